@@ -1,0 +1,1 @@
+// Placeholder source until the calculation component lands.
