@@ -1,0 +1,107 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
+
+#include <sqlite3.h>
+
+namespace platform::db {
+
+Connection::Connection() = default;
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::open(const QString& path, OpenMode mode, int busyTimeoutMs)
+{
+    close();
+    int flags = SQLITE_OPEN_READWRITE;
+    if (mode == OpenMode::CreateIfMissing)
+        flags |= SQLITE_OPEN_CREATE;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        sqlite3_close_v2(db);
+        throw DbError(QStringLiteral("Cannot open database \"%1\": %2").arg(path, message), code);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    m_db = db;
+    m_path = path;
+    ++m_openCount;
+    try {
+        // The first statements also prove that the file is a database.
+        execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        Statement journal(*this, QStringLiteral("PRAGMA journal_mode = WAL"));
+        while (journal.step()) {
+        }
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Connection::close()
+{
+    if (m_db == nullptr)
+        return;
+    // close_v2 defers the close until statements still alive are finalized.
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_path.clear();
+    m_transactionDepth = 0;
+}
+
+sqlite3* Connection::handle() const
+{
+    if (m_db == nullptr)
+        throw DbError(QStringLiteral("The connection is not open"), DbError::Misuse);
+    return m_db;
+}
+
+void Connection::fail(const QString& sql) const
+{
+    throw DbError(QString::fromUtf8(sqlite3_errmsg(m_db)), sqlite3_extended_errcode(m_db), sql);
+}
+
+int Connection::execute(const QString& sql, const std::vector<Value>& params)
+{
+    Statement statement(*this, sql);
+    return statement.run(params);
+}
+
+void Connection::executeScript(const QString& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error);
+        sqlite3_free(error);
+        throw DbError(message, sqlite3_extended_errcode(m_db));
+    }
+}
+
+std::unique_ptr<Recordset> Connection::query(const QString& sql, const std::vector<Value>& params)
+{
+    return Recordset::openDetached(*this, sql, params);
+}
+
+Value Connection::scalar(const QString& sql, const std::vector<Value>& params)
+{
+    Statement statement(*this, sql);
+    statement.bindAll(params);
+    if (!statement.step() || statement.columnCount() == 0)
+        return Value::null();
+    return statement.value(0, fieldTypeFromDeclared(statement.columnDeclaredType(0)));
+}
+
+std::int64_t Connection::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(handle());
+}
+
+} // namespace platform::db

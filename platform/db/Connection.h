@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/value/Value.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace platform::db {
+
+class Recordset;
+
+enum class OpenMode {
+    ExistingFile,   // a missing file is an error
+    CreateIfMissing // a missing file becomes a new, empty database
+};
+
+// One SQLite database file. Opening switches foreign keys on, sets the WAL
+// journal and a busy timeout. Statements, recordsets opened live and
+// transaction guards refer to the connection: keep it alive (and in place)
+// while they exist. Not for use from several threads.
+class Connection {
+public:
+    static constexpr int DefaultBusyTimeoutMs = 5000;
+
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Closes a file already open first. Throws DbError when the file cannot be
+    // opened or is not a database.
+    void open(const QString& path, OpenMode mode = OpenMode::ExistingFile,
+              int busyTimeoutMs = DefaultBusyTimeoutMs);
+    // Does nothing when not open. A transaction still open is rolled back.
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    const QString& path() const { return m_path; }
+
+    // Runs one statement with its parameters bound by position and returns the
+    // number of rows it changed. More than one statement in `sql` is an error.
+    int execute(const QString& sql, const std::vector<Value>& params = {});
+
+    // Runs a script of several statements without parameters (schema files).
+    void executeScript(const QString& sql);
+
+    // The rows of a query as a detached recordset (see Recordset).
+    std::unique_ptr<Recordset> query(const QString& sql, const std::vector<Value>& params = {});
+
+    // The first column of the first row of a query; Null when there is no row.
+    Value scalar(const QString& sql, const std::vector<Value>& params = {});
+
+    std::int64_t lastInsertRowId() const;
+    bool inTransaction() const { return m_transactionDepth > 0; }
+
+private:
+    friend class Statement;
+    friend class TransactionGuard;
+
+    sqlite3* handle() const; // throws DbError when not open
+    [[noreturn]] void fail(const QString& sql = QString()) const;
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    int m_transactionDepth = 0;
+    std::uint64_t m_openCount = 0; // tells guards whether the connection was reopened
+};
+
+} // namespace platform::db

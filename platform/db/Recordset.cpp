@@ -1,0 +1,555 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+#include "platform/db/TableWriter.h"
+#include "platform/db/TransactionGuard.h"
+
+#include <algorithm>
+
+namespace platform::db {
+
+namespace {
+
+constexpr int BofKey = -2;
+constexpr int EofKey = -3;
+
+[[noreturn]] void misuse(const QString& message)
+{
+    throw DbError(message, DbError::Misuse);
+}
+
+} // namespace
+
+Recordset::Recordset(ConstructionTag, std::vector<FieldDefinition> fields)
+    : m_fields(std::move(fields))
+{
+    for (int i = 0; i < int(m_fields.size()); ++i) {
+        const QString key = m_fields[std::size_t(i)].name.toCaseFolded();
+        if (!m_fieldByName.contains(key))
+            m_fieldByName.insert(key, i);
+    }
+    m_notifiedKey = currentKey();
+}
+
+Recordset::~Recordset() = default;
+
+std::unique_ptr<Recordset> Recordset::load(Connection& connection, const QString& sql,
+                                           const std::vector<Value>& params)
+{
+    Statement statement(connection, sql);
+    statement.bindAll(params);
+    std::vector<FieldDefinition> fields;
+    for (int c = 0; c < statement.columnCount(); ++c) {
+        const QString declared = statement.columnDeclaredType(c);
+        FieldDefinition field;
+        field.name = statement.columnName(c);
+        field.type = fieldTypeFromDeclared(declared);
+        field.definedSize = declaredSize(declared);
+        // Columns of attached databases are read only: writes go to the main database.
+        if (statement.columnDatabaseName(c) == QLatin1String("main")) {
+            field.baseTable = statement.columnTableName(c);
+            field.baseColumn = statement.columnOriginName(c);
+        }
+        fields.push_back(field);
+    }
+
+    auto recordset = std::make_unique<Recordset>(ConstructionTag(), std::move(fields));
+    const std::size_t columns = recordset->m_fields.size();
+    while (statement.step()) {
+        Row row;
+        row.values.reserve(columns);
+        for (std::size_t c = 0; c < columns; ++c)
+            row.values.push_back(statement.value(int(c), recordset->m_fields[c].type));
+        recordset->m_rows.push_back(std::move(row));
+    }
+    recordset->rebuildView();
+    recordset->setPosition(0);
+    return recordset;
+}
+
+std::unique_ptr<Recordset> Recordset::openLive(Connection& connection, const QString& sql,
+                                               const std::vector<Value>& params)
+{
+    std::unique_ptr<Recordset> recordset = load(connection, sql, params);
+    recordset->m_liveConnection = &connection;
+    return recordset;
+}
+
+std::unique_ptr<Recordset> Recordset::openDetached(Connection& connection, const QString& sql,
+                                                   const std::vector<Value>& params)
+{
+    return load(connection, sql, params);
+}
+
+std::unique_ptr<Recordset> Recordset::createInMemory(const std::vector<FieldDefinition>& fields)
+{
+    std::vector<FieldDefinition> declared = fields;
+    for (FieldDefinition& field : declared) {
+        field.baseTable.clear();
+        field.baseColumn.clear();
+    }
+    return std::make_unique<Recordset>(ConstructionTag(), std::move(declared));
+}
+
+// --- fields -----------------------------------------------------------------
+
+int Recordset::fieldIndex(const QString& name) const
+{
+    return m_fieldByName.value(name.toCaseFolded(), -1);
+}
+
+int Recordset::requireField(const QString& name) const
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        misuse(QStringLiteral("The recordset has no field \"%1\"").arg(name));
+    return index;
+}
+
+void Recordset::requireFieldIndex(int index) const
+{
+    if (index < 0 || index >= fieldCount())
+        misuse(QStringLiteral("The recordset has no field number %1").arg(index));
+}
+
+Field Recordset::field(int index)
+{
+    requireFieldIndex(index);
+    return Field(*this, index);
+}
+
+Field Recordset::field(const QString& name)
+{
+    return Field(*this, requireField(name));
+}
+
+const FieldDefinition& Recordset::fieldDefinition(int index) const
+{
+    requireFieldIndex(index);
+    return m_fields[std::size_t(index)];
+}
+
+int Recordset::currentRowIndex() const
+{
+    if (bof() || eof())
+        misuse(QStringLiteral("Either BOF or EOF is true: there is no current row"));
+    if (m_currentDeleted)
+        misuse(QStringLiteral("The current row has been deleted"));
+    return m_view[std::size_t(m_position)];
+}
+
+Value Recordset::value(int index) const
+{
+    requireFieldIndex(index);
+    return m_rows[std::size_t(currentRowIndex())].values[std::size_t(index)];
+}
+
+Value Recordset::value(const QString& name) const
+{
+    return value(requireField(name));
+}
+
+void Recordset::setValue(int index, const Value& value)
+{
+    requireFieldIndex(index);
+    Row& row = m_rows[std::size_t(currentRowIndex())];
+    Value converted = convertToFieldType(value, m_fields[std::size_t(index)].type);
+    if (m_editMode == EditMode::None) {
+        m_beforeEdit = row.values;
+        m_editMode = EditMode::Editing;
+    }
+    row.values[std::size_t(index)] = std::move(converted);
+}
+
+void Recordset::setValue(const QString& name, const Value& value)
+{
+    setValue(requireField(name), value);
+}
+
+// --- position ---------------------------------------------------------------
+
+bool Recordset::eof() const
+{
+    return m_view.empty() || m_position >= int(m_view.size());
+}
+
+bool Recordset::bof() const
+{
+    return m_view.empty() || m_position < 0;
+}
+
+int Recordset::recordCount() const
+{
+    return int(m_view.size()) - (m_currentDeleted ? 1 : 0);
+}
+
+int Recordset::currentKey() const
+{
+    if (bof())
+        return m_position < 0 ? BofKey : EofKey;
+    if (eof())
+        return EofKey;
+    return m_view[std::size_t(m_position)];
+}
+
+void Recordset::setPosition(int position)
+{
+    m_position = std::clamp(position, -1, int(m_view.size()));
+    const int key = currentKey();
+    if (key != m_notifiedKey) {
+        m_notifiedKey = key;
+        emit currentRowChanged();
+    }
+}
+
+void Recordset::dropDeletedEntry()
+{
+    if (!m_currentDeleted)
+        return;
+    m_view.erase(m_view.begin() + m_position);
+    m_currentDeleted = false;
+    emit rowsReset();
+}
+
+void Recordset::completeEdit()
+{
+    if (m_editMode != EditMode::None)
+        update();
+}
+
+void Recordset::moveFirst()
+{
+    completeEdit();
+    dropDeletedEntry();
+    setPosition(0);
+}
+
+void Recordset::moveLast()
+{
+    completeEdit();
+    dropDeletedEntry();
+    setPosition(int(m_view.size()) - 1);
+}
+
+void Recordset::moveNext()
+{
+    completeEdit();
+    if (m_currentDeleted) {
+        dropDeletedEntry(); // the next row has moved into the deleted row's place
+        setPosition(m_position);
+        return;
+    }
+    if (eof())
+        misuse(QStringLiteral("moveNext at EOF"));
+    setPosition(m_position + 1);
+}
+
+void Recordset::movePrevious()
+{
+    completeEdit();
+    if (m_currentDeleted) {
+        dropDeletedEntry();
+        setPosition(m_position - 1);
+        return;
+    }
+    if (bof())
+        misuse(QStringLiteral("movePrevious at BOF"));
+    setPosition(m_position - 1);
+}
+
+void Recordset::move(int rows)
+{
+    completeEdit();
+    if (rows == 0)
+        return;
+    int target = m_position + rows;
+    if (m_currentDeleted) {
+        dropDeletedEntry();
+        if (rows > 0)
+            --target;
+    } else if ((rows > 0 && eof()) || (rows < 0 && bof())) {
+        misuse(QStringLiteral("move beyond BOF or EOF"));
+    }
+    setPosition(target);
+}
+
+int Recordset::absolutePosition() const
+{
+    if (m_view.empty())
+        return PositionUnknown;
+    if (bof())
+        return PositionBof;
+    if (eof())
+        return PositionEof;
+    return m_position + 1;
+}
+
+void Recordset::setAbsolutePosition(int position)
+{
+    completeEdit();
+    dropDeletedEntry();
+    if (position < 1 || position > int(m_view.size()))
+        misuse(QStringLiteral("Position %1 is outside 1..%2").arg(position).arg(m_view.size()));
+    setPosition(position - 1);
+}
+
+Bookmark Recordset::bookmark() const
+{
+    return currentRowIndex();
+}
+
+int Recordset::viewIndexOf(Bookmark bookmark) const
+{
+    const auto found = std::find(m_view.begin(), m_view.end(), bookmark);
+    return found == m_view.end() ? -1 : int(found - m_view.begin());
+}
+
+void Recordset::setBookmark(Bookmark bookmark)
+{
+    completeEdit();
+    dropDeletedEntry();
+    const int index = viewIndexOf(bookmark);
+    if (index < 0)
+        misuse(QStringLiteral("The bookmarked row is not on show"));
+    setPosition(index);
+}
+
+// --- editing ----------------------------------------------------------------
+
+void Recordset::addNew()
+{
+    completeEdit();
+    dropDeletedEntry();
+    m_bookmarkBeforeAdd = (bof() || eof()) ? -1 : m_view[std::size_t(m_position)];
+    Row row;
+    row.values.assign(m_fields.size(), Value::null());
+    row.status = RowStatus::Added;
+    m_rows.push_back(std::move(row));
+    m_view.push_back(int(m_rows.size()) - 1);
+    m_editMode = EditMode::Adding;
+    emit rowsReset();
+    setPosition(int(m_view.size()) - 1);
+}
+
+void Recordset::update()
+{
+    if (m_editMode == EditMode::None)
+        return;
+    Row& row = m_rows[std::size_t(currentRowIndex())];
+    if (isLive()) {
+        TableWriter writer(*m_liveConnection, m_fields);
+        if (m_editMode == EditMode::Adding) {
+            if (const auto key = writer.insertRow(row.values)) {
+                const std::size_t field = std::size_t(writer.generatedKeyField());
+                row.values[field] = convertToFieldType(Value(std::int64_t(*key)), m_fields[field].type);
+            }
+            row.status = RowStatus::Unchanged;
+        } else {
+            writer.updateRow(row.values, m_beforeEdit);
+        }
+    } else if (m_editMode == EditMode::Editing) {
+        if (row.status == RowStatus::Unchanged && row.values != m_beforeEdit) {
+            row.original = m_beforeEdit;
+            row.status = RowStatus::Modified;
+        } else if (row.status == RowStatus::Modified && row.values == row.original) {
+            row.original.clear();
+            row.status = RowStatus::Unchanged;
+        }
+    }
+    m_editMode = EditMode::None;
+    m_beforeEdit.clear();
+}
+
+void Recordset::cancelUpdate()
+{
+    if (m_editMode == EditMode::Editing) {
+        m_rows[std::size_t(currentRowIndex())].values = m_beforeEdit;
+    } else if (m_editMode == EditMode::Adding) {
+        m_rows[std::size_t(currentRowIndex())].gone = true;
+        m_view.erase(m_view.begin() + m_position);
+        emit rowsReset();
+        const int before = viewIndexOf(m_bookmarkBeforeAdd);
+        m_editMode = EditMode::None;
+        setPosition(before >= 0 ? before : int(m_view.size()));
+    }
+    m_editMode = EditMode::None;
+    m_beforeEdit.clear();
+}
+
+void Recordset::deleteRecord()
+{
+    const int index = currentRowIndex();
+    Row& row = m_rows[std::size_t(index)];
+    if (m_editMode == EditMode::Editing)
+        row.values = m_beforeEdit;
+    if (m_editMode == EditMode::Adding) {
+        row.gone = true; // never written anywhere
+    } else if (isLive()) {
+        TableWriter(*m_liveConnection, m_fields).deleteRow(row.values);
+        row.gone = true;
+    } else if (row.status == RowStatus::Added) {
+        row.gone = true;
+    } else {
+        row.status = RowStatus::Deleted;
+    }
+    m_editMode = EditMode::None;
+    m_beforeEdit.clear();
+    m_currentDeleted = true;
+}
+
+RowStatus Recordset::rowStatus() const
+{
+    if (bof() || eof())
+        misuse(QStringLiteral("Either BOF or EOF is true: there is no current row"));
+    const Row& row = m_rows[std::size_t(m_view[std::size_t(m_position)])];
+    return row.gone ? RowStatus::Deleted : row.status;
+}
+
+bool Recordset::isDirty() const
+{
+    if (m_editMode != EditMode::None)
+        return true;
+    return std::any_of(m_rows.begin(), m_rows.end(), [](const Row& row) {
+        return !row.gone && row.status != RowStatus::Unchanged;
+    });
+}
+
+const std::vector<Value>& Recordset::keyImage(const Row& row) const
+{
+    return row.original.empty() ? row.values : row.original;
+}
+
+void Recordset::updateBatch(Connection& connection)
+{
+    completeEdit();
+    std::vector<std::size_t> deleted, modified, added;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Row& row = m_rows[i];
+        if (row.gone)
+            continue;
+        if (row.status == RowStatus::Deleted)
+            deleted.push_back(i);
+        else if (row.status == RowStatus::Modified)
+            modified.push_back(i);
+        else if (row.status == RowStatus::Added)
+            added.push_back(i);
+    }
+    if (deleted.empty() && modified.empty() && added.empty())
+        return;
+
+    // Deletes go first and inserts last, so that a row deleted and added again
+    // under the same key is written without a key conflict.
+    TableWriter writer(connection, m_fields);
+    std::vector<std::pair<std::size_t, std::int64_t>> generatedKeys;
+    {
+        TransactionGuard transaction(connection);
+        for (std::size_t i : deleted)
+            writer.deleteRow(keyImage(m_rows[i]));
+        for (std::size_t i : modified)
+            writer.updateRow(m_rows[i].values, m_rows[i].original);
+        for (std::size_t i : added) {
+            if (const auto key = writer.insertRow(m_rows[i].values))
+                generatedKeys.emplace_back(i, *key);
+        }
+        transaction.commit();
+    }
+
+    // Only now, with everything written, do the rows count as unchanged.
+    for (const auto& [row, key] : generatedKeys) {
+        const std::size_t field = std::size_t(writer.generatedKeyField());
+        m_rows[row].values[field] = convertToFieldType(Value(key), m_fields[field].type);
+    }
+    for (std::size_t i : deleted)
+        m_rows[i].gone = true;
+    for (std::size_t i : modified) {
+        m_rows[i].status = RowStatus::Unchanged;
+        m_rows[i].original.clear();
+    }
+    for (std::size_t i : added)
+        m_rows[i].status = RowStatus::Unchanged;
+}
+
+// --- filter, sort, find, clone ------------------------------------------------
+
+void Recordset::rebuildView()
+{
+    m_view.clear();
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        const Row& row = m_rows[std::size_t(i)];
+        if (!row.gone && row.status != RowStatus::Deleted && m_filter.matches(row.values))
+            m_view.push_back(i);
+    }
+    if (!m_sort.isEmpty()) {
+        std::stable_sort(m_view.begin(), m_view.end(), [this](int a, int b) {
+            return m_sort.compare(m_rows[std::size_t(a)].values, m_rows[std::size_t(b)].values) < 0;
+        });
+    }
+    m_currentDeleted = false;
+    emit rowsReset();
+}
+
+void Recordset::setFilter(const QString& criteria)
+{
+    setFilter(RecordFilter::parse(criteria));
+}
+
+void Recordset::setFilter(const RecordFilter& filter)
+{
+    RecordFilter resolved = filter;
+    resolved.resolveFields([this](const QString& name) { return fieldIndex(name); });
+    completeEdit();
+    m_filter = std::move(resolved);
+    rebuildView();
+    setPosition(0);
+}
+
+void Recordset::clearFilter()
+{
+    setFilter(RecordFilter());
+}
+
+void Recordset::setSort(const QString& order)
+{
+    SortOrder resolved = SortOrder::parse(order);
+    resolved.resolveFields([this](const QString& name) { return fieldIndex(name); });
+    completeEdit();
+    m_sort = std::move(resolved);
+    rebuildView();
+    setPosition(0);
+}
+
+bool Recordset::find(const QString& criteria)
+{
+    return find(RecordFilter::parse(criteria));
+}
+
+bool Recordset::find(const RecordFilter& criteria)
+{
+    RecordFilter resolved = criteria;
+    resolved.resolveFields([this](const QString& name) { return fieldIndex(name); });
+    completeEdit();
+    dropDeletedEntry();
+    for (int i = std::max(m_position, 0); i < int(m_view.size()); ++i) {
+        if (resolved.matches(m_rows[std::size_t(m_view[std::size_t(i)])].values)) {
+            setPosition(i);
+            return true;
+        }
+    }
+    setPosition(int(m_view.size()));
+    return false;
+}
+
+std::unique_ptr<Recordset> Recordset::clone()
+{
+    completeEdit();
+    auto copy = std::make_unique<Recordset>(ConstructionTag(), m_fields);
+    copy->m_rows = m_rows;
+    copy->m_liveConnection = m_liveConnection;
+    copy->rebuildView();
+    copy->setPosition(0);
+    return copy;
+}
+
+} // namespace platform::db

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "platform/db/Field.h"
+#include "platform/db/FieldDefinition.h"
+#include "platform/db/RecordFilter.h"
+#include "platform/db/SortOrder.h"
+#include "platform/value/Value.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace platform::db {
+
+class Connection;
+
+// Status of a row against the database it came from.
+enum class RowStatus { Unchanged, Modified, Added, Deleted };
+
+// Whether the current row is being edited: after a field was set (Editing) or
+// after addNew (Adding), until update or cancelUpdate.
+enum class EditMode { None, Editing, Adding };
+
+// Names a row for setBookmark; stays valid across sort, filter and clone.
+using Bookmark = int;
+
+// A client-side, static recordset: all rows in memory, in one of three flavours.
+//  - Live (openLive): opened on a connection over one base table; each update()
+//    (after field changes or addNew) and each deleteRecord() writes at once.
+//    The connection must outlive the recordset.
+//  - Detached (openDetached, Connection::query): changes stay in the recordset
+//    until updateBatch() writes them all in one transaction.
+//  - In memory (createInMemory): declared fields, no database.
+// Rows are written back by their primary key, which the recordset's fields of
+// the base table must include (see TableWriter).
+//
+// Position: 1-based absolutePosition; before the first row bof() is true and
+// absolutePosition() gives PositionBof, after the last eof() and PositionEof,
+// and an empty recordset gives PositionUnknown. Setting a filter or a sort (or
+// clearing them) moves to the first row.
+//
+// As in the original cursor library, moving to another row (any move, filter,
+// sort, find, addNew, clone or updateBatch) first completes a pending edit with
+// update(). A deleted row stays current, without readable fields, until the
+// next move, which goes on from its place: moveNext reaches the row after it.
+//
+// A clone is an independent copy of the rows (with their pending changes and
+// bookmarks), without filter and sort, on its first row: changes made to one
+// are not seen by the other, so write back the changes of only one of them.
+class Recordset : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int PositionUnknown = -1;
+    static constexpr int PositionBof = -2;
+    static constexpr int PositionEof = -3;
+
+    static std::unique_ptr<Recordset> openLive(Connection& connection, const QString& sql,
+                                               const std::vector<Value>& params = {});
+    static std::unique_ptr<Recordset> openDetached(Connection& connection, const QString& sql,
+                                                   const std::vector<Value>& params = {});
+    static std::unique_ptr<Recordset> createInMemory(const std::vector<FieldDefinition>& fields);
+
+    // Use the factories above; the tag keeps the constructor to them.
+    struct ConstructionTag {
+    private:
+        friend class Recordset;
+        ConstructionTag() = default;
+    };
+    Recordset(ConstructionTag, std::vector<FieldDefinition> fields);
+    ~Recordset() override;
+
+    bool isLive() const { return m_liveConnection != nullptr; }
+
+    // Fields. Names are matched without regard to case; with two fields of the
+    // same name the first one counts. Unknown names and indexes throw DbError.
+    int fieldCount() const { return int(m_fields.size()); }
+    int fieldIndex(const QString& name) const; // -1 when unknown
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    Field field(int index);
+    Field field(const QString& name);
+    const FieldDefinition& fieldDefinition(int index) const;
+
+    // The current row's values; reading or writing without a current row throws.
+    // A value written is converted to the field's type (convertToFieldType).
+    Value value(int index) const;
+    Value value(const QString& name) const;
+    void setValue(int index, const Value& value);
+    void setValue(const QString& name, const Value& value);
+
+    // Navigation. moveNext at eof() and movePrevious at bof() throw; move(n)
+    // stops at BOF or EOF.
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    void move(int rows);
+    bool eof() const;
+    bool bof() const;
+    int recordCount() const;
+    int absolutePosition() const;
+    void setAbsolutePosition(int position); // 1..recordCount(), else throws
+    Bookmark bookmark() const;              // throws without a current row
+    void setBookmark(Bookmark bookmark);    // throws when the row is not on show
+
+    // Editing.
+    void addNew();
+    void update();
+    void cancelUpdate();
+    void deleteRecord();
+    EditMode editMode() const { return m_editMode; }
+    RowStatus rowStatus() const; // of the current row
+    // True while the recordset holds changes not yet written (detached) or an edit in progress.
+    bool isDirty() const;
+    // Writes every pending change (deleted, changed, added rows) in one
+    // transaction on `connection`: only the changed columns of changed rows,
+    // each row found by its key as read. On any failure nothing is written, the
+    // DbError is thrown and the recordset keeps its pending changes. On success
+    // the rows count as unchanged. Does nothing when nothing is pending.
+    void updateBatch(Connection& connection);
+
+    // Filter, sort, find. An empty text clears the filter or the sort;
+    // clearing the sort restores the order in which the rows were read.
+    void setFilter(const QString& criteria);
+    void setFilter(const RecordFilter& filter);
+    void clearFilter();
+    QString filter() const { return m_filter.text(); }
+    void setSort(const QString& order);
+    QString sort() const { return m_sort.text(); }
+    // Searches from the current row (inclusive; from the first at BOF) towards
+    // the end. On a match that row becomes current and the result is true;
+    // otherwise the recordset stands at EOF and the result is false.
+    bool find(const QString& criteria);
+    bool find(const RecordFilter& criteria);
+
+    std::unique_ptr<Recordset> clone();
+
+signals:
+    // The current row changed (another row, BOF or EOF).
+    void currentRowChanged();
+    // The rows on show changed as a whole: filter, sort, added or removed rows.
+    void rowsReset();
+
+private:
+    struct Row {
+        std::vector<Value> values;
+        std::vector<Value> original; // the row as read, while Modified (or Deleted after a change)
+        RowStatus status = RowStatus::Unchanged;
+        bool gone = false; // no longer part of the recordset (written delete, dropped new row)
+    };
+
+    static std::unique_ptr<Recordset> load(Connection& connection, const QString& sql,
+                                           const std::vector<Value>& params);
+
+    int requireField(const QString& name) const;
+    void requireFieldIndex(int index) const;
+    int currentRowIndex() const; // storage index; throws without a readable current row
+    const std::vector<Value>& keyImage(const Row& row) const;
+
+    void completeEdit();     // update() when an edit is pending
+    void dropDeletedEntry(); // removes a deleted current row from the view
+    void setPosition(int position); // clamps to BOF/EOF and tells listeners of a new current row
+    int currentKey() const;         // bookmark of the current entry, or a BOF/EOF mark
+    void rebuildView();
+    int viewIndexOf(Bookmark bookmark) const;
+
+    std::vector<FieldDefinition> m_fields;
+    QHash<QString, int> m_fieldByName; // case-folded name -> first index
+    std::vector<Row> m_rows;           // every row ever held; the index is its bookmark
+    std::vector<int> m_view;           // rows on show, in order
+    int m_position = 0;                // index into m_view; -1 BOF, m_view.size() EOF
+    bool m_currentDeleted = false;     // the current view entry was deleted
+    EditMode m_editMode = EditMode::None;
+    std::vector<Value> m_beforeEdit;   // the current row before the pending edit
+    Bookmark m_bookmarkBeforeAdd = -1;
+    RecordFilter m_filter;
+    SortOrder m_sort;
+    Connection* m_liveConnection = nullptr;
+    int m_notifiedKey = 0; // currentKey() last reported by currentRowChanged
+};
+
+} // namespace platform::db

@@ -1,0 +1,74 @@
+#include "platform/db/SortOrder.h"
+
+#include "platform/db/DbError.h"
+
+#include <QRegularExpression>
+
+#include <exception>
+
+namespace platform::db {
+
+namespace {
+
+// Nulls first; values that cannot be compared count as equal, so the order
+// of the rows before the sort decides.
+int compareValues(const Value& a, const Value& b)
+{
+    const bool aNull = a.isEmptyOrNull();
+    const bool bNull = b.isEmptyOrNull();
+    if (aNull || bNull)
+        return int(bNull) - int(aNull);
+    try {
+        return Value::compare(a, b).value_or(0);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+SortOrder SortOrder::parse(const QString& text)
+{
+    static const QRegularExpression keyPattern(
+        QStringLiteral("^\\s*(?:\\[([^\\]]+)\\]|([\\w$]+))(?:\\s+(ASC|DESC))?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    SortOrder order;
+    order.m_text = text;
+    if (text.trimmed().isEmpty())
+        return order;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        const QRegularExpressionMatch match = keyPattern.match(part);
+        if (!match.hasMatch()) {
+            throw DbError(QStringLiteral("Cannot read the sort order \"%1\" at \"%2\"").arg(text, part),
+                          DbError::BadCriteria);
+        }
+        Key key;
+        key.fieldName = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+        key.descending = match.captured(3).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+        order.m_keys.push_back(key);
+    }
+    return order;
+}
+
+void SortOrder::resolveFields(const std::function<int(const QString&)>& fieldIndex)
+{
+    for (Key& key : m_keys) {
+        key.field = fieldIndex(key.fieldName);
+        if (key.field < 0) {
+            throw DbError(QStringLiteral("Unknown field \"%1\" in the sort order \"%2\"").arg(key.fieldName, m_text),
+                          DbError::BadCriteria);
+        }
+    }
+}
+
+int SortOrder::compare(const std::vector<Value>& a, const std::vector<Value>& b) const
+{
+    for (const Key& key : m_keys) {
+        const int order = compareValues(a[std::size_t(key.field)], b[std::size_t(key.field)]);
+        if (order != 0)
+            return key.descending ? -order : order;
+    }
+    return 0;
+}
+
+} // namespace platform::db

@@ -1,0 +1,159 @@
+#include "platform/db/TableWriter.h"
+
+#include "platform/db/Catalog.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Identifier.h"
+
+#include <QSet>
+
+namespace platform::db {
+
+TableWriter::TableWriter(Connection& connection, const std::vector<FieldDefinition>& fields)
+    : m_connection(connection)
+{
+    QSet<QString> tables;
+    for (const FieldDefinition& field : fields) {
+        if (!field.baseTable.isEmpty())
+            tables.insert(field.baseTable.toCaseFolded());
+    }
+    if (tables.size() != 1) {
+        throw DbError(tables.isEmpty()
+                          ? QStringLiteral("The recordset has no base table to write its changes to")
+                          : QStringLiteral("The recordset's fields come from several tables; its changes cannot be written"),
+                      DbError::Misuse);
+    }
+
+    const Catalog catalog(connection);
+    QSet<QString> seen;
+    for (int i = 0; i < int(fields.size()); ++i) {
+        const FieldDefinition& field = fields[std::size_t(i)];
+        if (field.baseTable.isEmpty())
+            continue;
+        if (m_table.isEmpty())
+            m_table = catalog.table(field.baseTable).value_or(TableInfo{field.baseTable, TableKind::Table}).name;
+        const QString folded = field.baseColumn.toCaseFolded();
+        if (seen.contains(folded))
+            continue;
+        seen.insert(folded);
+        m_columns.push_back(Column{i, field.baseColumn});
+    }
+
+    const std::vector<ColumnInfo> tableColumns = catalog.columns(m_table);
+    std::vector<const ColumnInfo*> keyColumns;
+    for (const QString& keyName : catalog.primaryKey(m_table)) {
+        const auto column = std::find_if(m_columns.begin(), m_columns.end(), [&](const Column& c) {
+            return c.name.compare(keyName, Qt::CaseInsensitive) == 0;
+        });
+        if (column == m_columns.end()) {
+            m_missingKeyColumn = keyName;
+            break;
+        }
+        m_key.push_back(*column);
+    }
+    if (m_missingKeyColumn.isEmpty() && m_key.size() == 1) {
+        const auto info = std::find_if(tableColumns.begin(), tableColumns.end(), [&](const ColumnInfo& c) {
+            return c.name.compare(m_key.front().name, Qt::CaseInsensitive) == 0;
+        });
+        // Only a key declared exactly INTEGER is the row id, chosen by SQLite.
+        if (info != tableColumns.end() && info->declaredType.trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+            m_generatedKeyField = m_key.front().field;
+    }
+}
+
+void TableWriter::requireKey() const
+{
+    if (!m_missingKeyColumn.isEmpty()) {
+        throw DbError(QStringLiteral("The key column \"%1\" of table \"%2\" is not in the recordset; rows cannot be found to write them")
+                          .arg(m_missingKeyColumn, m_table),
+                      DbError::Misuse);
+    }
+    if (m_key.empty()) {
+        throw DbError(QStringLiteral("Table \"%1\" has no primary key; rows cannot be found to write them").arg(m_table),
+                      DbError::Misuse);
+    }
+}
+
+QString TableWriter::keyCondition() const
+{
+    QStringList parts;
+    for (const Column& column : m_key)
+        parts << quoteIdentifier(column.name) + QStringLiteral(" IS ?");
+    return parts.join(QStringLiteral(" AND "));
+}
+
+void TableWriter::appendKeyValues(std::vector<Value>& params, const std::vector<Value>& values) const
+{
+    for (const Column& column : m_key)
+        params.push_back(values[std::size_t(column.field)]);
+}
+
+Statement& TableWriter::prepared(const QString& sql)
+{
+    auto found = m_statements.find(sql);
+    if (found == m_statements.end())
+        found = m_statements.emplace(sql, Statement(m_connection, sql)).first;
+    return found->second;
+}
+
+std::optional<std::int64_t> TableWriter::insertRow(const std::vector<Value>& values)
+{
+    QStringList names;
+    QStringList marks;
+    std::vector<Value> params;
+    for (const Column& column : m_columns) {
+        const Value& value = values[std::size_t(column.field)];
+        if (value.isEmptyOrNull())
+            continue;
+        names << quoteIdentifier(column.name);
+        marks << QStringLiteral("?");
+        params.push_back(value);
+    }
+    const QString sql = names.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(m_table))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(quoteIdentifier(m_table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    prepared(sql).run(params);
+    if (m_generatedKeyField >= 0 && values[std::size_t(m_generatedKeyField)].isEmptyOrNull())
+        return m_connection.lastInsertRowId();
+    return std::nullopt;
+}
+
+void TableWriter::updateRow(const std::vector<Value>& values, const std::vector<Value>& before)
+{
+    QStringList assignments;
+    std::vector<Value> params;
+    for (const Column& column : m_columns) {
+        const std::size_t field = std::size_t(column.field);
+        if (values[field] == before[field])
+            continue;
+        assignments << quoteIdentifier(column.name) + QStringLiteral(" = ?");
+        params.push_back(values[field]);
+    }
+    if (assignments.isEmpty())
+        return;
+    requireKey();
+    appendKeyValues(params, before);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(quoteIdentifier(m_table), assignments.join(QStringLiteral(", ")), keyCondition());
+    if (prepared(sql).run(params) == 0) {
+        throw DbError(QStringLiteral("The row of table \"%1\" to update was not found; it was changed or deleted meanwhile")
+                          .arg(m_table),
+                      DbError::Conflict, sql);
+    }
+}
+
+void TableWriter::deleteRow(const std::vector<Value>& values)
+{
+    requireKey();
+    std::vector<Value> params;
+    appendKeyValues(params, values);
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteIdentifier(m_table), keyCondition());
+    if (prepared(sql).run(params) == 0) {
+        throw DbError(QStringLiteral("The row of table \"%1\" to delete was not found; it was changed or deleted meanwhile")
+                          .arg(m_table),
+                      DbError::Conflict, sql);
+    }
+}
+
+} // namespace platform::db

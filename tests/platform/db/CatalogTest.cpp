@@ -1,0 +1,113 @@
+#include "TempDatabase.h"
+
+#include "platform/db/Catalog.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Identifier.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::db::test {
+
+TEST(IdentifierTest, QuotesAndDoublesInnerQuotes)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Lea", "\"Lea\""},
+        {"", "\"\""},
+        {"My Table", "\"My Table\""},
+        {"a\"b", "\"a\"\"b\""},
+        {"\"; DROP TABLE Lea; --", "\"\"\"; DROP TABLE Lea; --\""},
+    };
+    for (const auto& [name, quoted] : cases)
+        EXPECT_EQ(quoteIdentifier(QString::fromLatin1(name)), QString::fromLatin1(quoted)) << name;
+}
+
+TEST(IdentifierTest, QuotedOddNamesWorkInSql)
+{
+    TempDatabase db;
+    const QString odd = QStringLiteral("we\"ird; name");
+    db.connection.execute(QStringLiteral("CREATE TABLE %1 (%2 INTEGER)").arg(quoteIdentifier(odd), quoteIdentifier(odd)));
+    Catalog catalog(db.connection);
+    EXPECT_TRUE(catalog.hasTable(odd));
+    EXPECT_TRUE(catalog.hasColumn(odd, odd));
+    catalog.dropTable(odd);
+    EXPECT_FALSE(catalog.hasTable(odd));
+}
+
+class CatalogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.connection.executeScript(QStringLiteral(
+            "CREATE TABLE Wide (A INTEGER NOT NULL, C TEXT(30) COLLATE NOCASE DEFAULT 'none', B DOUBLE,"
+            "  D BOOLEAN, E DATETIME, PRIMARY KEY (E, A, D, C, B));"
+            "CREATE TABLE NoKey (X TEXT);"
+            "CREATE VIEW WideView AS SELECT A, C FROM Wide;"));
+    }
+
+    TempDatabase db;
+    Catalog catalog{db.connection};
+};
+
+TEST_F(CatalogTest, ListsTablesAndViewsWithoutSqliteOwn)
+{
+    db.connection.execute(QStringLiteral("CREATE TABLE Auto (Id INTEGER PRIMARY KEY AUTOINCREMENT)")); // adds sqlite_sequence
+    const std::vector<TableInfo> tables = catalog.tables();
+    ASSERT_EQ(tables.size(), 4u);
+    EXPECT_EQ(tables[0].name, QStringLiteral("Auto"));
+    EXPECT_EQ(tables[1].name, QStringLiteral("NoKey"));
+    EXPECT_EQ(tables[2].name, QStringLiteral("Wide"));
+    EXPECT_EQ(tables[3].name, QStringLiteral("WideView"));
+    EXPECT_EQ(tables[3].kind, TableKind::View);
+    EXPECT_EQ(tables[2].kind, TableKind::Table);
+}
+
+TEST_F(CatalogTest, LookupsIgnoreCase)
+{
+    EXPECT_TRUE(catalog.hasTable(QStringLiteral("wIDE")));
+    EXPECT_EQ(catalog.table(QStringLiteral("wide"))->name, QStringLiteral("Wide"));
+    EXPECT_TRUE(catalog.hasTable(QStringLiteral("wideview"), TableKind::View));
+    EXPECT_FALSE(catalog.hasTable(QStringLiteral("wideview"), TableKind::Table));
+    EXPECT_FALSE(catalog.hasTable(QStringLiteral("Wide2")));
+    EXPECT_TRUE(catalog.hasColumn(QStringLiteral("WIDE"), QStringLiteral("c")));
+    EXPECT_FALSE(catalog.hasColumn(QStringLiteral("Wide"), QStringLiteral("Z")));
+}
+
+TEST_F(CatalogTest, ColumnsInDefinedOrderWithTypesSizesAndDefaults)
+{
+    const std::vector<ColumnInfo> columns = catalog.columns(QStringLiteral("wide"));
+    ASSERT_EQ(columns.size(), 5u);
+    QStringList names;
+    for (const ColumnInfo& column : columns)
+        names << column.name;
+    EXPECT_EQ(names, QStringList({"A", "C", "B", "D", "E"}));
+    EXPECT_EQ(columns[1].ordinal, 2);
+    EXPECT_EQ(columns[1].declaredType, QStringLiteral("TEXT(30)"));
+    EXPECT_EQ(columns[1].type, FieldType::Text);
+    EXPECT_EQ(columns[1].size, 30);
+    EXPECT_EQ(columns[1].defaultValue, QStringLiteral("'none'"));
+    EXPECT_TRUE(columns[1].nullable);
+    EXPECT_FALSE(columns[0].nullable);
+    EXPECT_EQ(columns[3].type, FieldType::Boolean);
+    EXPECT_EQ(columns[4].type, FieldType::Date);
+}
+
+TEST_F(CatalogTest, PrimaryKeyInKeyOrder)
+{
+    EXPECT_EQ(catalog.primaryKey(QStringLiteral("Wide")), QStringList({"E", "A", "D", "C", "B"}));
+    EXPECT_TRUE(catalog.primaryKey(QStringLiteral("NoKey")).isEmpty());
+    EXPECT_TRUE(catalog.primaryKey(QStringLiteral("Missing")).isEmpty());
+    EXPECT_TRUE(catalog.columns(QStringLiteral("Missing")).empty());
+}
+
+TEST_F(CatalogTest, DropsOnlyWhatIsOfTheAskedKind)
+{
+    EXPECT_THROW(catalog.dropTable(QStringLiteral("WideView")), DbError);
+    EXPECT_THROW(catalog.dropView(QStringLiteral("Wide")), DbError);
+    EXPECT_THROW(catalog.dropTable(QStringLiteral("Missing")), DbError);
+    catalog.dropView(QStringLiteral("wideVIEW"));
+    EXPECT_FALSE(catalog.hasTable(QStringLiteral("WideView")));
+    catalog.dropTable(QStringLiteral("wide"));
+    EXPECT_FALSE(catalog.hasTable(QStringLiteral("Wide")));
+}
+
+} // namespace platform::db::test

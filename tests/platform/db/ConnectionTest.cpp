@@ -1,0 +1,235 @@
+#include "TempDatabase.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+#include "platform/db/TransactionGuard.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace platform::db::test {
+
+namespace {
+
+int countRows(Connection& connection, const QString& table)
+{
+    return connection.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLong();
+}
+
+} // namespace
+
+TEST(ConnectionTest, MissingFileIsAnErrorUnlessCreationIsAsked)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("absent.db"));
+    Connection connection;
+    EXPECT_THROW(connection.open(path), DbError);
+    EXPECT_FALSE(connection.isOpen());
+    EXPECT_FALSE(QFile::exists(path));
+
+    connection.open(path, OpenMode::CreateIfMissing);
+    EXPECT_TRUE(connection.isOpen());
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST(ConnectionTest, FileThatIsNoDatabaseIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.db"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+
+    Connection connection;
+    EXPECT_THROW(connection.open(path), DbError);
+    EXPECT_FALSE(connection.isOpen());
+}
+
+TEST(ConnectionTest, OpensWithForeignKeysAndWal)
+{
+    TempDatabase db;
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("PRAGMA foreign_keys")).toLong(), 1);
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+
+    db.connection.executeScript(QStringLiteral(
+        "CREATE TABLE Parent (Id INTEGER PRIMARY KEY);"
+        "CREATE TABLE Child (Id INTEGER PRIMARY KEY, ParentId INTEGER REFERENCES Parent(Id));"));
+    EXPECT_THROW(db.connection.execute(QStringLiteral("INSERT INTO Child VALUES (1, 99)")), DbError);
+}
+
+TEST(ConnectionTest, ClosedConnectionRefusesWorkAndCloseTwiceIsHarmless)
+{
+    TempDatabase db;
+    db.connection.close();
+    db.connection.close();
+    EXPECT_FALSE(db.connection.isOpen());
+    EXPECT_THROW(db.connection.execute(QStringLiteral("SELECT 1")), DbError);
+    db.connection.open(db.path());
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("SELECT 1")).toLong(), 1);
+}
+
+TEST(ConnectionTest, ExecuteBindsParametersAndCountsChangedRows)
+{
+    TempDatabase db;
+    db.createLeaTable();
+    const int changed = db.connection.execute(
+        QStringLiteral("UPDATE Lea SET Note = ? WHERE County_ID = ?"), {Value("it's; DROP TABLE Lea"), Value(1)});
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("SELECT Note FROM Lea WHERE Name = ?"), {Value("ALDER")}).toString(),
+              QStringLiteral("it's; DROP TABLE Lea"));
+    EXPECT_EQ(countRows(db.connection, QStringLiteral("Lea")), 4);
+}
+
+TEST(ConnectionTest, RefusesSecondStatementAndWrongParameterCount)
+{
+    TempDatabase db;
+    db.createLeaTable();
+    try {
+        db.connection.execute(QStringLiteral("DELETE FROM Lea WHERE County_ID = 1; DELETE FROM Lea"));
+        FAIL() << "a second statement must not run or be dropped silently";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.code(), DbError::Misuse);
+    }
+    EXPECT_THROW(db.connection.execute(QStringLiteral("DELETE FROM Lea WHERE County_ID = ?")), DbError);
+    EXPECT_THROW(db.connection.execute(QStringLiteral("DELETE FROM Lea WHERE County_ID = ?"), {Value(1), Value(2)}),
+                 DbError);
+    EXPECT_EQ(countRows(db.connection, QStringLiteral("Lea")), 4);
+
+    // A trailing semicolon and comment are no second statement.
+    EXPECT_EQ(db.connection.execute(QStringLiteral("DELETE FROM Lea WHERE County_ID = 1; -- done")), 2);
+}
+
+TEST(ConnectionTest, ErrorsCarrySqliteMessageAndCode)
+{
+    TempDatabase db;
+    db.createLeaTable();
+    try {
+        db.connection.execute(QStringLiteral("INSERT INTO Lea (County_ID, District_ID, Name) VALUES (1, 10, 'x')"));
+        FAIL();
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.code(), 1555); // SQLITE_CONSTRAINT_PRIMARYKEY
+        EXPECT_TRUE(error.message().contains(QStringLiteral("UNIQUE constraint failed"))) << error.what();
+    }
+}
+
+TEST(ConnectionTest, ScalarGivesNullWithoutRow)
+{
+    TempDatabase db;
+    db.createLeaTable();
+    EXPECT_TRUE(db.connection.scalar(QStringLiteral("SELECT Name FROM Lea WHERE County_ID = 99")).isNull());
+}
+
+TEST(TransactionGuardTest, RollsBackWhenLeftUncommitted)
+{
+    TempDatabase db;
+    db.createLeaTable();
+    {
+        TransactionGuard guard(db.connection);
+        db.connection.execute(QStringLiteral("DELETE FROM Lea"));
+        EXPECT_TRUE(db.connection.inTransaction());
+    }
+    EXPECT_FALSE(db.connection.inTransaction());
+    EXPECT_EQ(countRows(db.connection, QStringLiteral("Lea")), 4);
+}
+
+TEST(TransactionGuardTest, RollsBackDuringUnwinding)
+{
+    TempDatabase db;
+    db.createLeaTable();
+    try {
+        TransactionGuard guard(db.connection);
+        db.connection.execute(QStringLiteral("DELETE FROM Lea WHERE County_ID = 1"));
+        throw std::runtime_error("step failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(countRows(db.connection, QStringLiteral("Lea")), 4);
+}
+
+TEST(TransactionGuardTest, CommitKeepsChanges)
+{
+    TempDatabase db;
+    db.createLeaTable();
+    {
+        TransactionGuard guard(db.connection);
+        db.connection.execute(QStringLiteral("DELETE FROM Lea WHERE County_ID = 1"));
+        guard.commit();
+        EXPECT_THROW(guard.commit(), DbError);
+    }
+    Connection other;
+    other.open(db.path());
+    EXPECT_EQ(countRows(other, QStringLiteral("Lea")), 2);
+}
+
+TEST(TransactionGuardTest, InnerGuardIsASavepoint)
+{
+    TempDatabase db;
+    db.createLeaTable();
+    {
+        TransactionGuard outer(db.connection);
+        db.connection.execute(QStringLiteral("DELETE FROM Lea WHERE County_ID = 1"));
+        {
+            TransactionGuard inner(db.connection);
+            db.connection.execute(QStringLiteral("DELETE FROM Lea"));
+            EXPECT_THROW(outer.commit(), DbError); // the inner one is still open
+        }
+        EXPECT_EQ(countRows(db.connection, QStringLiteral("Lea")), 2);
+        {
+            TransactionGuard inner(db.connection);
+            db.connection.execute(QStringLiteral("DELETE FROM Lea WHERE District_ID = 10"));
+            inner.commit();
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(countRows(db.connection, QStringLiteral("Lea")), 1);
+
+    {
+        // An inner commit is undone with its outer transaction.
+        TransactionGuard outer(db.connection);
+        {
+            TransactionGuard inner(db.connection);
+            db.connection.execute(QStringLiteral("DELETE FROM Lea"));
+            inner.commit();
+        }
+    }
+    EXPECT_EQ(countRows(db.connection, QStringLiteral("Lea")), 1);
+}
+
+TEST(TransactionGuardTest, ReopenedConnectionIsNotTouchedByAnOldGuard)
+{
+    TempDatabase db;
+    db.createLeaTable();
+    {
+        TransactionGuard guard(db.connection);
+        db.connection.execute(QStringLiteral("DELETE FROM Lea WHERE County_ID = 1"));
+        db.connection.close(); // rolls the open transaction back
+        db.connection.open(db.path());
+        db.connection.execute(QStringLiteral("DELETE FROM Lea WHERE County_ID = 2"));
+        EXPECT_THROW(guard.commit(), DbError);
+    }
+    EXPECT_FALSE(db.connection.inTransaction());
+    EXPECT_EQ(countRows(db.connection, QStringLiteral("Lea")), 2);
+}
+
+TEST(StatementTest, PreparedStatementRunsAgainWithNewValues)
+{
+    TempDatabase db;
+    db.connection.execute(QStringLiteral("CREATE TABLE T (Id INTEGER PRIMARY KEY, Name TEXT)"));
+    Statement insert(db.connection, QStringLiteral("INSERT INTO T (Name) VALUES (?)"));
+    for (const char* name : {"a", "b", "c"})
+        EXPECT_EQ(insert.run({Value(name)}), 1);
+
+    Statement select(db.connection, QStringLiteral("SELECT Name FROM T WHERE Id >= ? ORDER BY Id"));
+    select.bindAll({Value(2)});
+    QStringList names;
+    while (select.step())
+        names << select.value(0).toString();
+    EXPECT_EQ(names, QStringList({QStringLiteral("b"), QStringLiteral("c")}));
+}
+
+} // namespace platform::db::test

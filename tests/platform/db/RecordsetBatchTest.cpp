@@ -1,0 +1,270 @@
+#include "TempDatabase.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TransactionGuard.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::db::test {
+
+namespace {
+
+// Rows of Lea as "county/district/name/amount/note" texts, in key order,
+// read on a connection of its own so nothing of the recordset is seen.
+QStringList storedRows(const QString& path)
+{
+    Connection reader;
+    reader.open(path);
+    auto rs = reader.query(QStringLiteral("SELECT * FROM Lea ORDER BY County_ID, District_ID"));
+    QStringList rows;
+    for (; !rs->eof(); rs->moveNext()) {
+        rows << QStringLiteral("%1/%2/%3/%4/%5")
+                    .arg(rs->value(QStringLiteral("County_ID")).keyText(), rs->value(QStringLiteral("District_ID")).keyText(),
+                         rs->value(QStringLiteral("Name")).keyText(), rs->value(QStringLiteral("Amount")).keyText(),
+                         rs->value(QStringLiteral("Note")).keyText());
+    }
+    return rows;
+}
+
+const QStringList initialRows = {
+    QStringLiteral("1/10/Alder/1.5/first"),
+    QStringLiteral("1/20/birch/2.5/second"),
+    QStringLiteral("2/10/Cedar//"),
+    QStringLiteral("2/20/dogwood/4.5/fourth"),
+};
+
+} // namespace
+
+class RecordsetBatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.createLeaTable();
+        rs = db.connection.query(QStringLiteral("SELECT * FROM Lea ORDER BY County_ID, District_ID"));
+    }
+
+    TempDatabase db;
+    std::unique_ptr<Recordset> rs;
+};
+
+TEST_F(RecordsetBatchTest, ChangesStayLocalUntilUpdateBatch)
+{
+    rs->setValue(QStringLiteral("Amount"), Value(9.0));
+    rs->update();
+    rs->moveNext();
+    rs->deleteRecord();
+    rs->addNew();
+    rs->setValue(QStringLiteral("County_ID"), Value(3));
+    rs->setValue(QStringLiteral("District_ID"), Value(30));
+    rs->setValue(QStringLiteral("Name"), Value("Elm"));
+    rs->update();
+    EXPECT_TRUE(rs->isDirty());
+    EXPECT_EQ(storedRows(db.path()), initialRows);
+
+    rs->updateBatch(db.connection);
+    EXPECT_FALSE(rs->isDirty());
+    EXPECT_EQ(storedRows(db.path()), QStringList({
+        QStringLiteral("1/10/Alder/9/first"),
+        QStringLiteral("2/10/Cedar//"),
+        QStringLiteral("2/20/dogwood/4.5/fourth"),
+        QStringLiteral("3/30/Elm//"),
+    }));
+
+    // Nothing pending any more: a second batch writes nothing.
+    db.connection.execute(QStringLiteral("UPDATE Lea SET Amount = 7 WHERE Name = 'Alder'"));
+    rs->updateBatch(db.connection);
+    EXPECT_EQ(storedRows(db.path()).first(), QStringLiteral("1/10/Alder/7/first"));
+}
+
+struct FailingChange {
+    const char* label;
+    const char* field;
+    Value value;
+    friend void PrintTo(const FailingChange& c, std::ostream* out) { *out << c.label; }
+};
+
+class BatchAtomicityTest : public RecordsetBatchTest, public ::testing::WithParamInterface<FailingChange> {};
+
+// Three rows change; the third breaks a constraint. Nothing may be written,
+// the failure must reach the caller, and the recordset must keep every change
+// so that the caller can mend the row and write again.
+TEST_P(BatchAtomicityTest, FailingThirdRowRollsBackAllAndKeepsChanges)
+{
+    rs->setValue(QStringLiteral("Amount"), Value(11.0));
+    rs->moveNext();
+    rs->setValue(QStringLiteral("Note"), Value("changed"));
+    rs->moveNext();
+    rs->setValue(QString::fromLatin1(GetParam().field), GetParam().value);
+    rs->moveFirst();
+
+    EXPECT_THROW(rs->updateBatch(db.connection), DbError);
+    EXPECT_FALSE(db.connection.inTransaction());
+    EXPECT_EQ(storedRows(db.path()), initialRows);
+    EXPECT_TRUE(rs->isDirty());
+    EXPECT_EQ(rs->value(QStringLiteral("Amount")), Value(11.0));
+    EXPECT_EQ(rs->rowStatus(), RowStatus::Modified);
+
+    rs->move(2);
+    rs->setValue(QString::fromLatin1(GetParam().field), Value("Cypress"));
+    rs->updateBatch(db.connection);
+    EXPECT_EQ(storedRows(db.path()), QStringList({
+        QStringLiteral("1/10/Alder/11/first"),
+        QStringLiteral("1/20/birch/2.5/changed"),
+        QStringLiteral("2/10/Cypress//"),
+        QStringLiteral("2/20/dogwood/4.5/fourth"),
+    }));
+    EXPECT_FALSE(rs->isDirty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Constraints, BatchAtomicityTest, ::testing::Values(
+    FailingChange{"NotNull", "Name", Value::null()},
+    FailingChange{"UniqueIgnoringCase", "Name", Value("ALDER")}),
+    [](const ::testing::TestParamInfo<FailingChange>& info) { return std::string(info.param.label); });
+
+TEST_F(RecordsetBatchTest, FailingInsertAfterDeleteAndUpdateRollsBackAll)
+{
+    rs->deleteRecord();
+    rs->moveNext();
+    rs->setValue(QStringLiteral("Amount"), Value(5.0));
+    rs->addNew();
+    rs->setValue(QStringLiteral("County_ID"), Value(2));
+    rs->setValue(QStringLiteral("District_ID"), Value(20)); // key of dogwood
+    rs->setValue(QStringLiteral("Name"), Value("Fir"));
+    EXPECT_THROW(rs->updateBatch(db.connection), DbError);
+    EXPECT_EQ(storedRows(db.path()), initialRows);
+    EXPECT_EQ(rs->recordCount(), 4);
+}
+
+TEST_F(RecordsetBatchTest, WritesOnlyChangedRowsAndChangedColumns)
+{
+    // Someone else changes an untouched row, and another column of the row we change.
+    Connection other;
+    other.open(db.path());
+    other.execute(QStringLiteral("UPDATE Lea SET Amount = 99 WHERE Name = 'birch'"));
+    other.execute(QStringLiteral("UPDATE Lea SET Note = 'theirs' WHERE Name = 'Alder'"));
+
+    rs->setValue(QStringLiteral("Amount"), Value(8.0)); // Alder
+    rs->setValue(QStringLiteral("Amount"), Value(8.0));
+    rs->moveNext();
+    rs->setValue(QStringLiteral("Amount"), Value(2.5)); // birch, set to what it was read as: no change
+    rs->updateBatch(db.connection);
+
+    EXPECT_EQ(storedRows(db.path()), QStringList({
+        QStringLiteral("1/10/Alder/8/theirs"),
+        QStringLiteral("1/20/birch/99/second"),
+        QStringLiteral("2/10/Cedar//"),
+        QStringLiteral("2/20/dogwood/4.5/fourth"),
+    }));
+}
+
+TEST_F(RecordsetBatchTest, FindsRowsByTheirKeyAsReadWhenTheKeyChanged)
+{
+    rs->setValue(QStringLiteral("District_ID"), Value(15)); // Alder 1/10 -> 1/15
+    rs->setValue(QStringLiteral("Note"), Value("moved"));
+    rs->moveNext();
+    rs->setValue(QStringLiteral("County_ID"), Value(5)); // birch 1/20 -> 5/20
+    rs->moveNext();
+    rs->setValue(QStringLiteral("District_ID"), Value(99));
+    rs->update();
+    rs->deleteRecord(); // Cedar: deleted after a key change, found by its old key
+    rs->updateBatch(db.connection);
+
+    EXPECT_EQ(storedRows(db.path()), QStringList({
+        QStringLiteral("1/15/Alder/1.5/moved"),
+        QStringLiteral("2/20/dogwood/4.5/fourth"),
+        QStringLiteral("5/20/birch/2.5/second"),
+    }));
+}
+
+TEST_F(RecordsetBatchTest, RowGoneMeanwhileIsAConflictNotASilentSkip)
+{
+    Connection other;
+    other.open(db.path());
+    other.execute(QStringLiteral("DELETE FROM Lea WHERE Name = 'birch'"));
+
+    rs->setValue(QStringLiteral("Amount"), Value(3.0));
+    rs->moveNext();
+    rs->setValue(QStringLiteral("Amount"), Value(4.0)); // birch, deleted by the other
+    try {
+        rs->updateBatch(db.connection);
+        FAIL() << "the lost update must be reported";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.code(), DbError::Conflict);
+    }
+    EXPECT_EQ(storedRows(other.path()).first(), QStringLiteral("1/10/Alder/1.5/first"));
+    EXPECT_TRUE(rs->isDirty());
+}
+
+TEST_F(RecordsetBatchTest, DeletedAndAddedAgainUnderTheSameKey)
+{
+    rs->deleteRecord();
+    rs->addNew();
+    rs->setValue(QStringLiteral("County_ID"), Value(1));
+    rs->setValue(QStringLiteral("District_ID"), Value(10));
+    rs->setValue(QStringLiteral("Name"), Value("Alder"));
+    rs->setValue(QStringLiteral("Note"), Value("again"));
+    rs->updateBatch(db.connection);
+    EXPECT_EQ(storedRows(db.path()).first(), QStringLiteral("1/10/Alder//again"));
+}
+
+TEST_F(RecordsetBatchTest, AddedRowDeletedBeforeWritingIsNeverWritten)
+{
+    rs->addNew();
+    rs->setValue(QStringLiteral("Name"), Value("Ghost")); // would violate NOT NULL of the key
+    rs->update();
+    rs->deleteRecord();
+    EXPECT_FALSE(rs->isDirty());
+    rs->updateBatch(db.connection);
+    EXPECT_EQ(storedRows(db.path()), initialRows);
+}
+
+TEST_F(RecordsetBatchTest, InsertLeavesDefaultsToTheDatabaseAndTakesGeneratedKey)
+{
+    db.connection.execute(QStringLiteral(
+        "CREATE TABLE Note (Id INTEGER PRIMARY KEY, Body TEXT COLLATE NOCASE, Kind TEXT DEFAULT 'plain' NOT NULL)"));
+    auto notes = db.connection.query(QStringLiteral("SELECT * FROM Note"));
+    notes->addNew();
+    notes->setValue(QStringLiteral("Body"), Value("hello"));
+    notes->addNew();
+    notes->setValue(QStringLiteral("Body"), Value("world"));
+    notes->updateBatch(db.connection);
+
+    EXPECT_EQ(notes->value(QStringLiteral("Id")), Value(2));
+    notes->moveFirst();
+    EXPECT_EQ(notes->value(QStringLiteral("Id")), Value(1));
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("SELECT Kind FROM Note WHERE Id = 2")), Value("plain"));
+}
+
+TEST_F(RecordsetBatchTest, RefusesToWriteWithoutTheFullKey)
+{
+    auto partial = db.connection.query(QStringLiteral("SELECT County_ID, Name FROM Lea"));
+    partial->setValue(QStringLiteral("Name"), Value("Aspen"));
+    EXPECT_THROW(partial->updateBatch(db.connection), DbError);
+    EXPECT_TRUE(partial->isDirty());
+    EXPECT_EQ(storedRows(db.path()), initialRows);
+}
+
+TEST_F(RecordsetBatchTest, RefusesToWriteRowsOfSeveralTables)
+{
+    db.connection.executeScript(QStringLiteral(
+        "CREATE TABLE County (County_ID INTEGER PRIMARY KEY, Title TEXT);"
+        "INSERT INTO County VALUES (1, 'One');"));
+    auto joined = db.connection.query(QStringLiteral(
+        "SELECT Lea.*, County.Title FROM Lea JOIN County ON County.County_ID = Lea.County_ID"));
+    joined->setValue(QStringLiteral("Title"), Value("Uno"));
+    EXPECT_THROW(joined->updateBatch(db.connection), DbError);
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("SELECT Title FROM County")), Value("One"));
+}
+
+TEST_F(RecordsetBatchTest, BatchInsideCallersTransactionIsUndoneWithIt)
+{
+    {
+        TransactionGuard outer(db.connection);
+        rs->setValue(QStringLiteral("Amount"), Value(6.0));
+        rs->updateBatch(db.connection);
+    }
+    EXPECT_EQ(storedRows(db.path()), initialRows);
+}
+
+} // namespace platform::db::test
