@@ -351,7 +351,7 @@ void Recordset::update()
         }
     } else if (m_editMode == EditMode::Editing) {
         if (row.status == RowStatus::Unchanged && row.values != m_beforeEdit) {
-            row.original = m_beforeEdit;
+            row.original = std::move(m_beforeEdit);
             row.status = RowStatus::Modified;
         } else if (row.status == RowStatus::Modified && row.values == row.original) {
             row.original.clear();

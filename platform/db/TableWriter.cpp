@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace platform::db {
 
 TableWriter::TableWriter(Connection& connection, const std::vector<FieldDefinition>& fields)
@@ -88,32 +90,49 @@ void TableWriter::appendKeyValues(std::vector<Value>& params, const std::vector<
         params.push_back(values[std::size_t(column.field)]);
 }
 
-Statement& TableWriter::prepared(const QString& sql)
+Statement& TableWriter::insertStatement(const std::vector<int>& columns)
 {
-    auto found = m_statements.find(sql);
-    if (found == m_statements.end())
-        found = m_statements.emplace(sql, Statement(m_connection, sql)).first;
-    return found->second;
+    auto found = m_inserts.find(columns);
+    if (found != m_inserts.end())
+        return found->second;
+    QStringList names;
+    QStringList marks;
+    for (int column : columns) {
+        names << quoteIdentifier(m_columns[std::size_t(column)].name);
+        marks << QStringLiteral("?");
+    }
+    const QString sql = columns.empty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(m_table))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(quoteIdentifier(m_table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    return m_inserts.emplace(columns, Statement(m_connection, sql)).first->second;
+}
+
+Statement& TableWriter::updateStatement(const std::vector<int>& columns)
+{
+    auto found = m_updates.find(columns);
+    if (found != m_updates.end())
+        return found->second;
+    QStringList assignments;
+    for (int column : columns)
+        assignments << quoteIdentifier(m_columns[std::size_t(column)].name) + QStringLiteral(" = ?");
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(quoteIdentifier(m_table), assignments.join(QStringLiteral(", ")), keyCondition());
+    return m_updates.emplace(columns, Statement(m_connection, sql)).first->second;
 }
 
 std::optional<std::int64_t> TableWriter::insertRow(const std::vector<Value>& values)
 {
-    QStringList names;
-    QStringList marks;
-    std::vector<Value> params;
-    for (const Column& column : m_columns) {
-        const Value& value = values[std::size_t(column.field)];
+    m_columnScratch.clear();
+    m_paramScratch.clear();
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        const Value& value = values[std::size_t(m_columns[i].field)];
         if (value.isEmptyOrNull())
             continue;
-        names << quoteIdentifier(column.name);
-        marks << QStringLiteral("?");
-        params.push_back(value);
+        m_columnScratch.push_back(int(i));
+        m_paramScratch.push_back(value);
     }
-    const QString sql = names.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(m_table))
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(quoteIdentifier(m_table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    prepared(sql).run(params);
+    insertStatement(m_columnScratch).run(m_paramScratch);
     if (m_generatedKeyField >= 0 && values[std::size_t(m_generatedKeyField)].isEmptyOrNull())
         return m_connection.lastInsertRowId();
     return std::nullopt;
@@ -121,38 +140,40 @@ std::optional<std::int64_t> TableWriter::insertRow(const std::vector<Value>& val
 
 void TableWriter::updateRow(const std::vector<Value>& values, const std::vector<Value>& before)
 {
-    QStringList assignments;
-    std::vector<Value> params;
-    for (const Column& column : m_columns) {
-        const std::size_t field = std::size_t(column.field);
+    m_columnScratch.clear();
+    m_paramScratch.clear();
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        const std::size_t field = std::size_t(m_columns[i].field);
         if (values[field] == before[field])
             continue;
-        assignments << quoteIdentifier(column.name) + QStringLiteral(" = ?");
-        params.push_back(values[field]);
+        m_columnScratch.push_back(int(i));
+        m_paramScratch.push_back(values[field]);
     }
-    if (assignments.isEmpty())
+    if (m_columnScratch.empty())
         return;
     requireKey();
-    appendKeyValues(params, before);
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                            .arg(quoteIdentifier(m_table), assignments.join(QStringLiteral(", ")), keyCondition());
-    if (prepared(sql).run(params) == 0) {
+    appendKeyValues(m_paramScratch, before);
+    Statement& statement = updateStatement(m_columnScratch);
+    if (statement.run(m_paramScratch) == 0) {
         throw DbError(QStringLiteral("The row of table \"%1\" to update was not found; it was changed or deleted meanwhile")
                           .arg(m_table),
-                      DbError::Conflict, sql);
+                      DbError::Conflict, statement.sql());
     }
 }
 
 void TableWriter::deleteRow(const std::vector<Value>& values)
 {
     requireKey();
-    std::vector<Value> params;
-    appendKeyValues(params, values);
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteIdentifier(m_table), keyCondition());
-    if (prepared(sql).run(params) == 0) {
+    if (!m_delete) {
+        m_delete.emplace(m_connection,
+                         QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteIdentifier(m_table), keyCondition()));
+    }
+    m_paramScratch.clear();
+    appendKeyValues(m_paramScratch, values);
+    if (m_delete->run(m_paramScratch) == 0) {
         throw DbError(QStringLiteral("The row of table \"%1\" to delete was not found; it was changed or deleted meanwhile")
                           .arg(m_table),
-                      DbError::Conflict, sql);
+                      DbError::Conflict, m_delete->sql());
     }
 }
 

@@ -49,7 +49,9 @@ private:
     void requireKey() const;
     QString keyCondition() const;
     void appendKeyValues(std::vector<Value>& params, const std::vector<Value>& values) const;
-    Statement& prepared(const QString& sql);
+    // Statements by the columns they write (positions in m_columns), built once.
+    Statement& insertStatement(const std::vector<int>& columns);
+    Statement& updateStatement(const std::vector<int>& columns);
 
     Connection& m_connection;
     QString m_table;
@@ -57,7 +59,11 @@ private:
     std::vector<Column> m_key;     // primary-key columns in key order
     QString m_missingKeyColumn;    // a key column the recordset lacks, if any
     int m_generatedKeyField = -1;
-    std::map<QString, Statement> m_statements;
+    std::map<std::vector<int>, Statement> m_inserts;
+    std::map<std::vector<int>, Statement> m_updates;
+    std::optional<Statement> m_delete;
+    std::vector<int> m_columnScratch; // reused per row to avoid allocations
+    std::vector<Value> m_paramScratch;
 };
 
 } // namespace platform::db
