@@ -2,8 +2,8 @@
 -- from start-up on.
 --
 -- Types are declared so that the data layer can read them back: INTEGER ids
--- and codes, DOUBLE figures, TEXT(n) texts (always COLLATE NOCASE: the old
--- database compared text without case), BOOLEAN Yes/No columns holding -1/0,
+-- and codes, DOUBLE figures, TEXT(n) texts (always COLLATE NOCASE: the program
+-- compares text without case everywhere), BOOLEAN Yes/No columns holding -1/0,
 -- DATETIME dates recorded by the program (ISO-8601 text).
 
 -- One row per LEA and fiscal year. Rows come with the installation and from
@@ -74,8 +74,8 @@ CREATE TABLE KIV_LEAS (
 );
 
 -- The migrant certification screen stores its check box value (1) into this
--- Yes/No column, and the screen tests read it back as -1, as a Yes/No column
--- of the old database did. Any other non-zero value therefore becomes -1.
+-- Yes/No column, while the screen tests look for -1. Any non-zero value is
+-- therefore stored as -1, Yes.
 CREATE TRIGGER KIV_LEAS_MigrantPopulation_Insert
 AFTER INSERT ON KIV_LEAS
 WHEN NEW.MigrantPopulation IS NOT NULL AND NEW.MigrantPopulation NOT IN (0, -1)
