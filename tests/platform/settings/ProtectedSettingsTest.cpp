@@ -116,8 +116,9 @@ TEST_F(ProtectedSettings, UnopenableSealedValueReadsAsAbsentWithAWarning)
         CapturedMessages messages;
         EXPECT_EQ(getSetting("OZR-KIV", "Setting", "FTPPassword", "fallback"), "fallback");
         EXPECT_TRUE(messages.anyContains("FTPPassword"));
-        if (stored.size() > 10)
+        if (stored.size() > 10) {
             EXPECT_FALSE(messages.anyContains(stored.mid(10)));
+        }
         // A damaged value is left alone for the user to replace, not taken as plain text.
         EXPECT_EQ(storedText("OZR-KIV", "FTPPassword"), stored);
     }
