@@ -75,7 +75,7 @@ QDateTime parseStoredDate(const QString& text)
         : QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
     if (!date.isValid() || !time.isValid())
         return {};
-    return QDateTime(date, time);
+    return QDateTime(date, time, Qt::UTC); // wall-clock fields, free of time-zone gaps
 }
 
 QString storedDateText(const QDateTime& date)
