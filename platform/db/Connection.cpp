@@ -4,6 +4,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 namespace platform::db {
@@ -21,8 +23,10 @@ void Connection::open(const QString& path, OpenMode mode, int busyTimeoutMs)
     int flags = SQLITE_OPEN_READWRITE;
     if (mode == OpenMode::CreateIfMissing)
         flags |= SQLITE_OPEN_CREATE;
+    // An absolute path never reads as a "file:" URI, which this SQLite accepts by default.
+    const QString file = QFileInfo(path).absoluteFilePath();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         const int code = db ? sqlite3_extended_errcode(db) : rc;

@@ -46,6 +46,8 @@ public:
     int execute(const QString& sql, const std::vector<Value>& params = {});
 
     // Runs a script of several statements without parameters (schema files).
+    // Statements before a failing one stay applied unless the caller holds a
+    // TransactionGuard around the call.
     void executeScript(const QString& sql);
 
     // The rows of a query as a detached recordset (see Recordset).

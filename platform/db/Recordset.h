@@ -42,14 +42,16 @@ using Bookmark = int;
 // and an empty recordset gives PositionUnknown. Setting a filter or a sort (or
 // clearing them) moves to the first row.
 //
-// As in the original cursor library, moving to another row (any move, filter,
-// sort, find, addNew, clone or updateBatch) first completes a pending edit with
-// update(). A deleted row stays current, without readable fields, until the
-// next move, which goes on from its place: moveNext reaches the row after it.
+// Moving to another row (any move, filter, sort, find, addNew, clone or
+// updateBatch) first completes a pending edit with update(), as client cursors
+// that save on move do. A deleted row stays current, without readable fields,
+// until the next move, which goes on from its place: moveNext reaches the row
+// after it, so "delete, then move next" visits every row.
 //
 // A clone is an independent copy of the rows (with their pending changes and
 // bookmarks), without filter and sort, on its first row: changes made to one
 // are not seen by the other, so write back the changes of only one of them.
+// The clone of a live recordset writes at once as well.
 class Recordset : public QObject {
     Q_OBJECT
 
