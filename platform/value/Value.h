@@ -25,7 +25,7 @@ public:
     Value(int i);
     Value(std::int64_t i); // kept as Long when it fits 32 bits, else Double
     Value(double d);
-    Value(const QDateTime& dt);
+    Value(const QDateTime& dt); // an invalid date or date-time gives Null
     Value(const QDate& d);
     Value(const QString& s);
     Value(const char* s);
@@ -45,7 +45,8 @@ public:
     bool toBool() const;          // CBool: nonzero is true; "True"/"False" texts
     std::int32_t toLong() const;  // CLng: rounds half to even; text parsed as a number
     double toDouble() const;      // CDbl: text parsed as a number (invalid text gives 0)
-    QDateTime toDateTime() const; // CDate: a Date, or text parsed as M/D/YYYY [h:mm:ss AM]
+    QDateTime toDateTime() const; // CDate: a Date, or text parsed as M/D/YYYY [h:mm:ss AM];
+                                  // the wall-clock fields, under Qt::UTC
     QString toString() const;     // CStr: the fixed text of keyText(); Empty and Null give ""
 
     // The locale-independent text of the value used wherever records are keyed

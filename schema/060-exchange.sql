@@ -1,0 +1,42 @@
+-- What certified data files carry about themselves: the exported form groups
+-- and the contact of each certified LEA.
+
+-- One row per exported form group and LEA. Rows are inserted by position, so
+-- the 15 columns stand in exactly this order. CERTIFIED_DATE is the export
+-- run's start, recorded by the program.
+CREATE TABLE EXPORT_FILE_INFO (
+    FORM_GROUP_NAME             TEXT(50) COLLATE NOCASE NOT NULL,
+    FISCAL_YEAR                 INTEGER NOT NULL,
+    PERIOD_ID                   INTEGER NOT NULL,
+    COUNTY_ID                   INTEGER NOT NULL,
+    SCHOOL_DISTRICT_ID          INTEGER NOT NULL,
+    SCHOOL_ID                   INTEGER NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    SCHOOL_DISTRICT_NAME        TEXT(100) COLLATE NOCASE,
+    CERTIFICATE                 INTEGER,
+    CERTIFIED_DATE              DATETIME,
+    CONTACT                     TEXT(50) COLLATE NOCASE,
+    PHONE                       TEXT(30) COLLATE NOCASE,
+    FAX                         TEXT(30) COLLATE NOCASE,
+    EMAIL                       TEXT(100) COLLATE NOCASE,
+    IMPORTED                    TEXT(1) COLLATE NOCASE,
+    PRIMARY KEY (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+
+-- The contact that an LEA's certified data file carried, one row per LEA,
+-- fiscal year and period.
+CREATE TABLE ImportContactInfo (
+    county_id                   INTEGER NOT NULL,
+    school_district_id          INTEGER NOT NULL,
+    school_id                   INTEGER NOT NULL,
+    FISCAL_YEAR                 INTEGER NOT NULL,
+    PERIOD_ID                   INTEGER NOT NULL,
+    SCHOOL_DISTRICT_NAME        TEXT(100) COLLATE NOCASE,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    CONTACT                     TEXT(50) COLLATE NOCASE,
+    PHONE                       TEXT(30) COLLATE NOCASE,
+    FAX                         TEXT(30) COLLATE NOCASE,
+    EMAIL                       TEXT(100) COLLATE NOCASE,
+    CERTIFIED_DATE              DATETIME,
+    PRIMARY KEY (county_id, school_district_id, school_id, FISCAL_YEAR, PERIOD_ID)
+);

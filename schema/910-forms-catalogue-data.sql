@@ -1,0 +1,120 @@
+-- The entry screens of the forms catalogue. Quoted display names are matched
+-- back to form numbers by the export screen's program tree, so they must stay
+-- exactly as they are.
+--
+-- Applicability: district screens have SCHD 'Y', county office screens COE
+-- 'Y' (category 'A' attendance, 'T' tax), charter screens category 'CA' with
+-- CHARTER 'Y' for charter schools chartered by a district and COE 'Y' for
+-- those of a county office (every charter screen is on the county office's
+-- list), SELPA screens SELPA 'Y' with category 'S'.
+INSERT INTO OZR_MULV_FORMS
+    (FORM_NO, FORM_NAME, FORM_DISPLAY_NAME, FORM_TITLE1,
+     CATEGORY, REPORTING_PERIOD, OrderNo, program_type,
+     COE, SCHD, CHARTER, SELPA, FY_2017, SELECTED)
+VALUES
+    -- School districts
+    (21, 'ATT_SD', 'Attendance School District',
+        'School District Report of Average Daily Attendance',
+        'A', 'P-1, P-2, Annual', 10, '3', 'N', 'Y', 'N', 'N', 'Y', 'No'),
+    (25, 'ATT_SD_SUPP', 'Attendance Supplement School District',
+        'School District Supplemental Report of Average Daily Attendance',
+        'A', 'P-1, P-2, Annual', 20, '3', 'N', 'Y', 'N', 'N', 'Y', 'No'),
+    (22, 'ATT_SD_BS', 'Attendance Basic Aid Choice/Court-Ordered Voluntary Pupil Transfer',
+        'Basic Aid School District Report of Choice and Court-Ordered Voluntary Pupil Transfer ADA',
+        'A', 'P-1, P-2, Annual', 30, '3', 'N', 'Y', 'N', 'N', 'Y', 'No'),
+    (519, 'ATT_SD_BAOE', 'Attendance Basic Aid Open Enrollment',
+        'Basic Aid School District Report of Open Enrollment ADA',
+        'A', 'P-1, P-2, Annual', 40, '3', 'N', 'Y', 'N', 'N', 'Y', 'No'),
+    (24, 'BRL_SD_CSP_NEW', 'Class Size Penalties',
+        'School District Report of Class Size Penalties',
+        'A', 'P-2', 50, '3', 'N', 'Y', 'N', 'N', 'Y', 'No'),
+    (110, 'ADATRANSFER', 'County Served District Funded ADA Transfer Selection',
+        'County Served District Funded ADA Transfer Selection',
+        'A', 'P-1', 60, '3', 'N', 'Y', 'N', 'N', 'Y', 'No'),
+    (115, 'NSS', 'Necessary Small School',
+        'Necessary Small School',
+        'A', 'P-1, P-2, Annual', 70, '3', 'N', 'Y', 'N', 'N', 'Y', 'No'),
+    (510, 'AICF', 'Adults in Correctional Facilities',
+        'Report of Adults in Correctional Facilities ADA',
+        'A', 'P-1, P-2, Annual', 80, '3', 'Y', 'Y', 'N', 'N', 'Y', 'No'),
+    (500, 'MIGRANTCERT', 'Annual Migrant ADA Increase',
+        'Annual Migrant ADA Increase Certification',
+        'A', 'Annual', 90, '3', 'N', 'Y', 'N', 'N', 'Y', 'No'),
+    (92, 'SDTOLVERNDATAAUDITADJ', 'School District Audit Adjustments to TOLVERN Data',
+        'School District Audit Adjustments to TOLVERN Data',
+        'A', 'Annual', 100, '3', 'N', 'Y', 'N', 'N', 'Y', 'No'),
+
+    -- County offices: attendance
+    (26, 'ATTCOE', 'Attendance COE',
+        'County Office of Zerirovad Report of Average Daily Attendance',
+        'A', 'P-1, P-2, Annual', 110, '2', 'Y', 'N', 'N', 'N', 'Y', 'No'),
+    (23, 'ATTCOEDISTFUNDADA', 'Attendance District Funded County Programs',
+        'Report of District Funded County Program ADA',
+        'A', 'P-1, P-2, Annual', 120, '2', 'Y', 'N', 'N', 'N', 'Y', 'No'),
+    (88, 'SELPAADAALLOC', 'SELPA ADA Allocation',
+        'Special Zerirovad ADA Allocation by SELPA',
+        'A', 'P-1, P-2, Annual', 130, '2', 'Y', 'N', 'N', 'N', 'Y', 'No'),
+    (91, 'FOSTERYOUTHNSHS', 'Foster Youth Necessary Small High School',
+        'Foster Youth Necessary Small High School',
+        'A', 'P-1, P-2, Annual', 140, '2', 'Y', 'N', 'N', 'N', 'Y', 'No'),
+    (517, 'COUNTYTOLVERNDATAADJ', 'COE Adjustments to TOLVERN Data',
+        'County Office of Zerirovad Adjustments to TOLVERN Data',
+        'A', 'P-1, P-2, Annual', 150, '2', 'Y', 'N', 'N', 'N', 'Y', 'No'),
+    (515, 'COUNTYTOLVERNDATAAUDITADJ', 'COE Audit Adjustments to TOLVERN Data',
+        'County Office of Zerirovad Audit Adjustments to TOLVERN Data',
+        'A', 'Annual', 160, '2', 'Y', 'N', 'N', 'N', 'Y', 'No'),
+
+    -- County offices and auditors: taxes
+    (29, 'TAX', 'Taxes',
+        'Report of Property Taxes',
+        'T', 'P-1, P-2, Annual', 210, '2', 'Y', 'N', 'N', 'N', 'Y', 'No'),
+    (30, 'TAXMISC', 'Miscellaneous Funds',
+        'Report of Miscellaneous Funds',
+        'T', 'P-1, P-2, Annual', 220, '2', 'Y', 'N', 'N', 'N', 'Y', 'No'),
+    (89, 'SPEDTAXALLOC', 'Special Zerirovad Tax Allocation',
+        'Special Zerirovad Property Tax Allocation',
+        'T', 'P-1, P-2, Annual', 230, '2', 'Y', 'N', 'N', 'N', 'Y', 'No'),
+
+    -- Charter schools
+    (51, 'CHARTERSTATUS', 'Charter Status',
+        'Charter School Status',
+        'CA', 'P-1, P-2, Annual', 310, '4', 'Y', 'N', 'Y', 'N', 'Y', 'No'),
+    (507, 'ATTCS', 'Attendance Charter School',
+        'Charter School Report of Average Daily Attendance',
+        'CA', 'P-1, P-2, Annual', 320, '4', 'Y', 'N', 'Y', 'N', 'Y', 'No'),
+    (41, 'ATTCSACD', 'Attendance Charter School - All Charter District',
+        'All Charter District Report of Average Daily Attendance',
+        'CA', 'P-1, P-2, Annual', 330, '4', 'Y', 'N', 'Y', 'N', 'Y', 'No'),
+    (512, 'ATTCSFUNDADA', 'Attendance Charter Funded County Programs',
+        'Charter School Report of Funded County Program ADA',
+        'CA', 'P-1, P-2, Annual', 340, '4', 'Y', 'N', 'N', 'N', 'Y', 'No'),
+    (511, 'ATTCOECS', 'Attendance COE Charter School',
+        'County Office of Zerirovad Charter School Report of Average Daily Attendance',
+        'CA', 'P-1, P-2, Annual', 350, '4', 'Y', 'N', 'N', 'N', 'Y', 'No'),
+    (50, 'CS_BA', 'Basic Aid Supplement Charter School',
+        'Basic Aid Supplement Charter School',
+        'CA', 'P-1, P-2, Annual', 360, '4', 'Y', 'N', 'Y', 'N', 'Y', 'No'),
+    (516, 'CHARTERTOLVERNDATAADJ', 'Charter School Adjustments to TOLVERN Data',
+        'Charter School Adjustments to TOLVERN Data',
+        'CA', 'P-1, P-2, Annual', 370, '4', 'Y', 'N', 'N', 'N', 'Y', 'No'),
+    (513, 'CHARTERTOLVERNDATAAUDITADJ', 'Charter School Audit Adjustments to TOLVERN Data',
+        'Charter School Audit Adjustments to TOLVERN Data',
+        'CA', 'Annual', 380, '4', 'Y', 'N', 'Y', 'N', 'Y', 'No'),
+    (514, 'CHARTERPHYSICALLOCATION', 'Charter School Physical Location',
+        'Charter School Physical Location',
+        'CA', 'P-1', 390, '4', 'Y', 'N', 'Y', 'N', 'Y', 'No'),
+    -- The block-grant screen is kept for earlier years and is not in use in 2017.
+    (45, 'ATT_CS_BG_U', 'Attendance Charter School Block Grant',
+        'Charter School Block Grant Report of Average Daily Attendance',
+        'CA', 'P-1, P-2, Annual', 400, '4', 'Y', 'N', 'Y', 'N', 'N', 'No'),
+
+    -- SELPAs
+    (100, 'SECOSTPOOL', 'Extraordinary Cost Pool',
+        'Special Zerirovad Extraordinary Cost Pool Claim',
+        'S', 'Annual', 510, '5', 'N', 'N', 'N', 'Y', 'Y', 'No'),
+    (102, 'INFANTFUNDING', 'Infant Funding',
+        'SELPA Infant Funding Ages 0-2',
+        'S', 'P-1, P-2, Annual', 520, '5', 'N', 'N', 'N', 'Y', 'Y', 'No'),
+    (502, 'SELPAMENTALHEALTH', 'SELPA Mental Health',
+        'Extraordinary Cost Pool for Mental Health Services',
+        'S', 'Annual', 530, '5', 'N', 'N', 'N', 'Y', 'Y', 'No');

@@ -1,0 +1,132 @@
+#include "SqliteFile.h"
+#include "tests/support/FreshInstallation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class Schema : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(installation.isValid()) << installation.errorString().toStdString();
+        db = std::make_unique<SqliteFile>(installation.databasePath());
+    }
+
+    tests::FreshInstallation installation;
+    std::unique_ptr<SqliteFile> db;
+};
+
+TEST_F(Schema, HasEveryTableTheProgramReads)
+{
+    const Names expected{"KIV_LEAS", "ReportPeriod", "CONTACTS", "OZR_MULV_FORMS", "LEA_FORMS_STATUS",
+                         "PY_CORRECTION_REASON", "ComponentType", "ComponentConfiguration", "Error_Log",
+                         "MULV_FORM_NOTES", "MulvLeaNotes", "EXPORT_FILE_INFO", "ImportContactInfo"};
+    const Names tables = db->tables();
+    for (const std::string& table : expected)
+        EXPECT_NE(std::find(tables.begin(), tables.end(), table), tables.end()) << table;
+}
+
+// Rows of these tables are inserted by position, so their column order is
+// part of their contract.
+TEST_F(Schema, PositionalTablesKeepTheirColumnOrder)
+{
+    const std::vector<std::pair<std::string, Names>> cases{
+        {"Error_Log",
+         {"FiscalYear", "PeriodID", "CountyID", "SchoolDistrictID", "SchoolID", "TableName", "FieldName",
+          "WhereClause", "ErrorCheck", "FormNum", "Type", "EntityID", "LineName", "ErrorMsg", "ErrorType",
+          "WhereClauseDescription", "ResCountyID", "ResSchoolID"}},
+        {"EXPORT_FILE_INFO",
+         {"FORM_GROUP_NAME", "FISCAL_YEAR", "PERIOD_ID", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID",
+          "SCHOOL_NAME", "SCHOOL_DISTRICT_NAME", "CERTIFICATE", "CERTIFIED_DATE", "CONTACT", "PHONE", "FAX",
+          "EMAIL", "IMPORTED"}},
+    };
+    for (const auto& [table, columns] : cases)
+        EXPECT_EQ(db->columnNames(table), columns) << table;
+}
+
+// Key order decides how rows are found and how certificate keys are built.
+TEST_F(Schema, PrimaryKeysStandInTheirOrder)
+{
+    const std::vector<std::pair<std::string, Names>> cases{
+        {"LEA_FORMS_STATUS", {"FORM_NO", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "PERIOD_ID", "FISCAL_YEAR"}},
+        {"KIV_LEAS", {"FISCAL_YEAR", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID"}},
+        {"MULV_FORM_NOTES",
+         {"county_id", "school_district_id", "school_id", "fiscal_year", "period_id", "form_name"}},
+        {"MulvLeaNotes", {"County_id", "School_District_id", "SCHOOL_ID", "Fiscal_Year", "period_id", "TYPE"}},
+        {"ImportContactInfo", {"county_id", "school_district_id", "school_id", "FISCAL_YEAR", "PERIOD_ID"}},
+        {"EXPORT_FILE_INFO",
+         {"FORM_GROUP_NAME", "FISCAL_YEAR", "PERIOD_ID", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID"}},
+        {"ComponentConfiguration", {"ComponentTypeID", "Fiscal_Year", "Period_ID"}},
+        {"OZR_MULV_FORMS", {"FORM_NO"}},
+        {"CONTACTS", {"id"}},
+        {"PY_CORRECTION_REASON", {"PY_REASON_CODE"}},
+    };
+    for (const auto& [table, keys] : cases)
+        EXPECT_EQ(db->keyColumns(table), keys) << table;
+}
+
+// The data layer maps declared types to value kinds, and the old database
+// compared every text without case; a stray VARCHAR or a text column without
+// NOCASE would silently change both.
+TEST_F(Schema, DeclaresOnlyLogicalTypesAndTextsWithoutCase)
+{
+    const std::regex logical(R"(INTEGER|DOUBLE|BOOLEAN|DATETIME|TEXT\(\d+\))");
+    for (const std::string& table : db->tables()) {
+        for (const SqliteFile::ColumnInfo& column : db->columns(table)) {
+            SCOPED_TRACE(table + "." + column.name);
+            EXPECT_TRUE(std::regex_match(column.declaredType, logical)) << column.declaredType;
+            if (column.declaredType.starts_with("TEXT")) {
+                EXPECT_EQ(db->collation(table, column.name), "NOCASE");
+            }
+        }
+    }
+}
+
+TEST_F(Schema, TextComparesWithoutCase)
+{
+    EXPECT_EQ(db->integer("SELECT FORM_NO FROM OZR_MULV_FORMS WHERE FORM_NAME = 'att_sd'"), 21);
+    EXPECT_EQ(db->integer("SELECT COUNT(*) FROM ComponentType WHERE ComponentTypeName = 'VALIDATE'"), 1);
+    EXPECT_EQ(db->integer("SELECT COUNT(*) FROM KIV_LEAS WHERE STAT_TYPE = 'open'"),
+              db->integer("SELECT COUNT(*) FROM KIV_LEAS WHERE STAT_TYPE = 'OPEN'"));
+    EXPECT_GT(db->integer("SELECT COUNT(*) FROM KIV_LEAS WHERE STAT_TYPE = 'open'"), 0);
+
+    // Contact names are unique whatever their case.
+    std::string message;
+    EXPECT_FALSE(db->tryExecute("INSERT INTO CONTACTS (CONTACT) VALUES ('DANA WHITFIELD')", &message));
+    EXPECT_NE(message.find("UNIQUE"), std::string::npos) << message;
+}
+
+TEST_F(Schema, StatusRowsAreUniquePerScreenLeaYearAndPeriod)
+{
+    const std::string insert = "INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                               "PERIOD_ID, FISCAL_YEAR) VALUES (21, 51, 61010, 0, 2, 2017)";
+    ASSERT_TRUE(db->tryExecute(insert));
+    EXPECT_FALSE(db->tryExecute(insert));
+
+    // A new status row starts without a reason, not corrected.
+    const auto row = db->rows("SELECT PY_REASON_CODE, PY_FORMS_CORRECTED FROM LEA_FORMS_STATUS");
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(std::get<long long>(row[0][0]), 0);
+    EXPECT_EQ(std::get<std::string>(row[0][1]), "No");
+}
+
+// The migrant certification stores its check box value 1; the screen tests
+// read the Yes/No column back as -1.
+TEST_F(Schema, MigrantPopulationHoldsYesAsMinusOne)
+{
+    const std::string where = " WHERE FISCAL_YEAR = 2017 AND COUNTY_ID = 51 AND SCHOOL_DISTRICT_ID = 61040 AND SCHOOL_ID = 0";
+    const std::vector<std::pair<int, int>> cases{{1, -1}, {0, 0}, {-1, -1}, {2, -1}};
+    for (const auto& [written, stored] : cases) {
+        ASSERT_TRUE(db->tryExecute("UPDATE KIV_LEAS SET MigrantPopulation = " + std::to_string(written) + where));
+        EXPECT_EQ(db->integer("SELECT MigrantPopulation FROM KIV_LEAS" + where), stored) << written;
+    }
+}
+
+} // namespace

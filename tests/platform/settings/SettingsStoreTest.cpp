@@ -1,0 +1,145 @@
+#include "SettingsFixture.h"
+
+#include <QFileInfo>
+
+using namespace platform;
+using settings_test::EnvironmentGuard;
+using settings_test::SettingsFixture;
+
+namespace {
+
+class SettingsStore : public SettingsFixture {};
+
+TEST_F(SettingsStore, ValuesSurviveARestartExactly)
+{
+    struct Case {
+        QString application;
+        QString key;
+        QString value;
+    };
+    const Case cases[] = {
+        {"OZR-KIV", "BasePath", "/home/user/OZR-KIV/FY2017"},
+        {"OZR-KIV", "Database", "C:\\OZR-KIV\\FY2017\\Data\\DIDEZI.mdb"},
+        {"OZR-KIV", "FTPServer", "a,b;c#d=e\"f"},
+        {"OZR-KIV", "FTPDirectory", "  blanks kept  "},
+        {"OZR-KIV", "FTPPort", "@21"},
+        {"OZR", "FtpOzrDirectory", QString::fromUtf8("/Résumé/ß")},
+        {"OZR", "FtpOzrUsername", ""},
+    };
+    for (const Case& c : cases)
+        ASSERT_TRUE(saveSetting(c.application, "Setting", c.key, c.value)) << c.key.toStdString();
+
+    reloadSettingsEnvironment();
+    for (const Case& c : cases)
+        EXPECT_EQ(getSetting(c.application, "Setting", c.key, "absent"), c.value) << c.key.toStdString();
+
+    EXPECT_TRUE(QFileInfo(iniPath("OZR-KIV")).isFile());
+    EXPECT_TRUE(QFileInfo(iniPath("OZR")).isFile());
+    EXPECT_TRUE(fileBytes(iniPath("OZR-KIV")).contains("[Setting]"));
+}
+
+TEST_F(SettingsStore, ApplicationsAndSectionsAreSeparate)
+{
+    ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", "Shared", "kiv"));
+    ASSERT_TRUE(saveSetting("OZR", "Setting", "Shared", "ozr"));
+    ASSERT_TRUE(saveSetting("OZR", "Other", "Shared", "other"));
+
+    EXPECT_EQ(getSetting("OZR-KIV", "Setting", "Shared"), "kiv");
+    EXPECT_EQ(getSetting("OZR", "Setting", "Shared"), "ozr");
+    EXPECT_EQ(getSetting("OZR", "Other", "Shared"), "other");
+}
+
+TEST_F(SettingsStore, DeletedOrNeverSavedValueGivesTheDefault)
+{
+    EXPECT_EQ(getSetting("OZR-KIV", "Setting", "BasePath", "fallback"), "fallback");
+    EXPECT_TRUE(deleteSetting("OZR-KIV", "Setting", "BasePath")); // nothing stored yet
+
+    ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", "BasePath", "/x"));
+    ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", "Database", "/x/db"));
+    ASSERT_TRUE(deleteSetting("OZR-KIV", "Setting", "BasePath"));
+
+    EXPECT_EQ(getSetting("OZR-KIV", "Setting", "BasePath", "fallback"), "fallback");
+    EXPECT_EQ(getSetting("OZR-KIV", "Setting", "Database", "fallback"), "/x/db");
+}
+
+TEST_F(SettingsStore, StoredEmptyTextIsAValueNotAnAbsence)
+{
+    ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", "FTPDirectory", ""));
+    EXPECT_EQ(getSetting("OZR-KIV", "Setting", "FTPDirectory", "fallback"), "");
+}
+
+TEST_F(SettingsStore, FoldersArePrivateToTheUser)
+{
+    ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", "BasePath", "/x"));
+    EXPECT_EQ(QFile::permissions(applicationFolder("OZR-KIV")),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser
+                  | QFile::ExeUser);
+    EXPECT_EQ(QFile::permissions(iniPath("OZR-KIV")),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
+TEST_F(SettingsStore, NamesThatLeaveTheirFileOrGroupAreRefused)
+{
+    struct Case {
+        QString application;
+        QString section;
+        QString key;
+    };
+    const Case cases[] = {
+        {"../escape", "Setting", "Key"}, {"a/b", "Setting", "Key"},  {"..", "Setting", "Key"},
+        {"", "Setting", "Key"},          {"OZR", "Set/ting", "Key"}, {"OZR", "Setting", "Ke\\y"},
+        {"OZR", "Setting", ""},          {"OZR", "", "Key"},         {"OZR\n", "Setting", "Key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.application.toStdString() + "|" + c.section.toStdString() + "|" + c.key.toStdString());
+        EXPECT_FALSE(saveSetting(c.application, c.section, c.key, "value"));
+        EXPECT_EQ(getSetting(c.application, c.section, c.key, "fallback"), "fallback");
+        EXPECT_FALSE(deleteSetting(c.application, c.section, c.key));
+    }
+    EXPECT_FALSE(QFileInfo::exists(root() + "/escape"));
+    EXPECT_TRUE(QDir(configFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// Without a usable XDG_CONFIG_HOME the store lives in ~/.config.
+class SettingsFolderChoice : public SettingsFixture, public ::testing::WithParamInterface<std::optional<QByteArray>> {
+protected:
+    EnvironmentGuard m_home{"HOME"};
+};
+
+TEST_P(SettingsFolderChoice, FallsBackToConfigUnderHome)
+{
+    const QString home = root() + "/home";
+    ASSERT_TRUE(QDir().mkpath(home));
+    qputenv("HOME", QFile::encodeName(home));
+    if (GetParam())
+        qputenv("XDG_CONFIG_HOME", *GetParam());
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    reloadSettingsEnvironment();
+
+    ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", "BasePath", "/x"));
+    EXPECT_TRUE(QFileInfo(home + "/.config/OZR-KIV/OZR-KIV.ini").isFile());
+    EXPECT_FALSE(QFileInfo::exists(iniPath("OZR-KIV")));
+}
+
+INSTANTIATE_TEST_SUITE_P(UnsetEmptyOrRelative, SettingsFolderChoice,
+                         ::testing::Values(std::optional<QByteArray>(), std::optional<QByteArray>(""),
+                                           std::optional<QByteArray>("relative/config")),
+                         [](const ::testing::TestParamInfo<std::optional<QByteArray>>& info) {
+                             return !info.param ? std::string("Unset")
+                                                : info.param->isEmpty() ? std::string("Empty") : std::string("Relative");
+                         });
+
+TEST_F(SettingsStore, ReloadFollowsANewConfigurationFolder)
+{
+    ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", "BasePath", "/first"));
+
+    const QString other = root() + "/other-config";
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(other));
+    reloadSettingsEnvironment();
+    EXPECT_EQ(getSetting("OZR-KIV", "Setting", "BasePath", "fallback"), "fallback");
+    ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", "BasePath", "/second"));
+    EXPECT_TRUE(QFileInfo(other + "/OZR-KIV/OZR-KIV.ini").isFile());
+}
+
+} // namespace
