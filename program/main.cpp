@@ -1,7 +1,10 @@
+#include "app/ProgramStart.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Ventrasol");
+    return app::runProgram();
 }

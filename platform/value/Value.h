@@ -25,7 +25,7 @@ public:
     Value(int i);
     Value(std::int64_t i); // kept as Long when it fits 32 bits, else Double
     Value(double d);
-    Value(const QDateTime& dt); // an invalid date or date-time gives Null
+    Value(const QDateTime& dt); // keeps the date and time fields; no valid date gives Null
     Value(const QDate& d);
     Value(const QString& s);
     Value(const char* s);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace core {
+
+// The fiscal year of this build, as its start year (FY 2017-18). Nothing in
+// the program changes it.
+inline constexpr int kFiscalYear = 2017;
+
+} // namespace core

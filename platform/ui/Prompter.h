@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace platform::ui {
+
+// What a prompt asks for: a message (OK), one of the questions, a line of
+// text, a file to open or save, or a folder.
+enum class PromptKind {
+    Message,
+    YesNo,
+    YesNoCancel,
+    YesNoAll, // "Yes", "No", "Yes to All", "No to All"
+    OkCancel,
+    AbortRetryIgnore,
+    TextInput,
+    OpenFile,
+    SaveFile,
+    Folder,
+};
+
+enum class PromptIcon { None, Critical, Warning, Information, Question };
+
+enum class Answer { Ok, Cancel, Yes, No, YesToAll, NoToAll, Abort, Retry, Ignore };
+
+struct Prompt {
+    PromptKind kind = PromptKind::Message;
+    PromptIcon icon = PromptIcon::None;
+    QString title{};
+    QString text{};   // the message, question or input label
+    QString value{};  // input box: preset text; file dialogs: preset file name
+    QString folder{}; // file and folder dialogs: the folder they start in
+    QString filter{}; // file dialogs: a Qt name filter such as "Text (*.txt)"
+    bool topMost = false;
+};
+
+struct PromptResult {
+    Answer answer = Answer::Cancel;
+    QString text{}; // input box and dialogs: what was typed or chosen (answer Ok)
+};
+
+// The answers a prompt of this kind can give: its buttons, or Ok and Cancel
+// for the input box and the dialogs.
+QList<Answer> answersOf(PromptKind kind);
+// What a prompt answers when it is closed without a button: No, or Cancel
+// where there is one, Ignore for Abort/Retry/Ignore, Ok for a message.
+Answer closedAnswer(PromptKind kind);
+// The number the program keeps for an answer of the four-button question:
+// 6 Yes, 7 No, 1 Yes to All, 2 No to All (0 for any other answer).
+qint16 yesNoAllResult(Answer answer);
+
+// Every message box, question, input box and file or folder dialog of the
+// program goes through this interface, so tests can answer them. Call only
+// from the user-interface thread.
+class Prompter {
+public:
+    virtual ~Prompter();
+
+    // Shows one prompt modally and returns the user's answer.
+    virtual PromptResult show(const Prompt& prompt) = 0;
+
+    void message(const QString& title, const QString& text, PromptIcon icon = PromptIcon::Information);
+    // A question of one of the question kinds; any answer that is not one of
+    // its buttons counts as closing it.
+    Answer ask(PromptKind kind, const QString& title, const QString& text, PromptIcon icon = PromptIcon::Question);
+    // The text typed, or nothing when the box was cancelled.
+    std::optional<QString> inputText(const QString& title, const QString& text, const QString& preset = QString());
+    // The chosen path, or an empty text when the dialog was cancelled.
+    QString openFileName(const QString& title, const QString& folder, const QString& filter,
+        const QString& preset = QString());
+    QString saveFileName(const QString& title, const QString& folder, const QString& filter,
+        const QString& preset = QString());
+    QString chooseFolder(const QString& title, const QString& folder);
+};
+
+// The prompter in use: the one last installed, else the Qt prompter.
+Prompter& prompter();
+// Installs a prompter (not owned; null restores the Qt prompter) and returns
+// the one installed before, so a caller can put it back.
+Prompter* setPrompter(Prompter* replacement);
+
+} // namespace platform::ui
