@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 
+#include <ostream>
 #include <vector>
 
 using platform::ui::GTMaskNum;
@@ -46,6 +47,8 @@ struct TypingCase {
     const char* keys;
     const char* expected;
 };
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 
 class GTMaskNumTypingTest : public GTMaskNumTest, public ::testing::WithParamInterface<TypingCase> {};
 
