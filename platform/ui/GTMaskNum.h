@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+#include <QString>
+
+namespace platform::ui {
+
+class NumberTextValidator;
+
+// The masked number box of every numeric field. It holds its value as plain
+// text: an optional leading '-', digits, '.' as the decimal point, no
+// grouping and no parentheses ("1234.5", "-2.5"). While the box has the
+// focus it shows and edits that text; otherwise it shows the value through
+// the display format ("1,234.50", "(2.50)").
+//
+// Code reads and writes the value through valueText()/value() and their
+// setters, never through QLineEdit::text(), which is the shown text.
+//
+// changed() is emitted once for every change of the value text, whether the
+// user typed it or code set it; a write that leaves the text as it was emits
+// nothing. keyPressed() hands over the character code of every key that types
+// a character (13 for Enter) before the box handles the key; when a receiver
+// moves the focus away (Enter as Tab), the key is consumed. gotFocus() follows
+// the switch to the editing text, so a receiver can select it.
+class GTMaskNum : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString format READ format WRITE setFormat)
+    Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
+    Q_PROPERTY(int digits READ digits WRITE setDigits)
+    Q_PROPERTY(bool negativeAllowed READ negativeAllowed WRITE setNegativeAllowed)
+    Q_PROPERTY(QString tag READ tag WRITE setTag)
+    Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(bool bold READ isBold WRITE setBold)
+    Q_PROPERTY(QString valueText READ valueText WRITE setValueText NOTIFY changed)
+
+public:
+    static constexpr auto defaultFormat = "#,##0.00;(#,##0.00)";
+
+    explicit GTMaskNum(QWidget* parent = nullptr);
+
+    QString format() const { return m_format; }
+    void setFormat(const QString& format);
+
+    // Digits accepted after the decimal point (0: no point).
+    int decimals() const { return m_decimals; }
+    void setDecimals(int decimals);
+
+    // Digits accepted before the decimal point. The default, 13, keeps every
+    // text with two decimals within the 15 significant digits of a double.
+    int digits() const { return m_digits; }
+    void setDigits(int digits);
+
+    bool negativeAllowed() const { return m_negativeAllowed; }
+    void setNegativeAllowed(bool allowed);
+
+    // The design-time role word of the box ("disabled", grade codes, ...).
+    QString tag() const { return m_tag; }
+    void setTag(const QString& tag) { m_tag = tag; }
+
+    QColor backColor() const;
+    void setBackColor(const QColor& color);
+
+    bool isBold() const;
+    void setBold(bool bold);
+
+    QString valueText() const { return m_valueText; }
+    void setValueText(const QString& text);
+
+    // The number the value text holds; an incomplete text ("", "-") is 0.
+    double value() const;
+    // Stores the number as plain text with up to 15 significant digits.
+    void setValue(double value);
+
+signals:
+    void changed();
+    void keyPressed(int charCode);
+    void gotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void beginEdit();
+    void endEdit();
+    void showCurrentText();
+    void onTextChanged(const QString& text);
+    QString formattedText() const;
+
+    QString m_format = QString::fromLatin1(defaultFormat);
+    int m_decimals = 2;
+    int m_digits = 13;
+    bool m_negativeAllowed = true;
+    QString m_tag;
+    QString m_valueText;
+    bool m_editing = false;
+    bool m_showing = false; // the box itself is replacing the shown text
+    NumberTextValidator* m_validator; // owned by this box
+};
+
+} // namespace platform::ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+namespace platform::ui {
+
+// The masked text box of text and date fields.
+//
+// In Text mode it is a plain line edit with a Tag and a largest length
+// (QLineEdit's maxLength). In Date mode it carries the mask "__/__/____":
+// an empty box shows the mask, typed digits fill its places in order and the
+// slashes stay where they are.
+//
+// text() is the text as it is stored: in Date mode the whole masked text,
+// "07/01/2017", "__/__/____" when empty, "07/0_/____" while half typed. It
+// hides QLineEdit::text() (which drops the mask's blanks), also as the "text"
+// property; call it through a GTMaskText pointer.
+//
+// The signals are those of GTMaskNum: changed() for every change of text(),
+// keyPressed() with the character code before the box handles the key (a
+// receiver that moves the focus away consumes it), gotFocus().
+class GTMaskText : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
+    Q_PROPERTY(QString tag READ tag WRITE setTag)
+    Q_PROPERTY(MaskMode maskMode READ maskMode WRITE setMaskMode)
+
+public:
+    enum class MaskMode { Text, Date };
+    Q_ENUM(MaskMode)
+
+    static constexpr auto emptyDate = "__/__/____";
+
+    explicit GTMaskText(QWidget* parent = nullptr);
+
+    MaskMode maskMode() const { return m_maskMode; }
+    // Switching the mode clears the box.
+    void setMaskMode(MaskMode mode);
+
+    QString tag() const { return m_tag; }
+    void setTag(const QString& tag) { m_tag = tag; }
+
+    QString text() const;
+    // In Date mode the digits of `text` fill the mask in order, so both
+    // "07/01/2017" and "__/__/____" (or "" or "  /  /    ") are kept as such.
+    void setText(const QString& text);
+
+signals:
+    void changed();
+    void keyPressed(int charCode);
+    void gotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void onTextChanged();
+
+    MaskMode m_maskMode = MaskMode::Text;
+    QString m_tag;
+    QString m_lastText;
+};
+
+} // namespace platform::ui
