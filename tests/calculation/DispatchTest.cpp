@@ -88,5 +88,22 @@ TEST(DispatchOfAnEmptyRecordset, AnswersTrueExceptForTheTwoCodesThatSayOtherwise
     }
 }
 
+// The county-operated charter screen's track page has no county school
+// tuition fund lines; a track table without those columns fails on the
+// first record before anything is written.
+TEST(CountyCharterTrackRows, WithoutTheTuitionFundColumnsAnswerFalseUnwritten)
+{
+    QStringList columns = columnsOf(formulasFor("ATTCOECSTRACK"));
+    columns.removeIf([](const QString& column) { return column.contains("CtySchlTutFund"); });
+    auto records = recordsetWith(columns);
+    addRecord(*records, {{"CtyGrpHomeE", 1.0}, {"CtyGrpHomeT", 999.0}});
+    addRecord(*records, {{"CtyGrpHomeE", 2.0}, {"CtyGrpHomeT", 999.0}});
+    records->moveLast();
+    EXPECT_FALSE(DispatchCalculation("ATTCOECSTRACK", *records, nullptr));
+    EXPECT_EQ(records->absolutePosition(), 2);
+    records->moveFirst();
+    expectFields(*records, {{"CtyGrpHomeT", 999.0}}, "first track");
+}
+
 } // namespace
 } // namespace calculation_tests
