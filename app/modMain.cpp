@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <cmath>
 #include <limits>
@@ -204,7 +205,10 @@ void ExitProgram()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     core::Utilities::EndApp();
     core::gProcessID = 0;
-    QCoreApplication::exit(0);
+    // Only a running event loop is told to end: a request made while none runs
+    // would end the next one at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 } // namespace app::modMain
