@@ -11,6 +11,7 @@
 #include "platform/ui/Prompter.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -58,6 +59,14 @@ frmMain::frmMain(QWidget* parent)
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    // A closed window is unloaded: the next use loads a new default instance.
+    if (event->isAccepted() && defaultWindow() == this)
+        defaultWindow().clear();
+}
 
 void frmMain::Form_Load()
 {

@@ -39,6 +39,9 @@ public:
     void mnuTools_UserInfo_Click();
     void mnuHelp_About_Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Form_Load();
     void buildMenus();

@@ -590,6 +590,9 @@ void frmNewUser::done(int result)
         m_unloaded = true;
         platform::errors::guardSlot(Module, QStringLiteral("Form_Unload"), [this] { Form_Unload(); });
     }
+    // An unloaded dialog is no longer the shared instance, even before it is deleted.
+    if (sharedDialog() == this)
+        sharedDialog().clear();
     QDialog::done(result);
 }
 
