@@ -2,12 +2,15 @@
 #include "app/frmWait.h"
 #include "app/modMainDialogs.h"
 #include "core/Globals.h"
+#include "core/ProgramPrinter.h"
 #include "platform/ui/Hourglass.h"
 #include "tests/app/ProgramFixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 
 namespace {
@@ -147,6 +150,19 @@ TEST_F(SharedDialogs, TheNoteDialogShowsTheScreensNoteForItsPeriod)
     ShowFormNote(screen);
     EXPECT_EQ(screen.ReportPeriod, 1); // the caller's own context was brought into range
     EXPECT_EQ(shownNote, "Counted twice in March.");
+}
+
+TEST_F(SharedDialogs, PrinterSetupWorksOnTheProgramsOwnPrinter)
+{
+    QPrinter* shownFor = nullptr;
+    QTimer::singleShot(0, [&shownFor] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            shownFor = dialog->printer();
+            dialog->reject();
+        }
+    });
+    ShowPrinterSetup();
+    EXPECT_EQ(shownFor, &core::programPrinter());
 }
 
 } // namespace

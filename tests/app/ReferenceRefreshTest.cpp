@@ -1,0 +1,289 @@
+#include "app/ReferenceFileFields.h"
+#include "app/ReferenceTables.h"
+#include "app/frmUpdateCDS.h"
+#include "core/StatusWindow.h"
+#include "platform/ui/Hourglass.h"
+#include "tests/app/ProgramFixture.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace {
+
+using app::ReferenceFileFields::CountColumns;
+using app::ReferenceFileFields::GetColValue;
+using platform::ui::Answer;
+using platform::ui::PromptKind;
+
+TEST(ReferenceFileFields, CountAndSplitFieldsWithoutQuoting)
+{
+    const struct {
+        const char* line;
+        int count;
+        std::vector<std::optional<QString>> fields; // fields 1, 2, ...; then one past the last
+    } cases[] = {
+        {"a,b,c", 3, {"a", "b", "c", std::nullopt}},
+        {"a,,c", 3, {"a", "", "c", std::nullopt}},
+        {" a , b", 2, {" a ", " b", std::nullopt}},
+        {"a,b,", 3, {"a", "b", std::nullopt}}, // a final comma leaves the last field out
+        {",", 2, {"", std::nullopt}},
+        {"single", 1, {"single", std::nullopt}},
+        {"   ", 0, {std::nullopt}},
+        {"", 0, {std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(CountColumns(c.line, ","), c.count);
+        for (std::size_t n = 0; n < c.fields.size(); ++n)
+            EXPECT_EQ(GetColValue(c.line, ",", int(n + 1)), c.fields[n]) << "field " << n + 1;
+    }
+    EXPECT_EQ(CountColumns("a,b", ""), 0);
+    EXPECT_EQ(GetColValue("a;b", ";", 1), std::nullopt);
+    EXPECT_EQ(GetColValue("a b", " ", 2), QString("b"));
+}
+
+TEST(ReferenceTables, NeverIncludeUserOrScreenTables)
+{
+    EXPECT_TRUE(app::isReferenceTable("KIV_LEAS"));
+    EXPECT_TRUE(app::isReferenceTable("kiv_leas"));
+    for (const char* table :
+        {"CONTACTS", "ComponentConfiguration", "ComponentType", "ReportPeriod", "LEA_FORMS_STATUS", "ATT_SD", "NSS",
+            "EXPORT_FILE_INFO", "MULV_FORM_NOTES", "Error_Log"})
+        EXPECT_FALSE(app::isReferenceTable(table)) << table;
+}
+
+// A row of KIV_LEAS in the file: the key, the district name and LEA_TYPE, the
+// other 48 columns empty (left as they are).
+QString leaRow(const QString& key, const QString& districtName, const QString& leaType = QString())
+{
+    QStringList fields{"KIV_LEAS"};
+    fields += key.split(',');
+    fields << "" << districtName << "" << leaType;
+    while (fields.size() < 55)
+        fields << "";
+    return fields.join(',');
+}
+
+class ReferenceRefresh : public tests::ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        startToLogon();
+        m_previousStatus = core::setStatusWindowHandler([this](const QString& text) { reports.append(text); });
+    }
+
+    void TearDown() override
+    {
+        core::setStatusWindowHandler(m_previousStatus);
+        ProgramFixture::TearDown();
+    }
+
+    QString writeFile(const QStringList& lines, const QString& name = "latest.txt")
+    {
+        const QString path = m_files.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines.join("\r\n").toLatin1() + "\r\n");
+        return path;
+    }
+
+    // The tables a run could touch, as text.
+    QStringList snapshot()
+    {
+        return dump("KIV_LEAS") + dump("PY_CORRECTION_REASON") + dump("CONTACTS") + dump("ReportPeriod");
+    }
+
+    // One run: the messages shown (each answered OK) and the report, if any.
+    QStringList run(const QString& path, int messages = 1)
+    {
+        for (int i = 0; i < messages; ++i)
+            prompter.expect(PromptKind::Message);
+        const std::size_t before = prompter.prompts().size();
+        app::frmUpdateCDS window;
+        window.runRefresh(path);
+        QStringList texts;
+        for (std::size_t i = before; i < prompter.prompts().size(); ++i)
+            texts.append(prompter.prompts()[i].text);
+        return texts;
+    }
+
+    QString districtName(qint32 county, qint32 district)
+    {
+        return scalar("SELECT SCHOOL_DISTRICT_NAME FROM KIV_LEAS WHERE FISCAL_YEAR = 2017 AND COUNTY_ID = ? "
+                      "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = 0",
+            {county, district})
+            .toString();
+    }
+
+    QStringList reports;
+
+private:
+    QTemporaryDir m_files;
+    core::StatusWindowHandler m_previousStatus;
+};
+
+TEST_F(ReferenceRefresh, ABadFileIsRefusedWholeAndChangesNothing)
+{
+    const QString good = leaRow("2017,51,61010,0", "Renamed District");
+    const struct {
+        const char* name;
+        QStringList lines;
+        const char* detail;
+    } cases[] = {
+        {"no End line", {"KIV_LEAS,", good, "", "KIV_LEAS,", good}, "Cannot process due to an Invalid File Format."},
+        {"End without its comma", {"KIV_LEAS,", good, "", "End"}, "Cannot process due to an Invalid File Format."},
+        {"end in small letters", {"KIV_LEAS,", good, "", "end,"}, "Cannot process due to an Invalid File Format."},
+        {"nothing but the closing line", {"KIV_LEAS,", "End,"}, "Cannot process due to an Invalid File Format."},
+        {"a heading without a comma", {"KIV_LEAS,", good, "", "Provider directory", good, "", "End,"},
+            "Cannot process due to an Invalid File Format."},
+        {"an unknown table", {"KIV_LEAS,", good, "", "NOSUCH,", "NOSUCH,1,2", "", "End,"},
+            "NOSUCH  : TableName Not Available in the Database"},
+        {"a table that is no reference table",
+            {"KIV_LEAS,", good, "", "CONTACTS,", "CONTACTS,1,Dana Whitfield,2,51,10512,0,1,2,x@example.org,2017", "",
+                "End,"},
+            "CONTACTS  : TableName Not Available for Get Latest"},
+        {"the reporting period", {"ReportPeriod,", "ReportPeriod,3", "", "End,"},
+            "ReportPeriod  : TableName Not Available for Get Latest"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        const QStringList before = snapshot();
+        const QStringList messages = run(writeFile(c.lines));
+        EXPECT_EQ(messages, QStringList{"Import process failed. Click OK to see the status report."});
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].startsWith("Get Latest Process....\nDate & Time: ")) << reports[0].toStdString();
+        EXPECT_TRUE(reports[0].endsWith(QString("\n\n") + c.detail + "\n\nImport Aborted!")) << reports[0].toStdString();
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(ReferenceRefresh, ASectionWithABadRowLeavesItsTableUnchanged)
+{
+    const QString good = leaRow("2017,51,61010,0", "Renamed District");
+    const struct {
+        const char* name;
+        QString badRow;
+        const char* line;
+    } cases[] = {
+        {"one field too many", leaRow("2017,51,61020,0", "Too Many") + ",extra",
+            "Ascii File Do not match with the Columns in the table KIV_LEAS"},
+        {"one field too few", leaRow("2017,51,61020,0", "Too Few").chopped(1).section(',', 0, -2),
+            "Ascii File Do not match with the Columns in the table KIV_LEAS"},
+        {"an empty key", leaRow("2017,51,,0", "No District"), "Improper Data Provided for Table KIV_LEAS. Import Failed"},
+        {"a blank key", leaRow("2017,51,  ,0", "No District"), "Improper Data Provided for Table KIV_LEAS. Import Failed"},
+        {"text in a number column", leaRow("2017,51,61020,0", "Wrong Type", "three"),
+            "Improper Data Provided for Table KIV_LEAS. Import Failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        const QStringList before = snapshot();
+        // The good row comes first: it is not written either.
+        const QStringList messages = run(writeFile({"KIV_LEAS,", good, c.badRow, good, "", "End,"}));
+        EXPECT_EQ(messages, QStringList{"Import process completed with errors. Click OK to see the Status Report."});
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].endsWith(QString("\n\n") + c.line + "\n\nOperation Completed with errors."))
+            << reports[0].toStdString();
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(ReferenceRefresh, AFileThatCannotBeReadIsRefusedBeforeAnyCheck)
+{
+    QTemporaryDir folder;
+    const QString csv = folder.filePath("latest.csv");
+    QFile(csv).open(QIODevice::WriteOnly);
+    const QString blankFirstLine = writeFile({"  ", "KIV_LEAS,", leaRow("2017,51,61010,0", "X"), "", "End,"});
+    EXPECT_EQ(run(folder.filePath("absent.txt")), QStringList{"Import file is not available"});
+    EXPECT_EQ(run(csv), QStringList{"Import process cannot be completed. Invalid file selected."});
+    EXPECT_EQ(run(blankFirstLine), QStringList{"Import process cannot be completed. Invalid file selected."});
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(ReferenceRefresh, MergesByKeyKeepingWhatTheFileLeavesEmpty)
+{
+    const QString demoFile = QStringLiteral(VENTRASOL_SOURCE_DIR "/demo/reference-tables.txt");
+    const QString basicAid = scalar("SELECT IS_BASIC_AID || '/' || DISTRICT_TYPE || '/' || LEA_TYPE FROM KIV_LEAS "
+                                    "WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = 61020 AND SCHOOL_ID = 0")
+                                 .toString();
+    const qint64 rows = scalar("SELECT COUNT(*) FROM KIV_LEAS").toLong();
+
+    EXPECT_EQ(run(demoFile), QStringList{"Import process completed. Click OK to see the Status Report."});
+    EXPECT_EQ(districtName(51, 61020), "Brightwater Union Elementary School District");
+    EXPECT_EQ(districtName(52, 62010), "Fenwick Valley Elementary School District");
+    EXPECT_EQ(scalar("SELECT IS_BASIC_AID || '/' || DISTRICT_TYPE || '/' || LEA_TYPE FROM KIV_LEAS "
+                     "WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = 61020 AND SCHOOL_ID = 0")
+                  .toString(),
+        basicAid);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM KIV_LEAS").toLong(), rows);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].endsWith("\n\nKIV_LEAS Imported Successfully\n\nOperation Completed.")) << reports[0].toStdString();
+
+    // The same file again changes nothing.
+    const QStringList afterFirstRun = snapshot();
+    run(demoFile);
+    EXPECT_EQ(snapshot(), afterFirstRun);
+}
+
+TEST_F(ReferenceRefresh, AddsNewKeysAndImportsEverySoundSection)
+{
+    const QString newDistrict = leaRow("2017,51,61070,0", "Juniper Flats Elementary School District", "3");
+    const QString path = writeFile({
+        "KIV_LEAS,", newDistrict, "",
+        "PY_CORRECTION_REASON,", "PY_CORRECTION_REASON,6,Late attendance report", "PY_CORRECTION_REASON,1,", "",
+        "KIV_LEAS,", leaRow("2017,51,61010,0", "Never Written") + ",extra", "",
+        "End,"});
+    EXPECT_EQ(run(path), QStringList{"Import process completed with errors. Click OK to see the Status Report."});
+    EXPECT_EQ(districtName(51, 61070), "Juniper Flats Elementary School District");
+    EXPECT_EQ(scalar("SELECT SELECTED FROM KIV_LEAS WHERE SCHOOL_DISTRICT_ID = 61070").toString(), "No"); // a default
+    EXPECT_EQ(scalar("SELECT PY_REASON_DESC FROM PY_CORRECTION_REASON WHERE PY_REASON_CODE = 6").toString(),
+        "Late attendance report");
+    EXPECT_EQ(scalar("SELECT PY_REASON_DESC FROM PY_CORRECTION_REASON WHERE PY_REASON_CODE = 1").toString(),
+        "Data entry error");
+    EXPECT_EQ(districtName(51, 61010), "Alder Creek Elementary School District");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].endsWith("\n\nKIV_LEAS Imported Successfully\nPY_CORRECTION_REASON Imported Successfully\n"
+                                    "Ascii File Do not match with the Columns in the table KIV_LEAS\n\n"
+                                    "Operation Completed with errors."))
+        << reports[0].toStdString();
+}
+
+TEST_F(ReferenceRefresh, TheClosingLineEndsTheLastSectionOnlyAsTheLastLine)
+{
+    const QString renamed = leaRow("2017,51,61010,0", "Alder Creek Union School District");
+    EXPECT_EQ(run(writeFile({"KIV_LEAS,", renamed, "End,"})),
+        QStringList{"Import process completed. Click OK to see the Status Report."});
+    EXPECT_EQ(districtName(51, 61010), "Alder Creek Union School District");
+
+    // With a line after it, "End," is a row of the section, which then fails its count.
+    const QStringList before = snapshot();
+    run(writeFile({"KIV_LEAS,", leaRow("2017,51,61010,0", "Changed Again"), "End,", "  "}));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(reports.last().contains("Ascii File Do not match with the Columns in the table KIV_LEAS"));
+}
+
+TEST_F(ReferenceRefresh, SelectFileRunsOnTheChosenFileAndCancelDoesNothing)
+{
+    app::frmUpdateCDS window;
+    EXPECT_EQ(window.windowTitle(), "Importing data for Get Latest");
+    prompter.expect(PromptKind::OpenFile, Answer::Cancel);
+    window.cmdSelectFile->click();
+    EXPECT_TRUE(reports.isEmpty());
+
+    const QString path = writeFile({"KIV_LEAS,", leaRow("2017,52,62020,0", "Fenwick Joint Union High School District"), "",
+        "End,"});
+    prompter.expect(PromptKind::OpenFile, Answer::Ok, path).expect(PromptKind::Message);
+    window.cmdSelectFile->click();
+    EXPECT_EQ(window.txtFile->text(), path);
+    EXPECT_EQ(districtName(52, 62020), "Fenwick Joint Union High School District");
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_TRUE(platform::ui::screenMouseEnabled());
+}
+
+} // namespace
