@@ -158,6 +158,11 @@ private:
             }
             auto [head, tail] = splitBand(rest, cut);
             emitAt(head, m_y);
+            if (tail.items.empty()) {
+                // Only blank space is left of the band: it needs no page of its own.
+                m_y = bodyBottom();
+                return;
+            }
             nextPage();
             rest = std::move(tail);
         }
