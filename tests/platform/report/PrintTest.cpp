@@ -2,14 +2,13 @@
 
 #include "platform/report/PrinterService.h"
 #include "platform/report/Report.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -18,17 +17,6 @@
 namespace platform::report::test {
 
 namespace {
-
-int pdfPageCount(const QString& path)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
-    if (!info.waitForFinished(30000))
-        return -1;
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 // Puts the program's printer back as the tests found it.
 class PrintTest : public ::testing::Test {
@@ -69,7 +57,7 @@ TEST_F(PrintTest, PrintsEveryPageToTheProgramsPrinterTargetingAFile)
     EXPECT_TRUE(report.printReport());
     EXPECT_EQ(report.asyncCount(), 0);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_EQ(tests::pdfPageCount(pdf), 2);
 }
 
 TEST_F(PrintTest, WithoutAnyPrinterThePrintFailsThroughTheErrorEvent)
@@ -163,8 +151,8 @@ TEST_F(PrintTest, ThePreviewIsAModalWindowThatPrintsAndSavesAPdf)
     });
     EXPECT_TRUE(report.show());
     EXPECT_TRUE(seen);
-    EXPECT_EQ(pdfPageCount(printed), 2);
-    EXPECT_EQ(pdfPageCount(saved), 2);
+    EXPECT_EQ(tests::pdfPageCount(printed), 2);
+    EXPECT_EQ(tests::pdfPageCount(saved), 2);
     EXPECT_EQ(prompter.prompts().at(0).value, u"rptTest.pdf");
 }
 
