@@ -13,13 +13,22 @@ namespace {
 
 constexpr int PrinterErrorNumber = 482;
 
-void paintItem(QPainter& painter, const PageItem& item)
+// The font last set on the painter: most items of a page share a few fonts.
+struct FontInUse {
+    ReportFont font;
+    bool set = false;
+};
+
+void paintItem(QPainter& painter, const PageItem& item, FontInUse& inUse)
 {
     switch (item.kind) {
     case PageItemKind::Text:
         if (item.backColor.isValid())
             painter.fillRect(item.rect, item.backColor);
-        painter.setFont(qtFont(item.font));
+        if (!inUse.set || !(inUse.font == item.font)) {
+            painter.setFont(qtFont(item.font));
+            inUse = {item.font, true};
+        }
         painter.setPen(item.foreColor);
         painter.drawText(item.rect, textFlags(item.align, item.wordWrap), item.text);
         break;
@@ -43,8 +52,9 @@ void paintItem(QPainter& painter, const PageItem& item)
 
 void paintPage(QPainter& painter, const Page& page)
 {
+    FontInUse inUse;
     for (const PageItem& item : page.items)
-        paintItem(painter, item);
+        paintItem(painter, item, inUse);
 }
 
 void paintPages(const PageModel& model, QPagedPaintDevice& device)
