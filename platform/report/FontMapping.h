@@ -13,7 +13,8 @@ namespace platform::report {
 // same metrics (Liberation Mono, else DejaVu Sans Mono, else the system's
 // fixed font), so columns of fixed-pitch text stay in line; every other family
 // ("Arial", "MS Sans Serif") maps to a sans font (Liberation Sans, else DejaVu
-// Sans, else the system's sans). Needs a QGuiApplication.
+// Sans, else the system's sans). Call from the UI thread, once the
+// QGuiApplication exists.
 QString installedFamily(const QString& family);
 
 bool isFixedPitchFamily(const QString& family);

@@ -71,7 +71,6 @@ void PrinterService::setOrientation(int orientation)
 bool PrinterService::showSetupDialog(QWidget* parent)
 {
     QPrintDialog dialog(&printer(), parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/errors/AppError.h"
+#include "platform/errors/Trap.h"
 #include "platform/report/Paginator.h"
 #include "platform/report/PrinterService.h"
 #include "platform/report/ReportData.h"
@@ -130,7 +131,7 @@ bool Report::runJob(ReportJob kind, Job&& job)
         error.number = e.number();
         error.description = e.description();
     } catch (const std::exception& e) {
-        error.number = 482;
+        error.number = errors::UnexpectedErrorNumber;
         error.description = QString::fromLocal8Bit(e.what());
     }
     reportJobError(error);

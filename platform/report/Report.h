@@ -18,7 +18,6 @@ class Recordset;
 
 namespace platform::report {
 
-class ReportData;
 
 // A report object: a layout with the properties code sets before it prints
 // or shows the report (captions, visibility, data source, orientation), and
@@ -94,12 +93,10 @@ public:
     // True when at least one printer is installed (PrinterService).
     static bool anyPrinterInstalled();
 
+private:
     // Raises the error event for a failed job, then, unless the handler
     // cleared the flag, shows the report's own message.
     void reportJobError(const ReportJobError& error);
-
-private:
-    ReportData readData() const;
     std::vector<QStringList> groupColumns() const;
     int effectiveOrientation() const;
     template<typename Job>

@@ -24,7 +24,8 @@ public:
     ReportData(QStringList columns, std::vector<std::vector<Value>> rows);
 
     // Every row in its current order (filter and sort as set); the recordset's
-    // current row is put back afterwards.
+    // current row is put back afterwards. A pending edit is completed first,
+    // as any move of the recordset does.
     static ReportData read(db::Recordset& recordset);
 
     int rowCount() const { return int(m_rows.size()); }

@@ -94,6 +94,18 @@ TEST(GroupTotalsTest, GroupsGatherTheirRowsAndPrintTheirTotals)
     EXPECT_EQ(nextHeader, footer + 300);
 }
 
+TEST(GroupTotalsTest, AHiddenGroupHeaderTakesNoRoomButItsGroupsStillForm)
+{
+    auto rows = countyRows();
+    Report report(countyTotals());
+    report.section(QStringLiteral("section4")).setVisible(false);
+    report.setDataSource(*rows);
+    const Page page = report.layoutPages().pages.at(0);
+    EXPECT_TRUE(page.itemsOf(QStringLiteral("txtCounty")).empty());
+    EXPECT_EQ(textsOf(page, QStringLiteral("fnSum")), (QStringList{QStringLiteral("1,030.30"), QStringLiteral("(2.50)")}));
+    EXPECT_EQ(page.itemsOf(QStringLiteral("txtDistrict"))[0]->rect.top(), bodyTop);
+}
+
 TEST(GroupTotalsTest, AGroupedRecordsetGivesTheLevelsInPlaceOfTheLayoutColumns)
 {
     auto rows = countyRows();

@@ -169,4 +169,22 @@ TEST_F(PrintTest, AReportThatCannotBeLaidOutIsNotShown)
     EXPECT_EQ(errors[0].number, 9);
 }
 
+TEST_F(PrintTest, TheSetUpDialogWorksOnTheProgramsPrinterAndCancelChangesNothing)
+{
+    printerService().setOrientation(2);
+    const QString name = printerService().printerName();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        seen = dialog->inherits("QPrintDialog");
+        dialog->close();
+    });
+    EXPECT_FALSE(printerService().showSetupDialog());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(printerService().orientation(), 2);
+    EXPECT_EQ(printerService().printerName(), name);
+    printerService().setOrientation(1);
+}
+
 } // namespace platform::report::test
