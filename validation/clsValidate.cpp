@@ -1,6 +1,6 @@
 #include "validation/clsValidate.h"
 
-#include "platform/component/ComponentExport.h"
+#include "validation/DispatchValidation.h"
 #include "validation/modGeneralRoutines.h"
 
 namespace ruleforge {
@@ -25,13 +25,10 @@ void clsValidate::setPYConnectionString(const QString& value)
     modGeneralRoutines::SetPriorYearConnectionString(value);
 }
 
-std::shared_ptr<platform::db::Recordset> clsValidate::Validate(QString& /*TableName*/,
-    platform::db::Recordset& /*CurrentValues*/, platform::KeyedCollection* /*Params*/)
+std::shared_ptr<platform::db::Recordset> clsValidate::Validate(QString& TableName,
+    platform::db::Recordset& CurrentValues, platform::KeyedCollection* Params)
 {
-    // No rule sets yet: every form code passes.
-    return nullptr;
+    return modGeneralRoutines::DispatchValidation(TableName, CurrentValues, Params);
 }
 
 } // namespace ruleforge
-
-VENTRASOL_EXPORT_COMPONENT("Ruleforge.clsValidate", platform::component::clsValidate, ruleforge::clsValidate)

@@ -6,6 +6,9 @@ namespace {
 struct ModuleState {
     QString currentConnectionString;
     QString priorYearConnectionString;
+    QString currentTableName;
+    std::int32_t currentFormNo = 0;
+    QString currentWhereClause;
 };
 
 ModuleState& moduleState()
@@ -34,6 +37,36 @@ void SetPriorYearConnectionString(const QString& value)
 QString PriorYearConnectionString()
 {
     return moduleState().priorYearConnectionString;
+}
+
+void SetCurrentTableName(const QString& value)
+{
+    moduleState().currentTableName = value;
+}
+
+QString CurrentTableName()
+{
+    return moduleState().currentTableName;
+}
+
+void SetCurrentFormNo(std::int32_t value)
+{
+    moduleState().currentFormNo = value;
+}
+
+std::int32_t CurrentFormNo()
+{
+    return moduleState().currentFormNo;
+}
+
+void SetCurrentWhereClause(const QString& value)
+{
+    moduleState().currentWhereClause = value;
+}
+
+QString CurrentWhereClause()
+{
+    return moduleState().currentWhereClause;
 }
 
 } // namespace ruleforge::modGeneralRoutines

@@ -18,7 +18,6 @@ class Recordset;
 
 namespace platform::report {
 
-
 // A report object: a layout with the properties code sets before it prints
 // or shows the report (captions, visibility, data source, orientation), and
 // the operations that print, preview and export it. Every operation lays the

@@ -1,0 +1,24 @@
+-- The county office attendance screen's table, one row per county office, with
+-- the columns the edit-check rules read (its own rules and the foster youth
+-- small high school limits). The screen adds its other columns.
+CREATE TABLE AttCoe (
+    FISCAL_YEAR                                 INTEGER NOT NULL,
+    PERIOD_ID                                   INTEGER NOT NULL,
+    COUNTY_ID                                   INTEGER NOT NULL,
+    SCHOOL_DISTRICT_ID                          INTEGER NOT NULL,
+    SCHOOL_ID                                   INTEGER NOT NULL DEFAULT 0,
+    CountyGroupHomeInstitutionPupilsElementary  DOUBLE,
+    CountyGroupHomeInstitutionPupilsHigh        DOUBLE,
+    JuvenileHallsHomesCampsElementary           DOUBLE,
+    JuvenileHallsHomesCampsHigh                 DOUBLE,
+    ProbationElementary                         DOUBLE,
+    ProbationHigh                               DOUBLE,
+    TotalADAElementary                          DOUBLE,
+    TotalADAHigh                                DOUBLE,
+    ADAStudentsFulltimeIndependentStudyElem     DOUBLE,
+    ADAStudentsFulltimeIndependentStudyHigh     DOUBLE,
+    CourseBasedIndStudyElem                     DOUBLE,
+    CourseBasedIndStudyHigh                     DOUBLE,
+    ADAForTransKElem                            DOUBLE,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);

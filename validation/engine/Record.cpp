@@ -1,0 +1,66 @@
+#include "validation/engine/Record.h"
+
+#include "platform/db/Recordset.h"
+
+#include <stdexcept>
+
+namespace ruleforge {
+
+using platform::Value;
+
+Value Record::value(const QString& field) const
+{
+    return m_recordset->value(field);
+}
+
+Amount Record::amount(const QString& field) const
+{
+    return Amount::of(value(field));
+}
+
+Amount Record::sum(const QStringList& fields) const
+{
+    Amount total(0.0);
+    for (const QString& field : fields)
+        total += amount(field);
+    return total;
+}
+
+bool Record::isNull(const QString& field) const
+{
+    return value(field).isEmptyOrNull();
+}
+
+Truth Record::textIs(const QString& field, const QString& text) const
+{
+    const Value v = value(field);
+    if (v.isEmptyOrNull())
+        return Truth::unknown();
+    return v.toString() == text;
+}
+
+QString Record::text(const QString& field) const
+{
+    return value(field).toString();
+}
+
+std::optional<QDateTime> Record::date(const QString& field) const
+{
+    const Value v = value(field);
+    if (v.isEmptyOrNull())
+        return std::nullopt;
+    if (v.type() == Value::Type::Date)
+        return v.toDateTime();
+    if (v.type() == Value::Type::String) {
+        QString mask = v.toString();
+        mask.remove(QLatin1Char('_')).remove(QLatin1Char('/'));
+        if (mask.trimmed().isEmpty())
+            return std::nullopt;
+    }
+    const QDateTime date = v.toDateTime();
+    if (!date.isValid())
+        throw std::runtime_error("Type mismatch");
+    return date;
+}
+
+} // namespace ruleforge
