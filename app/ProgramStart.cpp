@@ -2,6 +2,7 @@
 
 #include "app/StartupChecks.h"
 #include "core/ProgramFolder.h"
+#include "core/Utilities.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/settings/InstallationFolder.h"
 #include "platform/ui/Prompter.h"
@@ -12,15 +13,6 @@
 namespace app {
 
 namespace {
-
-QString mutexName()
-{
-    return QString("%1-%2.%3.%4_APPLICATION_MUTEX")
-        .arg(kAppTitle)
-        .arg(VENTRASOL_VERSION_MAJOR)
-        .arg(VENTRASOL_VERSION_MINOR)
-        .arg(VENTRASOL_VERSION_PATCH);
-}
 
 void bringToFront(QWidget& window)
 {
@@ -34,10 +26,8 @@ void bringToFront(QWidget& window)
 
 int runProgram()
 {
-
-    platform::SingleInstance instance(mutexName());
-    if (!instance.tryAcquire()) {
-        instance.signalRunningInstance();
+    if (core::Utilities::IsAppInstance()) {
+        core::Utilities::SetFocusToApplication();
         return 0;
     }
 
@@ -52,10 +42,12 @@ int runProgram()
     QMainWindow window;
     window.setWindowTitle(kAppTitle);
     window.resize(900, 600);
-    QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window,
+    QObject::connect(core::Utilities::appInstance(), &platform::SingleInstance::activationRequested, &window,
         [&window] { bringToFront(window); });
     window.show();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    core::Utilities::EndApp();
+    return exitCode;
 }
 
 } // namespace app

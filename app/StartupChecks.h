@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AppTitle.h"
+
 #include <QString>
 
 namespace platform::ui {
@@ -9,7 +11,7 @@ class Prompter;
 namespace app {
 
 // The application title: it titles message boxes and names the single-instance lock.
-inline constexpr const char* kAppTitle = "TQ Gatherix";
+inline constexpr const char* kAppTitle = core::kAppTitle;
 
 // The folders Import and Export must exist directly under the program folder;
 // otherwise the user is told the program cannot continue. True when both exist.

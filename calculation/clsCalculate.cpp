@@ -1,7 +1,6 @@
 #include "calculation/clsCalculate.h"
 
 #include "calculation/modGeneralRoutines.h"
-#include "platform/component/ComponentExport.h"
 
 namespace sumforge {
 
@@ -25,13 +24,10 @@ void clsCalculate::setPYConnectionString(const QString& value)
     modGeneralRoutines::SetPriorYearConnectionString(value);
 }
 
-bool clsCalculate::Calculate(QString& /*TableName*/, platform::db::Recordset& /*CurrentValues*/,
-    platform::KeyedCollection* /*Params*/)
+bool clsCalculate::Calculate(QString& TableName, platform::db::Recordset& CurrentValues,
+    platform::KeyedCollection* Params)
 {
-    // No calculations yet.
-    return false;
+    return modGeneralRoutines::DispatchCalculation(TableName, CurrentValues, Params);
 }
 
 } // namespace sumforge
-
-VENTRASOL_EXPORT_COMPONENT("Sumforge.clsCalculate", platform::component::clsCalculate, sumforge::clsCalculate)

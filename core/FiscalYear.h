@@ -6,4 +6,7 @@ namespace core {
 // the program changes it.
 inline constexpr int kFiscalYear = 2017;
 
+// The year the fiscal year ends in; a constant of its own, not computed.
+inline constexpr int kFiscalYearEnd = 2018;
+
 } // namespace core

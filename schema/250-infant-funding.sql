@@ -57,6 +57,7 @@ CREATE TABLE InfantFundingAllocation (
     P2AllocDISOp                    DOUBLE,
     InDTSCert                       DOUBLE,
     InDTSClass                      DOUBLE,
+    CERT_KEY                        INTEGER,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, SelpaAuDist, SelpaAuDistSchoolId)
 );
 

@@ -1,0 +1,67 @@
+#pragma once
+
+// The shared globals of the program: one module, so that every subsystem reads
+// and writes the same variables. Later subsystems add theirs here.
+// Use from the user-interface thread only.
+
+#include "core/clsGlobalParam.h"
+#include "core/clsMyAdoUtils.h"
+
+#include <QString>
+
+#include <QtGlobal>
+
+#include <memory>
+
+namespace core {
+
+// The working context, alive for the whole run; windows copy it with CopyTo.
+inline clsGlobalParam gGlobalParam;
+
+// The shared connection object: made and opened by start-up once the database
+// file is known to exist, released when the program ends.
+inline std::unique_ptr<clsMyAdoUtils> gAdoUtils;
+
+// The connection string of the database in use; written by every new clsMyAdoUtils.
+inline QString gConnectionString;
+
+// The id of the program's own process, stored at start-up.
+inline qint32 gProcessID = 0;
+
+// The version text: major ".", then minor immediately followed by the revision (17.00).
+inline QString gAppVersion;
+
+// The period mode word: "1", "2", "3", "PY_P2" or "PY_ANNUAL"; empty until logon.
+inline QString gPeriodMode;
+
+// The answer of the four-button question (Utilities::MessageBox): 6 Yes,
+// 7 No, 1 Yes to All, 2 No to All.
+inline qint16 gMessageBoxResult = 0;
+
+// The form code of the window loaded last, or "New User" / "Update User"
+// while the contact dialog opens.
+inline QString gCurrentFormName;
+
+// The mode of the contact dialog: "New User", "Edit" or "ImportContact".
+inline QString gContactDialogMode;
+
+// The contact just added in the contact dialog; the next logon screen selects it.
+inline QString gNewContactName;
+
+// Prior-year correction: the flag of the open screen and the values shared
+// with the correction reason dialog.
+inline bool gPYCorrectionMode = false;
+inline qint16 gPYCorrectionFormNo = 0;
+inline QString gPYCorrectionNote;
+inline qint16 gPYReasonCode = 0;
+inline bool gPYReasonRequired = false;
+
+// The county and district of residence last chosen in a new-record dialog or
+// on a resident-line page.
+inline qint32 gResCountyID = 0;
+inline qint32 gResSchoolDistrictID = 0;
+
+// The fiscal-year label of captions: "2017 - 18".
+QString GetFiscalYearLabel();
+
+} // namespace core

@@ -1,0 +1,278 @@
+#include "core/ctlTabCombo.h"
+
+#include "platform/errors/Trap.h"
+#include "platform/ui/Twips.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace core {
+
+namespace {
+
+const QString Module = QStringLiteral("ctlTabCombo");
+
+// Layout in twips.
+constexpr int LeftEdgeTwips = 50;
+constexpr int RightRoomTwips = 500;
+constexpr int HeightTwips = 315;
+
+// Keeps a flag set for the life of the guard.
+class QuietSelection {
+public:
+    explicit QuietSelection(bool& flag)
+        : m_flag(flag)
+        , m_saved(flag)
+    {
+        m_flag = true;
+    }
+    ~QuietSelection() { m_flag = m_saved; }
+    QuietSelection(const QuietSelection&) = delete;
+    QuietSelection& operator=(const QuietSelection&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_saved;
+};
+
+} // namespace
+
+ctlTabCombo::ctlTabCombo(QWidget* parent)
+    : QWidget(parent)
+    , tabCtl(new QTabBar(this))
+    , cboCtl(new QComboBox(this))
+    , cmdCombo(new QToolButton(this))
+    , cmdTab(new QToolButton(this))
+{
+    tabCtl->setObjectName(QStringLiteral("tabCtl"));
+    cboCtl->setObjectName(QStringLiteral("cboCtl"));
+    cmdCombo->setObjectName(QStringLiteral("cmdCombo"));
+    cmdTab->setObjectName(QStringLiteral("cmdTab"));
+    tabCtl->setExpanding(false);
+    tabCtl->setDrawBase(false);
+    cmdCombo->setIcon(style()->standardIcon(QStyle::SP_TitleBarUnshadeButton));
+    cmdCombo->setToolTip(tr("Show the sections as a list"));
+    cmdTab->setIcon(style()->standardIcon(QStyle::SP_TitleBarShadeButton));
+    cmdTab->setToolTip(tr("Show the sections as tabs"));
+    cboCtl->hide();
+    cmdTab->hide();
+    setFixedHeight(platform::ui::twipsToPixels(HeightTwips, platform::ui::screenScale(this)));
+
+    connect(tabCtl, &QTabBar::currentChanged, this, [this](int) {
+        if (!m_quiet)
+            tabChosen();
+    });
+    // A click on the tab already selected chooses it again.
+    connect(tabCtl, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (!m_quiet && index >= 0 && index == tabCtl->currentIndex())
+            tabChosen();
+    });
+    connect(cboCtl, &QComboBox::activated, this, [this](int) { comboChosen(); });
+    connect(cmdCombo, &QToolButton::clicked, this, [this] { toComboMode(); });
+    connect(cmdTab, &QToolButton::clicked, this, [this] { toTabMode(); });
+}
+
+ctlTabCombo::~ctlTabCombo() = default;
+
+void ctlTabCombo::setParentForm(QWidget* form)
+{
+    m_parentForm = form;
+}
+
+QString ctlTabCombo::cbotext() const
+{
+    return cboCtl->currentText();
+}
+
+void ctlTabCombo::NextControl()
+{
+    if (m_mode == QLatin1String("Tab")) {
+        const int count = tabCtl->count();
+        if (count == 0)
+            return;
+        const int next = tabCtl->currentIndex() + 1 >= count ? 0 : tabCtl->currentIndex() + 1;
+        m_currentIndex = next + 1;
+        if (next == tabCtl->currentIndex())
+            tabChosen();
+        else
+            tabCtl->setCurrentIndex(next); // chosen through currentChanged
+    } else if (m_mode == QLatin1String("Combo")) {
+        const int count = cboCtl->count();
+        if (count == 0)
+            return;
+        const int next = cboCtl->currentIndex() >= count - 1 ? 0 : cboCtl->currentIndex() + 1;
+        {
+            QuietSelection quiet(m_quiet);
+            cboCtl->setCurrentIndex(next);
+        }
+        m_currentIndex = next + 1;
+        comboChosen();
+    }
+}
+
+qint16 ctlTabCombo::CurrentIndex() const
+{
+    return qint16(qMax(m_currentIndex, 1));
+}
+
+void ctlTabCombo::AddItem(const QString& strName, const QString& StrCtl)
+{
+    QuietSelection quiet(m_quiet);
+    cboCtl->addItem(strName);
+    tabCtl->addTab(strName);
+    m_pages << StrCtl;
+}
+
+void ctlTabCombo::DelItem()
+{
+    QuietSelection quiet(m_quiet);
+    cboCtl->clear();
+    while (tabCtl->count() > 0)
+        tabCtl->removeTab(0);
+    m_pages.clear();
+    m_shownSection = -1;
+}
+
+void ctlTabCombo::EnableCtl(bool NewValue)
+{
+    for (const QString& name : std::as_const(m_pages)) {
+        if (QWidget* control = page(name))
+            control->setEnabled(NewValue);
+    }
+}
+
+void ctlTabCombo::cboCTL_Enable()
+{
+    setEnabled(true);
+}
+
+void ctlTabCombo::cboCTL_Disable()
+{
+    setEnabled(false);
+}
+
+qint16 ctlTabCombo::TabNumber() const
+{
+    return tabCtl->count() == 0 ? 0 : qint16(tabCtl->currentIndex() + 1);
+}
+
+void ctlTabCombo::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const double scale = platform::ui::screenScale(this);
+    const int left = platform::ui::twipsToPixels(LeftEdgeTwips, scale);
+    const int stripWidth = qMax(0, width() - platform::ui::twipsToPixels(RightRoomTwips, scale));
+    cboCtl->setGeometry(left, 0, stripWidth, height());
+    tabCtl->setGeometry(left, 0, stripWidth, height());
+    cmdCombo->setGeometry(stripWidth, 0, height(), height());
+    cmdTab->setGeometry(stripWidth, 0, height(), height());
+}
+
+// The host focuses the switcher when it answers TabClick: in tab mode the tab
+// strip takes the focus and shows the selected tab's page.
+void ctlTabCombo::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    platform::errors::guardSlot(Module, QStringLiteral("tabCtl_GotFocus"), [this] {
+        if (tabCtl->isVisibleTo(this)) {
+            tabCtl->setFocus();
+            m_mode = QStringLiteral("Tab");
+            // The page of a tab just chosen is on show already: it only takes the focus back.
+            const int selected = tabCtl->currentIndex();
+            if (selected >= 0 && selected == m_shownSection) {
+                m_currentIndex = selected + 1;
+                if (QWidget* control = page(m_pages.value(selected)))
+                    control->setFocus();
+            } else {
+                showSection(Shown::Tab);
+            }
+        } else {
+            cboCtl->setFocus();
+        }
+    });
+}
+
+void ctlTabCombo::tabChosen()
+{
+    platform::errors::guardSlot(Module, QStringLiteral("tabCtl_Click"), [this] {
+        m_mode = QStringLiteral("Tab");
+        showSection(Shown::Tab);
+        emit TabClick();
+    });
+}
+
+void ctlTabCombo::comboChosen()
+{
+    platform::errors::guardSlot(Module, QStringLiteral("cboCtl_Click"), [this] {
+        m_mode = QStringLiteral("Combo");
+        showSection(Shown::Combo);
+        emit TabClick();
+    });
+}
+
+void ctlTabCombo::toComboMode()
+{
+    platform::errors::guardSlot(Module, QStringLiteral("cmdCombo_Click"), [this] {
+        cboCtl->show();
+        cmdTab->show();
+        tabCtl->hide();
+        cmdCombo->hide();
+        QuietSelection quiet(m_quiet);
+        cboCtl->setCurrentIndex(tabCtl->currentIndex());
+        m_mode = QStringLiteral("Combo");
+    });
+}
+
+void ctlTabCombo::toTabMode()
+{
+    platform::errors::guardSlot(Module, QStringLiteral("cmdTab_Click"), [this] {
+        tabCtl->show();
+        cmdCombo->show();
+        cboCtl->hide();
+        cmdTab->hide();
+        {
+            QuietSelection quiet(m_quiet);
+            tabCtl->setCurrentIndex(cboCtl->currentIndex());
+        }
+        m_currentIndex = TabNumber();
+        m_mode = QStringLiteral("Tab");
+    });
+}
+
+void ctlTabCombo::showSection(Shown which)
+{
+    for (const QString& name : std::as_const(m_pages)) {
+        platform::errors::trap(Module, QStringLiteral("VisibleCtl"), [&] {
+            QWidget* control = page(name);
+            if (!control)
+                throw std::runtime_error(QStringLiteral("No page %1 on the form").arg(name).toStdString());
+            control->hide();
+        });
+    }
+    const int index = which == Shown::Tab ? tabCtl->currentIndex() : cboCtl->currentIndex();
+    if (index < 0)
+        return;
+    m_currentIndex = index + 1;
+    m_shownSection = index;
+    if (index >= m_pages.size())
+        return;
+    if (QWidget* control = page(m_pages.at(index))) {
+        control->show();
+        control->setFocus();
+    }
+}
+
+QWidget* ctlTabCombo::page(const QString& name) const
+{
+    if (!m_parentForm || name.isEmpty())
+        return nullptr;
+    return m_parentForm->findChild<QWidget*>(name);
+}
+
+} // namespace core
