@@ -15,11 +15,11 @@ const QString cbCaption = "Course Based Independent Study ADA, pursuant to EC 51
 
 Row countyOffice(const Row& changes)
 {
-    return with(with(keyOf(),
-                    {{"TotalADAElementary", 20.0}, {"TotalADAHigh", 30.0},
-                        {"ADAStudentsFulltimeIndependentStudyElem", 20.0},
-                        {"ADAStudentsFulltimeIndependentStudyHigh", 30.0}, {"CourseBasedIndStudyElem", 0.0},
-                        {"CourseBasedIndStudyHigh", Value::null()}, {"ADAForTransKElem", 1.0}}),
+    return with(
+        with(keyOf(),
+            {{"TotalADAElementary", 20.0}, {"TotalADAHigh", 30.0}, {"ADAStudentsFulltimeIndependentStudyElem", 20.0},
+                {"ADAStudentsFulltimeIndependentStudyHigh", 30.0}, {"CourseBasedIndStudyElem", 0.0},
+                {"CourseBasedIndStudyHigh", Value::null()}, {"ADAForTransKElem", 1.0}}),
         changes);
 }
 
@@ -81,17 +81,17 @@ TEST_F(CountyOfficeAttendance, ChecksOnlyTheCurrentRecordAndLetsErrorsThrough)
 // four rates of both kinds entered, the A-1 Rate 1 and A-2 Rate 2 boxes checked.
 Row fundedProgram(int resDistrict, const Row& changes = {})
 {
-    Row row = with(keyOf(), {{"RES_COUNTY_ID", 19}, {"RES_SCHOOL_DISTRICT_ID", resDistrict},
-                                {"ADATotal_Total", 40.0}, {"Other_Total", 0.0}, {"Other_Opportunity", 0},
-                                {"Other_SpecializedSecondarySchools", 0}, {"ADA_TransK_GradesTKTO3", 0.0}});
+    Row row = with(keyOf(),
+        {{"RES_COUNTY_ID", 19}, {"RES_SCHOOL_DISTRICT_ID", resDistrict}, {"ADATotal_Total", 40.0}, {"Other_Total", 0.0},
+            {"Other_Opportunity", 0}, {"Other_SpecializedSecondarySchools", 0}, {"ADA_TransK_GradesTKTO3", 0.0}});
     for (const char* span : {"GradesTKTO3", "Grades4TO6", "Grades7TO8", "Grades9TO12"}) {
-        row = with(row, {{QString("ADATotal_") + span, 10.0}, {QString("ADA_IndStudy_") + span, 0.0},
-                            {QString("CourseBasedIndStudy_") + span, 0.0},
-                            {QString("DFCPPerADATrans_Rate1_") + span, 100.0},
-                            {QString("DFCPPerADATrans_Rate2_") + span, 200.0}});
+        row = with(row,
+            {{QString("ADATotal_") + span, 10.0}, {QString("ADA_IndStudy_") + span, 0.0},
+                {QString("CourseBasedIndStudy_") + span, 0.0}, {QString("DFCPPerADATrans_Rate1_") + span, 100.0},
+                {QString("DFCPPerADATrans_Rate2_") + span, 200.0}});
     }
-    for (const char* program : {"CountyCommunitySchools", "SpEd_SpecialDayClass", "SpEd_56366", "ExtYearSpEd_56366",
-             "Other", "Tuition"}) {
+    for (const char* program :
+        {"CountyCommunitySchools", "SpEd_SpecialDayClass", "SpEd_56366", "ExtYearSpEd_56366", "Other", "Tuition"}) {
         row = with(row, {{QString(program) + "_Rate1", 0}, {QString(program) + "_Rate2", 0}});
     }
     return with(with(row, {{"CountyCommunitySchools_Rate1", 1}, {"SpEd_SpecialDayClass_Rate2", 1}}), changes);
@@ -141,8 +141,8 @@ TEST_P(DistrictFundedPrograms, ChecksEachDistrictOfResidence)
 
 INSTANTIATE_TEST_SUITE_P(Cases, DistrictFundedPrograms,
     ::testing::Values(FundedCase{"a sound record", fundedProgram(101), {}},
-        FundedCase{"a rate of exactly 15000 passes", fundedProgram(101, {{"DFCPPerADATrans_Rate1_GradesTKTO3", 15000.0}}),
-            {}},
+        FundedCase{
+            "a rate of exactly 15000 passes", fundedProgram(101, {{"DFCPPerADATrans_Rate1_GradesTKTO3", 15000.0}}), {}},
         FundedCase{"a rate of 15000.01 warns in its own column",
             fundedProgram(101, {{"DFCPPerADATrans_Rate2_Grades7TO8", 15000.01}}),
             {{"W", "Rate-2", "Rate-002", "DFCPPerADATrans_Rate2_Grades7TO8", transferCaption,
@@ -158,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DistrictFundedPrograms,
                     "A-6. ADA must be reported to enter a value in Rate 1 or Rate 2.",
                     keyText(), residence}}},
         FundedCase{"a box without rates, with ADA in one span",
-            fundedProgram(101, with(with(zeroRates(1), noAda()), {{"ADATotal_Grades9TO12", 5.0}, {"ADATotal_Total", 5.0}})),
+            fundedProgram(
+                101, with(with(zeroRates(1), noAda()), {{"ADATotal_Grades9TO12", 5.0}, {"ADATotal_Total", 5.0}})),
             {{"E", "Rate-1", "Rate-001", "", transferCaption,
                  "A Rate 1 check box cannot be selected unless at least one Rate 1 value has been entered.", keyText(),
                  residence},
@@ -176,27 +177,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, DistrictFundedPrograms,
                 "Special Ed, Nonpublic, Nonsectarian Schools and/or Nonpublic, Nonsectarian Schools - LCI). Only one "
                 "of the boxes may be checked.",
                 keyText(), residence}}},
-        FundedCase{"both boxes of line A-6",
-            fundedProgram(101, {{"Tuition_Rate1", 1}, {"Tuition_Rate2", 1}}),
+        FundedCase{"both boxes of line A-6", fundedProgram(101, {{"Tuition_Rate1", 1}, {"Tuition_Rate2", 1}}),
             {{"E", "A-6", "A-006", "", "County School Tuition Fund (Out of State Tuition) [EC 2000 and 46380]",
                 "Both the Rate 1 and Rate 2 boxes have been selected for Line A-6 (Out of State Tuition).  Only one of "
                 "the boxes may be checked.",
                 keyText(), residence}}},
         FundedCase{"an empty rate silences the rules on the rate's sum",
-            fundedProgram(101, with(noAda(), {{"CountyCommunitySchools_Rate1", 0},
-                                                 {"DFCPPerADATrans_Rate1_Grades4TO6", Value::null()},
-                                                 {"DFCPPerADATrans_Rate2_Grades4TO6", Value::null()}})),
+            fundedProgram(101,
+                with(noAda(),
+                    {{"CountyCommunitySchools_Rate1", 0}, {"DFCPPerADATrans_Rate1_Grades4TO6", Value::null()},
+                        {"DFCPPerADATrans_Rate2_Grades4TO6", Value::null()}})),
             {}},
         FundedCase{"an empty box makes no box unknown",
             fundedProgram(101, {{"CountyCommunitySchools_Rate1", 0}, {"Other_Rate1", Value::null()}}), {}},
         FundedCase{"an empty box beside a checked one: some box holds",
-            fundedProgram(101, with(with(with(zeroRates(1), zeroRates(2)), noAda()),
-                                   {{"SpEd_SpecialDayClass_Rate2", 0}, {"Other_Rate1", Value::null()}})),
+            fundedProgram(101,
+                with(with(with(zeroRates(1), zeroRates(2)), noAda()),
+                    {{"SpEd_SpecialDayClass_Rate2", 0}, {"Other_Rate1", Value::null()}})),
             {{"E", "Rate-1", "Rate-001", "", transferCaption,
                 "A Rate 1 check box cannot be selected unless at least one Rate 1 value has been entered.", keyText(),
                 residence}}},
-        FundedCase{"other programs without their kind",
-            fundedProgram(101, {{"Other_Total", 2.0}}),
+        FundedCase{"other programs without their kind", fundedProgram(101, {{"Other_Total", 2.0}}),
             {{"E", "A-5", "A-005", "Other_Total", "Other County Operated Programs",
                 "If data is entered on line A-5, you must check the box(s) for program(s) that are applicable to the "
                 "ADA reported on line A-5.",
@@ -204,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DistrictFundedPrograms,
         FundedCase{"independent study above its span's total",
             fundedProgram(101, {{"ADA_IndStudy_Grades7TO8", 10.01}, {"ADA_TransK_GradesTKTO3", 11.0}}),
             {{"E", "B-1", "B-001", "ADA_IndStudy_Grades7TO8", isCaption,
-                 "Line B-1 (Grades 7-8 Column) Full-Time Traditional Independent Study ADA cannot exceed the sum of ADA "
+                 "Line B-1 (Grades 7-8 Column) Full-Time Traditional Independent Study ADA cannot exceed the sum of "
+                 "ADA "
                  "reported on lines A-1 to A-6 (Grades 7-8 Column).",
                  keyText(), residence},
                 {"E", "B-5", "B-005", "ADA_TransK_GradesTKTO3",
@@ -217,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DistrictFundedPrograms,
 TEST(DistrictFundedProgramRules, WalksEveryRecordAndPutsTheRecordsBack)
 {
     setCallState("AttCoeDistFundADA", 23, "where");
-    const auto records = recordsOf({fundedProgram(101, {{"CourseBasedIndStudy_GradesTKTO3", 11.0}}),
-        fundedProgram(102), fundedProgram(103, {{"CourseBasedIndStudy_Grades4TO6", 11.0}})});
+    const auto records = recordsOf({fundedProgram(101, {{"CourseBasedIndStudy_GradesTKTO3", 11.0}}), fundedProgram(102),
+        fundedProgram(103, {{"CourseBasedIndStudy_Grades4TO6", 11.0}})});
     records->moveNext();
     const auto failures = RulesATTCOEDISTFUNDADA(*records, nullptr);
     EXPECT_EQ(columnOf(failures, "FieldName"),

@@ -20,7 +20,8 @@ const QString firstWhere =
 Row costPoolStudent(int schoolId, double cost)
 {
     return with(keyOf(schoolId),
-        {{"LicenseNumber", "L"}, {"Name", "N"}, {"TotalNonPubSinglePlace", cost}, {"StudentPlacementDate", "09/01/2010"}});
+        {{"LicenseNumber", "L"}, {"Name", "N"}, {"TotalNonPubSinglePlace", cost},
+            {"StudentPlacementDate", "09/01/2010"}});
 }
 
 using Dispatch = InstallationFixture;
@@ -108,12 +109,13 @@ TEST_F(Dispatch, ACodeMissingFromTheCatalogueGivesFormNumberZero)
     DispatchValidation("SECOSTPOOL", *students, nullptr);
     EXPECT_EQ(modGeneralRoutines::CurrentFormNo(), 100);
 
-    insert("ATT_SD", {{"FISCAL_YEAR", 2017}, {"PERIOD_ID", 2}, {"COUNTY_ID", County}, {"SCHOOL_DISTRICT_ID", District},
-                         {"SCHOOL_ID", 0}});
-    const auto schools = recordsOf({with(keyOf(1), {{"NumberOfFTTeachers", 0.0}, {"ADATotal_Total", 10.0},
-                                                       {"RegularADA_GradesTKTO3", 0.0}, {"RegularADA_Grades4TO6", 0.0},
-                                                       {"RegularADA_Grades7TO8", 0.0}, {"ExtYearSpEd_GradesTKTO3", 0.0},
-                                                       {"ExtYearSpEd_Grades4TO6", 0.0}, {"ExtYearSpEd_Grades7TO8", 0.0}})});
+    insert("ATT_SD",
+        {{"FISCAL_YEAR", 2017}, {"PERIOD_ID", 2}, {"COUNTY_ID", County}, {"SCHOOL_DISTRICT_ID", District},
+            {"SCHOOL_ID", 0}});
+    const auto schools = recordsOf({with(keyOf(1),
+        {{"NumberOfFTTeachers", 0.0}, {"ADATotal_Total", 10.0}, {"RegularADA_GradesTKTO3", 0.0},
+            {"RegularADA_Grades4TO6", 0.0}, {"RegularADA_Grades7TO8", 0.0}, {"ExtYearSpEd_GradesTKTO3", 0.0},
+            {"ExtYearSpEd_Grades4TO6", 0.0}, {"ExtYearSpEd_Grades7TO8", 0.0}})});
     const auto failures = DispatchValidation("BRL_SD_NSES_ADA", *schools, nullptr);
     EXPECT_EQ(columnOf(failures, "Form_No"), std::vector<QString>{"0"});
 }

@@ -11,8 +11,9 @@ namespace {
 
 using namespace modRulesAttendance;
 
-const QString transKCaption = "ADA for Students in Transitional Kindergarten Pursuant to EC 46300 included in Section A "
-                              "(Lines A-1 through A-5, TK/K-3 Column, First Year ADA Only)";
+const QString transKCaption =
+    "ADA for Students in Transitional Kindergarten Pursuant to EC 46300 included in Section A "
+    "(Lines A-1 through A-5, TK/K-3 Column, First Year ADA Only)";
 const QString continuationCaption =
     "ADA for Students in Continuation Zerirovad included in Section A (Line A-1, Grades 9-12 Column)";
 const QString opportunityCaption =
@@ -79,8 +80,8 @@ TEST_P(DistrictAttendance, ChecksSectionBAgainstSectionA)
     EXPECT_EQ(failuresOf(RulesATT_SD(*records, nullptr)), GetParam().expected);
 }
 
-const Row withinLimits{{"ADA_TransK_GradesTKTO3", 14.0}, {"ADA_Continuation_Grades9TO12", 10.0},
-    {"ADA_Opportunity_Total", 40.0}};
+const Row withinLimits{
+    {"ADA_TransK_GradesTKTO3", 14.0}, {"ADA_Continuation_Grades9TO12", 10.0}, {"ADA_Opportunity_Total", 40.0}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, DistrictAttendance,
     ::testing::Values(DistrictCase{"equal amounts pass", districtRecord(withinLimits), {}},
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DistrictAttendance,
         DistrictCase{"a Null Section B value passes",
             districtRecord(withinLimits, {{"ADA_TransK_GradesTKTO3", Value::null()}}), {}},
         DistrictCase{"a Null term of the base passes",
-            districtRecord(withinLimits, {{"CommDaySchool_GradesTKTO3", Value::null()}, {"ADA_TransK_GradesTKTO3", 99.0}}),
+            districtRecord(
+                withinLimits, {{"CommDaySchool_GradesTKTO3", Value::null()}, {"ADA_TransK_GradesTKTO3", 99.0}}),
             {}},
         DistrictCase{"the regular total is an exact sum",
             districtRecord({{"ADA_TransK_GradesTKTO3", 0.0}, {"ADA_Continuation_Grades9TO12", 0.0},
@@ -122,12 +124,13 @@ Row residenceRecord(int resDistrict, const Row& changes)
 TEST(DistrictAttendanceRules, BasicAidChecksEveryResidenceAndPutsTheRecordsBack)
 {
     setCallState("ATT_SD_BS", 22, "where");
-    const auto records = recordsOf({residenceRecord(101, {}), residenceRecord(102, {{"ADA_OPPORTUNITY", 40.5}}),
-        residenceRecord(103, {})});
+    const auto records = recordsOf(
+        {residenceRecord(101, {}), residenceRecord(102, {{"ADA_OPPORTUNITY", 40.5}}), residenceRecord(103, {})});
     records->moveLast();
     const auto failures = RulesATT_SD_BS(*records, nullptr);
-    EXPECT_EQ(failuresOf(failures), (std::vector<Failure>{{"E", "B-3", "B-003", "ADA_Opportunity", opportunityCaption,
-                                        opportunityMessage(3), keyText(), "19/102"}}));
+    EXPECT_EQ(failuresOf(failures),
+        (std::vector<Failure>{
+            {"E", "B-3", "B-003", "ADA_Opportunity", opportunityCaption, opportunityMessage(3), keyText(), "19/102"}}));
     EXPECT_EQ(records->absolutePosition(), 3);
 }
 
@@ -153,8 +156,9 @@ TEST(DistrictAttendanceRules, AMissingColumnEndsTheCheckWithTheUnexpectedErrorRo
     std::erase_if(record, [](const auto& field) { return field.first == "ADA_TRANSK"; });
     const auto records = recordsOf({record});
     const auto failures = RulesATT_SD_BAOE(*records, nullptr);
-    EXPECT_EQ(failuresOf(failures), (std::vector<Failure>{{"E", "A-1", "A-001", "ATT_SD_BAOE", "",
-                                        "Unexpected Error generated in Rule Validation Engine", "////", "/"}}));
+    EXPECT_EQ(failuresOf(failures),
+        (std::vector<Failure>{{"E", "A-1", "A-001", "ATT_SD_BAOE", "",
+            "Unexpected Error generated in Rule Validation Engine", "////", "/"}}));
     const QString where = columnOf(failures, "Where_Clause").front();
     EXPECT_TRUE(where.contains("ADA_TransK")) << where.toStdString();
     EXPECT_LE(where.size(), 50);

@@ -14,16 +14,14 @@ using platform::db::FieldType;
 TEST(EditCheckResultSet, HasTheTwentyFieldsInOrderWithTheirTypes)
 {
     const std::shared_ptr<Recordset> failures = CreateErrorRecordset();
-    const std::vector<std::tuple<QString, FieldType, int>> expected{
-        {"FiscalYear", FieldType::Long, 0}, {"PeriodID", FieldType::Long, 0}, {"CountyID", FieldType::Long, 0},
-        {"SchoolDistrictID", FieldType::Long, 0}, {"School_ID", FieldType::Long, 0},
-        {"Table_Name", FieldType::Text, 30}, {"FieldName", FieldType::Text, 255},
-        {"Where_Clause", FieldType::Text, 255}, {"Error_Check", FieldType::Text, 70},
-        {"Form_No", FieldType::Long, 0}, {"Line_Name", FieldType::Text, 50}, {"Error_Msg", FieldType::Text, 255},
-        {"Error_Type", FieldType::Text, 10}, {"Where_Clause_Description", FieldType::Text, 255},
-        {"Res_County_ID", FieldType::Long, 0}, {"Res_School_District_ID", FieldType::Long, 0},
-        {"Line_Name2", FieldType::Text, 50}, {"Caption", FieldType::Text, 512}, {"Column_No", FieldType::Text, 10},
-        {"Caption2", FieldType::Text, 255}};
+    const std::vector<std::tuple<QString, FieldType, int>> expected{{"FiscalYear", FieldType::Long, 0},
+        {"PeriodID", FieldType::Long, 0}, {"CountyID", FieldType::Long, 0}, {"SchoolDistrictID", FieldType::Long, 0},
+        {"School_ID", FieldType::Long, 0}, {"Table_Name", FieldType::Text, 30}, {"FieldName", FieldType::Text, 255},
+        {"Where_Clause", FieldType::Text, 255}, {"Error_Check", FieldType::Text, 70}, {"Form_No", FieldType::Long, 0},
+        {"Line_Name", FieldType::Text, 50}, {"Error_Msg", FieldType::Text, 255}, {"Error_Type", FieldType::Text, 10},
+        {"Where_Clause_Description", FieldType::Text, 255}, {"Res_County_ID", FieldType::Long, 0},
+        {"Res_School_District_ID", FieldType::Long, 0}, {"Line_Name2", FieldType::Text, 50},
+        {"Caption", FieldType::Text, 512}, {"Column_No", FieldType::Text, 10}, {"Caption2", FieldType::Text, 255}};
     ASSERT_EQ(failures->fieldCount(), EditCheckFieldCount);
     for (int i = 0; i < failures->fieldCount(); ++i) {
         const auto& [name, type, size] = expected[std::size_t(i)];
@@ -47,7 +45,7 @@ void PrintTo(const LineNameCase& c, std::ostream* os)
     *os << '"' << c.letter << "\" \"" << c.number << '"';
 }
 
-class AddErrorLineNames : public ::testing::TestWithParam<LineNameCase> {};
+class AddErrorLineNames : public ::testing::TestWithParam<LineNameCase> { };
 
 // Line_Name trims both parts; Line_Name2 pads the untrimmed number to three
 // characters and keeps only the last three.

@@ -39,17 +39,17 @@ protected:
 
     void addCountyOffice(const Value& groupHome, const Value& juvenileHall, const Value& probation)
     {
-        insert("AttCoe", {{"FISCAL_YEAR", 2017}, {"PERIOD_ID", 2}, {"COUNTY_ID", County},
-                             {"SCHOOL_DISTRICT_ID", District}, {"SCHOOL_ID", 0},
-                             {"CountyGroupHomeInstitutionPupilsHigh", groupHome},
-                             {"JuvenileHallsHomesCampsHigh", juvenileHall}, {"ProbationHigh", probation}});
+        insert("AttCoe",
+            {{"FISCAL_YEAR", 2017}, {"PERIOD_ID", 2}, {"COUNTY_ID", County}, {"SCHOOL_DISTRICT_ID", District},
+                {"SCHOOL_ID", 0}, {"CountyGroupHomeInstitutionPupilsHigh", groupHome},
+                {"JuvenileHallsHomesCampsHigh", juvenileHall}, {"ProbationHigh", probation}});
     }
 
     static Row school(int schoolId, const Row& changes = {})
     {
-        return with(with(keyOf(schoolId), {{"NumberOfFTEEmployees", 0.5}, {"CountyGroupHomeInstitutionPupils", 10.0},
-                                              {"JuvenileHallsHomesCamps", 10.0}, {"Probation", 10.0},
-                                              {"ADATotal", 30.0}}),
+        return with(with(keyOf(schoolId),
+                        {{"NumberOfFTEEmployees", 0.5}, {"CountyGroupHomeInstitutionPupils", 10.0},
+                            {"JuvenileHallsHomesCamps", 10.0}, {"Probation", 10.0}, {"ADATotal", 30.0}}),
             changes);
     }
 
@@ -71,8 +71,8 @@ TEST_F(FosterYouthRules, StaffAndAdaBoundsOnEveryRecordThenLimitsOnTheEntryRecor
     addCountyOffice(9.99, 10.0, Value::null());
     const auto rows = check({school(1, {{"NumberOfFTEEmployees", 0.0}, {"ADATotal", 0.0}}),
         school(2, {{"ADATotal", 286.5}, {"JuvenileHallsHomesCamps", 50.0}})});
-    EXPECT_EQ(rows, (std::vector<Failure>{keyed(employeesRule, 1), keyed(adaRule, 1), keyed(adaRule, 2),
-                        keyed(groupHomeRule, 1)}));
+    EXPECT_EQ(rows,
+        (std::vector<Failure>{keyed(employeesRule, 1), keyed(adaRule, 1), keyed(adaRule, 2), keyed(groupHomeRule, 1)}));
 }
 
 TEST_F(FosterYouthRules, AdaBoundsAre0And286Point49)
@@ -98,10 +98,10 @@ TEST_F(FosterYouthRules, AMissingColumnEndsWithTheUnexpectedErrorRow)
     addCountyOffice(1.0, 1.0, 1.0);
     Row row = school(1, {{"NumberOfFTEEmployees", 0.0}});
     std::erase_if(row, [](const auto& field) { return field.first == "Probation"; });
-    EXPECT_EQ(check({row}), (std::vector<Failure>{keyed(employeesRule, 1), keyed(groupHomeRule, 1),
-                                keyed(juvenileHallRule, 1),
-                                {"E", "A-1", "A-001", "FOSTERYOUTHNSHS", "",
-                                    "Unexpected Error generated in Rule Validation Engine", "////"}}));
+    EXPECT_EQ(check({row}),
+        (std::vector<Failure>{keyed(employeesRule, 1), keyed(groupHomeRule, 1), keyed(juvenileHallRule, 1),
+            {"E", "A-1", "A-001", "FOSTERYOUTHNSHS", "", "Unexpected Error generated in Rule Validation Engine",
+                "////"}}));
 }
 
 } // namespace

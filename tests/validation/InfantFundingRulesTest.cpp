@@ -13,16 +13,20 @@ using namespace modRulesSELPA;
 
 QString allocatedMessage(const char* period)
 {
-    return QString("Sum of %1 Allocated Units (B-1 to B-6) of all records of Allocation must be equal to Total "
-                   "Allocated of Infant Funding + (Sum of Transfer In - Sum of Transfer Out) of all records of Transfer")
+    return QString(
+        "Sum of %1 Allocated Units (B-1 to B-6) of all records of Allocation must be equal to Total "
+        "Allocated of Infant Funding + (Sum of Transfer In - Sum of Transfer Out) of all records of Transfer")
         .arg(period);
 }
 
-const Failure rule1{"E", "B-1", "B-001", "InSeSDC1", "Allocation", "Allocation must have at least one record", keyText()};
+const Failure rule1{
+    "E", "B-1", "B-001", "InSeSDC1", "Allocation", "Allocation must have at least one record", keyText()};
 const Failure rule2{"E", "A-5", "A-005", "InAllocTotal", "Total",
-    "Sum of P1 Operated Units of all records of Allocation must be equal to Total Operated of Infant Funding", keyText()};
+    "Sum of P1 Operated Units of all records of Allocation must be equal to Total Operated of Infant Funding",
+    keyText()};
 const Failure rule3{"E", "A-5", "A-005", "InAllocTotal", "Total",
-    "Sum of P2 Operated Units of all records of Allocation must be equal to Total Operated of Infant Funding", keyText()};
+    "Sum of P2 Operated Units of all records of Allocation must be equal to Total Operated of Infant Funding",
+    keyText()};
 const Failure rule4{"E", "D-1", "D-001", "Justification", "Justification for redistribution of Units",
     "Justification must be filled", keyText()};
 const Failure rule5{"E", "A-6", "A-006", "InDTSCert", "Certificated",
@@ -35,8 +39,8 @@ const Failure rule9Certificated{"E", "B-7", "B-007", "InDTSCert", "Certificated"
     "DIS FTE Certificated or Classified of Allocation must be greater than zero", keyText()};
 const Failure rule9Classified{"E", "B-8", "B-008", "InDTSClass", "Classified",
     "DIS FTE Certificated or Classified of Allocation must be greater than zero", keyText()};
-const Failure unexpected{"E", "A-1", "A-001", "InfantFunding", "",
-    "Unexpected Error generated in Rule Validation Engine", "////"};
+const Failure unexpected{
+    "E", "A-1", "A-001", "InfantFunding", "", "Unexpected Error generated in Rule Validation Engine", "////"};
 
 const QStringList unitKinds{"SDC1Se", "SDC2Se", "SDC1NSe", "SDC2Nse", "ResSplt", "DIS"};
 
@@ -75,8 +79,9 @@ protected:
     void addTransfer(int type, int selpaDistrict, double units)
     {
         insert("InfantFundingTransfer",
-            with(keyRow(), {{"SelpaAU", 1}, {"SelpaDist", selpaDistrict}, {"TrType", type}, {"TrSDC1", units},
-                               {"TrSDC2", 0.0}, {"TrRs", 0.0}, {"TrDIS", 0.0}}));
+            with(keyRow(),
+                {{"SelpaAU", 1}, {"SelpaDist", selpaDistrict}, {"TrType", type}, {"TrSDC1", units}, {"TrSDC2", 0.0},
+                    {"TrRs", 0.0}, {"TrDIS", 0.0}}));
     }
 
     std::vector<Failure> check()
@@ -144,7 +149,8 @@ TEST_F(InfantFundingRules, AllocatedUnitsMatchTheTotalAllocatedWithTransfers)
 TEST_F(InfantFundingRules, OperatedDisUnitsNeedDisStaff)
 {
     addMain({{"InOpTotal", 2.0}, {"InOpDIS", 2.0}, {"InAllocDIS", 2.0}, {"InAllocTotal", 2.0}});
-    addAllocation(1, {{"P1AllocDISOp", 2.0}, {"P2AllocDISOp", Value::null()}, {"P1AllocDIS", 2.0}, {"P2AllocDIS", 2.0}});
+    addAllocation(
+        1, {{"P1AllocDISOp", 2.0}, {"P2AllocDISOp", Value::null()}, {"P1AllocDIS", 2.0}, {"P2AllocDIS", 2.0}});
     addAllocation(2, {{"P2AllocSDC1SeOp", 2.0}});
     // Row 1 adds nothing to the DIS operated total (an empty term); row 2 adds 0.
     EXPECT_TRUE(check().empty());

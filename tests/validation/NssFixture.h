@@ -19,9 +19,10 @@ protected:
     // Adds the school's directory and stored rows and returns its screen record.
     Row addSchool(int schoolId, const QString& type, bool funded, const Row& figures = {}, int period = 2)
     {
-        insert("KIV_LEAS", {{"FISCAL_YEAR", 2017}, {"COUNTY_ID", County}, {"SCHOOL_DISTRICT_ID", District},
-                               {"SCHOOL_ID", schoolId}, {"SCHOOL_NAME", schoolName(schoolId)}, {"LEA_TYPE", 4},
-                               {"STAT_TYPE", "OPEN"}, {"NssSchoolType", type}});
+        insert("KIV_LEAS",
+            {{"FISCAL_YEAR", 2017}, {"COUNTY_ID", County}, {"SCHOOL_DISTRICT_ID", District}, {"SCHOOL_ID", schoolId},
+                {"SCHOOL_NAME", schoolName(schoolId)}, {"LEA_TYPE", 4}, {"STAT_TYPE", "OPEN"},
+                {"NssSchoolType", type}});
         const Row record = with(with(storedKey(schoolId, period), soundFigures()), figures);
         insert("NSS", with(record, {{"FundAsNSSYN", funded}}));
         return record;

@@ -11,7 +11,8 @@ namespace {
 
 using NssRules = NssFixture;
 
-const Failure unexpected{"E", "A-1", "A-001", "NSS", "", "Unexpected Error generated in Rule Validation Engine", "////"};
+const Failure unexpected{
+    "E", "A-1", "A-001", "NSS", "", "Unexpected Error generated in Rule Validation Engine", "////"};
 
 Failure regularTotal(const QString& span, const QString& caption)
 {
@@ -35,9 +36,11 @@ TEST_F(NssRules, SoundSchoolsPass)
 TEST_F(NssRules, DistrictTotalsCountEverySchoolExactlyAndCarryTheFirstKey)
 {
     addDistrict({{"RegularADA_Grades4TO6", 10.3}, {"ExtYearSpEd_Grades9TO12", 0.3}});
-    const Row first = addSchool(1, "ELEMENTARY", true, {{"RegularADA_Grades4TO6", 5.2}, {"ExtYearSpEd_Grades9TO12", 0.1}});
+    const Row first =
+        addSchool(1, "ELEMENTARY", true, {{"RegularADA_Grades4TO6", 5.2}, {"ExtYearSpEd_Grades9TO12", 0.1}});
     // Not funded: it is not checked, but its ADA counts.
-    const Row second = addSchool(2, "ELEMENTARY", false, {{"RegularADA_Grades4TO6", 5.1}, {"ExtYearSpEd_Grades9TO12", 0.2}});
+    const Row second =
+        addSchool(2, "ELEMENTARY", false, {{"RegularADA_Grades4TO6", 5.1}, {"ExtYearSpEd_Grades9TO12", 0.2}});
     EXPECT_TRUE(check({first, second}).empty());
 
     db.execute("UPDATE NSS SET RegularADA_Grades4TO6 = 5.11 WHERE SCHOOL_ID = 2");

@@ -18,8 +18,8 @@ const QString highSchoolCertification =
     "A valid necessary small high school certification selection must be made for %1.";
 const QString staffCaption = "Number of Full-time Teachers/FTE Certificated Employees";
 
-Failure certification(const QString& lineName, const QString& lineName2, const QString& field, const QString& message,
-    int period = 2)
+Failure certification(
+    const QString& lineName, const QString& lineName2, const QString& field, const QString& message, int period = 2)
 {
     return schoolRow("E", lineName, lineName2, field, "Certification Selection", message, 1, period);
 }
@@ -38,7 +38,8 @@ const QString elementaryRange = "Total Elementary ADA for %1 must be greater tha
 const QString elementaryEnrollment = "Verify that the enrollment for %1 is 5 or greater to meet Zerirovad Code Section "
                                      "42283 requirements for necessary small school funding.";
 const QString tk8Range = "Total ADA for grades TK-8 for %1 must be greater than 0 and less than or equal to 96.49.";
-const QString k12ElementaryStaff = "Line C-1 in the Necessary Small Elementary School Column for %1 must be greater than 0.";
+const QString k12ElementaryStaff =
+    "Line C-1 in the Necessary Small Elementary School Column for %1 must be greater than 0.";
 
 struct SchoolCase {
     const char* name;
@@ -55,7 +56,7 @@ void PrintTo(const SchoolCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class NssSchoolRules : public NssFixture, public ::testing::WithParamInterface<SchoolCase> {};
+class NssSchoolRules : public NssFixture, public ::testing::WithParamInterface<SchoolCase> { };
 
 TEST_P(NssSchoolRules, ReportsTheSchoolsFailures)
 {
@@ -78,15 +79,16 @@ INSTANTIATE_TEST_SUITE_P(Certification, NssSchoolRules,
             {certification("B-2", "B-002", "EdCodeNSES", elementaryCertification)}},
         SchoolCase{"elementary prior year with a code", "ELEMENTARY", true, {{"CYOrPYFundingNSES", 0}}, 2, {}, {}},
         SchoolCase{"an empty code is not empty text", "ELEMENTARY", true, {{"EdCodeNSES", Value::null()}}, 2, {}, {}},
-        SchoolCase{"no selection row at Annual", "ELEMENTARY", true, {{"CYOrPYFundingNSES", Value::null()}}, Annual, 1,
-            {}},
-        SchoolCase{"high school without a selection", "HIGH SCHOOL", true, {{"CYOrPYFundingNSHS", Value::null()}}, 2, {},
-            {certification("B-1, B-2", "B-B-2", "EdCodeNSHS", highSchoolCertification)}},
+        SchoolCase{
+            "no selection row at Annual", "ELEMENTARY", true, {{"CYOrPYFundingNSES", Value::null()}}, Annual, 1, {}},
+        SchoolCase{"high school without a selection", "HIGH SCHOOL", true, {{"CYOrPYFundingNSHS", Value::null()}}, 2,
+            {}, {certification("B-1, B-2", "B-B-2", "EdCodeNSHS", highSchoolCertification)}},
         SchoolCase{"K-12 elementary part unused needs no selection", "K-12", true,
             {{"CYOrPYFundingNSES", Value::null()}, {"NumberOfFTTeachers", 0.0}, {"ADATotal_Total", 0.0}}, 1, {}, {}},
         SchoolCase{"K-12 elementary part with a teacher needs one", "K-12", true,
             {{"CYOrPYFundingNSES", Value::null()}, {"NumberOfFTTeachers", 1.0}, {"ADATotal_Total", 0.0}}, 1, {},
-            {schoolRow("E", "B-1, B-2", "B-B-2", "EdCodeNSES", "Certification Selection", elementaryCertification, 1, 1),
+            {schoolRow(
+                 "E", "B-1, B-2", "B-B-2", "EdCodeNSES", "Certification Selection", elementaryCertification, 1, 1),
                 schoolRow("E", "C-4", "C-004", "ADATotal_Total", "Total ADA", tk8Range, 1, 1)}},
         SchoolCase{"K-12 selections without codes, in rule order", "K-12", true,
             {{"EdCodeNSES", ""}, {"CYOrPYFundingNSHS", 0}, {"EdCodeNSHS", ""}}, 2, {},
@@ -110,10 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Staff, NssSchoolRules,
         SchoolCase{"K-12 without staff, elementary selection only", "K-12", true,
             {{"NumberOfFTTeachers", 0.0}, {"NumberOfFTEEmployees", 0.0}, {"CYOrPYFundingNSHS", Value::null()},
                 {"ADATotal_Grades9TO12", 0.0}},
-            2, {},
-            {staff("", "Total sum of Line C-1 for %1 must be greater than 0."), staff("", k12ElementaryStaff)}},
-        SchoolCase{"K-12 with an empty employee count", "K-12", true, {{"NumberOfFTEEmployees", Value::null()}}, 2, {},
-            {}}));
+            2, {}, {staff("", "Total sum of Line C-1 for %1 must be greater than 0."), staff("", k12ElementaryStaff)}},
+        SchoolCase{
+            "K-12 with an empty employee count", "K-12", true, {{"NumberOfFTEEmployees", Value::null()}}, 2, {}, {}}));
 
 INSTANTIATE_TEST_SUITE_P(Ada, NssSchoolRules,
     ::testing::Values(
@@ -151,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Ada, NssSchoolRules,
         SchoolCase{"K-12 not funded over the 9-12 cap at Annual without migrants", "K-12", false,
             {{"ADATotal_Grades9TO12", 300.0}}, Annual, 0,
             {ada("E", "ADATotal_Grades9TO12", "Total ADA for grades 9-12 for %1 must not exceed 286.49.", Annual)}},
-        SchoolCase{"K-12 with an empty 9-12 total", "K-12", true, {{"ADATotal_Grades9TO12", Value::null()}}, Annual, 0,
-            {}}));
+        SchoolCase{
+            "K-12 with an empty 9-12 total", "K-12", true, {{"ADATotal_Grades9TO12", Value::null()}}, Annual, 0, {}}));
 
 } // namespace
 } // namespace ruleforge::testing

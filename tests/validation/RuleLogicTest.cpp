@@ -20,7 +20,13 @@ TEST(Truth, AndOrNotFollowThreeValuedLogic)
         Truth a, b, both, either;
     };
     const Case cases[] = {
-        {T, T, T, T}, {T, F, F, T}, {T, U, U, T}, {F, F, F, F}, {F, U, F, U}, {U, U, U, U}, {U, T, U, T},
+        {T, T, T, T},
+        {T, F, F, T},
+        {T, U, U, T},
+        {F, F, F, F},
+        {F, U, F, U},
+        {U, U, U, U},
+        {U, T, U, T},
         {U, F, F, U},
     };
     for (const Case& c : cases) {

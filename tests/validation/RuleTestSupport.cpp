@@ -58,10 +58,9 @@ std::unique_ptr<Recordset> recordsOf(const std::vector<Row>& rows)
 
 void PrintTo(const Failure& f, std::ostream* os)
 {
-    *os << "{" << f.severity.toStdString() << " | " << f.lineName.toStdString() << " | "
-        << f.lineName2.toStdString() << " | " << f.fieldName.toStdString() << " | " << f.caption.toStdString()
-        << " | " << f.message.toStdString() << " | key " << f.key.toStdString() << " | res "
-        << f.residence.toStdString() << "}";
+    *os << "{" << f.severity.toStdString() << " | " << f.lineName.toStdString() << " | " << f.lineName2.toStdString()
+        << " | " << f.fieldName.toStdString() << " | " << f.caption.toStdString() << " | " << f.message.toStdString()
+        << " | key " << f.key.toStdString() << " | res " << f.residence.toStdString() << "}";
 }
 
 QString keyText(int schoolId, int period)
@@ -78,8 +77,8 @@ std::vector<Failure> failuresOf(const std::shared_ptr<Recordset>& failures)
     for (failures->moveFirst(); !failures->eof(); failures->moveNext()) {
         rows.push_back({text("Error_Type"), text("Line_Name"), text("Line_Name2"), text("FieldName"), text("Caption"),
             text("Error_Msg"),
-            QStringList{text("FiscalYear"), text("PeriodID"), text("CountyID"), text("SchoolDistrictID"),
-                text("School_ID")}
+            QStringList{
+                text("FiscalYear"), text("PeriodID"), text("CountyID"), text("SchoolDistrictID"), text("School_ID")}
                 .join(u'/'),
             text("Res_County_ID") + u'/' + text("Res_School_District_ID")});
     }
@@ -120,8 +119,8 @@ void InstallationFixture::insert(const QString& table, const Row& row)
         marks << QStringLiteral("?");
         values.push_back(value);
     }
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(", "), marks.join(", ")),
-        values);
+    db.execute(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(", "), marks.join(", ")), values);
 }
 
 QString InstallationFixture::connectionString() const

@@ -28,13 +28,12 @@ protected:
 
 TEST_F(RuleforgeComponent, ChecksASavedDistrictAttendanceScreenEndToEnd)
 {
-    insert("ATT_SD", {{"FISCAL_YEAR", 2017}, {"PERIOD_ID", 2}, {"COUNTY_ID", County}, {"SCHOOL_DISTRICT_ID", District},
-                         {"SCHOOL_ID", 0}, {"RegularADA_GradesTKTO3", 10.0}, {"RegularADA_Grades4TO6", 10.0},
-                         {"RegularADA_Grades7TO8", 10.0}, {"RegularADA_Grades9TO12", 10.0},
-                         {"ExtYearSpEd_GradesTKTO3", 0.0}, {"SpEd_56366_GradesTKTO3", 0.0},
-                         {"ExtYearSpEd_56366_GradesTKTO3", 0.0}, {"CommDaySchool_GradesTKTO3", 0.0},
-                         {"ADA_TransK_GradesTKTO3", 10.5}, {"ADA_Continuation_Grades9TO12", 10.0},
-                         {"ADA_Opportunity_Total", 40.5}});
+    insert("ATT_SD",
+        {{"FISCAL_YEAR", 2017}, {"PERIOD_ID", 2}, {"COUNTY_ID", County}, {"SCHOOL_DISTRICT_ID", District},
+            {"SCHOOL_ID", 0}, {"RegularADA_GradesTKTO3", 10.0}, {"RegularADA_Grades4TO6", 10.0},
+            {"RegularADA_Grades7TO8", 10.0}, {"RegularADA_Grades9TO12", 10.0}, {"ExtYearSpEd_GradesTKTO3", 0.0},
+            {"SpEd_56366_GradesTKTO3", 0.0}, {"ExtYearSpEd_56366_GradesTKTO3", 0.0}, {"CommDaySchool_GradesTKTO3", 0.0},
+            {"ADA_TransK_GradesTKTO3", 10.5}, {"ADA_Continuation_Grades9TO12", 10.0}, {"ADA_Opportunity_Total", 40.5}});
     const auto screen = db.query("SELECT * FROM ATT_SD WHERE FISCAL_YEAR = ? AND PERIOD_ID = ?", {2017, 2});
 
     // One object sets the connection string, the next one checks: they share it.
@@ -57,9 +56,10 @@ TEST_F(RuleforgeComponent, ChecksASavedDistrictAttendanceScreenEndToEnd)
     EXPECT_EQ(failuresOf(failures).front().key, keyText());
 
     // The caller sorts the rows as it stores them.
-    failures->setSort("FiscalYear, PeriodID, CountyID, SchoolDistrictID, School_ID, Table_Name, FieldName, Where_Clause");
-    EXPECT_EQ(columnOf(failures, "FieldName"),
-        (std::vector<QString>{"ADA_Opportunity_Total", "ADA_TransK_GradesTKTO3"}));
+    failures->setSort(
+        "FiscalYear, PeriodID, CountyID, SchoolDistrictID, School_ID, Table_Name, FieldName, Where_Clause");
+    EXPECT_EQ(
+        columnOf(failures, "FieldName"), (std::vector<QString>{"ADA_Opportunity_Total", "ADA_TransK_GradesTKTO3"}));
 }
 
 TEST_F(RuleforgeComponent, AFailingRuleSetFailsTheCallAndACodeWithoutRulesGivesNoRecordset)

@@ -14,8 +14,9 @@ using namespace modRulesSELPA;
 
 Row student(int schoolId, const QString& license, const QString& name, double cost, const Value& placed)
 {
-    return with(keyOf(schoolId), {{"LicenseNumber", license}, {"Name", name}, {"TotalNonPubSinglePlace", cost},
-                                     {"StudentPlacementDate", placed}});
+    return with(keyOf(schoolId),
+        {{"LicenseNumber", license}, {"Name", name}, {"TotalNonPubSinglePlace", cost},
+            {"StudentPlacementDate", placed}});
 }
 
 const QString costCaption = "Total Nonpublic School Costs for this Student";
@@ -51,19 +52,22 @@ TEST_F(CostPool, PlacementDateLimitIsTheFirstOfJuly1998)
         {QDateTime(QDate(1998, 7, 1), QTime(9, 30)), false}, {"__/__/____", false}};
     for (const Case& c : cases) {
         const auto records = recordsOf({student(1, "L", "N", 1.0, c.placed)});
-        EXPECT_EQ(failuresOf(RulesSECOSTPOOL(*records, nullptr)).size(), c.fires ? 1U : 0U) << c.placed.keyText().toStdString();
+        EXPECT_EQ(failuresOf(RulesSECOSTPOOL(*records, nullptr)).size(), c.fires ? 1U : 0U)
+            << c.placed.keyText().toStdString();
     }
 }
 
 TEST_F(CostPool, AnEmptyPlacementDateDoesNotStopTheWalk)
 {
-    const auto records = recordsOf({student(1, "L1", "One", 0.0, Value::null()), student(2, "L2", "Two", 0.0, "01/01/1990")});
+    const auto records =
+        recordsOf({student(1, "L1", "One", 0.0, Value::null()), student(2, "L2", "Two", 0.0, "01/01/1990")});
     EXPECT_EQ(columnOf(RulesSECOSTPOOL(*records, nullptr), "Line_Name"), (std::vector<QString>{"A-10", "A-10", "A-8"}));
 }
 
 TEST_F(CostPool, AnUnreadableDateEndsTheCheckWithTheUnexpectedErrorRow)
 {
-    const auto records = recordsOf({student(1, "L1", "One", 0.0, "31/45/1998"), student(2, "L2", "Two", 0.0, "01/01/1990")});
+    const auto records =
+        recordsOf({student(1, "L1", "One", 0.0, "31/45/1998"), student(2, "L2", "Two", 0.0, "01/01/1990")});
     const auto failures = RulesSECOSTPOOL(*records, nullptr);
     EXPECT_EQ(failuresOf(failures),
         (std::vector<Failure>{{"W", "A-10", "A-010", "TotalNonPubSinglePlace", costCaption, costMessage, keyText(1)},
@@ -107,8 +111,8 @@ TEST_F(TaxAllocation, ErrorsFailTheCall)
 
 Row selpaShare(int schoolId, const Value& a1, const Value& a2, const Value& a3, const Value& a4)
 {
-    return with(keyOf(schoolId), {{"AttCoe", a1}, {"AttCoeDistFundADA", a2}, {"AttCOEAllocated", a3},
-                                     {"AttCoeDistFundADAAllocated", a4}});
+    return with(keyOf(schoolId),
+        {{"AttCoe", a1}, {"AttCoeDistFundADA", a2}, {"AttCOEAllocated", a3}, {"AttCoeDistFundADAAllocated", a4}});
 }
 
 class AdaAllocation : public ::testing::Test {

@@ -23,26 +23,28 @@ protected:
 
     void addDistrict(const Row& figures, int period = 2)
     {
-        insert("ATT_SD", with({{"FISCAL_YEAR", 2017}, {"PERIOD_ID", period}, {"COUNTY_ID", County},
-                                  {"SCHOOL_DISTRICT_ID", District}, {"SCHOOL_ID", 0}},
-                             figures));
+        insert("ATT_SD",
+            with({{"FISCAL_YEAR", 2017}, {"PERIOD_ID", period}, {"COUNTY_ID", County}, {"SCHOOL_DISTRICT_ID", District},
+                     {"SCHOOL_ID", 0}},
+                figures));
     }
 
     // An elementary school within every limit: one teacher, 10 ADA in total.
     static Row elementary(int schoolId, const Row& changes = {}, int period = 2)
     {
-        return with(with(keyOf(schoolId, period),
-                        {{"NumberOfFTTeachers", 1.0}, {"ADATotal_Total", 10.0}, {"RegularADA_GradesTKTO3", 1.0},
-                            {"RegularADA_Grades4TO6", 1.0}, {"RegularADA_Grades7TO8", 1.0},
-                            {"ExtYearSpEd_GradesTKTO3", 0.0}, {"ExtYearSpEd_Grades4TO6", 0.0},
-                            {"ExtYearSpEd_Grades7TO8", 0.0}}),
+        return with(
+            with(keyOf(schoolId, period),
+                {{"NumberOfFTTeachers", 1.0}, {"ADATotal_Total", 10.0}, {"RegularADA_GradesTKTO3", 1.0},
+                    {"RegularADA_Grades4TO6", 1.0}, {"RegularADA_Grades7TO8", 1.0}, {"ExtYearSpEd_GradesTKTO3", 0.0},
+                    {"ExtYearSpEd_Grades4TO6", 0.0}, {"ExtYearSpEd_Grades7TO8", 0.0}}),
             changes);
     }
 
     static Row highSchool(int schoolId, const Row& changes = {}, int period = 2)
     {
-        return with(with(keyOf(schoolId, period), {{"NumberOfFTEEmployees", 1.0}, {"ADATotal_Grades9TO12", 20.0},
-                                                      {"RegularADA_Grades9TO12", 20.0}, {"ExtYearSpEd_Grades9TO12", 0.0}}),
+        return with(with(keyOf(schoolId, period),
+                        {{"NumberOfFTEEmployees", 1.0}, {"ADATotal_Grades9TO12", 20.0},
+                            {"RegularADA_Grades9TO12", 20.0}, {"ExtYearSpEd_Grades9TO12", 0.0}}),
             changes);
     }
 
@@ -110,15 +112,16 @@ TEST_F(SmallSchoolAda, AdaRangesEndAt96Point49And286Point49)
 {
     addDistrict(roomyDistrict());
     EXPECT_TRUE(checkElementary({elementary(1, {{"ADATotal_Total", 96.49}})}).empty());
-    EXPECT_EQ(checkElementary({elementary(1, {{"ADATotal_Total", 96.5}})}), std::vector<Failure>{elementaryRangeWarning(1)});
+    EXPECT_EQ(
+        checkElementary({elementary(1, {{"ADATotal_Total", 96.5}})}), std::vector<Failure>{elementaryRangeWarning(1)});
     EXPECT_TRUE(checkElementary({elementary(1, {{"ADATotal_Total", Value::null()}})}).empty());
 
     setCallState("BRL_SD_NSHS_ADA", 0, "where");
     EXPECT_TRUE(checkHighSchools({highSchool(1, {{"ADATotal_Grades9TO12", 286.49}})}).empty());
     EXPECT_EQ(checkHighSchools({highSchool(1, {{"ADATotal_Grades9TO12", 286.5}, {"NumberOfFTEEmployees", -1.0}})}),
-        (std::vector<Failure>{{"W", "A-1", "A-001", "NumberOfFTEEmployees", "Number of FTE Certificated Employees",
-                                  "Number of FTE Certificated Employees for School Code 1 should be greater than 0",
-                                  keyText(1)},
+        (std::vector<Failure>{
+            {"W", "A-1", "A-001", "NumberOfFTEEmployees", "Number of FTE Certificated Employees",
+                "Number of FTE Certificated Employees for School Code 1 should be greater than 0", keyText(1)},
             {"W", "A-4", "A-004", "ADATotal_Grades9TO12", "Total High School ADA",
                 "Total High School ADA for School Code 1 should be greater than 0 and less than or equal to 286.49",
                 keyText(1)}}));
@@ -131,13 +134,15 @@ TEST_F(SmallSchoolAda, SchoolSumsAreExactAndKeyedToTheFirstSchool)
     EXPECT_TRUE(checkElementary({elementary(1, tenth), elementary(2, tenth), elementary(3, tenth)}).empty());
 
     const Row extended{{"RegularADA_GradesTKTO3", 0.1}, {"ExtYearSpEd_Grades7TO8", 1.0}};
-    EXPECT_EQ(checkElementary({elementary(1, tenth), elementary(2, extended), elementary(3, with(extended, {{"RegularADA_GradesTKTO3", 0.11}}))}),
+    EXPECT_EQ(checkElementary({elementary(1, tenth), elementary(2, extended),
+                  elementary(3, with(extended, {{"RegularADA_GradesTKTO3", 0.11}}))}),
         (std::vector<Failure>{
             {"E", "A-2", "A-002", "RegularADA_GradesTKTO3", "Necessary Small Elementary School Regular ADA (TK/K-3)",
                 "Sum of Line A-2 in TK/K-3 Column for all records must be less than or equal to Line A-1 in TK/K-3 "
                 "Column of the Attendance School District entry screen",
                 keyText(1)}}));
-    EXPECT_EQ(checkElementary({elementary(1, extended), elementary(2, extended), elementary(3, with(extended, {{"ExtYearSpEd_Grades7TO8", 0.01}}))})
+    EXPECT_EQ(checkElementary({elementary(1, extended), elementary(2, extended),
+                                  elementary(3, with(extended, {{"ExtYearSpEd_Grades7TO8", 0.01}}))})
                   .back(),
         (Failure{"E", "A-3", "A-003", "ExtYearSpEd_Grades7TO8", "Extended Year Special Zerirovad (Grades 7-8)",
             "Sum of Line A-3 in Grades 7-8 Column for all records must be less than or equal to Line A-2 in Grades "
@@ -149,8 +154,8 @@ TEST_F(SmallSchoolAda, HighSchoolRegularAdaLeavesOutContinuation)
 {
     setCallState("BRL_SD_NSHS_ADA", 0, "where");
     addDistrict(roomyDistrict());
-    EXPECT_TRUE(checkHighSchools({highSchool(1, {{"RegularADA_Grades9TO12", 45.0}}),
-                                     highSchool(2, {{"RegularADA_Grades9TO12", 45.0}})})
+    EXPECT_TRUE(checkHighSchools(
+        {highSchool(1, {{"RegularADA_Grades9TO12", 45.0}}), highSchool(2, {{"RegularADA_Grades9TO12", 45.0}})})
                     .empty());
     EXPECT_EQ(checkHighSchools({highSchool(1, {{"RegularADA_Grades9TO12", 45.0}}),
                   highSchool(2, {{"RegularADA_Grades9TO12", 45.01}})}),
@@ -159,15 +164,16 @@ TEST_F(SmallSchoolAda, HighSchoolRegularAdaLeavesOutContinuation)
             "Column of the Attendance School District entry screen",
             keyText(1)}}));
     // One empty value silences its column's limit.
-    EXPECT_TRUE(checkHighSchools({highSchool(1, {{"RegularADA_Grades9TO12", 95.0}}),
-                                     highSchool(2, {{"RegularADA_Grades9TO12", Value::null()}})})
+    EXPECT_TRUE(checkHighSchools(
+        {highSchool(1, {{"RegularADA_Grades9TO12", 95.0}}), highSchool(2, {{"RegularADA_Grades9TO12", Value::null()}})})
                     .empty());
 }
 
 TEST_F(SmallSchoolAda, ADistrictWithoutAttendanceGetsTheWarningsThenTheUnexpectedErrorRow)
 {
     EXPECT_EQ(checkElementary({elementary(1, {{"NumberOfFTTeachers", 0.0}})}),
-        (std::vector<Failure>{teachersWarning(1), {"E", "A-1", "A-001", "BRL_SD_NSES", "", unexpectedMessage, "////"}}));
+        (std::vector<Failure>{
+            teachersWarning(1), {"E", "A-1", "A-001", "BRL_SD_NSES", "", unexpectedMessage, "////"}}));
     setCallState("BRL_SD_NSHS_ADA", 0, "where");
     EXPECT_EQ(checkHighSchools({highSchool(1)}),
         (std::vector<Failure>{{"E", "A-1", "A-001", "BRL_SD_NSHS", "", unexpectedMessage, "////"}}));
