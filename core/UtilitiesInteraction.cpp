@@ -1,8 +1,8 @@
 #include "core/Utilities.h"
 
 #include "core/Globals.h"
-#include "platform/report/PrinterService.h"
 #include "core/StatusWindow.h"
+#include "platform/report/PrinterService.h"
 #include "platform/ui/ControlEnabling.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/Hourglass.h"
