@@ -61,6 +61,11 @@ inline bool gPYReasonRequired = false;
 inline qint32 gResCountyID = 0;
 inline qint32 gResSchoolDistrictID = 0;
 
+// Printing of the property tax screen: "Form" and -1 while its own print
+// command runs, otherwise the empty text and 0.
+inline QString gPrintOrigin;
+inline qint16 gTaxScreenPrinting = 0;
+
 // The fiscal-year label of captions: "2017 - 18".
 QString GetFiscalYearLabel();
 

@@ -1,4 +1,5 @@
-#include "app/ProgramStart.h"
+#include "app/modMain.h"
+#include "core/Utilities.h"
 
 #include <QApplication>
 
@@ -6,5 +7,15 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Ventrasol");
-    return app::runProgram();
+    switch (app::modMain::Main()) {
+    case app::modMain::StartOutcome::AlreadyRunning:
+        return 0;
+    case app::modMain::StartOutcome::Refused:
+        return 1;
+    case app::modMain::StartOutcome::Running:
+        break;
+    }
+    const int exitCode = QApplication::exec();
+    core::Utilities::EndApp();
+    return exitCode;
 }

@@ -1,0 +1,134 @@
+#include "app/frmUpdateCDS.h"
+
+#include "app/ReferenceTableRefresh.h"
+#include "core/AppTitle.h"
+#include "core/Utilities.h"
+#include "core/clsMyAdoUtils.h"
+#include "platform/errors/ProgramAbort.h"
+#include "platform/errors/Trap.h"
+#include "platform/ui/Hourglass.h"
+#include "platform/ui/Prompter.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+const QString Module = QStringLiteral("frmUpdateCDS");
+const QString InvalidFile = QStringLiteral("Import process cannot be completed. Invalid file selected.");
+
+void tell(const QString& text)
+{
+    platform::ui::prompter().message(QLatin1String(core::kAppTitle), text, platform::ui::PromptIcon::Information);
+}
+
+QString reportHeading()
+{
+    return QStringLiteral("Get Latest Process....\nDate & Time: ")
+        + platform::Value(QDateTime::currentDateTime()).keyText() + QStringLiteral("\n\n");
+}
+
+} // namespace
+
+frmUpdateCDS::frmUpdateCDS(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmUpdateCDS"));
+    mstrDelimiter = QStringLiteral(",");
+    setWindowTitle(QStringLiteral("Importing data for Get Latest"));
+
+    txtFile = new QLineEdit(this);
+    txtFile->setObjectName(QStringLiteral("txtFile"));
+    txtFile->setReadOnly(true);
+    txtFile->setMinimumWidth(360);
+    cmdSelectFile = new QPushButton(QStringLiteral("&Select File"), this);
+    cmdSelectFile->setObjectName(QStringLiteral("cmdAction_0"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdAction_2"));
+    for (QPushButton* button : {cmdSelectFile, cmdClose})
+        button->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(txtFile);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSelectFile);
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+
+    connect(cmdSelectFile, &QPushButton::clicked, this, [this] { cmdAction_Click(0); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdAction_Click(2); });
+}
+
+void frmUpdateCDS::cmdAction_Click(int Index)
+{
+    if (Index == 2) {
+        close();
+        return;
+    }
+    try {
+        const QString path = platform::ui::prompter().openFileName(windowTitle(), QString(),
+            QStringLiteral("Text (*.txt);;Text (*.csv)"));
+        if (!path.isEmpty())
+            runRefresh(path);
+    } catch (const platform::errors::ProgramAborted&) {
+        throw;
+    } catch (const std::exception&) {
+        // A failure while the file is chosen or examined ends the run quietly.
+    }
+    platform::ui::setScreenMouseEnabled(true);
+}
+
+void frmUpdateCDS::runRefresh(const QString& path)
+{
+    txtFile->setText(path);
+    if (!QFileInfo(path).isFile()) {
+        tell(QStringLiteral("Import file is not available"));
+        return;
+    }
+    if (path.right(4).toUpper() != QLatin1String(".TXT")) {
+        tell(InvalidFile);
+        return;
+    }
+
+    platform::ui::Hourglass hourglass;
+    const QStringList lines = ReferenceTableRefresh::readLines(path);
+    if (lines.isEmpty() || lines.constFirst().trimmed().isEmpty()) {
+        platform::ui::setScreenMouseEnabled(true);
+        tell(InvalidFile);
+        return;
+    }
+
+    // The refresh writes through a connection of its own to the database in use.
+    core::clsMyAdoUtils database;
+    ReferenceTableRefresh refresh(database.Conn());
+    QString report = reportHeading();
+    if (const std::optional<QString> fault = refresh.checkFile(lines)) {
+        platform::ui::setScreenMouseEnabled(true);
+        tell(QStringLiteral("Import process failed. Click OK to see the status report."));
+        report += *fault + QStringLiteral("\n\nImport Aborted!");
+        core::Utilities::TransferStatus(report);
+        return;
+    }
+
+    const ReferenceTableRefresh::ImportResult result = refresh.importFile(lines);
+    for (const QString& line : result.sectionLines)
+        report += line + QLatin1Char('\n');
+    platform::ui::setScreenMouseEnabled(true);
+    if (result.anySectionFailed) {
+        tell(QStringLiteral("Import process completed with errors. Click OK to see the Status Report."));
+        report += QStringLiteral("\nOperation Completed with errors.");
+    } else {
+        tell(QStringLiteral("Import process completed. Click OK to see the Status Report."));
+        report += QStringLiteral("\nOperation Completed.");
+    }
+    core::Utilities::TransferStatus(report);
+}
+
+} // namespace app

@@ -1,0 +1,130 @@
+#include "app/frmLogon.h"
+#include "app/modMain.h"
+#include "app/modValidationCalculation.h"
+#include "core/Globals.h"
+#include "core/Utilities.h"
+#include "platform/instance/SingleInstance.h"
+#include "platform/settings/Settings.h"
+#include "tests/app/ProgramFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+
+#include <functional>
+
+namespace {
+
+using app::modMain::StartOutcome;
+using platform::ui::PromptIcon;
+using platform::ui::PromptKind;
+
+class Main : public tests::ProgramFixture {
+protected:
+    // A refused start: exactly the one critical box, nothing held, no window.
+    void expectRefusal(const QString& text, PromptIcon icon = PromptIcon::Critical)
+    {
+        prompter.expect(PromptKind::Message);
+        EXPECT_EQ(start(), StartOutcome::Refused);
+        ASSERT_EQ(prompter.prompts().size(), 1u);
+        EXPECT_EQ(prompter.prompts()[0].title, "TQ Gatherix");
+        EXPECT_EQ(prompter.prompts()[0].text, text);
+        EXPECT_EQ(prompter.prompts()[0].icon, icon);
+        EXPECT_TRUE(visibleWindows().empty());
+        EXPECT_EQ(core::gAdoUtils, nullptr);
+        EXPECT_EQ(core::Utilities::appInstance(), nullptr);
+    }
+};
+
+TEST_F(Main, OpensTheLogonScreenAfterEveryCheck)
+{
+    ASSERT_EQ(start(), StartOutcome::Running);
+    EXPECT_TRUE(prompter.prompts().empty());
+
+    auto* logon = visibleWindow<app::frmLogon>();
+    ASSERT_NE(logon, nullptr);
+    EXPECT_EQ(logon->windowTitle(), "Logon");
+    EXPECT_EQ(logon->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(visibleWindows().size(), 1u);
+
+    EXPECT_EQ(core::gAppVersion, "17.00");
+    EXPECT_EQ(core::gProcessID, qint32(QCoreApplication::applicationPid()));
+    EXPECT_EQ(core::gGlobalParam.BasePath, installation.basePath());
+    EXPECT_EQ(platform::getSetting("OZR-KIV", "Setting", "BasePath"), installation.basePath());
+    EXPECT_EQ(core::gGlobalParam.ReportPeriod, 2); // a fresh installation stores "2"
+    EXPECT_TRUE(core::gPeriodMode.isEmpty());
+    ASSERT_NE(core::gAdoUtils, nullptr);
+    EXPECT_TRUE(core::gAdoUtils->Conn().isOpen());
+    EXPECT_EQ(app::modValidationCalculation::ValidateClassName(), "Ruleforge.clsValidate");
+    EXPECT_EQ(app::modValidationCalculation::CalculateClassName(), "Sumforge.clsCalculate");
+}
+
+TEST_F(Main, RefusesWithoutEitherExchangeFolder)
+{
+    for (const char* missing : {"Import", "Export"}) {
+        SCOPED_TRACE(missing);
+        tests::FreshInstallation broken;
+        ASSERT_TRUE(QDir(broken.basePath()).rmdir(QLatin1String(missing)));
+        qputenv("VENTRASOL_HOME", QFile::encodeName(broken.basePath()));
+        platform::ui::ScriptedPrompter prompts;
+        prompts.expect(PromptKind::Message);
+        EXPECT_EQ(start(), StartOutcome::Refused);
+        ASSERT_EQ(prompts.prompts().size(), 1u);
+        EXPECT_EQ(prompts.prompts()[0].text, "Folder(s) for Export/Import - Missing\r\nCannot continue.");
+        EXPECT_EQ(prompts.prompts()[0].icon, PromptIcon::Critical);
+        EXPECT_TRUE(visibleWindows().empty());
+        EXPECT_EQ(core::gAdoUtils, nullptr);
+    }
+}
+
+TEST_F(Main, RefusesAMissingDatabaseNamingItsPath)
+{
+    const QString elsewhere = installation.basePath() + "/Data/moved away.db";
+    ASSERT_TRUE(platform::saveSetting("OZR-KIV", "Setting", "Database", elsewhere));
+    expectRefusal("DIDEZI Database is not available at\r\n" + elsewhere + "\r\nCannot continue.");
+}
+
+TEST_F(Main, StopsAtTheFirstPeriodWhoseComponentIsMissing)
+{
+    // Period 2 names a component that is not installed; period 3 has none at
+    // all, which would add its own lines if it were examined.
+    execute("UPDATE ComponentConfiguration SET ComponentName = ' Missingforge ' "
+            "WHERE Period_ID = 2 AND ComponentTypeID = (SELECT ComponentTypeID FROM ComponentType "
+            "WHERE ComponentTypeName = 'Validate')");
+    execute("DELETE FROM ComponentConfiguration WHERE Period_ID = 3");
+    expectRefusal(" Missingforge  not present\r", PromptIcon::Warning);
+    EXPECT_EQ(app::modValidationCalculation::ValidateClassName(), "Missingforge.clsValidate");
+    EXPECT_EQ(app::modValidationCalculation::CalculateClassName(), "Sumforge.clsCalculate");
+}
+
+TEST_F(Main, ASecondStartBringsTheRunningCopyForwardAndEnds)
+{
+    platform::SingleInstance running(core::Utilities::appMutexName() + "_APPLICATION_MUTEX");
+    ASSERT_TRUE(running.tryAcquire());
+    QSignalSpy activated(&running, &platform::SingleInstance::activationRequested);
+
+    EXPECT_EQ(start(), StartOutcome::AlreadyRunning);
+    EXPECT_TRUE(activated.wait(5000));
+    EXPECT_TRUE(prompter.prompts().empty());
+    EXPECT_TRUE(visibleWindows().empty());
+    EXPECT_EQ(core::gAdoUtils, nullptr);
+}
+
+TEST_F(Main, TheRunningCopyComesForwardWhenStartedAgain)
+{
+    startToLogon();
+    ASSERT_NE(core::Utilities::appInstance(), nullptr);
+    platform::SingleInstance second(core::Utilities::appMutexName() + "_APPLICATION_MUTEX");
+    EXPECT_FALSE(second.tryAcquire());
+    QSignalSpy activated(core::Utilities::appInstance(), &platform::SingleInstance::activationRequested);
+    EXPECT_TRUE(second.signalRunningInstance());
+    EXPECT_TRUE(activated.wait(5000));
+}
+
+TEST(VersionText, JoinsMinorAndRevisionWithoutSeparator)
+{
+    EXPECT_EQ(app::modMain::versionText(17, 0, 0), "17.00");
+    EXPECT_EQ(app::modMain::versionText(17, 1, 12), "17.112");
+}
+
+} // namespace
