@@ -5,7 +5,7 @@
 #include "app/frmWait.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
-#include "core/ProgramPrinter.h"
+#include "platform/report/PrinterService.h"
 #include "core/Utilities.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/AppError.h"
@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QPrintDialog>
 
 #include <cmath>
 #include <functional>
@@ -110,9 +109,7 @@ QString waitMessage()
 void ShowPrinterSetup()
 {
     platform::errors::trap(Module, QStringLiteral("ShowPrinterSetup"), [] {
-        QPrintDialog dialog(&core::programPrinter(), QApplication::activeWindow());
-        dialog.setWindowTitle(QStringLiteral("Printer Setup"));
-        dialog.exec();
+        platform::report::printerService().showSetupDialog(QApplication::activeWindow());
     });
 }
 

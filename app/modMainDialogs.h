@@ -23,7 +23,7 @@ void ShowWaitMsg(const QString& message);
 QString waitMessage();
 
 // Opens the printer set-up dialog on the program's own printer
-// (core::programPrinter) and returns when the user closes it.
+// (platform::report::printerService) and returns when the user closes it.
 void ShowPrinterSetup();
 
 // The caption with every "$year$" replaced by "Y - YY" (2017 gives

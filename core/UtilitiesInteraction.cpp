@@ -1,8 +1,8 @@
 #include "core/Utilities.h"
 
 #include "core/Globals.h"
-#include "core/ProgramPrinter.h"
 #include "core/StatusWindow.h"
+#include "platform/report/PrinterService.h"
 #include "platform/ui/ControlEnabling.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/Hourglass.h"
@@ -81,7 +81,7 @@ bool SetPrinterOrientation(qint16 orientation)
 {
     if (orientation != 1 && orientation != 2)
         return false;
-    programPrinter().setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    platform::report::printerService().setOrientation(orientation);
     return true;
 }
 

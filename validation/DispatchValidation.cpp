@@ -65,8 +65,8 @@ std::int32_t formNumberOf(const QString& formCode)
 {
     Connection connection;
     openCurrentDatabase(connection);
-    const Value formNo =
-        connection.scalar(QStringLiteral("SELECT DISTINCT FORM_NO FROM OZR_MULV_FORMS WHERE FORM_NAME = ?"), {formCode});
+    const Value formNo = connection.scalar(
+        QStringLiteral("SELECT DISTINCT FORM_NO FROM OZR_MULV_FORMS WHERE FORM_NAME = ?"), {formCode});
     return formNo.isNull() ? 0 : formNo.toLong();
 }
 
@@ -89,8 +89,8 @@ QString whereClauseOf(const Recordset& record)
         + QStringLiteral(" AND School_ID = ") + keyText(record, QStringLiteral("School_ID"));
 }
 
-std::shared_ptr<Recordset> DispatchValidation(const QString& TableName, Recordset& CurrentValues,
-    KeyedCollection* Params)
+std::shared_ptr<Recordset> DispatchValidation(
+    const QString& TableName, Recordset& CurrentValues, KeyedCollection* Params)
 {
     // Each call looks its code up afresh: a code missing from the catalogue
     // must not carry the number of the previous call.

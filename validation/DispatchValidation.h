@@ -25,8 +25,8 @@ namespace ruleforge::modGeneralRoutines {
 // Returns the rule set's EditCheckResultSet, or null for a code without a rule
 // set. Errors are not trapped here: a failing lookup, a Null key of the first
 // record or an error of a rule set without a trap fails the call.
-std::shared_ptr<platform::db::Recordset> DispatchValidation(const QString& TableName,
-    platform::db::Recordset& CurrentValues, platform::KeyedCollection* Params);
+std::shared_ptr<platform::db::Recordset> DispatchValidation(
+    const QString& TableName, platform::db::Recordset& CurrentValues, platform::KeyedCollection* Params);
 
 // The where text of the current record:
 // "Fiscal_Year = 2017 AND Period_ID = 2 AND County_ID = 7 AND School_District_ID = 12345 AND School_ID = 0".

@@ -17,8 +17,7 @@ using platform::db::Recordset;
 namespace {
 
 // Runs one step of AddError; a failing step is skipped.
-template <typename Step>
-void tryStep(Step step) noexcept
+template <typename Step> void tryStep(Step step) noexcept
 {
     try {
         step();
@@ -55,15 +54,16 @@ std::unique_ptr<Recordset> CreateErrorRecordset()
     return Recordset::createInMemory(fields);
 }
 
-void AddError(Recordset& ErrorRecordset, const QString& LineLetter, const QString& LineNumber,
-    const QString& ColumnNo, const QString& ErrorType, const QString& FieldName, const QString& Caption)
+void AddError(Recordset& ErrorRecordset, const QString& LineLetter, const QString& LineNumber, const QString& ColumnNo,
+    const QString& ErrorType, const QString& FieldName, const QString& Caption)
 {
     Recordset& rs = ErrorRecordset;
     tryStep([&] { rs.addNew(); });
     tryStep([&] { rs.setValue(QStringLiteral("Line_Name"), LineLetter.trimmed() + u'-' + LineNumber.trimmed()); });
     // The number keeps its blanks here: the last three characters of "00" & number.
     tryStep([&] {
-        rs.setValue(QStringLiteral("Line_Name2"), LineLetter.trimmed() + u'-' + (QStringLiteral("00") + LineNumber).right(3));
+        rs.setValue(
+            QStringLiteral("Line_Name2"), LineLetter.trimmed() + u'-' + (QStringLiteral("00") + LineNumber).right(3));
     });
     tryStep([&] { rs.setValue(QStringLiteral("Column_No"), ColumnNo); });
     tryStep([&] { rs.setValue(QStringLiteral("Caption"), Caption); });

@@ -25,8 +25,8 @@ void clsValidate::setPYConnectionString(const QString& value)
     modGeneralRoutines::SetPriorYearConnectionString(value);
 }
 
-std::shared_ptr<platform::db::Recordset> clsValidate::Validate(QString& TableName,
-    platform::db::Recordset& CurrentValues, platform::KeyedCollection* Params)
+std::shared_ptr<platform::db::Recordset> clsValidate::Validate(
+    QString& TableName, platform::db::Recordset& CurrentValues, platform::KeyedCollection* Params)
 {
     return modGeneralRoutines::DispatchValidation(TableName, CurrentValues, Params);
 }

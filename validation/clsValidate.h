@@ -12,8 +12,8 @@ public:
     void setConnectionString(const QString& value) override;
     QString PYConnectionString() const override;
     void setPYConnectionString(const QString& value) override;
-    std::shared_ptr<platform::db::Recordset> Validate(QString& TableName,
-        platform::db::Recordset& CurrentValues, platform::KeyedCollection* Params) override;
+    std::shared_ptr<platform::db::Recordset> Validate(
+        QString& TableName, platform::db::Recordset& CurrentValues, platform::KeyedCollection* Params) override;
 };
 
 } // namespace ruleforge

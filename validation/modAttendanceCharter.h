@@ -13,15 +13,15 @@ class Recordset;
 // empty EditCheckResultSet, so these screens pass their edit check.
 namespace ruleforge::modAttendanceCharter {
 
-std::shared_ptr<platform::db::Recordset> RulesATTCOECS(platform::db::Recordset& CurrentValues,
-    platform::KeyedCollection* Params);
-std::shared_ptr<platform::db::Recordset> RulesATTCSFUNDADA(platform::db::Recordset& CurrentValues,
-    platform::KeyedCollection* Params);
-std::shared_ptr<platform::db::Recordset> RulesATTCSACD(platform::db::Recordset& CurrentValues,
-    platform::KeyedCollection* Params);
-std::shared_ptr<platform::db::Recordset> RulesATTCS(platform::db::Recordset& CurrentValues,
-    platform::KeyedCollection* Params);
-std::shared_ptr<platform::db::Recordset> RulesCS_BA(platform::db::Recordset& CurrentValues,
-    platform::KeyedCollection* Params);
+std::shared_ptr<platform::db::Recordset> RulesATTCOECS(
+    platform::db::Recordset& CurrentValues, platform::KeyedCollection* Params);
+std::shared_ptr<platform::db::Recordset> RulesATTCSFUNDADA(
+    platform::db::Recordset& CurrentValues, platform::KeyedCollection* Params);
+std::shared_ptr<platform::db::Recordset> RulesATTCSACD(
+    platform::db::Recordset& CurrentValues, platform::KeyedCollection* Params);
+std::shared_ptr<platform::db::Recordset> RulesATTCS(
+    platform::db::Recordset& CurrentValues, platform::KeyedCollection* Params);
+std::shared_ptr<platform::db::Recordset> RulesCS_BA(
+    platform::db::Recordset& CurrentValues, platform::KeyedCollection* Params);
 
 } // namespace ruleforge::modAttendanceCharter

@@ -1,6 +1,6 @@
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
-#include "core/ProgramPrinter.h"
+#include "platform/report/PrinterService.h"
 #include "core/StatusWindow.h"
 #include "core/Utilities.h"
 #include "core/modWinHelp.h"
@@ -170,11 +170,11 @@ TEST(UtilitiesPause, TimeProcessHandlesEventsWhileItWaits)
 TEST(UtilitiesPrinter, OrientationIsSetOnTheProgramsOwnPrinter)
 {
     EXPECT_TRUE(Utilities::SetPrinterOrientation(2));
-    EXPECT_EQ(core::programPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(platform::report::printerService().orientation(), 2);
     EXPECT_FALSE(Utilities::SetPrinterOrientation(3));
-    EXPECT_EQ(core::programPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(platform::report::printerService().orientation(), 2);
     EXPECT_TRUE(Utilities::SetPrinterOrientation(1));
-    EXPECT_EQ(core::programPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(platform::report::printerService().orientation(), 1);
 }
 
 TEST(UtilitiesProcess, GetProcessIDIsThisProcess)

@@ -17,12 +17,12 @@ FailureWriter::FailureWriter(Recordset& failures, const Recordset& currentValues
 
 void FailureWriter::write(const RuleText& text, const std::optional<QString>& whereClause)
 {
-    modGeneralRoutines::AddError(*m_failures, text.lineLetter, text.lineNumber, text.columnNo, text.severity,
-        text.fieldName, text.caption);
+    modGeneralRoutines::AddError(
+        *m_failures, text.lineLetter, text.lineNumber, text.columnNo, text.severity, text.fieldName, text.caption);
     if (m_residence == Residence::Carried) {
         m_failures->setValue(QStringLiteral("Res_County_ID"), m_currentValues->value(QStringLiteral("RES_COUNTY_ID")));
-        m_failures->setValue(QStringLiteral("Res_School_District_ID"),
-            m_currentValues->value(QStringLiteral("RES_SCHOOL_DISTRICT_ID")));
+        m_failures->setValue(
+            QStringLiteral("Res_School_District_ID"), m_currentValues->value(QStringLiteral("RES_SCHOOL_DISTRICT_ID")));
     }
     if (whereClause)
         m_failures->setValue(QStringLiteral("Where_Clause"), *whereClause);

@@ -21,8 +21,7 @@ enum class Residence { NotCarried, Carried };
 // residence, a replacement where text), Error_Msg, then CopyErrorKeys.
 class FailureWriter {
 public:
-    FailureWriter(platform::db::Recordset& failures, const platform::db::Recordset& currentValues,
-        Residence residence);
+    FailureWriter(platform::db::Recordset& failures, const platform::db::Recordset& currentValues, Residence residence);
 
     void write(const RuleText& text, const std::optional<QString>& whereClause = std::nullopt);
 

@@ -12,7 +12,7 @@ namespace ruleforge {
 // One grade-span column of a screen: the suffix of its column names and the
 // word its messages use for it.
 struct GradeSpan {
-    QString suffix;     // "GradesTKTO3"
+    QString suffix; // "GradesTKTO3"
     QString columnWord; // "TK/K-3"
 };
 

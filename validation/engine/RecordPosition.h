@@ -22,8 +22,7 @@ private:
 bool hasNoRecords(const platform::db::Recordset& recordset);
 
 // Calls `visit` on every record from the first to the last.
-template <typename Visit>
-void forEachRecord(platform::db::Recordset& recordset, Visit visit)
+template <typename Visit> void forEachRecord(platform::db::Recordset& recordset, Visit visit)
 {
     recordset.moveFirst();
     while (!recordset.eof()) {

@@ -27,8 +27,8 @@ void completeLastRow(Recordset& failures)
 
 } // namespace
 
-ErrorPolicy ErrorPolicy::trapped(const QString& lineLetter, const QString& lineNumber, const QString& columnNo,
-    const QString& fieldName)
+ErrorPolicy ErrorPolicy::trapped(
+    const QString& lineLetter, const QString& lineNumber, const QString& columnNo, const QString& fieldName)
 {
     ErrorPolicy policy;
     policy.m_trapped = true;
@@ -46,14 +46,14 @@ ErrorPolicy ErrorPolicy::passedOn()
 
 void ErrorPolicy::writeUnexpectedErrorRow(Recordset& failures, const QString& description) const
 {
-    modGeneralRoutines::AddError(failures, m_lineLetter, m_lineNumber, m_columnNo, ErrorSeverity, m_fieldName,
-        QString());
+    modGeneralRoutines::AddError(
+        failures, m_lineLetter, m_lineNumber, m_columnNo, ErrorSeverity, m_fieldName, QString());
     failures.setValue(QStringLiteral("Where_Clause"), description.left(DescriptionLength));
     failures.setValue(QStringLiteral("Error_Msg"), UnexpectedErrorMessage);
 }
 
-std::shared_ptr<Recordset> runRuleSet(const ErrorPolicy& policy, Recordset& currentValues, Residence residence,
-    const RuleSetBody& body)
+std::shared_ptr<Recordset> runRuleSet(
+    const ErrorPolicy& policy, Recordset& currentValues, Residence residence, const RuleSetBody& body)
 {
     std::shared_ptr<Recordset> failures = modGeneralRoutines::CreateErrorRecordset();
     if (hasNoRecords(currentValues))

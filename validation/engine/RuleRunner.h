@@ -22,8 +22,8 @@ public:
     // unexpected-error row follows (the given line, column and field name,
     // severity "E", no caption, no key; the first 50 characters of the error's
     // description in Where_Clause) and the rule set returns normally.
-    static ErrorPolicy trapped(const QString& lineLetter, const QString& lineNumber, const QString& columnNo,
-        const QString& fieldName);
+    static ErrorPolicy trapped(
+        const QString& lineLetter, const QString& lineNumber, const QString& columnNo, const QString& fieldName);
     // The error passes to the caller, so the Validate call fails.
     static ErrorPolicy passedOn();
 
@@ -46,8 +46,8 @@ using RuleSetBody = std::function<void(FailureWriter& writer)>;
 // Runs a rule set: creates its EditCheckResultSet, returns it empty when
 // CurrentValues has no record (the body is not called, nothing is read), and
 // otherwise runs the body under the rule set's error policy.
-std::shared_ptr<platform::db::Recordset> runRuleSet(const ErrorPolicy& policy,
-    platform::db::Recordset& currentValues, Residence residence, const RuleSetBody& body);
+std::shared_ptr<platform::db::Recordset> runRuleSet(
+    const ErrorPolicy& policy, platform::db::Recordset& currentValues, Residence residence, const RuleSetBody& body);
 
 // The text of a run-time error as an unexpected-error row reports it.
 QString describeError(const std::exception_ptr& error);

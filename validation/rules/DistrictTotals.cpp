@@ -29,14 +29,15 @@ void DistrictTotals::check(const Record& district, FailureWriter& writer) const
     }
 }
 
-std::unique_ptr<platform::db::Recordset> readDistrictAttendance(platform::db::Connection& connection,
-    const Record& school)
+std::unique_ptr<platform::db::Recordset> readDistrictAttendance(
+    platform::db::Connection& connection, const Record& school)
 {
     return connection.query(
-        QStringLiteral("SELECT RegularADA_GradesTKTO3, RegularADA_Grades4TO6, RegularADA_Grades7TO8, "
-                       "ExtYearSpEd_GradesTKTO3, ExtYearSpEd_Grades4TO6, ExtYearSpEd_Grades7TO8, "
-                       "RegularADA_Grades9TO12, ExtYearSpEd_Grades9TO12, ADA_Continuation_Grades9TO12 "
-                       "FROM ATT_SD WHERE FISCAL_YEAR = ? AND PERIOD_ID = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"),
+        QStringLiteral(
+            "SELECT RegularADA_GradesTKTO3, RegularADA_Grades4TO6, RegularADA_Grades7TO8, "
+            "ExtYearSpEd_GradesTKTO3, ExtYearSpEd_Grades4TO6, ExtYearSpEd_Grades7TO8, "
+            "RegularADA_Grades9TO12, ExtYearSpEd_Grades9TO12, ADA_Continuation_Grades9TO12 "
+            "FROM ATT_SD WHERE FISCAL_YEAR = ? AND PERIOD_ID = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"),
         {school.value(QStringLiteral("Fiscal_Year")), school.value(QStringLiteral("Period_ID")),
             school.value(QStringLiteral("County_ID")), school.value(QStringLiteral("School_District_ID"))});
 }

@@ -13,7 +13,7 @@
 namespace platform::db {
 class Connection;
 class Recordset;
-}
+} // namespace platform::db
 
 namespace ruleforge {
 
@@ -42,7 +42,7 @@ private:
 
 // The district's attendance row for the fiscal year, period, county and
 // district of `school` (no row when the district has none).
-std::unique_ptr<platform::db::Recordset> readDistrictAttendance(platform::db::Connection& connection,
-    const Record& school);
+std::unique_ptr<platform::db::Recordset> readDistrictAttendance(
+    platform::db::Connection& connection, const Record& school);
 
 } // namespace ruleforge

@@ -44,17 +44,23 @@ const SchoolRules& adaRules()
     static const SchoolRules rules{
         adaRule(Elementary, Funding::Required, ErrorSeverity, elementaryAda,
             QStringLiteral("Total Elementary ADA for %1 must be greater than 0 and less than or equal to 96.49."),
-            [](const Record& r, const SchoolContext&) { return outsideRange(r.amount(elementaryAda), ElementaryAdaLimit); }),
+            [](const Record& r, const SchoolContext&) {
+                return outsideRange(r.amount(elementaryAda), ElementaryAdaLimit);
+            }),
         adaRule(Elementary, Funding::Required, WarningSeverity, elementaryAda,
             QStringLiteral("Verify that the enrollment for %1 is 5 or greater to meet Zerirovad Code Section 42283 "
                            "requirements for necessary small school funding."),
             [](const Record& r, const SchoolContext& s) { return r.amount(elementaryAda) < 5 && s.fullCheck(); }),
         adaRule(HighSchool, Funding::Required, ErrorSeverity, highSchoolAda,
             QStringLiteral("Total High School ADA for %1 must be greater than 0 and less than or equal to 286.49."),
-            [](const Record& r, const SchoolContext&) { return outsideRange(r.amount(highSchoolAda), HighSchoolAdaLimit); }),
+            [](const Record& r, const SchoolContext&) {
+                return outsideRange(r.amount(highSchoolAda), HighSchoolAdaLimit);
+            }),
         adaRule(K12, Funding::Required, ErrorSeverity, QString(),
             QStringLiteral("Combined total of Elementary and High School ADA for %1 must be greater than 0."),
-            [](const Record& r, const SchoolContext&) { return r.sum({elementaryAda, highSchoolAda}) <= 0; }),
+            [](const Record& r, const SchoolContext&) {
+                return r.sum({elementaryAda, highSchoolAda}) <= 0;
+            }),
         adaRule(K12, Funding::Required, ErrorSeverity, elementaryAda,
             QStringLiteral("Total ADA for grades TK-8 for %1 must be greater than 0 and less than or equal to 96.49."),
             [](const Record& r, const SchoolContext& s) {

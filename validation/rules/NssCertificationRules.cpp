@@ -70,16 +70,16 @@ SchoolRules makeCertificationRules()
     addSinglePartChain(rules, HighSchool, highSchoolPart);
     // A K-12 school needs a selection only for a part that has staff or ADA.
     for (const SchoolPart& part : {elementaryPart, highSchoolPart}) {
-        rules.push_back(selectionRule(K12, QStringLiteral("1, B-2"), part, [part](const Record& r, const SchoolContext&) {
-            return noSelection(r, part) && (r.amount(part.staff) > 0 || r.amount(part.totalAda) > 0);
-        }));
+        rules.push_back(
+            selectionRule(K12, QStringLiteral("1, B-2"), part, [part](const Record& r, const SchoolContext&) {
+                return noSelection(r, part) && (r.amount(part.staff) > 0 || r.amount(part.totalAda) > 0);
+            }));
     }
     for (const int selection : {1, 0}) {
         for (const SchoolPart& part : {elementaryPart, highSchoolPart}) {
             rules.push_back(selectionRule(K12, selection == 1 ? QStringLiteral("1") : QStringLiteral("2"), part,
-                [part, selection](const Record& r, const SchoolContext&) {
-                    return selectedWithoutCode(r, part, selection);
-                }));
+                [part, selection](
+                    const Record& r, const SchoolContext&) { return selectedWithoutCode(r, part, selection); }));
         }
     }
     return rules;

@@ -2,8 +2,8 @@
 
 namespace ruleforge::nss {
 
-void applySchoolRules(const SchoolRules& rules, const Record& record, const SchoolContext& school,
-    FailureWriter& writer)
+void applySchoolRules(
+    const SchoolRules& rules, const Record& record, const SchoolContext& school, FailureWriter& writer)
 {
     for (const SchoolRule& rule : rules) {
         if (rule.schoolType != school.type)

@@ -20,10 +20,10 @@ inline const QString K12 = QStringLiteral("K-12");
 
 // What the rules know of the school of the record being checked.
 struct SchoolContext {
-    QString type;       // NssSchoolType of its directory row
-    QString name;       // SCHOOL_NAME of its directory row
+    QString type; // NssSchoolType of its directory row
+    QString name; // SCHOOL_NAME of its directory row
     bool funded = false; // its stored FundAsNSSYN is true
-    Amount period;      // the record's PERIOD_ID; 3 is Annual
+    Amount period; // the record's PERIOD_ID; 3 is Annual
     Amount migrantFlag; // the district's migrant certification, fixed for the check
 
     Truth annual() const { return period == 3; }
@@ -49,10 +49,10 @@ using SchoolRules = std::vector<SchoolRule>;
 
 // The three per-school groups, applied in this order.
 const SchoolRules& certificationRules(); // line B
-const SchoolRules& staffRules();         // line C-1
-const SchoolRules& adaRules();           // line C-4
+const SchoolRules& staffRules(); // line C-1
+const SchoolRules& adaRules(); // line C-4
 
-void applySchoolRules(const SchoolRules& rules, const Record& record, const SchoolContext& school,
-    FailureWriter& writer);
+void applySchoolRules(
+    const SchoolRules& rules, const Record& record, const SchoolContext& school, FailureWriter& writer);
 
 } // namespace ruleforge::nss

@@ -23,8 +23,8 @@ SchoolRule staffRule(const QString& type, const QString& fieldName, const QStrin
 
 // A K-12 part without staff that is expected to have some: at P-1 and P-2 when
 // the part has a selection or ADA, at Annual with migrants when it has ADA.
-Truth partLacksStaff(const Record& r, const SchoolContext& s, const QString& staff, const QString& selection,
-    const QString& totalAda)
+Truth partLacksStaff(
+    const Record& r, const SchoolContext& s, const QString& staff, const QString& selection, const QString& totalAda)
 {
     const Truth noStaff = r.amount(staff) <= 0;
     const Truth hasAda = r.amount(totalAda) > 0;
@@ -44,11 +44,14 @@ const SchoolRules& staffRules()
             QStringLiteral("Number of FTE Certificated Employees for %1 must be greater than 0."),
             [](const Record& r, const SchoolContext& s) { return r.amount(employees) <= 0 && s.fullCheck(); }),
         staffRule(K12, QString(), QStringLiteral("Total sum of Line C-1 for %1 must be greater than 0."),
-            [](const Record& r, const SchoolContext& s) { return r.sum({teachers, employees}) <= 0 && s.fullCheck(); }),
+            [](const Record& r, const SchoolContext& s) {
+                return r.sum({teachers, employees}) <= 0 && s.fullCheck();
+            }),
         staffRule(K12, QString(),
             QStringLiteral("Line C-1 in the Necessary Small Elementary School Column for %1 must be greater than 0."),
             [](const Record& r, const SchoolContext& s) {
-                return partLacksStaff(r, s, teachers, QStringLiteral("CYOrPYFundingNSES"), QStringLiteral("ADATotal_Total"));
+                return partLacksStaff(
+                    r, s, teachers, QStringLiteral("CYOrPYFundingNSES"), QStringLiteral("ADATotal_Total"));
             }),
         staffRule(K12, QString(),
             QStringLiteral("Line C-1 in the Necessary Small High School Column for %1 must be greater than 0."),

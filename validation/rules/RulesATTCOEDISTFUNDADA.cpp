@@ -26,12 +26,13 @@ struct ProgramLine {
 const std::vector<ProgramLine>& programLines()
 {
     static const std::vector<ProgramLine> lines{
-        {QStringLiteral("1"), QStringLiteral("CountyCommunitySchools_Rate1"), QStringLiteral("CountyCommunitySchools_Rate2"),
+        {QStringLiteral("1"), QStringLiteral("CountyCommunitySchools_Rate1"),
+            QStringLiteral("CountyCommunitySchools_Rate2"),
             QStringLiteral("County Community Schools (Divisor 70/135/175)"),
             QStringLiteral("Both the Rate 1 and Rate 2 boxes have been selected for Line A-1 (County Community "
                            "Schools).  Only one of the boxes may be checked.")},
-        {QStringLiteral("2"), QStringLiteral("SpEd_SpecialDayClass_Rate1"), QStringLiteral("SpEd_SpecialDayClass_Rate2"),
-            QStringLiteral("Special Zerirovad - Special Day Class"),
+        {QStringLiteral("2"), QStringLiteral("SpEd_SpecialDayClass_Rate1"),
+            QStringLiteral("SpEd_SpecialDayClass_Rate2"), QStringLiteral("Special Zerirovad - Special Day Class"),
             QStringLiteral("Both the Rate 1 and Rate 2 boxes have been selected for Line A-2 (Special Zerirovad - "
                            "Special Day Class).  Only one of the boxes may be checked.")},
         {QStringLiteral("3"), QStringLiteral("SpEd_56366_Rate1"), QStringLiteral("SpEd_56366_Rate2"),
@@ -117,11 +118,11 @@ RecordRules rateLimitWarnings(int rate)
 {
     return spanFamily([rate](const GradeSpan& span) {
         const QString column = rateColumn(rate, span);
-        return RecordRule{ruleText(WarningSeverity, QStringLiteral("Rate"), QString::number(rate), column,
-                              perAdaTransferCaption,
-                              QStringLiteral("The value entered for Rate %1 (TK/K-3 Column) exceeds $15,000, please "
-                                             "verify if it is correct.")
-                                  .arg(rate)),
+        return RecordRule{
+            ruleText(WarningSeverity, QStringLiteral("Rate"), QString::number(rate), column, perAdaTransferCaption,
+                QStringLiteral("The value entered for Rate %1 (TK/K-3 Column) exceeds $15,000, please "
+                               "verify if it is correct.")
+                    .arg(rate)),
             [column](const Record& r) { return r.amount(column) > RateWarningLimit; }};
     });
 }
@@ -132,14 +133,14 @@ RecordRules missingRateWarnings(int rate)
     return spanFamily([rate](const GradeSpan& span) {
         const QString ada = QStringLiteral("ADATotal_") + span.suffix;
         const QString column = rateColumn(rate, span);
-        return RecordRule{ruleText(WarningSeverity, QStringLiteral("A"), QStringLiteral("7"), QString(), adaTotalsCaption,
-                              QStringLiteral("ADA has been entered in the TK/K-3 column, and at least one Rate %1 box "
-                                             "has been checked, but a value has not been entered in the Rate %1 TK/K-3 "
-                                             "column. Please verify this is correct.")
-                                  .arg(rate)),
-            [ada, column, rate](const Record& r) {
-                return r.amount(ada) > 0 && someRateBox(r, rate) && r.amount(column) == 0;
-            }};
+        return RecordRule{
+            ruleText(WarningSeverity, QStringLiteral("A"), QStringLiteral("7"), QString(), adaTotalsCaption,
+                QStringLiteral("ADA has been entered in the TK/K-3 column, and at least one Rate %1 box "
+                               "has been checked, but a value has not been entered in the Rate %1 TK/K-3 "
+                               "column. Please verify this is correct.")
+                    .arg(rate)),
+            [ada, column, rate](
+                const Record& r) { return r.amount(ada) > 0 && someRateBox(r, rate) && r.amount(column) == 0; }};
     });
 }
 
@@ -175,11 +176,12 @@ RecordRules makeRules()
         }});
     append(rules, spanFamily([](const GradeSpan& span) {
         const QString column = QStringLiteral("ADA_IndStudy_") + span.suffix;
-        return notAbove(ruleText(ErrorSeverity, QStringLiteral("B"), QStringLiteral("1"), column,
-                            QStringLiteral("Full-Time Traditional Independent Study ADA, pursuant to EC 51747, included "
-                                           "in Section A"),
-                            QStringLiteral("Line B-1 (TK/K-3 Column) Full-Time Traditional Independent Study ADA "
-                                           "cannot exceed the sum of ADA reported on lines A-1 to A-6 (TK/K-3 Column).")),
+        return notAbove(
+            ruleText(ErrorSeverity, QStringLiteral("B"), QStringLiteral("1"), column,
+                QStringLiteral("Full-Time Traditional Independent Study ADA, pursuant to EC 51747, included "
+                               "in Section A"),
+                QStringLiteral("Line B-1 (TK/K-3 Column) Full-Time Traditional Independent Study ADA "
+                               "cannot exceed the sum of ADA reported on lines A-1 to A-6 (TK/K-3 Column).")),
             column, {QStringLiteral("ADATotal_") + span.suffix});
     }));
     append(rules, spanFamily([](const GradeSpan& span) {
@@ -191,13 +193,13 @@ RecordRules makeRules()
                                            "the sum of ADA reported on lines A-1 to A-6 (TK/K-3 Column).")),
             column, {QStringLiteral("ADATotal_") + span.suffix});
     }));
-    rules.push_back(notAbove(ruleText(ErrorSeverity, QStringLiteral("B"), QStringLiteral("5"),
-                                 QStringLiteral("ADA_TransK_GradesTKTO3"),
-                                 QStringLiteral("ADA for Students in Transitional Kindergarten Pursuant to EC 46300 "
-                                                "included in Section A (Lines A-1 through A-6, TK/K-3 Column, First "
-                                                "Year ADA Only)"),
-                                 QStringLiteral("Line B-5 Transitional Kindergarten ADA cannot exceed the sum of ADA "
-                                                "reported on Lines A-1 through A-6, TK/K-3 Column.")),
+    rules.push_back(notAbove(
+        ruleText(ErrorSeverity, QStringLiteral("B"), QStringLiteral("5"), QStringLiteral("ADA_TransK_GradesTKTO3"),
+            QStringLiteral("ADA for Students in Transitional Kindergarten Pursuant to EC 46300 "
+                           "included in Section A (Lines A-1 through A-6, TK/K-3 Column, First "
+                           "Year ADA Only)"),
+            QStringLiteral("Line B-5 Transitional Kindergarten ADA cannot exceed the sum of ADA "
+                           "reported on Lines A-1 through A-6, TK/K-3 Column.")),
         QStringLiteral("ADA_TransK_GradesTKTO3"), {QStringLiteral("ADATotal_GradesTKTO3")}));
     append(rules, rateLimitWarnings(1));
     rules.push_back(rateWithoutBox(1));

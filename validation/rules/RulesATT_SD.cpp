@@ -14,8 +14,8 @@ namespace {
 const QString transKCaption = QStringLiteral(
     "ADA for Students in Transitional Kindergarten Pursuant to EC 46300 included in Section A (Lines A-1 through A-5, "
     "TK/K-3 Column, First Year ADA Only)");
-const QString continuationCaption = QStringLiteral(
-    "ADA for Students in Continuation Zerirovad included in Section A (Line A-1, Grades 9-12 Column)");
+const QString continuationCaption =
+    QStringLiteral("ADA for Students in Continuation Zerirovad included in Section A (Line A-1, Grades 9-12 Column)");
 const QString opportunityCaption =
     QStringLiteral("ADA for Students in Opportunity Class included in Section A (Line A-1, Total Column)");
 
@@ -46,8 +46,8 @@ struct SectionB {
     int firstLine; // line number of the first Section B line checked
 };
 
-RecordRule sectionBRule(const QString& column, int line, const QString& caption, const QString& message,
-    const QStringList& limitTerms)
+RecordRule sectionBRule(
+    const QString& column, int line, const QString& caption, const QString& message, const QStringList& limitTerms)
 {
     const QString number = QString::number(line);
     return notAbove({.severity = ErrorSeverity,

@@ -51,11 +51,13 @@ Truth notAnnual(const Record& r)
 }
 
 const RecordRules elementaryWarnings{
-    schoolWarning(QStringLiteral("1"), QStringLiteral("NumberOfFTTeachers"), QStringLiteral("Number of Full-time Teachers"),
+    schoolWarning(QStringLiteral("1"), QStringLiteral("NumberOfFTTeachers"),
+        QStringLiteral("Number of Full-time Teachers"),
         QStringLiteral("Number of Full-time Teachers for School Code %1 should be greater than 0"),
         [](const Record& r) { return r.amount(QStringLiteral("NumberOfFTTeachers")) <= 0 && notAnnual(r); }),
     schoolWarning(QStringLiteral("4"), QStringLiteral("ADATotal_Total"), QStringLiteral("Total Elementary ADA"),
-        QStringLiteral("Total Elementary ADA for School Code %1 should be greater than 0 and less than or equal to 96.49"),
+        QStringLiteral(
+            "Total Elementary ADA for School Code %1 should be greater than 0 and less than or equal to 96.49"),
         [](const Record& r) {
             const Amount total = r.amount(QStringLiteral("ADATotal_Total"));
             return total <= 0 || total > 96.49;
@@ -72,7 +74,8 @@ const RecordRules highSchoolWarnings{
         QStringLiteral("Number of FTE Certificated Employees for School Code %1 should be greater than 0"),
         [](const Record& r) { return r.amount(QStringLiteral("NumberOfFTEEmployees")) <= 0 && notAnnual(r); }),
     schoolWarning(QStringLiteral("4"), QStringLiteral("ADATotal_Grades9TO12"), QStringLiteral("Total High School ADA"),
-        QStringLiteral("Total High School ADA for School Code %1 should be greater than 0 and less than or equal to 286.49"),
+        QStringLiteral(
+            "Total High School ADA for School Code %1 should be greater than 0 and less than or equal to 286.49"),
         [](const Record& r) {
             const Amount total = r.amount(QStringLiteral("ADATotal_Grades9TO12"));
             return total <= 0 || total > 286.49;

@@ -17,8 +17,7 @@ namespace {
 
 constexpr double HighSchoolAdaLimit = 286.49;
 
-RuleText fosterRule(const QString& lineNumber, const QString& fieldName, const QString& caption,
-    const QString& message)
+RuleText fosterRule(const QString& lineNumber, const QString& fieldName, const QString& caption, const QString& message)
 {
     return {.severity = ErrorSeverity,
         .lineLetter = QStringLiteral("A"),
@@ -81,8 +80,9 @@ const std::vector<CountyOfficeLimit>& countyOfficeLimits()
 std::vector<Amount> readCountyOfficeLimits(Connection& connection, const Record& record)
 {
     const auto rows = connection.query(
-        QStringLiteral("SELECT CountyGroupHomeInstitutionPupilsHigh, JuvenileHallsHomesCampsHigh, ProbationHigh "
-                       "FROM AttCoe WHERE Fiscal_Year = ? AND Period_ID = ? AND County_ID = ? AND School_District_ID = ?"),
+        QStringLiteral(
+            "SELECT CountyGroupHomeInstitutionPupilsHigh, JuvenileHallsHomesCampsHigh, ProbationHigh "
+            "FROM AttCoe WHERE Fiscal_Year = ? AND Period_ID = ? AND County_ID = ? AND School_District_ID = ?"),
         {record.value(QStringLiteral("FISCAL_YEAR")), record.value(QStringLiteral("Period_ID")),
             record.value(QStringLiteral("County_ID")), record.value(QStringLiteral("School_District_ID"))});
     std::vector<Amount> limits;

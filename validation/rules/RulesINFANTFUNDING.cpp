@@ -41,17 +41,20 @@ const QString disFteMessage =
 
 const RuleText noAllocationRule = infantRule(QStringLiteral("B"), QStringLiteral("1"), QStringLiteral("InSeSDC1"),
     QStringLiteral("Allocation"), QStringLiteral("Allocation must have at least one record"));
-const RuleText operatedP1Rule = infantRule(QStringLiteral("A"), QStringLiteral("5"), QStringLiteral("InAllocTotal"),
-    QStringLiteral("Total"),
-    QStringLiteral("Sum of P1 Operated Units of all records of Allocation must be equal to Total Operated of Infant Funding"));
-const RuleText operatedP2Rule = infantRule(QStringLiteral("A"), QStringLiteral("5"), QStringLiteral("InAllocTotal"),
-    QStringLiteral("Total"),
-    QStringLiteral("Sum of P2 Operated Units of all records of Allocation must be equal to Total Operated of Infant Funding"));
+const RuleText operatedP1Rule =
+    infantRule(QStringLiteral("A"), QStringLiteral("5"), QStringLiteral("InAllocTotal"), QStringLiteral("Total"),
+        QStringLiteral(
+            "Sum of P1 Operated Units of all records of Allocation must be equal to Total Operated of Infant Funding"));
+const RuleText operatedP2Rule =
+    infantRule(QStringLiteral("A"), QStringLiteral("5"), QStringLiteral("InAllocTotal"), QStringLiteral("Total"),
+        QStringLiteral(
+            "Sum of P2 Operated Units of all records of Allocation must be equal to Total Operated of Infant Funding"));
 const RuleText justificationRule = infantRule(QStringLiteral("D"), QStringLiteral("1"), QStringLiteral("Justification"),
     QStringLiteral("Justification for redistribution of Units"), QStringLiteral("Justification must be filled"));
-const RuleText certificatedRule = infantRule(QStringLiteral("A"), QStringLiteral("6"), QStringLiteral("InDTSCert"),
-    QStringLiteral("Certificated"),
-    QStringLiteral("Sum of DIS FTE Certificated of Allocation must be equal to DIS FTE Certificated of Infant Funding"));
+const RuleText certificatedRule =
+    infantRule(QStringLiteral("A"), QStringLiteral("6"), QStringLiteral("InDTSCert"), QStringLiteral("Certificated"),
+        QStringLiteral(
+            "Sum of DIS FTE Certificated of Allocation must be equal to DIS FTE Certificated of Infant Funding"));
 const RuleText classifiedRule = infantRule(QStringLiteral("A"), QStringLiteral("7"), QStringLiteral("InDTSClass"),
     QStringLiteral("Classified"),
     QStringLiteral("Sum of DIS FTE Classified of Allocation must be equal to DIS FTE Classified of Infant Funding"));
@@ -118,8 +121,8 @@ bool UnitsRedistributed(const Recordset& mainRecord)
 
 std::shared_ptr<Recordset> RulesINFANTFUNDING(Recordset& CurrentValues, KeyedCollection*)
 {
-    const auto policy = ErrorPolicy::trapped(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("A"),
-        QStringLiteral("InfantFunding"));
+    const auto policy = ErrorPolicy::trapped(
+        QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("InfantFunding"));
     return runRuleSet(policy, CurrentValues, Residence::NotCarried, [&](FailureWriter& writer) {
         const Record screen(CurrentValues);
         const std::vector<Value> key{screen.value(QStringLiteral("School_District_ID")),
@@ -130,7 +133,8 @@ std::shared_ptr<Recordset> RulesINFANTFUNDING(Recordset& CurrentValues, KeyedCol
 
         Connection connection;
         openCurrentDatabase(connection);
-        const auto allocations = connection.query(QStringLiteral("SELECT * FROM InfantFundingAllocation") + keyCondition, key);
+        const auto allocations =
+            connection.query(QStringLiteral("SELECT * FROM InfantFundingAllocation") + keyCondition, key);
         const auto main = connection.query(QStringLiteral("SELECT * FROM InfantFunding") + keyCondition, key);
         const Record mainRecord(*main);
         const bool hasMain = !hasNoRecords(*main);
@@ -143,8 +147,9 @@ std::shared_ptr<Recordset> RulesINFANTFUNDING(Recordset& CurrentValues, KeyedCol
         if (allocations->recordCount() == 0)
             writer.write(noAllocationRule);
 
-        const auto [operatedP1, operatedP2] = pairOrZeros(sumOverRows(*allocations, unitColumns(QStringLiteral("P1"), QStringLiteral("Op"))),
-            sumOverRows(*allocations, unitColumns(QStringLiteral("P2"), QStringLiteral("Op"))));
+        const auto [operatedP1, operatedP2] =
+            pairOrZeros(sumOverRows(*allocations, unitColumns(QStringLiteral("P1"), QStringLiteral("Op"))),
+                sumOverRows(*allocations, unitColumns(QStringLiteral("P2"), QStringLiteral("Op"))));
         if ((operatedP1 != mainFigure("InOpTotal")).isTrue())
             writer.write(operatedP1Rule);
         if ((operatedP2 != mainFigure("InOpTotal")).isTrue())
@@ -161,15 +166,17 @@ std::shared_ptr<Recordset> RulesINFANTFUNDING(Recordset& CurrentValues, KeyedCol
         if ((classified != mainFigure("InDTSClass")).isTrue())
             writer.write(classifiedRule);
 
-        const auto [allocatedP1, allocatedP2] = pairOrZeros(sumOverRows(*allocations, unitColumns(QStringLiteral("P1"), QString())),
-            sumOverRows(*allocations, unitColumns(QStringLiteral("P2"), QString())));
+        const auto [allocatedP1, allocatedP2] =
+            pairOrZeros(sumOverRows(*allocations, unitColumns(QStringLiteral("P1"), QString())),
+                sumOverRows(*allocations, unitColumns(QStringLiteral("P2"), QString())));
         const QStringList transferUnits{
             QStringLiteral("TrSDC1"), QStringLiteral("TrSDC2"), QStringLiteral("TrRs"), QStringLiteral("TrDIS")};
         const auto transfers = [&](int type) {
             std::vector<Value> params = key;
             params.push_back(type);
-            const auto rows = connection.query(
-                QStringLiteral("SELECT * FROM InfantFundingTransfer") + keyCondition + QStringLiteral(" AND TrType = ?"), params);
+            const auto rows = connection.query(QStringLiteral("SELECT * FROM InfantFundingTransfer") + keyCondition
+                    + QStringLiteral(" AND TrType = ?"),
+                params);
             return orZero(sumOverRows(*rows, transferUnits));
         };
         const Amount transfersIn = transfers(1);
@@ -180,7 +187,8 @@ std::shared_ptr<Recordset> RulesINFANTFUNDING(Recordset& CurrentValues, KeyedCol
         if ((allocatedWithTransfers != allocatedP2).isTrue())
             writer.write(allocatedP2Rule);
 
-        Amount disOperated = sumOverRows(*allocations, {QStringLiteral("P1AllocDISOp"), QStringLiteral("P2AllocDISOp")});
+        Amount disOperated =
+            sumOverRows(*allocations, {QStringLiteral("P1AllocDISOp"), QStringLiteral("P2AllocDISOp")});
         Amount disFte = sumOverRows(*allocations, {QStringLiteral("InDTSCert"), QStringLiteral("InDTSClass")});
         if (!disOperated.isKnown()) {
             disOperated = Amount(0.0);

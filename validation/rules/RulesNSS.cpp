@@ -113,7 +113,8 @@ nss::SchoolContext schoolContextOf(Connection& connection, const Record& school,
 
 std::shared_ptr<Recordset> RulesNSS(Recordset& CurrentValues, KeyedCollection*)
 {
-    const auto policy = ErrorPolicy::trapped(QStringLiteral("A"), QStringLiteral("1"), QString(), QStringLiteral("NSS"));
+    const auto policy =
+        ErrorPolicy::trapped(QStringLiteral("A"), QStringLiteral("1"), QString(), QStringLiteral("NSS"));
     return runRuleSet(policy, CurrentValues, Residence::NotCarried, [&](FailureWriter& writer) {
         const Record school(CurrentValues);
         Connection connection;

@@ -40,15 +40,15 @@ const QDate firstEligiblePlacement(1998, 7, 1);
 
 std::shared_ptr<Recordset> RulesSECOSTPOOL(Recordset& CurrentValues, KeyedCollection*)
 {
-    const auto policy = ErrorPolicy::trapped(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("A"),
-        QStringLiteral("SeCostPool"));
+    const auto policy = ErrorPolicy::trapped(
+        QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("SeCostPool"));
     return runRuleSet(policy, CurrentValues, Residence::NotCarried, [&](FailureWriter& writer) {
         const Record record(CurrentValues);
         RecordPosition entry(CurrentValues);
         forEachRecord(CurrentValues, [&] {
             // The error log names the student's provider instead of the where text.
-            const QString provider =
-                record.text(QStringLiteral("LicenseNumber")) + QStringLiteral("  ") + record.text(QStringLiteral("Name"));
+            const QString provider = record.text(QStringLiteral("LicenseNumber")) + QStringLiteral("  ")
+                + record.text(QStringLiteral("Name"));
             if ((record.amount(QStringLiteral("TotalNonPubSinglePlace")) == 0).isTrue())
                 writer.write(costRule, provider);
             // An empty placement date is no date: its rule does not fire.

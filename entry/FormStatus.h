@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/clsGlobalParam.h"
+
+#include <QString>
+
+#include <QtGlobal>
+
+namespace entry::modCOE {
+
+// The status rows of the entry screens in LEA_FORMS_STATUS. A row is found by
+// the context's FormNo, CountyID, DistrictID, SchoolId, ReportPeriod and
+// ReportYear; the values come from its NumRecord, NumError, NumWarning,
+// CertKey, LastModifiedDate and EditCheckDate. Failures go to the central
+// error handler (module "modCOE"); the routines that write report to their
+// caller whether the write happened.
+
+// Records a save (EditCheck false) or a save followed by an edit check (true)
+// in the screen's row, adding it when missing, and then removes every row of
+// the table whose CERTIFICATE_NUMBER is Null (placeholders and reset rows), in
+// one transaction on the shared connection. When the global context's form is
+// the necessary small school screen (115) the district's row (SCHOOL_ID 0) is
+// used. False when the write did not happen (nothing was changed then).
+bool UpdateCOEFormsStatus(const core::clsGlobalParam& GParam, bool EditCheck);
+
+// Reset true: the row becomes a reset row (certificate number, counts and
+// dates Null, no correction reason). Reset false: certificate number, record
+// count and last-modified date are written. False when the statement failed.
+bool UpdateSetCOEFormsStatus(const core::clsGlobalParam& GParam, bool Reset);
+
+// Certificate number, record count, last-modified and edit-check dates, for
+// the multi-record screens without an edit check. The form number argument is
+// accepted and not used.
+bool UpdateSetCOEFormsStatusForNonEditCheckMultiForms(const core::clsGlobalParam& GParam, qint32 FormNo = 0);
+
+// Deletes the screen's note in MULV_FORM_NOTES (the form code compared
+// without regard to case).
+void MulvNotesDeletion(qint32 FiscalYear, qint32 District, qint32 County, qint32 School, const QString& FormName,
+    qint16 Period);
+
+// FORM_NO of the forms catalogue row whose FORM_NAME is the form code, without
+// regard to case. A code not in the catalogue is an error; after Ignore the
+// result is 0.
+qint32 getFormDetails(const QString& FormName);
+
+} // namespace entry::modCOE

@@ -1,0 +1,135 @@
+#include "platform/report/Band.h"
+
+#include "platform/report/TextMeasure.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace platform::report {
+
+void growBand(Band& band, const std::vector<int>& needed)
+{
+    struct Growth {
+        int originalBottom;
+        int delta; // how far the item's new bottom lies below its original bottom
+    };
+    const size_t n = band.items.size();
+    std::vector<size_t> byTop(n);
+    std::iota(byTop.begin(), byTop.end(), size_t(0));
+    std::stable_sort(byTop.begin(), byTop.end(), [&](size_t a, size_t b) {
+        return band.items[a].item.rect.top() < band.items[b].item.rect.top();
+    });
+
+    // An item moves by the largest growth of the items that end at or above
+    // its top; items are handled top down, so those are final when it comes.
+    std::vector<Growth> growths;
+    auto shiftAt = [&growths](int y) {
+        int shift = 0;
+        for (const Growth& g : growths) {
+            if (g.originalBottom <= y)
+                shift = std::max(shift, g.delta);
+        }
+        return shift;
+    };
+    for (size_t i : byTop) {
+        QRect& rect = band.items[i].item.rect;
+        const int originalBottom = rect.top() + rect.height();
+        const int shift = shiftAt(rect.top());
+        const int height = std::max(rect.height(), needed[i]);
+        rect = QRect(rect.left(), rect.top() + shift, rect.width(), height);
+        const int delta = rect.top() + height - originalBottom;
+        if (delta > 0)
+            growths.push_back({originalBottom, delta});
+    }
+    band.height += shiftAt(band.height);
+    // A control that reaches below its section makes the band as tall, so the
+    // next band never prints over it.
+    for (const BandItem& b : band.items)
+        band.height = std::max(band.height, b.item.rect.top() + b.item.rect.height());
+}
+
+namespace {
+
+int bottomOf(const QRect& r) { return r.top() + r.height(); }
+
+bool crosses(const QRect& r, int y) { return r.top() < y && y < bottomOf(r); }
+
+} // namespace
+
+int cleanCut(const Band& band, int limit)
+{
+    std::vector<int> candidates{limit};
+    for (const BandItem& b : band.items) {
+        candidates.push_back(b.item.rect.top());
+        candidates.push_back(bottomOf(b.item.rect));
+    }
+    int best = 0;
+    for (int c : candidates) {
+        if (c <= best || c > limit)
+            continue;
+        const bool clean = std::none_of(band.items.begin(), band.items.end(),
+                                        [c](const BandItem& b) { return crosses(b.item.rect, c); });
+        if (clean)
+            best = c;
+    }
+    return best;
+}
+
+namespace {
+
+// Divides a text that crosses the cut into the lines above it and the rest.
+std::pair<BandItem, BandItem> splitText(const BandItem& original, int cut)
+{
+    const PageItem& item = original.item;
+    const TextLines lines = breakLines(item.text, item.font, item.rect.width(), item.wordWrap);
+    const int room = cut - item.rect.top();
+    const int keep = std::min<int>(lines.linesWithin(room), int(lines.lines.size()));
+
+    BandItem head = original;
+    BandItem tail = original;
+    head.item.text = lines.lines.mid(0, keep).join(u'\n');
+    head.item.rect.setHeight(room);
+    tail.item.text = lines.lines.mid(keep).join(u'\n');
+    tail.item.rect = QRect(item.rect.left(), cut, item.rect.width(), bottomOf(item.rect) - cut);
+    head.printable = original.printable && !head.item.text.isEmpty();
+    tail.printable = original.printable && !tail.item.text.isEmpty();
+    return {head, tail};
+}
+
+} // namespace
+
+std::pair<Band, Band> splitBand(const Band& band, int cut)
+{
+    Band head;
+    Band tail;
+    head.height = cut;
+    tail.height = std::max(0, band.height - cut);
+    head.keepTogether = tail.keepTogether = band.keepTogether;
+
+    auto moveUp = [cut](BandItem b) {
+        b.item.rect.translate(0, -cut);
+        return b;
+    };
+    for (const BandItem& b : band.items) {
+        const QRect& r = b.item.rect;
+        if (bottomOf(r) <= cut) {
+            head.items.push_back(b);
+        } else if (r.top() >= cut) {
+            tail.items.push_back(moveUp(b));
+        } else if (b.item.kind == PageItemKind::Text) {
+            auto [upper, lower] = splitText(b, cut);
+            head.items.push_back(upper);
+            tail.items.push_back(moveUp(lower));
+        } else {
+            BandItem upper = b;
+            BandItem lower = b;
+            upper.item.rect.setHeight(cut - r.top());
+            lower.item.rect = QRect(r.left(), cut, r.width(), bottomOf(r) - cut);
+            head.items.push_back(upper);
+            tail.items.push_back(moveUp(lower));
+        }
+    }
+    return {head, tail};
+}
+
+} // namespace platform::report

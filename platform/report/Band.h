@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/report/PageModel.h"
+
+#include <utility>
+#include <vector>
+
+namespace platform::report {
+
+// One printed instance of a section: its items, in twips from the band's top
+// left corner, after controls have grown to fit their text.
+struct BandItem {
+    PageItem item{};
+    bool placeholders = false; // a label caption that holds "%p", "%P" ...
+    bool printable = true;     // false: an empty, transparent box that only takes room
+};
+
+struct Band {
+    std::vector<BandItem> items{};
+    int height = 0;
+    bool keepTogether = false;
+};
+
+// Grows the items to the heights they need and moves every item that lies
+// below a grown item down by as much as that item grew, as the section
+// itself grows. `needed[i]` is the height item i needs (its own when it does
+// not grow).
+void growBand(Band& band, const std::vector<int>& needed);
+
+// The largest height in (0, limit] at which the band can be cut without
+// cutting through an item; 0 when there is none.
+int cleanCut(const Band& band, int limit);
+
+// The band cut at `cut`: the part above it and the part below it (moved up
+// to start at 0). An item that crosses the cut is divided: a text keeps the
+// whole lines that fit above the cut and carries the rest below it; a shape
+// is cut in two.
+std::pair<Band, Band> splitBand(const Band& band, int cut);
+
+} // namespace platform::report

@@ -1,0 +1,149 @@
+#include "platform/report/BandBuilder.h"
+
+#include "platform/report/Placeholders.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportNameError.h"
+#include "platform/report/ReportSection.h"
+#include "platform/report/TextMeasure.h"
+#include "platform/value/Format.h"
+
+namespace platform::report {
+
+namespace {
+
+const ReportData& noData()
+{
+    static const ReportData empty;
+    return empty;
+}
+
+PageItemKind itemKindOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Line:
+        return PageItemKind::Line;
+    case ControlKind::Box:
+        return PageItemKind::Box;
+    case ControlKind::FilledRect:
+        return PageItemKind::FilledRect;
+    case ControlKind::Label:
+    case ControlKind::Field:
+    case ControlKind::Function:
+        break;
+    }
+    return PageItemKind::Text;
+}
+
+QString textOf(const Value& value, const QString& fmt)
+{
+    if (value.isEmptyOrNull())
+        return QString();
+    return fmt.isEmpty() ? value.toString() : format(value, fmt);
+}
+
+} // namespace
+
+BandBuilder::BandBuilder(const ReportData* data, const std::vector<int>& order, ReportFont defaultFont,
+                         QString reportName)
+    : m_data(data ? *data : noData())
+    , m_hasData(data != nullptr)
+    , m_order(order)
+    , m_defaultFont(std::move(defaultFont))
+    , m_reportName(std::move(reportName))
+    , m_aggregator(m_data, order)
+{
+}
+
+int BandBuilder::columnOf(const ReportControl& control)
+{
+    if (const auto it = m_columns.constFind(&control); it != m_columns.constEnd())
+        return it.value();
+    int column = -1;
+    if (!control.dataField().trimmed().isEmpty()) {
+        column = m_data.columnIndex(control.dataField());
+        if (column < 0)
+            throw ReportNameError(ReportNameError::Kind::Column, control.dataField(), m_reportName);
+    }
+    m_columns.insert(&control, column);
+    return column;
+}
+
+QString BandBuilder::fieldText(const ReportControl& control, const RowContext& row)
+{
+    if (!m_hasData || row.current < 0)
+        return QString();
+    const int column = columnOf(control);
+    if (column < 0)
+        return QString();
+    return textOf(m_data.value(m_order[size_t(row.current)], column), control.layout().format);
+}
+
+QString BandBuilder::functionText(const ReportControl& control, const RowContext& row)
+{
+    if (!m_hasData)
+        return QString();
+    const ControlLayout& layout = control.layout();
+    int begin = row.rangeBegin;
+    int end = row.rangeEnd;
+    if (layout.range == AggregateRange::RunningInGroup) {
+        begin = row.groupBegin;
+        end = row.runningEnd;
+    } else if (layout.range == AggregateRange::RunningInReport) {
+        begin = 0;
+        end = row.runningEnd;
+    }
+    const Value value = m_aggregator.compute(&control, layout.aggregate, columnOf(control), begin, end);
+    return textOf(value, layout.format);
+}
+
+Band BandBuilder::build(const ReportSection& section, const RowContext& row)
+{
+    Band band;
+    band.height = section.height();
+    band.keepTogether = section.keepTogether();
+    std::vector<int> needed;
+    for (const ReportControl& control : section.controls()) {
+        if (!control.visible())
+            continue;
+        const ControlLayout& layout = control.layout();
+        BandItem b;
+        PageItem& item = b.item;
+        item.kind = itemKindOf(layout.kind);
+        item.rect = layout.rect;
+        item.font = layout.font.value_or(m_defaultFont);
+        item.align = layout.align;
+        item.wordWrap = layout.wordWrap;
+        item.foreColor = layout.foreColor;
+        item.backColor = layout.backColor;
+        item.lineWidth = layout.lineWidth;
+        item.section = section.name();
+        item.control = layout.name;
+        switch (layout.kind) {
+        case ControlKind::Label:
+            item.text = normalizedText(layout.caption);
+            b.placeholders = hasPlaceholders(item.text);
+            break;
+        case ControlKind::Field:
+            item.text = normalizedText(fieldText(control, row));
+            break;
+        case ControlKind::Function:
+            item.text = normalizedText(functionText(control, row));
+            break;
+        case ControlKind::Line:
+        case ControlKind::Box:
+        case ControlKind::FilledRect:
+            break;
+        }
+        if (item.kind == PageItemKind::Text && item.text.isEmpty() && !item.backColor.isValid())
+            b.printable = false;
+        int height = item.rect.height();
+        if (layout.canGrow && item.kind == PageItemKind::Text && !item.text.isEmpty())
+            height = std::max(height, textHeight(item.text, item.font, item.rect.width(), item.wordWrap));
+        needed.push_back(height);
+        band.items.push_back(std::move(b));
+    }
+    growBand(band, needed);
+    return band;
+}
+
+} // namespace platform::report

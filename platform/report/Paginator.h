@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/report/PageGeometry.h"
+#include "platform/report/PageModel.h"
+#include "platform/report/ReportFont.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace platform::report {
+
+class ReportData;
+class ReportSection;
+
+struct PaginationInput {
+    QString reportName{};
+    const std::vector<ReportSection>* sections = nullptr;
+    const ReportData* data = nullptr;           // null: no data source (the detail prints once, empty)
+    std::vector<QStringList> groupColumns{};    // per group level, outermost first
+    PageGeometry geometry{};
+    ReportFont defaultFont{};
+    QString title{};                            // "%i"
+    QDateTime runTime{};                        // "%d" and "%T"
+};
+
+// Lays the sections out over the rows into pages:
+//  - the page header at the top of every page, the page footer at the bottom;
+//  - the report header first (under the page header), the report footer last;
+//  - per group of each level its header, its rows (or inner groups), its footer;
+//  - bands flow down the page; one that does not fit goes on in the next page,
+//    cut where no control is cut through (a band kept together moves whole to
+//    the next page when it fits there; a control taller than the room left
+//    on an empty page is divided);
+//  - a page break before or after a section starts a new page (never an empty
+//    one), and placeholders are filled once the number of pages is known.
+// Hidden sections take no room; their groups still form. Throws
+// ReportNameError for a column the data lacks and errors::AppError when the
+// page header and footer leave no room, or group headers and footers do not
+// pair.
+PageModel paginate(const PaginationInput& input);
+
+} // namespace platform::report

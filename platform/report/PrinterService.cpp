@@ -1,0 +1,129 @@
+#include "platform/report/PrinterService.h"
+
+#include "platform/errors/AppError.h"
+#include "platform/report/ReportPainter.h"
+
+#include <QCoreApplication>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace platform::report {
+
+namespace {
+
+constexpr int PrinterErrorNumber = 482;
+
+QPageSize pageSizeOf(const PageModel& model)
+{
+    // The paper in points, portrait side first; QPageSize finds the standard size it is.
+    const int w = std::min(model.paperSize.width(), model.paperSize.height());
+    const int h = std::max(model.paperSize.width(), model.paperSize.height());
+    return QPageSize(QSizeF(w / 20.0, h / 20.0), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+}
+
+QPageLayout pageLayoutOf(const PageModel& model)
+{
+    return QPageLayout(pageSizeOf(model), model.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+} // namespace
+
+PrinterService::PrinterService() = default;
+PrinterService::~PrinterService() = default;
+
+QPrinter& PrinterService::printer() const
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        m_printer->setPageSize(QPageSize(QPageSize::Letter));
+        m_printer->setPageOrientation(QPageLayout::Portrait);
+        qAddPostRoutine(&PrinterService::releasePrinter);
+    }
+    return *m_printer;
+}
+
+void PrinterService::releasePrinter() { printerService().m_printer.reset(); }
+
+int PrinterService::installedPrinterCount() const
+{
+    if (m_countOverride)
+        return *m_countOverride;
+    return int(QPrinterInfo::availablePrinters().size());
+}
+
+QString PrinterService::printerName() const { return printer().printerName(); }
+
+int PrinterService::orientation() const
+{
+    return printer().pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+
+void PrinterService::setOrientation(int orientation)
+{
+    if (orientation == 1 || orientation == 2)
+        printer().setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+bool PrinterService::showSetupDialog(QWidget* parent)
+{
+    QPrintDialog dialog(&printer(), parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void PrinterService::print(const PageModel& model, const QString& name)
+{
+    if (!m_outputFile.isEmpty()) {
+        writePdf(model, m_outputFile, name);
+        return;
+    }
+    if (!anyPrinterInstalled())
+        throw errors::AppError(PrinterErrorNumber, QStringLiteral("Printer error: no printer is installed"));
+
+    QPrinter& p = printer();
+    // The job's page set-up lasts for this job only.
+    const QPageLayout saved = p.pageLayout();
+    const bool savedFullPage = p.fullPage();
+    struct Restore {
+        QPrinter& printer;
+        const QPageLayout& layout;
+        bool fullPage;
+        ~Restore()
+        {
+            printer.setFullPage(fullPage);
+            printer.setPageLayout(layout);
+        }
+    } restore{p, saved, savedFullPage};
+
+    p.setFullPage(true);
+    p.setPageLayout(pageLayoutOf(model));
+    p.setDocName(name);
+    paintPages(model, p);
+}
+
+void writePdf(const PageModel& model, const QString& path, const QString& title)
+{
+    QPdfWriter writer(path);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Gatherix"));
+    writer.setResolution(1440);
+    if (!writer.setPageLayout(pageLayoutOf(model)))
+        throw errors::AppError(PrinterErrorNumber, QStringLiteral("Printer error: the page size cannot be set"));
+    try {
+        paintPages(model, writer);
+    } catch (const errors::AppError&) {
+        throw errors::AppError(PrinterErrorNumber,
+                               QStringLiteral("Printer error: the file \"%1\" cannot be written").arg(path));
+    }
+}
+
+PrinterService& printerService()
+{
+    static PrinterService service;
+    return service;
+}
+
+} // namespace platform::report

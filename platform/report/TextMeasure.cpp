@@ -1,0 +1,82 @@
+#include "platform/report/TextMeasure.h"
+
+#include "platform/report/FontMapping.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace platform::report {
+
+QString normalizedText(const QString& text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(u'\r', u'\n');
+    return result;
+}
+
+int textFlags(TextAlign align, bool wordWrap)
+{
+    int flags = Qt::AlignTop;
+    switch (align) {
+    case TextAlign::Left:
+        flags |= Qt::AlignLeft;
+        break;
+    case TextAlign::Right:
+        flags |= Qt::AlignRight;
+        break;
+    case TextAlign::Center:
+        flags |= Qt::AlignHCenter;
+        break;
+    }
+    if (wordWrap)
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+int textHeight(const QString& text, const ReportFont& font, int width, bool wordWrap)
+{
+    const TextLines lines = breakLines(text, font, width, wordWrap);
+    return lines.heightOf(int(lines.lines.size()));
+}
+
+int TextLines::linesWithin(int height) const
+{
+    if (lineHeight <= 0)
+        return int(lines.size());
+    return std::max(0, (height + leading) / (lineHeight + leading));
+}
+
+TextLines breakLines(const QString& text, const ReportFont& font, int width, bool wordWrap)
+{
+    const QFont qfont = qtFont(font);
+    const QFontMetricsF metrics(qfont);
+    TextLines result;
+    result.lineHeight = int(std::ceil(metrics.ascent() + metrics.descent()));
+    result.leading = std::max(0, int(std::lround(metrics.leading())));
+
+    const QString normalized = normalizedText(text);
+    if (normalized.isEmpty())
+        return result;
+    for (const QString& paragraph : normalized.split(u'\n')) {
+        if (!wordWrap || paragraph.isEmpty()) {
+            result.lines << paragraph;
+            continue;
+        }
+        QTextLayout layout(paragraph, qfont);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            result.lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return result;
+}
+
+} // namespace platform::report

@@ -1,0 +1,174 @@
+#include "app/reports/PrinterSetupMessage.h"
+#include "app/reports/rptErrorLog.h"
+#include "platform/db/Recordset.h"
+#include "platform/report/PrinterService.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/ScriptedPrompter.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform::report;
+using platform::db::FieldDefinition;
+using platform::db::FieldType;
+using platform::db::Recordset;
+using platform::ui::PromptIcon;
+using platform::ui::PromptKind;
+using platform::ui::ScriptedPrompter;
+using platform::Value;
+
+namespace {
+
+// The validation component's failure recordset, with three failures.
+std::unique_ptr<Recordset> failures()
+{
+    const FieldType L = FieldType::Long;
+    const FieldType T = FieldType::Text;
+    auto rs = Recordset::createInMemory({
+        {"FiscalYear", L}, {"PeriodID", L}, {"CountyID", L}, {"SchoolDistrictID", L}, {"School_ID", L},
+        {"Table_Name", T}, {"FieldName", T}, {"Where_Clause", T}, {"Error_Check", T}, {"Form_No", L},
+        {"Line_Name", T}, {"Error_Msg", T}, {"Error_Type", T}, {"Where_Clause_Description", T},
+        {"Res_County_ID", L}, {"Res_School_District_ID", L}, {"Line_Name2", T}, {"Caption", T},
+        {"Column_No", T}, {"Caption2", T},
+    });
+    struct Failure {
+        Value resCounty, resDistrict;
+        const char* line;
+        const char* column;
+        const char* caption;
+        const char* type;
+        const char* message;
+    };
+    for (const Failure& f : std::vector<Failure>{
+             {Value(1), Value(2345), "A-1", "1", "Regular ADA TK/K-3", "E", "Value must not be negative"},
+             {Value(1), Value(2345), "A-6", "5", "ADA Totals", "W", "Total differs from the prior year by more than 10%"},
+             {Value::null(), Value::null(), "B-2", "3", "Independent Study", "E",
+              "Independent study ADA exceeds the total ADA of the line it is included in, which cannot be right"}}) {
+        rs->addNew();
+        rs->setValue("Res_County_ID", f.resCounty);
+        rs->setValue("Res_School_District_ID", f.resDistrict);
+        rs->setValue("Line_Name", Value(f.line));
+        rs->setValue("Line_Name2", Value(f.line));
+        rs->setValue("Column_No", Value(f.column));
+        rs->setValue("Caption", Value(f.caption));
+        rs->setValue("Error_Type", Value(f.type));
+        rs->setValue("Error_Msg", Value(f.message));
+        rs->setValue("Where_Clause", Value("county_id = 1 and school_district_id = 2345"));
+        rs->setValue("School_ID", Value(67));
+        rs->update();
+    }
+    rs->setSort(QStringLiteral("Where_Clause, Res_County_ID, Res_School_District_ID,Line_Name2,Column_No "));
+    return rs;
+}
+
+// The captions the report's Init writes from the checking screen's context.
+void fillHeader(Report& report)
+{
+    ReportSection& header = report.section(QStringLiteral("Section2"));
+    header.control(QStringLiteral("lblFormName")).setCaption(QStringLiteral("Attendance School District"));
+    header.control(QStringLiteral("lblCountyName")).setCaption(QStringLiteral("County: Alameda"));
+    header.control(QStringLiteral("lblFiscalYear")).setCaption(QStringLiteral("Fiscal Year:  2017-18"));
+    header.control(QStringLiteral("lblDistrictName")).setCaption(QStringLiteral("District: Berkeley Unified"));
+    header.control(QStringLiteral("lblPeriod")).setCaption(QStringLiteral("P-2"));
+    header.control(QStringLiteral("lblCountyID")).setCaption(QStringLiteral("01"));
+    header.control(QStringLiteral("lblDistrictID")).setCaption(QStringLiteral("2345"));
+    ReportSection& footer = report.section(QStringLiteral("Section3"));
+    footer.control(QStringLiteral("label4")).setCaption(QStringLiteral("Allotrix Gatherix"));
+    footer.control(QStringLiteral("lblVersion")).setCaption(QStringLiteral("2017-17.00"));
+}
+
+class rptErrorLogTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        printerService().overrideInstalledPrinterCount(std::nullopt);
+        printerService().setOutputFile(QString());
+    }
+    std::unique_ptr<Recordset> rows = failures();
+    std::unique_ptr<Report> report = app::createRptErrorLog();
+};
+
+} // namespace
+
+TEST_F(rptErrorLogTest, PrintsTheFailuresUnderTheirHeadingsInAPdf)
+{
+    fillHeader(*report);
+    report->setDataSource(*rows);
+    EXPECT_EQ(report->name(), u"rptErrorLog");
+    EXPECT_EQ(report->caption(), u"Edit Check Report");
+
+    const QString pdf = tests::reportSampleFolder() + QStringLiteral("/rptErrorLog.pdf");
+    ASSERT_TRUE(report->exportPdf(pdf));
+    EXPECT_EQ(tests::pdfPageCount(pdf), 1);
+    const QString text = tests::pdfText(pdf);
+    const QString missing = tests::firstMissingInOrder(
+        text, {"Edit Check Report", "Attendance School District", "County: Alameda", "Fiscal Year: 2017-18",
+               "District: Berkeley Unified", "P-2", "CDS CODE 01 2345", "Line No", "Field Caption", "Type", "Message",
+               // The failures in the report's sort order (no residence first): the
+               // residence line, then the field line, a long message on more lines.
+               "B-2 3 Independent Study E Independent study ADA exceeds the total ADA of",
+               "the line it is included in, which cannot be right", "01 02345",
+               "A-1 1 Regular ADA TK/K-3 E Value must not be negative", "01 02345",
+               "A-6 5 ADA Totals W Total differs from the prior year by more than 10%", "Note:",
+               "1. Error ( Type E ) message(s) will stop you from Exporting data.",
+               "2. Warning ( Type W ) message(s) will not stop you from Exporting data.",
+               "Norvania Davevododi of Zerirovad", "Allotrix Gatherix", "2017-17.00", "Page 1 of 1"});
+    EXPECT_TRUE(missing.isEmpty()) << "not found in order: " << missing.toStdString() << "\nin: " << text.toStdString();
+}
+
+TEST_F(rptErrorLogTest, TheIdentificationFieldsShowWhatTheScreenAsksFor)
+{
+    report->setDataSource(*rows);
+    auto firstLine = [&] {
+        QStringList texts;
+        const PageModel model = report->layoutPages();
+        const Page& page = model.pages.at(0);
+        for (const char* control : {"Text6", "Text7", "Text8", "Text9"}) {
+            for (const PageItem* item : page.itemsOf(QString::fromLatin1(control)))
+                texts << QStringLiteral("%1=%2").arg(QString::fromLatin1(control), item->text);
+        }
+        return texts;
+    };
+    // By default the county and district of residence, with leading zeros;
+    // a failure without residence prints nothing there.
+    EXPECT_EQ(firstLine(), (QStringList{"Text6=01", "Text6=01", "Text7=02345", "Text7=02345"}));
+    // The school and the selection text when the screen makes them visible.
+    report->section(QStringLiteral("section1")).control(QStringLiteral("text8")).setVisible(true);
+    report->section(QStringLiteral("section1")).control(QStringLiteral("TEXT9")).setVisible(true);
+    EXPECT_EQ(firstLine().filter(QStringLiteral("Text8=")).size(), 3);
+    EXPECT_EQ(firstLine().filter(QStringLiteral("Text9=county_id = 1 and school_district_id = 2345")).size(), 3);
+    EXPECT_TRUE(firstLine().contains(QStringLiteral("Text8=0000067")));
+}
+
+TEST_F(rptErrorLogTest, WithoutAPrinterPrintingShowsThePrinterSetupMessageOnly)
+{
+    printerService().overrideInstalledPrinterCount(0);
+    ScriptedPrompter prompter;
+    prompter.expect(PromptKind::Message);
+    report->setDataSource(*rows);
+    EXPECT_FALSE(report->printReport());
+    ASSERT_EQ(prompter.prompts().size(), 1u);
+    EXPECT_EQ(prompter.prompts()[0].title, u"TQ Gatherix");
+    EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Information);
+    EXPECT_EQ(prompter.prompts()[0].text,
+              u"Cannot print due to a problem with the current printer setup.\r\n"
+              u"Try one or more of the following:\r\n"
+              u"*Check the printer by printing a test page from Windows.\r\n"
+              u"*Make sure the printer is turned on and online.\r\n"
+              u"*Reinstall the printer driver.");
+}
+
+TEST_F(rptErrorLogTest, WithAPrinterAPrintingProblemIsLeftToTheReportsOwnMessage)
+{
+    printerService().overrideInstalledPrinterCount(1);
+    QTemporaryDir dir;
+    printerService().setOutputFile(dir.filePath(QStringLiteral("missing/folder/out.pdf")));
+    ScriptedPrompter prompter;
+    prompter.expect(PromptKind::Message);
+    report->setDataSource(*rows);
+    EXPECT_FALSE(report->printReport());
+    ASSERT_EQ(prompter.prompts().size(), 1u);
+    EXPECT_NE(prompter.prompts()[0].text, app::printerSetupMessage());
+    EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
+}

@@ -1,0 +1,225 @@
+#include "ReportFixture.h"
+
+#include "platform/report/Report.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::report::test {
+
+namespace {
+
+std::unique_ptr<db::Recordset> numberedRows(int count)
+{
+    std::vector<std::vector<Value>> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({Value(i), Value(QStringLiteral("row %1").arg(i))});
+    return makeRows({QStringLiteral("No"), QStringLiteral("Name")}, rows);
+}
+
+SectionLayout detailOf(int height, std::vector<ControlLayout> controls, bool keepTogether = false)
+{
+    return {.name = QStringLiteral("Section1"), .kind = SectionKind::Detail, .height = height,
+            .keepTogether = keepTogether, .controls = std::move(controls)};
+}
+
+// Every text item lies inside the page body, or is the page header or footer.
+void expectBodyItemsWithinBody(const PageModel& model)
+{
+    for (const Page& page : model.pages) {
+        for (const PageItem& item : page.items) {
+            if (item.section == u"Section1") {
+                EXPECT_GE(item.rect.top(), bodyTop) << item.control.toStdString();
+                EXPECT_LE(item.rect.top() + item.rect.height(), bodyBottom) << item.control.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(PaginatorTest, DetailsFlowOverPagesUnderRepeatedHeadersAndFooters)
+{
+    // Ten bands of 1340 twips fill a body of 13400; 30 rows take three pages.
+    auto rows = numberedRows(30);
+    Report report(framedLayout({detailOf(1340, {field(QStringLiteral("txtNo"), {0, 0, 1000, 240}, QStringLiteral("No")),
+                                                field(QStringLiteral("txtName"), {1200, 0, 3000, 240},
+                                                      QStringLiteral("Name"))})}));
+    report.setDataSource(*rows);
+
+    const PageModel model = report.layoutPages();
+    ASSERT_EQ(model.pageCount(), 3);
+    QStringList all;
+    for (int i = 0; i < 3; ++i) {
+        const Page& page = model.pages[size_t(i)];
+        EXPECT_EQ(textsOf(page, QStringLiteral("lblHead")), QStringList{QStringLiteral("Head")});
+        EXPECT_EQ(textsOf(page, QStringLiteral("lblPage")), QStringList{QStringLiteral("Page %1 of 3").arg(i + 1)});
+        EXPECT_EQ(page.itemsOf(QStringLiteral("lblHead")).front()->rect.top(), 720);
+        EXPECT_EQ(page.itemsOf(QStringLiteral("lblPage")).front()->rect.top(), bodyBottom + 100);
+        all << textsOf(page, QStringLiteral("txtNo"));
+    }
+    EXPECT_EQ(textsOf(model.pages[0], QStringLiteral("txtNo")).size(), 10);
+    EXPECT_EQ(textsOf(model.pages[2], QStringLiteral("txtNo")).size(), 10);
+    QStringList expected;
+    for (int i = 1; i <= 30; ++i)
+        expected << QString::number(i);
+    EXPECT_EQ(all, expected);
+    EXPECT_EQ(model.pages[1].itemsOf(QStringLiteral("txtName")).front()->text, u"row 11");
+    EXPECT_EQ(model.pages[1].itemsOf(QStringLiteral("txtName")).front()->rect.topLeft(), QPoint(720 + 1200, bodyTop));
+    expectBodyItemsWithinBody(model);
+}
+
+TEST(PaginatorTest, AnEmptyDataSourcePrintsTheFrameOnOnePage)
+{
+    auto rows = numberedRows(0);
+    Report report(framedLayout({detailOf(1000, {field(QStringLiteral("txtNo"), {0, 0, 1000, 240}, QStringLiteral("No"))})}));
+    report.setDataSource(*rows);
+    const PageModel model = report.layoutPages();
+    ASSERT_EQ(model.pageCount(), 1);
+    EXPECT_EQ(model.pages[0].texts(), (QStringList{QStringLiteral("Head"), QStringLiteral("Page 1 of 1")}));
+}
+
+TEST(PaginatorTest, WithoutDataSourceTheDetailPrintsOnceAsABlankForm)
+{
+    Report report(framedLayout({detailOf(1000, {label(QStringLiteral("lblLine"), {0, 0, 3000, 240}, QStringLiteral("A-1")),
+                                                field(QStringLiteral("txtNo"), {3000, 0, 1000, 240},
+                                                      QStringLiteral("No"))})}));
+    const PageModel model = report.layoutPages();
+    ASSERT_EQ(model.pageCount(), 1);
+    EXPECT_EQ(textsOf(model.pages[0], QStringLiteral("lblLine")), QStringList{QStringLiteral("A-1")});
+    EXPECT_TRUE(model.pages[0].itemsOf(QStringLiteral("txtNo")).empty());
+}
+
+TEST(PaginatorTest, ADetailTallerThanAPageContinuesOnTheNextPagesWithoutCuttingAControl)
+{
+    // 40 labels 750 twips apart in a 30000-twip band; a body holds 13400.
+    std::vector<ControlLayout> controls;
+    for (int i = 0; i < 40; ++i)
+        controls.push_back(label(QStringLiteral("lbl%1").arg(i), {0, 10 + i * 750, 4000, 300},
+                                 QStringLiteral("line %1").arg(i)));
+    controls.push_back({.kind = ControlKind::Line, .name = QStringLiteral("rule"), .rect = {0, 29990, 4000, 0}});
+    Report report(framedLayout({detailOf(30000, controls)}));
+    auto rows = numberedRows(1);
+    report.setDataSource(*rows);
+
+    const PageModel model = report.layoutPages();
+    ASSERT_EQ(model.pageCount(), 3);
+    QStringList seen;
+    for (const Page& page : model.pages) {
+        EXPECT_EQ(textsOf(page, QStringLiteral("lblHead")).size(), 1);
+        EXPECT_EQ(textsOf(page, QStringLiteral("lblPage")).size(), 1);
+        for (const QString& text : page.texts()) {
+            if (text.startsWith(u"line "))
+                seen << text;
+        }
+    }
+    QStringList expected;
+    for (int i = 0; i < 40; ++i)
+        expected << QStringLiteral("line %1").arg(i);
+    EXPECT_EQ(seen, expected);
+    // Page 1 holds the band's first 13400 twips (labels 0 to 17); the band goes
+    // on at the top of the next body from there, so label 18 (at 13510) stands 110 down.
+    const PageItem* firstOnPage2 = nullptr;
+    for (const PageItem& item : model.pages[1].items) {
+        if (item.section == u"Section1" && (!firstOnPage2 || item.rect.top() < firstOnPage2->rect.top()))
+            firstOnPage2 = &item;
+    }
+    ASSERT_NE(firstOnPage2, nullptr);
+    EXPECT_EQ(firstOnPage2->control, u"lbl18");
+    EXPECT_EQ(firstOnPage2->rect.top(), bodyTop + 110);
+    expectBodyItemsWithinBody(model);
+}
+
+TEST(PaginatorTest, ATextTallerThanAPageIsDividedByLines)
+{
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << QStringLiteral("text line %1").arg(i);
+    ControlLayout tall = label(QStringLiteral("lblTall"), {0, 0, 6000, 240}, lines.join(QStringLiteral("\r\n")));
+    tall.canGrow = true;
+    Report report(framedLayout({detailOf(240, {tall})}));
+    auto rows = numberedRows(1);
+    report.setDataSource(*rows);
+
+    const PageModel model = report.layoutPages();
+    ASSERT_GE(model.pageCount(), 2);
+    QStringList printed;
+    for (const Page& page : model.pages) {
+        for (const QString& text : textsOf(page, QStringLiteral("lblTall")))
+            printed << text.split(u'\n');
+    }
+    EXPECT_EQ(printed, lines);
+    expectBodyItemsWithinBody(model);
+}
+
+TEST(PaginatorTest, ABandKeptTogetherMovesWholeToTheNextPage)
+{
+    // Bands of 3000 with two lines 2000 apart: four fit (12000), the fifth would be cut.
+    auto rows = numberedRows(5);
+    auto controls = [] {
+        return std::vector<ControlLayout>{field(QStringLiteral("txtTop"), {0, 0, 1000, 240}, QStringLiteral("No")),
+                                          field(QStringLiteral("txtBottom"), {0, 2000, 3000, 240},
+                                                QStringLiteral("Name"))};
+    };
+    for (bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept together" : "free");
+        Report report(framedLayout({detailOf(3000, controls(), keep)}));
+        report.setDataSource(*rows);
+        const PageModel model = report.layoutPages();
+        ASSERT_EQ(model.pageCount(), 2);
+        const QStringList tops = textsOf(model.pages[0], QStringLiteral("txtTop"));
+        const QStringList bottoms = textsOf(model.pages[1], QStringLiteral("txtBottom"));
+        if (keep) {
+            EXPECT_EQ(tops.size(), 4);
+            EXPECT_EQ(textsOf(model.pages[1], QStringLiteral("txtTop")), QStringList{QStringLiteral("5")});
+        } else {
+            // The fifth band's first line fits below the fourth; its second goes over.
+            EXPECT_EQ(tops.size(), 5);
+            EXPECT_EQ(bottoms, QStringList{QStringLiteral("row 5")});
+        }
+        expectBodyItemsWithinBody(model);
+    }
+}
+
+TEST(PaginatorTest, PageBreakAfterAGroupStartsEachGroupOnANewPageWithoutAnEmptyLastPage)
+{
+    auto rows = makeRows({QStringLiteral("County"), QStringLiteral("Amount")},
+                         {{Value(1), Value(1.0)}, {Value(2), Value(2.0)}, {Value(3), Value(3.0)}});
+    Report report(framedLayout({
+        {.name = QStringLiteral("Section4"), .kind = SectionKind::GroupHeader, .height = 300,
+         .groupOn = {QStringLiteral("County")},
+         .controls = {field(QStringLiteral("txtCounty"), {0, 0, 1000, 240}, QStringLiteral("County"))}},
+        detailOf(300, {field(QStringLiteral("txtAmount"), {0, 0, 1000, 240}, QStringLiteral("Amount"))}),
+        {.name = QStringLiteral("Section5"), .kind = SectionKind::GroupFooter, .height = 300,
+         .pageBreak = PageBreak::After},
+    }));
+    report.setDataSource(*rows);
+    const PageModel model = report.layoutPages();
+    ASSERT_EQ(model.pageCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(textsOf(model.pages[size_t(i)], QStringLiteral("txtCounty")), QStringList{QString::number(i + 1)});
+}
+
+TEST(PaginatorTest, AGrowingLabelPushesTheControlsBelowItDown)
+{
+    ControlLayout caption = label(QStringLiteral("lblCaption"), {0, 0, 1200, 240},
+                                  QStringLiteral("a caption far too long for one line of this box"));
+    caption.canGrow = true;
+    Report report(framedLayout({detailOf(600, {caption,
+                                               label(QStringLiteral("lblBeside"), {2000, 0, 1000, 240}, QStringLiteral("x")),
+                                               label(QStringLiteral("lblBelow"), {0, 300, 1000, 240}, QStringLiteral("y"))})}));
+    auto rows = numberedRows(2);
+    report.setDataSource(*rows);
+    const PageModel model = report.layoutPages();
+    const auto captions = model.pages[0].itemsOf(QStringLiteral("lblCaption"));
+    const auto beside = model.pages[0].itemsOf(QStringLiteral("lblBeside"));
+    const auto below = model.pages[0].itemsOf(QStringLiteral("lblBelow"));
+    ASSERT_EQ(captions.size(), 2);
+    const int grownBy = captions[0]->rect.height() - 240;
+    EXPECT_GT(grownBy, 240);
+    EXPECT_EQ(beside[0]->rect.top(), bodyTop);
+    EXPECT_EQ(below[0]->rect.top(), bodyTop + 300 + grownBy);
+    // The section grew as much: the second row starts that much lower.
+    EXPECT_EQ(captions[1]->rect.top(), bodyTop + 600 + grownBy);
+}
+
+} // namespace platform::report::test

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tests {
+
+// The text of a PDF file as `pdftotext -layout` reads it, with every run of
+// blanks and line breaks taken as one blank; empty when it cannot be read.
+QString pdfText(const QString& path);
+
+// The number of pages of a PDF file (pdfinfo), -1 when it cannot be read.
+int pdfPageCount(const QString& path);
+
+// The first of `expected` that is not found in `text` after the one before
+// it (runs of blanks in both taken as one blank); empty when all are found in order.
+QString firstMissingInOrder(const QString& text, const QStringList& expected);
+
+// Folder under the build tree for printed samples a person can look at.
+QString reportSampleFolder();
+
+} // namespace tests
