@@ -1,5 +1,6 @@
 #include "app/LogonContext.h"
 
+#include "app/UserGroups.h"
 #include "app/modMain.h"
 #include "core/Globals.h"
 #include "core/clsDataAccess.h"
@@ -17,11 +18,7 @@ namespace {
 using platform::Value;
 using platform::db::Recordset;
 
-// User groups whose facts differ.
-constexpr qint32 CountyOffice = 2;
-constexpr qint32 SchoolDistrict = 3;
-constexpr qint32 Selpa = 5;
-constexpr qint32 CountyAuditor = 7;
+using namespace UserGroups;
 
 // Runs one step of the logon; a step that fails is passed over.
 void skipOnFailure(const std::function<void()>& step)

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "core/LeaDirectory.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <QtGlobal>
 
-// The user groups of contacts: the captions of the contact dialog's list and
-// the codes that CONTACTS.USER_GROUP and the working context hold.
+// The user groups of contacts: the captions of the contact dialog's list for
+// the codes that CONTACTS.USER_GROUP and the working context hold
+// (core::LeaDirectory::UserGroupCode).
 namespace app::UserGroups {
 
-inline constexpr qint32 CountyOffice = 2;
-inline constexpr qint32 SchoolDistrict = 3;
-inline constexpr qint32 CharterSchool = 4;
-inline constexpr qint32 Selpa = 5;
-inline constexpr qint32 CountyAuditor = 7;
+inline constexpr qint32 CountyOffice = core::LeaDirectory::CountyOfficeUser;
+inline constexpr qint32 SchoolDistrict = core::LeaDirectory::SchoolDistrictUser;
+inline constexpr qint32 CharterSchool = core::LeaDirectory::CharterSchoolUser;
+inline constexpr qint32 Selpa = core::LeaDirectory::SelpaUser;
+inline constexpr qint32 CountyAuditor = core::LeaDirectory::CountyAuditorUser;
 
 // "County Office", "School District", "Charter School", "SELPA" or
 // "County Auditor"; empty for any other code.

@@ -42,6 +42,10 @@ public:
     QPushButton* cmdGetLatest = nullptr;
     QPushButton* cmdExit = nullptr;
 
+protected:
+    // Esc does not unload the logon screen: only its buttons and its close box do.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void buildControls();
     void Form_Load();

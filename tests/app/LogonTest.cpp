@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -53,6 +54,9 @@ TEST_F(Logon, ShowsTheContactsTitleAndVersion)
     EXPECT_EQ(logon->cmdNewUser->text(), "&New User");
     EXPECT_EQ(logon->cmdGetLatest->text(), "&Get Latest");
     EXPECT_EQ(logon->cmdExit->text(), "E&xit");
+
+    QTest::keyClick(logon, Qt::Key_Escape);
+    EXPECT_TRUE(logon->isVisible());
 }
 
 TEST_F(Logon, FillsTheWorkingContextForEveryUserGroup)
