@@ -212,7 +212,8 @@ void frmCORRECTION_REASON::cmdClose_Click()
             return;
     } else if (m_changed) {
         const platform::ui::Answer answer = platform::ui::prompter().ask(
-            platform::ui::PromptKind::YesNo, QStringLiteral("Save Data?"), QStringLiteral("Do you want to save the data?"));
+            platform::ui::PromptKind::YesNo, QStringLiteral("Save Data?"), QStringLiteral("Do you want to save the data?"),
+            platform::ui::PromptIcon::Question);
         if (answer == platform::ui::Answer::Yes) {
             cmdSave_Click();
             if (m_changed)

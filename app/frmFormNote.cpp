@@ -229,7 +229,8 @@ void frmFormNote::done(int result)
         if (!GParam || note == strSavedNote)
             return;
         const platform::ui::Answer answer = platform::ui::prompter().ask(
-            platform::ui::PromptKind::YesNo, QStringLiteral("Save Data?"), QStringLiteral("Do you want to save the data?"));
+            platform::ui::PromptKind::YesNo, QStringLiteral("Save Data?"), QStringLiteral("Do you want to save the data?"),
+            platform::ui::PromptIcon::Question);
         if (answer != platform::ui::Answer::Yes)
             return;
         if (!screenHasData()) {

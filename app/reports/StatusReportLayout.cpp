@@ -62,7 +62,8 @@ ReportLayout statusReportLayout(const StatusReportParts& parts)
     header.insert(header.end(), parts.headings.begin(), parts.headings.end());
 
     const std::vector<ControlLayout> footer{
-        statusLabel(QStringLiteral("Label18"), {144, 144, 6000, 240}, QStringLiteral("Norvania Davevododi of Zerirovad")),
+        statusLabel(
+            QStringLiteral("Label18"), {144, 144, 6000, 240}, QStringLiteral("Norvania Davevododi of Zerirovad")),
         statusLabel(QStringLiteral("Label19"), {144, 432, 9000, 240}, QString()),
         statusLabel(QStringLiteral("lblVersion"), {144, 720, 1800, 240}, QString()),
         statusLabel(QStringLiteral("Label16"), {144, 720, 14000, 240}, QStringLiteral("Page %p of %P"),
