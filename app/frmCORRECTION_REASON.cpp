@@ -1,5 +1,6 @@
 #include "app/frmCORRECTION_REASON.h"
 
+#include "app/TrimSpaces.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "platform/db/Connection.h"
@@ -143,7 +144,7 @@ void frmCORRECTION_REASON::Form_Load()
         }
         cboRCode->setCurrentIndex(-1);
     });
-    if (!core::gPYCorrectionNote.trimmed().isEmpty()) {
+    if (!trimSpaces(core::gPYCorrectionNote).isEmpty()) {
         cmdDelete->setEnabled(true);
         platform::errors::trap(Module, Procedure, [this] {
             const qint32 code = core::gPYReasonCode;
@@ -165,7 +166,7 @@ void frmCORRECTION_REASON::Form_Load()
 
 bool frmCORRECTION_REASON::cmdSave_Click()
 {
-    if (cboRCode->currentIndex() < 0 || txtnotes->toPlainText().trimmed().isEmpty()) {
+    if (cboRCode->currentIndex() < 0 || trimSpaces(txtnotes->toPlainText()).isEmpty()) {
         platform::ui::prompter().message(
             appTitle(), QStringLiteral("Reason Code / Notes cannot be blank"), platform::ui::PromptIcon::Information);
         return false;

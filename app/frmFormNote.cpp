@@ -1,6 +1,7 @@
 #include "app/frmFormNote.h"
 
 #include "app/FormTable.h"
+#include "app/TrimSpaces.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "core/clsDataAccess.h"
@@ -139,7 +140,7 @@ void frmFormNote::showEvent(QShowEvent* event)
             + GParam->FiscalYearText + QStringLiteral(" \\ ") + GParam->PeriodText + QStringLiteral(" \\ ")
             + GParam->CountyName + QStringLiteral(" \\ ") + GParam->DistrictName);
     });
-    strSavedNote = boxText().trimmed();
+    strSavedNote = trimSpaces(boxText());
     QDialog::showEvent(event);
 }
 
@@ -174,14 +175,14 @@ void frmFormNote::storeNote(const QString& note)
 
 void frmFormNote::cmdSave_Click()
 {
-    const QString note = boxText().trimmed();
+    const QString note = trimSpaces(boxText());
     if (!screenHasData()) {
         inform(QStringLiteral("Cannot save now!"));
     } else {
         storeNote(note);
         inform(QStringLiteral("Notes saved"));
     }
-    strSavedNote = boxText().trimmed();
+    strSavedNote = trimSpaces(boxText());
 }
 
 void frmFormNote::cmdCancel_Click()
@@ -209,12 +210,12 @@ void frmFormNote::cmdDelete_Click()
     } catch (const std::exception&) {
     }
     txtformnote->clear();
-    strSavedNote = boxText().trimmed();
+    strSavedNote = trimSpaces(boxText());
 }
 
 void frmFormNote::cmdClose_Click()
 {
-    if (boxText().trimmed().isEmpty())
+    if (trimSpaces(boxText()).isEmpty())
         txtformnote->setPlainText(strSavedNote);
     done(QDialog::Accepted);
     if (defaultDialog() == this)
@@ -225,7 +226,7 @@ void frmFormNote::cmdClose_Click()
 void frmFormNote::done(int result)
 {
     platform::errors::guardSlot(Module, QStringLiteral("Form_Unload"), [this] {
-        const QString note = boxText().trimmed();
+        const QString note = trimSpaces(boxText());
         if (!GParam || note == strSavedNote)
             return;
         const platform::ui::Answer answer = platform::ui::prompter().ask(

@@ -1,5 +1,6 @@
 #include "app/frmQuestions.h"
 
+#include "app/TrimSpaces.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "core/clsDataAccess.h"
@@ -150,6 +151,12 @@ QString text(const char* literal)
 QString appTitle()
 {
     return text(core::kAppTitle);
+}
+
+// Whether a comment holds anything but blanks (a line break counts as text).
+bool hasComment(const QPlainTextEdit* box)
+{
+    return !trimSpaces(box->toPlainText()).isEmpty();
 }
 
 // The school the group's rows are kept under: the LEA's own for charter
@@ -373,7 +380,7 @@ void frmQuestions::Form_Load()
     }
     for (BlockBoxes& boxes : m_blocks) {
         for (StoredQuestionBoxes& question : boxes.questions)
-            question.comment->setEnabled(!question.comment->toPlainText().trimmed().isEmpty());
+            question.comment->setEnabled(hasComment(question.comment));
     }
     LoadMode.clear();
 }
@@ -389,7 +396,7 @@ void frmQuestions::cmdOK_Click()
     const BlockBoxes& boxes = m_blocks[active];
     for (int i = 0; i < int(block.questions.size()); ++i) {
         const StoredQuestionBoxes& question = boxes.questions[i];
-        if (question.yes->isChecked() && question.comment->toPlainText().trimmed().isEmpty()) {
+        if (question.yes->isChecked() && !hasComment(question.comment)) {
             platform::ui::prompter().message(
                 appTitle(), text(block.questions[i].missingComment), platform::ui::PromptIcon::Information);
             question.comment->setFocus();

@@ -1,5 +1,6 @@
 #include "app/frmSearch.h"
 
+#include "app/TrimSpaces.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/Twips.h"
 
@@ -71,7 +72,7 @@ frmSearch::frmSearch(QWidget* parent)
     setFixedSize(platform::ui::twipsToPixels(6675), platform::ui::twipsToPixels(1770));
 
     connect(txtcode, &QLineEdit::textChanged, this,
-        [this](const QString& text) { cmdOK->setEnabled(!text.trimmed().isEmpty()); });
+        [this](const QString& text) { cmdOK->setEnabled(!trimSpaces(text).isEmpty()); });
     connect(cmdOK, &QPushButton::clicked, this,
         [this] { platform::errors::guardSlot(Module, QStringLiteral("cmdOK_Click"), [this] { cmdOK_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
