@@ -38,8 +38,11 @@ ControlLayout statusLabel(const QString& name, QRect rect, const QString& captio
 
 ControlLayout statusBox(const QString& name, QRect rect, const QString& column)
 {
+    // One line per box: a name longer than its box is cut at the box's edge
+    // rather than running into the line below.
     return {.kind = ControlKind::Field, .name = name, .rect = rect, .dataField = column, .font = fontOf(false),
-        .align = column.isEmpty() || column.front().isLetter() ? TextAlign::Left : TextAlign::Center};
+        .align = column.isEmpty() || column.front().isLetter() ? TextAlign::Left : TextAlign::Center,
+        .wordWrap = false};
 }
 
 ControlLayout statusRule(const QString& name, QRect rect)
