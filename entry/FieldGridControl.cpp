@@ -11,8 +11,10 @@
 #include "platform/ui/Twips.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -150,6 +152,13 @@ void FieldGridControl::buildFields()
         box->setNegativeAllowed(description.negativeAllowed);
         box->setBackColor(description.backColor.isValid() ? description.backColor : platform::ui::windowBackColor());
         box->setBold(description.bold);
+        // The system button-text colour in every state, so a disabled box
+        // still shows its total legibly on the grey.
+        QPalette palette = box->palette();
+        const QColor text = palette.color(QPalette::Active, QPalette::ButtonText);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::Text, text);
+        box->setPalette(palette);
         box->setGeometry(pixels(description.rect));
         box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 
@@ -195,7 +204,16 @@ void FieldGridControl::buildLabels()
             bold.setBold(true);
             label->setFont(bold);
         }
-        label->setGeometry(pixels(description.rect));
+        QRect rect = pixels(description.rect);
+        // A caption designed for one text line stays on one line. The fonts
+        // here run a little wider than the design's, so such a caption grows
+        // to the right rather than lose its end.
+        const QFontMetrics metrics(label->font());
+        if (rect.height() < 2 * metrics.lineSpacing()) {
+            label->setWordWrap(false);
+            rect.setWidth(std::max(rect.width(), metrics.horizontalAdvance(description.text)));
+        }
+        label->setGeometry(rect);
         m_labels.append(label);
     }
 }
