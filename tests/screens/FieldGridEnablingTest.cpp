@@ -63,7 +63,8 @@ protected:
     {
         entry::PageDescription page;
         page.moduleName = QStringLiteral("ctlTest");
-        page.fields.push_back({.name = QStringLiteral("Amount"), .tag = tag, .tabIndex = 1, .rect = {600, 600, 1380, 300}});
+        page.fields.push_back(
+            {.name = QStringLiteral("Amount"), .tag = tag, .tabIndex = 1, .rect = {600, 600, 1380, 300}});
         return page;
     }
 };
