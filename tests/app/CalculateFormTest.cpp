@@ -91,6 +91,14 @@ TEST_F(Calculation, TheInstalledSumforgeIsCreatedByItsClassNameForEveryCall)
     EXPECT_FALSE(CalculateForm(QStringLiteral("AttCsACD"), *records));
     EXPECT_EQ(totals(), (QStringList{"", ""}));
     EXPECT_TRUE(prompter.prompts().empty());
+
+    execute("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+            "RegularADA_GradesTKTO3, RegularADA_Grades4TO6, RegularADA_Grades7TO8, RegularADA_Grades9TO12) "
+            "VALUES (2017, 2, 51, 61010, 0, 10, 20, 30, 40)");
+    auto saved = core::gAdoUtils->getNewRecordSet("SELECT * FROM ATT_SD WHERE COUNTY_ID = 51");
+    EXPECT_TRUE(CalculateForm(QStringLiteral("ATT_SD"), *saved));
+    saved->moveFirst();
+    EXPECT_EQ(saved->value("RegularADA_Total").toDouble(), 100.0);
 }
 
 } // namespace
