@@ -129,6 +129,18 @@ TEST_F(EditCheck, TheReportIsHeadedFromTheScreensContextAndListsTheFailuresInLin
     EXPECT_EQ(reportedMessages(), (QStringList{"Looks high", "Exceeds the total"}));
 }
 
+TEST_F(EditCheck, EachErrorLogColumnTakesItsFailureField)
+{
+    addFailure({"ExtYearSpEd_Grades9TO12", "W", "Looks high", "C-12", 51, 61020, "4", "Extended year"});
+    EXPECT_TRUE(check());
+    const QString where = QStringLiteral("Fiscal_Year = 2017 AND Period_ID = 2 AND County_ID = 51 "
+                                         "AND School_District_ID = 61010 AND School_ID = 0");
+    EXPECT_EQ(dump(QStringLiteral("Error_Log")),
+        QStringList{QStringLiteral("2017|2|51|61010|0|ATT_SD|ExtYearSpEd_Grades9TO12|%1|.|21|0|0|C-12|Looks high|W|%1|"
+                                   "51|61020")
+                        .arg(where)});
+}
+
 TEST_F(EditCheck, ErrorLogOnlyEverHoldsTheLastCheck)
 {
     execute("INSERT INTO Error_Log (FieldName, ErrorMsg) VALUES ('Stale', 'From another screen')");
