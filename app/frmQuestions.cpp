@@ -259,7 +259,12 @@ void frmQuestions::buildBlocks()
             return std::make_tuple(row, yes, no, group);
         };
 
-        layout->addWidget(plainLabel(block.statement));
+        // The statement is shown whole; the comment boxes take what room is left.
+        QLabel* statement = plainLabel(block.statement);
+        const QMargins margins = layout->contentsMargins();
+        statement->setMinimumHeight(
+            statement->heightForWidth(boxes.frame->width() - margins.left() - margins.right() - 8));
+        layout->addWidget(statement);
         auto [verificationRow, verifiedYes, verifiedNo, verification] =
             answerPair(block.verification, block.verifiedYes, block.verifiedNo);
         layout->addLayout(verificationRow);
@@ -283,6 +288,7 @@ void frmQuestions::buildBlocks()
             comment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             comment->setToolTip(text(question.tooltip));
             comment->setEnabled(false);
+            comment->setMinimumHeight(comment->fontMetrics().lineSpacing() * 2 + 8);
             QFont font = comment->font();
             font.setBold(false);
             comment->setFont(font);
