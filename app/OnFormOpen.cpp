@@ -58,7 +58,7 @@ void OnFormOpen(core::clsGlobalParam& GParam)
         frmMain* main = frmMain::instance();
         if (caller == QLatin1String("frmMain")) {
             if (main)
-                main->setEnabled(true);
+                main->showOpeningState();
         } else if (caller != QLatin1String("New User") && main) {
             main->setEnabled(false);
         }
