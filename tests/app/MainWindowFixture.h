@@ -2,6 +2,7 @@
 
 #include "app/frmLogon.h"
 #include "app/frmMain.h"
+#include "core/Globals.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/RecordsetGrid.h"
 #include "platform/ui/RecordsetModel.h"
