@@ -56,6 +56,10 @@ inline QString gPYCorrectionNote;
 inline qint16 gPYReasonCode = 0;
 inline bool gPYReasonRequired = false;
 
+// The certification questions dialog's answer to the certified export:
+// -1 after Cancel, 0 after OK. The export sets it to 0 before it shows the dialog.
+inline qint16 gQuestionsCancelled = 0;
+
 // The county and district of residence last chosen in a new-record dialog or
 // on a resident-line page.
 inline qint32 gResCountyID = 0;
