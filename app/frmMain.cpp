@@ -7,6 +7,7 @@
 #include "app/mainwindow/ContactTools.h"
 #include "app/mainwindow/EntryScreenOpener.h"
 #include "app/mainwindow/FormsListController.h"
+#include "app/mainwindow/FrmMainServices.h"
 #include "app/mainwindow/GridRefresher.h"
 #include "app/mainwindow/LeaKindSwitcher.h"
 #include "app/mainwindow/LeaListController.h"
@@ -99,6 +100,7 @@ frmMain::frmMain(QWidget* parent)
 
 frmMain::~frmMain()
 {
+    m_services.reset();
     // The grids let go of the lists before the controllers destroy them.
     dgLEA->setRecordset(nullptr);
     dgForms->setRecordset(nullptr);
@@ -185,7 +187,8 @@ void frmMain::connectHandlers()
     on(menus.mnuHelp_Help, &frmMain::mnuHelp_Help_Click);
     on(menus.mnuHelp_About, &frmMain::mnuHelp_About_Click);
     for (int index = 0; index < 4; ++index) {
-        connect(cmdSelection[std::size_t(index)], &QPushButton::clicked, this, [this, index] { cmdSelection_Click(index); });
+        connect(cmdSelection[std::size_t(index)], &QPushButton::clicked, this,
+            [this, index] { cmdSelection_Click(index); });
     }
     using platform::ui::RecordsetGrid;
     connect(dgLEA, &RecordsetGrid::pointerPressed, this, &frmMain::dgLEA_MouseDown);
@@ -200,7 +203,8 @@ void frmMain::Form_Load()
 {
     core::clsGlobalParam& global = core::gGlobalParam;
     step("Form_Load", [this] {
-        setStatusPanelText(1, QStringLiteral("Allotrix Gatherix") + QStringLiteral("  -  Version  ") + core::gAppVersion);
+        setStatusPanelText(
+            1, QStringLiteral("Allotrix Gatherix") + QStringLiteral("  -  Version  ") + core::gAppVersion);
     });
     step("Form_Load", [this, &global] {
         const qint32 group = global.LogonUserGroup;
@@ -217,6 +221,7 @@ void frmMain::Form_Load()
         menus.mnuNew_Sep1s->setVisible(true);
     });
     mblnLEABathMode = false;
+    m_services = std::make_unique<FrmMainServices>(*this);
     step("Form_Load", [this, &global] { global.CopyTo(GParam); });
     core::gCurrentFormName = QStringLiteral("frmMain");
     step("Form_Load", [this] { modMain::OnFormOpen(GParam); });
@@ -267,6 +272,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::Form_Unload()
 {
+    m_services.reset();
     if (core::gAdoUtils) {
         step("Form_Unload", [this] {
             platform::db::Connection& connection = core::gAdoUtils->Conn();
@@ -289,7 +295,8 @@ void frmMain::Form_Unload()
             }
         });
         yieldToWindowSystem();
-        step("Form_Unload", [] { core::gAdoUtils->Conn().execute(QStringLiteral("UPDATE OZR_MULV_FORMS SET SELECTED = 'No'")); });
+        step("Form_Unload",
+            [] { core::gAdoUtils->Conn().execute(QStringLiteral("UPDATE OZR_MULV_FORMS SET SELECTED = 'No'")); });
         yieldToWindowSystem();
     }
     step("Form_Unload", [] { unloadAllWindows(); });
@@ -342,16 +349,6 @@ LeaKindChecks frmMain::leaKindChecks() const
 bool frmMain::listsConnected() const
 {
     return m_gridRefresher->connected();
-}
-
-void frmMain::showOpeningState()
-{
-    cmdSelection[2]->setVisible(true);
-    cmdSelection[3]->setVisible(true);
-    dgForms->setEnabled(false);
-    for (QPushButton* button : cmdSelection)
-        button->setEnabled(false);
-    setEnabled(true);
 }
 
 // --- lists and grids ----------------------------------------------------------------------
@@ -634,8 +631,8 @@ void frmMain::mnuHelp_Help_Click()
 bool frmMain::OpenHelpWebPage(int page)
 {
     Q_UNUSED(page);
-    const QString address =
-        platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FundingWebPage"));
+    const QString address
+        = platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FundingWebPage"));
     // Only a web address is opened; the shell refuses anything else.
     platform::Shell().openAddress(address);
     return true;

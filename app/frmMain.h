@@ -25,6 +25,7 @@ class RecordsetGrid;
 namespace app {
 
 class ContactTools;
+class FrmMainServices;
 class FormsListController;
 class GridRefresher;
 class LeaKindSwitcher;
@@ -109,8 +110,8 @@ public:
 
     // --- lists and grids ------------------------------------------------------------
     void RefreshLEAs();
-    void refreshForms(std::optional<QList<qint32>> FormNo = std::nullopt,
-        std::optional<QString> category = std::nullopt);
+    void refreshForms(
+        std::optional<QList<qint32>> FormNo = std::nullopt, std::optional<QString> category = std::nullopt);
     void refresh_dgForms();
     void Refresh_Forms_By_Category();
     void Initialize_Forms_status();
@@ -170,11 +171,6 @@ public:
     // argument has no effect. Always true.
     bool OpenHelpWebPage(int page);
 
-    // What the screen-opening routine (modMain.OnFormOpen) does to this
-    // window: shows the LEA list's selection buttons, disables the
-    // entry-screen grid and all four buttons, and enables the window.
-    void showOpeningState();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -193,6 +189,8 @@ private:
     std::unique_ptr<LeaKindSwitcher> m_leaKinds;
     std::unique_ptr<SelectionReader> m_selection;
     std::unique_ptr<ContactTools> m_contactTools;
+    // The lists as the form lifecycle reaches them, while the window is loaded.
+    std::unique_ptr<FrmMainServices> m_services;
     std::array<QLabel*, 4> m_panels{};
     bool m_unloading = false;
 };

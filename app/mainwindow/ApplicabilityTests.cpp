@@ -44,12 +44,13 @@ bool ApplicabilityTests::IsSmallSchoolFormApplicable(const QString& FormName)
         return result;
     const QString Procedure = QStringLiteral("IsSmallSchoolFormApplicable");
     platform::errors::trap(Module, Procedure, [this] {
-        mblnMigrantPopulation = !m_connection()
-                                     .scalar(QStringLiteral("SELECT 1 FROM KIV_LEAS WHERE LEA_TYPE = 3 AND FISCAL_YEAR = ? "
-                                                            "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
-                                                            "AND STAT_TYPE = 'OPEN' AND MigrantPopulation = -1"),
-                                         {m_context.ReportYear, m_context.CountyID, m_context.DistrictID})
-                                     .isNull();
+        mblnMigrantPopulation
+            = !m_connection()
+                   .scalar(QStringLiteral("SELECT 1 FROM KIV_LEAS WHERE LEA_TYPE = 3 AND FISCAL_YEAR = ? "
+                                          "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
+                                          "AND STAT_TYPE = 'OPEN' AND MigrantPopulation = -1"),
+                       {m_context.ReportYear, m_context.CountyID, m_context.DistrictID})
+                   .isNull();
     });
     platform::errors::trap(Module, Procedure, [this, &FormName] {
         const auto attendance = m_connection().query(
@@ -75,9 +76,10 @@ bool ApplicabilityTests::IsCharterFormApplicable(const QString& FormName) const
     bool result = false;
     platform::errors::trap(Module, QStringLiteral("IsCharterFormApplicable"), [this, &FormName, &result] {
         const auto charter = m_connection().query(
-            QStringLiteral("SELECT school_id, CHARTER_TYPE, CS_BA_CHARTER_FILL_BY_DIST, CharterFundingType FROM KIV_LEAS "
-                           "WHERE LEA_TYPE = 4 AND CHARTER_ID = 'Y' AND FISCAL_YEAR = ? AND COUNTY_ID = ? "
-                           "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND STAT_TYPE = 'OPEN'"),
+            QStringLiteral(
+                "SELECT school_id, CHARTER_TYPE, CS_BA_CHARTER_FILL_BY_DIST, CharterFundingType FROM KIV_LEAS "
+                "WHERE LEA_TYPE = 4 AND CHARTER_ID = 'Y' AND FISCAL_YEAR = ? AND COUNTY_ID = ? "
+                "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND STAT_TYPE = 'OPEN'"),
             {m_context.ReportYear, m_context.CountyID, m_context.DistrictID, m_context.SchoolId});
         if (charter->eof())
             return;
@@ -104,7 +106,8 @@ bool ApplicabilityTests::IsCharterFormApplicable(const QString& FormName) const
             result = is({1});
         else if (code == QLatin1String("CS_BA"))
             result = is({2, 3, 4, 9, 10});
-        else if (code == QLatin1String("CHARTERTOLVERNDATAAUDITADJ") || code == QLatin1String("CHARTERPHYSICALLOCATION"))
+        else if (code == QLatin1String("CHARTERTOLVERNDATAAUDITADJ")
+            || code == QLatin1String("CHARTERPHYSICALLOCATION"))
             result = !is({6});
     });
     return result;
@@ -114,12 +117,13 @@ bool ApplicabilityTests::IsCharterStatusFilled(const QString& FormName) const
 {
     bool result = false;
     platform::errors::trap(Module, QStringLiteral("IsCharterStatusFilled"), [this, &FormName, &result] {
-        const bool filled = !m_connection()
-                                 .scalar(QStringLiteral("SELECT 1 FROM CharterStatus WHERE PERIOD_ID = ? AND FISCAL_YEAR = ? "
-                                                        "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"),
-                                     {m_context.ReportPeriod, m_context.ReportYear, m_context.CountyID,
-                                         m_context.DistrictID, m_context.SchoolId})
-                                 .isNull();
+        const bool filled
+            = !m_connection()
+                   .scalar(QStringLiteral("SELECT 1 FROM CharterStatus WHERE PERIOD_ID = ? AND FISCAL_YEAR = ? "
+                                          "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"),
+                       {m_context.ReportPeriod, m_context.ReportYear, m_context.CountyID, m_context.DistrictID,
+                           m_context.SchoolId})
+                   .isNull();
         static const QStringList screens{QStringLiteral("ATTCS"), QStringLiteral("ATTCSACD"),
             QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCOECS")};
         result = filled && screens.contains(FormName.toUpper());

@@ -1,12 +1,11 @@
 #include "app/mainwindow/ContactTools.h"
 
+#include "app/Windows.h"
 #include "app/frmMain.h"
 #include "app/frmNewUser.h"
-#include "app/Windows.h"
-#include "core/AppTitle.h"
+#include "app/mainwindow/Tell.h"
 #include "core/Globals.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Prompter.h"
 #include "platform/ui/RecordsetGrid.h"
 #include "platform/ui/RecordsetModel.h"
 
@@ -21,8 +20,8 @@ bool ContactTools::inLogonCounty()
 {
     if (core::gGlobalParam.CountyID == m_window.GParam.CountyID)
         return true;
-    platform::ui::prompter().message(QLatin1String(core::kAppTitle),
-        QStringLiteral("Keep your Highlighted County to Logon County and try again."), platform::ui::PromptIcon::Critical);
+    tell(QStringLiteral("Keep your Highlighted County to Logon County and try again."),
+        platform::ui::PromptIcon::Critical);
     return false;
 }
 
@@ -43,9 +42,8 @@ void ContactTools::contactInformation()
     if (!inLogonCounty())
         return;
     core::gContactDialogMode = QStringLiteral("ImportContact");
-    const auto shown = [model, row](const char* column) {
-        return model->displayText(row, model->columnOf(QLatin1String(column)));
-    };
+    const auto shown
+        = [model, row](const char* column) { return model->displayText(row, model->columnOf(QLatin1String(column))); };
     // The ids are compared as numbers: the grid shows them with their formats.
     const platform::db::Recordset& leas = *m_window.rsDist();
     const auto contacts = core::gAdoUtils->Conn().query(
@@ -55,8 +53,7 @@ void ContactTools::contactInformation()
         {leas.value(QStringLiteral("COUNTY_ID")), leas.value(QStringLiteral("DISTRICT_ID")),
             leas.value(QStringLiteral("SCHOOL_ID")), core::gGlobalParam.ReportYear, core::gGlobalParam.ReportPeriod});
     if (contacts->eof()) {
-        platform::ui::prompter().message(QLatin1String(core::kAppTitle),
-            QStringLiteral("Contact Information is not available for the selected LEA."),
+        tell(QStringLiteral("Contact Information is not available for the selected LEA."),
             platform::ui::PromptIcon::Information);
         return;
     }

@@ -3,14 +3,13 @@
 #include "app/frmMain.h"
 #include "app/mainwindow/EntryScreenOpening.h"
 #include "app/mainwindow/EntryScreenRegistry.h"
+#include "app/mainwindow/PassOver.h"
+#include "app/mainwindow/Tell.h"
 #include "app/mainwindow/WindowEvents.h"
 #include "app/modMainDialogs.h"
-#include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "platform/db/Recordset.h"
-#include "platform/errors/ProgramAbort.h"
-#include "platform/ui/Prompter.h"
 #include "platform/ui/RecordsetGrid.h"
 #include "platform/ui/RecordsetModel.h"
 
@@ -21,23 +20,6 @@
 namespace app {
 
 namespace {
-
-// From the first step of an opening on, a failing step is skipped and the
-// next one runs; nothing is reported.
-void passOver(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const platform::errors::ProgramAborted&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-}
-
-void tell(const QString& text)
-{
-    platform::ui::prompter().message(QLatin1String(core::kAppTitle), text, platform::ui::PromptIcon::Information);
-}
 
 // The text the LEA grid shows in a column of its current row.
 QString leaText(const frmMain& window, const char* column)
@@ -75,8 +57,8 @@ void EntryScreenOpener::open()
     passOver([&] {
         platform::db::Connection& connection = core::gAdoUtils->Conn();
         readDistrictDirectoryValues(connection, context);
-        const LeaRowTexts leaRow{leaText(m_window, "DISTRICT_ID"), leaText(m_window, "SELPA_AU_REGION"),
-            leaText(m_window, "SELPA_ID")};
+        const LeaRowTexts leaRow{
+            leaText(m_window, "DISTRICT_ID"), leaText(m_window, "SELPA_AU_REGION"), leaText(m_window, "SELPA_ID")};
         verdict = testEntryScreen(connection, context, m_tests, code, leaRow);
     });
 
@@ -95,9 +77,10 @@ void EntryScreenOpener::open()
         if (context.UserGroup == 4) {
             tell(QStringLiteral("This entry screen is not applicable for ") + leaText(m_window, "SCHOOL_NAME"));
         } else if (context.ReportPeriod == 3 && code == QLatin1String("NSS") && verdict.smallSchoolRefused) {
-            tell(QStringLiteral("This entry screen is only applicable at Annual if the school district has Extended Year "
-                                "Special Zerirovad ADA in the Attendance School District screen, or the Annual Migrant "
-                                "ADA Increase box is checked in the Annual Migrant ADA Increase screen."));
+            tell(QStringLiteral(
+                "This entry screen is only applicable at Annual if the school district has Extended Year "
+                "Special Zerirovad ADA in the Attendance School District screen, or the Annual Migrant "
+                "ADA Increase box is checked in the Annual Migrant ADA Increase screen."));
         } else {
             tell(QStringLiteral("This entry screen is not applicable for ") + leaText(m_window, "DISTRICT_NAME"));
         }
@@ -152,8 +135,7 @@ void EntryScreenOpener::showScreen()
     // The lists were read anew: the same LEA is highlighted again.
     passOver([this, leaPosition] {
         platform::db::Recordset* list = m_window.rsDist();
-        if (list && leaPosition >= 1 && leaPosition <= list->recordCount()
-            && list->absolutePosition() != leaPosition)
+        if (list && leaPosition >= 1 && leaPosition <= list->recordCount() && list->absolutePosition() != leaPosition)
             list->setAbsolutePosition(leaPosition);
     });
     yieldToWindowSystem(2);

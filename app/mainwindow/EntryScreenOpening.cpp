@@ -1,10 +1,10 @@
 #include "app/mainwindow/EntryScreenOpening.h"
 
 #include "app/mainwindow/ApplicabilityTests.h"
+#include "app/mainwindow/PassOver.h"
 #include "core/clsGlobalParam.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/errors/ProgramAbort.h"
 
 #include <QStringList>
 
@@ -38,19 +38,6 @@ qint16 gradeOf(const Value& value)
     return value.isEmptyOrNull() ? qint16(0) : qint16(value.toLong());
 }
 
-// A directory query of the opening path: a failure skips it, unreported.
-bool passOver(const std::function<void()>& step)
-{
-    try {
-        step();
-        return true;
-    } catch (const platform::errors::ProgramAborted&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 // At least one open KIV_LEAS row of the year that meets the conditions.
 bool directoryRowExists(platform::db::Connection& connection, const core::clsGlobalParam& context,
     const QString& conditions, std::vector<Value> params)
@@ -69,8 +56,8 @@ bool directoryRowExists(platform::db::Connection& connection, const core::clsGlo
 
 // Reads the grade span (and, for the class size penalties, the small-district
 // flag) of the district's directory row meeting the conditions into the context.
-void readGradeSpan(platform::db::Connection& connection, core::clsGlobalParam& context, const QString& conditions,
-    bool smallDistrict)
+void readGradeSpan(
+    platform::db::Connection& connection, core::clsGlobalParam& context, const QString& conditions, bool smallDistrict)
 {
     passOver([&] {
         const auto row = connection.query(
@@ -136,7 +123,8 @@ void readDistrictDirectoryValues(platform::db::Connection& connection, core::cls
             {context.ReportYear, context.DistrictID});
         if (row->eof())
             return;
-        const auto number = [&row](int field) { return row->value(field).isEmptyOrNull() ? 0 : row->value(field).toLong(); };
+        const auto number
+            = [&row](int field) { return row->value(field).isEmptyOrNull() ? 0 : row->value(field).toLong(); };
         context.AllCharterDistrict = number(0) == -1;
         context.RocpId = number(1);
         context.RocpType = number(2);
@@ -189,7 +177,8 @@ OpeningVerdict testEntryScreen(platform::db::Connection& connection, core::clsGl
             && row(QStringLiteral("LEA_TYPE = 3 AND SCHOOL_DISTRICT_ID = ? AND EXCEPTION_ATT_SUPP = -1"), {district});
     } else if (code == QLatin1String("AICF")) {
         ok = tests.IsDistrictAttendanceFormApplicable(code)
-            && row(QStringLiteral("LEA_TYPE IN (2, 3) AND AICFParticipant <> 0 AND SCHOOL_DISTRICT_ID = ?"), {district});
+            && row(
+                QStringLiteral("LEA_TYPE IN (2, 3) AND AICFParticipant <> 0 AND SCHOOL_DISTRICT_ID = ?"), {district});
     } else if (code == QLatin1String("ATTCS") || code == QLatin1String("ATTCSACD")
         || code == QLatin1String("ATTCSFUNDADA") || code == QLatin1String("ATTCOECS")) {
         ok = tests.IsCharterFormApplicable(code);
@@ -204,7 +193,8 @@ OpeningVerdict testEntryScreen(platform::db::Connection& connection, core::clsGl
     } else if (code == QLatin1String("SPEDTAXALLOC")) {
         ok = row(QStringLiteral("LEA_TYPE = 2 AND selpaTax = -1 AND COUNTY_ID = ?"), {county});
     } else if (code == QLatin1String("SELPAADAALLOC")) {
-        ok = context.LogonUserGroup == 2 && row(QStringLiteral("LEA_TYPE = 2 AND selpaada = -1 AND COUNTY_ID = ?"), {county});
+        ok = context.LogonUserGroup == 2
+            && row(QStringLiteral("LEA_TYPE = 2 AND selpaada = -1 AND COUNTY_ID = ?"), {county});
     } else if (code == QLatin1String("SELPAMENTALHEALTH")) {
         ok = row(QStringLiteral("LEA_TYPE = 5 AND NSSelpa = -1 AND SCHOOL_DISTRICT_ID = ? AND COUNTY_ID = ? "
                                 "AND SCHOOL_ID = ?"),

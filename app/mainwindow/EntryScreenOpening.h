@@ -10,7 +10,7 @@ class clsGlobalParam;
 namespace platform::db {
 class Connection;
 class Recordset;
-}
+} // namespace platform::db
 
 namespace app {
 
@@ -44,9 +44,9 @@ struct LeaRowTexts {
 
 // What the opening table says of one form code for the highlighted LEA.
 struct OpeningVerdict {
-    bool known = false;          // the code is one of the table's 31
-    bool applicable = true;      // every test of the code passed
-    bool statusComplete = true;  // the charter status row exists (charter attendance screens)
+    bool known = false; // the code is one of the table's 31
+    bool applicable = true; // every test of the code passed
+    bool statusComplete = true; // the charter status row exists (charter attendance screens)
     bool smallSchoolRefused = false; // the Annual small-school test itself refused
 };
 

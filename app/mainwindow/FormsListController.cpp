@@ -5,16 +5,15 @@
 #include "app/mainwindow/FormsListQuery.h"
 #include "app/mainwindow/FormsStatusRows.h"
 #include "app/mainwindow/PyLeaCorrected.h"
+#include "app/mainwindow/Tell.h"
 #include "app/mainwindow/WindowEvents.h"
 #include "app/modMainDialogs.h"
-#include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "entry/CorrectionReasonDialog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TransactionGuard.h"
-#include "platform/ui/Prompter.h"
 #include "platform/ui/RecordsetGrid.h"
 
 #include <QAction>
@@ -52,8 +51,8 @@ void FormsListController::refreshForms(std::optional<QList<qint32>> formNumbers,
     std::optional<qint32> charterType;
     if (charterKindRequested(context))
         charterType = charterTypeOf(connection, context);
-    const FormsListFlag flag =
-        formsListFlag(context.UserGroup, context.LogonUserGroup, context.DistrictID, charterType);
+    const FormsListFlag flag
+        = formsListFlag(context.UserGroup, context.LogonUserGroup, context.DistrictID, charterType);
     m_window.lblLeaList->setText(flag.caption);
 
     const platform::db::Recordset* leas = m_window.rsDist();
@@ -149,10 +148,11 @@ void FormsListController::dgForms_MouseDown(int row, int column)
 void FormsListController::writeSelected(const QString& value)
 {
     if (!m_window.listsConnected())
-        throw platform::db::DbError(QStringLiteral("The lists are not connected to the database"), platform::db::DbError::Misuse);
+        throw platform::db::DbError(
+            QStringLiteral("The lists are not connected to the database"), platform::db::DbError::Misuse);
     platform::db::Recordset& row = *m_rsForm;
-    core::gAdoUtils->Conn().execute(
-        QStringLiteral("UPDATE OZR_MULV_FORMS SET SELECTED = ? WHERE FORM_NO = ?"), {value, row.value(QStringLiteral("FORM_NO"))});
+    core::gAdoUtils->Conn().execute(QStringLiteral("UPDATE OZR_MULV_FORMS SET SELECTED = ? WHERE FORM_NO = ?"),
+        {value, row.value(QStringLiteral("FORM_NO"))});
     row.setValue(QStringLiteral("SELECTED"), value);
     row.update();
 }
@@ -163,8 +163,7 @@ void FormsListController::dgForms_Click()
     if (w.dgForms->currentVisibleRow() < 0 || w.dgFormsRowValue < 0)
         return;
     if (core::gGlobalParam.UserGroup == 4 && core::gGlobalParam.SchoolName.trimmed().isEmpty()) {
-        platform::ui::prompter().message(QLatin1String(core::kAppTitle), QStringLiteral("Please re-select the LEA."),
-            platform::ui::PromptIcon::Information);
+        tell(QStringLiteral("Please re-select the LEA."), platform::ui::PromptIcon::Information);
         modMain::ShowWaitMsg(QString());
         w.setFocus();
         return;
@@ -225,8 +224,8 @@ void FormsListController::correctionReason()
     const core::clsGlobalParam& context = core::gGlobalParam;
     const platform::db::Recordset* leas = w.rsDist();
     const qint32 school = leas && !leas->eof() && !leas->bof() ? leas->value(QStringLiteral("SCHOOL_ID")).toLong() : 0;
-    PyLeaCorrected::recomputeForLea(
-        core::gAdoUtils->Conn(), context.ReportYear, context.ReportPeriod, context.CountyID, context.DistrictID, school);
+    PyLeaCorrected::recomputeForLea(core::gAdoUtils->Conn(), context.ReportYear, context.ReportPeriod, context.CountyID,
+        context.DistrictID, school);
     w.RefreshLEAs();
 
     const MainMenus& m = w.menus;

@@ -30,15 +30,14 @@ const QString NumberColumns = QStringLiteral(
     "S.LAST_IMPORT_DATE AS LAST_IMPORT_DATE, F.program_type AS PROGRAM_TYPE");
 
 // The group certificate number's 32-bit pattern as eight hexadecimal digits.
-const QString HexCertificate = QStringLiteral(
-    "CASE WHEN S.CERTIFICATE_NUMBER IS NULL THEN NULL "
-    "ELSE printf('%08X', S.CERTIFICATE_NUMBER & 4294967295) END");
+const QString HexCertificate = QStringLiteral("CASE WHEN S.CERTIFICATE_NUMBER IS NULL THEN NULL "
+                                              "ELSE printf('%08X', S.CERTIFICATE_NUMBER & 4294967295) END");
 
 // Only the four flag columns of the catalogue are ever tested.
 QString checkedFlag(const QString& column)
 {
-    static const QStringList flags{QStringLiteral("COE"), QStringLiteral("SCHD"), QStringLiteral("CHARTER"),
-        QStringLiteral("SELPA")};
+    static const QStringList flags{
+        QStringLiteral("COE"), QStringLiteral("SCHD"), QStringLiteral("CHARTER"), QStringLiteral("SELPA")};
     return flags.contains(column) ? column : QString();
 }
 
@@ -75,8 +74,9 @@ QString periodPattern(const QString& periodText)
 std::optional<qint32> charterTypeOf(platform::db::Connection& connection, const core::clsGlobalParam& context)
 {
     const Value type = connection.scalar(
-        QStringLiteral("SELECT CHARTER_TYPE FROM KIV_LEAS WHERE LEA_TYPE = 4 AND CHARTER_ID = 'Y' AND STAT_TYPE = 'OPEN' "
-                       "AND FISCAL_YEAR = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"),
+        QStringLiteral(
+            "SELECT CHARTER_TYPE FROM KIV_LEAS WHERE LEA_TYPE = 4 AND CHARTER_ID = 'Y' AND STAT_TYPE = 'OPEN' "
+            "AND FISCAL_YEAR = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"),
         {context.ReportYear, context.CountyID, context.DistrictID, context.SchoolId});
     if (type.isEmptyOrNull() || !type.isNumeric())
         return std::nullopt;
@@ -88,8 +88,8 @@ bool isCountyOfficeDistrictId(qint32 districtId)
     return QString::number(districtId).startsWith(QLatin1String("10"));
 }
 
-FormsListFlag formsListFlag(qint32 userGroup, qint32 logonUserGroup, qint32 districtId,
-    std::optional<qint32> charterType)
+FormsListFlag formsListFlag(
+    qint32 userGroup, qint32 logonUserGroup, qint32 districtId, std::optional<qint32> charterType)
 {
     if (userGroup == 4 && logonUserGroup == 2)
         return {QStringLiteral("COE"), QStringLiteral("Charter School(s)")};
@@ -121,14 +121,15 @@ SqlQuery applicableScreensQuery(const FormsListRequest& request, const QString& 
         return query;
     }
     const QString flag = checkedFlag(request.flagColumn);
-    query.sql += flag.isEmpty() ? QStringLiteral(" AND 0 = 1") : QStringLiteral(" AND ") + flag + QStringLiteral(" = 'Y'");
+    query.sql
+        += flag.isEmpty() ? QStringLiteral(" AND 0 = 1") : QStringLiteral(" AND ") + flag + QStringLiteral(" = 'Y'");
     if (request.correctedP2)
         query.sql += QStringLiteral(" AND FORM_NO NOT IN (27, 28)");
     return query;
 }
 
-SqlQuery formsListQuery(platform::db::Connection& connection, const FormsListRequest& request,
-    const core::clsGlobalParam& context)
+SqlQuery formsListQuery(
+    platform::db::Connection& connection, const FormsListRequest& request, const core::clsGlobalParam& context)
 {
     const QString yearColumn = QStringLiteral("FY_") + QString::number(context.ReportYear);
     const bool yearKnown = platform::db::Catalog(connection).hasColumn(QStringLiteral("OZR_MULV_FORMS"), yearColumn);
@@ -136,7 +137,8 @@ SqlQuery formsListQuery(platform::db::Connection& connection, const FormsListReq
     SqlQuery query;
     if (request.formNumbers) {
         query.sql = QStringLiteral("SELECT ") + NumberColumns.arg(HexCertificate)
-            + QStringLiteral(" FROM OZR_MULV_FORMS F INNER JOIN LEA_FORMS_STATUS S ON S.FORM_NO = F.FORM_NO WHERE 1 = 1");
+            + QStringLiteral(
+                " FROM OZR_MULV_FORMS F INNER JOIN LEA_FORMS_STATUS S ON S.FORM_NO = F.FORM_NO WHERE 1 = 1");
         appendNumbers(query, QStringLiteral(" AND F.FORM_NO IN "), *request.formNumbers);
     } else {
         query.sql = QStringLiteral("SELECT ") + StandardColumns.arg(HexCertificate)
@@ -157,8 +159,9 @@ SqlQuery formsListQuery(platform::db::Connection& connection, const FormsListReq
                                 "AND S.FISCAL_YEAR = ? AND S.PERIOD_ID = ?");
     query.params.insert(query.params.end(),
         {context.CountyID, context.DistrictID, context.SchoolId, context.ReportYear, context.ReportPeriod});
-    query.sql += yearKnown ? QStringLiteral(" AND F.") + platform::db::quoteIdentifier(yearColumn) + QStringLiteral(" = 'Y'")
-                           : QStringLiteral(" AND 0 = 1");
+    query.sql += yearKnown
+        ? QStringLiteral(" AND F.") + platform::db::quoteIdentifier(yearColumn) + QStringLiteral(" = 'Y'")
+        : QStringLiteral(" AND 0 = 1");
     query.sql += QStringLiteral(" AND F.REPORTING_PERIOD LIKE ? ORDER BY F.OrderNo");
     query.params.push_back(periodPattern(context.PeriodText));
     return query;

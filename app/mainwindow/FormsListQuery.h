@@ -37,15 +37,15 @@ bool isCountyOfficeDistrictId(qint32 districtId);
 // The flag column and caption for the kind on show (userGroup) and the
 // logged-on group. A charter school of a county office (district id from 10)
 // or of charter type 5 uses the COE flag, any other charter school CHARTER.
-FormsListFlag formsListFlag(qint32 userGroup, qint32 logonUserGroup, qint32 districtId,
-    std::optional<qint32> charterType);
+FormsListFlag formsListFlag(
+    qint32 userGroup, qint32 logonUserGroup, qint32 districtId, std::optional<qint32> charterType);
 
 // The options of one build of the entry-screen list.
 struct FormsListRequest {
     QString flagColumn;
-    std::optional<QString> category;          // the standard list only
+    std::optional<QString> category; // the standard list only
     std::optional<QList<qint32>> formNumbers; // the number-restricted list
-    bool correctedP2 = false;                 // mnu_PY_P2 checked
+    bool correctedP2 = false; // mnu_PY_P2 checked
 };
 
 // The catalogue screens of the flag in the period (forms 27 and 28 left out
@@ -60,7 +60,7 @@ SqlQuery applicableScreensQuery(const FormsListRequest& request, const QString& 
 // (Null stays Null). Number-restricted list: its 14 columns. Ordered by
 // OrderNo. The fiscal-year column "FY_<year>" is used only when the catalogue
 // has it; without it no screen is listed.
-SqlQuery formsListQuery(platform::db::Connection& connection, const FormsListRequest& request,
-    const core::clsGlobalParam& context);
+SqlQuery formsListQuery(
+    platform::db::Connection& connection, const FormsListRequest& request, const core::clsGlobalParam& context);
 
 } // namespace app

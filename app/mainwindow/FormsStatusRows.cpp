@@ -17,8 +17,8 @@ namespace {
 
 using Pair = std::pair<const char*, const char*>; // category, flag column
 
-std::vector<Pair> pairsOf(const core::clsGlobalParam& context, platform::db::Connection& connection,
-    bool charterKindChecked)
+std::vector<Pair> pairsOf(
+    const core::clsGlobalParam& context, platform::db::Connection& connection, bool charterKindChecked)
 {
     switch (context.LogonUserGroup) {
     case 2:
@@ -32,8 +32,8 @@ std::vector<Pair> pairsOf(const core::clsGlobalParam& context, platform::db::Con
     case 4: {
         if (!charterKindChecked)
             return {};
-        const bool countyCharter =
-            isCountyOfficeDistrictId(context.DistrictID) || charterTypeOf(connection, context) == 5;
+        const bool countyCharter
+            = isCountyOfficeDistrictId(context.DistrictID) || charterTypeOf(connection, context) == 5;
         return {{"CA", countyCharter ? "COE" : "CHARTER"}};
     }
     default:
@@ -43,8 +43,8 @@ std::vector<Pair> pairsOf(const core::clsGlobalParam& context, platform::db::Con
 
 } // namespace
 
-int initializeFormsStatus(platform::db::Connection& connection, const core::clsGlobalParam& context,
-    bool charterKindChecked)
+int initializeFormsStatus(
+    platform::db::Connection& connection, const core::clsGlobalParam& context, bool charterKindChecked)
 {
     const std::vector<Pair> pairs = pairsOf(context, connection, charterKindChecked);
     if (pairs.empty())

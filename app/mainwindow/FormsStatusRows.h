@@ -18,7 +18,7 @@ namespace app {
 // PY_REASON_CODE 0 and every other column empty. Rows that exist are never
 // changed. A charter-school user gets rows only while the charter kind is
 // checked. All rows are added in one transaction; returns how many.
-int initializeFormsStatus(platform::db::Connection& connection, const core::clsGlobalParam& context,
-    bool charterKindChecked);
+int initializeFormsStatus(
+    platform::db::Connection& connection, const core::clsGlobalParam& context, bool charterKindChecked);
 
 } // namespace app

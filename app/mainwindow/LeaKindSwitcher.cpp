@@ -1,12 +1,11 @@
 #include "app/mainwindow/LeaKindSwitcher.h"
 
 #include "app/frmMain.h"
+#include "app/mainwindow/Tell.h"
 #include "app/mainwindow/WindowEvents.h"
 #include "app/modMainDialogs.h"
-#include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Prompter.h"
 #include "platform/ui/RecordsetGrid.h"
 
 #include <QAction>
@@ -22,8 +21,7 @@ void LeaKindSwitcher::switchTo(qint32 userGroup)
 {
     MainMenus& m = m_window.menus;
     if ((userGroup == 5 || userGroup == 7) && m.mnu_PY_P2->isChecked()) {
-        platform::ui::prompter().message(QLatin1String(core::kAppTitle),
-            QStringLiteral("Corrections not applicable for this Period"), platform::ui::PromptIcon::Information);
+        tell(QStringLiteral("Corrections not applicable for this Period"), platform::ui::PromptIcon::Information);
         return;
     }
     EnableWindowOnFailure usable(&m_window);

@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "app/mainwindow/LeaListQuery.h"
+#include "app/mainwindow/PassOver.h"
 #include "app/mainwindow/WindowEvents.h"
 #include "app/modMainDialogs.h"
 #include "core/Globals.h"
@@ -9,7 +10,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TransactionGuard.h"
-#include "platform/errors/ProgramAbort.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/RecordsetGrid.h"
 
@@ -26,17 +26,6 @@ namespace {
 const QString Module = QStringLiteral("frmMain");
 
 using platform::Value;
-
-// Steps whose failure is passed over in silence.
-void passOver(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const platform::errors::ProgramAborted&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-}
 
 qint32 longOrZero(const Value& value)
 {
@@ -175,7 +164,8 @@ void LeaListController::applyColumnLayout()
 void LeaListController::SelpaRefreshGrid()
 {
     platform::ui::RecordsetGrid* grid = m_window.dgLEA;
-    const auto width = [grid](const char* column, int twips) { grid->setColumnWidthTwips(QLatin1String(column), twips); };
+    const auto width
+        = [grid](const char* column, int twips) { grid->setColumnWidthTwips(QLatin1String(column), twips); };
     width("HIGHEST_GRADE", 0);
     width("LOWEST_GRADE", 0);
     width("SELPA_AU_REGION", 0);
@@ -247,7 +237,8 @@ void LeaListController::dgLEA_MouseDown(int row, int column)
 void LeaListController::writeSelected(const QString& value)
 {
     if (!m_window.listsConnected())
-        throw platform::db::DbError(QStringLiteral("The lists are not connected to the database"), platform::db::DbError::Misuse);
+        throw platform::db::DbError(
+            QStringLiteral("The lists are not connected to the database"), platform::db::DbError::Misuse);
     platform::db::Recordset& row = *m_rsDist;
     core::gAdoUtils->Conn().execute(QStringLiteral("UPDATE KIV_LEAS SET SELECTED = ? WHERE FISCAL_YEAR = ? "
                                                    "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"),

@@ -67,13 +67,15 @@ std::optional<SqlQuery> extraConditions(platform::db::Connection& connection, co
             {s.countyId}};
     case 25:
         if (s.auCountyId == 0)
-            return SqlQuery{QStringLiteral("LEA_TYPE IN (3, 2, 5) AND AU_COUNTY = ? AND ") + RegionsKnown, {s.countyId}};
+            return SqlQuery{
+                QStringLiteral("LEA_TYPE IN (3, 2, 5) AND AU_COUNTY = ? AND ") + RegionsKnown, {s.countyId}};
         return SqlQuery{QStringLiteral("LEA_TYPE IN (2, 5) AND COUNTY_ID = ? AND ") + RegionsKnown, {s.countyId}};
     case 33:
         return SqlQuery{
             QStringLiteral("LEA_TYPE = 3 AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"), {s.countyId, s.districtId}};
     case 34:
-        return SqlQuery{QStringLiteral("LEA_TYPE = 4 AND COUNTY_ID = ? AND CHARTER_ID = 'Y' AND SCHOOL_DISTRICT_ID = ?"),
+        return SqlQuery{
+            QStringLiteral("LEA_TYPE = 4 AND COUNTY_ID = ? AND CHARTER_ID = 'Y' AND SCHOOL_DISTRICT_ID = ?"),
             {s.countyId, s.districtId}};
     case 35: {
         if (s.selpaAu) {
@@ -95,7 +97,8 @@ std::optional<SqlQuery> extraConditions(platform::db::Connection& connection, co
                                        "AND SCHOOL_ID = ?"),
             {s.countyId, s.districtId, s.schoolId}};
     case 55:
-        return SqlQuery{QStringLiteral("LEA_TYPE IN (3, 2, 5) AND SELPA_AU_REGION = ? AND ") + RegionsKnown, {s.auRegion}};
+        return SqlQuery{
+            QStringLiteral("LEA_TYPE IN (3, 2, 5) AND SELPA_AU_REGION = ? AND ") + RegionsKnown, {s.auRegion}};
     default:
         return std::nullopt;
     }
@@ -122,8 +125,9 @@ SqlQuery leaListQuery(platform::db::Connection& connection, const LeaListScope& 
     } else {
         query.sql += QStringLiteral(" AND 0 = 1");
     }
-    query.sql += isSelpaList(scope.userGroup) ? QStringLiteral(" ORDER BY SELPA_AU_REGION, SELPA_DISTRICTREGION")
-                                              : QStringLiteral(" ORDER BY COUNTY_NAME, SCHOOL_DISTRICT_NAME, SCHOOL_NAME");
+    query.sql += isSelpaList(scope.userGroup)
+        ? QStringLiteral(" ORDER BY SELPA_AU_REGION, SELPA_DISTRICTREGION")
+        : QStringLiteral(" ORDER BY COUNTY_NAME, SCHOOL_DISTRICT_NAME, SCHOOL_NAME");
     return query;
 }
 

@@ -60,8 +60,8 @@ void MainMenus::build(QMenuBar* bar)
     mnuNew_Certification = item(mnuNew_PrintMenu, "mnuNew_Certification", "&Certification");
     mnunew_BlankCert = item(mnuNew_PrintMenu, "mnunew_BlankCert", "Blan&k Certification", true);
     mnu_Coe_Certification = item(mnuNew_PrintMenu, "mnu_Coe_Certification", "COE C&ertification");
-    mnuPrintCertExceptionMenu =
-        submenu(mnuNew_PrintMenu, "mnuPrintCertException", "Certification E&xception", mnuPrintCertException);
+    mnuPrintCertExceptionMenu
+        = submenu(mnuNew_PrintMenu, "mnuPrintCertException", "Certification E&xception", mnuPrintCertException);
     mnuCertCounty = item(mnuPrintCertExceptionMenu, "mnuCertCounty", "&County");
     mnuCertDistrict = item(mnuPrintCertExceptionMenu, "mnuCertDistrict", "&District");
     mnuCertCharter = item(mnuPrintCertExceptionMenu, "mnuCertCharter", "C&harter");
@@ -106,8 +106,8 @@ void MainMenus::build(QMenuBar* bar)
     mnuHelp_Help->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelp_About = item(mnuHelpMenu, "mnuHelp_About", "&About");
 
-    for (QAction* hidden : {mnuNew_Sep1, mnuNew_BlankReports, mnuNew_Sep1s, mnuStatus, mnuTools_Sep1, mnusepRecon,
-             mnuReconciliation})
+    for (QAction* hidden :
+        {mnuNew_Sep1, mnuNew_BlankReports, mnuNew_Sep1s, mnuStatus, mnuTools_Sep1, mnusepRecon, mnuReconciliation})
         hidden->setVisible(false);
     mnuReconciliation->setEnabled(false);
 }

@@ -82,8 +82,9 @@ void MenuState::RefreshTitle()
     const bool correction = m_window.correctionMode();
     m_window.setWindowTitle(mainWindowTitle(context.FiscalYearText, context.PeriodText, correction));
     m_window.setStatusPanelText(4, QStringLiteral("Certification"));
-    m_window.setStatusPanelText(
-        3, context.FiscalYearText + QStringLiteral("  ") + context.PeriodText + (correction ? QStringLiteral(" Correction") : QString()));
+    m_window.setStatusPanelText(3,
+        context.FiscalYearText + QStringLiteral("  ") + context.PeriodText
+            + (correction ? QStringLiteral(" Correction") : QString()));
     m_window.setStatusPanelText(2, context.Username);
 }
 

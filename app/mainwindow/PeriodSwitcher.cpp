@@ -1,15 +1,14 @@
 #include "app/mainwindow/PeriodSwitcher.h"
 
 #include "app/frmMain.h"
+#include "app/mainwindow/Tell.h"
 #include "app/modMain.h"
 #include "app/modMainDialogs.h"
 #include "app/modValidationCalculation.h"
-#include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/Trap.h"
-#include "platform/ui/Prompter.h"
 
 #include <QAction>
 
@@ -28,7 +27,9 @@ qint16 positionOf(const platform::db::Recordset* list)
 // its own, so that after Ignore the switch goes on and the window ends enabled.
 auto stepsOf(const QString& procedure)
 {
-    return [procedure](const std::function<void()>& step) { platform::errors::trap(QStringLiteral("frmMain"), procedure, step); };
+    return [procedure](const std::function<void()>& step) {
+        platform::errors::trap(QStringLiteral("frmMain"), procedure, step);
+    };
 }
 
 } // namespace
@@ -80,8 +81,7 @@ void PeriodSwitcher::switchToCorrectedP2()
 {
     const MainMenus& m = m_window.menus;
     if (m.mnuSELPA->isChecked() || m.mnuLEA_COE_Auditor->isChecked()) {
-        platform::ui::prompter().message(QLatin1String(core::kAppTitle),
-            QStringLiteral("Corrections not applicable for this Period"), platform::ui::PromptIcon::Information);
+        tell(QStringLiteral("Corrections not applicable for this Period"), platform::ui::PromptIcon::Information);
         return;
     }
     switchToCorrected(2);

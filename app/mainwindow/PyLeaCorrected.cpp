@@ -115,8 +115,8 @@ std::optional<Recompute> recomputeOf(const core::clsGlobalParam& c, const LeaKin
 
 } // namespace
 
-int recomputeForList(platform::db::Connection& connection, const core::clsGlobalParam& context,
-    const LeaKindChecks& checks)
+int recomputeForList(
+    platform::db::Connection& connection, const core::clsGlobalParam& context, const LeaKindChecks& checks)
 {
     const std::optional<Recompute> recompute = recomputeOf(context, checks);
     if (!recompute)
@@ -149,12 +149,13 @@ int recomputeForList(platform::db::Connection& connection, const core::clsGlobal
 bool recomputeForLea(platform::db::Connection& connection, qint32 fiscalYear, qint32 period, qint32 countyId,
     qint32 districtId, qint32 schoolId)
 {
-    const bool corrected = !connection
-                                .scalar(QStringLiteral("SELECT 1 FROM LEA_FORMS_STATUS WHERE PY_FORMS_CORRECTED = 'Yes' "
-                                                       "AND FISCAL_YEAR = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
-                                                       "AND PERIOD_ID = ? AND SCHOOL_ID = ?"),
-                                    {fiscalYear, countyId, districtId, period, schoolId})
-                                .isNull();
+    const bool corrected
+        = !connection
+               .scalar(QStringLiteral("SELECT 1 FROM LEA_FORMS_STATUS WHERE PY_FORMS_CORRECTED = 'Yes' "
+                                      "AND FISCAL_YEAR = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
+                                      "AND PERIOD_ID = ? AND SCHOOL_ID = ?"),
+                   {fiscalYear, countyId, districtId, period, schoolId})
+               .isNull();
     core::LeaDirectory::setPyLeaCorrected(connection, {fiscalYear, countyId, districtId, schoolId}, corrected);
     return corrected;
 }

@@ -23,8 +23,8 @@ enum class FormGroup { District, CountyOffice, Tax, Charter, Selpa, AnyForm };
 // status rows of the context's period among the forms of the group that the
 // checked LEA-kind item chooses. A charter-school user's school counts every
 // form. Runs in one transaction; returns how many LEA rows were set.
-int recomputeForList(platform::db::Connection& connection, const core::clsGlobalParam& context,
-    const LeaKindChecks& checks);
+int recomputeForList(
+    platform::db::Connection& connection, const core::clsGlobalParam& context, const LeaKindChecks& checks);
 
 // Sets the mark of one LEA from its status rows of the year and period, any
 // form. Returns the mark set.

@@ -2,11 +2,10 @@
 
 #include "app/frmMain.h"
 #include "app/mainwindow/LeaListQuery.h"
-#include "core/AppTitle.h"
+#include "app/mainwindow/PassOver.h"
+#include "app/mainwindow/Tell.h"
 #include "core/Globals.h"
 #include "platform/db/Recordset.h"
-#include "platform/errors/ProgramAbort.h"
-#include "platform/ui/Prompter.h"
 
 #include <QAction>
 
@@ -41,21 +40,6 @@ bool anyTicked(platform::db::Recordset* list)
             return true;
     }
     return false;
-}
-
-void passOver(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const platform::errors::ProgramAborted&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-}
-
-void tell(const QString& text, platform::ui::PromptIcon icon = platform::ui::PromptIcon::Information)
-{
-    platform::ui::prompter().message(QLatin1String(core::kAppTitle), text, icon);
 }
 
 } // namespace

@@ -29,8 +29,8 @@ QString schoolCode(const Value& schoolId)
     return QStringLiteral("%1").arg(schoolId.isEmptyOrNull() ? 0 : schoolId.toLong(), 7, 10, QLatin1Char('0'));
 }
 
-QString regionPlaceholders(std::vector<Value>& params, platform::db::Connection& connection,
-    const core::clsGlobalParam& window, qint32 year)
+QString regionPlaceholders(
+    std::vector<Value>& params, platform::db::Connection& connection, const core::clsGlobalParam& window, qint32 year)
 {
     const auto rows = connection.query(QStringLiteral("SELECT SELPA_AU_REGION FROM KIV_LEAS WHERE LEA_TYPE = 5 "
                                                       "AND SCHOOL_DISTRICT_ID = ? AND STAT_TYPE = 'OPEN' "
@@ -64,19 +64,20 @@ QStringList leaRowOfDirectory(const platform::db::Recordset& rs)
     return {required(rs, QStringLiteral("SCHOOL_DISTRICT_ID")).toString(),
         schoolCode(rs.value(QStringLiteral("SCHOOL_ID"))), text(rs, QStringLiteral("SCHOOL_DISTRICT_NAME")),
         text(rs, QStringLiteral("SCHOOL_NAME")), required(rs, QStringLiteral("COUNTY_ID")).toString(),
-        required(rs, QStringLiteral("PY_LEA_CORRECTED")).toString(), required(rs, QStringLiteral("LEA_TYPE")).toString(),
-        text(rs, QStringLiteral("SELPA_DISTRICTREGION")), text(rs, QStringLiteral("AU_COUNTY"))};
+        required(rs, QStringLiteral("PY_LEA_CORRECTED")).toString(),
+        required(rs, QStringLiteral("LEA_TYPE")).toString(), text(rs, QStringLiteral("SELPA_DISTRICTREGION")),
+        text(rs, QStringLiteral("AU_COUNTY"))};
 }
 
 QStringList programRowOfList(const platform::db::Recordset& rs)
 {
-    return {required(rs, QStringLiteral("FORM_DISPLAY_NAME")).toString(), required(rs, QStringLiteral("FORM_NO")).toString(),
-        required(rs, QStringLiteral("FORM_NAME")).toString(), required(rs, QStringLiteral("CORRECTED")).toString(),
-        required(rs, QStringLiteral("PROGRAM_TYPE")).toString()};
+    return {required(rs, QStringLiteral("FORM_DISPLAY_NAME")).toString(),
+        required(rs, QStringLiteral("FORM_NO")).toString(), required(rs, QStringLiteral("FORM_NAME")).toString(),
+        required(rs, QStringLiteral("CORRECTED")).toString(), required(rs, QStringLiteral("PROGRAM_TYPE")).toString()};
 }
 
-TextRows allLeas(platform::db::Connection& connection, const core::clsGlobalParam& global,
-    const core::clsGlobalParam& window)
+TextRows allLeas(
+    platform::db::Connection& connection, const core::clsGlobalParam& global, const core::clsGlobalParam& window)
 {
     const qint32 county = window.CountyID;
     const qint32 district = window.DistrictID;
@@ -99,8 +100,9 @@ TextRows allLeas(platform::db::Connection& connection, const core::clsGlobalPara
         params = {county, district};
         if (global.bSelpaAu) {
             conditions = districtRow
-                + QStringLiteral(" OR (LEA_TYPE IN (3, 2, 5) AND SELPA_AU_REGION IN (%1) AND SELPA_AU_REGION IS NOT NULL "
-                                 "AND SELPA_DISTRICTREGION IS NOT NULL)")
+                + QStringLiteral(
+                    " OR (LEA_TYPE IN (3, 2, 5) AND SELPA_AU_REGION IN (%1) AND SELPA_AU_REGION IS NOT NULL "
+                    "AND SELPA_DISTRICTREGION IS NOT NULL)")
                       .arg(regionPlaceholders(params, connection, window, year));
         } else {
             conditions = districtRow
@@ -168,10 +170,10 @@ TextRows allPrograms(platform::db::Connection& connection, qint32 logonUserGroup
     default:
         return {};
     }
-    const auto rows = connection.query(
-        QStringLiteral("SELECT DISTINCT FORM_DISPLAY_NAME, FORM_NO, FORM_NAME, 'No' AS CORRECTED, "
-                       "program_type AS PROGRAM_TYPE FROM OZR_MULV_FORMS WHERE ")
-        + conditions + QStringLiteral(" ORDER BY PROGRAM_TYPE"));
+    const auto rows
+        = connection.query(QStringLiteral("SELECT DISTINCT FORM_DISPLAY_NAME, FORM_NO, FORM_NAME, 'No' AS CORRECTED, "
+                                          "program_type AS PROGRAM_TYPE FROM OZR_MULV_FORMS WHERE ")
+            + conditions + QStringLiteral(" ORDER BY PROGRAM_TYPE"));
     TextRows result;
     for (; !rows->eof(); rows->moveNext())
         result.append(programRowOfList(*rows));

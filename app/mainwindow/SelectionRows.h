@@ -11,7 +11,7 @@ class clsGlobalParam;
 namespace platform::db {
 class Connection;
 class Recordset;
-}
+} // namespace platform::db
 
 namespace app {
 
@@ -38,8 +38,8 @@ QStringList programRowOfList(const platform::db::Recordset& rsForm);
 // by the global context's LogonUserGroup, with the county and district of the
 // window's own context and the global context's year; a group without a
 // scope gives no row.
-TextRows allLeas(platform::db::Connection& connection, const core::clsGlobalParam& global,
-    const core::clsGlobalParam& window);
+TextRows allLeas(
+    platform::db::Connection& connection, const core::clsGlobalParam& global, const core::clsGlobalParam& window);
 
 // Every program of the logged-on group (GetSelectedProgramALL), ordered by
 // program type, each with the correction mark "No".

@@ -170,7 +170,8 @@ bool RecordsetGrid::eventFilter(QObject* watched, QEvent* event)
         emit pointerPressed(row, column);
         if (row >= 0) {
             m_currentColumn = column;
-            platform::errors::guardSlot(Module, QStringLiteral("MouseDown"), [this, row] { setCurrentVisibleRow(row); });
+            platform::errors::guardSlot(
+                Module, QStringLiteral("MouseDown"), [this, row] { setCurrentVisibleRow(row); });
         }
         return true;
     }

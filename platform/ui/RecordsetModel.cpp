@@ -41,8 +41,8 @@ void RecordsetModel::setRecordset(platform::db::Recordset* recordset)
             if (row >= 0 && row < rowCount())
                 emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         }));
-        m_connections.append(connect(
-            recordset, &Recordset::currentRowChanged, this, [this] { emit currentRowChanged(currentRow()); }));
+        m_connections.append(
+            connect(recordset, &Recordset::currentRowChanged, this, [this] { emit currentRowChanged(currentRow()); }));
         m_connections.append(connect(recordset, &QObject::destroyed, this, [this] {
             beginResetModel();
             m_connections.clear();

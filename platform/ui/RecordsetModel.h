@@ -58,7 +58,7 @@ private:
     void disconnectRecordset();
 
     QPointer<platform::db::Recordset> m_recordset;
-    QHash<int, QString> m_formats;  // column -> format
+    QHash<int, QString> m_formats; // column -> format
     QHash<int, QString> m_captions; // column -> caption
     QList<QMetaObject::Connection> m_connections;
 };

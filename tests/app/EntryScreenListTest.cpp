@@ -145,9 +145,10 @@ protected:
 
     QStringList rowsOf(qint32 county, qint32 district, qint32 school)
     {
-        const auto rows = connection.query("SELECT FORM_NO FROM LEA_FORMS_STATUS WHERE COUNTY_ID = ? AND "
-                                           "SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND PERIOD_ID = ? ORDER BY FORM_NO",
-            {county, district, school, context.ReportPeriod});
+        const auto rows
+            = connection.query("SELECT FORM_NO FROM LEA_FORMS_STATUS WHERE COUNTY_ID = ? AND "
+                               "SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND PERIOD_ID = ? ORDER BY FORM_NO",
+                {county, district, school, context.ReportPeriod});
         QStringList forms;
         for (; !rows->eof(); rows->moveNext())
             forms.append(rows->value(0).toString());
@@ -207,8 +208,9 @@ TEST_F(StatusRows, NeverChangeARowThatExists)
                        "FISCAL_YEAR, NUM_RECORD, CERTIFICATE_NUMBER, PY_FORMS_CORRECTED, PY_REASON_CODE) "
                        "VALUES (21, 51, 61040, 0, 2, 2017, 4, 1234, 'Yes', 3)");
     app::initializeFormsStatus(connection, context, false);
-    const auto row = connection.query("SELECT NUM_RECORD, CERTIFICATE_NUMBER, PY_FORMS_CORRECTED, PY_REASON_CODE, "
-                                      "NUM_ERROR FROM LEA_FORMS_STATUS WHERE FORM_NO = 21 AND SCHOOL_DISTRICT_ID = 61040");
+    const auto row
+        = connection.query("SELECT NUM_RECORD, CERTIFICATE_NUMBER, PY_FORMS_CORRECTED, PY_REASON_CODE, "
+                           "NUM_ERROR FROM LEA_FORMS_STATUS WHERE FORM_NO = 21 AND SCHOOL_DISTRICT_ID = 61040");
     ASSERT_EQ(row->recordCount(), 1);
     EXPECT_EQ(row->value(0).toLong(), 4);
     EXPECT_EQ(row->value(1).toLong(), 1234);

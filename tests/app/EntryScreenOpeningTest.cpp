@@ -27,8 +27,8 @@ protected:
         context.CountyID = 51;
     }
 
-    app::OpeningVerdict verdictFor(const QString& code, qint32 district, qint32 school = 0,
-        const app::LeaRowTexts& leaRow = {})
+    app::OpeningVerdict verdictFor(
+        const QString& code, qint32 district, qint32 school = 0, const app::LeaRowTexts& leaRow = {})
     {
         context.DistrictID = district;
         context.SchoolId = school;
@@ -144,11 +144,12 @@ TEST_F(Applicability, TheSmallSchoolScreenAtAnnualNeedsMigrantsOrExtendedYearAda
 
 TEST_F(Applicability, CharterScreensByCharterTypeAndStatus)
 {
-    connection.execute("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, SCHOOL_NAME, LEA_TYPE, "
-                       "STAT_TYPE, CHARTER_ID, CHARTER_TYPE) VALUES "
-                       "(2017, 51, 61040, 5130991, 'Untyped Charter', 4, 'OPEN', 'Y', NULL), "
-                       "(2017, 51, 61040, 5130992, 'Closed Charter', 4, 'CLOSED', 'Y', 4), "
-                       "(2017, 51, 61040, 5130993, 'Three Charter', 4, 'OPEN', 'Y', 3)");
+    connection.execute(
+        "INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, SCHOOL_NAME, LEA_TYPE, "
+        "STAT_TYPE, CHARTER_ID, CHARTER_TYPE) VALUES "
+        "(2017, 51, 61040, 5130991, 'Untyped Charter', 4, 'OPEN', 'Y', NULL), "
+        "(2017, 51, 61040, 5130992, 'Closed Charter', 4, 'CLOSED', 'Y', 4), "
+        "(2017, 51, 61040, 5130993, 'Three Charter', 4, 'OPEN', 'Y', 3)");
     const QStringList codes{"ATTCS", "ATTCSACD", "ATTCSFUNDADA", "ATTCOECS", "CS_BA", "CHARTERTOLVERNDATAADJ",
         "CHARTERTOLVERNDATAAUDITADJ", "CHARTERPHYSICALLOCATION"};
     const struct {
@@ -278,7 +279,8 @@ TEST_F(EntryScreenOpening, RefusalsSayWhyForTheHighlightedLea)
     logOnAs("Dana Whitfield");
     main().mnuLEA_SD_Click();
     activateLea("Marrowmere Joint Union High School District");
-    expectMessage("BRL_SD_CSP_NEW", "This entry screen is not applicable for Marrowmere Joint Union High School District");
+    expectMessage(
+        "BRL_SD_CSP_NEW", "This entry screen is not applicable for Marrowmere Joint Union High School District");
     expectMessage("ATT_SD_BAOE", "This entry screen is not applicable for Marrowmere Joint Union High School District");
     expectMessage("ATT_SD", "Attendance School District currently under process");
     expectMessage("AICF", "Adults in Correctional Facilities currently under process");
@@ -289,9 +291,10 @@ TEST_F(EntryScreenOpening, RefusalsSayWhyForTheHighlightedLea)
 
     main().mnuPeriod_Annual_Click();
     activateLea("Alder Creek Elementary School District");
-    expectMessage("NSS", "This entry screen is only applicable at Annual if the school district has Extended Year "
-                         "Special Zerirovad ADA in the Attendance School District screen, or the Annual Migrant ADA "
-                         "Increase box is checked in the Annual Migrant ADA Increase screen.");
+    expectMessage("NSS",
+        "This entry screen is only applicable at Annual if the school district has Extended Year "
+        "Special Zerirovad ADA in the Attendance School District screen, or the Annual Migrant ADA "
+        "Increase box is checked in the Annual Migrant ADA Increase screen.");
     // Refused by the all-charter test this time: the district message, whatever the last small-school test said.
     activateLea("Saltmarsh Unified School District");
     expectMessage("NSS", "This entry screen is not applicable for Saltmarsh Unified School District");

@@ -62,9 +62,11 @@ TEST_F(LeaListScope, EachGroupSeesTheLeasItReportsForAndAPairWithoutScopeSeesNon
         app::LeaListScope scope;
         const char* leas;
     } cases[] = {
-        {"county office, COE", {2, 2, 51, 10512, 0, 2017, "", 0, false, "", 10512}, "Marrowmere County Office of Zerirovad"},
+        {"county office, COE", {2, 2, 51, 10512, 0, 2017, "", 0, false, "", 10512},
+            "Marrowmere County Office of Zerirovad"},
         {"county office, districts", {2, 3, 51, 10512, 0, 2017, "", 0, false, "", 10512},
-            "Alder Creek Elementary School District, Brightwater Elementary School District, Marrowmere Joint Union High "
+            "Alder Creek Elementary School District, Brightwater Elementary School District, Marrowmere Joint Union "
+            "High "
             "School District, Quarry Hill Unified School District, Saltmarsh Unified School District"},
         // A charter school whose basic aid supplement its district fills is left out.
         {"county office, charters", {2, 4, 51, 10512, 0, 2017, "", 0, false, "", 10512},
@@ -85,7 +87,8 @@ TEST_F(LeaListScope, EachGroupSeesTheLeasItReportsForAndAPairWithoutScopeSeesNon
         {"district, SELPA kind SELPA AU", {3, 5, 52, 62040, 0, 2017, "5101", 0, false, "SELPA AU", 62040}, ""},
         {"charter school", {4, 4, 51, 61040, 5130031, 2017, "", 0, false, "", 61040},
             "Quarry Hill Unified School District/Quarry Hill Discovery Charter"},
-        {"county auditor", {7, 7, 51, 10512, 0, 2017, "", 0, false, "", 10512}, "Marrowmere County Office of Zerirovad"},
+        {"county auditor", {7, 7, 51, 10512, 0, 2017, "", 0, false, "", 10512},
+            "Marrowmere County Office of Zerirovad"},
         // Pairs without a scope of their own list nothing.
         {"charter school, SELPA", {4, 5, 51, 61040, 5130031, 2017, "5101", 0, false, "", 61040}, ""},
         {"county auditor, SELPA", {7, 5, 51, 10512, 0, 2017, "", 0, false, "", 10512}, ""},
@@ -102,11 +105,12 @@ TEST_F(LeaListScope, EachGroupSeesTheLeasItReportsForAndAPairWithoutScopeSeesNon
 
 TEST_F(LeaListScope, SelpaListsCoverTheRegionOfTheUnit)
 {
-    const QString region =
-        "Marrowmere County Office of Zerirovad, Alder Creek Elementary School District, Brightwater Elementary School "
-        "District, Marrowmere Joint Union High School District, Quarry Hill Unified School District, Saltmarsh "
-        "Unified School District, Marrowmere Regional SELPA, Lantern Valley Elementary School District, Greywater "
-        "County Office of Zerirovad";
+    const QString region
+        = "Marrowmere County Office of Zerirovad, Alder Creek Elementary School District, Brightwater Elementary "
+          "School "
+          "District, Marrowmere Joint Union High School District, Quarry Hill Unified School District, Saltmarsh "
+          "Unified School District, Marrowmere Regional SELPA, Lantern Valley Elementary School District, Greywater "
+          "County Office of Zerirovad";
     // The SELPA itself, the district that administers it, and the county office of its AU county.
     EXPECT_EQ(listedSorted({5, 5, 51, 61040, 5199001, 2017, "5101", 0, true, "", 61040}), sorted(region));
     EXPECT_EQ(listedSorted({3, 5, 51, 61040, 0, 2017, "5101", 0, true, "UNIF", 61040}), sorted(region));
@@ -128,15 +132,17 @@ class CorrectionMarks : public LeaListScope {
 protected:
     void markCorrected(qint32 form, qint32 district, qint32 school, qint32 period = 2)
     {
-        connection.execute("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, "
-                           "FISCAL_YEAR, CERTIFICATE_NUMBER, PY_FORMS_CORRECTED) VALUES (?, 51, ?, ?, ?, 2017, 1, 'Yes')",
+        connection.execute(
+            "INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, "
+            "FISCAL_YEAR, CERTIFICATE_NUMBER, PY_FORMS_CORRECTED) VALUES (?, 51, ?, ?, ?, 2017, 1, 'Yes')",
             {form, district, school, period});
     }
 
     QString marks()
     {
-        const auto rows = connection.query("SELECT SCHOOL_DISTRICT_ID, SCHOOL_ID FROM KIV_LEAS WHERE FISCAL_YEAR = 2017 "
-                                           "AND PY_LEA_CORRECTED = 'Yes' ORDER BY 1, 2");
+        const auto rows
+            = connection.query("SELECT SCHOOL_DISTRICT_ID, SCHOOL_ID FROM KIV_LEAS WHERE FISCAL_YEAR = 2017 "
+                               "AND PY_LEA_CORRECTED = 'Yes' ORDER BY 1, 2");
         QStringList corrected;
         for (; !rows->eof(); rows->moveNext())
             corrected.append(rows->value(0).toString() + '/' + rows->value(1).toString());
@@ -159,14 +165,15 @@ protected:
 
 TEST_F(CorrectionMarks, CountOnlyTheFormsOfTheListedKindInThePeriod)
 {
-    markCorrected(510, 61010, 0);      // AICF: a district form and a county office form
-    markCorrected(29, 61020, 0);       // a tax form, outside the district group
-    markCorrected(21, 61030, 0, 1);    // another period
+    markCorrected(510, 61010, 0); // AICF: a district form and a county office form
+    markCorrected(29, 61020, 0); // a tax form, outside the district group
+    markCorrected(21, 61030, 0, 1); // another period
     markCorrected(21, 61040, 0);
     markCorrected(41, 61040, 5130031); // a charter form
     markCorrected(26, 10512, 0);
     markCorrected(29, 10512, 0);
-    connection.execute("UPDATE KIV_LEAS SET PY_LEA_CORRECTED = 'Yes' WHERE SCHOOL_DISTRICT_ID = 61030 AND SCHOOL_ID = 0");
+    connection.execute(
+        "UPDATE KIV_LEAS SET PY_LEA_CORRECTED = 'Yes' WHERE SCHOOL_DISTRICT_ID = 61030 AND SCHOOL_ID = 0");
 
     const struct {
         const char* list;
@@ -197,7 +204,7 @@ TEST_F(CorrectionMarks, CountOnlyTheFormsOfTheListedKindInThePeriod)
 }
 
 // What each demo contact sees when the main window opens.
-class LeaListOnScreen : public tests::MainWindowFixture {};
+class LeaListOnScreen : public tests::MainWindowFixture { };
 
 TEST_F(LeaListOnScreen, EachDemoContactSeesTheLeasOfItsGroup)
 {

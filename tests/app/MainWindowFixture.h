@@ -88,10 +88,7 @@ protected:
     }
 
     // The text of the last prompt shown; empty when there was none.
-    QString lastPrompt() const
-    {
-        return prompter.prompts().empty() ? QString() : prompter.prompts().back().text;
-    }
+    QString lastPrompt() const { return prompter.prompts().empty() ? QString() : prompter.prompts().back().text; }
 };
 
 } // namespace tests

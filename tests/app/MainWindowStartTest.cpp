@@ -11,7 +11,7 @@ namespace {
 
 using app::frmMain;
 
-class MainWindowStart : public tests::MainWindowFixture {};
+class MainWindowStart : public tests::MainWindowFixture { };
 
 TEST_F(MainWindowStart, TitleAndStatusBarNameTheFiscalYearPeriodAndCorrectionMode)
 {
@@ -64,10 +64,10 @@ TEST_F(MainWindowStart, MenusFollowTheLoggedOnGroup)
 {
     const struct {
         const char* contact;
-        const char* leaItems;     // visible LEA items, "*" after a checked one, "-" after a disabled one
-        const char* toolItems;    // visible Tools items
-        const char* exceptions;   // visible Certification Exception items
-        const char* printExtras;  // visible of COE Certification, LEA Status Report, its SELPA item
+        const char* leaItems; // visible LEA items, "*" after a checked one, "-" after a disabled one
+        const char* toolItems; // visible Tools items
+        const char* exceptions; // visible Certification Exception items
+        const char* printExtras; // visible of COE Certification, LEA Status Report, its SELPA item
     } cases[] = {
         {"Dana Whitfield", "mnuLEA_COE* mnuLEA_SD mnuLEA_Charter mnuLEA_COE_Auditor mnuSELPA",
             "mnuTools_UserInfo mnuTools_ContactInfo mnusepForeca mnuUploadCertifiedData",
@@ -99,8 +99,8 @@ TEST_F(MainWindowStart, MenusFollowTheLoggedOnGroup)
             }
             return names.join(' ');
         };
-        EXPECT_EQ(visible({m.mnuLEA_COE, m.mnuLEA_SD, m.mnuLEA_Charter, m.mnuLEA_COE_Auditor, m.mnuSELPA}, true),
-            c.leaItems);
+        EXPECT_EQ(
+            visible({m.mnuLEA_COE, m.mnuLEA_SD, m.mnuLEA_Charter, m.mnuLEA_COE_Auditor, m.mnuSELPA}, true), c.leaItems);
         EXPECT_EQ(visible({m.mnuTools_Sep1, m.mnuTools_UserInfo, m.mnuTools_ContactInfo, m.mnusepRecon,
                               m.mnuReconciliation, m.mnusepForeca, m.mnuUploadCertifiedData},
                       false),

@@ -45,7 +45,8 @@ TEST_F(PeriodSwitch, EverySwitchSetsTheModeEverywhereItLivesAndRebuildsTheLists)
         const char* checkedItem;
         const char* firstForms; // the entry-screen list of the highlighted district
     } cases[] = {
-        {"P-1", &frmMain::mnuPeriod_P1_Click, "1", 1, "P-1", "mnuPeriod_P1", "ATT_SD ATT_SD_SUPP ATT_SD_BS ATT_SD_BAOE ADATRANSFER"},
+        {"P-1", &frmMain::mnuPeriod_P1_Click, "1", 1, "P-1", "mnuPeriod_P1",
+            "ATT_SD ATT_SD_SUPP ATT_SD_BS ATT_SD_BAOE ADATRANSFER"},
         {"corrected P-2", &frmMain::mnu_PY_P2_Click, "PY_P2", 2, "P-2", "mnu_PY_P2",
             "ATT_SD ATT_SD_SUPP ATT_SD_BS ATT_SD_BAOE BRL_SD_CSP_NEW"},
         {"P-2 from corrected P-2", &frmMain::mnuPeriod_P2_Click, "2", 2, "P-2", "mnuPeriod_P2",
@@ -146,7 +147,7 @@ TEST_F(PeriodSwitch, CorrectedP2AndTheSelpaOrAuditorKindExcludeEachOther)
     EXPECT_TRUE(main().windowTitle().endsWith(" \\ P-2 Correction"));
 }
 
-class LeaKindSwitch : public tests::MainWindowFixture {};
+class LeaKindSwitch : public tests::MainWindowFixture { };
 
 TEST_F(LeaKindSwitch, ReloadsTheListsAndLocksTheEntryScreensUntilAnLeaIsChosen)
 {
@@ -162,7 +163,8 @@ TEST_F(LeaKindSwitch, ReloadsTheListsAndLocksTheEntryScreensUntilAnLeaIsChosen)
     } cases[] = {
         {&frmMain::mnuLEA_SD_Click, 3, "mnuLEA_SD", "District(s)", "Alder Creek Elementary School District"},
         {&frmMain::mnuLEA_SD_Click, 3, "mnuLEA_SD", "District(s)", "Alder Creek Elementary School District"},
-        {&frmMain::mnuLEA_Charter_Click, 4, "mnuLEA_Charter", "Charter School(s)", "Alder Creek Elementary School District"},
+        {&frmMain::mnuLEA_Charter_Click, 4, "mnuLEA_Charter", "Charter School(s)",
+            "Alder Creek Elementary School District"},
         {&frmMain::mnuSelpa_Click, 5, "mnuSELPA", "SELPA LEA(s)", nullptr}, // ordered by region only
         {&frmMain::mnuLEA_COE_Auditor_Click, 7, "mnuLEA_COE_Auditor", "County Auditor",
             "Marrowmere County Office of Zerirovad"},

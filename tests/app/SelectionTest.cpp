@@ -15,7 +15,8 @@ protected:
     QString leaMark(qint32 district) const
     {
         return const_cast<Selection*>(this)
-            ->scalar("SELECT SELECTED FROM KIV_LEAS WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = 0",
+            ->scalar(
+                "SELECT SELECTED FROM KIV_LEAS WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = 0",
                 {district})
             .toString();
     }
@@ -32,7 +33,8 @@ TEST_F(Selection, TheFirstColumnTogglesTheLeaUnderThePointer)
     } cases[] = {{"No", "Yes"}, {"Yes", "No"}, {"YES", "Yes"}, {"", "Yes"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
-        execute("UPDATE KIV_LEAS SET SELECTED = ? WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = 61020 AND SCHOOL_ID = 0",
+        execute("UPDATE KIV_LEAS SET SELECTED = ? WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = 61020 AND "
+                "SCHOOL_ID = 0",
             {c.before});
         window.RefreshLEAs();
         click(grid, 1, 0);
@@ -60,7 +62,8 @@ TEST_F(Selection, SelectAllMarksEveryRowAndKeepsTheListWhereItWas)
     window.mnuLEA_SD_Click();
     window.mnu_PY_Annual_Click();
     activateLea("Marrowmere Joint Union High School District");
-    execute("UPDATE KIV_LEAS SET SELECTED = 'yes' WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0");
+    execute("UPDATE KIV_LEAS SET SELECTED = 'yes' WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = 61010 AND "
+            "SCHOOL_ID = 0");
     window.RefreshTopandBottomGrid(true);
     ASSERT_EQ(window.rsDist()->absolutePosition(), 3);
     window.cmdSelection[2]->click(); // Select All of the LEA list
@@ -86,8 +89,8 @@ TEST_F(Selection, SelectAllMarksEveryRowAndKeepsTheListWhereItWas)
     window.rsForm()->setAbsolutePosition(3);
     window.cmdSelection[0]->click();
     EXPECT_EQ(window.rsForm()->absolutePosition(), 1);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OZR_MULV_FORMS WHERE SELECTED = 'Yes'").toLong(),
-        window.rsForm()->recordCount());
+    EXPECT_EQ(
+        scalar("SELECT COUNT(*) FROM OZR_MULV_FORMS WHERE SELECTED = 'Yes'").toLong(), window.rsForm()->recordCount());
     window.cmdSelection[1]->click();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM OZR_MULV_FORMS WHERE SELECTED = 'Yes'").toLong(), 0);
     EXPECT_TRUE(prompter.prompts().empty());
@@ -114,8 +117,8 @@ TEST_F(Selection, TheReadersCollectTheTickedRowsWithoutMovingTheLists)
     ASSERT_EQ(window.rsDist()->absolutePosition(), 4);
     leas = window.GetSelected();
     ASSERT_EQ(leas.size(), 2);
-    EXPECT_EQ(leas[0], (QStringList{"61010", "0000000", "Alder Creek Elementary School District", "", "51", "No", "3",
-                           "5101", ""}));
+    EXPECT_EQ(leas[0],
+        (QStringList{"61010", "0000000", "Alder Creek Elementary School District", "", "51", "No", "3", "5101", ""}));
     EXPECT_EQ(leas[1][0], "61050");
     EXPECT_EQ(window.mintLEACount, 3); // the readers add to the count
     // The highlighted LEA and the working context stay where they were.
@@ -224,8 +227,7 @@ TEST_F(Selection, BackToTheSavedPositionsOrSayWhatIsMissing)
         bool ok;
         const char* message;
     } cases[] = {
-        {1, 2, true, ""},
-        {3, 2, true, ""}, // the LEA list moves last, and its row change rebuilds the program list
+        {1, 2, true, ""}, {3, 2, true, ""}, // the LEA list moves last, and its row change rebuilds the program list
         {-1, 2, false, "Select one or more LEA(s) and try again"},
         {1, -1, true, ""}, // the program list has rows: it goes to row 1
     };

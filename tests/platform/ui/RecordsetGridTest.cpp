@@ -98,7 +98,7 @@ TEST_F(RecordsetGridTest, APressReportsRowAndColumnAndMakesTheRowCurrent)
         int position; // of the recordset afterwards
         int currentColumn;
     } cases[] = {
-        {2, 1, 3, 1},   // a cell
+        {2, 1, 3, 1}, // a cell
         {4, -1, 5, -1}, // the row selector
         {-1, 0, 5, -1}, // the headings: no row, nothing moves
         {0, 0, 1, 0},
