@@ -141,8 +141,9 @@ TEST_F(FormStatus, ClosingReKeysTheRowsTheUserSeesAndWritesTheStatusRow)
         }
         EXPECT_EQ(keys, c.keys);
         EXPECT_EQ(screen.NumRecord, c.records);
-        if (c.records == 2)
+        if (c.records == 2) {
             EXPECT_EQ(screen.CertKey, workedGroup);
+        }
         EXPECT_TRUE(statusRow().startsWith(QStringLiteral("21|19|64733|0|2|2017|%1|0|0|%2|")
                                                .arg(c.records)
                                                .arg(screen.CertKey)))

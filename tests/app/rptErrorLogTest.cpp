@@ -224,8 +224,9 @@ TEST_F(rptErrorLogTest, InitNamesTheSchoolAndShowsTheIdentificationFieldsTheScre
         ReportSection& header = errorLog.report().section(QStringLiteral("Section2"));
         const ReportControl& school = header.control(QStringLiteral("lblSchoolID"));
         EXPECT_EQ(school.visible(), c.schoolCaption != nullptr);
-        if (c.schoolCaption)
+        if (c.schoolCaption) {
             EXPECT_EQ(school.caption(), QString::fromLatin1(c.schoolCaption));
+        }
         EXPECT_EQ(header.control(QStringLiteral("lblDistrictName")).caption(), QString::fromLatin1(c.districtLine));
         QStringList visible;
         for (const char* name : {"Text6", "Text7", "Text8", "Text9"}) {
