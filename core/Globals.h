@@ -56,6 +56,10 @@ inline QString gPYCorrectionNote;
 inline qint16 gPYReasonCode = 0;
 inline bool gPYReasonRequired = false;
 
+// Set by the first activation of an entry screen that shows an opening
+// notice; cleared by every close of an entry screen that runs to its end.
+inline bool gEntryFormActivated = false;
+
 // The county and district of residence last chosen in a new-record dialog or
 // on a resident-line page.
 inline qint32 gResCountyID = 0;

@@ -17,6 +17,7 @@ constexpr std::array kDescriptions{
     SettingDescription{"OZR-KIV", "Setting", "FTPPassword", true},
     SettingDescription{"OZR-KIV", "Setting", "FTPPort", false},
     SettingDescription{"OZR-KIV", "Setting", "ListservAddress", false},
+    SettingDescription{"OZR-KIV", "Setting", "FundingWebPage", false},
     SettingDescription{"OZR", "Setting", "FtpOzrUsername", false},
     SettingDescription{"OZR", "Setting", "FtpOzrPassword", true},
     SettingDescription{"OZR", "Setting", "FtpOzrDirectory", false},
