@@ -1,0 +1,414 @@
+#include "entry/FieldGridControl.h"
+
+#include "core/Globals.h"
+#include "core/Utilities.h"
+#include "entry/FocusSentinel.h"
+#include "entry/GradeCodeRule.h"
+#include "platform/errors/Trap.h"
+#include "platform/report/FontMapping.h"
+#include "platform/ui/ControlEnabling.h"
+#include "platform/ui/GTMaskNum.h"
+#include "platform/ui/Twips.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace entry {
+
+namespace {
+
+using platform::errors::guardSlot;
+using platform::ui::GTMaskNum;
+
+// The viewport keeps this margin to the page's left edge, and is this much
+// narrower and lower than the page.
+constexpr int viewportLeftTwips = 50;
+constexpr int viewportShrinkTwips = 100;
+
+// A scroll step of a bar whose range is `maximum`; halves go to the even
+// neighbour. A bar takes no step below 1: it then keeps the step it has.
+void setStep(QScrollBar* bar, int maximum, int divisor, void (QScrollBar::*setter)(int))
+{
+    const int step = static_cast<int>(std::nearbyint(static_cast<double>(maximum) / divisor));
+    if (step >= 1)
+        (bar->*setter)(step);
+}
+
+} // namespace
+
+FieldGridControl::FieldGridControl(const PageDescription& description, QWidget* parent)
+    : QWidget(parent)
+    , m_description(description)
+    , m_scale(platform::ui::screenScale(parent))
+{
+    QFont pageFont = font();
+    pageFont.setFamily(platform::report::installedFamily(QStringLiteral("MS Sans Serif")));
+    pageFont.setPointSizeF(m_description.fontPointSize);
+    setFont(pageFont);
+
+    buildFrame();
+    buildFields();
+    buildLabels();
+    buildTabOrder();
+
+    const FrameGeometry& frame = m_description.frame;
+    resize(pixels(frame.viewport.width() + viewportShrinkTwips), pixels(frame.viewport.height() + viewportShrinkTwips));
+    ResizeIt();
+    m_picChild->installEventFilter(this);
+}
+
+FieldGridControl::~FieldGridControl() = default;
+
+// --- building ---------------------------------------------------------------
+
+void FieldGridControl::buildFrame()
+{
+    const FrameGeometry& frame = m_description.frame;
+
+    // The sentinels lie under the viewport: they take the focus unseen.
+    m_startSentinel = new FocusSentinel(this);
+    m_startSentinel->setObjectName(QStringLiteral("txtDUMMYOnReachEndFocus"));
+    m_startSentinel->setGeometry(pixels(frame.startSentinel));
+    m_endSentinel = new FocusSentinel(this);
+    m_endSentinel->setObjectName(QStringLiteral("txtDUMMYOnReachEnd"));
+    m_endSentinel->setGeometry(pixels(frame.endSentinel));
+    connect(m_startSentinel, &FocusSentinel::focusEntered, this, [this] {
+        guardSlot(m_description.moduleName, QStringLiteral("txtDUMMYOnReachEndFocus_GotFocus"), [this] { emit OnEnter(); });
+    });
+    connect(m_endSentinel, &FocusSentinel::focusEntered, this, [this] {
+        guardSlot(m_description.moduleName, QStringLiteral("txtDUMMYOnReachEnd_GotFocus"), [this] { emit OnReachEnd(); });
+    });
+
+    m_picParent = new QFrame(this);
+    m_picParent->setObjectName(QStringLiteral("picParent"));
+    m_picParent->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    m_picParent->setAutoFillBackground(true);
+    m_picParent->setGeometry(pixels(frame.viewport));
+    const int border = m_picParent->frameWidth();
+    const QPoint client(border, border);
+
+    // Created in this order, the bars and the corner box lie over the canvas.
+    m_picChild = new QWidget(m_picParent);
+    m_picChild->setObjectName(QStringLiteral("picChild"));
+    m_picChild->setAutoFillBackground(true);
+    m_picChild->setFixedSize(pixels(frame.canvasSize.width()), pixels(frame.canvasSize.height()));
+    m_picChild->move(client + QPoint(pixels(frame.canvasPosition.x()), pixels(frame.canvasPosition.y())));
+
+    m_hScroll = new QScrollBar(Qt::Horizontal, m_picParent);
+    m_hScroll->setObjectName(QStringLiteral("HScroll1"));
+    m_hScroll->setGeometry(pixels(frame.horizontalBar).translated(client));
+    m_vScroll = new QScrollBar(Qt::Vertical, m_picParent);
+    m_vScroll->setObjectName(QStringLiteral("VScroll1"));
+    m_vScroll->setGeometry(pixels(frame.verticalBar).translated(client));
+    m_picDummy = new QWidget(m_picParent);
+    m_picDummy->setObjectName(QStringLiteral("picDummy"));
+    m_picDummy->setAutoFillBackground(true);
+    m_picDummy->setGeometry(pixels(frame.cornerBox).translated(client));
+
+    // Only the sentinels and the field boxes take the focus by Tab, so Tab
+    // from the last enabled field always reaches the end sentinel.
+    for (QWidget* control : {static_cast<QWidget*>(m_picParent), m_picChild, static_cast<QWidget*>(m_hScroll),
+             static_cast<QWidget*>(m_vScroll), m_picDummy})
+        control->setFocusPolicy(Qt::NoFocus);
+
+    const QString module = m_description.moduleName;
+    connect(m_hScroll, &QScrollBar::sliderMoved, this, [this, module](int value) {
+        guardSlot(module, QStringLiteral("HScroll1_Scroll"), [&] { moveCanvas(-value, canvasPosition().y()); });
+    });
+    connect(m_vScroll, &QScrollBar::sliderMoved, this, [this, module](int value) {
+        guardSlot(module, QStringLiteral("VScroll1_Scroll"), [&] { moveCanvas(canvasPosition().x(), -value); });
+    });
+    connect(m_hScroll, &QScrollBar::valueChanged, this, [this, module](int value) {
+        guardSlot(module, QStringLiteral("HScroll1_Change"), [&] {
+            moveCanvas(-value, canvasPosition().y());
+            placeBars();
+        });
+    });
+    connect(m_vScroll, &QScrollBar::valueChanged, this, [this, module](int value) {
+        guardSlot(module, QStringLiteral("VScroll1_Change"), [&] {
+            moveCanvas(canvasPosition().x(), -value);
+            placeBars();
+        });
+    });
+}
+
+void FieldGridControl::buildFields()
+{
+    m_fields.reserve(m_description.fields.size());
+    for (const FieldDescription& description : m_description.fields) {
+        auto* box = new GTMaskNum(m_picChild);
+        box->setObjectName(QStringLiteral("txt") + description.name);
+        box->setTag(description.tag);
+        box->setFormat(description.format);
+        box->setDecimals(description.decimals);
+        box->setDigits(description.digits);
+        box->setNegativeAllowed(description.negativeAllowed);
+        box->setBackColor(description.backColor.isValid() ? description.backColor : platform::ui::windowBackColor());
+        box->setBold(description.bold);
+        box->setGeometry(pixels(description.rect));
+        box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+
+        const QString propertyName =
+            m_description.propertyNamesInCapitals ? description.name.toUpper() : description.name;
+        m_fieldIndex.insert(description.name.toUpper(), static_cast<qsizetype>(m_fields.size()));
+        m_fields.push_back(Field{&description, box, propertyName});
+        if (description.hasProperty)
+            connectField(m_fields.back());
+    }
+}
+
+void FieldGridControl::connectField(const Field& field)
+{
+    const QString module = m_description.moduleName;
+    const QString handler = QStringLiteral("txt") + field.propertyName;
+    GTMaskNum* box = field.box;
+    const qsizetype index = m_fieldIndex.value(field.description->name.toUpper());
+    connect(box, &GTMaskNum::changed, this, [this, module, handler, index] {
+        guardSlot(module, handler + QStringLiteral("_Change"), [&] { fieldChanged(m_fields[index]); });
+    });
+    connect(box, &GTMaskNum::keyPressed, this, [module, handler, box](int charCode) {
+        guardSlot(module, handler + QStringLiteral("_KeyPress"), [&] { core::Utilities::MySendKey(charCode, box); });
+    });
+    connect(box, &GTMaskNum::gotFocus, this, [this, module, handler, index] {
+        guardSlot(module, handler + QStringLiteral("_GotFocus"), [&] { fieldGotFocus(m_fields[index]); });
+    });
+}
+
+void FieldGridControl::buildLabels()
+{
+    for (const LabelDescription& description : m_description.labels) {
+        auto* label = new QLabel(m_picChild);
+        label->setObjectName(description.name);
+        if (description.index >= 0)
+            label->setProperty("index", description.index);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(description.text);
+        label->setWordWrap(true);
+        label->setAlignment(description.alignment | Qt::AlignTop);
+        if (description.bold) {
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+        }
+        label->setGeometry(pixels(description.rect));
+        m_labels.append(label);
+    }
+}
+
+void FieldGridControl::buildTabOrder()
+{
+    std::vector<std::pair<int, QWidget*>> order;
+    order.emplace_back(0, m_startSentinel);
+    for (const Field& field : m_fields)
+        order.emplace_back(field.description->tabIndex, field.box);
+    order.emplace_back(m_description.frame.endSentinelTabIndex, m_endSentinel);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+}
+
+// --- members ------------------------------------------------------------------
+
+void FieldGridControl::SetLEAType(core::clsGlobalParam& GParam)
+{
+    platform::errors::trap(m_description.moduleName, QStringLiteral("SetLEAType"), [&] {
+        if (m_description.enablingRule)
+            m_description.enablingRule(*this, GParam);
+        else
+            applyGradeCodeRule(Controls(), GParam);
+    });
+}
+
+QString FieldGridControl::RES_COUNTY_ID() const { return QString::number(core::gResCountyID); }
+
+QString FieldGridControl::RES_SCHOOL_DISTRICT_ID() const { return QString::number(core::gResSchoolDistrictID); }
+
+const FieldGridControl::Field* FieldGridControl::fieldNamed(const QString& name) const
+{
+    const auto found = m_fieldIndex.constFind(name.toUpper());
+    return found == m_fieldIndex.cend() ? nullptr : &m_fields[*found];
+}
+
+bool FieldGridControl::hasProperty(const QString& field) const
+{
+    const Field* found = fieldNamed(field);
+    return found && found->description->hasProperty;
+}
+
+double FieldGridControl::value(const QString& field) const
+{
+    const Field* found = fieldNamed(field);
+    if (!found || !found->description->hasProperty)
+        return 0.0;
+    return found->box->value();
+}
+
+void FieldGridControl::setValue(const QString& field, double newValue)
+{
+    const Field* found = fieldNamed(field);
+    if (!found || !found->description->hasProperty)
+        return;
+    // The flag covers this write only: a write that leaves the box as it was
+    // gives no change notice, and the user's next edit must still count.
+    m_bSettingValue = true;
+    found->box->setValue(newValue);
+    m_bSettingValue = false;
+}
+
+ControlCollection FieldGridControl::Controls() const
+{
+    ControlCollection controls{m_picParent, m_picChild, m_hScroll, m_vScroll, m_picDummy};
+    for (const Field& field : m_fields)
+        controls.append(field.box);
+    controls.append(m_labels);
+    controls.append(m_startSentinel);
+    controls.append(m_endSentinel);
+    return controls;
+}
+
+GTMaskNum* FieldGridControl::box(const QString& field) const
+{
+    const Field* found = fieldNamed(field);
+    return found ? found->box : nullptr;
+}
+
+// --- field handlers -------------------------------------------------------------
+
+void FieldGridControl::fieldChanged(const Field& field)
+{
+    emit propertyChanged(field.propertyName);
+    if (!m_bSettingValue)
+        emit PropChanged();
+    m_bSettingValue = false;
+}
+
+void FieldGridControl::fieldGotFocus(const Field& field)
+{
+    const QPoint canvas = canvasPosition();
+    Vertical_Scroll(-canvas.y(), m_picParent->height() - canvas.y(), field.box->y());
+    Horizontal_Scroll(-canvas.x(), m_picParent->width() - canvas.x(), field.box->x());
+    field.box->setSelection(0, static_cast<int>(field.box->valueText().size()));
+}
+
+// --- layout and scrolling ---------------------------------------------------------
+
+int FieldGridControl::pixels(int twips) const { return platform::ui::twipsToPixels(twips, m_scale); }
+
+QRect FieldGridControl::pixels(const QRect& twipsRect) const { return platform::ui::twipsToPixels(twipsRect, m_scale); }
+
+QPoint FieldGridControl::canvasPosition() const
+{
+    const int border = m_picParent->frameWidth();
+    return m_picChild->pos() - QPoint(border, border);
+}
+
+void FieldGridControl::moveCanvas(int left, int top)
+{
+    const int border = m_picParent->frameWidth();
+    m_picChild->move(left + border, top + border);
+}
+
+int FieldGridControl::viewportInnerWidth() const { return m_picParent->width() - 2 * m_picParent->frameWidth(); }
+
+int FieldGridControl::viewportInnerHeight() const { return m_picParent->height() - 2 * m_picParent->frameWidth(); }
+
+void FieldGridControl::placeBars()
+{
+    const int border = m_picParent->frameWidth();
+    m_hScroll->move(border, border + viewportInnerHeight() - m_hScroll->height());
+    m_vScroll->move(border + viewportInnerWidth() - m_vScroll->width(), border);
+}
+
+void FieldGridControl::ResizeIt()
+{
+    moveCanvas(-m_hScroll->value(), -m_vScroll->value());
+
+    m_picParent->setGeometry(pixels(viewportLeftTwips), m_picParent->y(),
+        std::max(0, width() - pixels(viewportShrinkTwips)), std::max(0, height() - pixels(viewportShrinkTwips)));
+    const int outerWidth = m_picParent->width();
+    const int outerHeight = m_picParent->height();
+    const int canvasWidth = m_picChild->width();
+    const int canvasHeight = m_picChild->height();
+
+    m_vScroll->setVisible(canvasHeight > outerHeight);
+    m_hScroll->setVisible(canvasWidth > outerWidth);
+
+    const int barHeight = m_hScroll->height();
+    const int barWidth = m_vScroll->width();
+    m_hScroll->resize(std::max(0, viewportInnerWidth() - barWidth), barHeight);
+    m_vScroll->resize(barWidth, std::max(0, viewportInnerHeight() - barHeight));
+    placeBars();
+
+    int verticalMax = canvasHeight - outerHeight + barHeight;
+    int horizontalMax = canvasWidth - outerWidth + barWidth;
+    if (verticalMax < 0)
+        verticalMax = 20;
+    if (horizontalMax < 0)
+        horizontalMax = 20;
+    m_vScroll->setRange(0, verticalMax);
+    m_hScroll->setRange(0, horizontalMax);
+    setStep(m_vScroll, verticalMax, 10, &QScrollBar::setPageStep);
+    setStep(m_vScroll, verticalMax, 20, &QScrollBar::setSingleStep);
+    setStep(m_hScroll, horizontalMax, 10, &QScrollBar::setPageStep);
+    setStep(m_hScroll, horizontalMax, 20, &QScrollBar::setSingleStep);
+
+    // Every layout brings the canvas back to its left edge; the vertical
+    // position stays. A canvas narrower than the page leaves no range.
+    m_hScroll->setRange(0, std::max(0, canvasWidth - width() + barWidth));
+    m_hScroll->setValue(0);
+    moveCanvas(-m_hScroll->value(), -m_vScroll->value());
+
+    const int border = m_picParent->frameWidth();
+    m_picDummy->setGeometry(border + m_hScroll->width(), m_hScroll->y(), barWidth, barHeight);
+}
+
+void FieldGridControl::Vertical_Scroll(int visibleTop, int visibleBottom, int fieldTop)
+{
+    const int outerHeight = m_picParent->height();
+    int top = canvasPosition().y();
+    if (fieldTop < visibleTop) {
+        top = std::min(0, top + outerHeight);
+    } else if (fieldTop > visibleBottom) {
+        top = std::max(outerHeight - m_picChild->height(), top - outerHeight);
+    } else {
+        return; // within the window, or exactly on one of its edges
+    }
+    m_vScroll->setValue(-top);
+    // The canvas follows the bar, also where the bar's range stops it.
+    moveCanvas(canvasPosition().x(), -m_vScroll->value());
+}
+
+void FieldGridControl::Horizontal_Scroll(int visibleLeft, int visibleRight, int fieldLeft)
+{
+    const int outerWidth = m_picParent->width();
+    int left = canvasPosition().x();
+    if (fieldLeft < visibleLeft) {
+        left = std::min(0, left + outerWidth);
+    } else if (fieldLeft > visibleRight) {
+        left = std::max(outerWidth - m_picChild->width(), left - outerWidth);
+    } else {
+        return;
+    }
+    m_hScroll->setValue(-left);
+    moveCanvas(-m_hScroll->value(), canvasPosition().y());
+}
+
+void FieldGridControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    guardSlot(m_description.moduleName, QStringLiteral("UserControl_Resize"), [this] { ResizeIt(); });
+}
+
+bool FieldGridControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_picChild && event->type() == QEvent::Resize)
+        guardSlot(m_description.moduleName, QStringLiteral("picChild_Resize"), [this] { ResizeIt(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace entry

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "entry/FieldBinding.h"
+#include "entry/PageDescription.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QFrame;
+class QScrollBar;
+
+namespace core {
+class clsGlobalParam;
+}
+
+namespace platform::ui {
+class GTMaskNum;
+}
+
+namespace entry {
+
+class FocusSentinel;
+
+// The frame of every data-entry page, built from a page description: one
+// masked number box per field and the captions on a canvas (picChild) that
+// keeps its design size, a viewport (picParent) that clips it, with two scroll
+// bars (HScroll1, VScroll1) and a corner box (picDummy), and two focus
+// sentinels on the page (txtDUMMYOnReachEndFocus before the first field,
+// txtDUMMYOnReachEnd after the last) that tell the host the user entered the
+// page or tabbed past its last enabled field. The page computes nothing and
+// reads no database: its host copies values between the boxes and the row by
+// box name (Controls() and the field binding).
+//
+// Events, in this order: Change (declared for pages with a residence choice;
+// this frame never raises it), OnReachEnd, OnEnter and PropChanged (a box
+// changed other than through its field's property: every edit of the user and
+// every direct write of the field binding). The host answers OnEnter with one
+// Tab (Utilities::MySendKeyForm), which brings the focus to the first enabled
+// field.
+//
+// Event handlers run under the central error handler with the page's module
+// name and the procedure's name ("txtRegularADA_GradesTKTO3_GotFocus").
+// Use from the user-interface thread only.
+class FieldGridControl : public QWidget {
+    Q_OBJECT
+
+public:
+    // The description must outlive the page (pages keep theirs static).
+    explicit FieldGridControl(const PageDescription& description, QWidget* parent = nullptr);
+    ~FieldGridControl() override;
+
+    const PageDescription& description() const { return m_description; }
+
+    // Applies the page's enabling rule for the LEA of the working context
+    // (the grade-code rule unless the page brings its own). GParam is not
+    // changed. Hosts call it after each layout of their pages.
+    void SetLEAType(core::clsGlobalParam& GParam);
+
+    // The shared county and district of residence (gResCountyID,
+    // gResSchoolDistrictID) as decimal text.
+    QString RES_COUNTY_ID() const;
+    QString RES_SCHOOL_DISTRICT_ID() const;
+
+    // The field properties, by field name (case does not matter). Reading
+    // gives the box's numeric value, never its shown text; a field without a
+    // property reads 0. Writing stores the value into the box without raising
+    // PropChanged; the user's next edit raises it again. A field without a
+    // property is not written.
+    bool hasProperty(const QString& field) const;
+    double value(const QString& field) const;
+    void setValue(const QString& field, double newValue);
+
+    // Every control of the page: picParent, picChild, HScroll1, VScroll1,
+    // picDummy, the field boxes and the captions in description order, then
+    // txtDUMMYOnReachEndFocus and txtDUMMYOnReachEnd. The position of a
+    // control is its index for SetLEAType.
+    ControlCollection Controls() const;
+
+    // The box of a field (case does not matter); null for no such field.
+    platform::ui::GTMaskNum* box(const QString& field) const;
+
+    // Pixel geometry, for hosts and tests.
+    QFrame* viewport() const { return m_picParent; }
+    QWidget* canvas() const { return m_picChild; }
+    QScrollBar* horizontalBar() const { return m_hScroll; }
+    QScrollBar* verticalBar() const { return m_vScroll; }
+    QWidget* cornerBox() const { return m_picDummy; }
+    FocusSentinel* startSentinel() const { return m_startSentinel; }
+    FocusSentinel* endSentinel() const { return m_endSentinel; }
+    // The canvas position within the viewport's client area (0, 0 at its
+    // top left corner; negative when scrolled).
+    QPoint canvasPosition() const;
+
+signals:
+    void Change();
+    void OnReachEnd();
+    void OnEnter();
+    void PropChanged();
+    // The property-changed notice of a field's change handler, naming the
+    // property as the page spells it.
+    void propertyChanged(const QString& propertyName);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Field {
+        const FieldDescription* description;
+        platform::ui::GTMaskNum* box;
+        QString propertyName;
+    };
+
+    void buildFrame();
+    void buildFields();
+    void buildLabels();
+    void buildTabOrder();
+    void connectField(const Field& field);
+
+    const Field* fieldNamed(const QString& name) const;
+    QRect pixels(const QRect& twipsRect) const;
+    int pixels(int twips) const;
+
+    // Layout and scrolling, in pixels.
+    void ResizeIt();
+    void placeBars();
+    void moveCanvas(int left, int top);
+    int viewportInnerWidth() const;
+    int viewportInnerHeight() const;
+    void Vertical_Scroll(int visibleTop, int visibleBottom, int fieldTop);
+    void Horizontal_Scroll(int visibleLeft, int visibleRight, int fieldLeft);
+    void fieldGotFocus(const Field& field);
+    void fieldChanged(const Field& field);
+
+    const PageDescription& m_description;
+    double m_scale = 1.0;
+    QFrame* m_picParent = nullptr;
+    QWidget* m_picChild = nullptr;
+    QScrollBar* m_hScroll = nullptr;
+    QScrollBar* m_vScroll = nullptr;
+    QWidget* m_picDummy = nullptr;
+    FocusSentinel* m_startSentinel = nullptr;
+    FocusSentinel* m_endSentinel = nullptr;
+    std::vector<Field> m_fields;
+    QHash<QString, qsizetype> m_fieldIndex; // upper-cased field name -> m_fields
+    ControlCollection m_labels;
+    // True from a write through a field property until that write is over.
+    bool m_bSettingValue = false;
+};
+
+} // namespace entry
