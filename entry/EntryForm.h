@@ -131,6 +131,10 @@ private:
     void fillPages(bool clear);
     std::unique_ptr<platform::db::Recordset> readRows() const;
 
+    // The screen's own check before a save; false: no save. Save and
+    // Check/Save then return the screen to its last loaded or saved values,
+    // a close keeps it open with the user's edits.
+    bool checkBeforeSave(const QString& procedure);
     // The save that Save, Check/Save and a saving close share; true when the
     // row, its computed values and the status row were stored.
     bool saveData(const QString& procedure);

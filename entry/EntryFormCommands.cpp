@@ -80,13 +80,8 @@ bool EntryForm::Form_QueryUnload()
                PromptIcon::Question)
             == Answer::Yes) {
         BusyScreen busy(*this);
-        if (m_description.hooks.checkBeforeSave) {
-            bool goOn = false;
-            if (!platform::errors::trap(module, procedure, [&] { goOn = m_description.hooks.checkBeforeSave(*this); })
-                || !goOn)
-                return false; // the user's edits stay on the open screen
-        }
-        if (!saveData(procedure))
+        // A refused check or a failed save keeps the screen open with the user's edits.
+        if (!checkBeforeSave(procedure) || !saveData(procedure))
             return false;
         if (core::gPYCorrectionMode) {
             platform::errors::trap(module, procedure, [this] { recordCorrection(); });

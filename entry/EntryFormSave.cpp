@@ -40,29 +40,33 @@ void restorePosition(platform::db::Recordset& rs, int position)
 
 } // namespace
 
+bool EntryForm::checkBeforeSave(const QString& procedure)
+{
+    if (!m_description.hooks.checkBeforeSave)
+        return true;
+    bool goOn = false;
+    if (!platform::errors::trap(m_description.moduleName, procedure,
+            [&] { goOn = m_description.hooks.checkBeforeSave(*this); }))
+        return false; // a check that could not run lets nothing be saved
+    if (!goOn && procedure != QLatin1String("Form_QueryUnload"))
+        cmdCancel_Click(); // the screen returns to what it last loaded or saved
+    return goOn;
+}
+
 void EntryForm::cmdRecalculate_Click()
 {
-    if (m_description.hooks.checkBeforeSave) {
-        bool goOn = false;
-        if (!platform::errors::trap(m_description.moduleName, QStringLiteral("cmdRecalculate_Click"),
-                [&] { goOn = m_description.hooks.checkBeforeSave(*this); })
-            || !goOn)
-            return;
-    }
+    const QString procedure = QStringLiteral("cmdRecalculate_Click");
+    if (!checkBeforeSave(procedure))
+        return;
     BusyScreen busy(*this);
-    saveData(QStringLiteral("cmdRecalculate_Click"));
+    saveData(procedure);
 }
 
 void EntryForm::cmdEditCheck_Click()
 {
     const QString procedure = QStringLiteral("cmdEditCheck_Click");
-    if (m_description.hooks.checkBeforeSave) {
-        bool goOn = false;
-        if (!platform::errors::trap(m_description.moduleName, procedure,
-                [&] { goOn = m_description.hooks.checkBeforeSave(*this); })
-            || !goOn)
-            return;
-    }
+    if (!checkBeforeSave(procedure))
+        return;
     BusyScreen busy(*this);
     if (!saveData(procedure))
         return;
