@@ -6,6 +6,7 @@
 #include "core/clsMyAdoUtils.h"
 #include "platform/component/ComponentFactory.h"
 #include "platform/db/Connection.h"
+#include "platform/settings/InstallationFolder.h"
 #include "platform/settings/Settings.h"
 
 #include <QFile>
@@ -40,6 +41,7 @@ void ScreenFixture::SetUp()
     ASSERT_TRUE(m_folders.isValid());
     setVariable("VENTRASOL_HOME", installation.basePath());
     setVariable("XDG_CONFIG_HOME", m_folders.filePath(QStringLiteral("config")));
+    platform::setInstallationFolder(installation.basePath());
     platform::reloadSettingsEnvironment();
     platform::component::setComponentFolder(QStringLiteral(VENTRASOL_COMPONENT_DIR));
 
@@ -74,6 +76,7 @@ void ScreenFixture::TearDown()
         core::gAdoUtils->CloseConn();
     core::gAdoUtils.reset();
     core::gPeriodMode.clear();
+    platform::setInstallationFolder(QString());
 }
 
 void ScreenFixture::setPeriod(qint32 period, const QString& mode)

@@ -27,11 +27,16 @@ namespace tests {
 // attendance screen (form 21) for fiscal year 2017. Every prompt must be
 // scripted and every trapped error expected.
 class ScreenFixture : public ::testing::Test {
-protected:
+public:
     static constexpr qint32 County = 51;
     static constexpr qint32 District = 61040;
     static constexpr qint32 Year = 2017;
 
+    // Statements on the installation's database, on a connection of their own.
+    void execute(const QString& sql, const std::vector<platform::Value>& params = {});
+    platform::Value scalar(const QString& sql, const std::vector<platform::Value>& params = {});
+
+protected:
     ScreenFixture();
     ~ScreenFixture() override;
 
@@ -41,10 +46,6 @@ protected:
     // Puts the working context in a period (1, 2 or 3) and period mode ("1",
     // "2", "3", "PY_P2", "PY_ANNUAL") and binds the components of that period.
     void setPeriod(qint32 period, const QString& mode = QString());
-
-    // Statements on the installation's database, on a connection of their own.
-    void execute(const QString& sql, const std::vector<platform::Value>& params = {});
-    platform::Value scalar(const QString& sql, const std::vector<platform::Value>& params = {});
 
     // The district's ATT_SD column in the working period (Null without a row).
     platform::Value storedValue(const QString& column);

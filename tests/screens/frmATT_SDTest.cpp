@@ -1,21 +1,30 @@
 #include "screens/district/ATT_SD/frmATT_SD.h"
 
 #include "app/modMain.h"
+#include "app/modValidationCalculation.h"
 #include "core/Globals.h"
 #include "core/clsMyCRC32.h"
 #include "core/ctlTabCombo.h"
 #include "entry/CertificateKeys.h"
+#include "entry/CorrectionReasonDialog.h"
 #include "entry/PendingServices.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
+#include "platform/settings/Settings.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/support/PdfText.h"
 
+#include <QDesktopServices>
 #include <QFile>
+#include <QStringList>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
+#include <QUrl>
+
+#include <array>
 
 namespace {
 
@@ -313,3 +322,363 @@ TEST_F(frmATT_SDTest, CancelReturnsToWhatWasLastLoadedOrSaved)
     EXPECT_TRUE(screen->close());
     EXPECT_TRUE(prompter.prompts().empty());
 }
+
+namespace {
+
+// The necessary small school screen of the district: one school's row with
+// every field it has at 1, and its status row certified and checked.
+void addCertifiedSmallSchool(tests::ScreenFixture& fixture, qint32 period)
+{
+    QStringList columns;
+    QStringList values;
+    for (const char* column :
+        {"NumberOfFTTeachers", "RegularADA_GradesTKTO3", "RegularADA_Total", "ExtYearSpEd_Grades4TO6", "ADATotal_Total",
+            "NumberOfFTEEmployees", "RegularADA_Grades9TO12", "ADATotal_Grades9TO12", "PY_NumberofFTTeachers",
+            "PY_RegularADA_Grades9TO12"}) {
+        columns << QString::fromLatin1(column);
+        values << QStringLiteral("1");
+    }
+    fixture.execute(QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, %1) "
+                                   "VALUES (?, ?, ?, ?, 7001, %2)")
+                        .arg(columns.join(u','), values.join(u',')),
+        {tests::ScreenFixture::Year, period, tests::ScreenFixture::County, tests::ScreenFixture::District});
+    fixture.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                   "PERIOD_ID, FISCAL_YEAR, NUM_RECORD, CERTIFICATE_NUMBER, NUM_ERROR, NUM_WARNING, "
+                                   "LAST_EDIT_CHECK_DATE) VALUES (115, ?, ?, 0, ?, ?, 1, 77, 2, 3, '2017-10-01T10:00:00')"),
+        {tests::ScreenFixture::County, tests::ScreenFixture::District, period, tests::ScreenFixture::Year});
+}
+
+// A saved district row of a period with 1 in every extended-year span.
+void addSavedAttendance(tests::ScreenFixture& fixture, qint32 period)
+{
+    fixture.execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                   "ExtYearSpEd_GradesTKTO3, ExtYearSpEd_Grades4TO6, ExtYearSpEd_Grades7TO8, "
+                                   "ExtYearSpEd_Grades9TO12, GainLoss_RegularADA_GradesTKTO3) "
+                                   "VALUES (?, ?, ?, ?, 0, 1, 1, 1, 1, -4.5)"),
+        {tests::ScreenFixture::Year, period, tests::ScreenFixture::County, tests::ScreenFixture::District});
+}
+
+} // namespace
+
+TEST_F(frmATT_SDTest, TheAnnualNoticeComesOncePerOpeningInTheAnnualModesOnly)
+{
+    const struct {
+        qint32 period;
+        const char* mode;
+        bool notice;
+    } cases[] = {{3, "3", true}, {3, "PY_ANNUAL", true}, {2, "2", false}, {2, "PY_P2", false}, {1, "1", false}};
+    for (const auto& c : cases) {
+        setPeriod(c.period, QString::fromLatin1(c.mode));
+        const size_t before = prompter.prompts().size();
+        if (c.notice)
+            prompter.expect(PromptKind::Message);
+        auto screen = openScreen();
+        ASSERT_TRUE(screen);
+        // Another window in front and back again: no second notice.
+        QWidget other;
+        ASSERT_TRUE(tests::showActive(*qobject_cast<entry::EntryForm*>(screen.get())));
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        ASSERT_EQ(prompter.prompts().size(), before + (c.notice ? 1 : 0)) << c.mode;
+        if (c.notice) {
+            EXPECT_EQ(prompter.prompts().back().text, frmATT_SD::AnnualNotice);
+            EXPECT_EQ(prompter.prompts().back().title, AppTitle);
+            EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Information);
+        }
+        EXPECT_TRUE(screen->close());
+        EXPECT_FALSE(core::gEntryFormActivated);
+    }
+    EXPECT_TRUE(frmATT_SD::AnnualNotice.endsWith(u"C-1 through C-12. "));
+}
+
+TEST_F(frmATT_SDTest, AtAnnualZeroExtendedYearAdaAsksBeforeZeroingTheSmallSchools)
+{
+    const struct {
+        std::array<double, 4> spans; // A-2 TK-3, 4-6, 7-8, 9-12
+        const char* schools;         // the question's middle line; none: no question
+        bool zeroesElementary;
+        bool zeroesHigh;
+    } cases[] = {
+        {{0, 0, 0, 0}, "will zero out all Necessary Small School records.", true, true},
+        {{2, -2, 0, 5}, "will zero out all Necessary Small Elementary School records.", true, false},
+        {{0.1, 0.2, -0.3, 5}, "will zero out all Necessary Small Elementary School records.", true, false},
+        {{1, 0, 0, 0}, "will zero out all Necessary Small High School records.", false, true},
+        {{1, 1, 1, 1}, nullptr, false, false},
+    };
+    setPeriod(3);
+    for (const auto& c : cases) {
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            if (!c.schools && answer == Answer::No)
+                continue;
+            execute(QStringLiteral("DELETE FROM ATT_SD"));
+            execute(QStringLiteral("DELETE FROM NSS"));
+            execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS"));
+            addSavedAttendance(*this, 3);
+            addCertifiedSmallSchool(*this, 3);
+            core::gEntryFormActivated = true; // the notice is another test's matter
+            auto screen = openScreen();
+            ASSERT_TRUE(screen);
+            const char* spans[] = {"GradesTKTO3", "Grades4TO6", "Grades7TO8", "Grades9TO12"};
+            for (int i = 0; i < 4; ++i)
+                screen->pages()[0]->setValue(QStringLiteral("ExtYearSpEd_") + QString::fromLatin1(spans[i]), c.spans[size_t(i)]);
+            typeInto(*screen, QStringLiteral("RegularADA_Grades7TO8"), QStringLiteral("6"));
+            const size_t before = prompter.prompts().size();
+            if (c.schools)
+                prompter.expect(PromptKind::YesNo, answer);
+
+            screen->cmdRecalculate->click();
+
+            const std::string label = std::string(c.schools ? c.schools : "none") + (answer == Answer::Yes ? " Yes" : " No");
+            if (c.schools) {
+                ASSERT_EQ(prompter.prompts().size(), before + 1) << label;
+                const auto& question = prompter.prompts().back();
+                EXPECT_EQ(question.text, QStringLiteral("Saving zero data for Extended Year Special Zerirovad ADA\r\n%1\r\n"
+                                                        "Do you wish to continue?")
+                                             .arg(QString::fromLatin1(c.schools)))
+                    << label;
+                EXPECT_EQ(question.icon, PromptIcon::Warning);
+                EXPECT_EQ(question.title, AppTitle);
+            } else {
+                EXPECT_EQ(prompter.prompts().size(), before) << label;
+            }
+            const auto nss = [this](const char* column) {
+                return scalar(QStringLiteral("SELECT %1 FROM NSS").arg(QString::fromLatin1(column))).toDouble();
+            };
+            if (answer == Answer::No) {
+                // Reverted, nothing saved, the small schools untouched.
+                EXPECT_FALSE(screen->isDirty()) << label;
+                EXPECT_EQ(shownValue(*screen, QStringLiteral("RegularADA_Grades7TO8")), 0.0) << label;
+                EXPECT_EQ(shownValue(*screen, QStringLiteral("ExtYearSpEd_GradesTKTO3")), 1.0) << label;
+                EXPECT_TRUE(storedValue(QStringLiteral("RegularADA_Grades7TO8")).isNull()) << label;
+                EXPECT_EQ(nss("NumberOfFTTeachers"), 1.0) << label;
+                EXPECT_EQ(nss("NumberOfFTEEmployees"), 1.0) << label;
+                EXPECT_EQ(statusValue(115, QStringLiteral("CERTIFICATE_NUMBER")).toLong(), 77) << label;
+            } else {
+                EXPECT_EQ(storedValue(QStringLiteral("RegularADA_Grades7TO8")).toDouble(), 6.0) << label;
+                EXPECT_EQ(storedValue(QStringLiteral("ExtYearSpEd_Grades4TO6")).toDouble(), c.spans[1]) << label;
+                EXPECT_EQ(nss("NumberOfFTTeachers"), c.zeroesElementary ? 0.0 : 1.0) << label;
+                EXPECT_EQ(nss("RegularADA_GradesTKTO3"), c.zeroesElementary ? 0.0 : 1.0) << label;
+                EXPECT_EQ(nss("ADATotal_Total"), c.zeroesElementary ? 0.0 : 1.0) << label;
+                EXPECT_EQ(nss("PY_NumberofFTTeachers"), c.zeroesElementary ? 0.0 : 1.0) << label;
+                EXPECT_EQ(nss("NumberOfFTEEmployees"), c.zeroesHigh ? 0.0 : 1.0) << label;
+                EXPECT_EQ(nss("ADATotal_Grades9TO12"), c.zeroesHigh ? 0.0 : 1.0) << label;
+                EXPECT_EQ(nss("PY_RegularADA_Grades9TO12"), c.zeroesHigh ? 0.0 : 1.0) << label;
+                // At Annual a save leaves the small school screen's check results.
+                EXPECT_EQ(statusValue(115, QStringLiteral("NUM_ERROR")).toLong(), 2) << label;
+            }
+            screen.reset();
+        }
+    }
+}
+
+TEST_F(frmATT_SDTest, AFirstSaveAtAnnualAsksNothing)
+{
+    setPeriod(3);
+    addCertifiedSmallSchool(*this, 3);
+    prompter.expect(PromptKind::Message); // the Annual notice
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("5"));
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(prompter.prompts().size(), 1u);
+    EXPECT_EQ(storedValue(QStringLiteral("RegularADA_Grades4TO6")).toDouble(), 5.0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NumberOfFTTeachers FROM NSS")).toDouble(), 1.0);
+}
+
+TEST_F(frmATT_SDTest, AtAnnualTheHiddenPriorYearPageIsStillLoadedAndWrittenBack)
+{
+    setPeriod(3);
+    addSavedAttendance(*this, 3);
+    core::gEntryFormActivated = true;
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->page(QStringLiteral("ctlATT_SD_33"))->isVisible());
+    EXPECT_EQ(shownValue(*screen, QStringLiteral("GainLoss_RegularADA_GradesTKTO3")), -4.5);
+    typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("5"));
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(storedValue(QStringLiteral("GainLoss_RegularADA_GradesTKTO3")).toDouble(), -4.5);
+    EXPECT_EQ(storedValue(QStringLiteral("GainLoss_ADA_Total")).toDouble(), -4.5);
+}
+
+TEST_F(frmATT_SDTest, ASaveOutsideAnnualEmptiesTheSmallSchoolCheckResults)
+{
+    for (const qint32 period : {1, 2, 3}) {
+        execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS"));
+        setPeriod(period);
+        addCertifiedSmallSchool(*this, period);
+        core::gEntryFormActivated = true;
+        auto screen = openScreen();
+        ASSERT_TRUE(screen);
+        typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("5"));
+        screen->cmdRecalculate->click();
+        const bool emptied = period != 3;
+        EXPECT_EQ(statusValue(115, QStringLiteral("NUM_ERROR")).isNull(), emptied) << period;
+        EXPECT_EQ(statusValue(115, QStringLiteral("NUM_WARNING")).isNull(), emptied) << period;
+        EXPECT_EQ(statusValue(115, QStringLiteral("LAST_EDIT_CHECK_DATE")).isNull(), emptied) << period;
+        EXPECT_EQ(statusValue(115, QStringLiteral("CERTIFICATE_NUMBER")).toLong(), 77) << period;
+        screen.reset();
+    }
+}
+
+TEST_F(frmATT_SDTest, AFailedSaveWritesNothingKeepsTheTypedValuesAndSaysSo)
+{
+    // A first save that cannot add the row.
+    execute(QStringLiteral("CREATE TRIGGER refuse_add BEFORE INSERT ON ATT_SD BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("5"));
+    errors.expect(ErrorAction::Ignore);
+    prompter.expect(PromptKind::Message);
+    screen->cmdEditCheck->click();
+    ASSERT_EQ(errors.reports().size(), 1u);
+    EXPECT_EQ(errors.reports()[0].module, u"frmATT_SD");
+    EXPECT_EQ(errors.reports()[0].procedure, u"bSaveRecord");
+    ASSERT_EQ(prompter.prompts().size(), 1u);
+    EXPECT_EQ(prompter.prompts()[0].text, u"The data could not be saved. The screen keeps what you entered.");
+    EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Warning);
+    EXPECT_TRUE(screen->isDirty());
+    EXPECT_EQ(shownValue(*screen, QStringLiteral("RegularADA_Grades4TO6")), 5.0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM LEA_FORMS_STATUS")).toLong(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Error_Log")).toLong(), 0);
+
+    // Cancel drops the row the failed save began: the pages are cleared, and
+    // the next save adds the row once.
+    screen->cmdCancel->click();
+    EXPECT_EQ(shownValue(*screen, QStringLiteral("RegularADA_Grades4TO6")), 0.0);
+    execute(QStringLiteral("DROP TRIGGER refuse_add"));
+    typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("6"));
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ATT_SD")).toLong(), 1);
+    EXPECT_EQ(storedValue(QStringLiteral("RegularADA_Total")).toDouble(), 6.0);
+    const Value savedKey = statusValue(21, QStringLiteral("CERTIFICATE_NUMBER"));
+
+    // A save whose second write fails (the computed prior-year total) leaves
+    // the stored row, its key and its status row as they were.
+    execute(QStringLiteral("CREATE TRIGGER refuse_total BEFORE UPDATE OF GainLoss_ADA_Total ON ATT_SD "
+                           "WHEN NEW.GainLoss_ADA_Total <> 0 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("8"));
+    typeInto(*screen, QStringLiteral("GainLoss_RegularADA_Grades7TO8"), QStringLiteral("-2"));
+    errors.expect(ErrorAction::Ignore);
+    prompter.expect(PromptKind::Message);
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(errors.reports().back().procedure, u"cmdRecalculate_Click");
+    EXPECT_EQ(storedValue(QStringLiteral("RegularADA_Grades4TO6")).toDouble(), 6.0);
+    EXPECT_EQ(storedValue(QStringLiteral("GainLoss_RegularADA_Grades7TO8")).toDouble(), 0.0);
+    EXPECT_EQ(statusValue(21, QStringLiteral("CERTIFICATE_NUMBER")), savedKey);
+    EXPECT_TRUE(screen->isDirty());
+    EXPECT_EQ(shownValue(*screen, QStringLiteral("GainLoss_RegularADA_Grades7TO8")), -2.0);
+
+    // Closing: the save fails again, and the screen stays open with the edits.
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    errors.expect(ErrorAction::Ignore);
+    prompter.expect(PromptKind::Message);
+    EXPECT_FALSE(screen->close());
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(screen->isDirty());
+}
+
+TEST_F(frmATT_SDTest, WithoutTheCalculationComponentNothingIsSaved)
+{
+    execute(QStringLiteral("UPDATE ComponentConfiguration SET ComponentName = 'Nothere' WHERE ComponentTypeID IN "
+                           "(SELECT ComponentTypeID FROM ComponentType WHERE ComponentTypeName = 'Calculate')"));
+    prompter.expect(PromptKind::Message); // the component check names what is missing
+    EXPECT_FALSE(app::modValidationCalculation::ComponentStatus(Year, 2));
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("5"));
+    prompter.expect(PromptKind::Message).expect(PromptKind::Message);
+    screen->cmdRecalculate->click();
+    ASSERT_EQ(prompter.prompts().size(), 3u);
+    EXPECT_EQ(prompter.prompts()[1].text, u"Cannot create calculation object");
+    EXPECT_EQ(prompter.prompts()[1].icon, PromptIcon::Warning);
+    EXPECT_EQ(prompter.prompts()[2].text, u"The data could not be saved. The screen keeps what you entered.");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ATT_SD")).toLong(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM LEA_FORMS_STATUS")).toLong(), 0);
+    EXPECT_TRUE(screen->isDirty());
+}
+
+TEST_F(frmATT_SDTest, AScreenWhoseRowCannotBeReadIsNotShown)
+{
+    execute(QStringLiteral("ALTER TABLE ATT_SD RENAME TO ATT_SD_ASIDE"));
+    errors.expect(ErrorAction::Ignore);
+    EXPECT_EQ(frmATT_SD::open(), nullptr);
+    ASSERT_EQ(errors.reports().size(), 1u);
+    EXPECT_EQ(errors.reports()[0].module, u"frmATT_SD");
+    EXPECT_EQ(errors.reports()[0].procedure, u"Form_Load");
+}
+
+namespace {
+
+// Records the addresses the desktop is asked to open.
+class AddressRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+} // namespace
+
+TEST_F(frmATT_SDTest, HelpOpensTheFundingWebPageOnlyWhenItIsAWebAddress)
+{
+    AddressRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    const auto unsetHandlers = qScopeGuard([] {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    });
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    screen->mnuHelp_Help->trigger();
+    ASSERT_EQ(recorder.opened.size(), 1);
+    EXPECT_EQ(recorder.opened[0].toString(), u"https://www.ndz.example/fg/pa/");
+    screen->ctlTabCombo1->NextControl();
+    screen->ctlTabCombo1->NextControl();
+    screen->mnuHelp_Help->trigger();
+    EXPECT_EQ(recorder.opened.size(), 2);
+
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "ftp://www.ndz.example/", ""}) {
+        ASSERT_TRUE(platform::saveSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"),
+            QStringLiteral("FundingWebPage"), QString::fromLatin1(address)));
+        EXPECT_FALSE(entry::EntryForm::OpenHelpWebPage(1)) << address;
+    }
+    EXPECT_EQ(recorder.opened.size(), 2);
+}
+
+TEST_F(frmATT_SDTest, InACorrectionModeClosingTakesTheCorrectionReasonOfEverySave)
+{
+    int dialogs = 0;
+    const entry::CorrectionReasonDialogOpener previous
+        = entry::setCorrectionReasonDialogOpener([&dialogs] { ++dialogs; });
+    setPeriod(2, QStringLiteral("PY_P2"));
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("5"));
+    screen->cmdRecalculate->click();
+    EXPECT_TRUE(core::gPYCorrectionMode);
+    // Changed again: the reason of the first save, the question, the reason of the closing save.
+    typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("6"));
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    EXPECT_TRUE(screen->close());
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_FALSE(core::gPYCorrectionMode);
+    EXPECT_EQ(storedValue(QStringLiteral("RegularADA_Grades4TO6")).toDouble(), 6.0);
+
+    // Unchanged after a save: one reason, no question.
+    screen = openScreen();
+    typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("7"));
+    screen->cmdRecalculate->click();
+    EXPECT_TRUE(screen->close());
+    EXPECT_EQ(dialogs, 3);
+    EXPECT_EQ(prompter.prompts().size(), 1u);
+    entry::setCorrectionReasonDialogOpener(previous);
+}
+
+#include "frmATT_SDTest.moc"
