@@ -11,8 +11,10 @@
 #include "platform/ui/Twips.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -77,11 +79,12 @@ void FieldGridControl::buildFrame()
     m_endSentinel = new FocusSentinel(this);
     m_endSentinel->setObjectName(QStringLiteral("txtDUMMYOnReachEnd"));
     m_endSentinel->setGeometry(pixels(frame.endSentinel));
-    connect(m_startSentinel, &FocusSentinel::focusEntered, this, [this] {
-        guardSlot(m_description.moduleName, QStringLiteral("txtDUMMYOnReachEndFocus_GotFocus"), [this] { emit OnEnter(); });
+    const QString module = m_description.moduleName;
+    connect(m_startSentinel, &FocusSentinel::focusEntered, this, [this, module] {
+        guardSlot(module, QStringLiteral("txtDUMMYOnReachEndFocus_GotFocus"), [this] { emit OnEnter(); });
     });
-    connect(m_endSentinel, &FocusSentinel::focusEntered, this, [this] {
-        guardSlot(m_description.moduleName, QStringLiteral("txtDUMMYOnReachEnd_GotFocus"), [this] { emit OnReachEnd(); });
+    connect(m_endSentinel, &FocusSentinel::focusEntered, this, [this, module] {
+        guardSlot(module, QStringLiteral("txtDUMMYOnReachEnd_GotFocus"), [this] { emit OnReachEnd(); });
     });
 
     m_picParent = new QFrame(this);
@@ -112,17 +115,11 @@ void FieldGridControl::buildFrame()
 
     // Only the sentinels and the field boxes take the focus by Tab, so Tab
     // from the last enabled field always reaches the end sentinel.
-    for (QWidget* control : {static_cast<QWidget*>(m_picParent), m_picChild, static_cast<QWidget*>(m_hScroll),
-             static_cast<QWidget*>(m_vScroll), m_picDummy})
+    for (QWidget* control : QList<QWidget*>{m_picParent, m_picChild, m_hScroll, m_vScroll, m_picDummy})
         control->setFocusPolicy(Qt::NoFocus);
 
-    const QString module = m_description.moduleName;
-    connect(m_hScroll, &QScrollBar::sliderMoved, this, [this, module](int value) {
-        guardSlot(module, QStringLiteral("HScroll1_Scroll"), [&] { moveCanvas(-value, canvasPosition().y()); });
-    });
-    connect(m_vScroll, &QScrollBar::sliderMoved, this, [this, module](int value) {
-        guardSlot(module, QStringLiteral("VScroll1_Scroll"), [&] { moveCanvas(canvasPosition().x(), -value); });
-    });
+    // The bars track their thumbs: the canvas follows while one is dragged,
+    // after a click and when code sets a value.
     connect(m_hScroll, &QScrollBar::valueChanged, this, [this, module](int value) {
         guardSlot(module, QStringLiteral("HScroll1_Change"), [&] {
             moveCanvas(-value, canvasPosition().y());
@@ -150,6 +147,13 @@ void FieldGridControl::buildFields()
         box->setNegativeAllowed(description.negativeAllowed);
         box->setBackColor(description.backColor.isValid() ? description.backColor : platform::ui::windowBackColor());
         box->setBold(description.bold);
+        // The system button-text colour in every state, so a disabled box
+        // still shows its total legibly on the grey.
+        QPalette palette = box->palette();
+        const QColor text = palette.color(QPalette::Active, QPalette::ButtonText);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::Text, text);
+        box->setPalette(palette);
         box->setGeometry(pixels(description.rect));
         box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 
@@ -195,7 +199,16 @@ void FieldGridControl::buildLabels()
             bold.setBold(true);
             label->setFont(bold);
         }
-        label->setGeometry(pixels(description.rect));
+        QRect rect = pixels(description.rect);
+        // A caption designed for one text line stays on one line. The fonts
+        // here run a little wider than the design's, so such a caption grows
+        // to the right rather than lose its end.
+        const QFontMetrics metrics(label->font());
+        if (rect.height() < 2 * metrics.lineSpacing()) {
+            label->setWordWrap(false);
+            rect.setWidth(std::max(rect.width(), metrics.horizontalAdvance(description.text)));
+        }
+        label->setGeometry(rect);
         m_labels.append(label);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/FieldBinding.h"
+#include "entry/FocusSentinel.h"
 #include "entry/PageDescription.h"
 
 #include <QHash>
@@ -21,8 +22,6 @@ class GTMaskNum;
 }
 
 namespace entry {
-
-class FocusSentinel;
 
 // The frame of every data-entry page, built from a page description: one
 // masked number box per field and the captions on a canvas (picChild) that

@@ -29,19 +29,19 @@ enum class FieldKind { Number };
 
 struct FieldDescription {
     // The field, the table column and the property; the box is "txt" + name.
-    QString name;
+    QString name{};
     FieldKind kind = FieldKind::Number;
     // The design-time role word: empty, "disabled" or grade codes ("K;O;T;3").
-    QString tag;
+    QString tag{};
     int tabIndex = 0;
-    QRect rect;
+    QRect rect{};
     QString format = QString::fromLatin1(platform::ui::GTMaskNum::defaultFormat);
     int decimals = 2;
     // Digits accepted before the decimal point.
     int digits = 7;
     bool negativeAllowed = false;
     // The design background; an invalid colour is the system window colour.
-    QColor backColor;
+    QColor backColor{};
     bool bold = false;
     // Whether Tab stops at the box (when it is enabled).
     bool tabStop = true;
@@ -53,12 +53,12 @@ struct FieldDescription {
 
 struct LabelDescription {
     // The control name; captions of one control array share it.
-    QString name;
+    QString name{};
     // The position in its control array, -1 for a single label.
     int index = -1;
     // Shown exactly as given, wrapped at word boundaries within the rect.
-    QString text;
-    QRect rect;
+    QString text{};
+    QRect rect{};
     bool bold = false;
     Qt::Alignment alignment = Qt::AlignLeft;
 };
@@ -86,16 +86,16 @@ using EnablingRule = std::function<void(FieldGridControl& page, const core::clsG
 
 struct PageDescription {
     // The module name of the page's error reports ("ctlATT_SD_1").
-    QString moduleName;
-    FrameGeometry frame;
+    QString moduleName{};
+    FrameGeometry frame{};
     // The page's default font: the family MS Sans Serif stands for, at this size.
     double fontPointSize = 8.25;
     // Whether the properties and their change notices spell the field names
     // in capitals (the box and the column keep the field's own spelling).
     bool propertyNamesInCapitals = false;
-    std::vector<FieldDescription> fields;
-    std::vector<LabelDescription> labels;
-    EnablingRule enablingRule;
+    std::vector<FieldDescription> fields{};
+    std::vector<LabelDescription> labels{};
+    EnablingRule enablingRule{};
 };
 
 } // namespace entry

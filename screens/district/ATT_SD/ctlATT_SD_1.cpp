@@ -84,7 +84,8 @@ PageDescription makeDescription()
     }
 
     const auto bold = true;
-    page.labels.push_back({QStringLiteral("lblFieldsH"), -1, QStringLiteral("Regular ADA"), {120, 540, 5100, 300}, bold});
+    page.labels.push_back(
+        {QStringLiteral("lblFieldsH"), -1, QStringLiteral("Regular ADA"), {120, 540, 5100, 300}, bold});
     for (const Column& column : columns)
         page.labels.push_back({QString::fromLatin1(column.headingLabel), -1, QString::fromLatin1(column.heading),
             {column.left, 540, boxWidth, 300}, bold, Qt::AlignHCenter});

@@ -1,0 +1,42 @@
+#include "core/clsGlobalParam.h"
+#include "screens/district/ATT_SD/ctlATT_SD_1.h"
+#include "screens/district/ATT_SD/ctlATT_SD_2.h"
+#include "screens/district/ATT_SD/ctlATT_SD_3.h"
+
+#include "tests/screens/PageTestSupport.h"
+
+#include <QDir>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pictures of each page for review, in the build folder (screenshots/): the
+// page as the screen first shows it, and its whole canvas.
+template <typename Page>
+void photograph(const QString& name)
+{
+    screens_test::PageHost<Page> host({900, 480});
+    core::clsGlobalParam context;
+    context.GradeEditLow = 0;
+    context.GradeEditHigh = 12;
+    host.page->SetLEAType(context);
+    for (const entry::FieldDescription& field : host.page->description().fields)
+        host.box(field.name)->setValue(field.tag.isEmpty() ? 1234.5 : -98765.25);
+    ASSERT_TRUE(host.show());
+
+    const QString folder = QStringLiteral(VENTRASOL_BINARY_DIR "/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QPixmap page = host.window.grab();
+    const QPixmap canvas = host.page->canvas()->grab();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(page.save(folder + u'/' + name + QStringLiteral(".png")));
+    EXPECT_TRUE(canvas.save(folder + u'/' + name + QStringLiteral("-canvas.png")));
+}
+
+TEST(PageScreenshot, RegularAda) { photograph<screens::district::ctlATT_SD_1>(QStringLiteral("ctlATT_SD_1")); }
+TEST(PageScreenshot, OtherPrograms) { photograph<screens::district::ctlATT_SD_2>(QStringLiteral("ctlATT_SD_2")); }
+TEST(PageScreenshot, PriorYear) { photograph<screens::district::ctlATT_SD_3>(QStringLiteral("ctlATT_SD_3")); }
+
+} // namespace
