@@ -1,5 +1,6 @@
 #include "app/OnFormOpen.h"
 
+#include "app/MainWindowServices.h"
 #include "app/UserGroups.h"
 #include "app/frmMain.h"
 #include "app/frmNewUser.h"
@@ -57,6 +58,8 @@ void OnFormOpen(core::clsGlobalParam& GParam)
         }
         frmMain* main = frmMain::instance();
         if (caller == QLatin1String("frmMain")) {
+            if (MainWindowServices* lists = mainWindowServices())
+                lists->disableListsUntilLeaChosen();
             if (main)
                 main->setEnabled(true);
         } else if (caller != QLatin1String("New User") && main) {

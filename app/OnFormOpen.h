@@ -10,9 +10,10 @@ namespace app::modMain {
 // context's status row (LEA_FORMS_STATUS of its fiscal year, period, LEA and
 // FormNo; zero counts and no dates without a row) into the context, then acts
 // on gCurrentFormName: "New User" and "Update User" fill the contact dialog's
-// user-group list; any name but "New User" and "frmMain" disables the main
-// window, which the caller enables again when it closes. Failures go to the
-// central error handler.
+// user-group list; "frmMain" leaves the main window's lists disabled until an
+// LEA is chosen (MainWindowServices) and enables the window; any name but
+// "New User" and "frmMain" disables the main window, which the caller enables
+// again when it closes. Failures go to the central error handler.
 void OnFormOpen(core::clsGlobalParam& GParam);
 
 } // namespace app::modMain

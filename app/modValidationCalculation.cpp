@@ -1,21 +1,37 @@
 #include "app/modValidationCalculation.h"
 
+#include "app/ErrorLogCommand.h"
+#include "app/reports/rptErrorLog.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
+#include "core/Utilities.h"
 #include "platform/component/ComponentFactory.h"
 #include "platform/component/clsCalculate.h"
 #include "platform/component/clsValidate.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/AppError.h"
 #include "platform/errors/Trap.h"
+#include "platform/report/PrinterService.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Prompter.h"
 
+#include <QDateTime>
+
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace app::modValidationCalculation {
 
 namespace {
+
+const QString Module = QStringLiteral("modValidationCalculation");
 
 QString& validateClassName()
 {
@@ -71,6 +87,133 @@ int errorNumberOf(const std::exception& error)
     return platform::errors::UnexpectedErrorNumber;
 }
 
+ErrorReportViewer& installedViewer()
+{
+    static ErrorReportViewer viewer;
+    return viewer;
+}
+
+void warn(const QString& text)
+{
+    platform::ui::prompter().message(QLatin1String(core::kAppTitle), text, platform::ui::PromptIcon::Warning);
+}
+
+// The order of the error report: by record, district of residence, line and column.
+const QString ReportOrder = QStringLiteral("Where_Clause, Res_County_ID, Res_School_District_ID,Line_Name2,Column_No ");
+
+// The order in which failures are written to Error_Log; a failure whose key
+// equals the one before it is not written again.
+const QString LogOrder = QStringLiteral("FiscalYear, PeriodID, CountyID, SchoolDistrictID, School_ID, Table_Name, "
+                                        "FieldName, Where_Clause, Res_County_ID, Res_School_District_ID");
+
+// What makes a failure a row of its own in Error_Log: the record (with its
+// district of residence), the table and the field.
+using FailureKey = std::tuple<qint64, qint64, qint64, qint64, qint64, QString, QString, QString, qint64, qint64>;
+
+qint64 numberOf(const platform::Value& value)
+{
+    return value.isNull() ? 0 : qint64(value.toDouble());
+}
+
+QString textOf(const platform::Value& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+FailureKey keyOf(const platform::db::Recordset& failure)
+{
+    const auto number = [&failure](const char* field) { return numberOf(failure.value(QLatin1String(field))); };
+    const auto text = [&failure](const char* field) { return textOf(failure.value(QLatin1String(field))); };
+    return {number("FiscalYear"), number("PeriodID"), number("CountyID"), number("SchoolDistrictID"),
+        number("School_ID"), text("Table_Name"), text("FieldName"), text("Where_Clause"), number("Res_County_ID"),
+        number("Res_School_District_ID")};
+}
+
+// Sets the 18 parameter values from the current failure row.
+void fillErrorLogRow(ErrorLogCommand& command, const platform::db::Recordset& failure)
+{
+    const auto value = [&failure](const char* field) { return failure.value(QLatin1String(field)); };
+    const auto integer = [&value](const char* field) {
+        const platform::Value v = value(field);
+        return v.isNull() ? v : platform::Value(v.toLong());
+    };
+    const auto text = [&value](const char* field) { return platform::Value(textOf(value(field))); };
+    auto& p = command.Parameters();
+    p[0].value = integer("FiscalYear");
+    p[1].value = integer("PeriodID");
+    p[2].value = integer("CountyID");
+    p[3].value = integer("SchoolDistrictID");
+    p[4].value = integer("School_ID");
+    p[5].value = text("Table_Name");
+    p[6].value = text("FieldName");
+    p[7].value = text("Where_Clause");
+    p[8].value = text("Error_Check");
+    p[9].value = value("Form_No");
+    p[10].value = platform::Value(0);
+    p[11].value = platform::Value(0);
+    p[12].value = text("Line_Name");
+    p[13].value = text("Error_Msg");
+    p[14].value = text("Error_Type");
+    p[15].value = text("Where_Clause_Description");
+    p[16].value = value("Res_County_ID");
+    p[17].value = value("Res_School_District_ID");
+}
+
+// Puts the program printer's orientation back when the error report's window has closed.
+class OrientationRestore {
+public:
+    OrientationRestore()
+        : m_printers(platform::report::Report::anyPrinterInstalled())
+        , m_orientation(m_printers ? platform::report::printerService().orientation() : 0)
+    {
+        if (m_printers)
+            platform::report::printerService().setOrientation(1);
+    }
+    ~OrientationRestore()
+    {
+        if (m_printers)
+            core::Utilities::SetPrinterOrientation(qint16(m_orientation));
+    }
+    OrientationRestore(const OrientationRestore&) = delete;
+    OrientationRestore& operator=(const OrientationRestore&) = delete;
+
+private:
+    bool m_printers;
+    int m_orientation;
+};
+
+void showErrorReport(platform::db::Recordset& failures, const core::clsGlobalParam& GParam)
+{
+    rptErrorLog report;
+    const OrientationRestore orientation;
+    report.GParam = &GParam;
+    failures.setSort(ReportOrder);
+    report.report().setDataSource(failures);
+    report.Init();
+    core::Utilities::ScreenMouseEnabled(true);
+    if (installedViewer())
+        installedViewer()(report.report());
+    else
+        report.report().show();
+}
+
+qint16 asCount(int count)
+{
+    return qint16(std::min(count, int(std::numeric_limits<qint16>::max())));
+}
+
+// Runs a step whose failure is passed over: the rest of the check goes on.
+template <typename Step>
+bool silently(Step step) noexcept
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 bool ComponentStatus(qint32 FiscalYear, qint32 PeriodID)
@@ -107,6 +250,129 @@ QString ValidateClassName()
 QString CalculateClassName()
 {
     return calculateClassName();
+}
+
+bool CalculateForm(const QString& TableName, platform::db::Recordset& CurrentValues, platform::KeyedCollection* Params)
+{
+    std::unique_ptr<platform::component::clsCalculate> calculator;
+    silently([&calculator] {
+        calculator = platform::component::createObject<platform::component::clsCalculate>(calculateClassName());
+    });
+    if (!calculator) {
+        warn(QStringLiteral("Cannot create calculation object"));
+        return false;
+    }
+    bool result = false;
+    silently([&] {
+        if (!core::gAdoUtils)
+            throw platform::errors::AppError(91, QStringLiteral("Object variable not set"));
+        calculator->setConnectionString(core::gAdoUtils->ConnectionString);
+        QString table = TableName;
+        result = calculator->Calculate(table, CurrentValues, Params);
+    });
+    return result;
+}
+
+bool Validate(const QString& TableName, platform::db::Recordset& CurrentValues, core::clsGlobalParam& GParam,
+    bool bSilent, platform::KeyedCollection* Params)
+{
+    const QString Procedure = QStringLiteral("Validate");
+    core::Utilities::ScreenMouseEnabled(false);
+
+    // A connection of its own for Error_Log, so that the check never writes
+    // through the screen's connection; closed when the check ends.
+    platform::db::Connection logConnection;
+    platform::errors::trap(Module, Procedure, [&logConnection] {
+        if (!core::gAdoUtils)
+            throw platform::errors::AppError(91, QStringLiteral("Object variable not set"));
+        platform::db::openConnectionString(logConnection, core::gAdoUtils->ConnectionString);
+        logConnection.execute(QStringLiteral("DELETE FROM Error_LOG "));
+    });
+
+    std::unique_ptr<platform::component::clsValidate> validator;
+    silently([&validator] {
+        validator = platform::component::createObject<platform::component::clsValidate>(validateClassName());
+    });
+    if (!validator) {
+        warn(QStringLiteral("Cannot create validation object"));
+        return false;
+    }
+    // A component that fails is a check that did not run: it never reads as passed.
+    std::shared_ptr<platform::db::Recordset> failures;
+    const bool checked = platform::errors::trap(Module, Procedure, [&] {
+        validator->setConnectionString(core::gAdoUtils->ConnectionString);
+        QString table = TableName;
+        failures = validator->Validate(table, CurrentValues, Params);
+    });
+    validator.reset();
+    if (!checked)
+        return false;
+
+    const bool anyFailure = failures && failures->recordCount() > 0;
+    if (!bSilent) {
+        if (!anyFailure) {
+            core::Utilities::ScreenMouseEnabled(true);
+            platform::ui::prompter().message(QLatin1String(core::kAppTitle),
+                QStringLiteral("The data has passed the edit check process"), platform::ui::PromptIcon::Information);
+        } else {
+            platform::errors::trap(Module, Procedure, [&] { showErrorReport(*failures, GParam); });
+        }
+    }
+
+    int errorCount = 0;
+    int warningCount = 0;
+    if (anyFailure) {
+        std::optional<ErrorLogCommand> command;
+        platform::errors::trap(Module, Procedure, [&] { command.emplace(CreateErrorLogCommand(logConnection)); });
+        platform::errors::trap(Module, Procedure, [&] {
+            failures->setSort(LogOrder);
+            failures->moveFirst();
+        });
+        // From the first insert on, a failing step is passed over: a row that
+        // cannot be written is missing from Error_Log but still counted.
+        std::optional<FailureKey> previous;
+        for (;;) {
+            bool atEnd = true;
+            silently([&] { atEnd = failures->eof(); });
+            if (atEnd)
+                break;
+            silently([&] {
+                const FailureKey key = keyOf(*failures);
+                if (previous == key)
+                    return;
+                previous = key;
+                if (!command)
+                    return;
+                fillErrorLogRow(*command, *failures);
+                command->Execute();
+            });
+            silently([&] {
+                const QString type = failures->value(QStringLiteral("Error_Type")).toString();
+                if (type == QLatin1String("W"))
+                    ++warningCount;
+                else if (type == QLatin1String("E"))
+                    ++errorCount;
+            });
+            if (!silently([&] { failures->moveNext(); }))
+                break;
+        }
+    }
+
+    QDateTime now = QDateTime::currentDateTime();
+    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    GParam.LastModifiedDate = now;
+    GParam.EditCheckDate = now;
+    GParam.NumError = asCount(errorCount);
+    GParam.NumWarning = asCount(warningCount);
+    core::gGlobalParam.NumError = GParam.NumError;
+    core::gGlobalParam.NumWarning = GParam.NumWarning;
+    core::gGlobalParam.EditCheckDate = GParam.EditCheckDate;
+    return errorCount == 0;
+}
+
+ErrorReportViewer setErrorReportViewer(ErrorReportViewer viewer)
+{
+    return std::exchange(installedViewer(), std::move(viewer));
 }
 
 } // namespace app::modValidationCalculation

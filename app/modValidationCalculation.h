@@ -4,6 +4,21 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
+namespace core {
+class clsGlobalParam;
+}
+namespace platform {
+class KeyedCollection;
+}
+namespace platform::db {
+class Recordset;
+}
+namespace platform::report {
+class Report;
+}
+
 // The bridge to the two run-time components: which validation and which
 // calculation class serve a fiscal year and period. The class names are
 // module state, read by every later edit check and calculation.
@@ -22,5 +37,33 @@ bool ComponentStatus(qint32 FiscalYear, qint32 PeriodID);
 // The class names kept by the last ComponentStatus; empty before the first.
 QString ValidateClassName();
 QString CalculateClassName();
+
+// Runs the calculation component on the screen's records: a fresh object of
+// the calculation class fills the computed columns of CurrentValues in place.
+// Returns the component's answer; false when no object could be created (the
+// warning "Cannot create calculation object" is shown, and the caller's save
+// goes on) or when the call failed, which is passed over without a message.
+bool CalculateForm(const QString& TableName, platform::db::Recordset& CurrentValues,
+    platform::KeyedCollection* Params = nullptr);
+
+// Runs the edit check of a screen: empties Error_Log, lets a fresh object of
+// the validation class check CurrentValues, shows "The data has passed the
+// edit check process" or the edit-check error report (neither when bSilent),
+// writes the failures to Error_Log (one row per record and field, the first
+// in key order) and sets GParam's NumError, NumWarning, EditCheckDate and
+// LastModifiedDate (the counts and the date also in gGlobalParam), each
+// failure counted by its own Error_Type. True when no error was found
+// (warnings allowed). A check that did not run - no object, or the component
+// failed (reported to the central error handler) - answers false and leaves
+// the counts and dates as they were. Shows the hourglass; the caller puts
+// the normal pointer back when its Check/Save ends.
+bool Validate(const QString& TableName, platform::db::Recordset& CurrentValues, core::clsGlobalParam& GParam,
+    bool bSilent, platform::KeyedCollection* Params = nullptr);
+
+// How Validate shows the error report: modally, returning once its window is
+// closed. By default the report's own preview window (Report::show); tests
+// install their own. Returns the viewer installed before.
+using ErrorReportViewer = std::function<void(platform::report::Report& report)>;
+ErrorReportViewer setErrorReportViewer(ErrorReportViewer viewer);
 
 } // namespace app::modValidationCalculation

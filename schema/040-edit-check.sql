@@ -19,7 +19,8 @@ CREATE TABLE ComponentConfiguration (
 -- The failures of the last edit check run anywhere in the program. Rows are
 -- inserted by position, so these 18 columns stand in exactly this order. The
 -- table has no key: it is emptied before every check and never read back.
--- ErrorType is a fixed-length text of 20 where the values are bound.
+-- Each text column is at least as wide as the failure field it receives
+-- (FieldName 255, LineName 50), so no failure is refused for its length.
 CREATE TABLE Error_Log (
     FiscalYear                  INTEGER,
     PeriodID                    INTEGER,
@@ -27,13 +28,13 @@ CREATE TABLE Error_Log (
     SchoolDistrictID            INTEGER,
     SchoolID                    INTEGER,
     TableName                   TEXT(30) COLLATE NOCASE,
-    FieldName                   TEXT(64) COLLATE NOCASE,
+    FieldName                   TEXT(255) COLLATE NOCASE,
     WhereClause                 TEXT(255) COLLATE NOCASE,
     ErrorCheck                  TEXT(70) COLLATE NOCASE,
     FormNum                     INTEGER,
     Type                        INTEGER,
     EntityID                    INTEGER,
-    LineName                    TEXT(10) COLLATE NOCASE,
+    LineName                    TEXT(50) COLLATE NOCASE,
     ErrorMsg                    TEXT(1500) COLLATE NOCASE,
     ErrorType                   TEXT(20) COLLATE NOCASE,
     WhereClauseDescription      TEXT(255) COLLATE NOCASE,

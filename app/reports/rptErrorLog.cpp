@@ -1,7 +1,12 @@
 #include "app/reports/rptErrorLog.h"
 
 #include "app/reports/PrinterSetupMessage.h"
+#include "core/AppTitle.h"
+#include "core/Globals.h"
+#include "core/clsGlobalParam.h"
+#include "platform/errors/AppError.h"
 #include "platform/errors/Trap.h"
+#include "platform/ui/Twips.h"
 
 namespace app {
 
@@ -118,6 +123,75 @@ const ReportLayout& rptErrorLogLayout()
 std::unique_ptr<Report> createRptErrorLog()
 {
     return std::make_unique<Report>(rptErrorLogLayout(), ReportEvents{.error = onError});
+}
+
+rptErrorLog::rptErrorLog()
+    : m_report(createRptErrorLog())
+{
+}
+
+void rptErrorLog::Init()
+{
+    platform::errors::trap(QStringLiteral("rptErrorLog"), QStringLiteral("Init"), [this] {
+        if (!GParam)
+            throw platform::errors::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+        const core::clsGlobalParam& gp = *GParam;
+        ReportSection& header = m_report->section(QStringLiteral("Section2"));
+        ReportSection& detail = m_report->section(QStringLiteral("Section1"));
+        ReportSection& footer = m_report->section(QStringLiteral("Section3"));
+        const auto digits = [](qint32 number, int width) {
+            return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+        };
+
+        header.control(QStringLiteral("lblCountyID")).setCaption(digits(gp.CountyID, 2));
+        header.control(QStringLiteral("lblCountyName")).setCaption(QStringLiteral("County: ") + gp.CountyName);
+        header.control(QStringLiteral("lblDistrictID")).setCaption(QString::number(gp.DistrictID));
+
+        const QString district = QStringLiteral("District: ") + gp.DistrictName;
+        ReportControl& schoolId = header.control(QStringLiteral("lblSchoolID"));
+        ReportControl& districtName = header.control(QStringLiteral("lblDistrictName"));
+        if (gp.SchoolId == 0) {
+            schoolId.setCaption(QString());
+            districtName.setCaption(district);
+        } else if (gp.formname == QLatin1String("NSS")) {
+            districtName.setCaption(district);
+        } else if (QList<qint32>{95, 101, 100, 102, 400}.contains(gp.FormNo)) {
+            schoolId.setVisible(false);
+            districtName.setCaption(district);
+        } else {
+            schoolId.setCaption(digits(gp.SchoolId, 7));
+            districtName.setCaption(district + QStringLiteral(" :  ") + gp.SchoolName);
+        }
+
+        // The first detail line names the record: by default the district of
+        // residence; the school or the record's selection text where the
+        // screen's records are kept that way.
+        if (gp.FormNo == 95)
+            detail.control(QStringLiteral("Text8")).setVisible(true);
+        if (gp.FormNo == 100 || gp.FormNo == 101 || gp.FormNo == 400)
+            detail.control(QStringLiteral("Text9")).setVisible(true);
+        if (gp.FormNo == 89) {
+            for (const char* name : {"Text8", "Text9", "Text7", "Text6"})
+                detail.control(QString::fromLatin1(name)).setVisible(false);
+        }
+        if (gp.FormNo == 45)
+            detail.control(QStringLiteral("Text9")).setVisible(true);
+
+        header.control(QStringLiteral("lblFormName")).setCaption(gp.FormDisplayTitle);
+        header.control(QStringLiteral("lblPeriod")).setCaption(gp.PeriodText);
+        header.control(QStringLiteral("lblFiscalYear"))
+            .setCaption(QStringLiteral("Fiscal Year: ") + gp.FiscalYearText.mid(2));
+        footer.control(QStringLiteral("lblVersion"))
+            .setCaption(QString::number(gp.ReportYear) + QLatin1Char('-') + core::gAppVersion);
+        footer.control(QStringLiteral("label4")).setCaption(QString::fromUtf8(core::kProductTitle));
+
+        const QString separator = QStringLiteral(" \\ ");
+        m_report->setCaption(QStringList{gp.FormDisplayName, gp.FiscalYearText, gp.PeriodText, gp.CountyName,
+                                 gp.DistrictName}
+                                 .join(separator));
+        m_report->setWidth(platform::ui::pixelsToTwips(740));
+        m_report->setHeight(platform::ui::pixelsToTwips(520));
+    });
 }
 
 } // namespace app

@@ -1,0 +1,77 @@
+#include "app/OnFormClose.h"
+
+#include "app/FormCertKeys.h"
+#include "app/FormTable.h"
+#include "app/GetSortOrder.h"
+#include "app/GetWhereClause.h"
+#include "app/MainWindowServices.h"
+#include "app/UpdateFormStatus.h"
+#include "app/frmMain.h"
+#include "core/Globals.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/errors/AppError.h"
+#include "platform/errors/Trap.h"
+
+#include <limits>
+
+namespace app::modMain {
+
+namespace {
+
+const QString Module = QStringLiteral("modMain");
+const QString Procedure = QStringLiteral("OnFormClose");
+
+// The narrowing of a county-wide filter to the LEA on show. The kinds that
+// are not listed (a SELPA or an auditor's row shown to a county user) are
+// narrowed to the LEA in hand too: re-keying rows of other LEAs would change
+// certificate keys nobody asked to change.
+QString narrowingFor(const core::clsGlobalParam& GParam)
+{
+    const qint32 logon = GParam.LogonUserGroup;
+    if (logon != 2 && logon != 7)
+        return QString();
+    const QString district = QStringLiteral(" and School_District_Id = ") + QString::number(GParam.DistrictID);
+    switch (GParam.UserGroup) {
+    case 2:
+        return QString();
+    case 3:
+        return district;
+    default:
+        return district + QStringLiteral(" and School_Id = ") + QString::number(GParam.SchoolId);
+    }
+}
+
+} // namespace
+
+void OnFormClose(core::clsGlobalParam& GParam)
+{
+    const bool rekeyed = platform::errors::trap(Module, Procedure, [&GParam] {
+        const QString sql = QStringLiteral("SELECT * FROM ") + checkedFormTable(GParam.formname)
+            + GetWhereClause(GParam) + narrowingFor(GParam) + GetSortOrder(GParam, QString());
+        const auto rows = core::gAdoUtils->getNewRecordSet(sql);
+        genRecCertKey(GParam, *rows, QString());
+        GParam.CertKey = genFormCertKey(*rows);
+        if (rows->recordCount() > std::numeric_limits<qint16>::max())
+            throw platform::errors::AppError(6, QStringLiteral("Overflow"));
+        GParam.NumRecord = qint16(rows->recordCount());
+    });
+    if (rekeyed)
+        UpdateFormStatus(GParam);
+
+    platform::errors::trap(Module, Procedure, [&GParam] {
+        if (frmMain* main = frmMain::instance())
+            main->setEnabled(true);
+        const platform::Value category = core::gAdoUtils->Conn().scalar(
+            QStringLiteral("SELECT CATEGORY FROM OZR_MULV_FORMS WHERE FORM_NO = ?"), {GParam.FormNo});
+        MainWindowServices* lists = mainWindowServices();
+        if (!lists)
+            return;
+        if (GParam.FormNo == 29 || GParam.FormNo == 30 || GParam.FormNo == 31)
+            lists->refreshForms(GParam.FormNo, std::nullopt);
+        else
+            lists->refreshForms(std::nullopt, category.isNull() ? QStringLiteral("A") : category.toString());
+    });
+}
+
+} // namespace app::modMain
