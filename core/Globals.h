@@ -70,6 +70,19 @@ inline qint32 gResSchoolDistrictID = 0;
 inline QString gPrintOrigin;
 inline qint16 gTaxScreenPrinting = 0;
 
+// The main window's saved 1-based positions of its LEA list and entry-screen
+// list, written before the lists are rebuilt and used to put them back; 0 or
+// negative when the list had no current row.
+inline qint16 gSavedLEAPosition = 0;
+inline qint16 gSavedFormPosition = 0;
+
+// "LogOut" from the Logout menu item until the main window has unloaded;
+// empty otherwise.
+inline QString gLogOut;
+
+// True only while the certified export refreshes the main window's grids.
+inline bool gCertifiedExportRefresh = false;
+
 // The fiscal-year label of captions: "2017 - 18".
 QString GetFiscalYearLabel();
 

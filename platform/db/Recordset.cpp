@@ -161,11 +161,24 @@ void Recordset::setValue(int index, const Value& value)
         m_editMode = EditMode::Editing;
     }
     row.values[std::size_t(index)] = std::move(converted);
+    emit rowValuesChanged(m_position + 1);
 }
 
 void Recordset::setValue(const QString& name, const Value& value)
 {
     setValue(requireField(name), value);
+}
+
+Value Recordset::valueAt(int position, int index) const
+{
+    requireFieldIndex(index);
+    if (position < 1 || position > recordCount())
+        misuse(QStringLiteral("Position %1 is outside 1..%2").arg(position).arg(recordCount()));
+    int entry = position - 1;
+    // A deleted current row is still in the view until the next move; it is not on show.
+    if (m_currentDeleted && entry >= m_position)
+        ++entry;
+    return m_rows[std::size_t(m_view[std::size_t(entry)])].values[std::size_t(index)];
 }
 
 // --- position ---------------------------------------------------------------
@@ -366,6 +379,10 @@ void Recordset::cancelUpdate()
 {
     if (m_editMode == EditMode::Editing) {
         m_rows[std::size_t(currentRowIndex())].values = m_beforeEdit;
+        m_editMode = EditMode::None;
+        m_beforeEdit.clear();
+        emit rowValuesChanged(m_position + 1);
+        return;
     } else if (m_editMode == EditMode::Adding) {
         m_rows[std::size_t(currentRowIndex())].gone = true;
         m_view.erase(m_view.begin() + m_position);

@@ -92,6 +92,10 @@ public:
     Value value(const QString& name) const;
     void setValue(int index, const Value& value);
     void setValue(const QString& name, const Value& value);
+    // The value of a field in the row at a 1-based position among the rows on
+    // show, read without moving the current row (views read rows this way).
+    // Throws DbError outside 1..recordCount() or for an unknown field.
+    Value valueAt(int position, int index) const;
 
     // Navigation. moveNext at eof() and movePrevious at bof() throw; move(n)
     // stops at BOF or EOF.
@@ -145,6 +149,8 @@ signals:
     void currentRowChanged();
     // The rows on show changed as a whole: filter, sort, added or removed rows.
     void rowsReset();
+    // Values of the row at this 1-based position changed (setValue, cancelUpdate).
+    void rowValuesChanged(int position);
 
 private:
     struct Row {

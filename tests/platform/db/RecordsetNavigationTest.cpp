@@ -188,3 +188,48 @@ TEST_F(RecordsetNavigationTest, FieldsByNameIgnoreCaseAndHandlesFollowTheCurrent
 }
 
 } // namespace platform::db::test
+
+namespace platform::db::test {
+
+// Views read every row by its position while the current row stays where the
+// user put it; a deleted current row is no longer among the rows on show.
+TEST_F(RecordsetNavigationTest, ValueAtReadsRowsOnShowWithoutMoving)
+{
+    int moves = 0;
+    QObject::connect(rs.get(), &Recordset::currentRowChanged, [&moves] { ++moves; });
+    rs->setAbsolutePosition(2);
+    moves = 0;
+    const int nameField = rs->fieldIndex(QStringLiteral("Name"));
+    QStringList names;
+    for (int position = 1; position <= rs->recordCount(); ++position)
+        names.append(rs->valueAt(position, nameField).toString());
+    EXPECT_EQ(names, (QStringList{"Alder", "birch", "Cedar", "dogwood"}));
+    EXPECT_EQ(rs->absolutePosition(), 2);
+    EXPECT_EQ(moves, 0);
+    EXPECT_THROW(rs->valueAt(0, nameField), DbError);
+    EXPECT_THROW(rs->valueAt(5, nameField), DbError);
+    EXPECT_THROW(rs->valueAt(1, 99), DbError);
+
+    rs->setSort(QStringLiteral("Name DESC"));
+    EXPECT_EQ(rs->valueAt(1, nameField).toString(), QStringLiteral("dogwood"));
+
+    rs->setAbsolutePosition(2); // Cedar
+    rs->deleteRecord();
+    EXPECT_EQ(rs->recordCount(), 3);
+    EXPECT_EQ(rs->valueAt(2, nameField).toString(), QStringLiteral("birch"));
+    EXPECT_EQ(rs->valueAt(3, nameField).toString(), QStringLiteral("Alder"));
+}
+
+TEST_F(RecordsetNavigationTest, ValueChangesNameTheirRow)
+{
+    std::vector<int> changed;
+    QObject::connect(rs.get(), &Recordset::rowValuesChanged, [&changed](int position) { changed.push_back(position); });
+    rs->setAbsolutePosition(3);
+    rs->setValue(QStringLiteral("Note"), QStringLiteral("third"));
+    rs->cancelUpdate();
+    EXPECT_EQ(changed, (std::vector<int>{3, 3}));
+    EXPECT_TRUE(rs->value(QStringLiteral("Note")).isNull());
+    EXPECT_EQ(rs->editMode(), EditMode::None);
+}
+
+} // namespace platform::db::test

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+class clsGlobalParam;
+}
+namespace platform::db {
+class Connection;
+}
+
+namespace app {
+
+// The main window's tests of whether an entry screen applies to the
+// highlighted LEA (the working context's county, district and school, year
+// and period). Each takes the upper-cased form code and answers true when the
+// screen may open; none shows a message or changes the data. A failing query
+// goes to the central error handler under the test's name; when the user goes
+// on, the test answers with the result it holds.
+class ApplicabilityTests {
+public:
+    ApplicabilityTests(platform::db::Connection& connection, const core::clsGlobalParam& context);
+
+    // False only in an all-charter district, for every code but ATT_SD_BS,
+    // ATT_SD_SUPP and BRL_SD_CSP_NEW.
+    bool IsDistrictAttendanceFormApplicable(const QString& FormName) const;
+    // True unless the period is Annual; at Annual it sets the two flags below
+    // and answers false when neither is set.
+    bool IsSmallSchoolFormApplicable(const QString& FormName);
+    // By the CHARTER_TYPE of the school's open charter row; false without one.
+    bool IsCharterFormApplicable(const QString& FormName) const;
+    // True when the school has a CharterStatus row for the period and the code
+    // is one of the four charter attendance screens.
+    bool IsCharterStatusFilled(const QString& FormName) const;
+
+    // Set at the last Annual small-school test: the district reports the
+    // Annual migrant ADA increase (MigrantPopulation -1).
+    bool mblnMigrantPopulation = false;
+    // Set at the last Annual small-school test for "NSS": the district's
+    // ATT_SD row has extended-year special education ADA.
+    bool mblnExtYearSpEdADA = false;
+
+private:
+    platform::db::Connection& m_connection;
+    const core::clsGlobalParam& m_context;
+};
+
+} // namespace app

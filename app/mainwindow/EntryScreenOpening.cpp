@@ -1,0 +1,227 @@
+#include "app/mainwindow/EntryScreenOpening.h"
+
+#include "app/mainwindow/ApplicabilityTests.h"
+#include "core/clsGlobalParam.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/errors/ProgramAbort.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+using platform::Value;
+
+qint16 countOf(const Value& value)
+{
+    if (value.isEmptyOrNull())
+        return 0;
+    const qint32 number = value.toLong();
+    return qint16(std::clamp<qint32>(number, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
+}
+
+QDateTime dateOf(const Value& value)
+{
+    return value.isEmptyOrNull() ? QDateTime() : value.toDateTime();
+}
+
+qint16 gradeOf(const Value& value)
+{
+    return value.isEmptyOrNull() ? qint16(0) : qint16(value.toLong());
+}
+
+// A directory query of the opening path: a failure skips it, unreported.
+bool passOver(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const platform::errors::ProgramAborted&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// At least one open KIV_LEAS row of the year that meets the conditions.
+bool directoryRowExists(platform::db::Connection& connection, const core::clsGlobalParam& context,
+    const QString& conditions, std::vector<Value> params)
+{
+    bool exists = false;
+    params.insert(params.begin(), context.ReportYear);
+    passOver([&] {
+        exists = !connection
+                      .scalar(QStringLiteral("SELECT 1 FROM KIV_LEAS WHERE FISCAL_YEAR = ? AND STAT_TYPE = 'OPEN' AND ")
+                              + conditions,
+                          params)
+                      .isNull();
+    });
+    return exists;
+}
+
+// Reads the grade span (and, for the class size penalties, the small-district
+// flag) of the district's directory row meeting the conditions into the context.
+void readGradeSpan(platform::db::Connection& connection, core::clsGlobalParam& context, const QString& conditions,
+    bool smallDistrict)
+{
+    passOver([&] {
+        const auto row = connection.query(
+            QStringLiteral("SELECT LOWEST_GRADE, HIGHEST_GRADE, SMALL_DISTRICT FROM KIV_LEAS WHERE FISCAL_YEAR = ? "
+                           "AND STAT_TYPE = 'OPEN' AND ")
+                + conditions,
+            {context.ReportYear, context.DistrictID});
+        if (row->eof())
+            return;
+        context.GradeEditLow = gradeOf(row->value(0));
+        context.GradeEditHigh = gradeOf(row->value(1));
+        if (smallDistrict)
+            context.SmallDistrict = !row->value(2).isEmptyOrNull() && row->value(2).toBool();
+    });
+}
+
+bool startsWithTen(const QString& text)
+{
+    return platform::val(text.left(2)) == 10.0;
+}
+
+} // namespace
+
+qint32 certificateKeyFromText(const QString& text)
+{
+    const QString digits = text.trimmed().toUpper();
+    std::uint32_t key = 0;
+    std::uint32_t weight = 1;
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        const QChar c = digits.at(i);
+        std::uint32_t digit = 0;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digit = std::uint32_t(c.unicode() - '0');
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+            digit = std::uint32_t(c.unicode() - 'A' + 10);
+        key += digit * weight;
+        weight *= 16;
+    }
+    return qint32(key);
+}
+
+void copyScreenRowToContext(const platform::db::Recordset& rsForm, core::clsGlobalParam& context)
+{
+    context.formname = rsForm.value(QStringLiteral("FORM_NAME")).toString();
+    context.FormDisplayTitle = rsForm.value(QStringLiteral("FORM_TITLE1")).toString();
+    context.FormDisplayName = rsForm.value(QStringLiteral("FORM_DISPLAY_NAME")).toString();
+    context.FormNo = rsForm.value(QStringLiteral("FORM_NO")).toLong();
+    context.LastModifiedDate = dateOf(rsForm.value(QStringLiteral("LAST_MODIFIED_DATE")));
+    context.EditCheckDate = dateOf(rsForm.value(QStringLiteral("LAST_EDIT_CHECK_DATE")));
+    context.NumError = countOf(rsForm.value(QStringLiteral("NUM_ERROR")));
+    context.NumRecord = countOf(rsForm.value(QStringLiteral("NUM_RECORD")));
+    context.NumWarning = countOf(rsForm.value(QStringLiteral("NUM_WARNING")));
+    context.CertKey = certificateKeyFromText(rsForm.value(QStringLiteral("CERTIFICATE_NUMBER")).toString());
+}
+
+void readDistrictDirectoryValues(platform::db::Connection& connection, core::clsGlobalParam& context)
+{
+    passOver([&] {
+        const auto row = connection.query(
+            QStringLiteral("SELECT AllCharterDistrict, Rocp, Rocp_Type, Rocp_Small, ExceptionAttCoe FROM KIV_LEAS "
+                           "WHERE FISCAL_YEAR = ? AND LEA_TYPE IN (2, 3) AND STAT_TYPE = 'OPEN' "
+                           "AND SCHOOL_DISTRICT_ID = ?"),
+            {context.ReportYear, context.DistrictID});
+        if (row->eof())
+            return;
+        const auto number = [&row](int field) { return row->value(field).isEmptyOrNull() ? 0 : row->value(field).toLong(); };
+        context.AllCharterDistrict = number(0) == -1;
+        context.RocpId = number(1);
+        context.RocpType = number(2);
+        context.SmallRocp = number(3) == 1;
+        context.AttCoeBlockRocp = !row->value(4).isEmptyOrNull() && row->value(4).toBool();
+    });
+}
+
+OpeningVerdict testEntryScreen(platform::db::Connection& connection, core::clsGlobalParam& context,
+    ApplicabilityTests& tests, const QString& formCode, const LeaRowTexts& leaRow)
+{
+    OpeningVerdict verdict;
+    verdict.known = true;
+    const QString& code = formCode;
+    const qint32 district = context.DistrictID;
+    const qint32 county = context.CountyID;
+    const auto row = [&](const QString& conditions, std::vector<Value> params) {
+        return directoryRowExists(connection, context, conditions, std::move(params));
+    };
+    auto& ok = verdict.applicable;
+
+    if (code == QLatin1String("BRL_SD_CSP_NEW")) {
+        ok = tests.IsDistrictAttendanceFormApplicable(code);
+        if (ok) {
+            readGradeSpan(connection, context, QStringLiteral("LEA_TYPE = 3 AND SCHOOL_DISTRICT_ID = ?"), true);
+            ok = context.GradeEditLow <= 8;
+        }
+    } else if (code == QLatin1String("NSS")) {
+        static const QStringList spans{QStringLiteral("ELEM"), QStringLiteral("ELEMENTARY"), QStringLiteral("HIGH"),
+            QStringLiteral("UNIFIED"), QStringLiteral("UNIF")};
+        ok = tests.IsDistrictAttendanceFormApplicable(code) && spans.contains(context.DistrictType);
+        if (ok) {
+            ok = tests.IsSmallSchoolFormApplicable(code);
+            verdict.smallSchoolRefused = !ok;
+        }
+    } else if (code == QLatin1String("ATT_SD")) {
+        ok = tests.IsDistrictAttendanceFormApplicable(code);
+        if (ok) {
+            readGradeSpan(connection, context,
+                QStringLiteral("LEA_TYPE = 3 AND AllCharterDistrict = 0 AND SCHOOL_DISTRICT_ID = ?"), false);
+        }
+    } else if (code == QLatin1String("ATT_SD_BS")) {
+        ok = tests.IsDistrictAttendanceFormApplicable(code)
+            && row(QStringLiteral("LEA_TYPE = 3 AND is_basic_aid_CHOICE <> 0 AND SCHOOL_DISTRICT_ID = ?"), {district});
+    } else if (code == QLatin1String("ATT_SD_BAOE")) {
+        ok = tests.IsDistrictAttendanceFormApplicable(code)
+            && row(QStringLiteral("LEA_TYPE = 3 AND is_basic_aid_OE <> 0 AND SCHOOL_DISTRICT_ID = ?"), {district});
+    } else if (code == QLatin1String("ATT_SD_SUPP")) {
+        ok = tests.IsDistrictAttendanceFormApplicable(code)
+            && row(QStringLiteral("LEA_TYPE = 3 AND SCHOOL_DISTRICT_ID = ? AND EXCEPTION_ATT_SUPP = -1"), {district});
+    } else if (code == QLatin1String("AICF")) {
+        ok = tests.IsDistrictAttendanceFormApplicable(code)
+            && row(QStringLiteral("LEA_TYPE IN (2, 3) AND AICFParticipant <> 0 AND SCHOOL_DISTRICT_ID = ?"), {district});
+    } else if (code == QLatin1String("ATTCS") || code == QLatin1String("ATTCSACD")
+        || code == QLatin1String("ATTCSFUNDADA") || code == QLatin1String("ATTCOECS")) {
+        ok = tests.IsCharterFormApplicable(code);
+        verdict.statusComplete = tests.IsCharterStatusFilled(code);
+    } else if (code == QLatin1String("CS_BA") || code == QLatin1String("CHARTERTOLVERNDATAAUDITADJ")
+        || code == QLatin1String("CHARTERPHYSICALLOCATION") || code == QLatin1String("CHARTERTOLVERNDATAADJ")) {
+        ok = tests.IsCharterFormApplicable(code);
+    } else if (code == QLatin1String("FOSTERYOUTHNSHS")) {
+        ok = row(QStringLiteral("LEA_TYPE = 2 AND FosterYouthParticipant <> 0 AND SCHOOL_DISTRICT_ID = ?"), {district});
+    } else if (code == QLatin1String("TAX")) {
+        ok = startsWithTen(leaRow.districtId);
+    } else if (code == QLatin1String("SPEDTAXALLOC")) {
+        ok = row(QStringLiteral("LEA_TYPE = 2 AND selpaTax = -1 AND COUNTY_ID = ?"), {county});
+    } else if (code == QLatin1String("SELPAADAALLOC")) {
+        ok = context.LogonUserGroup == 2 && row(QStringLiteral("LEA_TYPE = 2 AND selpaada = -1 AND COUNTY_ID = ?"), {county});
+    } else if (code == QLatin1String("SELPAMENTALHEALTH")) {
+        ok = row(QStringLiteral("LEA_TYPE = 5 AND NSSelpa = -1 AND SCHOOL_DISTRICT_ID = ? AND COUNTY_ID = ? "
+                                "AND SCHOOL_ID = ?"),
+            {district, county, context.SchoolId});
+    } else if (code == QLatin1String("INFANTFUNDING")) {
+        ok = leaRow.selpaAuRegion == leaRow.selpaId
+            && row(QStringLiteral("LEA_TYPE = 5 AND InfantProgram = -1 AND SCHOOL_DISTRICT_ID = ? AND COUNTY_ID = ? "
+                                  "AND SCHOOL_ID = ?"),
+                {district, county, context.SchoolId});
+    } else {
+        static const QStringList withoutTests{QStringLiteral("SDTOLVERNDATAAUDITADJ"), QStringLiteral("MIGRANTCERT"),
+            QStringLiteral("ADATRANSFER"), QStringLiteral("CHARTERSTATUS"), QStringLiteral("ATTCOE"),
+            QStringLiteral("ATTCOEDISTFUNDADA"), QStringLiteral("COUNTYTOLVERNDATAADJ"),
+            QStringLiteral("COUNTYTOLVERNDATAAUDITADJ"), QStringLiteral("TAXMISC"), QStringLiteral("SECOSTPOOL")};
+        verdict.known = withoutTests.contains(code);
+    }
+    return verdict;
+}
+
+} // namespace app

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <QtGlobal>
+
+namespace core {
+class clsGlobalParam;
+}
+namespace platform::db {
+class Connection;
+class Recordset;
+}
+
+namespace app {
+
+class ApplicabilityTests;
+
+// The entry-screen list's group certificate key as shown (eight hexadecimal
+// digits) read back into the key: the digits from the last to the first with
+// the weights 1, 16, 256 ...; a character that is no hexadecimal digit counts
+// 0 but keeps its place; an empty text gives 0. Eight digits from 8 up give a
+// negative key ("80000000" is -2147483648, "FFFFFFFF" is -1).
+qint32 certificateKeyFromText(const QString& text);
+
+// Copies the current row of the entry-screen list into the working context:
+// formname, FormDisplayTitle, FormDisplayName, FormNo, the two status dates,
+// the three counts (a Null gives 0 or no date) and CertKey from the shown
+// certificate number.
+void copyScreenRowToContext(const platform::db::Recordset& rsForm, core::clsGlobalParam& context);
+
+// Reads the district's directory values (the first open row of the year with
+// LEA_TYPE 2 or 3 and the context's district id) into AllCharterDistrict,
+// RocpId, RocpType, SmallRocp and AttCoeBlockRocp; without such a row they
+// keep their values.
+void readDistrictDirectoryValues(platform::db::Connection& connection, core::clsGlobalParam& context);
+
+// The values of the LEA list's current row that some tests read, as shown.
+struct LeaRowTexts {
+    QString districtId;
+    QString selpaAuRegion;
+    QString selpaId;
+};
+
+// What the opening table says of one form code for the highlighted LEA.
+struct OpeningVerdict {
+    bool known = false;          // the code is one of the table's 31
+    bool applicable = true;      // every test of the code passed
+    bool statusComplete = true;  // the charter status row exists (charter attendance screens)
+    bool smallSchoolRefused = false; // the Annual small-school test itself refused
+};
+
+// Runs the tests of the opening table for the upper-cased form code, in
+// their order (a test runs only when the ones before it passed, except that
+// the charter test and the charter status test always both run), and sets
+// the grade span and small-district values of the context that two screens
+// take from the directory. A directory query that fails counts as a failed
+// test, silently.
+OpeningVerdict testEntryScreen(platform::db::Connection& connection, core::clsGlobalParam& context,
+    ApplicabilityTests& tests, const QString& formCode, const LeaRowTexts& leaRow);
+
+} // namespace app
