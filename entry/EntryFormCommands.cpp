@@ -13,7 +13,7 @@
 #include "entry/FieldBinding.h"
 #include "entry/FieldGridControl.h"
 #include "entry/FormStatus.h"
-#include "entry/PendingServices.h"
+#include "entry/FormPrintingSeam.h"
 #include "entry/PriorYearCorrection.h"
 #include "entry/SharedConnection.h"
 #include "platform/db/Recordset.h"

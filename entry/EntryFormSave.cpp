@@ -5,6 +5,7 @@
 
 #include "entry/BusyScreen.h"
 #include "app/GetSortOrder.h"
+#include "app/modValidationCalculation.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
@@ -13,7 +14,6 @@
 #include "entry/FieldBinding.h"
 #include "entry/FieldGridControl.h"
 #include "entry/FormStatus.h"
-#include "entry/PendingServices.h"
 #include "entry/PriorYearCorrection.h"
 #include "entry/SharedConnection.h"
 #include "platform/db/Recordset.h"
@@ -71,7 +71,7 @@ void EntryForm::cmdEditCheck_Click()
     if (!saveData(procedure))
         return;
     platform::errors::trap(m_description.moduleName, procedure,
-        [this] { pending::Validate(m_description.formCode, *rsEntry, GParam, false); });
+        [this] { app::modValidationCalculation::Validate(m_description.formCode, *rsEntry, GParam, false); });
     modCOE::UpdateCOEFormsStatus(GParam, true);
 }
 
@@ -132,7 +132,7 @@ void EntryForm::bSaveRecord()
 
 bool EntryForm::RunCalculation()
 {
-    if (!pending::CalculateForm(m_description.formCode, *rsEntry))
+    if (!app::modValidationCalculation::CalculateForm(m_description.formCode, *rsEntry))
         return false;
     int position = rsEntry->absolutePosition();
     // Every row gets its key again: the calculation may have changed any of them.

@@ -6,6 +6,8 @@
 #include "core/clsMyAdoUtils.h"
 #include "platform/component/ComponentFactory.h"
 #include "platform/db/Connection.h"
+#include "platform/report/PageModel.h"
+#include "platform/report/Report.h"
 #include "platform/settings/InstallationFolder.h"
 #include "platform/settings/Settings.h"
 
@@ -67,6 +69,14 @@ void ScreenFixture::SetUp()
     core::gPYCorrectionMode = false;
     core::gEntryFormActivated = false;
     core::gAdoUtils = std::make_unique<core::clsMyAdoUtils>();
+    app::modValidationCalculation::setErrorReportViewer([this](platform::report::Report& report) {
+        QStringList texts;
+        for (const platform::report::Page& page : report.layoutPages().pages) {
+            for (const platform::report::PageItem& item : page.items)
+                texts << item.text;
+        }
+        shownErrorReports.push_back(texts);
+    });
     setPeriod(2, QStringLiteral("2"));
 }
 
@@ -76,6 +86,7 @@ void ScreenFixture::TearDown()
         core::gAdoUtils->CloseConn();
     core::gAdoUtils.reset();
     core::gPeriodMode.clear();
+    app::modValidationCalculation::setErrorReportViewer({});
     platform::setInstallationFolder(QString());
 }
 

@@ -52,6 +52,9 @@ protected:
     // A column of the district's status row of a form in the working period.
     platform::Value statusValue(qint32 formNo, const QString& column);
 
+    // The edit-check error reports shown, each as the texts of its pages.
+    std::vector<QStringList> shownErrorReports;
+
     FreshInstallation installation;
     platform::ui::ScriptedPrompter prompter;
     platform::errors::ScriptedErrorHandler errors;

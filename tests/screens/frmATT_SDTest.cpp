@@ -1,13 +1,14 @@
 #include "screens/district/ATT_SD/frmATT_SD.h"
 
 #include "app/modMain.h"
+#include "app/mainwindow/EntryScreenRegistry.h"
 #include "app/modValidationCalculation.h"
 #include "core/Globals.h"
 #include "core/clsMyCRC32.h"
 #include "core/ctlTabCombo.h"
 #include "entry/CertificateKeys.h"
 #include "entry/CorrectionReasonDialog.h"
-#include "entry/PendingServices.h"
+#include "entry/FormPrintingSeam.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
@@ -155,6 +156,9 @@ TEST_F(frmATT_SDTest, CheckSaveKeepsOnlyTheFailuresOfThisCheckAndCountsThem)
     screen->cmdEditCheck->click();
 
     EXPECT_FALSE(screen->isDirty());
+    ASSERT_EQ(shownErrorReports.size(), 1u);
+    EXPECT_TRUE(shownErrorReports[0].filter(QStringLiteral("Line B-5 Transitional Kindergarten")).size() == 1)
+        << shownErrorReports[0].join(u'|').toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Error_Log")).toLong(), 1);
     EXPECT_TRUE(scalar(QStringLiteral("SELECT ErrorMsg FROM Error_Log")).toString().startsWith(
         u"Line B-5 Transitional Kindergarten ADA cannot exceed"));
@@ -170,6 +174,7 @@ TEST_F(frmATT_SDTest, CheckSaveKeepsOnlyTheFailuresOfThisCheckAndCountsThem)
     screen->cmdEditCheck->click();
     ASSERT_EQ(prompter.prompts().size(), 1u);
     EXPECT_EQ(prompter.prompts()[0].text, u"The data has passed the edit check process");
+    EXPECT_EQ(shownErrorReports.size(), 1u);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Error_Log")).toLong(), 0);
     EXPECT_EQ(statusValue(21, QStringLiteral("NUM_ERROR")).toLong(), 0);
     EXPECT_EQ(storedValue(QStringLiteral("ADA_TransK_GradesTKTO3")).toDouble(), 0.5);
@@ -600,11 +605,27 @@ TEST_F(frmATT_SDTest, WithoutTheCalculationComponentNothingIsSaved)
     EXPECT_TRUE(screen->isDirty());
 }
 
+TEST_F(frmATT_SDTest, TheMainWindowOpensTheScreenLoadedFromItsRegistry)
+{
+    const app::EntryScreenFactory factory = app::EntryScreenRegistry::instance().find(QStringLiteral("att_sd"));
+    ASSERT_TRUE(factory);
+    execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "CommDaySchool_Grades7TO8) VALUES (?, 2, ?, ?, 0, 42.25)"),
+        {Year, County, District});
+    std::unique_ptr<QDialog> opened = factory(nullptr);
+    auto* screen = qobject_cast<frmATT_SD*>(opened.get());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isModal());
+    EXPECT_EQ(shownValue(*screen, QStringLiteral("CommDaySchool_Grades7TO8")), 42.25);
+    EXPECT_EQ(tests::boxOf(*screen, QStringLiteral("CommDaySchool_Grades7TO8"))->text(), u"42.25");
+    EXPECT_FALSE(screen->isDirty());
+}
+
 TEST_F(frmATT_SDTest, AScreenWhoseRowCannotBeReadIsNotShown)
 {
     execute(QStringLiteral("ALTER TABLE ATT_SD RENAME TO ATT_SD_ASIDE"));
     errors.expect(ErrorAction::Ignore);
-    EXPECT_EQ(frmATT_SD::open(), nullptr);
+    EXPECT_EQ(app::EntryScreenRegistry::instance().find(QStringLiteral("ATT_SD"))(nullptr), nullptr);
     ASSERT_EQ(errors.reports().size(), 1u);
     EXPECT_EQ(errors.reports()[0].module, u"frmATT_SD");
     EXPECT_EQ(errors.reports()[0].procedure, u"Form_Load");

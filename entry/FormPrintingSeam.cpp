@@ -1,20 +1,14 @@
-#include "entry/PendingServices.h"
+#include "entry/FormPrintingSeam.h"
 
-#include "app/modValidationCalculation.h"
+#include "app/GetReport.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "entry/SharedConnection.h"
-#include "platform/component/ComponentFactory.h"
-#include "platform/component/clsCalculate.h"
-#include "platform/component/clsValidate.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Prompter.h"
-#include "screens/district/ATT_SD/rptATT_SD.h"
-
-#include <QDateTime>
 
 namespace entry::pending {
 
@@ -36,77 +30,9 @@ QString textOf(const Value& value) { return value.isNull() ? QString() : value.t
 
 } // namespace
 
-bool CalculateForm(const QString& TableName, platform::db::Recordset& CurrentValues)
-{
-    auto calculation = platform::component::createObject<platform::component::clsCalculate>(
-        app::modValidationCalculation::CalculateClassName());
-    if (!calculation) {
-        prompter().message(AppTitle, QStringLiteral("Cannot create calculation object"), PromptIcon::Warning);
-        return false;
-    }
-    calculation->setConnectionString(core::gConnectionString);
-    QString table = TableName;
-    try {
-        return calculation->Calculate(table, CurrentValues, nullptr);
-    } catch (...) {
-        return false;
-    }
-}
-
-bool Validate(const QString& TableName, platform::db::Recordset& CurrentValues, core::clsGlobalParam& GParam,
-    bool bSilent)
-{
-    platform::db::Connection& connection = sharedConnection();
-    connection.execute(QStringLiteral("DELETE FROM Error_Log"));
-    auto validation = platform::component::createObject<platform::component::clsValidate>(
-        app::modValidationCalculation::ValidateClassName());
-    if (!validation) {
-        prompter().message(AppTitle, QStringLiteral("Cannot create validation object"), PromptIcon::Warning);
-        return false;
-    }
-    validation->setConnectionString(core::gConnectionString);
-    QString table = TableName;
-    const std::shared_ptr<platform::db::Recordset> failures = validation->Validate(table, CurrentValues, nullptr);
-    qint16 errors = 0;
-    qint16 warnings = 0;
-    if (failures && failures->recordCount() > 0) {
-        for (failures->moveFirst(); !failures->eof(); failures->moveNext()) {
-            const QString type = textOf(failures->value(QStringLiteral("Error_Type"))).trimmed().toUpper();
-            if (type == QLatin1String("E"))
-                ++errors;
-            else if (type == QLatin1String("W"))
-                ++warnings;
-            const auto f = [&](const char* name) { return failures->value(QString::fromLatin1(name)); };
-            const auto t = [&](const char* name) { return Value(textOf(f(name))); };
-            connection.execute(QStringLiteral("INSERT INTO Error_Log VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                {f("FiscalYear"), f("PeriodID"), f("CountyID"), f("SchoolDistrictID"), f("School_ID"), t("Table_Name"),
-                    t("FieldName"), t("Where_Clause"), t("Error_Check"), f("Form_No"), Value(0), Value(0),
-                    t("Line_Name"), t("Error_Msg"), t("Error_Type"), t("Where_Clause_Description"),
-                    f("Res_County_ID"), f("Res_School_District_ID")});
-        }
-    } else if (!bSilent) {
-        prompter().message(AppTitle, QStringLiteral("The data has passed the edit check process"));
-    }
-    const QDateTime now = QDateTime::currentDateTime();
-    for (core::clsGlobalParam* context : {&GParam, &core::gGlobalParam}) {
-        context->LastModifiedDate = now;
-        context->EditCheckDate = now;
-        context->NumError = errors;
-        context->NumWarning = warnings;
-    }
-    return errors == 0;
-}
-
-std::unique_ptr<platform::report::Report> GetReport(const QString& key)
-{
-    if (key.toUpper() == QLatin1String("ATT_SD"))
-        return screens::district::createRptATT_SD();
-    return nullptr;
-}
-
 void mPrintForm(core::clsGlobalParam& GParam, QString& strFormKey, bool&, bool&)
 {
-    std::unique_ptr<platform::report::Report> report = GetReport(GParam.formname);
+    std::unique_ptr<platform::report::Report> report = app::modMain::GetReport(GParam.formname);
     if (!report) {
         prompter().message(AppTitle, QStringLiteral("No report available"));
         return;
