@@ -1,7 +1,6 @@
 #include "entry/WideRowWriter.h"
 
-#include "core/Globals.h"
-#include "core/clsDataAccess.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
 
@@ -20,30 +19,46 @@ bool isKeyColumn(const RowKeyValues& key, const QString& name)
     return false;
 }
 
+// One slice: the key columns and at most 30 further columns of the row with
+// that key, taken from the source. An update that finds no row adds it.
 void writeSlice(platform::db::Connection& connection, const QString& table, const platform::db::Recordset& source,
     const RowKeyValues& key, const QStringList& columns)
 {
-    QStringList names;
-    QStringList conditions;
+    QStringList assignments;
     std::vector<platform::Value> values;
+    for (const QString& column : columns) {
+        assignments << platform::db::quoteIdentifier(column) + QStringLiteral(" = ?");
+        values.push_back(source.value(column));
+    }
+    QStringList conditions;
     for (const auto& [column, value] : key) {
-        names << platform::db::quoteIdentifier(column);
         conditions << platform::db::quoteIdentifier(column) + QStringLiteral(" = ?");
         values.push_back(value);
     }
-    for (const QString& column : columns)
-        names << platform::db::quoteIdentifier(column);
-    const QString sql = QStringLiteral("SELECT ") + names.join(QLatin1Char(',')) + QStringLiteral(" FROM ")
-        + platform::db::quoteIdentifier(table) + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    const QString quotedTable = platform::db::quoteIdentifier(table);
+    if (connection.execute(QStringLiteral("UPDATE ") + quotedTable + QStringLiteral(" SET ")
+                + assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ")
+                + conditions.join(QStringLiteral(" AND ")),
+            values)
+        > 0)
+        return;
 
-    core::clsDataAccess access;
-    auto slice = access.GetRecordset(sql, values, core::gConnectionString, &connection);
-    if (slice->eof())
-        slice->addNew();
-    for (int i = 0; i < slice->fieldCount(); ++i)
-        slice->setValue(i, source.value(slice->fieldDefinition(i).name));
-    slice->update();
-    access.SubmitRecordset(*slice, core::gConnectionString, &connection);
+    QStringList names;
+    QStringList places;
+    values.clear();
+    for (const auto& [column, value] : key) {
+        names << platform::db::quoteIdentifier(column);
+        values.push_back(value);
+    }
+    for (const QString& column : columns) {
+        names << platform::db::quoteIdentifier(column);
+        values.push_back(source.value(column));
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        places << QStringLiteral("?");
+    connection.execute(QStringLiteral("INSERT INTO ") + quotedTable + QStringLiteral(" (") + names.join(QLatin1Char(','))
+            + QStringLiteral(") VALUES (") + places.join(QLatin1Char(',')) + QLatin1Char(')'),
+        values);
 }
 
 } // namespace

@@ -21,10 +21,11 @@ using RowKeyValues = std::vector<std::pair<QString, platform::Value>>;
 inline constexpr int WideRowSliceColumns = 30;
 
 // Writes the current row of `source` into `table` slice by slice: each slice
-// reads the key columns and at most 30 further columns of the row with that
-// key (bound values), adds the row when there is none yet, takes the values of
-// the same-named fields of `source` and submits them. The further columns are
-// the fields of `source` that are not key columns, in the source's order.
+// sets at most 30 further columns of the row with that key to the values of
+// the same-named fields of `source`, and adds the row with its key when there
+// is none yet (so the first slice creates a new row, the later ones find it).
+// The further columns are the fields of `source` that are not key columns, in
+// the source's order. Values are bound; names are quoted.
 // Returns the number of slices written (no empty slice is ever written).
 // Throws on the first failure; run it inside the caller's transaction so that
 // the row is written whole or not at all.
