@@ -23,14 +23,20 @@ inline platform::ui::GTMaskNum* boxOf(const entry::EntryForm& screen, const QStr
 }
 
 // Types a text into a field's box as the user does: selects what the box
-// holds and types over it, key by key.
+// holds and types over it, key by key, in the box's edit text. A box on the
+// page on show takes the focus first and gives it up afterwards, so that it
+// shows its value formatted again.
 inline void typeInto(const entry::EntryForm& screen, const QString& field, const QString& text)
 {
     platform::ui::GTMaskNum* box = boxOf(screen, field);
     ASSERT_NE(box, nullptr) << field.toStdString();
     ASSERT_TRUE(box->isEnabled()) << field.toStdString();
+    if (box->isVisible())
+        box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
+    if (box->hasFocus())
+        box->clearFocus();
 }
 
 // The value a field's box holds.

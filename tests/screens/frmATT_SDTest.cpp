@@ -8,6 +8,7 @@
 #include "core/ctlTabCombo.h"
 #include "entry/CertificateKeys.h"
 #include "entry/CorrectionReasonDialog.h"
+#include "entry/FocusSentinel.h"
 #include "entry/FormPrintingSeam.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -18,6 +19,7 @@
 #include "tests/support/PdfText.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QPushButton>
@@ -700,6 +702,68 @@ TEST_F(frmATT_SDTest, InACorrectionModeClosingTakesTheCorrectionReasonOfEverySav
     EXPECT_EQ(dialogs, 3);
     EXPECT_EQ(prompter.prompts().size(), 1u);
     entry::setCorrectionReasonDialogOpener(previous);
+}
+
+TEST_F(frmATT_SDTest, TabbingPastThePageEndMovesToTheNextSection)
+{
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    platform::ui::GTMaskNum* last = tests::boxOf(*screen, QStringLiteral("CommDaySchool_Grades9TO12"));
+    last->setFocus();
+    ASSERT_TRUE(last->hasFocus());
+    // Past the disabled totals to the end sentinel: the next section is shown.
+    QTest::keyClick(last, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(screen->page(QStringLiteral("ctlATT_SD_11"))->isVisible());
+    EXPECT_TRUE(screen->page(QStringLiteral("ctlATT_SD_22"))->isVisible());
+    EXPECT_EQ(screen->ctlTabCombo1->CurrentIndex(), 2);
+
+    // Entering a page through its start sentinel goes on to its first field.
+    entry::FieldGridControl* other = screen->page(QStringLiteral("ctlATT_SD_22"));
+    other->startSentinel()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"txtADA_IndStudy_GradesTKTO3");
+}
+
+TEST_F(frmATT_SDTest, ResizingLaysThePagesOutAgainBelowTheSwitcherAboveTheCentredButtons)
+{
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    for (const QSize size : {QSize(1000, 700), QSize(900, 560)}) {
+        screen->resize(size);
+        QCoreApplication::processEvents();
+        const QRect bar = screen->picFormheader->geometry();
+        const QWidget* client = screen->picFormheader->parentWidget();
+        EXPECT_LE(qAbs(bar.center().x() - screen->width() / 2), 2) << size.width();
+        EXPECT_EQ(bar.bottom(), client->height() - 1) << size.width();
+        const QRect page = screen->page(QStringLiteral("ctlATT_SD_11"))->geometry();
+        EXPECT_EQ(page.top(), screen->ctlTabCombo1->geometry().bottom() + 1) << size.width();
+        EXPECT_LT(page.bottom(), bar.top()) << size.width();
+        EXPECT_GE(page.width(), client->width() - 3) << size.width();
+    }
+    // Each layout applies the pages' enabling rules anew: page 2 closes its
+    // lines not eligible for general funding at P-1.
+    core::gGlobalParam.ReportPeriod = 1;
+    screen->resize(950, 600);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tests::boxOf(*screen, QStringLiteral("ADA_NEIndStudy_GradesTKTO3"))->isEnabled());
+    core::gGlobalParam.ReportPeriod = 2;
+}
+
+// A picture of the screen after a save, for review, in the build folder
+// (screenshots/frmATT_SD.png).
+TEST_F(frmATT_SDTest, ScreenshotAfterASave)
+{
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("1234.5"));
+    typeInto(*screen, QStringLiteral("RegularADA_Grades9TO12"), QStringLiteral("310.75"));
+    typeInto(*screen, QStringLiteral("ExtYearSpEd_Grades4TO6"), QStringLiteral("12"));
+    screen->cmdRecalculate->click();
+    const QString folder = QStringLiteral(VENTRASOL_BINARY_DIR "/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(screen->grab().save(folder + QStringLiteral("/frmATT_SD.png")));
 }
 
 #include "frmATT_SDTest.moc"
