@@ -78,8 +78,8 @@ void EntryForm::buildControls()
     ctlTabCombo1 = new core::ctlTabCombo(m_client);
     ctlTabCombo1->setObjectName(QStringLiteral("ctlTabCombo1"));
     connect(ctlTabCombo1, &core::ctlTabCombo::TabClick, this, [this] {
-        platform::errors::guardSlot(m_description.moduleName, QStringLiteral("ctlTabCombo1_TabClick"),
-            [this] { ctlTabCombo1->setFocus(); });
+        platform::errors::guardSlot(
+            m_description.moduleName, QStringLiteral("ctlTabCombo1_TabClick"), [this] { ctlTabCombo1->setFocus(); });
     });
 
     for (const EntryPageDescription& described : m_description.pages) {
@@ -116,8 +116,7 @@ void EntryForm::buildControls()
         auto* button = new QPushButton(QString::fromLatin1(buttons[i].caption), picControl);
         button->setObjectName(QString::fromLatin1(buttons[i].name));
         button->setAutoDefault(false);
-        button->setGeometry(
-            twipsToPixels(QRect(i * (ButtonWidth + ButtonGap), 0, ButtonWidth, ButtonHeight), scale));
+        button->setGeometry(twipsToPixels(QRect(i * (ButtonWidth + ButtonGap), 0, ButtonWidth, ButtonHeight), scale));
         *buttons[i].member = button;
         const auto run = buttons[i].run;
         const QString procedure = QString::fromLatin1(buttons[i].name) + QStringLiteral("_Click");
@@ -161,10 +160,13 @@ void EntryForm::buildMenus()
     action(mnuFile, &mnuFile_SaveAndCheck, "mnuFile_SaveAndCheck", "Chec&k/Save", QKeySequence(Qt::CTRL | Qt::Key_K),
         &EntryForm::cmdEditCheck_Click);
     mnuFile->addSeparator()->setVisible(false); // mnuSep0
+    // Hidden, without an action.
     action(mnuFile, &mnuFile_ImportAscii, "mnuFile_ImportAscii", "&Import ASCII", QKeySequence(Qt::CTRL | Qt::Key_I),
-        nullptr)->setVisible(false);
+        nullptr);
     action(mnuFile, &mnuFile_ExportAscii, "mnuFile_ExportAscii", "Expor&t ASCII", QKeySequence(Qt::CTRL | Qt::Key_T),
-        nullptr)->setVisible(false);
+        nullptr);
+    mnuFile_ImportAscii->setVisible(false);
+    mnuFile_ExportAscii->setVisible(false);
     mnuFile->addSeparator(); // mnuSep1
     action(mnuFile, &mnuFile_Print, "mnuFile_Print", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P),
         &EntryForm::mnuFile_Print_Click);
@@ -190,17 +192,21 @@ void EntryForm::connectPage(FieldGridControl* page)
         platform::errors::guardSlot(module, name + QStringLiteral("_OnEnter"), [page] {
             // One Tab stroke, handled after this handler: from the start
             // sentinel on to the page's first field.
-            QMetaObject::invokeMethod(page, [page] {
-                if (QWidget* focused = page->focusWidget())
-                    core::Utilities::MySendKeyForm(focused);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                page,
+                [page] {
+                    if (QWidget* focused = page->focusWidget())
+                        core::Utilities::MySendKeyForm(focused);
+                },
+                Qt::QueuedConnection);
         });
     });
     connect(page, &FieldGridControl::PropChanged, this, [this, module, name] {
         platform::errors::guardSlot(module, name + QStringLiteral("_PropChanged"), [this] { bDataChanged = true; });
     });
     connect(page, &FieldGridControl::OnReachEnd, this, [this, module, name] {
-        platform::errors::guardSlot(module, name + QStringLiteral("_OnReachEnd"), [this] { ctlTabCombo1->NextControl(); });
+        platform::errors::guardSlot(
+            module, name + QStringLiteral("_OnReachEnd"), [this] { ctlTabCombo1->NextControl(); });
     });
 }
 
@@ -259,8 +265,9 @@ bool EntryForm::Form_Load()
     if (m_description.formNumber != 0)
         GParam.FormNo = m_description.formNumber;
     resize(m_description.windowSize);
-    setWindowTitle(QStringList{GParam.FormDisplayName, GParam.FiscalYearText, GParam.PeriodText, GParam.CountyName,
-        GParam.DistrictName}.join(QStringLiteral(" \\ ")));
+    setWindowTitle(QStringList{
+        GParam.FormDisplayName, GParam.FiscalYearText, GParam.PeriodText, GParam.CountyName, GParam.DistrictName}
+                       .join(QStringLiteral(" \\ ")));
 
     const bool read = platform::errors::trap(module, procedure, [this] { rsEntry = readRows(); });
     app::modMain::ShowWaitMsg(QString());
@@ -273,9 +280,7 @@ bool EntryForm::Form_Load()
     }
     Resize();
     platform::errors::trap(module, QStringLiteral("UseCtl"), [this] { UseCtl(); });
-    platform::errors::trap(module, procedure, [this] {
-        fillPages(rsEntry->eof() || rsEntry->recordCount() < 1);
-    });
+    platform::errors::trap(module, procedure, [this] { fillPages(rsEntry->eof() || rsEntry->recordCount() < 1); });
     bDataChanged = false;
     core::gPYCorrectionMode = false;
     m_loaded = true;
@@ -323,9 +328,8 @@ void EntryForm::Resize()
     });
     const int innerWidth = twips(m_client->width());
     const int innerHeight = twips(m_client->height());
-    ignoringErrors([&] {
-        picFormheader->move(pixels((twips(width()) - HeaderWidth) / 2), pixels(innerHeight - HeaderHeight));
-    });
+    ignoringErrors(
+        [&] { picFormheader->move(pixels((twips(width()) - HeaderWidth) / 2), pixels(innerHeight - HeaderHeight)); });
     ignoringErrors([&] { ctlTabCombo1->setGeometry(0, 0, pixels(innerWidth - 20), ctlTabCombo1->height()); });
     if (!m_loaded && !rsEntry)
         return; // the pages are laid out once the working context is in place
@@ -347,8 +351,8 @@ bool EntryForm::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate && m_loaded) {
-        platform::errors::guardSlot(m_description.moduleName, QStringLiteral("Form_Activate"),
-            [this] { Form_Activate(); });
+        platform::errors::guardSlot(
+            m_description.moduleName, QStringLiteral("Form_Activate"), [this] { Form_Activate(); });
     }
     return handled;
 }

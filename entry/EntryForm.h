@@ -70,8 +70,8 @@ public:
     platform::db::Recordset* recordset() const { return rsEntry.get(); }
 
     // The commands, as their buttons and menu items run them.
-    void cmdRecalculate_Click();  // Save
-    void cmdEditCheck_Click();    // Check/Save
+    void cmdRecalculate_Click(); // Save
+    void cmdEditCheck_Click(); // Check/Save
     void cmdDelete_Click();
     void cmdCancel_Click();
     void cmdClose_Click();

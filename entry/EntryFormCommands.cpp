@@ -49,8 +49,8 @@ void EntryForm::reject() { close(); }
 void EntryForm::closeEvent(QCloseEvent* event)
 {
     bool mayClose = true;
-    platform::errors::guardSlot(m_description.moduleName, QStringLiteral("Form_QueryUnload"),
-        [&] { mayClose = Form_QueryUnload(); });
+    platform::errors::guardSlot(
+        m_description.moduleName, QStringLiteral("Form_QueryUnload"), [&] { mayClose = Form_QueryUnload(); });
     if (mayClose)
         event->accept();
     else
@@ -76,8 +76,8 @@ bool EntryForm::Form_QueryUnload()
     core::gPYCorrectionMode = false;
 
     if (bDataChanged
-        && prompter().ask(PromptKind::YesNo, QStringLiteral("Save Data?"), QStringLiteral("Do you want to save the data?"),
-               PromptIcon::Question)
+        && prompter().ask(PromptKind::YesNo, QStringLiteral("Save Data?"),
+               QStringLiteral("Do you want to save the data?"), PromptIcon::Question)
             == Answer::Yes) {
         BusyScreen busy(*this);
         // A refused check or a failed save keeps the screen open with the user's edits.
@@ -124,8 +124,8 @@ void EntryForm::mnuFile_Print_Click()
 
 void EntryForm::mnuPrinterSetup_Click()
 {
-    platform::errors::trap(m_description.moduleName, QStringLiteral("mnuPrinterSetup_Click"),
-        [] { app::modMain::ShowPrinterSetup(); });
+    platform::errors::trap(
+        m_description.moduleName, QStringLiteral("mnuPrinterSetup_Click"), [] { app::modMain::ShowPrinterSetup(); });
 }
 
 void EntryForm::cmdDelete_Click()
@@ -145,16 +145,18 @@ void EntryForm::cmdDelete_Click()
     const std::unique_ptr<platform::db::Recordset> before = rsEntry->clone();
     const int position = rsEntry->absolutePosition();
     std::optional<platform::db::TransactionGuard> transaction;
-    const bool deleted = platform::errors::trap(module, procedure, [&] {
-        transaction.emplace(sharedConnection());
-        rsEntry = before->clone();
-        if (position >= 1)
-            rsEntry->setAbsolutePosition(position);
-        rsEntry->deleteRecord();
-        core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &sharedConnection());
-        rsEntry = readRows();
-    }) && modCOE::UpdateSetCOEFormsStatus(GParam, true)
-        && platform::errors::trap(module, procedure, [&] {
+    const bool deleted
+        = platform::errors::trap(module, procedure,
+              [&] {
+                  transaction.emplace(sharedConnection());
+                  rsEntry = before->clone();
+                  if (position >= 1)
+                      rsEntry->setAbsolutePosition(position);
+                  rsEntry->deleteRecord();
+                  core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &sharedConnection());
+                  rsEntry = readRows();
+              })
+        && modCOE::UpdateSetCOEFormsStatus(GParam, true) && platform::errors::trap(module, procedure, [&] {
                if (m_description.hooks.afterDelete)
                    m_description.hooks.afterDelete(*this);
                qint32 school = GParam.SchoolId;
@@ -188,8 +190,8 @@ void EntryForm::cmdCancel_Click()
 
 void EntryForm::mnuNote_Add_Click()
 {
-    platform::errors::trap(m_description.moduleName, QStringLiteral("mnuNote_Add_Click"),
-        [this] { app::modMain::ShowFormNote(GParam); });
+    platform::errors::trap(
+        m_description.moduleName, QStringLiteral("mnuNote_Add_Click"), [this] { app::modMain::ShowFormNote(GParam); });
 }
 
 void EntryForm::mnuHelp_Help_Click()
@@ -203,8 +205,8 @@ void EntryForm::mnuHelp_Help_Click()
 
 bool EntryForm::OpenHelpWebPage(qint16)
 {
-    const QString address = platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"),
-        QStringLiteral("FundingWebPage"));
+    const QString address
+        = platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FundingWebPage"));
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))

@@ -21,7 +21,7 @@ class FieldGridControl;
 
 // One page of an entry screen, in the screen's fixed page order.
 struct EntryPageDescription {
-    QString caption;      // the section caption in the switcher
+    QString caption; // the section caption in the switcher
     QString instanceName; // the page instance's object name ("ctlATT_SD_11")
     // Makes the page (the form owns it through its parent).
     std::function<FieldGridControl*(QWidget* parent)> create;
@@ -61,10 +61,10 @@ struct EntryFormHooks {
 
 // Everything that tells one entry screen from another.
 struct EntryFormDescription {
-    QString formCode;      // the form code, which is also its table and its report key
+    QString formCode; // the form code, which is also its table and its report key
     qint32 formNumber = 0; // FORM_NO of the forms catalogue
-    QString moduleName;    // the module name in error reports ("frmATT_SD")
-    QSize windowSize;      // the window's size in display pixels
+    QString moduleName; // the module name in error reports ("frmATT_SD")
+    QSize windowSize; // the window's size in display pixels
     std::vector<EntryPageDescription> pages;
     std::vector<RowKeyColumn> rowKey;
     // The row is written column slice by column slice (SplitAndUpdateTable).

@@ -45,8 +45,8 @@ bool EntryForm::checkBeforeSave(const QString& procedure)
     if (!m_description.hooks.checkBeforeSave)
         return true;
     bool goOn = false;
-    if (!platform::errors::trap(m_description.moduleName, procedure,
-            [&] { goOn = m_description.hooks.checkBeforeSave(*this); }))
+    if (!platform::errors::trap(
+            m_description.moduleName, procedure, [&] { goOn = m_description.hooks.checkBeforeSave(*this); }))
         return false; // a check that could not run lets nothing be saved
     if (!goOn && procedure != QLatin1String("Form_QueryUnload"))
         cmdCancel_Click(); // the screen returns to what it last loaded or saved

@@ -52,17 +52,21 @@ void mPrintForm(core::clsGlobalParam& GParam, QString& strFormKey, bool&, bool&)
 
     platform::report::ReportSection& header = report->section(QStringLiteral("Section1"));
     header.control(QStringLiteral("lblFormName")).setCaption(GParam.FormDisplayTitle);
-    header.control(QStringLiteral("LBLFISCALYEAR")).setCaption(QStringLiteral("Fiscal Year: ") + GParam.FiscalYearText.mid(2));
+    header.control(QStringLiteral("LBLFISCALYEAR"))
+        .setCaption(QStringLiteral("Fiscal Year: ") + GParam.FiscalYearText.mid(2));
     header.control(QStringLiteral("LBLPERIOD")).setCaption(GParam.PeriodText);
-    auto lea = connection.query(QStringLiteral("SELECT COUNTY_ID, COUNTY_NAME, SCHOOL_DISTRICT_ID, SCHOOL_DISTRICT_NAME "
-                                               "FROM KIV_LEAS WHERE FISCAL_YEAR = ? AND COUNTY_ID = ? "
-                                               "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"),
-        {Value(GParam.ReportYear), Value(GParam.CountyID), Value(GParam.DistrictID), Value(GParam.SchoolId)});
+    auto lea
+        = connection.query(QStringLiteral("SELECT COUNTY_ID, COUNTY_NAME, SCHOOL_DISTRICT_ID, SCHOOL_DISTRICT_NAME "
+                                          "FROM KIV_LEAS WHERE FISCAL_YEAR = ? AND COUNTY_ID = ? "
+                                          "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"),
+            {Value(GParam.ReportYear), Value(GParam.CountyID), Value(GParam.DistrictID), Value(GParam.SchoolId)});
     if (!lea->eof()) {
-        header.control(QStringLiteral("lblCountyID")).setCaption(QStringLiteral("%1").arg(lea->value(0).toLong(), 2, 10, QLatin1Char('0')));
+        header.control(QStringLiteral("lblCountyID"))
+            .setCaption(QStringLiteral("%1").arg(lea->value(0).toLong(), 2, 10, QLatin1Char('0')));
         header.control(QStringLiteral("lblCountyName")).setCaption(QStringLiteral("County: ") + textOf(lea->value(1)));
         header.control(QStringLiteral("lblDistrictID")).setCaption(textOf(lea->value(2)));
-        header.control(QStringLiteral("lblDistrictName")).setCaption(QStringLiteral("District: ") + textOf(lea->value(3)));
+        header.control(QStringLiteral("lblDistrictName"))
+            .setCaption(QStringLiteral("District: ") + textOf(lea->value(3)));
     }
     header.control(QStringLiteral("lblSchoolID")).setCaption(QString());
     const Value certificate = connection.scalar(
@@ -76,7 +80,8 @@ void mPrintForm(core::clsGlobalParam& GParam, QString& strFormKey, bool&, bool&)
             .setCaption(QStringLiteral("Certificate Number: ") + core::Utilities::GetCertKeyFormatted(hex));
     }
     platform::report::ReportSection& footer = report->section(QStringLiteral("Sec45"));
-    footer.control(QStringLiteral("lblVersion")).setCaption(QString::number(GParam.ReportYear) + QLatin1Char('-') + core::gAppVersion);
+    footer.control(QStringLiteral("lblVersion"))
+        .setCaption(QString::number(GParam.ReportYear) + QLatin1Char('-') + core::gAppVersion);
     const bool corrections = core::gPeriodMode.startsWith(QLatin1String("PY"));
     footer.control(QStringLiteral("label4"))
         .setCaption(QStringLiteral("Allotrix Gatherix") + (corrections ? QStringLiteral(" - Corrections") : QString()));

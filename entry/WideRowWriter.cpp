@@ -56,8 +56,9 @@ void writeSlice(platform::db::Connection& connection, const QString& table, cons
     }
     for (size_t i = 0; i < values.size(); ++i)
         places << QStringLiteral("?");
-    connection.execute(QStringLiteral("INSERT INTO ") + quotedTable + QStringLiteral(" (") + names.join(QLatin1Char(','))
-            + QStringLiteral(") VALUES (") + places.join(QLatin1Char(',')) + QLatin1Char(')'),
+    connection.execute(QStringLiteral("INSERT INTO ") + quotedTable + QStringLiteral(" (")
+            + names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + places.join(QLatin1Char(','))
+            + QLatin1Char(')'),
         values);
 }
 

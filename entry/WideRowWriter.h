@@ -10,7 +10,7 @@
 namespace platform::db {
 class Connection;
 class Recordset;
-}
+} // namespace platform::db
 
 namespace entry {
 

@@ -28,7 +28,10 @@ QString wideTable(const QString& name, int dataColumns)
 
 class WideRowWriterTest : public EntryTestDatabase {
 protected:
-    QString schema() const override { return wideTable(QStringLiteral("W60"), 60) + wideTable(QStringLiteral("W61"), 61); }
+    QString schema() const override
+    {
+        return wideTable(QStringLiteral("W60"), 60) + wideTable(QStringLiteral("W61"), 61);
+    }
 
     entry::RowKeyValues key{{QStringLiteral("FISCAL_YEAR"), Value(Year)}, {QStringLiteral("PERIOD_ID"), Value(Period)},
         {QStringLiteral("COUNTY_ID"), Value(County)}, {QStringLiteral("SCHOOL_DISTRICT_ID"), Value(District)},
@@ -89,8 +92,8 @@ TEST_F(WideRowWriterTest, ASliceThatFailsInsideTheCallersTransactionLeavesNoPart
     auto row = screenRow(QStringLiteral("W61"), -1.0);
     {
         platform::db::TransactionGuard transaction(core::gAdoUtils->Conn());
-        EXPECT_THROW(entry::writeWideRow(core::gAdoUtils->Conn(), QStringLiteral("W61"), *row, key),
-            platform::db::DbError);
+        EXPECT_THROW(
+            entry::writeWideRow(core::gAdoUtils->Conn(), QStringLiteral("W61"), *row, key), platform::db::DbError);
     }
     EXPECT_EQ(stored(QStringLiteral("W61"), QStringLiteral("COUNT(*)")).toLong(), 0);
 }

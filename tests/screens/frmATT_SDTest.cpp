@@ -162,8 +162,9 @@ TEST_F(frmATT_SDTest, CheckSaveKeepsOnlyTheFailuresOfThisCheckAndCountsThem)
     EXPECT_TRUE(shownErrorReports[0].filter(QStringLiteral("Line B-5 Transitional Kindergarten")).size() == 1)
         << shownErrorReports[0].join(u'|').toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Error_Log")).toLong(), 1);
-    EXPECT_TRUE(scalar(QStringLiteral("SELECT ErrorMsg FROM Error_Log")).toString().startsWith(
-        u"Line B-5 Transitional Kindergarten ADA cannot exceed"));
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT ErrorMsg FROM Error_Log"))
+                    .toString()
+                    .startsWith(u"Line B-5 Transitional Kindergarten ADA cannot exceed"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT ErrorType FROM Error_Log")).toString().trimmed(), u"E");
     EXPECT_EQ(statusValue(21, QStringLiteral("NUM_ERROR")).toLong(), 1);
     EXPECT_EQ(statusValue(21, QStringLiteral("NUM_WARNING")).toLong(), 0);
@@ -220,8 +221,8 @@ TEST_F(frmATT_SDTest, PrintsOnlySavedDataAndThenLinesA1ToC12)
     QStringList expected{QStringLiteral("Attendance School District"), QStringLiteral("County: Marrowmere"),
         QStringLiteral("Fiscal Year: 2017-18"), QStringLiteral("District: Quarry Hill Unified School District"),
         QStringLiteral("P-2"), QStringLiteral("CDS CODE 51 61040"),
-        QStringLiteral("Certificate Number: %1").arg(
-            QString::number(quint32(screen->GParam.CertKey), 16).toUpper().rightJustified(8, u'0')),
+        QStringLiteral("Certificate Number: %1")
+            .arg(QString::number(quint32(screen->GParam.CertKey), 16).toUpper().rightJustified(8, u'0')),
         QStringLiteral("A-1"), QStringLiteral("1,234.50"), QStringLiteral("0.00"), QStringLiteral("1,234.50")};
     for (int i = 2; i <= 6; ++i)
         expected << QStringLiteral("A-%1").arg(i);
@@ -276,10 +277,12 @@ TEST_F(frmATT_SDTest, DeleteEmptiesTheScreenItsStatusRowItsNoteAndTheSmallSchool
 
     typeInto(*screen, QStringLiteral("RegularADA_Grades7TO8"), QStringLiteral("7"));
     screen->cmdRecalculate->click();
-    execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (?, ?, 0, ?, 2, 'ATT_SD', 'a note')"), {County, District, Year});
-    execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, "
-                           "FISCAL_YEAR, CERTIFICATE_NUMBER, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE) "
-                           "VALUES (115, ?, ?, 0, 2, ?, 77, 2, 3, '2017-10-01T10:00:00')"),
+    execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (?, ?, 0, ?, 2, 'ATT_SD', 'a note')"),
+        {County, District, Year});
+    execute(
+        QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, "
+                       "FISCAL_YEAR, CERTIFICATE_NUMBER, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE) "
+                       "VALUES (115, ?, ?, 0, 2, ?, 77, 2, 3, '2017-10-01T10:00:00')"),
         {County, District, Year});
 
     prompter.expect(PromptKind::YesNo, Answer::No);
@@ -338,30 +341,32 @@ void addCertifiedSmallSchool(tests::ScreenFixture& fixture, qint32 period)
 {
     QStringList columns;
     QStringList values;
-    for (const char* column :
-        {"NumberOfFTTeachers", "RegularADA_GradesTKTO3", "RegularADA_Total", "ExtYearSpEd_Grades4TO6", "ADATotal_Total",
-            "NumberOfFTEEmployees", "RegularADA_Grades9TO12", "ADATotal_Grades9TO12", "PY_NumberofFTTeachers",
-            "PY_RegularADA_Grades9TO12"}) {
+    for (const char* column : {"NumberOfFTTeachers", "RegularADA_GradesTKTO3", "RegularADA_Total",
+             "ExtYearSpEd_Grades4TO6", "ADATotal_Total", "NumberOfFTEEmployees", "RegularADA_Grades9TO12",
+             "ADATotal_Grades9TO12", "PY_NumberofFTTeachers", "PY_RegularADA_Grades9TO12"}) {
         columns << QString::fromLatin1(column);
         values << QStringLiteral("1");
     }
-    fixture.execute(QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, %1) "
-                                   "VALUES (?, ?, ?, ?, 7001, %2)")
-                        .arg(columns.join(u','), values.join(u',')),
+    fixture.execute(
+        QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, %1) "
+                       "VALUES (?, ?, ?, ?, 7001, %2)")
+            .arg(columns.join(u','), values.join(u',')),
         {tests::ScreenFixture::Year, period, tests::ScreenFixture::County, tests::ScreenFixture::District});
-    fixture.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                                   "PERIOD_ID, FISCAL_YEAR, NUM_RECORD, CERTIFICATE_NUMBER, NUM_ERROR, NUM_WARNING, "
-                                   "LAST_EDIT_CHECK_DATE) VALUES (115, ?, ?, 0, ?, ?, 1, 77, 2, 3, '2017-10-01T10:00:00')"),
+    fixture.execute(
+        QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                       "PERIOD_ID, FISCAL_YEAR, NUM_RECORD, CERTIFICATE_NUMBER, NUM_ERROR, NUM_WARNING, "
+                       "LAST_EDIT_CHECK_DATE) VALUES (115, ?, ?, 0, ?, ?, 1, 77, 2, 3, '2017-10-01T10:00:00')"),
         {tests::ScreenFixture::County, tests::ScreenFixture::District, period, tests::ScreenFixture::Year});
 }
 
 // A saved district row of a period with 1 in every extended-year span.
 void addSavedAttendance(tests::ScreenFixture& fixture, qint32 period)
 {
-    fixture.execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                                   "ExtYearSpEd_GradesTKTO3, ExtYearSpEd_Grades4TO6, ExtYearSpEd_Grades7TO8, "
-                                   "ExtYearSpEd_Grades9TO12, GainLoss_RegularADA_GradesTKTO3) "
-                                   "VALUES (?, ?, ?, ?, 0, 1, 1, 1, 1, -4.5)"),
+    fixture.execute(
+        QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                       "ExtYearSpEd_GradesTKTO3, ExtYearSpEd_Grades4TO6, ExtYearSpEd_Grades7TO8, "
+                       "ExtYearSpEd_Grades9TO12, GainLoss_RegularADA_GradesTKTO3) "
+                       "VALUES (?, ?, ?, ?, 0, 1, 1, 1, 1, -4.5)"),
         {tests::ScreenFixture::Year, period, tests::ScreenFixture::County, tests::ScreenFixture::District});
 }
 
@@ -405,7 +410,7 @@ TEST_F(frmATT_SDTest, AtAnnualZeroExtendedYearAdaAsksBeforeZeroingTheSmallSchool
 {
     const struct {
         std::array<double, 4> spans; // A-2 TK-3, 4-6, 7-8, 9-12
-        const char* schools;         // the question's middle line; none: no question
+        const char* schools; // the question's middle line; none: no question
         bool zeroesElementary;
         bool zeroesHigh;
     } cases[] = {
@@ -430,7 +435,8 @@ TEST_F(frmATT_SDTest, AtAnnualZeroExtendedYearAdaAsksBeforeZeroingTheSmallSchool
             ASSERT_TRUE(screen);
             const char* spans[] = {"GradesTKTO3", "Grades4TO6", "Grades7TO8", "Grades9TO12"};
             for (int i = 0; i < 4; ++i)
-                screen->pages()[0]->setValue(QStringLiteral("ExtYearSpEd_") + QString::fromLatin1(spans[i]), c.spans[size_t(i)]);
+                screen->pages()[0]->setValue(
+                    QStringLiteral("ExtYearSpEd_") + QString::fromLatin1(spans[i]), c.spans[size_t(i)]);
             typeInto(*screen, QStringLiteral("RegularADA_Grades7TO8"), QStringLiteral("6"));
             const size_t before = prompter.prompts().size();
             if (c.schools)
@@ -438,13 +444,15 @@ TEST_F(frmATT_SDTest, AtAnnualZeroExtendedYearAdaAsksBeforeZeroingTheSmallSchool
 
             screen->cmdRecalculate->click();
 
-            const std::string label = std::string(c.schools ? c.schools : "none") + (answer == Answer::Yes ? " Yes" : " No");
+            const std::string label
+                = std::string(c.schools ? c.schools : "none") + (answer == Answer::Yes ? " Yes" : " No");
             if (c.schools) {
                 ASSERT_EQ(prompter.prompts().size(), before + 1) << label;
                 const auto& question = prompter.prompts().back();
-                EXPECT_EQ(question.text, QStringLiteral("Saving zero data for Extended Year Special Zerirovad ADA\r\n%1\r\n"
-                                                        "Do you wish to continue?")
-                                             .arg(QString::fromLatin1(c.schools)))
+                EXPECT_EQ(question.text,
+                    QStringLiteral("Saving zero data for Extended Year Special Zerirovad ADA\r\n%1\r\n"
+                                   "Do you wish to continue?")
+                        .arg(QString::fromLatin1(c.schools)))
                     << label;
                 EXPECT_EQ(question.icon, PromptIcon::Warning);
                 EXPECT_EQ(question.title, AppTitle);
@@ -533,7 +541,8 @@ TEST_F(frmATT_SDTest, ASaveOutsideAnnualEmptiesTheSmallSchoolCheckResults)
 TEST_F(frmATT_SDTest, AFailedSaveWritesNothingKeepsTheTypedValuesAndSaysSo)
 {
     // A first save that cannot add the row.
-    execute(QStringLiteral("CREATE TRIGGER refuse_add BEFORE INSERT ON ATT_SD BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    execute(
+        QStringLiteral("CREATE TRIGGER refuse_add BEFORE INSERT ON ATT_SD BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     auto screen = openScreen();
     ASSERT_TRUE(screen);
     typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("5"));

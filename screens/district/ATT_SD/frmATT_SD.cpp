@@ -68,9 +68,8 @@ entry::EntryFormDescription frmATT_SD::screenDescription()
         if (screen.GParam.ReportPeriod != Annual && screen.GParam.ReportPeriod != 0)
             resetSmallSchoolEditCheck(screen.GParam, QStringLiteral("bSaveRecord"));
     };
-    description.hooks.afterDelete = [](entry::EntryForm& screen) {
-        resetSmallSchoolEditCheck(screen.GParam, QStringLiteral("cmdDelete_Click"));
-    };
+    description.hooks.afterDelete
+        = [](entry::EntryForm& screen) { resetSmallSchoolEditCheck(screen.GParam, QStringLiteral("cmdDelete_Click")); };
     return description;
 }
 
