@@ -132,9 +132,10 @@ private:
     std::unique_ptr<platform::db::Recordset> readRows() const;
 
     // The screen's own check before a save; false: no save. Save and
-    // Check/Save then return the screen to its last loaded or saved values,
-    // a close keeps it open with the user's edits.
-    bool checkBeforeSave(const QString& procedure);
+    // Check/Save then return the screen to its last loaded or saved values
+    // (Revert), a close keeps it open with the user's edits (KeepEdits).
+    enum class RefusedCheck { Revert, KeepEdits };
+    bool checkBeforeSave(const QString& procedure, RefusedCheck refused);
     // The save that Save, Check/Save and a saving close share; true when the
     // row, its computed values and the status row were stored.
     bool saveData(const QString& procedure);
@@ -143,6 +144,8 @@ private:
     void reportNotSaved();
     // The close sequence; false keeps the screen open.
     bool Form_QueryUnload();
+    // The school id the screen's note is kept under: the one its row is created with.
+    qint32 noteSchoolId() const;
     void recordCorrection();
 
     EntryFormDescription m_description;

@@ -3,14 +3,13 @@
 
 #include "entry/EntryForm.h"
 
-#include "entry/BusyScreen.h"
 #include "app/modMainDialogs.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "core/clsDataAccess.h"
 #include "core/ctlTabCombo.h"
-#include "entry/FieldBinding.h"
+#include "entry/BusyScreen.h"
 #include "entry/FieldGridControl.h"
 #include "entry/FormStatus.h"
 #include "entry/FormPrintingSeam.h"
@@ -81,7 +80,7 @@ bool EntryForm::Form_QueryUnload()
             == Answer::Yes) {
         BusyScreen busy(*this);
         // A refused check or a failed save keeps the screen open with the user's edits.
-        if (!checkBeforeSave(procedure) || !saveData(procedure))
+        if (!checkBeforeSave(procedure, RefusedCheck::KeepEdits) || !saveData(procedure))
             return false;
         if (core::gPYCorrectionMode) {
             platform::errors::trap(module, procedure, [this] { recordCorrection(); });
@@ -142,42 +141,52 @@ void EntryForm::cmdDelete_Click()
         return;
 
     BusyScreen busy(*this);
+    // What the delete changes, to put back when it fails.
     const std::unique_ptr<platform::db::Recordset> before = rsEntry->clone();
     const int position = rsEntry->absolutePosition();
     std::optional<platform::db::TransactionGuard> transaction;
-    const bool deleted
-        = platform::errors::trap(module, procedure,
-              [&] {
-                  transaction.emplace(sharedConnection());
-                  rsEntry = before->clone();
-                  if (position >= 1)
-                      rsEntry->setAbsolutePosition(position);
-                  rsEntry->deleteRecord();
-                  core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &sharedConnection());
-                  rsEntry = readRows();
-              })
-        && modCOE::UpdateSetCOEFormsStatus(GParam, true) && platform::errors::trap(module, procedure, [&] {
-               if (m_description.hooks.afterDelete)
-                   m_description.hooks.afterDelete(*this);
-               qint32 school = GParam.SchoolId;
-               for (const auto& [column, value] : createKey()) {
-                   if (column.compare(QLatin1String("SCHOOL_ID"), Qt::CaseInsensitive) == 0)
-                       school = value.toLong();
-               }
-               modCOE::MulvNotesDeletion(GParam.ReportYear, GParam.DistrictID, GParam.CountyID, school,
-                   m_description.formCode, qint16(GParam.ReportPeriod));
-               transaction->commit();
-           });
-    transaction.reset();
-    if (!deleted) {
+    const auto failed = [&] {
+        transaction.reset();
         rsEntry = before->clone();
         if (position >= 1)
             rsEntry->setAbsolutePosition(position);
         prompter().message(appTitle(), QStringLiteral("The data could not be deleted."), PromptIcon::Warning);
-        return;
-    }
+    };
+
+    if (!platform::errors::trap(module, procedure, [&] { transaction.emplace(sharedConnection()); }))
+        return failed();
+    if (!platform::errors::trap(module, procedure, [&] {
+            rsEntry = before->clone(); // a retried step starts from the rows as they were
+            if (position >= 1)
+                rsEntry->setAbsolutePosition(position);
+            rsEntry->deleteRecord();
+            core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &sharedConnection());
+            rsEntry = readRows();
+        }))
+        return failed();
+    if (!modCOE::UpdateSetCOEFormsStatus(GParam, true))
+        return failed();
+    if (m_description.hooks.afterDelete
+        && !platform::errors::trap(module, procedure, [this] { m_description.hooks.afterDelete(*this); }))
+        return failed();
+    if (!modCOE::MulvNotesDeletion(GParam.ReportYear, GParam.DistrictID, GParam.CountyID, noteSchoolId(),
+            m_description.formCode, qint16(GParam.ReportPeriod)))
+        return failed();
+    if (!platform::errors::trap(module, procedure, [&] { transaction->commit(); }))
+        return failed();
+    transaction.reset();
+
     platform::errors::trap(module, procedure, [this] { fillPages(true); });
     bDataChanged = false;
+}
+
+qint32 EntryForm::noteSchoolId() const
+{
+    for (const auto& [column, value] : createKey()) {
+        if (column.compare(QLatin1String("SCHOOL_ID"), Qt::CaseInsensitive) == 0)
+            return value.toLong();
+    }
+    return GParam.SchoolId;
 }
 
 void EntryForm::cmdCancel_Click()

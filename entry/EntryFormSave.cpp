@@ -3,13 +3,12 @@
 
 #include "entry/EntryForm.h"
 
-#include "entry/BusyScreen.h"
 #include "app/GetSortOrder.h"
 #include "app/modValidationCalculation.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
-#include "core/Utilities.h"
 #include "core/clsDataAccess.h"
+#include "entry/BusyScreen.h"
 #include "entry/CertificateKeys.h"
 #include "entry/FieldBinding.h"
 #include "entry/FieldGridControl.h"
@@ -40,7 +39,7 @@ void restorePosition(platform::db::Recordset& rs, int position)
 
 } // namespace
 
-bool EntryForm::checkBeforeSave(const QString& procedure)
+bool EntryForm::checkBeforeSave(const QString& procedure, RefusedCheck refused)
 {
     if (!m_description.hooks.checkBeforeSave)
         return true;
@@ -48,7 +47,7 @@ bool EntryForm::checkBeforeSave(const QString& procedure)
     if (!platform::errors::trap(
             m_description.moduleName, procedure, [&] { goOn = m_description.hooks.checkBeforeSave(*this); }))
         return false; // a check that could not run lets nothing be saved
-    if (!goOn && procedure != QLatin1String("Form_QueryUnload"))
+    if (!goOn && refused == RefusedCheck::Revert)
         cmdCancel_Click(); // the screen returns to what it last loaded or saved
     return goOn;
 }
@@ -56,7 +55,7 @@ bool EntryForm::checkBeforeSave(const QString& procedure)
 void EntryForm::cmdRecalculate_Click()
 {
     const QString procedure = QStringLiteral("cmdRecalculate_Click");
-    if (!checkBeforeSave(procedure))
+    if (!checkBeforeSave(procedure, RefusedCheck::Revert))
         return;
     BusyScreen busy(*this);
     saveData(procedure);
@@ -65,7 +64,7 @@ void EntryForm::cmdRecalculate_Click()
 void EntryForm::cmdEditCheck_Click()
 {
     const QString procedure = QStringLiteral("cmdEditCheck_Click");
-    if (!checkBeforeSave(procedure))
+    if (!checkBeforeSave(procedure, RefusedCheck::Revert))
         return;
     BusyScreen busy(*this);
     if (!saveData(procedure))

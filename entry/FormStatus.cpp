@@ -109,10 +109,10 @@ bool UpdateSetCOEFormsStatusForNonEditCheckMultiForms(const core::clsGlobalParam
         GParam);
 }
 
-void MulvNotesDeletion(qint32 FiscalYear, qint32 District, qint32 County, qint32 School, const QString& FormName,
+bool MulvNotesDeletion(qint32 FiscalYear, qint32 District, qint32 County, qint32 School, const QString& FormName,
     qint16 Period)
 {
-    platform::errors::trap(Module, QStringLiteral("MulvNotesDeletion"), [&] {
+    return platform::errors::trap(Module, QStringLiteral("MulvNotesDeletion"), [&] {
         sharedConnection().execute(
             QStringLiteral("DELETE FROM MULV_FORM_NOTES WHERE fiscal_year = ? AND period_id = ? AND county_id = ? "
                            "AND school_district_id = ? AND school_id = ? AND form_name = ?"),

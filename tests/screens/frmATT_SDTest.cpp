@@ -313,6 +313,34 @@ TEST_F(frmATT_SDTest, DeleteEmptiesTheScreenItsStatusRowItsNoteAndTheSmallSchool
     EXPECT_EQ(storedValue(QStringLiteral("RegularADA_Total")).toDouble(), 3.0);
 }
 
+TEST_F(frmATT_SDTest, ADeleteThatFailsChangesNothing)
+{
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    typeInto(*screen, QStringLiteral("RegularADA_Grades7TO8"), QStringLiteral("7"));
+    screen->cmdRecalculate->click();
+    execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (?, ?, 0, ?, 2, 'ATT_SD', 'a note')"),
+        {County, District, Year});
+    const Value savedKey = statusValue(21, QStringLiteral("CERTIFICATE_NUMBER"));
+    // The note goes last: the row and the status reset are undone with it.
+    execute(QStringLiteral("CREATE TRIGGER keep_note BEFORE DELETE ON MULV_FORM_NOTES "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+
+    prompter.expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message);
+    errors.expect(ErrorAction::Ignore);
+    screen->cmdDelete->click();
+    EXPECT_EQ(errors.reports()[0].procedure, u"MulvNotesDeletion");
+    EXPECT_EQ(promptText(1), u"The data could not be deleted.");
+    EXPECT_EQ(storedValue(QStringLiteral("RegularADA_Grades7TO8")).toDouble(), 7.0);
+    EXPECT_EQ(statusValue(21, QStringLiteral("CERTIFICATE_NUMBER")), savedKey);
+    EXPECT_FALSE(statusValue(21, QStringLiteral("LAST_MODIFIED_DATE")).isNull());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM MULV_FORM_NOTES")).toLong(), 1);
+    EXPECT_EQ(shownValue(*screen, QStringLiteral("RegularADA_Grades7TO8")), 7.0);
+    // The screen still holds its row: Cancel shows it, Delete can try again.
+    screen->cmdCancel->click();
+    EXPECT_EQ(shownValue(*screen, QStringLiteral("RegularADA_Total")), 7.0);
+}
+
 TEST_F(frmATT_SDTest, CancelReturnsToWhatWasLastLoadedOrSaved)
 {
     auto screen = openScreen();
