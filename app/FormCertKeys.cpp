@@ -22,11 +22,12 @@ QString csBaKeyDistrict()
 {
     const core::clsGlobalParam& g = core::gGlobalParam;
     platform::db::Connection& connection = core::gAdoUtils->Conn();
-    const int charterSchools = connection
-                                   .scalar(QStringLiteral("SELECT COUNT(*) FROM KIV_LEAS WHERE FISCAL_YEAR = ? "
-                                                          "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND LEA_TYPE = 4"),
-                                       {g.ReportYear, g.CountyID, g.DistrictID})
-                                   .toLong();
+    const int charterSchools =
+        connection
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM KIV_LEAS WHERE FISCAL_YEAR = ? AND COUNTY_ID = ? "
+                                   "AND SCHOOL_DISTRICT_ID = ? AND LEA_TYPE = 4"),
+                {g.ReportYear, g.CountyID, g.DistrictID})
+            .toLong();
     if (charterSchools < 1)
         return QString();
     const platform::Value countyOffice = connection.scalar(

@@ -1,5 +1,6 @@
 #include "app/modMain.h"
 
+#include "app/FormLifecycleWindows.h"
 #include "app/StartupChecks.h"
 #include "app/Windows.h"
 #include "app/frmLogon.h"
@@ -118,6 +119,7 @@ StartOutcome Main(const StartOptions& options)
 
     gAdoUtils = std::make_unique<clsMyAdoUtils>();
     gAdoUtils->OpenConn();
+    installFormLifecycleWindows();
 
     ReadSettings();
 

@@ -60,6 +60,10 @@ inline bool gPYReasonRequired = false;
 // notice; cleared by every close of an entry screen that runs to its end.
 inline bool gEntryFormActivated = false;
 
+// The certification questions dialog's answer to the certified export:
+// -1 after Cancel, 0 after OK. The export sets it to 0 before it shows the dialog.
+inline qint16 gQuestionsCancelled = 0;
+
 // The county and district of residence last chosen in a new-record dialog or
 // on a resident-line page.
 inline qint32 gResCountyID = 0;

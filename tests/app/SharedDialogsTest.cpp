@@ -142,7 +142,7 @@ TEST_F(SharedDialogs, TheNoteDialogShowsTheScreensNoteForItsPeriod)
         auto* dialog = qobject_cast<app::frmFormNote*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        shownNote = dialog->txtNotes->toPlainText();
+        shownNote = dialog->txtformnote->toPlainText();
         dialog->reject();
     });
     ShowFormNote(screen);

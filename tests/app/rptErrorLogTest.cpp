@@ -1,5 +1,7 @@
 #include "app/reports/PrinterSetupMessage.h"
 #include "app/reports/rptErrorLog.h"
+#include "core/Globals.h"
+#include "core/clsGlobalParam.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/PrinterService.h"
 #include "tests/support/PdfText.h"
@@ -62,24 +64,29 @@ std::unique_ptr<Recordset> failures()
     return rs;
 }
 
-// The captions the report's Init writes from the checking screen's context.
-void fillHeader(Report& report)
+// The working context of the checking screen: a district's attendance screen.
+core::clsGlobalParam districtScreen()
 {
-    ReportSection& header = report.section(QStringLiteral("Section2"));
-    header.control(QStringLiteral("lblFormName")).setCaption(QStringLiteral("Attendance School District"));
-    header.control(QStringLiteral("lblCountyName")).setCaption(QStringLiteral("County: Alameda"));
-    header.control(QStringLiteral("lblFiscalYear")).setCaption(QStringLiteral("Fiscal Year:  2017-18"));
-    header.control(QStringLiteral("lblDistrictName")).setCaption(QStringLiteral("District: Berkeley Unified"));
-    header.control(QStringLiteral("lblPeriod")).setCaption(QStringLiteral("P-2"));
-    header.control(QStringLiteral("lblCountyID")).setCaption(QStringLiteral("01"));
-    header.control(QStringLiteral("lblDistrictID")).setCaption(QStringLiteral("2345"));
-    ReportSection& footer = report.section(QStringLiteral("Section3"));
-    footer.control(QStringLiteral("label4")).setCaption(QStringLiteral("Allotrix Gatherix"));
-    footer.control(QStringLiteral("lblVersion")).setCaption(QStringLiteral("2017-17.00"));
+    core::clsGlobalParam screen;
+    screen.CountyID = 1;
+    screen.CountyName = QStringLiteral("Alameda");
+    screen.DistrictID = 2345;
+    screen.DistrictName = QStringLiteral("Berkeley Unified");
+    screen.SchoolId = 0;
+    screen.SchoolName = QStringLiteral("Oak Grove Charter");
+    screen.formname = QStringLiteral("ATT_SD");
+    screen.FormNo = 21;
+    screen.FormDisplayTitle = QStringLiteral("Attendance School District");
+    screen.FormDisplayName = QStringLiteral("Attendance - District");
+    screen.PeriodText = QStringLiteral("P-2");
+    screen.FiscalYearText = QStringLiteral("FY 2017-18");
+    screen.ReportYear = 2017;
+    return screen;
 }
 
 class rptErrorLogTest : public ::testing::Test {
 protected:
+    void SetUp() override { core::gAppVersion = QStringLiteral("17.00"); }
     void TearDown() override
     {
         printerService().overrideInstalledPrinterCount(std::nullopt);
@@ -93,13 +100,19 @@ protected:
 
 TEST_F(rptErrorLogTest, PrintsTheFailuresUnderTheirHeadingsInAPdf)
 {
-    fillHeader(*report);
-    report->setDataSource(*rows);
-    EXPECT_EQ(report->name(), u"rptErrorLog");
-    EXPECT_EQ(report->caption(), u"Edit Check Report");
+    app::rptErrorLog errorLog;
+    const core::clsGlobalParam screen = districtScreen();
+    errorLog.GParam = &screen;
+    errorLog.report().setDataSource(*rows);
+    errorLog.Init();
+    Report& shown = errorLog.report();
+    EXPECT_EQ(shown.name(), u"rptErrorLog");
+    EXPECT_EQ(shown.caption(), u"Attendance - District \\ FY 2017-18 \\ P-2 \\ Alameda \\ Berkeley Unified");
+    EXPECT_EQ(shown.width(), 740 * 15);
+    EXPECT_EQ(shown.height(), 520 * 15);
 
     const QString pdf = tests::reportSampleFolder() + QStringLiteral("/rptErrorLog.pdf");
-    ASSERT_TRUE(report->exportPdf(pdf));
+    ASSERT_TRUE(shown.exportPdf(pdf));
     EXPECT_EQ(tests::pdfPageCount(pdf), 1);
     const QString text = tests::pdfText(pdf);
     const QString missing = tests::firstMissingInOrder(
@@ -171,4 +184,60 @@ TEST_F(rptErrorLogTest, WithAPrinterAPrintingProblemIsLeftToTheReportsOwnMessage
     ASSERT_EQ(prompter.prompts().size(), 1u);
     EXPECT_NE(prompter.prompts()[0].text, app::printerSetupMessage());
     EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
+}
+
+TEST_F(rptErrorLogTest, InitNamesTheSchoolAndShowsTheIdentificationFieldsTheScreenAsksFor)
+{
+    const struct {
+        const char* name;
+        qint32 school;
+        const char* formCode;
+        qint32 formNo;
+        const char* schoolCaption; // nullptr: hidden
+        const char* districtLine;
+        const char* visibleFirstLine; // of Text6, Text7, Text8, Text9
+    } cases[] = {
+        {"a district screen", 0, "ATT_SD", 21, "", "District: Berkeley Unified", "Text6 Text7"},
+        {"a school screen", 67, "AttCs", 30, "0000067", "District: Berkeley Unified :  Oak Grove Charter",
+            "Text6 Text7"},
+        {"the small school screen", 67, "NSS", 115, "", "District: Berkeley Unified", "Text6 Text7"},
+        {"the small school screen spelled otherwise", 67, "nss", 115, "0000067",
+            "District: Berkeley Unified :  Oak Grove Charter", "Text6 Text7"},
+        {"form 95", 67, "X", 95, nullptr, "District: Berkeley Unified", "Text6 Text7 Text8"},
+        {"the cost pool", 67, "SECOSTPOOL", 100, nullptr, "District: Berkeley Unified", "Text6 Text7 Text9"},
+        {"form 101", 67, "X", 101, nullptr, "District: Berkeley Unified", "Text6 Text7 Text9"},
+        {"infant funding", 67, "INFANTFUNDING", 102, nullptr, "District: Berkeley Unified", "Text6 Text7"},
+        {"form 400", 0, "X", 400, "", "District: Berkeley Unified", "Text6 Text7 Text9"},
+        {"the tax allocation", 0, "SPEDTAXALLOC", 89, "", "District: Berkeley Unified", ""},
+        {"the block grant", 67, "X", 45, "0000067", "District: Berkeley Unified :  Oak Grove Charter",
+            "Text6 Text7 Text9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app::rptErrorLog errorLog;
+        core::clsGlobalParam screen = districtScreen();
+        screen.SchoolId = c.school;
+        screen.formname = QString::fromLatin1(c.formCode);
+        screen.FormNo = c.formNo;
+        errorLog.GParam = &screen;
+        errorLog.Init();
+        ReportSection& header = errorLog.report().section(QStringLiteral("Section2"));
+        const ReportControl& school = header.control(QStringLiteral("lblSchoolID"));
+        EXPECT_EQ(school.visible(), c.schoolCaption != nullptr);
+        if (c.schoolCaption)
+            EXPECT_EQ(school.caption(), QString::fromLatin1(c.schoolCaption));
+        EXPECT_EQ(header.control(QStringLiteral("lblDistrictName")).caption(), QString::fromLatin1(c.districtLine));
+        QStringList visible;
+        for (const char* name : {"Text6", "Text7", "Text8", "Text9"}) {
+            if (errorLog.report().section(QStringLiteral("Section1")).control(QString::fromLatin1(name)).visible())
+                visible << QString::fromLatin1(name);
+        }
+        EXPECT_EQ(visible.join(QLatin1Char(' ')), QString::fromLatin1(c.visibleFirstLine));
+        EXPECT_EQ(header.control(QStringLiteral("lblCountyID")).caption(), "01");
+        EXPECT_EQ(header.control(QStringLiteral("lblDistrictID")).caption(), "2345");
+        EXPECT_EQ(header.control(QStringLiteral("lblFiscalYear")).caption(), "Fiscal Year:  2017-18");
+        const ReportSection& footer = errorLog.report().section(QStringLiteral("Section3"));
+        EXPECT_EQ(footer.control(QStringLiteral("lblVersion")).caption(), "2017-17.00");
+        EXPECT_EQ(footer.control(QStringLiteral("label4")).caption(), "Allotrix Gatherix");
+    }
 }

@@ -1,0 +1,162 @@
+#include "app/frmStatus.h"
+
+#include "app/StatusLogPages.h"
+#include "app/reports/PrinterSetupMessage.h"
+#include "core/AppTitle.h"
+#include "core/Globals.h"
+#include "core/StatusWindow.h"
+#include "platform/errors/Trap.h"
+#include "platform/report/PrinterService.h"
+#include "platform/ui/Prompter.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/Windows1252.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <functional>
+
+namespace app {
+
+namespace {
+
+const QString Module = QStringLiteral("frmStatus");
+
+QString appTitle()
+{
+    return QString::fromUtf8(core::kAppTitle);
+}
+
+void place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(platform::ui::twipsToPixels(QRect(left, top, width, height)));
+}
+
+// Runs one step of writing the file until it succeeds or the user gives up.
+bool retried(const std::function<bool()>& step)
+{
+    while (!step()) {
+        const platform::ui::Answer answer = platform::ui::prompter().ask(platform::ui::PromptKind::OkCancel,
+            appTitle(), QStringLiteral("Unable to write to file. It may be in use or write protected. Try again"));
+        if (answer != platform::ui::Answer::Ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+frmStatus::frmStatus(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmStatus"));
+    setWindowTitle(QStringLiteral("Transfer Status"));
+    Label2 = new QLabel(QStringLiteral("Status for"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    txtStatus = new QPlainTextEdit(this);
+    txtStatus->setObjectName(QStringLiteral("txtStatus"));
+    txtStatus->setReadOnly(true);
+    txtStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdSave = button("cmdSave", "&Save");
+    cmdPrint = button("cmdPrint", "&Print");
+    cmdClose = button("cmdClose", "Clos&e");
+    place(Label2, 180, 180, 675, 195);
+    Label2->adjustSize();
+    place(Label1, 1680, 180, 6000, 195);
+    place(txtStatus, 240, 480, 7935, 5535);
+    place(cmdSave, 4380, 6180, 1215, 312);
+    place(cmdPrint, 5700, 6180, 1215, 312);
+    place(cmdClose, 7020, 6180, 1215, 312);
+    setFixedSize(platform::ui::twipsToPixels(8445), platform::ui::twipsToPixels(6585));
+    setTabOrder(cmdSave, cmdClose);
+    setTabOrder(cmdClose, cmdPrint);
+
+    connect(cmdSave, &QPushButton::clicked, this,
+        [this] { platform::errors::guardSlot(Module, QStringLiteral("cmdSave_Click"), [this] { cmdSave_Click(); }); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        platform::errors::guardSlot(Module, QStringLiteral("cmdPrint_Click"), [this] { cmdPrint_Click(); });
+    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        platform::errors::guardSlot(Module, QStringLiteral("cmdClose_Click"), [this] { cmdClose_Click(); });
+    });
+    platform::errors::guardSlot(Module, QStringLiteral("Form_Load"), [this] { Form_Load(); });
+}
+
+void frmStatus::Form_Load()
+{
+    GParam = &core::gGlobalParam;
+    const QString separator = QStringLiteral(" \\ ");
+    QString caption = QStringLiteral("Status ") + separator + GParam->FiscalYearText + separator + GParam->PeriodText
+        + separator + GParam->LogonCountyName;
+    if (GParam->LogonUserGroup == 3)
+        caption += separator + GParam->LogonDistrictName;
+    else if (GParam->LogonUserGroup == 4)
+        caption += separator + GParam->LogonDistrictName + separator + GParam->SchoolName;
+    setWindowTitle(caption);
+}
+
+void frmStatus::cmdPrint_Click()
+{
+    platform::report::PrinterService& printer = platform::report::printerService();
+    if (!printer.anyPrinterInstalled()) {
+        platform::ui::prompter().message(appTitle(), printerSetupMessage(), platform::ui::PromptIcon::Information);
+        return;
+    }
+    printer.print(statusLogPages(txtStatus->toPlainText(), printer.orientation()), windowTitle());
+}
+
+void frmStatus::cmdSave_Click()
+{
+    const QString path = platform::ui::prompter().saveFileName(
+        windowTitle(), QString(), QStringLiteral("Text (*.txt)"));
+    if (path.isEmpty())
+        return;
+    // The text with CR LF line ends, followed by CR LF, in the 8-bit code page.
+    QString text = txtStatus->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const QByteArray bytes = platform::toWindows1252(text + QStringLiteral("\r\n"));
+
+    QFile file(path);
+    if (!retried([&file] { return file.open(QIODevice::WriteOnly | QIODevice::Truncate); }))
+        return;
+    if (!retried([&file, &bytes] {
+            file.seek(0);
+            return file.write(bytes) == bytes.size();
+        })) {
+        file.close();
+        return;
+    }
+    retried([&file] {
+        if (!file.flush())
+            return false;
+        file.close();
+        return file.error() == QFileDevice::NoError;
+    });
+}
+
+void frmStatus::cmdClose_Click()
+{
+    close();
+}
+
+void installStatusWindow()
+{
+    core::setStatusWindowHandler([](const QString& text) {
+        frmStatus window(QApplication::activeWindow());
+        window.txtStatus->setPlainText(text);
+        window.exec();
+    });
+}
+
+} // namespace app

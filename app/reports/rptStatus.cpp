@@ -1,0 +1,98 @@
+#include "app/reports/rptStatus.h"
+
+#include "app/reports/StatusReportLayout.h"
+
+namespace app {
+
+using namespace platform::report;
+using namespace app::statusreports;
+
+namespace {
+
+// One numbered column: its status box (none for column 8), its left edge,
+// the form-number column it shows (empty: bound when printed) and its
+// legend line.
+struct StatusColumn {
+    const char* box;
+    int left;
+    const char* binding;
+    const char* legend;
+};
+
+constexpr StatusColumn Columns[] = {
+    {"txtAttSD", 3162, "21", "1 : Attendance School District"},
+    {"txtAttSDSupp", 3687, "25", "2 : Attendance Supplement School District"},
+    {"txtAttBAC", 4212, "22", "3 : Attendance Basic Aid Choice/Court-Ordered Voluntary Pupil Transfer"},
+    {"txtAttBAOE", 4644, "519", "4 : Attendance Basic Aid Open Enrollment"},
+    {"txtCSP", 5169, "", "5 : Class Size Penalties (P-2 Only)"},
+    {"txtADATransfer", 5679, "", "6 : County Served District Funded ADA Transfer Selection (P-1 Only)"},
+    {"txtNSS", 6204, "115", "7 : Necessary Small School"},
+    {nullptr, 6717, nullptr, "8 : Not used"},
+    {"txtAICF", 7230, "510", "9 : Adults in Correctional Facilities"},
+    {"txtMigrant", 7755, "", "10: Annual Migrant ADA Increase (Annual Only)"},
+    {"txtSDAuditAdj", 8265, "", "11: School District Audit Adjustments to TOLVERN Data (Annual Only)"},
+    {"txtCharterStatus", 8814, "51", "12: Charter Status"},
+    {"txtAttCs", 9339, "", "13: Attendance Charter School"},
+    {"txtAttCsACD", 9849, "", "14: Attendance Charter School - All Charter District"},
+    {"txtAttCsFundADA", 10374, "", "15: Attendance Charter Funded County Programs"},
+    {"txtAttCoeCs", 10899, "", "16: Attendance COE Charter School"},
+    {"txtCsBA", 11409, "", "17: Basic Aid Supplement Charter School"},
+    {"txtCsAuditAdj", 11985, "", "18: Charter School Audit Adjustments to TOLVERN Data (Annual Only)"},
+    {"txtCsPhysLoc", 12510, "", "19: Charter School Physical Location (P-1 Only)"},
+};
+
+constexpr int LegendLine = 250;
+constexpr int LeftLegendLines = 11;
+
+ReportLayout buildLayout()
+{
+    StatusReportParts parts{
+        .name = QStringLiteral("rptStatus"),
+        .title = QStringLiteral("LEA Programs Status - School Districts and Charter Schools"),
+        .rightColumnLeft = 12684,
+        .fiscalYearTop = 285,
+        .periodTop = 570,
+        .dateLeft = 11544,
+    };
+    parts.detail = {
+        statusBox(QStringLiteral("Text1"), {144, 0, 2592, 200}, QStringLiteral("school_district_name")),
+        statusBox(QStringLiteral("txtschool_name"), {144, 200, 2592, 200}, QStringLiteral("school_name")),
+    };
+    parts.detailHeight = 480;
+    const int legendTop = 144;
+    parts.reportFooter.push_back(statusRule(QStringLiteral("Line3"), {135, 60, 14200, 30}));
+    for (int i = 0; i < int(std::size(Columns)); ++i) {
+        const StatusColumn& column = Columns[i];
+        const QString number = QString::number(i + 1);
+        parts.headings.push_back(statusLabel(QStringLiteral("lblColumn") + number, {column.left, 930, 450, 240},
+            number, TextAlign::Center));
+        if (column.box) {
+            parts.detail.push_back(statusBox(QString::fromLatin1(column.box), {column.left, 0, 450, 435},
+                QString::fromLatin1(column.binding)));
+        }
+        const bool left = i < LeftLegendLines;
+        const int line = left ? i : i - LeftLegendLines;
+        parts.reportFooter.push_back(statusLabel(QStringLiteral("lblLegend") + number,
+            {left ? 135 : 7539, legendTop + line * LegendLine, left ? 7300 : 7200, 240},
+            QString::fromLatin1(column.legend), TextAlign::Left, false));
+    }
+    const int legendBottom = legendTop + LeftLegendLines * LegendLine;
+    parts.reportFooter.push_back(statusRule(QStringLiteral("Line4"), {135, legendBottom + 30, 14200, 30}));
+    parts.reportFooterHeight = legendBottom + 120;
+    return statusReportLayout(parts);
+}
+
+} // namespace
+
+const ReportLayout& rptStatusLayout()
+{
+    static const ReportLayout layout = buildLayout();
+    return layout;
+}
+
+std::unique_ptr<Report> createRptStatus()
+{
+    return createStatusReport(rptStatusLayout());
+}
+
+} // namespace app

@@ -1,0 +1,46 @@
+#include "app/GetReport.h"
+#include "platform/report/Report.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::modMain::GetReport;
+using app::modMain::reportDesignerName;
+
+TEST(ReportLookup, KeysAreUpperCasedAndComparedWhole)
+{
+    const struct {
+        const char* key;
+        const char* designer;
+    } cases[] = {
+        {"ATT_SD", "rptATT_SD"}, {"Att_Sd", "rptATT_SD"}, {"rptcertpage", "rptCertPage"},
+        {"MulvLeaNotes", "rptMulvLeaNotes"}, {"AttCsFundADATrack", "rptAttCsFundADATrack"},
+        {"INFANTFUNDINGBP", "rptInfantFundingAllocation"}, {"InfantFundingAllocation", "rptInfantFundingAllocation"},
+        {"TAX", "rptTax"}, {"TAXMISC", "rptTaxMisc"},
+        // No report: the migrant certification, a blank, partial or unknown key.
+        {"MIGRANTCERT", ""}, {"", ""}, {"ATT_SD ", ""}, {" ATT_SD", ""}, {"INFANTFUNDING", ""}, {"ATT_S", ""},
+        {"ATT_SD%", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(reportDesignerName(QString::fromLatin1(c.key)), QString::fromLatin1(c.designer));
+    }
+}
+
+TEST(ReportLookup, EachCallMakesANewReportOfTheDesignerAndNoneWithoutOne)
+{
+    const auto first = GetReport(QStringLiteral("att_sd"));
+    const auto second = GetReport(QStringLiteral("ATT_SD"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(first->name(), "rptATT_SD");
+
+    for (const char* key : {"MIGRANTCERT", "", "ATT_SD ", "INFANTFUNDING", "NOSUCHFORM"})
+        EXPECT_EQ(GetReport(QString::fromLatin1(key)), nullptr) << key;
+    // A designer that this build does not hold yet gives none as well.
+    EXPECT_EQ(GetReport(QStringLiteral("RPTCERTPAGE")), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "app/reports/PrinterSetupMessage.h"
+#include "app/reports/rptStatus.h"
+#include "app/reports/rptStatusRevLt.h"
+#include "app/reports/rptStatusSelpa.h"
+#include "platform/db/Recordset.h"
+#include "platform/report/PrinterService.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace platform::report;
+using platform::Value;
+using platform::db::FieldDefinition;
+using platform::db::Recordset;
+using platform::ui::PromptKind;
+
+// Status rows as the status-report printing hands them over: the LEA's names
+// and one record count per form-number column.
+std::unique_ptr<Recordset> statusRows(const QStringList& counts, const std::vector<std::vector<Value>>& rows)
+{
+    std::vector<FieldDefinition> fields{{QStringLiteral("school_district_name")}, {QStringLiteral("school_name")}};
+    for (const QString& column : counts)
+        fields.emplace_back(column);
+    auto rs = Recordset::createInMemory(fields);
+    for (const auto& row : rows) {
+        rs->addNew();
+        for (int i = 0; i < int(row.size()); ++i)
+            rs->setValue(i, row[i]);
+        rs->update();
+    }
+    return rs;
+}
+
+void fillHeading(Report& report)
+{
+    ReportSection& header = report.section(QStringLiteral("Section2"));
+    header.control(QStringLiteral("lblCountyName")).setCaption(QStringLiteral("County: Marrowmere"));
+    header.control(QStringLiteral("lblFiscalYear")).setCaption(QStringLiteral("FY 2017-18"));
+    header.control(QStringLiteral("lblperiod")).setCaption(QStringLiteral("P-2"));
+    ReportSection& footer = report.section(QStringLiteral("Section3"));
+    footer.control(QStringLiteral("Label19")).setCaption(QStringLiteral("Allotrix Gatherix"));
+    footer.control(QStringLiteral("lblVersion")).setCaption(QStringLiteral("2017-17.00"));
+}
+
+class StatusReports : public ::testing::Test {
+protected:
+    void TearDown() override { printerService().overrideInstalledPrinterCount(std::nullopt); }
+};
+
+TEST_F(StatusReports, TheDistrictAndCharterReportPrintsEveryProgramColumnAndItsLegend)
+{
+    const auto report = app::createRptStatus();
+    EXPECT_EQ(report->name(), "rptStatus");
+    EXPECT_EQ(report->caption(), "LEA Status Report");
+    EXPECT_EQ(report->orientation(), 2);
+    auto rows = statusRows({"21", "25", "22", "519", "24", "115", "510", "51", "30"},
+        {{"Saltmarsh Unified", Value::null(), 1, 2, 0, 0, 1, 3, 0, 0, Value::null()},
+            {"Alder Creek Elementary", "Alder Creek Arts Charter", 0, 0, 0, 0, 0, 0, 0, 1, 4}});
+    report->setDataSource(*rows);
+    fillHeading(*report);
+    // The printing binds the boxes of the screens whose form number depends on the run.
+    ReportSection& detail = report->section(QStringLiteral("Section1"));
+    detail.control(QStringLiteral("txtCSP")).setDataField(QStringLiteral("24"));
+    detail.control(QStringLiteral("txtAttCs")).setDataField(QStringLiteral("30"));
+
+    const PageModel pages = report->layoutPages();
+    EXPECT_EQ(pages.orientation, 2);
+    EXPECT_GT(pages.paperSize.width(), pages.paperSize.height());
+    // Column 8 has a heading and a legend line but no box.
+    EXPECT_EQ(detail.controlCount(), 2 + 18);
+    for (const ReportControl& box : detail.controls())
+        EXPECT_NE(box.layout().rect.left(), 6717) << box.name().toStdString();
+
+    const QString pdf = tests::reportSampleFolder() + QStringLiteral("/rptStatus.pdf");
+    ASSERT_TRUE(report->exportPdf(pdf));
+    EXPECT_EQ(tests::pdfPageCount(pdf), 1);
+    QStringList expected{"LEA Programs Status - School Districts and Charter Schools", "FY 2017-18",
+        "County: Marrowmere", "P-2"};
+    for (int i = 1; i <= 19; ++i)
+        expected << QString::number(i);
+    expected << "Saltmarsh Unified 1 2 0 0 1 3 0 0" << "Alder Creek Elementary 0 0 0 0 0 0 0 1 4"
+             << "Alder Creek Arts Charter"
+             << "1 : Attendance School District" << "12: Charter Status"
+             << "2 : Attendance Supplement School District" << "8 : Not used"
+             << "19: Charter School Physical Location (P-1 Only)"
+             << "11: School District Audit Adjustments to TOLVERN Data (Annual Only)" << "Norvania Davevododi of Zerirovad"
+             << "Allotrix Gatherix" << "2017-17.00" << "Page 1 of 1";
+    const QString text = tests::pdfText(pdf);
+    EXPECT_EQ(tests::firstMissingInOrder(text, expected), QString()) << text.toStdString();
+}
+
+TEST_F(StatusReports, TheSelpaAndRevenueLimitReportsPrintTheirColumns)
+{
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<Report>()> create;
+        QStringList counts;
+        std::vector<Value> row;
+        QStringList expected;
+    } cases[] = {
+        {"rptStatusSelpa", app::createRptStatusSelpa, {"102", "100", "103"},
+            {"Marrowmere Regional SELPA", Value::null(), 2, 5, 7},
+            // The two long headings take two lines each.
+            {"LEA Programs Status - SELPA", "Infant Funding", "Extraordinary Cost", "ECP for Mental Health",
+                "Pool (ECP)", "Services", "Marrowmere Regional SELPA 2 5 7", "Page 1 of 1"}},
+        {"rptStatusRevLt", app::createRptStatusRevLt, {"92"}, {"Quarry Hill Unified School District", Value::null(), 1},
+            {"LEA Programs Status - Revenue Limit", "District Revenue Limit Adjustment",
+                "Quarry Hill Unified School District 1", "Page 1 of 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto report = c.create();
+        EXPECT_EQ(report->name(), QString::fromLatin1(c.name));
+        EXPECT_EQ(report->orientation(), 2);
+        auto rows = statusRows(c.counts, {c.row});
+        report->setDataSource(*rows);
+        fillHeading(*report);
+        if (report->name() == QLatin1String("rptStatusSelpa")) {
+            ReportSection& detail = report->section(QStringLiteral("Section1"));
+            EXPECT_TRUE(detail.control(QStringLiteral("txtECP")).dataField().isEmpty());
+            detail.control(QStringLiteral("txtECP")).setDataField(QStringLiteral("100"));
+            detail.control(QStringLiteral("txtMentalHealth")).setDataField(QStringLiteral("103"));
+        }
+        const QString pdf = tests::reportSampleFolder() + QStringLiteral("/%1.pdf").arg(QLatin1String(c.name));
+        ASSERT_TRUE(report->exportPdf(pdf));
+        const QString text = tests::pdfText(pdf);
+        EXPECT_EQ(tests::firstMissingInOrder(text, c.expected), QString()) << text.toStdString();
+    }
+}
+
+TEST_F(StatusReports, WithoutAPrinterEachReportShowsThePrinterSetupMessageOnce)
+{
+    printerService().overrideInstalledPrinterCount(0);
+    for (const auto& create : {app::createRptStatus, app::createRptStatusSelpa, app::createRptStatusRevLt}) {
+        const auto report = create();
+        auto rows = statusRows({}, {{"An LEA", Value::null()}});
+        report->setDataSource(*rows);
+        platform::ui::ScriptedPrompter prompts;
+        prompts.expect(PromptKind::Message);
+        EXPECT_FALSE(report->printReport());
+        ASSERT_EQ(prompts.prompts().size(), 1u) << report->name().toStdString();
+        EXPECT_EQ(prompts.prompts()[0].text, app::printerSetupMessage());
+    }
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "app/frmStatus.h"
+#include "app/reports/PrinterSetupMessage.h"
+#include "core/Globals.h"
+#include "core/Utilities.h"
+#include "platform/report/PrinterService.h"
+#include "tests/app/ProgramFixture.h"
+#include "tests/support/PdfText.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+
+using app::frmStatus;
+using platform::report::printerService;
+using platform::ui::Answer;
+using platform::ui::PromptIcon;
+using platform::ui::PromptKind;
+
+class StatusWindow : public tests::ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        startToLogon();
+        core::gGlobalParam.FiscalYearText = QStringLiteral("FY 2017-18");
+        core::gGlobalParam.PeriodText = QStringLiteral("P-2");
+        core::gGlobalParam.LogonCountyName = QStringLiteral("Marrowmere");
+        core::gGlobalParam.LogonDistrictName = QStringLiteral("Alder Creek Elementary School District");
+        core::gGlobalParam.SchoolName = QStringLiteral("Alder Creek Arts Charter");
+        core::gGlobalParam.LogonUserGroup = 3;
+    }
+
+    void TearDown() override
+    {
+        printerService().overrideInstalledPrinterCount(std::nullopt);
+        printerService().setOutputFile(QString());
+        ProgramFixture::TearDown();
+    }
+
+    QString save(frmStatus& window, const QString& path)
+    {
+        prompter.expect(PromptKind::SaveFile, Answer::Ok, path);
+        window.cmdSave_Click();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex(' ')) : QString();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(StatusWindow, TheCaptionNamesTheLoggedOnUsersLea)
+{
+    const struct {
+        qint32 group;
+        const char* caption;
+    } cases[] = {
+        {3, "Status  \\ FY 2017-18 \\ P-2 \\ Marrowmere \\ Alder Creek Elementary School District"},
+        {4, "Status  \\ FY 2017-18 \\ P-2 \\ Marrowmere \\ Alder Creek Elementary School District \\ "
+            "Alder Creek Arts Charter"},
+        {2, "Status  \\ FY 2017-18 \\ P-2 \\ Marrowmere"},
+        {5, "Status  \\ FY 2017-18 \\ P-2 \\ Marrowmere"},
+        {7, "Status  \\ FY 2017-18 \\ P-2 \\ Marrowmere"},
+    };
+    for (const auto& c : cases) {
+        core::gGlobalParam.LogonUserGroup = c.group;
+        frmStatus window;
+        EXPECT_EQ(window.windowTitle(), QString::fromUtf8(c.caption)) << c.group;
+        EXPECT_EQ(window.GParam, &core::gGlobalParam);
+    }
+}
+
+TEST_F(StatusWindow, TransferStatusShowsTheLogInThisWindowUntilItIsClosed)
+{
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* window = qobject_cast<frmStatus*>(QApplication::activeModalWidget())) {
+            shown = window->txtStatus->toPlainText();
+            window->cmdClose_Click();
+        }
+    });
+    core::Utilities::TransferStatus(QStringLiteral("Export of 3 LEAs\r\nAll files written"));
+    EXPECT_EQ(shown, "Export of 3 LEAs\nAll files written");
+}
+
+TEST_F(StatusWindow, SaveWritesTheLogWithCrLfInTheEightBitCodePage)
+{
+    frmStatus window;
+    const struct {
+        const char* name;
+        QString log;
+        const char* bytes;
+    } cases[] = {
+        {"lines", QStringLiteral("Export\r\nCaf\u00e9 \u20ac5\nDone"),
+            "45 78 70 6f 72 74 0d 0a 43 61 66 e9 20 80 35 0d 0a 44 6f 6e 65 0d 0a"},
+        {"an empty log", QString(), "0d 0a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.txtStatus->setPlainText(c.log);
+        EXPECT_EQ(save(window, folder.filePath(QStringLiteral("status.txt"))), c.bytes); // replaced each time
+    }
+    EXPECT_EQ(prompter.prompts()[0].filter, "Text (*.txt)");
+    EXPECT_TRUE(prompter.prompts()[0].folder.isEmpty());
+    EXPECT_TRUE(prompter.prompts()[0].value.isEmpty());
+
+    // A name without the extension is used as typed; cancelling writes nothing.
+    window.txtStatus->setPlainText(QStringLiteral("x"));
+    EXPECT_EQ(save(window, folder.filePath(QStringLiteral("log"))), "78 0d 0a");
+    prompter.expect(PromptKind::SaveFile, Answer::Cancel);
+    window.cmdSave_Click();
+    EXPECT_EQ(prompter.prompts().size(), 4u);
+}
+
+TEST_F(StatusWindow, AFileThatCannotBeWrittenIsRetriedUntilTheUserGivesUp)
+{
+    frmStatus window;
+    window.txtStatus->setPlainText(QStringLiteral("Log"));
+    const QString target = folder.filePath(QStringLiteral("missing/status.txt"));
+    prompter.expect(PromptKind::SaveFile, Answer::Ok, target)
+        .expect(PromptKind::OkCancel, Answer::Ok)
+        .expect(PromptKind::OkCancel, Answer::Ok)
+        .expect(PromptKind::OkCancel, Answer::Cancel);
+    window.cmdSave_Click();
+    ASSERT_EQ(prompter.prompts().size(), 4u);
+    EXPECT_EQ(prompter.prompts()[1].text, "Unable to write to file. It may be in use or write protected. Try again");
+    EXPECT_EQ(prompter.prompts()[1].icon, PromptIcon::Question);
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(StatusWindow, PrintingNeedsAPrinterAndPrintsEveryLineInOrder)
+{
+    frmStatus window;
+    QStringList lines;
+    for (int i = 1; i <= 100; ++i)
+        lines << QStringLiteral("Line %1 of the export log").arg(i);
+    window.txtStatus->setPlainText(lines.join(QLatin1Char('\n')));
+
+    printerService().overrideInstalledPrinterCount(0);
+    prompter.expect(PromptKind::Message);
+    window.cmdPrint_Click();
+    EXPECT_EQ(prompter.prompts().back().text, app::printerSetupMessage());
+    EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Information);
+
+    printerService().overrideInstalledPrinterCount(1);
+    const QString pdf = tests::reportSampleFolder() + QStringLiteral("/frmStatus.pdf");
+    printerService().setOutputFile(pdf);
+    window.cmdPrint_Click();
+    EXPECT_EQ(tests::pdfPageCount(pdf), 2);
+    EXPECT_EQ(tests::firstMissingInOrder(tests::pdfText(pdf), lines), QString());
+    EXPECT_EQ(prompter.prompts().size(), 1u);
+}
+
+} // namespace
