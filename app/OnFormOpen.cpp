@@ -61,7 +61,7 @@ void OnFormOpen(core::clsGlobalParam& GParam)
             if (MainWindowServices* lists = mainWindowServices())
                 lists->disableListsUntilLeaChosen();
             if (main)
-                main->setEnabled(true);
+                main->showOpeningState();
         } else if (caller != QLatin1String("New User") && main) {
             main->setEnabled(false);
         }

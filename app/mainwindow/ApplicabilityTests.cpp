@@ -22,8 +22,8 @@ bool isZero(const platform::Value& value)
 
 } // namespace
 
-ApplicabilityTests::ApplicabilityTests(platform::db::Connection& connection, const core::clsGlobalParam& context)
-    : m_connection(connection)
+ApplicabilityTests::ApplicabilityTests(ConnectionSource connection, const core::clsGlobalParam& context)
+    : m_connection(std::move(connection))
     , m_context(context)
 {
 }
@@ -44,7 +44,7 @@ bool ApplicabilityTests::IsSmallSchoolFormApplicable(const QString& FormName)
         return result;
     const QString Procedure = QStringLiteral("IsSmallSchoolFormApplicable");
     platform::errors::trap(Module, Procedure, [this] {
-        mblnMigrantPopulation = !m_connection
+        mblnMigrantPopulation = !m_connection()
                                      .scalar(QStringLiteral("SELECT 1 FROM KIV_LEAS WHERE LEA_TYPE = 3 AND FISCAL_YEAR = ? "
                                                             "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
                                                             "AND STAT_TYPE = 'OPEN' AND MigrantPopulation = -1"),
@@ -52,7 +52,7 @@ bool ApplicabilityTests::IsSmallSchoolFormApplicable(const QString& FormName)
                                      .isNull();
     });
     platform::errors::trap(Module, Procedure, [this, &FormName] {
-        const auto attendance = m_connection.query(
+        const auto attendance = m_connection().query(
             QStringLiteral("SELECT ExtYearSpEd_Grades9TO12, ExtYearSpEd_Total FROM ATT_SD WHERE FISCAL_YEAR = ? "
                            "AND PERIOD_ID = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"),
             {m_context.ReportYear, m_context.ReportPeriod, m_context.CountyID, m_context.DistrictID});
@@ -74,7 +74,7 @@ bool ApplicabilityTests::IsCharterFormApplicable(const QString& FormName) const
 {
     bool result = false;
     platform::errors::trap(Module, QStringLiteral("IsCharterFormApplicable"), [this, &FormName, &result] {
-        const auto charter = m_connection.query(
+        const auto charter = m_connection().query(
             QStringLiteral("SELECT school_id, CHARTER_TYPE, CS_BA_CHARTER_FILL_BY_DIST, CharterFundingType FROM KIV_LEAS "
                            "WHERE LEA_TYPE = 4 AND CHARTER_ID = 'Y' AND FISCAL_YEAR = ? AND COUNTY_ID = ? "
                            "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND STAT_TYPE = 'OPEN'"),
@@ -114,7 +114,7 @@ bool ApplicabilityTests::IsCharterStatusFilled(const QString& FormName) const
 {
     bool result = false;
     platform::errors::trap(Module, QStringLiteral("IsCharterStatusFilled"), [this, &FormName, &result] {
-        const bool filled = !m_connection
+        const bool filled = !m_connection()
                                  .scalar(QStringLiteral("SELECT 1 FROM CharterStatus WHERE PERIOD_ID = ? AND FISCAL_YEAR = ? "
                                                         "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"),
                                      {m_context.ReportPeriod, m_context.ReportYear, m_context.CountyID,

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace core {
 class clsGlobalParam;
 }
@@ -19,7 +21,9 @@ namespace app {
 // on, the test answers with the result it holds.
 class ApplicabilityTests {
 public:
-    ApplicabilityTests(platform::db::Connection& connection, const core::clsGlobalParam& context);
+    // The connection is asked for at each test (the shared one may be reopened).
+    using ConnectionSource = std::function<platform::db::Connection&()>;
+    ApplicabilityTests(ConnectionSource connection, const core::clsGlobalParam& context);
 
     // False only in an all-charter district, for every code but ATT_SD_BS,
     // ATT_SD_SUPP and BRL_SD_CSP_NEW.
@@ -41,7 +45,7 @@ public:
     bool mblnExtYearSpEdADA = false;
 
 private:
-    platform::db::Connection& m_connection;
+    ConnectionSource m_connection;
     const core::clsGlobalParam& m_context;
 };
 

@@ -30,6 +30,7 @@ RecordsetGrid::RecordsetGrid(QWidget* parent)
     verticalHeader()->setVisible(true);
     verticalHeader()->setFixedWidth(18);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(false);
     viewport()->installEventFilter(this);
     verticalHeader()->viewport()->installEventFilter(this);

@@ -96,15 +96,19 @@ TEST_F(Logon, FillsTheWorkingContextForEveryUserGroup)
         logOnAs(c.contact);
 
         const core::clsGlobalParam& context = core::gGlobalParam;
+        // The main window's own copy keeps the contact's LEA: the global one
+        // follows the LEA highlighted in the main window's list.
+        ASSERT_NE(app::frmMain::instance(), nullptr);
+        const core::clsGlobalParam& logon = app::frmMain::instance()->GParam;
         EXPECT_EQ(context.logonUserid, scalar("SELECT id FROM CONTACTS WHERE CONTACT = ?", {c.contact}).toLong());
         EXPECT_EQ(context.Username, c.contact);
         EXPECT_EQ(context.UserGroup, c.group);
         EXPECT_EQ(context.LogonUserGroup, c.group);
-        EXPECT_EQ(context.CountyID, c.county);
+        EXPECT_EQ(logon.CountyID, c.county);
         EXPECT_EQ(context.CountyName, c.countyName);
         EXPECT_TRUE(context.UserCountyName.isEmpty());
-        EXPECT_EQ(context.DistrictID, c.district);
-        EXPECT_EQ(context.SchoolId, c.school);
+        EXPECT_EQ(logon.DistrictID, c.district);
+        EXPECT_EQ(logon.SchoolId, c.school);
         EXPECT_EQ(context.UserPhone, c.phone);
         EXPECT_EQ(context.UserFax, c.fax);
         EXPECT_EQ(context.EditSchoolName, c.schoolName);
@@ -114,7 +118,7 @@ TEST_F(Logon, FillsTheWorkingContextForEveryUserGroup)
         EXPECT_EQ(context.AuCountyId, c.auCounty);
         EXPECT_EQ(context.AuName, c.auName);
         EXPECT_EQ(context.UserDistrictName, c.districtName);
-        EXPECT_EQ(context.DistrictName, c.districtName);
+        EXPECT_EQ(logon.DistrictName, c.districtName);
         EXPECT_EQ(context.ReportPeriod, 2);
         EXPECT_EQ(context.PeriodText, "P-2");
         EXPECT_EQ(context.lnglogonCounty, c.county);
@@ -171,7 +175,7 @@ TEST_F(Logon, ACountyContactOfNoDistrictReportsForTheSuperintendent)
     startToLogon();
     logOnAs("Rafe Osei");
     EXPECT_EQ(core::gGlobalParam.UserDistrictName, "County Superintendent");
-    EXPECT_EQ(core::gGlobalParam.DistrictName, "County Superintendent");
+    EXPECT_EQ(app::frmMain::instance()->GParam.DistrictName, "County Superintendent");
 }
 
 TEST_F(Logon, TheCorrectedP2ModeStartsSelpaAndAuditorInAnnual)

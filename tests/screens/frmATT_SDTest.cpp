@@ -698,13 +698,13 @@ TEST_F(frmATT_SDTest, HelpOpensTheFundingWebPageOnlyWhenItIsAWebAddress)
     ASSERT_TRUE(screen);
     screen->mnuHelp_Help->trigger();
     ASSERT_EQ(recorder.opened.size(), 1);
-    EXPECT_EQ(recorder.opened[0].toString(), u"https://www.ndz.example/fg/pa/");
+    EXPECT_EQ(recorder.opened[0].toString(), u"https://www.zerirovad.example/fg/sf/");
     screen->ctlTabCombo1->NextControl();
     screen->ctlTabCombo1->NextControl();
     screen->mnuHelp_Help->trigger();
     EXPECT_EQ(recorder.opened.size(), 2);
 
-    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "ftp://www.ndz.example/", ""}) {
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "ftp://www.zerirovad.example/", ""}) {
         ASSERT_TRUE(platform::saveSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"),
             QStringLiteral("FundingWebPage"), QString::fromLatin1(address)));
         EXPECT_FALSE(entry::EntryForm::OpenHelpWebPage(1)) << address;

@@ -1,0 +1,280 @@
+#include "app/mainwindow/LeaListQuery.h"
+#include "app/mainwindow/PyLeaCorrected.h"
+#include "core/Globals.h"
+#include "platform/db/Connection.h"
+#include "tests/app/MainWindowFixture.h"
+
+#include <QLabel>
+
+namespace {
+
+using app::frmMain;
+
+// The LEA list's scope by logged-on group and kind on show, on the demo directory.
+class LeaListScope : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(installation.isValid());
+        connection.open(installation.databasePath());
+    }
+
+    // The LEAs listed, each as its district name, with the school name after a slash when it has one.
+    QString listed(const app::LeaListScope& scope)
+    {
+        const app::SqlQuery query = app::leaListQuery(connection, scope);
+        const auto rows = connection.query(query.sql, query.params);
+        EXPECT_EQ(rows->fieldCount(), app::isSelpaList(scope.userGroup) ? 18 : 16);
+        QStringList names;
+        for (; !rows->eof(); rows->moveNext()) {
+            QString name = rows->value("DISTRICT_NAME").toString();
+            if (!rows->value("SCHOOL_NAME").toString().isEmpty())
+                name += '/' + rows->value("SCHOOL_NAME").toString();
+            names.append(name);
+        }
+        return names.join(", ");
+    }
+
+    // The same, in name order: rows of one region come in no particular order.
+    QString listedSorted(const app::LeaListScope& scope)
+    {
+        QStringList names = listed(scope).split(", ");
+        names.sort();
+        return names.join(", ");
+    }
+
+    tests::FreshInstallation installation;
+    platform::db::Connection connection;
+};
+
+QString sorted(const QString& names)
+{
+    QStringList list = names.split(", ");
+    list.sort();
+    return list.join(", ");
+}
+
+TEST_F(LeaListScope, EachGroupSeesTheLeasItReportsForAndAPairWithoutScopeSeesNone)
+{
+    connection.execute("UPDATE KIV_LEAS SET CS_BA_CHARTER_FILL_BY_DIST = -1 WHERE SCHOOL_ID = 5130071");
+    const struct {
+        const char* pair;
+        app::LeaListScope scope;
+        const char* leas;
+    } cases[] = {
+        {"county office, COE", {2, 2, 51, 10512, 0, 2017, "", 0, false, "", 10512}, "Marrowmere County Office of Zerirovad"},
+        {"county office, districts", {2, 3, 51, 10512, 0, 2017, "", 0, false, "", 10512},
+            "Alder Creek Elementary School District, Brightwater Elementary School District, Marrowmere Joint Union High "
+            "School District, Quarry Hill Unified School District, Saltmarsh Unified School District"},
+        // A charter school whose basic aid supplement its district fills is left out.
+        {"county office, charters", {2, 4, 51, 10512, 0, 2017, "", 0, false, "", 10512},
+            "Alder Creek Elementary School District/Alder Creek Arts Charter, Marrowmere County Office of "
+            "Zerirovad/Marrowmere Community Charter, Marrowmere Joint Union High School District/Harbor Light Charter "
+            "High, Quarry Hill Unified School District/Quarry Hill Discovery Charter, Saltmarsh Unified School "
+            "District/Saltmarsh Charter Academy"},
+        {"county office, auditor", {2, 7, 51, 10512, 0, 2017, "", 0, false, "", 10512},
+            "Marrowmere County Office of Zerirovad"},
+        {"county office, SELPA of its own", {2, 5, 53, 10530, 0, 2017, "", 51, false, "", 10530},
+            "Greywater County Office of Zerirovad"},
+        {"district, itself", {3, 3, 51, 61040, 0, 2017, "5101", 0, true, "UNIF", 61040},
+            "Quarry Hill Unified School District"},
+        {"district, its charters", {3, 4, 51, 61040, 0, 2017, "5101", 0, true, "UNIF", 61040},
+            "Quarry Hill Unified School District/Quarry Hill Discovery Charter"},
+        {"district outside a SELPA unit, SELPA", {3, 5, 52, 62040, 0, 2017, "5101", 0, false, "ELEM", 62040},
+            "Lantern Valley Elementary School District"},
+        {"district, SELPA kind SELPA AU", {3, 5, 52, 62040, 0, 2017, "5101", 0, false, "SELPA AU", 62040}, ""},
+        {"charter school", {4, 4, 51, 61040, 5130031, 2017, "", 0, false, "", 61040},
+            "Quarry Hill Unified School District/Quarry Hill Discovery Charter"},
+        {"county auditor", {7, 7, 51, 10512, 0, 2017, "", 0, false, "", 10512}, "Marrowmere County Office of Zerirovad"},
+        // Pairs without a scope of their own list nothing.
+        {"charter school, SELPA", {4, 5, 51, 61040, 5130031, 2017, "5101", 0, false, "", 61040}, ""},
+        {"county auditor, SELPA", {7, 5, 51, 10512, 0, 2017, "", 0, false, "", 10512}, ""},
+        {"SELPA, districts", {5, 3, 51, 61040, 5199001, 2017, "5101", 0, true, "", 61040}, ""},
+        {"district, COE", {3, 2, 51, 61040, 0, 2017, "5101", 0, true, "", 61040}, ""},
+        {"other group", {6, 6, 51, 69510, 0, 2017, "", 0, false, "", 69510}, ""},
+        {"another year", {3, 3, 51, 61040, 0, 2016, "", 0, false, "", 61040}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pair);
+        EXPECT_EQ(listed(c.scope), c.leas);
+    }
+}
+
+TEST_F(LeaListScope, SelpaListsCoverTheRegionOfTheUnit)
+{
+    const QString region =
+        "Marrowmere County Office of Zerirovad, Alder Creek Elementary School District, Brightwater Elementary School "
+        "District, Marrowmere Joint Union High School District, Quarry Hill Unified School District, Saltmarsh "
+        "Unified School District, Marrowmere Regional SELPA, Lantern Valley Elementary School District, Greywater "
+        "County Office of Zerirovad";
+    // The SELPA itself, the district that administers it, and the county office of its AU county.
+    EXPECT_EQ(listedSorted({5, 5, 51, 61040, 5199001, 2017, "5101", 0, true, "", 61040}), sorted(region));
+    EXPECT_EQ(listedSorted({3, 5, 51, 61040, 0, 2017, "5101", 0, true, "UNIF", 61040}), sorted(region));
+    EXPECT_EQ(listedSorted({2, 5, 51, 10512, 0, 2017, "", 0, false, "", 10512}), sorted(region));
+    // An administering district without a SELPA row of its own falls back to its region.
+    connection.execute("UPDATE KIV_LEAS SET STAT_TYPE = 'CLOSED' WHERE SCHOOL_ID = 5199001");
+    EXPECT_EQ(listedSorted({3, 5, 51, 61040, 0, 2017, "5201", 0, true, "UNIF", 61040}),
+        "Fenwick County Office of Zerirovad, Fenwick County SELPA, Fenwick Elementary School District, Fenwick Union "
+        "High School District, Oxbow Unified School District");
+    // The region list is ordered by region.
+    connection.execute("UPDATE KIV_LEAS SET SELPA_AU_REGION = '5100', SELPA_DISTRICTREGION = '5100' "
+                       "WHERE SCHOOL_DISTRICT_ID = 62040");
+    EXPECT_TRUE(listed({2, 5, 51, 10512, 0, 2017, "", 0, false, "", 10512})
+                    .startsWith("Lantern Valley Elementary School District, "));
+}
+
+// The correction marks of the LEAs of a list.
+class CorrectionMarks : public LeaListScope {
+protected:
+    void markCorrected(qint32 form, qint32 district, qint32 school, qint32 period = 2)
+    {
+        connection.execute("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, "
+                           "FISCAL_YEAR, CERTIFICATE_NUMBER, PY_FORMS_CORRECTED) VALUES (?, 51, ?, ?, ?, 2017, 1, 'Yes')",
+            {form, district, school, period});
+    }
+
+    QString marks()
+    {
+        const auto rows = connection.query("SELECT SCHOOL_DISTRICT_ID, SCHOOL_ID FROM KIV_LEAS WHERE FISCAL_YEAR = 2017 "
+                                           "AND PY_LEA_CORRECTED = 'Yes' ORDER BY 1, 2");
+        QStringList corrected;
+        for (; !rows->eof(); rows->moveNext())
+            corrected.append(rows->value(0).toString() + '/' + rows->value(1).toString());
+        return corrected.join(' ');
+    }
+
+    core::clsGlobalParam contextOf(qint32 logon, qint32 kind, qint32 district, qint32 school = 0)
+    {
+        core::clsGlobalParam context;
+        context.LogonUserGroup = logon;
+        context.UserGroup = kind;
+        context.CountyID = 51;
+        context.DistrictID = district;
+        context.SchoolId = school;
+        context.ReportPeriod = 2;
+        context.AURegion = "5101";
+        return context;
+    }
+};
+
+TEST_F(CorrectionMarks, CountOnlyTheFormsOfTheListedKindInThePeriod)
+{
+    markCorrected(510, 61010, 0);      // AICF: a district form and a county office form
+    markCorrected(29, 61020, 0);       // a tax form, outside the district group
+    markCorrected(21, 61030, 0, 1);    // another period
+    markCorrected(21, 61040, 0);
+    markCorrected(41, 61040, 5130031); // a charter form
+    markCorrected(26, 10512, 0);
+    markCorrected(29, 10512, 0);
+    connection.execute("UPDATE KIV_LEAS SET PY_LEA_CORRECTED = 'Yes' WHERE SCHOOL_DISTRICT_ID = 61030 AND SCHOOL_ID = 0");
+
+    const struct {
+        const char* list;
+        core::clsGlobalParam context;
+        app::LeaKindChecks checks;
+        const char* corrected;
+    } cases[] = {
+        {"county office users' districts", contextOf(2, 3, 10512), {false, true, false, false, false},
+            "61010/0 61040/0"},
+        {"county office users' charters", contextOf(2, 4, 10512), {false, false, true, false, false},
+            "61010/0 61040/0 61040/5130031"},
+        {"county office, COE kind", contextOf(2, 2, 10512), {true, false, false, false, false},
+            "10512/0 61010/0 61040/0 61040/5130031"},
+        {"county office, auditor kind: the tax forms", contextOf(7, 7, 10512), {false, false, false, true, false},
+            "10512/0 61010/0 61040/0 61040/5130031"},
+        {"charter user: every form", contextOf(4, 4, 61040, 5130031), {false, false, true, false, false},
+            "10512/0 61010/0 61040/0 61040/5130031"},
+        {"district user with no kind checked: nothing changes", contextOf(3, 3, 61040), {},
+            "10512/0 61010/0 61040/0 61040/5130031"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        app::PyLeaCorrected::recomputeForList(connection, c.context, c.checks);
+        EXPECT_EQ(marks(), c.corrected);
+    }
+    EXPECT_TRUE(app::PyLeaCorrected::recomputeForLea(connection, 2017, 2, 51, 61020, 0));
+    EXPECT_FALSE(app::PyLeaCorrected::recomputeForLea(connection, 2017, 3, 51, 61020, 0));
+}
+
+// What each demo contact sees when the main window opens.
+class LeaListOnScreen : public tests::MainWindowFixture {};
+
+TEST_F(LeaListOnScreen, EachDemoContactSeesTheLeasOfItsGroup)
+{
+    const struct {
+        const char* contact;
+        const char* caption;
+        const char* leas;
+    } cases[] = {
+        {"Dana Whitfield", "County Offices of Zerirovad", "Marrowmere County Office of Zerirovad"},
+        {"Owen Marchetti", "County Offices of Zerirovad", "Greywater County Office of Zerirovad"},
+        {"Marcus Ocampo", "District(s)", "Quarry Hill Unified School District"},
+        {"Grace Ndiaye", "District(s)", "Oxbow Unified School District"},
+        {"Iris Calloway", "District(s)", "Lantern Valley Elementary School District"},
+        {"Priya Raman", "Charter School(s)", "Quarry Hill Unified School District"},
+        {"Tomas Lindqvist", "County Auditor", "Marrowmere County Office of Zerirovad"},
+        {"Helen Stroud", "SELPA LEA(s)",
+            "Marrowmere County Office of Zerirovad, Alder Creek Elementary School District, Brightwater Elementary "
+            "School District, Marrowmere Joint Union High School District, Quarry Hill Unified School District, "
+            "Saltmarsh Unified School District, Marrowmere Regional SELPA, Lantern Valley Elementary School District, "
+            "Greywater County Office of Zerirovad"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contact);
+        frmMain& window = logOnAs(c.contact);
+        EXPECT_EQ(sorted(column(window.dgLEA, "DISTRICT_NAME").join(", ")), sorted(c.leas));
+        EXPECT_EQ(window.lblLeaList->text(), c.caption);
+        // The highlighted LEA is the first row, and the working context follows it.
+        EXPECT_EQ(window.dgLEA->currentVisibleRow(), 0);
+        EXPECT_EQ(core::gGlobalParam.DistrictID, window.rsDist()->value("DISTRICT_ID").toLong());
+        // The SELPA list shows its own columns and hides the general list's.
+        const bool selpa = core::gGlobalParam.UserGroup == 5;
+        EXPECT_EQ(window.dgLEA->columnWidthTwips("SELPA_ID") > 0, selpa);
+        EXPECT_EQ(window.dgLEA->columnWidthTwips("SCHOOL_NAME") > 0, !selpa);
+        EXPECT_EQ(window.dgLEA->columnWidthTwips("DISTRICT_TYPE") > 0, !selpa);
+    }
+    EXPECT_TRUE(prompter.prompts().empty());
+}
+
+// A change of the LEA list's row makes that LEA the working context's.
+TEST_F(LeaListOnScreen, TheRowChangeCopiesTheHighlightedLeaIntoTheWorkingContext)
+{
+    execute("UPDATE KIV_LEAS SET SCHOOL_DISTRICT_NAME = NULL, DISTRICT_TYPE = NULL WHERE SCHOOL_DISTRICT_ID = 61020 "
+            "AND SCHOOL_ID = 0");
+    frmMain& window = logOnAs("Dana Whitfield");
+    window.mnuLEA_SD_Click();
+    platform::db::Recordset& list = *window.rsDist();
+    const struct {
+        int position;
+        qint32 district;
+        const char* type;
+        const char* name;
+    } cases[] = {
+        {2, 61010, "ELEM", "Alder Creek Elementary School District"},
+        {1, 61020, "", "Alder Creek Elementary School District"}, // a null name keeps the previous one
+        {3, 61030, "HIGH", "Marrowmere Joint Union High School District"},
+        {4, 61040, "UNIF", "Quarry Hill Unified School District"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        list.setAbsolutePosition(c.position);
+        EXPECT_EQ(core::gGlobalParam.DistrictID, c.district);
+        EXPECT_EQ(core::gGlobalParam.SchoolId, 0);
+        EXPECT_EQ(core::gGlobalParam.DistrictType, c.type);
+        EXPECT_EQ(core::gGlobalParam.DistrictName, c.name);
+        EXPECT_EQ(core::gGlobalParam.LocCountyID, 51);
+        // The entry-screen list is that district's.
+        EXPECT_EQ(window.rsForm() ? window.rsForm()->recordCount() : 0, 7);
+    }
+    // Charter schools keep their whole district type; a walk in bulk changes nothing.
+    window.mnuLEA_Charter_Click();
+    window.rsDist()->setAbsolutePosition(2);
+    EXPECT_EQ(core::gGlobalParam.SchoolId, 5130021);
+    EXPECT_EQ(core::gGlobalParam.DistrictType, "UNIFIED");
+    window.mblnLEABathMode = true;
+    window.rsDist()->setAbsolutePosition(3);
+    window.mblnLEABathMode = false;
+    EXPECT_EQ(core::gGlobalParam.SchoolId, 5130021);
+}
+
+} // namespace
