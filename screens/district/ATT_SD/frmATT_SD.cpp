@@ -1,5 +1,6 @@
 #include "screens/district/ATT_SD/frmATT_SD.h"
 
+#include "app/frmMain.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "core/clsDataAccess.h"
@@ -24,10 +25,13 @@ const QString Module = QStringLiteral("frmATT_SD");
 constexpr qint32 Annual = 3;
 constexpr qint32 SmallSchoolFormNo = 115;
 
-// Whether the Annual period or the corrected Annual mode is in force (the
-// main window ticks its period menu items by this mode).
+// Whether the main window's Annual period item or its corrected Annual item
+// is ticked. Without a main window (the screen alone), the period mode those
+// items follow tells the same.
 bool annualModeChosen()
 {
+    if (const app::frmMain* main = app::frmMain::instance())
+        return main->menus.mnuPeriod_Annual->isChecked() || main->menus.mnu_PY_Annual->isChecked();
     return core::gPeriodMode == QLatin1String("3") || core::gPeriodMode == QLatin1String("PY_ANNUAL");
 }
 
