@@ -56,6 +56,10 @@ inline QString gPYCorrectionNote;
 inline qint16 gPYReasonCode = 0;
 inline bool gPYReasonRequired = false;
 
+// Set by the first activation of an entry screen that shows an opening
+// notice; cleared by every close of an entry screen that runs to its end.
+inline bool gEntryFormActivated = false;
+
 // The certification questions dialog's answer to the certified export:
 // -1 after Cancel, 0 after OK. The export sets it to 0 before it shows the dialog.
 inline qint16 gQuestionsCancelled = 0;

@@ -27,16 +27,20 @@ std::vector<platform::Value> rowKey(const core::clsGlobalParam& GParam)
     return {GParam.ReportYear, GParam.ReportPeriod, GParam.CountyID, GParam.DistrictID, GParam.SchoolId, GParam.FormNo};
 }
 
-// Runs one update of the screen's row on a connection of its own.
+// Runs one update of the screen's row on the shared connection, so that it
+// joins a transaction the caller holds there (a delete and its status reset
+// are one write); without the shared connection, on a connection of its own.
 bool updateRow(const QString& procedure, const QString& assignments, std::vector<platform::Value> values,
     const core::clsGlobalParam& GParam)
 {
     for (const platform::Value& key : rowKey(GParam))
         values.push_back(key);
     return platform::errors::trap(Module, procedure, [&] {
-        const QString connectionString = core::gAdoUtils ? core::gAdoUtils->ConnectionString : core::gConnectionString;
-        core::clsDataAccess().ExecuteQuery(
-            QStringLiteral("UPDATE LEA_FORMS_STATUS SET ") + assignments + RowCondition, values, connectionString);
+        const QString sql = QStringLiteral("UPDATE LEA_FORMS_STATUS SET ") + assignments + RowCondition;
+        if (core::gAdoUtils)
+            core::clsDataAccess().ExecuteQuery(sql, values, core::gAdoUtils->ConnectionString, &sharedConnection());
+        else
+            core::clsDataAccess().ExecuteQuery(sql, values, core::gConnectionString);
     });
 }
 
@@ -105,10 +109,10 @@ bool UpdateSetCOEFormsStatusForNonEditCheckMultiForms(const core::clsGlobalParam
         GParam);
 }
 
-void MulvNotesDeletion(qint32 FiscalYear, qint32 District, qint32 County, qint32 School, const QString& FormName,
+bool MulvNotesDeletion(qint32 FiscalYear, qint32 District, qint32 County, qint32 School, const QString& FormName,
     qint16 Period)
 {
-    platform::errors::trap(Module, QStringLiteral("MulvNotesDeletion"), [&] {
+    return platform::errors::trap(Module, QStringLiteral("MulvNotesDeletion"), [&] {
         sharedConnection().execute(
             QStringLiteral("DELETE FROM MULV_FORM_NOTES WHERE fiscal_year = ? AND period_id = ? AND county_id = ? "
                            "AND school_district_id = ? AND school_id = ? AND form_name = ?"),

@@ -34,8 +34,9 @@ bool UpdateSetCOEFormsStatus(const core::clsGlobalParam& GParam, bool Reset);
 bool UpdateSetCOEFormsStatusForNonEditCheckMultiForms(const core::clsGlobalParam& GParam, qint32 FormNo = 0);
 
 // Deletes the screen's note in MULV_FORM_NOTES (the form code compared
-// without regard to case).
-void MulvNotesDeletion(qint32 FiscalYear, qint32 District, qint32 County, qint32 School, const QString& FormName,
+// without regard to case), on the shared connection. False when the
+// statement failed (reported), so a caller's transaction can be undone.
+bool MulvNotesDeletion(qint32 FiscalYear, qint32 District, qint32 County, qint32 School, const QString& FormName,
     qint16 Period);
 
 // FORM_NO of the forms catalogue row whose FORM_NAME is the form code, without

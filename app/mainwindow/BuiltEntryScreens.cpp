@@ -1,14 +1,18 @@
 #include "app/mainwindow/EntryScreenRegistry.h"
 
+#include "screens/district/ATT_SD/frmATT_SD.h"
+
+#include <QDialog>
+
 namespace app {
 
-// One line per entry screen that is built, for example
-//     registry.add(QStringLiteral("ATT_SD"),
-//         [](QWidget* parent) { return std::make_unique<screens::frmATT_SD>(parent); });
+// One line per entry screen that is built. A factory gives no screen when the
+// screen could not load its data (it has reported why); nothing is shown then.
 // Form codes of the opening table without a line here are "currently under process".
 void registerBuiltEntryScreens(EntryScreenRegistry& registry)
 {
-    Q_UNUSED(registry);
+    registry.add(QStringLiteral("ATT_SD"),
+        [](QWidget* parent) -> std::unique_ptr<QDialog> { return screens::district::frmATT_SD::open(parent); });
 }
 
 } // namespace app

@@ -1,0 +1,136 @@
+// Speed of the district attendance screen on a demo installation: the screen
+// is opened, every enabled box of its pages is typed into, and the row is
+// saved and edit-checked (Check/Save: the pages copied, the row written in
+// slices, calculated by Sumforge, written again, keyed, its status row
+// written, checked by Ruleforge). Only Check/Save is timed; 100 rounds.
+#include "app/modValidationCalculation.h"
+#include "core/Globals.h"
+#include "core/clsMyAdoUtils.h"
+#include "entry/FieldGridControl.h"
+#include "platform/component/ComponentFactory.h"
+#include "platform/settings/InstallationFolder.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/GTMaskNum.h"
+#include "platform/ui/Prompter.h"
+#include "screens/district/ATT_SD/frmATT_SD.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+// Answers every message with OK, as a user reading "The data has passed the
+// edit check process" would.
+class ConfirmingPrompter final : public platform::ui::Prompter {
+public:
+    platform::ui::PromptResult show(const platform::ui::Prompt&) override { return {platform::ui::Answer::Ok, {}}; }
+};
+
+// A demo installation of its own, with the program pointed at it as the
+// main window leaves it when it opens the screen for a school district.
+class DemoDistrict {
+public:
+    DemoDistrict()
+    {
+        if (!m_folder.isValid())
+            throw std::runtime_error("no temporary folder");
+        const QString base = m_folder.filePath(QStringLiteral("FY2017"));
+        if (QProcess::execute(QStringLiteral(VENTRASOL_SOURCE_DIR "/scripts/make-installation"), {base}) != 0)
+            throw std::runtime_error("make-installation failed");
+        qputenv("VENTRASOL_HOME", base.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", m_folder.filePath(QStringLiteral("config")).toLocal8Bit());
+        platform::setInstallationFolder(base);
+        platform::reloadSettingsEnvironment();
+        platform::component::setComponentFolder(QStringLiteral(VENTRASOL_COMPONENT_DIR));
+        platform::ui::setPrompter(&m_prompter);
+        app::modValidationCalculation::setErrorReportViewer([](platform::report::Report&) {});
+
+        core::clsGlobalParam& context = core::gGlobalParam;
+        context.BasePath = base;
+        context.UserGroup = 3;
+        context.ReportYear = 2017;
+        context.ReportPeriod = 2;
+        context.PeriodText = QStringLiteral("P-2");
+        context.FiscalYearText = QStringLiteral("FY 2017-18");
+        context.CountyID = 51;
+        context.DistrictID = 61040;
+        context.CountyName = QStringLiteral("Marrowmere");
+        context.DistrictName = QStringLiteral("Quarry Hill Unified School District");
+        context.formname = QStringLiteral("ATT_SD");
+        context.FormNo = 21;
+        context.FormDisplayName = QStringLiteral("Attendance School District");
+        context.GradeEditHigh = 12;
+        core::gPeriodMode = QStringLiteral("2");
+        core::gAdoUtils = std::make_unique<core::clsMyAdoUtils>();
+        if (!app::modValidationCalculation::ComponentStatus(2017, 2))
+            throw std::runtime_error("the components are not built");
+    }
+    ~DemoDistrict()
+    {
+        core::gAdoUtils.reset();
+        platform::ui::setPrompter(nullptr);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    ConfirmingPrompter m_prompter;
+};
+
+// Types a value into every enabled box, as the user does.
+void typeIntoEveryBox(entry::EntryForm& screen, int round)
+{
+    int n = 0;
+    for (entry::FieldGridControl* page : screen.pages()) {
+        for (const entry::FieldDescription& field : page->description().fields) {
+            platform::ui::GTMaskNum* box = page->box(field.name);
+            if (!box->isEnabled())
+                continue;
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QString::number((round + ++n) % 50) + QStringLiteral(".25"));
+        }
+    }
+}
+
+void SaveAndCheckDistrictAttendance(benchmark::State& state)
+{
+    DemoDistrict district;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::district::frmATT_SD::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        typeIntoEveryBox(*screen, ++round);
+        state.ResumeTiming();
+
+        screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset(); // without the close sequence and its one-second pause
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(SaveAndCheckDistrictAttendance)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "core/clsGlobalParam.h"
+#include "entry/EntryFormDescription.h"
+#include "entry/WideRowWriter.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace core {
+class ctlTabCombo;
+}
+
+namespace platform::db {
+class Recordset;
+}
+
+namespace entry {
+
+class FieldGridControl;
+
+// The frame of every entry screen: a modal window that shows the row of one
+// form table for the LEA, fiscal year and period of its working context,
+// spread over pages of fields between which the section switcher moves, with
+// the commands Save, Check/Save, Delete, Cancel, Close, Print, Printer Setup,
+// Add Note and Help. What one screen differs in is its description.
+//
+// Writes that belong together are one transaction on the shared connection:
+// a save (the row, its computed values and its status row) and a delete (the
+// row, the status reset, the screen's own resets and its note). A save that
+// fails (a step that fails, or a calculation that answers false) is rolled
+// back, the user is told, the screen stays dirty with what was typed and no
+// status row or certificate number is written. A delete that fails changes
+// nothing. A close whose save fails or is refused keeps the screen open.
+//
+// Create it, run Form_Load, and show it (exec) only when Form_Load succeeded.
+// Use from the user-interface thread only.
+class EntryForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit EntryForm(EntryFormDescription description, QWidget* parent = nullptr);
+    ~EntryForm() override;
+
+    // The screen's own working context, a copy of gGlobalParam taken by Form_Load.
+    core::clsGlobalParam GParam;
+
+    // Opening: copies the working context, sizes and titles the window, reads
+    // the screen's row, lays out the offered pages, adds their sections and
+    // fills every page (clears them when there is no row). False when the row
+    // could not be read (reported to the central error handler): the screen
+    // must then not be shown, so that no empty page can overwrite the row.
+    bool Form_Load();
+
+    const EntryFormDescription& description() const { return m_description; }
+    // The pages in page order (offered or not).
+    const std::vector<FieldGridControl*>& pages() const { return m_pages; }
+    FieldGridControl* page(const QString& instanceName) const;
+    // The screen holds edits that are not saved.
+    bool isDirty() const { return bDataChanged; }
+    // The screen's rows as last loaded or saved (rsEntry); null once closed.
+    platform::db::Recordset* recordset() const { return rsEntry.get(); }
+
+    // The commands, as their buttons and menu items run them.
+    void cmdRecalculate_Click(); // Save
+    void cmdEditCheck_Click(); // Check/Save
+    void cmdDelete_Click();
+    void cmdCancel_Click();
+    void cmdClose_Click();
+    void mnuFile_Print_Click();
+    void mnuPrinterSetup_Click();
+    void mnuNote_Add_Click();
+    void mnuHelp_Help_Click();
+
+    // Opens the agency's funding web page (setting "FundingWebPage"; http and
+    // https addresses only) for any page index; false when it was not opened.
+    static bool OpenHelpWebPage(qint16 pageIndex);
+
+    // Writes the current row of rsEntry in slices of at most 30 columns with
+    // its key (wide-row screens). Throws on failure: run it inside a save.
+    void SplitAndUpdateTable();
+    // The key of the screen's row where it is read, and where it is created.
+    RowKeyValues readKey() const;
+    RowKeyValues createKey() const;
+
+    // Controls, named as every entry screen names them.
+    core::ctlTabCombo* ctlTabCombo1 = nullptr;
+    QWidget* picFormheader = nullptr;
+    QWidget* picControl = nullptr;
+    QPushButton* cmdRecalculate = nullptr;
+    QPushButton* cmdEditCheck = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QMenuBar* menuBar = nullptr;
+    QAction* mnuFile_Save = nullptr;
+    QAction* mnuFile_SaveAndCheck = nullptr;
+    QAction* mnuFile_ImportAscii = nullptr;
+    QAction* mnuFile_ExportAscii = nullptr;
+    QAction* mnuFile_Print = nullptr;
+    QAction* mnuPrinterSetup = nullptr;
+    QAction* mnuFile_Close = nullptr;
+    QAction* mnuNote_Add = nullptr;
+    QAction* mnuHelp_Help = nullptr;
+
+public slots:
+    // Esc and every other way of leaving the dialog run the close sequence.
+    void reject() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void connectPage(FieldGridControl* page);
+    void Form_Activate();
+    void Resize();
+    void UseCtl();
+    bool offered(size_t pageIndex) const;
+    void fillPages(bool clear);
+    std::unique_ptr<platform::db::Recordset> readRows() const;
+
+    // The screen's own check before a save; false: no save. Save and
+    // Check/Save then return the screen to its last loaded or saved values
+    // (Revert), a close keeps it open with the user's edits (KeepEdits).
+    enum class RefusedCheck { Revert, KeepEdits };
+    bool checkBeforeSave(const QString& procedure, RefusedCheck refused);
+    // The save that Save, Check/Save and a saving close share; true when the
+    // row, its computed values and the status row were stored.
+    bool saveData(const QString& procedure);
+    void bSaveRecord();
+    bool RunCalculation();
+    void reportNotSaved();
+    // The close sequence; false keeps the screen open.
+    bool Form_QueryUnload();
+    // The school id the screen's note is kept under: the one its row is created with.
+    qint32 noteSchoolId() const;
+    void recordCorrection();
+
+    EntryFormDescription m_description;
+    std::vector<FieldGridControl*> m_pages;
+    QWidget* m_client = nullptr;
+    std::unique_ptr<platform::db::Recordset> rsEntry;
+    bool bDataChanged = false;
+    bool m_loaded = false;
+};
+
+} // namespace entry

@@ -1,0 +1,226 @@
+// The second half of the entry form frame: closing, printing, deleting,
+// cancelling, notes and help.
+
+#include "entry/EntryForm.h"
+
+#include "app/modMainDialogs.h"
+#include "core/AppTitle.h"
+#include "core/Globals.h"
+#include "core/Utilities.h"
+#include "core/clsDataAccess.h"
+#include "core/ctlTabCombo.h"
+#include "entry/BusyScreen.h"
+#include "entry/FieldGridControl.h"
+#include "entry/FormStatus.h"
+#include "entry/FormPrintingSeam.h"
+#include "entry/PriorYearCorrection.h"
+#include "entry/SharedConnection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/errors/Trap.h"
+#include "platform/settings/Settings.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/Prompter.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QUrl>
+
+#include <optional>
+
+namespace entry {
+
+namespace {
+
+using platform::ui::Answer;
+using platform::ui::PromptIcon;
+using platform::ui::PromptKind;
+using platform::ui::prompter;
+
+QString appTitle() { return QString::fromLatin1(core::kAppTitle); }
+
+} // namespace
+
+void EntryForm::cmdClose_Click() { close(); }
+
+void EntryForm::reject() { close(); }
+
+void EntryForm::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = true;
+    platform::errors::guardSlot(
+        m_description.moduleName, QStringLiteral("Form_QueryUnload"), [&] { mayClose = Form_QueryUnload(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void EntryForm::recordCorrection()
+{
+    modCOE::RecordPYCorrection(qint16(rsEntry ? rsEntry->recordCount() : 0), GParam.ReportYear, GParam.ReportPeriod,
+        GParam.CountyID, GParam.DistrictID, GParam.SchoolId, qint16(GParam.FormNo), true, true);
+}
+
+bool EntryForm::Form_QueryUnload()
+{
+    const QString module = m_description.moduleName;
+    const QString procedure = QStringLiteral("Form_QueryUnload");
+    if (!m_loaded)
+        return true;
+    if (core::gPYCorrectionMode) {
+        platform::errors::trap(module, procedure, [this] { recordCorrection(); });
+        modCOE::UpdateCOEFormsStatus(GParam, false);
+    }
+    core::gPYCorrectionMode = false;
+
+    if (bDataChanged
+        && prompter().ask(PromptKind::YesNo, QStringLiteral("Save Data?"),
+               QStringLiteral("Do you want to save the data?"), PromptIcon::Question)
+            == Answer::Yes) {
+        BusyScreen busy(*this);
+        // A refused check or a failed save keeps the screen open with the user's edits.
+        if (!checkBeforeSave(procedure, RefusedCheck::KeepEdits) || !saveData(procedure))
+            return false;
+        if (core::gPYCorrectionMode) {
+            platform::errors::trap(module, procedure, [this] { recordCorrection(); });
+            core::gPYCorrectionMode = false;
+            modCOE::UpdateCOEFormsStatus(GParam, false);
+        }
+    }
+
+    setEnabled(false);
+    core::gEntryFormActivated = false;
+    rsEntry.reset();
+    m_loaded = false;
+    core::Utilities::Time_Process();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void EntryForm::mnuFile_Print_Click()
+{
+    platform::errors::trap(m_description.moduleName, QStringLiteral("mnuFile_Print_Click"), [this] {
+        if (bDataChanged) {
+            prompter().message(appTitle(), QStringLiteral("Current record not saved and cannot be printed"));
+            return;
+        }
+        auto status = core::gAdoUtils->getNewRecordSet(
+            QStringLiteral("SELECT LAST_MODIFIED_DATE FROM LEA_FORMS_STATUS WHERE FISCAL_YEAR = ? AND COUNTY_ID = ? "
+                           "AND SCHOOL_DISTRICT_ID = ? AND PERIOD_ID = ? AND SCHOOL_ID = ? AND FORM_NO = ?"),
+            {GParam.ReportYear, GParam.CountyID, GParam.DistrictID, GParam.ReportPeriod, GParam.SchoolId,
+                GParam.FormNo});
+        if (status->eof() || status->value(0).isNull()) {
+            prompter().message(appTitle(), QStringLiteral("No records to print"));
+            return;
+        }
+        QString key = m_description.formCode;
+        bool alternateLayout = false;
+        bool choiceMade = false;
+        pending::mPrintForm(GParam, key, alternateLayout, choiceMade);
+    });
+}
+
+void EntryForm::mnuPrinterSetup_Click()
+{
+    platform::errors::trap(
+        m_description.moduleName, QStringLiteral("mnuPrinterSetup_Click"), [] { app::modMain::ShowPrinterSetup(); });
+}
+
+void EntryForm::cmdDelete_Click()
+{
+    const QString module = m_description.moduleName;
+    const QString procedure = QStringLiteral("cmdDelete_Click");
+    if (!rsEntry || rsEntry->eof() || rsEntry->recordCount() < 1) {
+        prompter().message(appTitle(), QStringLiteral("No record(s) to delete"));
+        return;
+    }
+    if (prompter().ask(PromptKind::YesNo, QStringLiteral("Delete?"), QStringLiteral("Do you really want to delete?"),
+            PromptIcon::Question)
+        != Answer::Yes)
+        return;
+
+    BusyScreen busy(*this);
+    // What the delete changes, to put back when it fails.
+    const std::unique_ptr<platform::db::Recordset> before = rsEntry->clone();
+    const int position = rsEntry->absolutePosition();
+    std::optional<platform::db::TransactionGuard> transaction;
+    const auto failed = [&] {
+        transaction.reset();
+        rsEntry = before->clone();
+        if (position >= 1)
+            rsEntry->setAbsolutePosition(position);
+        prompter().message(appTitle(), QStringLiteral("The data could not be deleted."), PromptIcon::Warning);
+    };
+
+    if (!platform::errors::trap(module, procedure, [&] { transaction.emplace(sharedConnection()); }))
+        return failed();
+    if (!platform::errors::trap(module, procedure, [&] {
+            rsEntry = before->clone(); // a retried step starts from the rows as they were
+            if (position >= 1)
+                rsEntry->setAbsolutePosition(position);
+            rsEntry->deleteRecord();
+            core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &sharedConnection());
+            rsEntry = readRows();
+        }))
+        return failed();
+    if (!modCOE::UpdateSetCOEFormsStatus(GParam, true))
+        return failed();
+    if (m_description.hooks.afterDelete
+        && !platform::errors::trap(module, procedure, [this] { m_description.hooks.afterDelete(*this); }))
+        return failed();
+    if (!modCOE::MulvNotesDeletion(GParam.ReportYear, GParam.DistrictID, GParam.CountyID, noteSchoolId(),
+            m_description.formCode, qint16(GParam.ReportPeriod)))
+        return failed();
+    if (!platform::errors::trap(module, procedure, [&] { transaction->commit(); }))
+        return failed();
+    transaction.reset();
+
+    platform::errors::trap(module, procedure, [this] { fillPages(true); });
+    bDataChanged = false;
+}
+
+qint32 EntryForm::noteSchoolId() const
+{
+    for (const auto& [column, value] : createKey()) {
+        if (column.compare(QLatin1String("SCHOOL_ID"), Qt::CaseInsensitive) == 0)
+            return value.toLong();
+    }
+    return GParam.SchoolId;
+}
+
+void EntryForm::cmdCancel_Click()
+{
+    BusyScreen busy(*this);
+    platform::errors::trap(m_description.moduleName, QStringLiteral("cmdCancel_Click"),
+        [this] { fillPages(rsEntry->eof() || rsEntry->recordCount() < 1); });
+    bDataChanged = false;
+}
+
+void EntryForm::mnuNote_Add_Click()
+{
+    platform::errors::trap(
+        m_description.moduleName, QStringLiteral("mnuNote_Add_Click"), [this] { app::modMain::ShowFormNote(GParam); });
+}
+
+void EntryForm::mnuHelp_Help_Click()
+{
+    platform::errors::trap(m_description.moduleName, QStringLiteral("mnuHelp_Help_Click"), [this] {
+        const qint16 index = ctlTabCombo1->CurrentIndex();
+        if (index >= 1 && index <= qint16(m_pages.size()))
+            OpenHelpWebPage(1);
+    });
+}
+
+bool EntryForm::OpenHelpWebPage(qint16)
+{
+    const QString address
+        = platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FundingWebPage"));
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return false;
+    return platform::Shell().openAddress(url.toString());
+}
+
+} // namespace entry

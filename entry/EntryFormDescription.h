@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <QtGlobal>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace core {
+class clsGlobalParam;
+}
+
+namespace entry {
+
+class EntryForm;
+class FieldGridControl;
+
+// One page of an entry screen, in the screen's fixed page order.
+struct EntryPageDescription {
+    QString caption; // the section caption in the switcher
+    QString instanceName; // the page instance's object name ("ctlATT_SD_11")
+    // Makes the page (the form owns it through its parent).
+    std::function<FieldGridControl*(QWidget* parent)> create;
+    // Whether its section is offered in a period (ReportPeriod). A page not
+    // offered is neither shown nor laid out, but is still loaded, saved,
+    // cleared and refilled with the others.
+    std::function<bool(qint32 period)> offeredIn = [](qint32) { return true; };
+};
+
+// One key column of the screen's row: its value where the row is read and
+// selected, and the value a row the screen creates takes.
+struct RowKeyColumn {
+    QString column;
+    std::function<qint32(const core::clsGlobalParam&)> read;
+    // Empty: the row is created with the value it is read by.
+    std::function<qint32(const core::clsGlobalParam&)> create{};
+};
+
+// What a screen adds to the frame at fixed points of its sequences. Every hook
+// may be left empty. A hook that throws is reported to the central error
+// handler like any other step of the sequence it runs in.
+struct EntryFormHooks {
+    // Shown at the first activation of the screen while no screen has shown
+    // its notice yet (gEntryFormActivated false). The hook decides itself
+    // whether there is anything to show.
+    std::function<void(EntryForm&)> openingNotice{};
+    // Runs before Save and Check/Save save, and inside a close that saves.
+    // False: the save does not take place.
+    std::function<bool(EntryForm&)> checkBeforeSave{};
+    // Runs after the pages were copied and the row written, before the
+    // calculation, in the transaction of the save.
+    std::function<void(EntryForm&)> afterRowWritten{};
+    // Runs after the screen's own status row was reset by a delete, in the
+    // transaction of the delete.
+    std::function<void(EntryForm&)> afterDelete{};
+};
+
+// Everything that tells one entry screen from another.
+struct EntryFormDescription {
+    QString formCode; // the form code, which is also its table and its report key
+    qint32 formNumber = 0; // FORM_NO of the forms catalogue
+    QString moduleName; // the module name in error reports ("frmATT_SD")
+    QSize windowSize; // the window's size in display pixels
+    std::vector<EntryPageDescription> pages;
+    std::vector<RowKeyColumn> rowKey;
+    // The row is written column slice by column slice (SplitAndUpdateTable).
+    bool wideRow = false;
+    EntryFormHooks hooks{};
+};
+
+// The key of a single-record screen of one LEA, fiscal year and period, in
+// the order the slice writer names the key columns (FISCAL_YEAR, PERIOD_ID,
+// COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID), each from the working context.
+std::vector<RowKeyColumn> leaPeriodRowKey();
+
+} // namespace entry

@@ -1,0 +1,175 @@
+// The saving half of the entry form frame: Save, Check/Save and the save a
+// close runs.
+
+#include "entry/EntryForm.h"
+
+#include "app/GetSortOrder.h"
+#include "app/modValidationCalculation.h"
+#include "core/AppTitle.h"
+#include "core/Globals.h"
+#include "core/clsDataAccess.h"
+#include "entry/BusyScreen.h"
+#include "entry/CertificateKeys.h"
+#include "entry/FieldBinding.h"
+#include "entry/FieldGridControl.h"
+#include "entry/FormStatus.h"
+#include "entry/PriorYearCorrection.h"
+#include "entry/SharedConnection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/errors/Trap.h"
+#include "platform/ui/Prompter.h"
+
+#include <QDateTime>
+
+#include <optional>
+
+namespace entry {
+
+namespace {
+
+// Puts the recordset back on a remembered row after a routine that walks it.
+void restorePosition(platform::db::Recordset& rs, int position)
+{
+    if (position >= 1 && position <= rs.recordCount())
+        rs.setAbsolutePosition(position);
+    else if (rs.recordCount() > 0)
+        rs.moveFirst();
+}
+
+} // namespace
+
+bool EntryForm::checkBeforeSave(const QString& procedure, RefusedCheck refused)
+{
+    if (!m_description.hooks.checkBeforeSave)
+        return true;
+    bool goOn = false;
+    if (!platform::errors::trap(
+            m_description.moduleName, procedure, [&] { goOn = m_description.hooks.checkBeforeSave(*this); }))
+        return false; // a check that could not run lets nothing be saved
+    if (!goOn && refused == RefusedCheck::Revert)
+        cmdCancel_Click(); // the screen returns to what it last loaded or saved
+    return goOn;
+}
+
+void EntryForm::cmdRecalculate_Click()
+{
+    const QString procedure = QStringLiteral("cmdRecalculate_Click");
+    if (!checkBeforeSave(procedure, RefusedCheck::Revert))
+        return;
+    BusyScreen busy(*this);
+    saveData(procedure);
+}
+
+void EntryForm::cmdEditCheck_Click()
+{
+    const QString procedure = QStringLiteral("cmdEditCheck_Click");
+    if (!checkBeforeSave(procedure, RefusedCheck::Revert))
+        return;
+    BusyScreen busy(*this);
+    if (!saveData(procedure))
+        return;
+    platform::errors::trap(m_description.moduleName, procedure,
+        [this] { app::modValidationCalculation::Validate(m_description.formCode, *rsEntry, GParam, false); });
+    modCOE::UpdateCOEFormsStatus(GParam, true);
+}
+
+bool EntryForm::saveData(const QString& procedure)
+{
+    const QString module = m_description.moduleName;
+    // What the save changes, to put back when it fails.
+    const std::unique_ptr<platform::db::Recordset> before = rsEntry->clone();
+    const core::clsGlobalParam contextBefore = GParam;
+    std::optional<platform::db::TransactionGuard> transaction;
+    const auto failed = [&] {
+        transaction.reset();
+        rsEntry = before->clone();
+        GParam = contextBefore;
+        reportNotSaved();
+        return false;
+    };
+
+    if (!platform::errors::trap(module, procedure, [&] { transaction.emplace(sharedConnection()); }))
+        return failed();
+    if (!platform::errors::trap(module, QStringLiteral("bSaveRecord"), [&] {
+            rsEntry = before->clone(); // a retried step starts from the rows as they were
+            bSaveRecord();
+        }))
+        return failed();
+    bool calculated = false;
+    if (!platform::errors::trap(module, procedure, [&] { calculated = RunCalculation(); }) || !calculated)
+        return failed();
+    if (!modCOE::UpdateCOEFormsStatus(GParam, false))
+        return failed();
+    if (!platform::errors::trap(module, procedure, [&] { transaction->commit(); }))
+        return failed();
+    transaction.reset();
+
+    // The pages show the computed values; the screen is clean.
+    platform::errors::trap(module, procedure, [this] { fillPages(false); });
+    bDataChanged = false;
+    modCOE::SetPYCorrectionMode();
+    return true;
+}
+
+void EntryForm::bSaveRecord()
+{
+    if (rsEntry->eof() || rsEntry->recordCount() < 1) {
+        rsEntry->addNew();
+        for (const auto& [column, value] : createKey())
+            rsEntry->setValue(column, value);
+    }
+    for (FieldGridControl* page : m_pages)
+        modCOE::SetValuesInRs(*rsEntry, page->Controls());
+    if (rsEntry->editMode() != platform::db::EditMode::None)
+        rsEntry->update();
+    if (m_description.wideRow)
+        SplitAndUpdateTable();
+    if (m_description.hooks.afterRowWritten)
+        m_description.hooks.afterRowWritten(*this);
+}
+
+bool EntryForm::RunCalculation()
+{
+    if (!app::modValidationCalculation::CalculateForm(m_description.formCode, *rsEntry))
+        return false;
+    int position = rsEntry->absolutePosition();
+    // Every row gets its key again: the calculation may have changed any of them.
+    modCOE::SetCertKeysInRs(m_description.formCode, *rsEntry, false);
+    restorePosition(*rsEntry, position);
+    if (rsEntry->editMode() != platform::db::EditMode::None)
+        rsEntry->update();
+    if (m_description.wideRow) {
+        SplitAndUpdateTable();
+        // The slices hold the whole row now; the rows read back are clean, so
+        // no later batch write adds the row a second time.
+        rsEntry = readRows();
+        restorePosition(*rsEntry, position);
+    } else {
+        core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &sharedConnection());
+    }
+    position = rsEntry->absolutePosition();
+    GParam.CertKey = modCOE::GetGroupCertKey(*rsEntry, app::modMain::GetSortOrder(GParam, m_description.formCode));
+    restorePosition(*rsEntry, position);
+    GParam.LastModifiedDate = QDateTime::currentDateTime();
+    GParam.NumRecord = qint16(rsEntry->recordCount());
+    return true;
+}
+
+void EntryForm::SplitAndUpdateTable()
+{
+    // The slices find the row by the key it holds (a new row: the key it was created with).
+    RowKeyValues key;
+    for (const RowKeyColumn& column : m_description.rowKey)
+        key.emplace_back(column.column, rsEntry->value(column.column));
+    writeWideRow(sharedConnection(), m_description.formCode, *rsEntry, key);
+}
+
+void EntryForm::reportNotSaved()
+{
+    platform::ui::prompter().message(QString::fromLatin1(core::kAppTitle),
+        QStringLiteral("The data could not be saved. The screen keeps what you entered."),
+        platform::ui::PromptIcon::Warning);
+}
+
+} // namespace entry

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "entry/EntryForm.h"
+#include "entry/FieldGridControl.h"
+#include "platform/ui/GTMaskNum.h"
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tests {
+
+// The box of a field on whichever page of the screen holds it; null for none.
+inline platform::ui::GTMaskNum* boxOf(const entry::EntryForm& screen, const QString& field)
+{
+    for (entry::FieldGridControl* page : screen.pages()) {
+        if (platform::ui::GTMaskNum* box = page->box(field))
+            return box;
+    }
+    return nullptr;
+}
+
+// Types a text into a field's box as the user does: selects what the box
+// holds and types over it, key by key, in the box's edit text. A box on the
+// page on show takes the focus first and gives it up afterwards, so that it
+// shows its value formatted again.
+inline void typeInto(const entry::EntryForm& screen, const QString& field, const QString& text)
+{
+    platform::ui::GTMaskNum* box = boxOf(screen, field);
+    ASSERT_NE(box, nullptr) << field.toStdString();
+    ASSERT_TRUE(box->isEnabled()) << field.toStdString();
+    if (box->isVisible())
+        box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    if (box->hasFocus())
+        box->clearFocus();
+}
+
+// The value a field's box holds.
+inline double shownValue(const entry::EntryForm& screen, const QString& field)
+{
+    const platform::ui::GTMaskNum* box = boxOf(screen, field);
+    return box ? box->value() : -999.0;
+}
+
+// Shows the screen as its opener does and makes it the active window.
+inline bool showActive(entry::EntryForm& screen)
+{
+    screen.show();
+    screen.activateWindow();
+    return QTest::qWaitForWindowActive(&screen);
+}
+
+} // namespace tests
