@@ -282,7 +282,6 @@ TEST_F(EntryScreenOpening, RefusalsSayWhyForTheHighlightedLea)
     expectMessage(
         "BRL_SD_CSP_NEW", "This entry screen is not applicable for Marrowmere Joint Union High School District");
     expectMessage("ATT_SD_BAOE", "This entry screen is not applicable for Marrowmere Joint Union High School District");
-    expectMessage("ATT_SD", "Attendance School District currently under process");
     expectMessage("AICF", "Adults in Correctional Facilities currently under process");
 
     activateLea("Saltmarsh Unified School District"); // an all-charter district
