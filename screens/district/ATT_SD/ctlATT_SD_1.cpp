@@ -1,5 +1,7 @@
 #include "screens/district/ATT_SD/ctlATT_SD_1.h"
 
+#include "screens/district/ATT_SD/GradeSpanColumns.h"
+
 #include <array>
 
 namespace screens::district {
@@ -10,21 +12,8 @@ using entry::FieldDescription;
 using entry::LabelDescription;
 using entry::PageDescription;
 
-struct Column {
-    const char* span;
-    const char* heading;
-    const char* headingLabel;
-    int left;
-};
-
 // Box columns, 1380 wide at a pitch of 1410; their headings stand at Top 540.
-constexpr std::array<Column, 5> columns{{
-    {"GradesTKTO3", "TK/K-3", "lblGradesKto3", 6015},
-    {"Grades4TO6", "Grades 4-6", "lblGrades4to6", 7425},
-    {"Grades7TO8", "Grades 7-8", "lblGrades7to8", 8835},
-    {"Grades9TO12", "Grades 9-12", "lblGrades9to12", 10245},
-    {"Total", "Total", "lblTotal", 11655},
-}};
+constexpr auto columns = gradeSpanColumns(6015);
 
 struct Line {
     const char* number;

@@ -1,5 +1,7 @@
 #include "screens/district/ATT_SD/ctlATT_SD_2.h"
 
+#include "screens/district/ATT_SD/GradeSpanColumns.h"
+
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "entry/GradeCodeRule.h"
@@ -14,20 +16,7 @@ using entry::FieldDescription;
 using entry::LabelDescription;
 using entry::PageDescription;
 
-struct Column {
-    const char* span;
-    const char* heading;
-    const char* headingLabel;
-    int left;
-};
-
-constexpr std::array<Column, 5> columns{{
-    {"GradesTKTO3", "TK/K-3", "lblGradesKto3", 6120},
-    {"Grades4TO6", "Grades 4-6", "lblGrades4to6", 7530},
-    {"Grades7TO8", "Grades 7-8", "lblGrades7to8", 8940},
-    {"Grades9TO12", "Grades 9-12", "lblGrades9to12", 10350},
-    {"Total", "Total", "lblTotal", 11760},
-}};
+constexpr auto columns = gradeSpanColumns(6120);
 
 // What a box of the page is.
 enum class Cell {
