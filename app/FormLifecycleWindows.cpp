@@ -2,14 +2,14 @@
 
 #include "app/frmCORRECTION_REASON.h"
 #include "app/frmStatus.h"
-#include "entry/CorrectionReasonDialog.h"
+#include "app/CorrectionReasonDialog.h"
 
 namespace app {
 
 void installFormLifecycleWindows()
 {
     installStatusWindow();
-    entry::setCorrectionReasonDialogOpener(&frmCORRECTION_REASON::showModal);
+    app::setCorrectionReasonDialogOpener(&frmCORRECTION_REASON::showModal);
 }
 
 } // namespace app

@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "core/clsDataAccess.h"
-#include "entry/CorrectionReasonDialog.h"
+#include "app/CorrectionReasonDialog.h"
 #include "entry/SharedConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -51,7 +51,7 @@ bool RecordPYCorrection(qint16 RecordCount, qint32 FiscalYear, qint32 Period, qi
         const ReasonRequired required;
         if (RestorePointer)
             core::Utilities::ScreenMouseEnabled(true);
-        showCorrectionReasonDialog();
+        app::showCorrectionReasonDialog();
         core::Utilities::ScreenMouseEnabled(false);
     }
 

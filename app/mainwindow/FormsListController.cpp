@@ -9,7 +9,7 @@
 #include "app/mainwindow/WindowEvents.h"
 #include "app/modMainDialogs.h"
 #include "core/Globals.h"
-#include "entry/CorrectionReasonDialog.h"
+#include "app/CorrectionReasonDialog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -215,7 +215,7 @@ void FormsListController::correctionReason()
     }
     core::gSavedFormPosition = qint16(m_rsForm->absolutePosition());
     core::gPYCorrectionFormNo = qint16(m_rsForm->value(QStringLiteral("FORM_NO")).toLong());
-    entry::showCorrectionReasonDialog();
+    app::showCorrectionReasonDialog();
 
     modMain::ShowWaitMsg(QStringLiteral("Please wait..."));
     requery();

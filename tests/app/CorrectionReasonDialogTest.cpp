@@ -1,6 +1,6 @@
 #include "app/frmCORRECTION_REASON.h"
 #include "core/Globals.h"
-#include "entry/CorrectionReasonDialog.h"
+#include "app/CorrectionReasonDialog.h"
 #include "tests/app/ProgramFixture.h"
 
 #include <QComboBox>
@@ -313,7 +313,7 @@ TEST_F(CorrectionReason, TheEntryScreensOpenThisDialog)
             dialog->cmdClose_Click();
         }
     });
-    entry::showCorrectionReasonDialog();
+    app::showCorrectionReasonDialog();
     EXPECT_TRUE(shown);
 }
 

@@ -2,7 +2,7 @@
 #include "app/mainwindow/EntryScreenOpening.h"
 #include "app/mainwindow/EntryScreenRegistry.h"
 #include "core/Globals.h"
-#include "entry/CorrectionReasonDialog.h"
+#include "app/CorrectionReasonDialog.h"
 #include "platform/db/Connection.h"
 #include "tests/app/MainWindowFixture.h"
 
@@ -403,7 +403,7 @@ TEST_F(EntryScreenOpening, TheSelectionAndCorrectionColumnsAndNoOtherAct)
     main().mnu_PY_P2_Click();
     activateLea("Quarry Hill Unified School District");
     int dialogs = 0;
-    const auto previous = entry::setCorrectionReasonDialogOpener([&dialogs, this] {
+    const auto previous = app::setCorrectionReasonDialogOpener([&dialogs, this] {
         ++dialogs;
         execute("UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = 'Yes', PY_REASON_CODE = 2 WHERE FORM_NO = ? "
                 "AND SCHOOL_DISTRICT_ID = 61040 AND PERIOD_ID = 2",
@@ -415,7 +415,7 @@ TEST_F(EntryScreenOpening, TheSelectionAndCorrectionColumnsAndNoOtherAct)
             "AND SCHOOL_DISTRICT_ID = 61040 AND PERIOD_ID = 2");
     main().Refresh_Forms_By_Category();
     click(grid, 0, 2);
-    entry::setCorrectionReasonDialogOpener(previous);
+    app::setCorrectionReasonDialogOpener(previous);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(core::gPYCorrectionFormNo, 21);
     EXPECT_EQ(scalar("SELECT PY_LEA_CORRECTED FROM KIV_LEAS WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = 61040 "

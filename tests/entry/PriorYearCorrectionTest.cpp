@@ -1,6 +1,6 @@
 #include "core/Globals.h"
 #include "core/Utilities.h"
-#include "entry/CorrectionReasonDialog.h"
+#include "app/CorrectionReasonDialog.h"
 #include "entry/PriorYearCorrection.h"
 #include "platform/errors/AppError.h"
 #include "platform/ui/Hourglass.h"
@@ -47,7 +47,7 @@ protected:
         core::gPYCorrectionNote.clear();
         core::gPYReasonCode = 0;
         core::gPYReasonRequired = false;
-        m_previous = entry::setCorrectionReasonDialogOpener([this] {
+        m_previous = app::setCorrectionReasonDialogOpener([this] {
             ++dialogsShown;
             opening = {core::gPYCorrectionFormNo, core::gPYCorrectionNote, core::gPYReasonCode,
                 core::gPYReasonRequired, platform::ui::screenMouseEnabled()};
@@ -60,7 +60,7 @@ protected:
 
     void TearDown() override
     {
-        entry::setCorrectionReasonDialogOpener(m_previous);
+        app::setCorrectionReasonDialogOpener(m_previous);
         core::Utilities::ScreenMouseEnabled(true);
         core::gPeriodMode.clear();
         core::gPYCorrectionMode = false;
@@ -78,7 +78,7 @@ protected:
     bool saves = true;
 
 private:
-    entry::CorrectionReasonDialogOpener m_previous;
+    app::CorrectionReasonDialogOpener m_previous;
 };
 
 TEST_F(PriorYearCorrection, OnlyTheCorrectionModesRaiseTheFlag)

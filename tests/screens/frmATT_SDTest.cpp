@@ -7,7 +7,7 @@
 #include "core/clsMyCRC32.h"
 #include "core/ctlTabCombo.h"
 #include "entry/CertificateKeys.h"
-#include "entry/CorrectionReasonDialog.h"
+#include "app/CorrectionReasonDialog.h"
 #include "entry/FocusSentinel.h"
 #include "entry/FormPrintingSeam.h"
 #include "platform/db/Connection.h"
@@ -715,8 +715,8 @@ TEST_F(frmATT_SDTest, HelpOpensTheFundingWebPageOnlyWhenItIsAWebAddress)
 TEST_F(frmATT_SDTest, InACorrectionModeClosingTakesTheCorrectionReasonOfEverySave)
 {
     int dialogs = 0;
-    const entry::CorrectionReasonDialogOpener previous
-        = entry::setCorrectionReasonDialogOpener([&dialogs] { ++dialogs; });
+    const app::CorrectionReasonDialogOpener previous
+        = app::setCorrectionReasonDialogOpener([&dialogs] { ++dialogs; });
     setPeriod(2, QStringLiteral("PY_P2"));
     auto screen = openScreen();
     ASSERT_TRUE(screen);
@@ -738,7 +738,7 @@ TEST_F(frmATT_SDTest, InACorrectionModeClosingTakesTheCorrectionReasonOfEverySav
     EXPECT_TRUE(screen->close());
     EXPECT_EQ(dialogs, 3);
     EXPECT_EQ(prompter.prompts().size(), 1u);
-    entry::setCorrectionReasonDialogOpener(previous);
+    app::setCorrectionReasonDialogOpener(previous);
 }
 
 TEST_F(frmATT_SDTest, TabbingPastThePageEndMovesToTheNextSection)

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace entry {
+namespace app {
 
 // Shows the correction reason dialog (frmCORRECTION_REASON) modally and
 // returns once it has closed. The dialog belongs to the form lifecycle, which
@@ -15,4 +15,4 @@ CorrectionReasonDialogOpener setCorrectionReasonDialogOpener(CorrectionReasonDia
 // Runs the installed opener; throws AppError when none is installed.
 void showCorrectionReasonDialog();
 
-} // namespace entry
+} // namespace app

@@ -1,10 +1,10 @@
-#include "entry/CorrectionReasonDialog.h"
+#include "app/CorrectionReasonDialog.h"
 
 #include "platform/errors/AppError.h"
 
 #include <utility>
 
-namespace entry {
+namespace app {
 
 namespace {
 
@@ -29,4 +29,4 @@ void showCorrectionReasonDialog()
     opener();
 }
 
-} // namespace entry
+} // namespace app
