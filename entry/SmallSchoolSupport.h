@@ -29,8 +29,9 @@ enum NSSZeroingMode : qint32 {
 // once) and after the user answered Yes to the question (else false). The rows
 // and the status row are written in one transaction (a part of the caller's
 // when one is open, so that they are committed with it): a failure is
-// reported to the central error handler, writes nothing and gives false. A mode other than
-// 0, 1 or 2, or a district without rows, changes nothing and gives true.
+// reported to the central error handler, writes nothing and gives false. A
+// mode other than 0, 1 or 2, or a district without rows, changes nothing and
+// gives true.
 bool RefreshNSSRows(const core::clsGlobalParam& GParam, const QString& Question, qint32 Mode);
 
 } // namespace entry::modCOE
