@@ -200,7 +200,7 @@ void frmFormNote::cmdDelete_Click()
         QString::fromUtf8(core::kAppTitle),
         QStringLiteral("If you click yes you won't be able to undo this Delete Operation. Are you sure you want to "
                        "delete these Notes ?"),
-        platform::ui::PromptIcon::Information);
+        platform::ui::PromptIcon::Information, platform::ui::Answer::No);
     if (answer != platform::ui::Answer::Yes)
         return;
     // Without a stored note there is nothing to delete; the box is emptied all the same.
@@ -231,7 +231,7 @@ void frmFormNote::done(int result)
             return;
         const platform::ui::Answer answer = platform::ui::prompter().ask(
             platform::ui::PromptKind::YesNo, QStringLiteral("Save Data?"), QStringLiteral("Do you want to save the data?"),
-            platform::ui::PromptIcon::Question);
+            platform::ui::PromptIcon::Question, platform::ui::Answer::No);
         if (answer != platform::ui::Answer::Yes)
             return;
         if (!screenHasData()) {

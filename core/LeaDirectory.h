@@ -41,28 +41,12 @@ struct LeaKey {
     qint32 schoolId = 0;
 };
 
-// The text by which LEAs are compared: the district as five digits, a blank,
-// the school as seven digits ("01234 0000567").
-QString leaCodeText(qint32 districtId, qint32 schoolId);
-
 // The grade span of a row: a Null LOWEST_GRADE reads as 0 (kindergarten), a
-// Null HIGHEST_GRADE as 12.
+// Null HIGHEST_GRADE as 12, so an open span is the full range.
 qint16 lowestGrade(const platform::Value& lowestGradeColumn);
 qint16 highestGrade(const platform::Value& highestGradeColumn);
 
 // Sets PY_LEA_CORRECTED of the LEA's row to 'Yes' or 'No'.
 void setPyLeaCorrected(platform::db::Connection& connection, const LeaKey& lea, bool corrected);
-
-// Sets SELECTED to 'No' on the rows of the fiscal year that carry the user's
-// own code: the district code for district users, the school code for school
-// users, the county code for county office users. Other user groups change
-// nothing. Returns the number of rows changed.
-int clearOwnSelection(platform::db::Connection& connection, qint32 fiscalYear, qint32 userGroup, qint32 countyId,
-    qint32 districtId, qint32 schoolId);
-
-// Sets MigrantPopulation of the district's own row (LEA_TYPE 3, SCHOOL_ID 0)
-// to yes (-1) or no (0).
-void setMigrantPopulation(platform::db::Connection& connection, qint32 fiscalYear, qint32 countyId,
-    qint32 districtId, bool migrantPopulation);
 
 } // namespace core::LeaDirectory

@@ -65,8 +65,8 @@ qint16 MessageBox(const QString& message, const QString& title)
         return 0;
     constexpr qint16 No = 7;
     gMessageBoxResult = 0;
-    const platform::ui::Answer answer = platform::ui::prompter().ask(
-        platform::ui::PromptKind::YesNoAll, title, message, platform::ui::PromptIcon::Question);
+    const platform::ui::Answer answer = platform::ui::prompter().ask(platform::ui::PromptKind::YesNoAll, title,
+        message, platform::ui::PromptIcon::Question, platform::ui::Answer::Yes);
     const qint16 result = platform::ui::yesNoAllResult(answer);
     gMessageBoxResult = result != 0 ? result : No;
     return gMessageBoxResult;

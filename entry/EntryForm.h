@@ -3,11 +3,13 @@
 #include "core/clsGlobalParam.h"
 #include "entry/EntryFormDescription.h"
 #include "entry/WideRowWriter.h"
+#include "platform/db/TransactionGuard.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -35,10 +37,12 @@ class FieldGridControl;
 //
 // Writes that belong together are one transaction on the shared connection:
 // a save (the row, its computed values and its status row) and a delete (the
-// row, the status reset, the screen's own resets and its note). A save that
-// fails (a step that fails, or a calculation that answers false) is rolled
-// back, the user is told, the screen stays dirty with what was typed and no
-// status row or certificate number is written. A delete that fails changes
+// row, the status reset, the screen's own resets and its note); the screen's
+// own check before a save writes inside the save's transaction. A save whose
+// writes fail is rolled back, the user is told, the screen stays dirty with
+// what was typed and no status row or certificate number is written. A
+// calculation that answers false or cannot be created does not stop a save:
+// the typed rows are stored, keyed and counted. A delete that fails changes
 // nothing. A close whose save fails or is refused keeps the screen open.
 //
 // Create it, run Form_Load, and show it (exec) only when Form_Load succeeded.
@@ -131,16 +135,19 @@ private:
     void fillPages(bool clear);
     std::unique_ptr<platform::db::Recordset> readRows() const;
 
-    // The screen's own check before a save; false: no save. Save and
-    // Check/Save then return the screen to its last loaded or saved values
+    // Opens the save's transaction and runs the screen's own check inside it;
+    // false: no save (the transaction is ended). When the check refuses, Save
+    // and Check/Save return the screen to its last loaded or saved values
     // (Revert), a close keeps it open with the user's edits (KeepEdits).
     enum class RefusedCheck { Revert, KeepEdits };
-    bool checkBeforeSave(const QString& procedure, RefusedCheck refused);
-    // The save that Save, Check/Save and a saving close share; true when the
-    // row, its computed values and the status row were stored.
-    bool saveData(const QString& procedure);
+    bool beginSave(const QString& procedure, RefusedCheck refused,
+        std::optional<platform::db::TransactionGuard>& transaction);
+    // The save that Save, Check/Save and a saving close share, in the
+    // transaction beginSave opened, which it commits or rolls back; true when
+    // the row, its computed values and the status row were stored.
+    bool saveData(const QString& procedure, std::optional<platform::db::TransactionGuard>& transaction);
     void bSaveRecord();
-    bool RunCalculation();
+    void RunCalculation();
     void reportNotSaved();
     // The close sequence; false keeps the screen open.
     bool Form_QueryUnload();

@@ -80,7 +80,8 @@ bool EntryForm::Form_QueryUnload()
             == Answer::Yes) {
         BusyScreen busy(*this);
         // A refused check or a failed save keeps the screen open with the user's edits.
-        if (!checkBeforeSave(procedure, RefusedCheck::KeepEdits) || !saveData(procedure))
+        std::optional<platform::db::TransactionGuard> transaction;
+        if (!beginSave(procedure, RefusedCheck::KeepEdits, transaction) || !saveData(procedure, transaction))
             return false;
         if (core::gPYCorrectionMode) {
             platform::errors::trap(module, procedure, [this] { recordCorrection(); });

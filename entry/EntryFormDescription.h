@@ -48,8 +48,9 @@ struct EntryFormHooks {
     // its notice yet (gEntryFormActivated false). The hook decides itself
     // whether there is anything to show.
     std::function<void(EntryForm&)> openingNotice{};
-    // Runs before Save and Check/Save save, and inside a close that saves.
-    // False: the save does not take place.
+    // Runs before Save and Check/Save save, and inside a close that saves,
+    // in the save's transaction: what it writes is committed with the save or
+    // rolled back with it. False: the save does not take place.
     std::function<bool(EntryForm&)> checkBeforeSave{};
     // Runs after the pages were copied and the row written, before the
     // calculation, in the transaction of the save.

@@ -39,48 +39,62 @@ void restorePosition(platform::db::Recordset& rs, int position)
 
 } // namespace
 
-bool EntryForm::checkBeforeSave(const QString& procedure, RefusedCheck refused)
+bool EntryForm::beginSave(
+    const QString& procedure, RefusedCheck refused, std::optional<platform::db::TransactionGuard>& transaction)
 {
+    if (!platform::errors::trap(
+            m_description.moduleName, procedure, [&] { transaction.emplace(sharedConnection()); })) {
+        transaction.reset();
+        reportNotSaved();
+        return false;
+    }
+    // The screen's own check writes inside the save's transaction (the small
+    // school refresh of the district screen): what it writes is committed
+    // with the save or not at all.
     if (!m_description.hooks.checkBeforeSave)
         return true;
     bool goOn = false;
-    if (!platform::errors::trap(
-            m_description.moduleName, procedure, [&] { goOn = m_description.hooks.checkBeforeSave(*this); }))
-        return false; // a check that could not run lets nothing be saved
-    if (!goOn && refused == RefusedCheck::Revert)
+    const bool ran = platform::errors::trap(
+        m_description.moduleName, procedure, [&] { goOn = m_description.hooks.checkBeforeSave(*this); });
+    if (ran && goOn)
+        return true;
+    transaction.reset();
+    // A check that could not run lets nothing be saved either.
+    if (ran && refused == RefusedCheck::Revert)
         cmdCancel_Click(); // the screen returns to what it last loaded or saved
-    return goOn;
+    return false;
 }
 
 void EntryForm::cmdRecalculate_Click()
 {
     const QString procedure = QStringLiteral("cmdRecalculate_Click");
-    if (!checkBeforeSave(procedure, RefusedCheck::Revert))
+    std::optional<platform::db::TransactionGuard> transaction;
+    if (!beginSave(procedure, RefusedCheck::Revert, transaction))
         return;
     BusyScreen busy(*this);
-    saveData(procedure);
+    saveData(procedure, transaction);
 }
 
 void EntryForm::cmdEditCheck_Click()
 {
     const QString procedure = QStringLiteral("cmdEditCheck_Click");
-    if (!checkBeforeSave(procedure, RefusedCheck::Revert))
+    std::optional<platform::db::TransactionGuard> transaction;
+    if (!beginSave(procedure, RefusedCheck::Revert, transaction))
         return;
     BusyScreen busy(*this);
-    if (!saveData(procedure))
+    if (!saveData(procedure, transaction))
         return;
     platform::errors::trap(m_description.moduleName, procedure,
         [this] { app::modValidationCalculation::Validate(m_description.formCode, *rsEntry, GParam, false); });
     modCOE::UpdateCOEFormsStatus(GParam, true);
 }
 
-bool EntryForm::saveData(const QString& procedure)
+bool EntryForm::saveData(const QString& procedure, std::optional<platform::db::TransactionGuard>& transaction)
 {
     const QString module = m_description.moduleName;
     // What the save changes, to put back when it fails.
     const std::unique_ptr<platform::db::Recordset> before = rsEntry->clone();
     const core::clsGlobalParam contextBefore = GParam;
-    std::optional<platform::db::TransactionGuard> transaction;
     const auto failed = [&] {
         transaction.reset();
         rsEntry = before->clone();
@@ -89,15 +103,15 @@ bool EntryForm::saveData(const QString& procedure)
         return false;
     };
 
-    if (!platform::errors::trap(module, procedure, [&] { transaction.emplace(sharedConnection()); }))
-        return failed();
     if (!platform::errors::trap(module, QStringLiteral("bSaveRecord"), [&] {
             rsEntry = before->clone(); // a retried step starts from the rows as they were
             bSaveRecord();
         }))
         return failed();
-    bool calculated = false;
-    if (!platform::errors::trap(module, procedure, [&] { calculated = RunCalculation(); }) || !calculated)
+    // A calculation that answers false, or whose component cannot be created
+    // (the bridge tells the user), still leaves the typed rows to be stored:
+    // only a failing write stops the save.
+    if (!platform::errors::trap(module, procedure, [&] { RunCalculation(); }))
         return failed();
     if (!modCOE::UpdateCOEFormsStatus(GParam, false))
         return failed();
@@ -129,10 +143,10 @@ void EntryForm::bSaveRecord()
         m_description.hooks.afterRowWritten(*this);
 }
 
-bool EntryForm::RunCalculation()
+void EntryForm::RunCalculation()
 {
-    if (!app::modValidationCalculation::CalculateForm(m_description.formCode, *rsEntry))
-        return false;
+    // The answer is not used: the rows are keyed and written as they are.
+    app::modValidationCalculation::CalculateForm(m_description.formCode, *rsEntry);
     int position = rsEntry->absolutePosition();
     // Every row gets its key again: the calculation may have changed any of them.
     modCOE::SetCertKeysInRs(m_description.formCode, *rsEntry, false);
@@ -153,7 +167,6 @@ bool EntryForm::RunCalculation()
     restorePosition(*rsEntry, position);
     GParam.LastModifiedDate = QDateTime::currentDateTime();
     GParam.NumRecord = qint16(rsEntry->recordCount());
-    return true;
 }
 
 void EntryForm::SplitAndUpdateTable()

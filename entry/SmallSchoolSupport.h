@@ -27,9 +27,11 @@ enum NSSZeroingMode : qint32 {
 // it) and its last-modified and edit-check dates in its status row. Acts only
 // when a status row of form 115 with a certificate number exists (else true at
 // once) and after the user answered Yes to the question (else false). The rows
-// and the status row are written in one transaction: a failure is reported to
-// the central error handler, writes nothing and gives false. A mode other than
-// 0, 1 or 2, or a district without rows, changes nothing and gives true.
+// and the status row are written in one transaction (a part of the caller's
+// when one is open, so that they are committed with it): a failure is
+// reported to the central error handler, writes nothing and gives false. A
+// mode other than 0, 1 or 2, or a district without rows, changes nothing and
+// gives true.
 bool RefreshNSSRows(const core::clsGlobalParam& GParam, const QString& Question, qint32 Mode);
 
 } // namespace entry::modCOE

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/ApplicabilityTests.h"
 #include "app/mainwindow/PassOver.h"
+#include "core/LeaDirectory.h"
 #include "core/clsGlobalParam.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -33,11 +34,6 @@ QDateTime dateOf(const Value& value)
     return value.isEmptyOrNull() ? QDateTime() : value.toDateTime();
 }
 
-qint16 gradeOf(const Value& value)
-{
-    return value.isEmptyOrNull() ? qint16(0) : qint16(value.toLong());
-}
-
 // At least one open KIV_LEAS row of the year that meets the conditions.
 bool directoryRowExists(platform::db::Connection& connection, const core::clsGlobalParam& context,
     const QString& conditions, std::vector<Value> params)
@@ -67,8 +63,9 @@ void readGradeSpan(
             {context.ReportYear, context.DistrictID});
         if (row->eof())
             return;
-        context.GradeEditLow = gradeOf(row->value(0));
-        context.GradeEditHigh = gradeOf(row->value(1));
+        // A span the directory leaves open is the full range.
+        context.GradeEditLow = core::LeaDirectory::lowestGrade(row->value(0));
+        context.GradeEditHigh = core::LeaDirectory::highestGrade(row->value(1));
         if (smallDistrict)
             context.SmallDistrict = !row->value(2).isEmptyOrNull() && row->value(2).toBool();
     });

@@ -90,9 +90,11 @@ TextRows allLeas(
                                                "AND CHARTER_ID = 'Y' AND CHARTER_TYPE <> 4)");
     switch (global.LogonUserGroup) {
     case 2:
+        // Charter schools whose supplement their district fills are not the
+        // county office's; a flag left Null is not known to be "no" either.
         conditions = QStringLiteral("(COUNTY_ID = ? AND LEA_TYPE = 2) OR (COUNTY_ID = ? AND LEA_TYPE = 3) "
                                     "OR (COUNTY_ID = ? AND LEA_TYPE = 4 AND CHARTER_ID = 'Y' "
-                                    "AND (CS_BA_CHARTER_FILL_BY_DIST IS NULL OR CS_BA_CHARTER_FILL_BY_DIST <> -1)) "
+                                    "AND CS_BA_CHARTER_FILL_BY_DIST = 0) "
                                     "OR (AU_COUNTY = ? AND LEA_TYPE IN (2, 3, 5))");
         params = {county, county, county, county};
         break;

@@ -16,10 +16,10 @@ namespace platform {
 // setting keys of the section "Setting" of that application:
 //
 //     [OZR-KIV]
-//     FTPUsername=RUVTake
-//     CertifiedFilePassword=XWQ
+//     FTPUsername=example-user
+//     CertifiedFilePassword=example-password
 //     [OZR]
-//     FtpOzrDirectory=/MULV
+//     FtpOzrDirectory=/example/folder
 //
 // A value is the text after the first "=", blanks at both ends removed. A value
 // that holds a comma, a semicolon, a double quote or a backslash, or that must

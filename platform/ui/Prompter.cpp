@@ -59,6 +59,16 @@ QList<Answer> answersOf(PromptKind kind)
     return {};
 }
 
+Answer defaultAnswerOf(const Prompt& prompt)
+{
+    const QList<Answer> answers = answersOf(prompt.kind);
+    if (prompt.defaultAnswer && answers.contains(*prompt.defaultAnswer))
+        return *prompt.defaultAnswer;
+    if (prompt.kind == PromptKind::AbortRetryIgnore)
+        return Answer::Retry;
+    return answers.isEmpty() ? Answer::Ok : answers.constFirst();
+}
+
 Answer closedAnswer(PromptKind kind)
 {
     switch (kind) {
@@ -98,11 +108,13 @@ void Prompter::message(const QString& title, const QString& text, PromptIcon ico
     show(Prompt{.kind = PromptKind::Message, .icon = icon, .title = title, .text = text});
 }
 
-Answer Prompter::ask(PromptKind kind, const QString& title, const QString& text, PromptIcon icon)
+Answer Prompter::ask(
+    PromptKind kind, const QString& title, const QString& text, PromptIcon icon, std::optional<Answer> byDefault)
 {
     if (!isQuestion(kind))
         throw std::invalid_argument("Prompter::ask needs a question kind");
-    return checked(kind, show(Prompt{.kind = kind, .icon = icon, .title = title, .text = text}).answer);
+    return checked(kind,
+        show(Prompt{.kind = kind, .icon = icon, .title = title, .text = text, .defaultAnswer = byDefault}).answer);
 }
 
 std::optional<QString> Prompter::inputText(const QString& title, const QString& text, const QString& preset)

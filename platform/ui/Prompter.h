@@ -34,6 +34,9 @@ struct Prompt {
     QString folder{}; // file and folder dialogs: the folder they start in
     QString filter{}; // file dialogs: a Qt name filter such as "Text (*.txt)"
     bool topMost = false;
+    // Messages and questions: the button that Enter presses. Unset, or not
+    // one of the kind's buttons: the kind's own default (defaultAnswerOf).
+    std::optional<Answer> defaultAnswer{};
 };
 
 struct PromptResult {
@@ -44,6 +47,10 @@ struct PromptResult {
 // The answers a prompt of this kind can give: its buttons, or Ok and Cancel
 // for the input box and the dialogs.
 QList<Answer> answersOf(PromptKind kind);
+// The button that Enter presses in a message or question: the prompt's own
+// default when it is one of its buttons, else the first button, except on
+// Abort/Retry/Ignore, where Enter must not end the program: there Retry.
+Answer defaultAnswerOf(const Prompt& prompt);
 // What a prompt answers when it is closed without a button: No, or Cancel
 // where there is one, Ignore for Abort/Retry/Ignore, Ok for a message.
 Answer closedAnswer(PromptKind kind);
@@ -63,8 +70,10 @@ public:
 
     void message(const QString& title, const QString& text, PromptIcon icon = PromptIcon::Information);
     // A question of one of the question kinds; any answer that is not one of
-    // its buttons counts as closing it.
-    Answer ask(PromptKind kind, const QString& title, const QString& text, PromptIcon icon = PromptIcon::Question);
+    // its buttons counts as closing it. byDefault: the button Enter presses,
+    // when it is not the kind's own default.
+    Answer ask(PromptKind kind, const QString& title, const QString& text, PromptIcon icon = PromptIcon::Question,
+        std::optional<Answer> byDefault = std::nullopt);
     // The text typed, or nothing when the box was cancelled.
     std::optional<QString> inputText(const QString& title, const QString& text, const QString& preset = QString());
     // The chosen path, or an empty text when the dialog was cancelled.

@@ -71,13 +71,6 @@ QString yesNoAllCaption(Answer answer)
     }
 }
 
-// Enter answers the first button, except on Abort/Retry/Ignore, where Enter
-// must not end the program: there it retries.
-Answer defaultAnswer(PromptKind kind)
-{
-    return kind == PromptKind::AbortRetryIgnore ? Answer::Retry : answersOf(kind).constFirst();
-}
-
 QWidget* dialogParent()
 {
     return QApplication::activeWindow();
@@ -109,7 +102,7 @@ std::unique_ptr<QMessageBox> QtPrompter::createMessageBox(const Prompt& prompt, 
     box->setIcon(messageBoxIcon(prompt.icon));
     box->setWindowFlag(Qt::WindowStaysOnTopHint, prompt.topMost);
 
-    const Answer byDefault = defaultAnswer(prompt.kind);
+    const Answer byDefault = defaultAnswerOf(prompt);
     const Answer onClose = closedAnswer(prompt.kind);
     for (Answer answer : answersOf(prompt.kind)) {
         QPushButton* button = prompt.kind == PromptKind::YesNoAll

@@ -108,6 +108,35 @@ TEST_F(Applicability, DistrictScreensByDirectoryGradeSpanAndDistrictType)
     EXPECT_EQ(context.GradeEditLow, 0); // ATT_SD opens without reading an all-charter district's span
 }
 
+TEST_F(Applicability, AGradeSpanTheDirectoryLeavesOpenIsTheFullRange)
+{
+    const struct {
+        const char* code;
+        const char* lowest; // the district row's LOWEST_GRADE and HIGHEST_GRADE, as SQL
+        const char* highest;
+        qint16 low, high;
+    } cases[] = {
+        {"ATT_SD", "NULL", "NULL", 0, 12},
+        {"ATT_SD", "4", "NULL", 4, 12},
+        {"ATT_SD", "NULL", "8", 0, 8},
+        {"BRL_SD_CSP_NEW", "NULL", "NULL", 0, 12},
+        {"BRL_SD_CSP_NEW", "2", "6", 2, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.lowest << "-" << c.highest);
+        connection.execute(QStringLiteral("UPDATE KIV_LEAS SET LOWEST_GRADE = %1, HIGHEST_GRADE = %2 "
+                                          "WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = 61040 AND LEA_TYPE = 3")
+                               .arg(QLatin1String(c.lowest), QLatin1String(c.highest)));
+        context.AllCharterDistrict = false;
+        context.DistrictType = "UNIF";
+        context.GradeEditLow = 7;
+        context.GradeEditHigh = 7;
+        EXPECT_TRUE(verdictFor(c.code, 61040).applicable);
+        EXPECT_EQ(context.GradeEditLow, c.low);
+        EXPECT_EQ(context.GradeEditHigh, c.high);
+    }
+}
+
 TEST_F(Applicability, TheSmallSchoolScreenAtAnnualNeedsMigrantsOrExtendedYearAda)
 {
     context.ReportPeriod = 3;

@@ -192,6 +192,8 @@ TEST_F(FormNote, LeavingWithChangesOffersToSaveThem)
         if (!c.script.empty()) {
             EXPECT_EQ(prompts.prompts()[0].title, "Save Data?");
             EXPECT_EQ(prompts.prompts()[0].text, "Do you want to save the data?");
+            EXPECT_EQ(prompts.prompts()[0].icon, PromptIcon::Question);
+            EXPECT_EQ(prompts.prompts()[0].defaultAnswer, Answer::No); // Enter does not save
         }
         EXPECT_EQ(notes(), c.stored);
         flushDeletedWindows();
@@ -239,6 +241,8 @@ TEST_F(FormNote, DeleteAsksFirstAndRemovesTheStoredNote)
     EXPECT_EQ(prompter.prompts().back().text, "If you click yes you won't be able to undo this Delete Operation. "
                                               "Are you sure you want to delete these Notes ?");
     EXPECT_EQ(prompter.prompts().back().title, "TQ Gatherix");
+    EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Information);
+    EXPECT_EQ(prompter.prompts().back().defaultAnswer, Answer::No); // Enter does not delete
     EXPECT_EQ(notes(), QStringList{"0|2|NSS|Kept"});
 
     prompter.expect(PromptKind::YesNo, Answer::Yes);

@@ -146,6 +146,17 @@ TEST_F(Selection, TheReadersCollectTheTickedRowsWithoutMovingTheLists)
     EXPECT_TRUE(districts.contains("61040/5130031"));
     EXPECT_FALSE(districts.contains("61060/0000000")); // not open
     EXPECT_TRUE(districts.contains("62040/0000000")); // in the county's SELPA
+    EXPECT_FALSE(districts.contains("61020/5130071")); // its district fills its supplement
+    // A charter school is the county office's only when its flag says "no".
+    for (const auto& [flag, inScope] : {std::pair{"0", true}, std::pair{"-1", false}, std::pair{"NULL", false}}) {
+        execute(QStringLiteral("UPDATE KIV_LEAS SET CS_BA_CHARTER_FILL_BY_DIST = %1 WHERE FISCAL_YEAR = 2017 "
+                               "AND SCHOOL_ID = 5130031")
+                    .arg(QLatin1String(flag)));
+        QStringList leas;
+        for (const QStringList& row : window.GetSelectedALL())
+            leas.append(row[0] + '/' + row[1]);
+        EXPECT_EQ(leas.contains("61040/5130031"), inScope) << flag;
+    }
     window.mintProgramCount = 0;
     const TextRows allPrograms = window.GetSelectedProgramALL();
     EXPECT_EQ(window.mintProgramCount, allPrograms.size());

@@ -32,26 +32,7 @@ protected:
         }
         return script;
     }
-
-    // The keys of the rows of 2017 whose SELECTED is 'No', as "county/district/school".
-    QString unselected2017() const
-    {
-        platform::db::Connection connection;
-        connection.open(path());
-        return connection
-            .scalar("SELECT group_concat(COUNTY_ID || '/' || SCHOOL_DISTRICT_ID || '/' || SCHOOL_ID, ' ')"
-                    " FROM (SELECT * FROM KIV_LEAS WHERE FISCAL_YEAR = 2017 AND SELECTED = 'No'"
-                    " ORDER BY COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)")
-            .toString();
-    }
 };
-
-TEST(LeaDirectory, LeaCodeTextPadsDistrictAndSchool)
-{
-    EXPECT_EQ(LeaDirectory::leaCodeText(1234, 567), "01234 0000567");
-    EXPECT_EQ(LeaDirectory::leaCodeText(0, 0), "00000 0000000");
-    EXPECT_EQ(LeaDirectory::leaCodeText(61234, 6112345), "61234 6112345");
-}
 
 TEST(LeaDirectory, NullGradesGiveTheFullSpan)
 {
@@ -68,32 +49,6 @@ TEST_F(LeaDirectoryTest, KeyOfTheTable)
     EXPECT_EQ(keys.Join(","), "FISCAL_YEAR,COUNTY_ID,SCHOOL_DISTRICT_ID,SCHOOL_ID");
 }
 
-TEST_F(LeaDirectoryTest, ClosingTheMainWindowClearsTheUsersOwnRowsOfTheYear)
-{
-    using LeaDirectory::UserGroupCode;
-    const struct {
-        qint32 userGroup;
-        const char* cleared;
-    } cases[] = {
-        {UserGroupCode::SchoolDistrictUser, "7/61234/0 7/61234/9 7/61234/611 7/61234/612 8/61234/0"},
-        {UserGroupCode::CharterSchoolUser, "7/61234/611"},
-        {UserGroupCode::CountyOfficeUser,
-            "7/10007/0 7/61234/0 7/61234/9 7/61234/611 7/61234/612 7/61240/0"},
-        {UserGroupCode::SelpaUser, ""},
-        {UserGroupCode::CountyAuditorUser, ""},
-    };
-    for (const auto& c : cases) {
-        platform::db::Connection connection;
-        connection.open(path());
-        connection.execute("UPDATE KIV_LEAS SET SELECTED = 'Yes'");
-        LeaDirectory::clearOwnSelection(connection, 2017, c.userGroup, 7, 61234, 611);
-        EXPECT_EQ(unselected2017(), c.cleared) << "user group " << c.userGroup;
-        EXPECT_EQ(connection.scalar("SELECT COUNT(*) FROM KIV_LEAS WHERE FISCAL_YEAR = 2016 AND SELECTED = 'No'")
-                      .toLong(),
-            0);
-    }
-}
-
 TEST_F(LeaDirectoryTest, CorrectionFlagOfOneLea)
 {
     platform::db::Connection connection;
@@ -104,20 +59,6 @@ TEST_F(LeaDirectoryTest, CorrectionFlagOfOneLea)
         "611");
     LeaDirectory::setPyLeaCorrected(connection, {2017, 7, 61234, 611}, false);
     EXPECT_EQ(connection.scalar("SELECT COUNT(*) FROM KIV_LEAS WHERE PY_LEA_CORRECTED = 'Yes'").toLong(), 0);
-}
-
-TEST_F(LeaDirectoryTest, MigrantPopulationOfTheDistrictRow)
-{
-    platform::db::Connection connection;
-    connection.open(path());
-    LeaDirectory::setMigrantPopulation(connection, 2017, 7, 61234, true);
-    EXPECT_EQ(connection
-                  .scalar("SELECT group_concat(FISCAL_YEAR || '/' || COUNTY_ID || '/' || SCHOOL_ID)"
-                          " FROM KIV_LEAS WHERE MigrantPopulation = -1")
-                  .toString(),
-        "2017/7/0");
-    LeaDirectory::setMigrantPopulation(connection, 2017, 7, 61234, false);
-    EXPECT_EQ(connection.scalar("SELECT COUNT(*) FROM KIV_LEAS WHERE MigrantPopulation <> 0").toLong(), 0);
 }
 
 } // namespace

@@ -54,6 +54,7 @@ TEST(UtilitiesMessageBox, AnswersTheButtonsCodes)
         ASSERT_EQ(prompter.prompts().size(), 1u);
         EXPECT_EQ(prompter.prompts()[0].text, "Overwrite the rows of ATT_SD?");
         EXPECT_EQ(prompter.prompts()[0].title, "Import");
+        EXPECT_EQ(prompter.prompts()[0].defaultAnswer, Answer::Yes);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/CorrectionReasonDialog.h"
 #include "entry/FocusSentinel.h"
 #include "entry/FormPrintingSeam.h"
+#include "platform/component/ComponentFactory.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
@@ -531,6 +532,98 @@ TEST_F(frmATT_SDTest, AFirstSaveAtAnnualAsksNothing)
     EXPECT_EQ(scalar(QStringLiteral("SELECT NumberOfFTTeachers FROM NSS")).toDouble(), 1.0);
 }
 
+// At Annual: a saved district row over a certified small school, opened with
+// its extended-year ADA typed as zero and a regular ADA typed, not saved.
+class frmATT_SDAnnualZeroTest : public frmATT_SDTest {
+protected:
+    std::unique_ptr<frmATT_SD> openWithZeroExtendedYear()
+    {
+        setPeriod(3);
+        addSavedAttendance(*this, 3);
+        addCertifiedSmallSchool(*this, 3);
+        core::gEntryFormActivated = true; // the notice is another test's matter
+        auto screen = openScreen();
+        if (!screen)
+            return screen;
+        for (const char* span : {"GradesTKTO3", "Grades4TO6", "Grades7TO8", "Grades9TO12"})
+            typeInto(*screen, QStringLiteral("ExtYearSpEd_") + QString::fromLatin1(span), QStringLiteral("0"));
+        typeInto(*screen, QStringLiteral("RegularADA_Grades7TO8"), QStringLiteral("6"));
+        return screen;
+    }
+
+    double nss(const char* column)
+    {
+        return scalar(QStringLiteral("SELECT %1 FROM NSS").arg(QString::fromLatin1(column))).toDouble();
+    }
+
+    // The small school rows and their status row as the fixture made them.
+    void expectSmallSchoolsUntouched()
+    {
+        EXPECT_EQ(nss("NumberOfFTTeachers"), 1.0);
+        EXPECT_EQ(nss("NumberOfFTEEmployees"), 1.0);
+        EXPECT_EQ(nss("ADATotal_Total"), 1.0);
+        EXPECT_EQ(statusValue(115, QStringLiteral("CERTIFICATE_NUMBER")).toLong(), 77);
+        EXPECT_EQ(statusValue(115, QStringLiteral("LAST_EDIT_CHECK_DATE")).toDateTime(),
+            QDateTime(QDate(2017, 10, 1), QTime(10, 0)));
+    }
+};
+
+TEST_F(frmATT_SDAnnualZeroTest, ASaveThatFailsAfterTheQuestionWasAnsweredYesLeavesTheSmallSchools)
+{
+    auto screen = openWithZeroExtendedYear();
+    ASSERT_TRUE(screen);
+    execute(QStringLiteral(
+        "CREATE TRIGGER refuse_change BEFORE UPDATE ON ATT_SD BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    errors.expect(ErrorAction::Ignore);
+    prompter.expect(PromptKind::Message);
+
+    screen->cmdRecalculate->click();
+
+    ASSERT_EQ(prompter.prompts().size(), 2u);
+    EXPECT_TRUE(prompter.prompts()[0].text.startsWith(u"Saving zero data for Extended Year"));
+    EXPECT_EQ(prompter.prompts()[1].text, u"The data could not be saved. The screen keeps what you entered.");
+    ASSERT_EQ(errors.reports().size(), 1u);
+    EXPECT_EQ(errors.reports()[0].procedure, u"bSaveRecord");
+    // Neither the attendance nor the small school refresh was stored.
+    EXPECT_TRUE(storedValue(QStringLiteral("RegularADA_Grades7TO8")).isNull());
+    EXPECT_EQ(storedValue(QStringLiteral("ExtYearSpEd_Grades4TO6")).toDouble(), 1.0);
+    expectSmallSchoolsUntouched();
+    EXPECT_TRUE(screen->isDirty());
+    EXPECT_EQ(shownValue(*screen, QStringLiteral("RegularADA_Grades7TO8")), 6.0);
+
+    // Once the row can be written, the same save stores both.
+    execute(QStringLiteral("DROP TRIGGER refuse_change"));
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(storedValue(QStringLiteral("RegularADA_Grades7TO8")).toDouble(), 6.0);
+    EXPECT_EQ(nss("NumberOfFTTeachers"), 0.0);
+    EXPECT_EQ(nss("NumberOfFTEEmployees"), 0.0);
+    EXPECT_FALSE(screen->isDirty());
+}
+
+TEST_F(frmATT_SDAnnualZeroTest, ClosingWhenTheQuestionIsAnsweredNoKeepsTheScreenOpenWithItsEdits)
+{
+    auto screen = openWithZeroExtendedYear();
+    ASSERT_TRUE(screen);
+    prompter.expect(PromptKind::YesNo, Answer::Yes); // save the data?
+    prompter.expect(PromptKind::YesNo, Answer::No); // zero the small schools?
+
+    EXPECT_FALSE(screen->close());
+
+    ASSERT_EQ(prompter.prompts().size(), 2u);
+    EXPECT_EQ(prompter.prompts()[0].text, u"Do you want to save the data?");
+    EXPECT_TRUE(prompter.prompts()[1].text.startsWith(u"Saving zero data for Extended Year"));
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(screen->isDirty());
+    EXPECT_EQ(shownValue(*screen, QStringLiteral("RegularADA_Grades7TO8")), 6.0);
+    EXPECT_EQ(shownValue(*screen, QStringLiteral("ExtYearSpEd_Grades4TO6")), 0.0);
+    EXPECT_TRUE(storedValue(QStringLiteral("RegularADA_Grades7TO8")).isNull());
+    EXPECT_EQ(storedValue(QStringLiteral("ExtYearSpEd_Grades4TO6")).toDouble(), 1.0);
+    expectSmallSchoolsUntouched();
+    EXPECT_TRUE(core::gEntryFormActivated); // still open: its notice is not shown again
+}
+
 TEST_F(frmATT_SDTest, AtAnnualTheHiddenPriorYearPageIsStillLoadedAndWrittenBack)
 {
     setPeriod(3);
@@ -624,24 +717,64 @@ TEST_F(frmATT_SDTest, AFailedSaveWritesNothingKeepsTheTypedValuesAndSaysSo)
     EXPECT_TRUE(screen->isDirty());
 }
 
-TEST_F(frmATT_SDTest, WithoutTheCalculationComponentNothingIsSaved)
+TEST_F(frmATT_SDTest, ACalculationThatAnswersFalseOrIsMissingStillLetsTheTypedRowBeSaved)
 {
-    execute(QStringLiteral("UPDATE ComponentConfiguration SET ComponentName = 'Nothere' WHERE ComponentTypeID IN "
-                           "(SELECT ComponentTypeID FROM ComponentType WHERE ComponentTypeName = 'Calculate')"));
-    prompter.expect(PromptKind::Message); // the component check names what is missing
-    EXPECT_FALSE(app::modValidationCalculation::ComponentStatus(Year, 2));
-    auto screen = openScreen();
-    ASSERT_TRUE(screen);
-    typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("5"));
-    prompter.expect(PromptKind::Message).expect(PromptKind::Message);
-    screen->cmdRecalculate->click();
-    ASSERT_EQ(prompter.prompts().size(), 3u);
-    EXPECT_EQ(prompter.prompts()[1].text, u"Cannot create calculation object");
-    EXPECT_EQ(prompter.prompts()[1].icon, PromptIcon::Warning);
-    EXPECT_EQ(prompter.prompts()[2].text, u"The data could not be saved. The screen keeps what you entered.");
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ATT_SD")).toLong(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM LEA_FORMS_STATUS")).toLong(), 0);
-    EXPECT_TRUE(screen->isDirty());
+    const struct {
+        const char* calculation; // the component configured for the period
+        bool standIns; // loaded from the folder of the stand-in components
+        const char* message; // what the bridge tells; none: nothing is shown
+    } cases[] = {
+        {"RefusingSums", true, nullptr}, // answers false at once, as the all-charter district calculation does
+        {"Nothere", false, "Cannot create calculation object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.calculation);
+        execute(QStringLiteral("DELETE FROM ATT_SD"));
+        execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS"));
+        execute(QStringLiteral("UPDATE ComponentConfiguration SET ComponentName = ? WHERE ComponentTypeID IN "
+                               "(SELECT ComponentTypeID FROM ComponentType WHERE ComponentTypeName = 'Calculate')"),
+            {QString::fromLatin1(c.calculation)});
+        if (c.standIns) {
+            platform::component::setComponentFolder(QStringLiteral(APP_TEST_COMPONENT_DIR));
+            execute(QStringLiteral("UPDATE ComponentConfiguration SET ComponentName = 'BridgeRules' WHERE "
+                                   "ComponentTypeID IN (SELECT ComponentTypeID FROM ComponentType WHERE "
+                                   "ComponentTypeName = 'Validate')"));
+            ASSERT_TRUE(app::modValidationCalculation::ComponentStatus(Year, 2));
+        } else {
+            prompter.expect(PromptKind::Message); // the component check names what is missing
+            EXPECT_FALSE(app::modValidationCalculation::ComponentStatus(Year, 2));
+        }
+        const size_t before = prompter.prompts().size();
+        auto screen = openScreen();
+        ASSERT_TRUE(screen);
+        typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("5"));
+        typeInto(*screen, QStringLiteral("ExtYearSpEd_Grades9TO12"), QStringLiteral("2.5"));
+        if (c.message)
+            prompter.expect(PromptKind::Message);
+
+        screen->cmdRecalculate->click();
+
+        ASSERT_EQ(prompter.prompts().size(), before + (c.message ? 1 : 0));
+        if (c.message) {
+            EXPECT_EQ(prompter.prompts().back().text, QString::fromLatin1(c.message));
+            EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Warning);
+        }
+        EXPECT_TRUE(errors.reports().empty());
+        // The typed row is stored without computed totals, keyed as stored and counted.
+        EXPECT_EQ(storedValue(QStringLiteral("RegularADA_Grades4TO6")).toDouble(), 5.0);
+        EXPECT_EQ(storedValue(QStringLiteral("ExtYearSpEd_Grades9TO12")).toDouble(), 2.5);
+        EXPECT_NE(storedValue(QStringLiteral("RegularADA_Total")).toDouble(), 5.0);
+        const qint32 recordKey = recordKeyOfStoredRow();
+        EXPECT_EQ(storedValue(QStringLiteral("CERT_KEY")).toLong(), recordKey);
+        EXPECT_EQ(statusValue(21, QStringLiteral("CERTIFICATE_NUMBER")).toLong(), groupNumberOf(recordKey));
+        EXPECT_EQ(screen->GParam.CertKey, groupNumberOf(recordKey));
+        EXPECT_EQ(statusValue(21, QStringLiteral("NUM_RECORD")).toLong(), 1);
+        EXPECT_FALSE(statusValue(21, QStringLiteral("LAST_MODIFIED_DATE")).isNull());
+        EXPECT_FALSE(screen->isDirty());
+        EXPECT_EQ(shownValue(*screen, QStringLiteral("RegularADA_Grades4TO6")), 5.0);
+        EXPECT_TRUE(screen->close());
+        platform::component::setComponentFolder(QStringLiteral(VENTRASOL_COMPONENT_DIR));
+    }
 }
 
 TEST_F(frmATT_SDTest, TheMainWindowOpensTheScreenLoadedFromItsRegistry)

@@ -32,6 +32,20 @@ const char* kindName(PromptKind kind)
     return "?";
 }
 
+// Messages and questions: the prompts whose answer is one of their buttons.
+bool isMessageBox(PromptKind kind)
+{
+    switch (kind) {
+    case PromptKind::TextInput:
+    case PromptKind::OpenFile:
+    case PromptKind::SaveFile:
+    case PromptKind::Folder:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 ScriptedPrompter::ScriptedPrompter()
@@ -56,7 +70,13 @@ ScriptedPrompter& ScriptedPrompter::expect(PromptKind kind, Answer answer, const
 
 PromptResult ScriptedPrompter::show(const Prompt& prompt)
 {
-    m_prompts.push_back(prompt);
+    Prompt shown = prompt;
+    if (isMessageBox(prompt.kind)) {
+        if (prompt.defaultAnswer && !answersOf(prompt.kind).contains(*prompt.defaultAnswer))
+            ADD_FAILURE() << "The default of " << describe(prompt).toStdString() << " is none of its buttons";
+        shown.defaultAnswer = defaultAnswerOf(prompt);
+    }
+    m_prompts.push_back(shown);
     if (m_script.empty()) {
         ADD_FAILURE() << "Unexpected prompt: " << describe(prompt).toStdString();
         return {closedAnswer(prompt.kind), QString()};

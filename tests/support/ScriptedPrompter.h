@@ -11,7 +11,10 @@ namespace platform::ui {
 // prompt takes the next scripted answer, which must be for a prompt of the
 // same kind; a prompt nobody scripted, a kind that does not match, and an
 // answer left over at the end each fail the running test. Every prompt shown
-// is recorded, so tests can check exact titles, texts and icons.
+// is recorded, so tests can check exact titles, texts and icons, and which
+// button was the default: a recorded message or question always holds it in
+// defaultAnswer (defaultAnswerOf the prompt as shown). A default that is none
+// of the prompt's buttons fails the running test.
 class ScriptedPrompter final : public Prompter {
 public:
     ScriptedPrompter();

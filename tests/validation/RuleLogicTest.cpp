@@ -82,7 +82,7 @@ TEST(Record, ReadsFieldsWithoutCaseSumsWithNullAndDatesWithTheEmptyMask)
     EXPECT_TRUE(r.textIs("B", "").isUnknown());
     EXPECT_EQ(r.date("Placed")->date(), QDate(1998, 6, 30));
     EXPECT_FALSE(r.date("Masked").has_value());
-    EXPECT_FALSE(r.date("B").has_value());
+    EXPECT_THROW(r.date("B"), std::runtime_error); // a Null is no date
     EXPECT_THROW(r.date("Bad"), std::runtime_error);
     EXPECT_ANY_THROW(r.value("Missing"));
 }

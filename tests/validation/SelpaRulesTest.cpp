@@ -57,23 +57,24 @@ TEST_F(CostPool, PlacementDateLimitIsTheFirstOfJuly1998)
     }
 }
 
-TEST_F(CostPool, AnEmptyPlacementDateDoesNotStopTheWalk)
+TEST_F(CostPool, AnEmptyOrUnreadableDateEndsTheCheckWithTheUnexpectedErrorRow)
 {
-    const auto records =
-        recordsOf({student(1, "L1", "One", 0.0, Value::null()), student(2, "L2", "Two", 0.0, "01/01/1990")});
-    EXPECT_EQ(columnOf(RulesSECOSTPOOL(*records, nullptr), "Line_Name"), (std::vector<QString>{"A-10", "A-10", "A-8"}));
-}
-
-TEST_F(CostPool, AnUnreadableDateEndsTheCheckWithTheUnexpectedErrorRow)
-{
-    const auto records =
-        recordsOf({student(1, "L1", "One", 0.0, "31/45/1998"), student(2, "L2", "Two", 0.0, "01/01/1990")});
-    const auto failures = RulesSECOSTPOOL(*records, nullptr);
-    EXPECT_EQ(failuresOf(failures),
-        (std::vector<Failure>{{"W", "A-10", "A-010", "TotalNonPubSinglePlace", costCaption, costMessage, keyText(1)},
-            {"E", "A-1", "A-001", "SeCostPool", "", "Unexpected Error generated in Rule Validation Engine", "////"}}));
-    EXPECT_EQ(columnOf(failures, "Column_No").back(), "A");
-    EXPECT_EQ(columnOf(failures, "Where_Clause").back(), "Type mismatch");
+    const struct {
+        Value placed;
+        const char* description;
+    } cases[] = {{Value::null(), "Invalid use of Null"}, {"31/45/1998", "Type mismatch"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        // The second student is never checked.
+        const auto records = recordsOf({student(1, "L1", "One", 0.0, c.placed), student(2, "L2", "Two", 0.0, "01/01/1990")});
+        const auto failures = RulesSECOSTPOOL(*records, nullptr);
+        EXPECT_EQ(failuresOf(failures),
+            (std::vector<Failure>{{"W", "A-10", "A-010", "TotalNonPubSinglePlace", costCaption, costMessage, keyText(1)},
+                {"E", "A-1", "A-001", "SeCostPool", "", "Unexpected Error generated in Rule Validation Engine",
+                    "////"}}));
+        EXPECT_EQ(columnOf(failures, "Column_No").back(), "A");
+        EXPECT_EQ(columnOf(failures, "Where_Clause").back(), QString::fromLatin1(c.description));
+    }
 }
 
 class TaxAllocation : public ::testing::Test {

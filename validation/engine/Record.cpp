@@ -47,6 +47,8 @@ QString Record::text(const QString& field) const
 std::optional<QDateTime> Record::date(const QString& field) const
 {
     const Value v = value(field);
+    if (v.isNull())
+        throw std::runtime_error("Invalid use of Null");
     if (v.isEmptyOrNull())
         return std::nullopt;
     if (v.type() == Value::Type::Date)

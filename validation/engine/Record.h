@@ -38,8 +38,9 @@ public:
     // The field as text, Null as "" (the '&' of Basic).
     QString text(const QString& field) const;
     // The field as a date: a stored date, or a text in the form M/D/YYYY. No
-    // value when the field is Null or holds only the empty date mask
-    // ("__/__/____" or blanks); any other text that is no date throws
+    // value when the field holds only the empty date mask ("__/__/____" or
+    // blanks). A Null field is no date and throws std::runtime_error
+    // ("Invalid use of Null"); any other text that is no date throws
     // std::runtime_error ("Type mismatch").
     std::optional<QDateTime> date(const QString& field) const;
 

@@ -51,7 +51,8 @@ std::shared_ptr<Recordset> RulesSECOSTPOOL(Recordset& CurrentValues, KeyedCollec
                 + record.text(QStringLiteral("Name"));
             if ((record.amount(QStringLiteral("TotalNonPubSinglePlace")) == 0).isTrue())
                 writer.write(costRule, provider);
-            // An empty placement date is no date: its rule does not fire.
+            // A Null placement date cannot be taken as a date: the check ends
+            // with the unexpected-error row.
             const std::optional<QDateTime> placed = record.date(QStringLiteral("StudentPlacementDate"));
             if (placed && placed->date() < firstEligiblePlacement)
                 writer.write(placementDateRule, provider);

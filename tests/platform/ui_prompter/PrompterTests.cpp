@@ -105,6 +105,37 @@ TEST(Prompter, AnInstalledPrompterIsReplacedAndPutBack)
     EXPECT_EQ(&prompter(), &outer);
 }
 
+TEST(ScriptedPrompter, RecordsWhichButtonWasTheDefault)
+{
+    ScriptedPrompter prompts;
+    prompts.expect(PromptKind::YesNo, Answer::Yes)
+        .expect(PromptKind::YesNo, Answer::Yes)
+        .expect(PromptKind::AbortRetryIgnore, Answer::Ignore)
+        .expect(PromptKind::Message)
+        .expect(PromptKind::TextInput, Answer::Cancel);
+    // The question's own default is recorded, and the answer is the script's.
+    EXPECT_EQ(prompter().ask(PromptKind::YesNo, "Delete?", "Delete the notes?", PromptIcon::Information, Answer::No),
+        Answer::Yes);
+    prompter().ask(PromptKind::YesNo, "Save Data?", "Do you want to save the data?");
+    prompter().ask(PromptKind::AbortRetryIgnore, "Exception", "Error 3021");
+    prompter().message("TQ Gatherix", "Notes saved");
+    prompter().inputText("Note", "Reason:");
+    ASSERT_EQ(prompts.prompts().size(), 5u);
+    EXPECT_EQ(prompts.prompts()[0].defaultAnswer, Answer::No);
+    EXPECT_EQ(prompts.prompts()[1].defaultAnswer, Answer::Yes);
+    EXPECT_EQ(prompts.prompts()[2].defaultAnswer, Answer::Retry);
+    EXPECT_EQ(prompts.prompts()[3].defaultAnswer, Answer::Ok);
+    EXPECT_EQ(prompts.prompts()[4].defaultAnswer, std::nullopt); // an input box has no such button
+
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompter wrong;
+            wrong.expect(PromptKind::YesNo, Answer::No);
+            prompter().ask(PromptKind::YesNo, "t", "q", PromptIcon::Question, Answer::Cancel);
+        },
+        "is none of its buttons");
+}
+
 TEST(ScriptedPrompter, FailsTheTestOnAPromptNobodyScripted)
 {
     EXPECT_NONFATAL_FAILURE(

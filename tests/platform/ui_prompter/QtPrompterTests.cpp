@@ -146,6 +146,37 @@ INSTANTIATE_TEST_SUITE_P(QtPrompter, QtPrompterAnswerTest,
         LeaveCase{PromptKind::AbortRetryIgnore, Leave::Click, Answer::Retry, Answer::Retry}),
     leaveCaseName);
 
+// A question whose prompt names its default: Enter answers that button, and
+// a default that is none of the buttons leaves the kind's own.
+TEST(QtPrompter, EnterAnswersTheDefaultThePromptNames)
+{
+    const struct {
+        PromptKind kind;
+        std::optional<Answer> byDefault;
+        Answer expected;
+    } cases[] = {
+        {PromptKind::YesNo, Answer::No, Answer::No},
+        {PromptKind::YesNoCancel, Answer::Cancel, Answer::Cancel},
+        {PromptKind::YesNoAll, Answer::NoToAll, Answer::NoToAll},
+        {PromptKind::YesNoAll, Answer::Yes, Answer::Yes},
+        {PromptKind::YesNo, Answer::Ok, Answer::Yes},
+        {PromptKind::AbortRetryIgnore, Answer::Abort, Answer::Abort},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.expected));
+        Prompt prompt = question(c.kind);
+        prompt.defaultAnswer = c.byDefault;
+        std::unique_ptr<QMessageBox> box = QtPrompter::createMessageBox(prompt);
+        ASSERT_NE(box->defaultButton(), nullptr);
+        EXPECT_EQ(box->defaultButton(), buttonFor(*box, c.expected));
+        QMessageBox* shown = box.get();
+        QTimer::singleShot(0, shown, [shown] { QTest::keyClick(shown, Qt::Key_Return); });
+        QTimer::singleShot(3000, shown, [shown] { shown->done(-1); });
+        box->exec();
+        EXPECT_EQ(QtPrompter::answerOf(*box, c.kind), c.expected);
+    }
+}
+
 // Runs `action` on the modal dialog that the prompter opens next.
 template <typename Dialog, typename Action>
 void onNextDialog(Action action)
