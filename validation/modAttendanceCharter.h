@@ -9,8 +9,8 @@ namespace platform::db {
 class Recordset;
 }
 
-// Rule sets of the charter screens. They hold no rules yet: each returns an
-// empty EditCheckResultSet, so these screens pass their edit check.
+// Rule sets of the charter screens. RulesATTCOECS, RulesATTCSFUNDADA and
+// RulesCS_BA hold no rules yet: each returns an empty EditCheckResultSet.
 namespace ruleforge::modAttendanceCharter {
 
 std::shared_ptr<platform::db::Recordset> RulesATTCOECS(

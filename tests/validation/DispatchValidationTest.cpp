@@ -125,7 +125,7 @@ TEST_F(Dispatch, CodesWithoutRulesGiveNoRecordsetAndCharterCodesAnEmptyOne)
     const auto records = recordsOf({keyOf()});
     EXPECT_EQ(DispatchValidation("NOSUCHSCREEN", *records, nullptr), nullptr);
     EXPECT_EQ(modGeneralRoutines::CurrentTableName(), "NOSUCHSCREEN");
-    for (const char* charter : {"ATTCOECS", "ATTCSFUNDADA", "ATTCSACD", "attcs", "CS_BA"}) {
+    for (const char* charter : {"attcoecs", "ATTCSFUNDADA", "CS_BA"}) {
         const auto failures = DispatchValidation(charter, *records, nullptr);
         ASSERT_NE(failures, nullptr) << charter;
         EXPECT_EQ(failures->recordCount(), 0) << charter;

@@ -1,5 +1,6 @@
 // The built component, created by class name from the build's component
 // folder the way the program creates it, running a screen's edit check.
+#include "CharterFixture.h"
 #include "RuleTestSupport.h"
 
 #include "platform/component/ComponentFactory.h"
@@ -74,6 +75,63 @@ TEST_F(RuleforgeComponent, AFailingRuleSetFailsTheCallAndACodeWithoutRulesGivesN
 
     QString unknown = "NOSUCHSCREEN";
     EXPECT_EQ(validator->Validate(unknown, *screen, nullptr), nullptr);
+}
+
+class RuleforgeCharterComponent : public CharterFixture {
+protected:
+    void SetUp() override
+    {
+        CharterFixture::SetUp();
+        platform::component::setComponentFolder(VENTRASOL_COMPONENT_DIR);
+    }
+
+    // Checks `formCode` over the screen's two saved records while the screen
+    // stands on the second: the rules read the first, the screen stays put.
+    std::shared_ptr<Recordset> validateStandingOnTheSecondRecord(const QString& table, QString formCode)
+    {
+        const auto validator = createObject<clsValidate>("Ruleforge.clsValidate");
+        EXPECT_NE(validator, nullptr);
+        if (!validator)
+            return nullptr;
+        validator->setConnectionString(connectionString());
+        const auto screen = db.query("SELECT * FROM " + table + " ORDER BY School_ID");
+        screen->moveLast();
+        auto failures = validator->Validate(formCode, *screen, nullptr);
+        EXPECT_EQ(screen->absolutePosition(), 2);
+        return failures;
+    }
+};
+
+TEST_F(RuleforgeCharterComponent, ChecksTheAllCharterDistrictScreen)
+{
+    createAllCharterDistrictTables(true);
+    addRow("AttCsACD", {{"RegularADA_GradesTKTO3_Res", 1.0}, {"RegularADA_GradesTKTO3_CB_Res", 2.0}});
+    insert("AttCsACD", with(keyOf(2), {{"RegularADA_GradesTKTO3_Res", 1.0}, {"RegularADA_GradesTKTO3_CB_Res", 9.0}}));
+    addRow("AttCsACDTrack", {{"TrackNumber", 1}, {"RegularADA_GradesTKTO3_Res", 3.0}});
+
+    const auto failures = validateStandingOnTheSecondRecord("AttCsACD", "ATTCSACD");
+    EXPECT_EQ(columnOf(failures, "Line_Name"), (std::vector<QString>{"A-2", "D-3"}));
+    EXPECT_EQ(columnOf(failures, "Form_No"), (std::vector<QString>{"41", "41"}));
+    EXPECT_EQ(columnOf(failures, "Table_Name"), (std::vector<QString>{"ATTCSACD", "ATTCSACD"}));
+    EXPECT_EQ(columnOf(failures, "Where_Clause").back(),
+        "Fiscal_Year = 2017 AND Period_ID = 2 AND County_ID = 7 AND School_District_ID = 12345 AND School_ID = 1");
+    EXPECT_EQ(failuresOf(failures).back().key, keyText(1));
+}
+
+TEST_F(RuleforgeCharterComponent, ChecksTheCharterAttendanceScreen)
+{
+    createCharterAttendanceTables(true);
+    addDirectoryRow(5);
+    addRow("AttCs", {{"RegularADA_GradesTKTO3", 2.0}, {"SiteType", "Site-based"}});
+    insert("AttCs", with(keyOf(2), {{"RegularADA_GradesTKTO3", 9.0}}));
+    addRow("AttCsADAAllocation",
+        {{"Res_County_Name", "Birch"}, {"Res_School_District_Name", "Alder"}, {"RegularADA_GradesTKTO3", 1.0}});
+
+    const auto failures = validateStandingOnTheSecondRecord("AttCs", "ATTCS");
+    EXPECT_EQ(failuresOf(failures),
+        (std::vector<Failure>{{"E", "D-1", "D-001", "RegularADA_GradesTKTO3", "Regular ADA",
+            "The sum of ADA allocated on line D-1 (TK/K-3) must equal the ADA in line A-1 (TK/K-3)", keyText(1)}}));
+    EXPECT_EQ(columnOf(failures, "Form_No"), std::vector<QString>{"507"});
 }
 
 } // namespace

@@ -19,16 +19,6 @@ std::shared_ptr<Recordset> RulesATTCSFUNDADA(Recordset&, KeyedCollection*)
     return modGeneralRoutines::CreateErrorRecordset();
 }
 
-std::shared_ptr<Recordset> RulesATTCSACD(Recordset&, KeyedCollection*)
-{
-    return modGeneralRoutines::CreateErrorRecordset();
-}
-
-std::shared_ptr<Recordset> RulesATTCS(Recordset&, KeyedCollection*)
-{
-    return modGeneralRoutines::CreateErrorRecordset();
-}
-
 std::shared_ptr<Recordset> RulesCS_BA(Recordset&, KeyedCollection*)
 {
     return modGeneralRoutines::CreateErrorRecordset();
