@@ -46,9 +46,9 @@ QStringList programColumns(const QStringList& stems, const QStringList& endings)
     return columns;
 }
 
-const QStringList charterStems {"RegularADA", "ExtYearSpEd", "SpEd_56366", "ExtYearSpEd_56366"};
+const QStringList charterStems{"RegularADA", "ExtYearSpEd", "SpEd_56366", "ExtYearSpEd_56366"};
 const QStringList reportedColumns
-    = QStringList {"ADA_TransK_GradesTKTO3", "NCBAdaTKTO3", "NCBAdaGrades4TO6", "NCBAdaGrades7TO8", "NCBAdaGrades9TO12"}
+    = QStringList{"ADA_TransK_GradesTKTO3", "NCBAdaTKTO3", "NCBAdaGrades4TO6", "NCBAdaGrades7TO8", "NCBAdaGrades9TO12"}
     + spanColumns("CourseBasedIndStudy", {""}) + spanColumns("CourseBasedIndStudyNotElig", {""});
 
 // A database with the charter tables that the rules read, and the school's directory row.
@@ -68,7 +68,7 @@ public:
     // `rows` rows of `table` for the school, every figure 1 (so every total differs from the record's 2).
     void addTable(const QString& table, const QStringList& columns, int rows, const QStringList& texts = {})
     {
-        QStringList definitions {"Fiscal_Year INTEGER", "Period_ID INTEGER", "County_ID INTEGER",
+        QStringList definitions{"Fiscal_Year INTEGER", "Period_ID INTEGER", "County_ID INTEGER",
             "School_District_ID INTEGER", "School_ID INTEGER"};
         QStringList marks;
         for (const QString& column : texts)
@@ -79,7 +79,7 @@ public:
         }
         m_connection.execute(QString("CREATE TABLE %1 (%2)").arg(table, definitions.join(", ")));
         for (int row = 0; row < rows; ++row) {
-            QStringList values {
+            QStringList values{
                 "2017", "2", QString::number(County), QString::number(District), QString::number(School)};
             for (int i = 0; i < texts.size(); ++i)
                 values << QString("'Name %1'").arg(row);
@@ -102,7 +102,7 @@ std::unique_ptr<Recordset> recordOf(const QStringList& columns)
         fields.emplace_back(column);
     auto record = Recordset::createInMemory(fields);
     record->addNew();
-    const std::vector<Value> key {2017, 2, County, District, School, QString("Site-based")};
+    const std::vector<Value> key{2017, 2, County, District, School, QString("Site-based")};
     for (std::size_t i = 0; i < key.size(); ++i)
         record->setValue(int(i), key[i]);
     for (const QString& column : columns)
@@ -123,10 +123,10 @@ void requireFullRun(const std::shared_ptr<Recordset>& failures)
 
 void AllCharterDistrictCheck(benchmark::State& state)
 {
-    const QStringList endings {"_Res", "_CB_Res", "_NRes", "_CB_NRes"};
-    const QStringList lines = programColumns(charterStems + QStringList {"Cds"}, endings);
+    const QStringList endings{"_Res", "_CB_Res", "_NRes", "_CB_NRes"};
+    const QStringList lines = programColumns(charterStems + QStringList{"Cds"}, endings);
     CharterDatabase database;
-    database.addTable("AttCsACDTrack", lines + QStringList {"TrackNumber"}, 5);
+    database.addTable("AttCsACDTrack", lines + QStringList{"TrackNumber"}, 5);
     const auto record = recordOf(lines
         + spanColumns("ADATotal", {"_Res", "_NRes", "_CB_Res", "_CB_NRes", "_NCB_Res", "_NCB_NRes"}) + reportedColumns);
     ruleforge::modGeneralRoutines::SetCurrentTableName("ATTCSACD");
@@ -140,7 +140,7 @@ void CharterAttendanceCheck(benchmark::State& state)
     const QStringList lines = programColumns(charterStems, {"", "_CB"});
     CharterDatabase database;
     database.addTable(
-        "AttCsTrack", programColumns(charterStems, {"_Track", "_CB_Track"}) + QStringList {"TrackNumber"}, 5);
+        "AttCsTrack", programColumns(charterStems, {"_Track", "_CB_Track"}) + QStringList{"TrackNumber"}, 5);
     database.addTable("AttCsADAAllocation", lines, 50, {"Res_County_Name", "Res_School_District_Name"});
     const auto record = recordOf(lines + spanColumns("ADATotal", {"", "_CB", "_NCB"}) + reportedColumns);
     ruleforge::modGeneralRoutines::SetCurrentTableName("ATTCS");

@@ -139,7 +139,7 @@ TEST_F(AllCharterDistrictRules, SiteTypeWarnings)
         "The charter is a site-based program and is not reporting Classroom-based ADA Totals (Line B-12). ");
     const Failure independentB = siteTypeWarning(
         "The charter is an Independent Study program and is reporting Classroom-based ADA Totals (Line B-12). ");
-    const Row siteBasedWithoutClassroomBased {
+    const Row siteBasedWithoutClassroomBased{
         {"SiteType", "Site-based"}, {"ADATotal_Grades9TO12_Res", 20.0}, {"ADATotal_Grades9TO12_CB_Res", 0.0}};
     expectCases({
         {"site-based, no classroom-based total in Grades 9-12", siteBasedWithoutClassroomBased, {}, {siteBasedA}},
@@ -179,7 +179,7 @@ TEST_F(AllCharterDistrictRules, TrackTotalsEqualTheRecord)
 {
     const Failure regularAda912 = error("D-3", "D-003", "RegularADA_Grades9TO12_Res", "Regular ADA",
         "The sum of ADA reported in line D-3 (Grades 9-12) for all Tracks must equal the ADA in line A-1 Grades 9-12");
-    const std::vector<Row> twoTracks {{{"TrackNumber", 1}, {"RegularADA_Grades9TO12_Res", 10.1}},
+    const std::vector<Row> twoTracks{{{"TrackNumber", 1}, {"RegularADA_Grades9TO12_Res", 10.1}},
         {{"TrackNumber", 2}, {"RegularADA_Grades9TO12_Res", 20.2}}};
     expectCases({
         {"no track rows", {{"RegularADA_Grades9TO12_Res", 30.3}, {"Cds9TO12_NRes", 1.0}}, {}, {}},
@@ -209,7 +209,7 @@ TEST_F(AllCharterDistrictRules, RowsOfAnotherFiscalYearAreNeitherSummedNorChecke
     addRow("AttCsACDTrack", {{"TrackNumber", 1}, {"RegularADA_GradesTKTO3_Res", 4.0}});
     addRow("AttCsACDTrack",
         {{"TrackNumber", 2}, {"RegularADA_GradesTKTO3_Res", 1.0}, {"RegularADA_GradesTKTO3_CB_Res", 9.0}}, 2016);
-    EXPECT_EQ(failuresOf(check({{"RegularADA_GradesTKTO3_Res", 4.0}})), std::vector<Failure> {});
+    EXPECT_EQ(failuresOf(check({{"RegularADA_GradesTKTO3_Res", 4.0}})), std::vector<Failure>{});
 }
 
 Failure trackFailure(const QString& label)
@@ -229,13 +229,13 @@ TEST_F(AllCharterDistrictRules, EachTrackChecksItsOwnLines)
         Value trackNumber;
         QString label;
     };
-    const std::vector<LabelCase> labels {{1, "Track A"}, {2, "Track B"}, {3, "Track C"}, {4, "Track D"}, {5, "Track E"},
+    const std::vector<LabelCase> labels{{1, "Track A"}, {2, "Track B"}, {3, "Track C"}, {4, "Track D"}, {5, "Track E"},
         {0, ""}, {6, ""}, {Value::null(), ""}};
     for (const LabelCase& c : labels) {
         SCOPED_TRACE(c.trackNumber.keyText().toStdString());
         db.execute("DELETE FROM AttCsACDTrack");
         addRow("AttCsACDTrack", failingTrack(c.trackNumber));
-        EXPECT_EQ(failuresOf(check({})), std::vector<Failure> {trackFailure(c.label)});
+        EXPECT_EQ(failuresOf(check({})), std::vector<Failure>{trackFailure(c.label)});
     }
     expectCases({
         {"equal values pass", {}, {{{"TrackNumber", 1}, {"Cds9TO12_Res", 2.0}, {"Cds9TO12_CB_Res", 2.0}}}, {}},
@@ -251,16 +251,16 @@ TEST_F(AllCharterDistrictRules, AtMostFiveTracksAreCheckedInTheOrderStored)
     for (int track : {3, 1, 2, 5, 4, 0})
         addRow("AttCsACDTrack", failingTrack(track));
     EXPECT_EQ(failuresOf(check({})),
-        (std::vector<Failure> {trackFailure("Track C"), trackFailure("Track A"), trackFailure("Track B"),
+        (std::vector<Failure>{trackFailure("Track C"), trackFailure("Track A"), trackFailure("Track B"),
             trackFailure("Track E"), trackFailure("Track D")}));
 }
 
 TEST_F(AllCharterDistrictRules, PhasesComeInOrder)
 {
     addRow("AttCsACDTrack", failingTrack(1));
-    const Row record {{"RegularADA_Grades7TO8_CB_NRes", 1.0}, {"RegularADA_Grades7TO8_NRes", 0.5}};
+    const Row record{{"RegularADA_Grades7TO8_CB_NRes", 1.0}, {"RegularADA_Grades7TO8_NRes", 0.5}};
     EXPECT_EQ(failuresOf(check(record)),
-        (std::vector<Failure> {
+        (std::vector<Failure>{
             error("B-2", "B-002", "RegularADA_Grades7TO8_CB_NRes", "Classroom-based ADA included in B-1",
                 "Line B-2 (Grades 7-8) must be less than or equal to line B-1 (Grades 7-8)"),
             error("D-13", "D-013", "RegularADA_Grades7TO8_NRes", "Regular ADA",
@@ -274,8 +274,8 @@ TEST_F(AllCharterDistrictRules, PhasesComeInOrder)
 
 TEST_F(AllCharterDistrictRules, ARunTimeErrorEndsWithTheTrapRow)
 {
-    const Failure trap {"E", "A-1", "A-001", "ATTCSACD", "", unexpectedMessage, "////"};
-    const Row failingRecord {{"RegularADA_GradesTKTO3_Res", 1.0}, {"RegularADA_GradesTKTO3_CB_Res", 2.0}};
+    const Failure trap{"E", "A-1", "A-001", "ATTCSACD", "", unexpectedMessage, "////"};
+    const Row failingRecord{{"RegularADA_GradesTKTO3_Res", 1.0}, {"RegularADA_GradesTKTO3_CB_Res", 2.0}};
     const Failure recordFailure = error("A-2", "A-002", "RegularADA_GradesTKTO3_CB_Res",
         "Classroom-based ADA included in A-1", "Line A-2 (TK/K-3) must be less than or equal to line A-1 (TK/K-3)");
 
@@ -284,7 +284,7 @@ TEST_F(AllCharterDistrictRules, ARunTimeErrorEndsWithTheTrapRow)
         Failure nullKeyFailure = recordFailure;
         nullKeyFailure.key = "2017/2/7/12345/";
         const auto failures = check(with(failingRecord, {{"School_ID", Value::null()}}));
-        EXPECT_EQ(failuresOf(failures), (std::vector<Failure> {nullKeyFailure, trap}));
+        EXPECT_EQ(failuresOf(failures), (std::vector<Failure>{nullKeyFailure, trap}));
         EXPECT_EQ(columnOf(failures, "Where_Clause").back(), "Invalid use of Null");
         EXPECT_EQ(columnOf(failures, "Where_Clause_Description").back(), "where");
     }
@@ -293,13 +293,13 @@ TEST_F(AllCharterDistrictRules, ARunTimeErrorEndsWithTheTrapRow)
         Row record = blankRow(allCharterDistrictRecordColumns());
         std::erase_if(record, [](const auto& field) { return field.first == "SiteType"; });
         const auto records = recordsOf({with(record, failingRecord)});
-        EXPECT_EQ(failuresOf(RulesATTCSACD(*records, nullptr)), (std::vector<Failure> {recordFailure, trap}));
+        EXPECT_EQ(failuresOf(RulesATTCSACD(*records, nullptr)), (std::vector<Failure>{recordFailure, trap}));
     }
     {
         SCOPED_TRACE("no track table");
         dropTable("AttCsACDTrack");
         const auto failures = check(failingRecord);
-        EXPECT_EQ(failuresOf(failures), (std::vector<Failure> {recordFailure, trap}));
+        EXPECT_EQ(failuresOf(failures), (std::vector<Failure>{recordFailure, trap}));
         EXPECT_EQ(columnOf(failures, "Where_Clause").back(), "no such table: AttCsACDTrack");
     }
 }

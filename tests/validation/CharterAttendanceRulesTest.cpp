@@ -76,7 +76,7 @@ TEST_F(CharterAttendanceRules, RecordLines)
     const Failure independent = {"W", "-", "-00", "SiteType", "What is the site type of the charter school?",
         "The charter is an Independent Study program and is reporting Classroom-based ADA Totals (Line A-10). ",
         keyText(1)};
-    const Row transK {
+    const Row transK{
         {"RegularADA_GradesTKTO3", 4.33}, {"ExtYearSpEd_GradesTKTO3", 2.33}, {"SpEd_56366_GradesTKTO3", 3.33}};
     expectCases({
         {"all Null", {}, {}, {}, {}},
@@ -127,7 +127,7 @@ TEST_F(CharterAttendanceRules, RecordLines)
 TEST_F(CharterAttendanceRules, TracksAddUpToTheRecordAndKeepTheirOwnLines)
 {
     addDirectoryRow(1);
-    const std::vector<Row> threeTracks {{{"TrackNumber", 1}, {"RegularADA_GradesTKTO3_Track", 0.1}},
+    const std::vector<Row> threeTracks{{{"TrackNumber", 1}, {"RegularADA_GradesTKTO3_Track", 0.1}},
         {{"TrackNumber", 2}, {"RegularADA_GradesTKTO3_Track", 0.2}},
         {{"TrackNumber", 0}, {"RegularADA_GradesTKTO3_Track", Value::null()}}};
     const Failure regularAda = error("C-3", "C-003", "RegularADA_GradesTKTO3", "Regular ADA",
@@ -172,7 +172,7 @@ TEST_F(CharterAttendanceRules, SixTracksCheckFive)
 }
 
 // An allocation row whose classroom-based regular ADA exceeds its line.
-const Row overAllocatedRow {{"Res_County_Name", "Birch"}, {"Res_School_District_Name", "Alder"},
+const Row overAllocatedRow{{"Res_County_Name", "Birch"}, {"Res_School_District_Name", "Alder"},
     {"RegularADA_GradesTKTO3", 1.0}, {"RegularADA_GradesTKTO3_CB", 2.0}};
 
 TEST_F(CharterAttendanceRules, OnlyCharterTypesSevenAndFiveCheckTheirAllocations)
@@ -185,20 +185,20 @@ TEST_F(CharterAttendanceRules, OnlyCharterTypesSevenAndFiveCheckTheirAllocations
         bool checked;
     };
     for (const TypeCase& c :
-        std::vector<TypeCase> {{7, true}, {5, true}, {1, false}, {4, false}, {Value::null(), false}}) {
+        std::vector<TypeCase>{{7, true}, {5, true}, {1, false}, {4, false}, {Value::null(), false}}) {
         SCOPED_TRACE(c.charterType.keyText().toStdString());
         db.execute("DELETE FROM KIV_LEAS");
         addDirectoryRow(c.charterType);
         db.execute("DELETE FROM AttCsADAAllocation");
         addRow("AttCsADAAllocation", overAllocatedRow);
-        EXPECT_EQ(failuresOf(check({})), c.checked ? std::vector<Failure> {perAllocation} : std::vector<Failure> {});
+        EXPECT_EQ(failuresOf(check({})), c.checked ? std::vector<Failure>{perAllocation} : std::vector<Failure>{});
     }
     {
         SCOPED_TRACE("the directory row of another year");
         db.execute("DELETE FROM KIV_LEAS");
         addDirectoryRow(1);
         addDirectoryRow(7, 2016);
-        EXPECT_EQ(failuresOf(check({})), std::vector<Failure> {});
+        EXPECT_EQ(failuresOf(check({})), std::vector<Failure>{});
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(AllocatingCharterRules, AllocationTotalsAndLines)
 {
     const Failure regularAda = error("D-1", "D-001", "RegularADA_GradesTKTO3", "Regular ADA",
         "The sum of ADA allocated on line D-1 (TK/K-3) must equal the ADA in line A-1 (TK/K-3)");
-    const std::vector<Row> tenAndFive {{{"RegularADA_GradesTKTO3", 10.0}}, {{"RegularADA_GradesTKTO3", 5.0}}};
+    const std::vector<Row> tenAndFive{{{"RegularADA_GradesTKTO3", 10.0}}, {{"RegularADA_GradesTKTO3", 5.0}}};
     expectCases({
         {"no allocation rows", {{"RegularADA_GradesTKTO3", 15.0}, {"SpEd_56366_Grades7TO8_CB", 1.0}}, {}, {}, {}},
         {"allocations add up", {{"RegularADA_GradesTKTO3", 15.0}}, {}, tenAndFive, {}},
@@ -242,12 +242,12 @@ TEST_F(AllocatingCharterRules, FailuresComeInPhaseOrder)
         {{"TrackNumber", 1}, {"RegularADA_GradesTKTO3_Track", 1.0}, {"RegularADA_GradesTKTO3_CB_Track", 3.0}});
     addRow("AttCsADAAllocation", overAllocatedRow);
     const auto failures = check({{"RegularADA_GradesTKTO3_CB", 3.0}, {"RegularADA_GradesTKTO3", 2.0}});
-    EXPECT_EQ(columnOf(failures, "Line_Name"), (std::vector<QString> {"A-2", "C-3", "C-4", "D-1", "D-2", "D-2"}));
+    EXPECT_EQ(columnOf(failures, "Line_Name"), (std::vector<QString>{"A-2", "C-3", "C-4", "D-1", "D-2", "D-2"}));
 }
 
 TEST_F(CharterAttendanceRules, ARunTimeErrorEndsWithTheTrapRow)
 {
-    const Failure trap {"E", "C-1", "C-001", "ATTCS", "", unexpectedMessage, "////"};
+    const Failure trap{"E", "C-1", "C-001", "ATTCS", "", unexpectedMessage, "////"};
     const Failure track
         = error("C-4", "C-004", "RegularADA_GradesTKTO3_CB_Track", "Track A - Classroom-based ADA included in C-3",
             "Track A - Line C-4 (TK/K-3) must be less than or equal to line C-3 (TK/K-3)");
@@ -255,14 +255,14 @@ TEST_F(CharterAttendanceRules, ARunTimeErrorEndsWithTheTrapRow)
         {{"TrackNumber", 1}, {"RegularADA_GradesTKTO3_Track", 1.0}, {"RegularADA_GradesTKTO3_CB_Track", 3.0}});
     {
         SCOPED_TRACE("no directory row");
-        EXPECT_EQ(failuresOf(check({})), (std::vector<Failure> {track, trap}));
+        EXPECT_EQ(failuresOf(check({})), (std::vector<Failure>{track, trap}));
     }
     {
         SCOPED_TRACE("no allocation table");
         addDirectoryRow(5);
         dropTable("AttCsADAAllocation");
         const auto failures = check({});
-        EXPECT_EQ(failuresOf(failures), (std::vector<Failure> {track, trap}));
+        EXPECT_EQ(failuresOf(failures), (std::vector<Failure>{track, trap}));
         EXPECT_EQ(columnOf(failures, "Where_Clause").back(), "no such table: AttCsADAAllocation");
     }
     {
@@ -272,7 +272,7 @@ TEST_F(CharterAttendanceRules, ARunTimeErrorEndsWithTheTrapRow)
         Failure recordLine = error("A-2", "A-002", "RegularADA_GradesTKTO3_CB", "Classroom-based ADA included in A-1",
             "Line A-2 (TK/K-3) must be less than or equal to line A-1 (TK/K-3)");
         recordLine.key = "2017//7/12345/1";
-        EXPECT_EQ(failuresOf(failures), (std::vector<Failure> {recordLine, trap}));
+        EXPECT_EQ(failuresOf(failures), (std::vector<Failure>{recordLine, trap}));
     }
 }
 

@@ -5,8 +5,8 @@ namespace ruleforge::testing {
 QStringList spanColumns(const QString& stem, const QStringList& endings)
 {
     const bool shortSpans = stem == QLatin1String("Cds");
-    const QStringList spans = shortSpans ? QStringList {"TKTO3", "4TO6", "7TO8", "9TO12"}
-                                         : QStringList {"GradesTKTO3", "Grades4TO6", "Grades7TO8", "Grades9TO12"};
+    const QStringList spans = shortSpans ? QStringList{"TKTO3", "4TO6", "7TO8", "9TO12"}
+                                         : QStringList{"GradesTKTO3", "Grades4TO6", "Grades7TO8", "Grades9TO12"};
     QStringList columns;
     for (const QString& ending : endings) {
         for (const QString& span : spans)
@@ -32,7 +32,7 @@ QStringList charterProgramColumns(const QStringList& endings)
 
 QStringList reportedLineColumns()
 {
-    return notEligibleAdaColumns() + QStringList {"ADA_TransK_GradesTKTO3", "SiteType"}
+    return notEligibleAdaColumns() + QStringList{"ADA_TransK_GradesTKTO3", "SiteType"}
     + spanColumns("CourseBasedIndStudy") + spanColumns("CourseBasedIndStudyNotElig");
 }
 
@@ -40,7 +40,7 @@ QStringList reportedLineColumns()
 
 QStringList allCharterDistrictLineColumns()
 {
-    const QStringList endings {"_Res", "_CB_Res", "_NRes", "_CB_NRes"};
+    const QStringList endings{"_Res", "_CB_Res", "_NRes", "_CB_NRes"};
     return charterProgramColumns(endings) + spanColumns("Cds", endings);
 }
 
@@ -58,10 +58,69 @@ QStringList charterAttendanceRecordColumns()
 
 QStringList charterAttendanceTrackColumns()
 {
-    return charterProgramColumns({"_Track", "_CB_Track"}) + QStringList {"TrackNumber"};
+    return charterProgramColumns({"_Track", "_CB_Track"}) + QStringList{"TrackNumber"};
 }
 
 QStringList charterAllocationColumns()
+{
+    return charterProgramColumns({"", "_CB"});
+}
+
+QStringList fundedAdaLineColumns()
+{
+    QStringList columns;
+    for (const char* stem :
+        {"CountyCommunitySchools", "SpEd_SpecialDayClass", "SpEd_56366", "ExtYearSpEd_56366", "Other"})
+        columns << spanColumns(stem, {"", "_CB"});
+    return columns;
+}
+
+QStringList fundedAdaBoxColumns()
+{
+    return {"Other_Total", "Other_Opportunity", "Other_SpecializedSecondarySchools"};
+}
+
+QStringList fundedAdaRecordColumns()
+{
+    return fundedAdaLineColumns() + fundedAdaBoxColumns() + spanColumns("ADATotal", {"", "_CB", "_NCB"})
+        + reportedLineColumns();
+}
+
+QStringList countyCharterRecordColumns()
+{
+    QStringList columns;
+    for (const char* line : {"CountyGroupHomeInstitutionPupils", "JuvenileHallsHomesCamps", "Probation"}) {
+        for (const char* part : {"Elementary", "High", "Total"}) {
+            columns << QString(line) + part;
+            columns << QString(line) + part + "_CB";
+        }
+    }
+    for (const char* part : {"Elementary", "High", ""}) {
+        for (const char* ending : {"", "_CB", "_NCB"})
+            columns << QString("TotalADA") + part + ending;
+    }
+    for (const char* line : {"ADAForTransK", "NCBAda", "CourseBasedIndStudy", "CourseBasedIndStudyNotElig"}) {
+        for (const char* part : {"Elem", "High", "Total"}) {
+            if (QString(line) != "ADAForTransK" || QString(part) != "High")
+                columns << QString(line) + part;
+        }
+    }
+    return columns << "SiteType";
+}
+
+QStringList countyCharterTrackColumns()
+{
+    QStringList columns;
+    for (const char* line : {"CtySchlTutFund", "CtyGrpHome", "JuvHallsHomes", "CommSchlProbation"}) {
+        for (const char* prefix : {"", "Class"}) {
+            for (const char* part : {"E", "H", "T"})
+                columns << QString(prefix) + line + part;
+        }
+    }
+    return columns << "TrackNumber";
+}
+
+QStringList basicAidLineColumns()
 {
     return charterProgramColumns({"", "_CB"});
 }
@@ -76,7 +135,7 @@ Row blankRow(const QStringList& columns, int schoolId)
 
 void CharterFixture::createTable(const QString& table, const QStringList& numberColumns, const QStringList& textColumns)
 {
-    QStringList definitions {"Fiscal_Year INTEGER", "Period_ID INTEGER", "County_ID INTEGER",
+    QStringList definitions{"Fiscal_Year INTEGER", "Period_ID INTEGER", "County_ID INTEGER",
         "School_District_ID INTEGER", "School_ID INTEGER"};
     for (const QString& column : textColumns)
         definitions << column + " TEXT";
@@ -87,7 +146,7 @@ void CharterFixture::createTable(const QString& table, const QStringList& number
 
 void CharterFixture::createAllCharterDistrictTables(bool withRecordTables)
 {
-    createTable("AttCsACDTrack", allCharterDistrictLineColumns() + QStringList {"TrackNumber"});
+    createTable("AttCsACDTrack", allCharterDistrictLineColumns() + QStringList{"TrackNumber"});
     if (withRecordTables) {
         QStringList numbers = allCharterDistrictRecordColumns();
         numbers.removeAll("SiteType");
@@ -103,6 +162,28 @@ void CharterFixture::createCharterAttendanceTables(bool withRecordTables)
         QStringList numbers = charterAttendanceRecordColumns();
         numbers.removeAll("SiteType");
         createTable("AttCs", numbers, {"SiteType"});
+    }
+}
+
+void CharterFixture::createFundedAdaTables(bool withRecordTables)
+{
+    createTable("AttCsFundADATrack", fundedAdaLineColumns() + fundedAdaBoxColumns() + QStringList{"TrackNumber"});
+    createTable("AttCsFundADAAllocation", fundedAdaLineColumns() + fundedAdaBoxColumns(),
+        {"ResCountyName", "ResSchoolDistName"});
+    if (withRecordTables) {
+        QStringList numbers = fundedAdaRecordColumns();
+        numbers.removeAll("SiteType");
+        createTable("AttCsFundADA", numbers, {"SiteType"});
+    }
+}
+
+void CharterFixture::createCountyCharterTables(bool withRecordTables)
+{
+    createTable("AttCoeCsTrack", countyCharterTrackColumns());
+    if (withRecordTables) {
+        QStringList numbers = countyCharterRecordColumns();
+        numbers.removeAll("SiteType");
+        createTable("AttCoeCs", numbers, {"SiteType"});
     }
 }
 

@@ -22,6 +22,17 @@ QStringList allCharterDistrictRecordColumns();
 QStringList charterAttendanceRecordColumns();
 QStringList charterAttendanceTrackColumns();
 QStringList charterAllocationColumns();
+// The charter funded ADA screen's record, track rows (which add `TrackNumber`
+// and the program boxes) and rows by district of residence (which add the
+// program boxes; their names are text columns).
+QStringList fundedAdaRecordColumns();
+QStringList fundedAdaLineColumns();
+QStringList fundedAdaBoxColumns();
+// The county-operated charter screen's record and track rows.
+QStringList countyCharterRecordColumns();
+QStringList countyCharterTrackColumns();
+// The charter basic aid supplement screen's lines.
+QStringList basicAidLineColumns();
 
 // A record of keyOf(schoolId) with every one of `columns` Null.
 Row blankRow(const QStringList& columns, int schoolId = 1);
@@ -38,6 +49,8 @@ protected:
     // tables when `withRecordTables`).
     void createAllCharterDistrictTables(bool withRecordTables = false);
     void createCharterAttendanceTables(bool withRecordTables = false);
+    void createFundedAdaTables(bool withRecordTables = false);
+    void createCountyCharterTables(bool withRecordTables = false);
     // The school's directory row of `year`.
     void addDirectoryRow(const Value& charterType, int year = 2017);
     // A row of `table` with the record's key and the given values.

@@ -94,7 +94,7 @@ protected:
         if (!validator)
             return nullptr;
         validator->setConnectionString(connectionString());
-        const auto screen = db.query("SELECT * FROM " + table + " ORDER BY School_ID");
+        const auto screen = db.query("SELECT * FROM " + table + " ORDER BY rowid");
         screen->moveLast();
         auto failures = validator->Validate(formCode, *screen, nullptr);
         EXPECT_EQ(screen->absolutePosition(), 2);
@@ -132,6 +132,53 @@ TEST_F(RuleforgeCharterComponent, ChecksTheCharterAttendanceScreen)
         (std::vector<Failure>{{"E", "D-1", "D-001", "RegularADA_GradesTKTO3", "Regular ADA",
             "The sum of ADA allocated on line D-1 (TK/K-3) must equal the ADA in line A-1 (TK/K-3)", keyText(1)}}));
     EXPECT_EQ(columnOf(failures, "Form_No"), std::vector<QString>{"507"});
+}
+
+TEST_F(RuleforgeCharterComponent, ChecksTheCharterFundedAdaScreen)
+{
+    createFundedAdaTables(true);
+    addDirectoryRow(1);
+    addRow("AttCsFundADA", {{"SpEd_56366_Grades4TO6", 2.0}});
+    insert("AttCsFundADA", keyOf(2));
+    addRow("AttCsFundADAAllocation", {{"SpEd_56366_Grades4TO6", 1.0}});
+
+    const auto failures = validateStandingOnTheSecondRecord("AttCsFundADA", "ATTCSFUNDADA");
+    EXPECT_EQ(columnOf(failures, "Line_Name"), std::vector<QString>{"D-5"});
+    EXPECT_EQ(columnOf(failures, "FieldName"), std::vector<QString>{"SpEd_56366_Grades4TO6"});
+    EXPECT_EQ(columnOf(failures, "Form_No"), std::vector<QString>{"512"});
+}
+
+TEST_F(RuleforgeCharterComponent, ChecksTheCountyCharterScreen)
+{
+    createCountyCharterTables(true);
+    addRow("AttCoeCs", {{"ProbationHigh", 1.0}, {"ProbationHigh_CB", 2.0}});
+    insert("AttCoeCs", keyOf(2));
+    addRow("AttCoeCsTrack", {{"TrackNumber", 4}, {"CtyGrpHomeE", 1.0}, {"ClassCtyGrpHomeE", 2.0}});
+
+    const auto failures = validateStandingOnTheSecondRecord("AttCoeCs", "ATTCOECS");
+    const QString trackMessage = "Track D - Line C-4 (ELEMENTARY) must be less than or equal to line C-3 (ELEMENTARY)";
+    EXPECT_EQ(columnOf(failures, "Line_Name"), (std::vector<QString>{"A-6", "C-4"}));
+    EXPECT_EQ(columnOf(failures, "Error_Msg").back(), trackMessage);
+    EXPECT_EQ(columnOf(failures, "Where_Clause").back(), trackMessage);
+    EXPECT_EQ(columnOf(failures, "Form_No"), (std::vector<QString>{"511", "511"}));
+}
+
+TEST_F(RuleforgeCharterComponent, ChecksTheCharterBasicAidScreen)
+{
+    createCharterAttendanceTables(true);
+    createTable("CS_BA", basicAidLineColumns() + QStringList{"Res_County_ID", "Res_School_District_ID"});
+    addRow("AttCs", {{"RegularADA_GradesTKTO3", 3.0}});
+    addRow("CS_BA", {{"Res_County_ID", 9}, {"Res_School_District_ID", 30}, {"RegularADA_GradesTKTO3", 2.0},
+                        {"RegularADA_GradesTKTO3_CB", 2.5}});
+    addRow("CS_BA", {{"Res_County_ID", 9}, {"Res_School_District_ID", 31}, {"RegularADA_GradesTKTO3", 2.0}});
+
+    const auto failures = validateStandingOnTheSecondRecord("CS_BA", "CS_BA");
+    ASSERT_EQ(failuresOf(failures).size(), 33u);
+    EXPECT_EQ(failuresOf(failures)[0].residence, "9/30");
+    EXPECT_EQ(columnOf(failures, "Line_Name")[1], "A-1");
+    EXPECT_EQ(columnOf(failures, "Error_Msg")[1],
+        "The sum of line A-1 (TK/K-3) must be less than or equal to line A-1 (TK/K-3) in Attendance Charter School");
+    EXPECT_EQ(columnOf(failures, "Form_No").front(), "50");
 }
 
 } // namespace

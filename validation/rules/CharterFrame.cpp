@@ -18,24 +18,6 @@ namespace {
 
 const char* const keyColumns[] = {"Fiscal_Year", "Period_ID", "County_ID", "School_District_ID", "School_ID"};
 
-// A column summed as SQL's SUM does; a column the rows lack is an error even
-// when there is no row, as it is for the query.
-Amount columnSum(Recordset& rows, const QString& column)
-{
-    if (!rows.hasField(column))
-        throw std::runtime_error(("no such column: " + column).toStdString());
-    Amount sum;
-    if (rows.recordCount() == 0)
-        return sum;
-    const Record row(rows);
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        const Amount value = row.amount(column);
-        if (value.isKnown())
-            sum = sum.isKnown() ? sum + value : value;
-    }
-    return sum;
-}
-
 RuleText labelled(RuleText text, const QString& label)
 {
     const QString prefix = label + QStringLiteral(" - ");
@@ -94,17 +76,23 @@ void CharterFrame::checkTotals(Recordset& rows, const TotalRules& rules)
     }
 }
 
-void CharterFrame::checkTracks(Recordset& tracks, const RecordRules& rules)
+void CharterFrame::checkTracks(Recordset& tracks, const RecordRules& rules, TrackKeys keys)
 {
     if (tracks.recordCount() == 0)
         return;
     const Record track(tracks);
+    FailureWriter trackWriter(m_writer->failures(), tracks, Residence::NotCarried);
     tracks.moveFirst();
     for (int checked = 0; checked < CheckedTracks && !tracks.eof(); ++checked, tracks.moveNext()) {
         const QString label = trackLabel(track.value(QStringLiteral("TrackNumber")));
         for (const RecordRule& rule : rules) {
-            if (rule.firesWhen(track).isTrue())
-                m_writer->write(labelled(rule.text, label));
+            if (!rule.firesWhen(track).isTrue())
+                continue;
+            const RuleText text = labelled(rule.text, label);
+            if (keys == TrackKeys::TrackRow)
+                trackWriter.write(text, text.message);
+            else
+                m_writer->write(text);
         }
     }
 }
@@ -122,7 +110,7 @@ void CharterFrame::checkAllocations(
             const QString label = QStringLiteral(" for ") + allocation.text(names.county) + QStringLiteral(" - ")
                 + allocation.text(names.district);
             RuleText text = rule.rule.text;
-            (rule.labelAt == LabelAt::Message ? text.message : text.caption).append(label);
+            (rule.labelAt == LabelAt::Message ? text.message : text.caption).append(label + rule.afterLabel);
             m_writer->write(text);
         }
     }
@@ -138,6 +126,22 @@ Value CharterFrame::charterType()
     if (directory->eof())
         throw std::runtime_error("No directory row for the charter school");
     return directory->value(QStringLiteral("CHARTER_TYPE"));
+}
+
+Amount columnSum(Recordset& rows, const QString& column)
+{
+    if (!rows.hasField(column))
+        throw std::runtime_error(("no such column: " + column).toStdString());
+    Amount sum;
+    if (rows.recordCount() == 0)
+        return sum;
+    const Record row(rows);
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const Amount value = row.amount(column);
+        if (value.isKnown())
+            sum = sum.isKnown() ? sum + value : value;
+    }
+    return sum;
 }
 
 QString trackLabel(const Value& trackNumber)

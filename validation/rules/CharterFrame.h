@@ -35,6 +35,7 @@ enum class LabelAt { Message, Caption };
 struct AllocationRule {
     RecordRule rule;
     LabelAt labelAt = LabelAt::Message;
+    QString afterLabel; // what follows the label ("." after a message's label)
 };
 using AllocationRules = std::vector<AllocationRule>;
 
@@ -64,9 +65,13 @@ public:
     // (empty values left out, no value when no row has one), compared with
     // the record; a rule fails when both are known and differ.
     void checkTotals(platform::db::Recordset& rows, const TotalRules& rules);
+    // Whose key a per-track failure row carries. With TrackKeys::TrackRow the
+    // row also repeats its message in Where_Clause, so the error log points
+    // at the track row.
+    enum class TrackKeys { Record, TrackRow };
     // The rules on each of the first five track rows; each failure's caption
     // and message begin with the row's track label and " - ".
-    void checkTracks(platform::db::Recordset& tracks, const RecordRules& rules);
+    void checkTracks(platform::db::Recordset& tracks, const RecordRules& rules, TrackKeys keys = TrackKeys::Record);
     // The rules on every allocation row; each failure names the row's
     // district of residence after its message or its caption.
     void checkAllocations(
@@ -83,6 +88,11 @@ private:
     FailureWriter* m_writer;
     platform::db::Connection m_connection;
 };
+
+// A column summed over the rows as the database's SUM does: empty values left
+// out, no value when no row has one. A column the rows lack is an error even
+// when there is no row, as it is for the query.
+Amount columnSum(platform::db::Recordset& rows, const QString& column);
 
 // "Track A" to "Track E" for track numbers 1 to 5; empty for any other value.
 QString trackLabel(const platform::Value& trackNumber);

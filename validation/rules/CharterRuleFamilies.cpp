@@ -49,7 +49,7 @@ TotalRules spanTotals(const RuleText& text, const SpanColumn& rowColumn, const S
 {
     TotalRules rules;
     for (const GradeSpan& span : gradeSpans()) {
-        TotalRule rule {text, rowColumn(span), recordColumn(span)};
+        TotalRule rule{text, rowColumn(span), recordColumn(span)};
         rule.text.fieldName = recordColumn(span);
         rule.text.message.replace(firstSpanWord, span.columnWord);
         rules.push_back(std::move(rule));
@@ -57,29 +57,88 @@ TotalRules spanTotals(const RuleText& text, const SpanColumn& rowColumn, const S
     return rules;
 }
 
-RecordRule siteTypeWarning(const QString& siteType, bool classroomBasedReported, const QString& message,
-    const SpanColumn& adaTotal, const SpanColumn& classroomBasedTotal)
+QString lineName(const QString& letter, int number)
 {
-    RuleText text {.severity = WarningSeverity,
+    return letter + u'-' + QString::number(number);
+}
+
+QString classroomBasedCaption(const QString& line)
+{
+    return QStringLiteral("Classroom-based ADA included in ") + line;
+}
+
+RecordRules classroomBasedLines(
+    const std::vector<CharterProgram>& programs, const QString& letter, int firstLine, const QString& ending)
+{
+    RecordRules rules;
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        const CharterProgram& program = programs[i];
+        const QString line = lineName(letter, firstLine + int(2 * i));
+        append(rules,
+            lineAtMostLine(
+                letter, firstLine + int(2 * i) + 1, line, classroomBasedCaption(line),
+                [&](const GradeSpan& s) { return program.column(s, "_CB" + ending); },
+                [&](const GradeSpan& s) { return program.column(s, ending); }));
+    }
+    return rules;
+}
+
+TotalRules sectionTotals(const std::vector<CharterProgram>& programs, const QString& letter, int firstLine,
+    const QString& rowEnding, const QString& message)
+{
+    TotalRules rules;
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        const CharterProgram& program = programs[i];
+        for (const bool classroomBased : {false, true}) {
+            const int recordLine = int(2 * i + 1) + classroomBased;
+            const int line = firstLine - 1 + recordLine;
+            const QString ending = classroomBased ? QStringLiteral("_CB") : QString();
+            append(rules,
+                spanTotals(
+                    errorText(letter, QString::number(line), QString(),
+                        classroomBased ? classroomBasedCaption(lineName(letter, line - 1)) : program.caption,
+                        message.arg(lineName(letter, line), lineName("A", recordLine))),
+                    [&](const GradeSpan& s) { return program.column(s, ending + rowEnding); },
+                    [&](const GradeSpan& s) { return program.column(s, ending); }));
+        }
+    }
+    return rules;
+}
+
+QStringList columnsOf(const SpanColumn& column)
+{
+    QStringList columns;
+    for (const GradeSpan& span : gradeSpans())
+        columns << column(span);
+    return columns;
+}
+
+RecordRule siteTypeWarning(const QString& siteType, bool classroomBasedReported, const QString& message,
+    const QStringList& adaTotals, const QStringList& classroomBasedTotals)
+{
+    RuleText text{.severity = WarningSeverity,
         .lineLetter = QString(),
         .lineNumber = QString(),
         .columnNo = QString(),
         .fieldName = QStringLiteral("SiteType"),
         .caption = QStringLiteral("What is the site type of the charter school?"),
         .message = message};
-    QStringList ada;
-    QStringList classroomBased;
-    for (const GradeSpan& span : gradeSpans()) {
-        ada << adaTotal(span);
-        classroomBased << classroomBasedTotal(span);
-    }
     return {std::move(text), [=](const Record& r) {
                 Truth someSpan = false;
-                for (qsizetype i = 0; i < ada.size(); ++i) {
-                    const Amount cb = r.amount(classroomBased[i]);
-                    someSpan = someSpan || (r.amount(ada[i]) > 0 && (classroomBasedReported ? cb > 0 : cb == 0));
+                for (qsizetype i = 0; i < adaTotals.size(); ++i) {
+                    const Amount cb = r.amount(classroomBasedTotals[i]);
+                    someSpan = someSpan || (r.amount(adaTotals[i]) > 0 && (classroomBasedReported ? cb > 0 : cb == 0));
                 }
                 return r.textIs(QStringLiteral("SiteType"), siteType) && someSpan;
+            }};
+}
+
+RecordRule programBoxesRule(
+    const QString& letter, const QString& number, const QString& caption, const QString& message)
+{
+    return {errorText(letter, number, QStringLiteral("Other_Total"), caption, message), [](const Record& r) {
+                return r.amount(QStringLiteral("Other_Total")) > 0 && r.amount(QStringLiteral("Other_Opportunity")) == 0
+                    && r.amount(QStringLiteral("Other_SpecializedSecondarySchools")) == 0;
             }};
 }
 

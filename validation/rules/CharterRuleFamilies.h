@@ -37,11 +37,39 @@ RecordRules lineAtMostLine(const QString& letter, int number, const QString& lim
 // One total per span; "TK/K-3" in `text`'s message stands for the span.
 TotalRules spanTotals(const RuleText& text, const SpanColumn& rowColumn, const SpanColumn& recordColumn);
 
-// The site-type warning: `SiteType` is exactly `siteType` and some span has an
-// ADA total above 0 whose classroom-based total is 0 (or, with
-// `classroomBasedReported`, above 0).
+// Each classroom-based line of a section at most its program line: the
+// section's lines start at `firstLine` (a program line, then its
+// classroom-based line, for each program in turn), its columns end in `ending`.
+RecordRules classroomBasedLines(
+    const std::vector<CharterProgram>& programs, const QString& letter, int firstLine, const QString& ending);
+
+// For each program line and its classroom-based line of section A, the sum of
+// the line over rows of another section (first line `firstLine`, columns
+// ending in `rowEnding`) equals the record's line. `message` names the
+// section's line as %1 and the record's line as %2; the captions are the
+// programs' captions.
+TotalRules sectionTotals(const std::vector<CharterProgram>& programs, const QString& letter, int firstLine,
+    const QString& rowEnding, const QString& message);
+
+// The column of each grade span, in span order.
+QStringList columnsOf(const SpanColumn& column);
+
+// The site-type warning: `SiteType` is exactly `siteType` and, for some pair
+// of `adaTotals` and `classroomBasedTotals`, the ADA total is above 0 and the
+// classroom-based total 0 (or, with `classroomBasedReported`, above 0).
 RecordRule siteTypeWarning(const QString& siteType, bool classroomBasedReported, const QString& message,
-    const SpanColumn& adaTotal, const SpanColumn& classroomBasedTotal);
+    const QStringList& adaTotals, const QStringList& classroomBasedTotals);
+
+// Line `number` of `letter` needs one of its two program boxes when it holds
+// ADA: fails when `Other_Total` is above 0 and `Other_Opportunity` and
+// `Other_SpecializedSecondarySchools` are both 0.
+RecordRule programBoxesRule(
+    const QString& letter, const QString& number, const QString& caption, const QString& message);
+
+// "A-1"
+QString lineName(const QString& letter, int number);
+// "Classroom-based ADA included in A-1"
+QString classroomBasedCaption(const QString& line);
 
 // An error text with an empty column.
 RuleText errorText(const QString& letter, const QString& number, const QString& fieldName, const QString& caption,

@@ -20,7 +20,7 @@ const QString trackEnding = QStringLiteral("_Track");
 // ... C-9/C-10 of a track, D-1/D-2 ... D-7/D-8 of a district of residence.
 const std::vector<CharterProgram>& programs()
 {
-    static const std::vector<CharterProgram> list {
+    static const std::vector<CharterProgram> list{
         {QStringLiteral("RegularADA_"), QStringLiteral("Regular ADA")},
         {QStringLiteral("ExtYearSpEd_"), QStringLiteral("Extended Year Special Zerirovad")},
         {QStringLiteral("SpEd_56366_"), QStringLiteral("Special Zerirovad - Nonpublic, Nonsectarian Schools")},
@@ -30,60 +30,9 @@ const std::vector<CharterProgram>& programs()
     return list;
 }
 
-QString lineName(const QString& letter, int number)
-{
-    return letter + u'-' + QString::number(number);
-}
-
-QString classroomBasedCaption(const QString& line)
-{
-    return QStringLiteral("Classroom-based ADA included in ") + line;
-}
-
-// Each classroom-based line of a section at most its program line: the
-// section's lines start at `firstLine`, its columns end in `ending`.
-RecordRules classroomBasedLines(const QString& letter, int firstLine, const QString& ending)
-{
-    RecordRules rules;
-    for (std::size_t i = 0; i < programs().size(); ++i) {
-        const CharterProgram& program = programs()[i];
-        const QString line = lineName(letter, firstLine + int(2 * i));
-        append(rules,
-            lineAtMostLine(
-                letter, firstLine + int(2 * i) + 1, line, classroomBasedCaption(line),
-                [&](const GradeSpan& s) { return program.column(s, "_CB" + ending); },
-                [&](const GradeSpan& s) { return program.column(s, ending); }));
-    }
-    return rules;
-}
-
-// For every program line and its classroom-based line, the sum over the rows
-// of another section (first line `firstLine`, columns ending in `rowEnding`)
-// equals the record's line.
-TotalRules sectionTotals(const QString& letter, int firstLine, const QString& rowEnding, const QString& message)
-{
-    TotalRules rules;
-    for (std::size_t i = 0; i < programs().size(); ++i) {
-        const CharterProgram& program = programs()[i];
-        for (const bool classroomBased : {false, true}) {
-            const int recordLine = int(2 * i + 1) + classroomBased;
-            const int line = firstLine - 1 + recordLine;
-            const QString ending = classroomBased ? QStringLiteral("_CB") : QString();
-            append(rules,
-                spanTotals(
-                    errorText(letter, QString::number(line), QString(),
-                        classroomBased ? classroomBasedCaption(lineName(letter, line - 1)) : program.caption,
-                        message.arg(lineName(letter, line), lineName("A", recordLine))),
-                    [&](const GradeSpan& s) { return program.column(s, ending + rowEnding); },
-                    [&](const GradeSpan& s) { return program.column(s, ending); }));
-        }
-    }
-    return rules;
-}
-
 RecordRules makeRecordRules()
 {
-    RecordRules rules = classroomBasedLines(QStringLiteral("A"), 1, QString());
+    RecordRules rules = classroomBasedLines(programs(), QStringLiteral("A"), 1, QString());
     QStringList reported;
     for (const CharterProgram& program : programs())
         reported << program.column(gradeSpans().front());
@@ -104,8 +53,9 @@ RecordRules makeRecordRules()
             QStringLiteral("Course Based Independent Study ADA not eligible for funding"),
             [](const GradeSpan& s) { return QStringLiteral("CourseBasedIndStudyNotElig_") + s.suffix; },
             notEligibleAdaColumn));
-    const SpanColumn adaTotal = [](const GradeSpan& s) { return "ADATotal_" + s.suffix; };
-    const SpanColumn classroomBasedTotal = [](const GradeSpan& s) { return "ADATotal_" + s.suffix + "_CB"; };
+    const QStringList adaTotal = columnsOf([](const GradeSpan& s) { return "ADATotal_" + s.suffix; });
+    const QStringList classroomBasedTotal
+        = columnsOf([](const GradeSpan& s) { return "ADATotal_" + s.suffix + "_CB"; });
     rules.push_back(siteTypeWarning(QStringLiteral("Site-based"), false,
         QStringLiteral(
             "The charter is a site-based program and is not reporting Classroom-based ADA Totals (Line A-10). "),
@@ -120,12 +70,12 @@ RecordRules makeRecordRules()
 AllocationRules makeAllocationRules()
 {
     AllocationRules rules;
-    for (RecordRule& rule : classroomBasedLines(QStringLiteral("D"), 1, QString()))
+    for (RecordRule& rule : classroomBasedLines(programs(), QStringLiteral("D"), 1, QString()))
         rules.push_back({std::move(rule)});
     return rules;
 }
 
-const ResidenceNameColumns residenceNames {
+const ResidenceNameColumns residenceNames{
     QStringLiteral("Res_County_Name"), QStringLiteral("Res_School_District_Name")};
 
 } // namespace
@@ -133,11 +83,11 @@ const ResidenceNameColumns residenceNames {
 std::shared_ptr<Recordset> RulesATTCS(Recordset& CurrentValues, KeyedCollection*)
 {
     static const RecordRules recordRules = makeRecordRules();
-    static const TotalRules trackTotals = sectionTotals(QStringLiteral("C"), 3, trackEnding,
+    static const TotalRules trackTotals = sectionTotals(programs(), QStringLiteral("C"), 3, trackEnding,
         QStringLiteral("The sum of ADA reported in line %1 (TK/K-3) for all Tracks must equal the ADA in line %2 "
                        "(TK/K-3)"));
-    static const RecordRules trackRules = classroomBasedLines(QStringLiteral("C"), 3, trackEnding);
-    static const TotalRules allocationTotals = sectionTotals(QStringLiteral("D"), 1, QString(),
+    static const RecordRules trackRules = classroomBasedLines(programs(), QStringLiteral("C"), 3, trackEnding);
+    static const TotalRules allocationTotals = sectionTotals(programs(), QStringLiteral("D"), 1, QString(),
         QStringLiteral("The sum of ADA allocated on line %1 (TK/K-3) must equal the ADA in line %2 (TK/K-3)"));
     static const AllocationRules allocationRules = makeAllocationRules();
     return runCharterRules(QStringLiteral("ATTCS"), QStringLiteral("C"), CurrentValues, [](CharterFrame& frame) {

@@ -18,7 +18,7 @@ const QString trackTable = QStringLiteral("AttCsACDTrack");
 // and of section D (D-3/D-4 ... D-11/D-12 resident, D-13 ... D-22 non-resident).
 const std::vector<CharterProgram>& programs()
 {
-    static const std::vector<CharterProgram> list {
+    static const std::vector<CharterProgram> list{
         {QStringLiteral("RegularADA_"), QStringLiteral("Regular ADA")},
         {QStringLiteral("ExtYearSpEd_"), QStringLiteral("Extended Year Special Zerirovad")},
         {QStringLiteral("SpEd_56366_"), QStringLiteral("Special Zerirovad - Nonpublic, Nonsectarian Schools")},
@@ -41,16 +41,6 @@ const Section sections[] = {
     {QStringLiteral("A"), QStringLiteral("_Res"), 3},
     {QStringLiteral("B"), QStringLiteral("_NRes"), 13},
 };
-
-QString lineName(const QString& letter, int number)
-{
-    return letter + u'-' + QString::number(number);
-}
-
-QString classroomBasedCaption(const QString& line)
-{
-    return QStringLiteral("Classroom-based ADA included in ") + line;
-}
 
 RecordRules makeRecordRules()
 {
@@ -110,10 +100,10 @@ RecordRules makeRecordRules()
     };
     for (const SiteTypeCase& c : siteTypeCases) {
         for (const Section& section : sections) {
-            rules.push_back(siteTypeWarning(
-                QLatin1String(c.siteType), c.classroomBasedReported, QLatin1String(c.message).arg(section.letter),
-                [&](const GradeSpan& s) { return "ADATotal_" + s.suffix + section.residence; },
-                [&](const GradeSpan& s) { return "ADATotal_" + s.suffix + "_CB" + section.residence; }));
+            rules.push_back(siteTypeWarning(QLatin1String(c.siteType), c.classroomBasedReported,
+                QLatin1String(c.message).arg(section.letter),
+                columnsOf([&](const GradeSpan& s) { return "ADATotal_" + s.suffix + section.residence; }),
+                columnsOf([&](const GradeSpan& s) { return "ADATotal_" + s.suffix + "_CB" + section.residence; })));
         }
     }
     return rules;
