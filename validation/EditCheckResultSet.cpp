@@ -59,23 +59,29 @@ void AddError(Recordset& ErrorRecordset, const QString& LineLetter, const QStrin
 {
     Recordset& rs = ErrorRecordset;
     tryStep([&] { rs.addNew(); });
-    tryStep([&] { rs.setValue(QStringLiteral("Line_Name"), LineLetter.trimmed() + u'-' + LineNumber.trimmed()); });
+    tryStep([&] { SetErrorText(rs, QStringLiteral("Line_Name"), LineLetter.trimmed() + u'-' + LineNumber.trimmed()); });
     // The number keeps its blanks here: the last three characters of "00" & number.
     tryStep([&] {
-        rs.setValue(
-            QStringLiteral("Line_Name2"), LineLetter.trimmed() + u'-' + (QStringLiteral("00") + LineNumber).right(3));
+        SetErrorText(rs, QStringLiteral("Line_Name2"),
+            LineLetter.trimmed() + u'-' + (QStringLiteral("00") + LineNumber).right(3));
     });
-    tryStep([&] { rs.setValue(QStringLiteral("Column_No"), ColumnNo); });
-    tryStep([&] { rs.setValue(QStringLiteral("Caption"), Caption); });
-    tryStep([&] { rs.setValue(QStringLiteral("Error_Type"), ErrorType); });
+    tryStep([&] { SetErrorText(rs, QStringLiteral("Column_No"), ColumnNo); });
+    tryStep([&] { SetErrorText(rs, QStringLiteral("Caption"), Caption); });
+    tryStep([&] { SetErrorText(rs, QStringLiteral("Error_Type"), ErrorType); });
     tryStep([&] { rs.setValue(QStringLiteral("Error_Check"), QStringLiteral(".")); });
-    tryStep([&] { rs.setValue(QStringLiteral("Where_Clause"), CurrentWhereClause()); });
-    tryStep([&] { rs.setValue(QStringLiteral("Where_Clause_Description"), CurrentWhereClause()); });
+    tryStep([&] { SetErrorText(rs, QStringLiteral("Where_Clause"), CurrentWhereClause()); });
+    tryStep([&] { SetErrorText(rs, QStringLiteral("Where_Clause_Description"), CurrentWhereClause()); });
     tryStep([&] { rs.setValue(QStringLiteral("Form_No"), Value(CurrentFormNo())); });
-    tryStep([&] { rs.setValue(QStringLiteral("FieldName"), FieldName); });
-    tryStep([&] { rs.setValue(QStringLiteral("Table_Name"), CurrentTableName()); });
+    tryStep([&] { SetErrorText(rs, QStringLiteral("FieldName"), FieldName); });
+    tryStep([&] { SetErrorText(rs, QStringLiteral("Table_Name"), CurrentTableName()); });
     // Each append completes its row, so the next addNew cannot lose it.
     tryStep([&] { rs.update(); });
+}
+
+void SetErrorText(Recordset& ErrorRecordset, const QString& field, const QString& text)
+{
+    const int size = ErrorRecordset.fieldDefinition(ErrorRecordset.fieldIndex(field)).definedSize;
+    ErrorRecordset.setValue(field, size > 0 ? text.left(size) : text);
 }
 
 void CopyErrorKeys(const Recordset& CurrentValues, Recordset& ErrorRecordset)

@@ -27,10 +27,16 @@ std::unique_ptr<platform::db::Recordset> CreateErrorRecordset();
 // Appends a row and leaves it current. Fills Line_Name ("A-10"), Line_Name2
 // ("A-010"), Column_No, Caption, Error_Type, Error_Check ("."), Where_Clause
 // and Where_Clause_Description (the current where text), Form_No, FieldName
-// and Table_Name (the current form code). Never throws: a step that fails
+// and Table_Name (the current form code), each text cut to its field's size
+// (SetErrorText). Never throws: a step that fails
 // leaves its field Null and the others are still written.
 void AddError(platform::db::Recordset& ErrorRecordset, const QString& LineLetter, const QString& LineNumber,
     const QString& ColumnNo, const QString& ErrorType, const QString& FieldName, const QString& Caption);
+
+// Writes a text into a field of the current row, cut to the field's declared
+// size (255 for Error_Msg, 512 for Caption ...), so that a long message never
+// costs its row where a store keeps only that many characters.
+void SetErrorText(platform::db::Recordset& ErrorRecordset, const QString& field, const QString& text);
 
 // Copies the key (Fiscal_Year, Period_ID, County_ID, School_District_ID,
 // School_ID) of the current record of CurrentValues into the current row of

@@ -9,8 +9,9 @@ namespace platform::db {
 class Recordset;
 }
 
-// Rule sets of the charter screens. They hold no rules yet: each returns an
-// empty EditCheckResultSet, so these screens pass their edit check.
+// Rule sets of the charter screens. Each returns an EditCheckResultSet with
+// one row per failing rule, and ends with an unexpected-error row when a
+// run-time error (a missing table or column, a Null key) stops it.
 namespace ruleforge::modAttendanceCharter {
 
 std::shared_ptr<platform::db::Recordset> RulesATTCOECS(

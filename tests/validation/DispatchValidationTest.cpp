@@ -120,16 +120,11 @@ TEST_F(Dispatch, ACodeMissingFromTheCatalogueGivesFormNumberZero)
     EXPECT_EQ(columnOf(failures, "Form_No"), std::vector<QString>{"0"});
 }
 
-TEST_F(Dispatch, CodesWithoutRulesGiveNoRecordsetAndCharterCodesAnEmptyOne)
+TEST_F(Dispatch, CodesWithoutRulesGiveNoRecordset)
 {
     const auto records = recordsOf({keyOf()});
     EXPECT_EQ(DispatchValidation("NOSUCHSCREEN", *records, nullptr), nullptr);
     EXPECT_EQ(modGeneralRoutines::CurrentTableName(), "NOSUCHSCREEN");
-    for (const char* charter : {"ATTCOECS", "ATTCSFUNDADA", "ATTCSACD", "attcs", "CS_BA"}) {
-        const auto failures = DispatchValidation(charter, *records, nullptr);
-        ASSERT_NE(failures, nullptr) << charter;
-        EXPECT_EQ(failures->recordCount(), 0) << charter;
-    }
 }
 
 TEST_F(Dispatch, ADatabaseThatCannotBeOpenedFailsTheCall)

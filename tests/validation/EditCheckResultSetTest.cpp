@@ -97,6 +97,22 @@ TEST(AddError, AppendsEachRowAfterTheLastAndLeavesItCurrent)
     EXPECT_EQ(columnOf(failures, "Line_Name"), (std::vector<QString>{"B-5", "B-6"}));
 }
 
+TEST(AddError, CutsLongTextsToTheirFieldsAndKeepsTheRow)
+{
+    const auto failures = CreateErrorRecordset();
+    setCallState(QString(40, u'T'), 0, QString(300, u'W'));
+    AddError(*failures, "A", "1", "", "E", QString(256, u'F'), QString(513, u'C'));
+    SetErrorText(*failures, "Error_Msg", QString(254, u'M') + "xyz");
+    failures->update();
+    ASSERT_EQ(failures->recordCount(), 1);
+    EXPECT_EQ(failures->value("Caption").toString(), QString(512, u'C'));
+    EXPECT_EQ(failures->value("FieldName").toString(), QString(255, u'F'));
+    EXPECT_EQ(failures->value("Table_Name").toString(), QString(30, u'T'));
+    EXPECT_EQ(failures->value("Where_Clause_Description").toString(), QString(255, u'W'));
+    EXPECT_EQ(failures->value("Error_Msg").toString(), QString(254, u'M') + "x");
+    setCallState("", 0, "");
+}
+
 TEST(CopyErrorKeys, CopiesTheCurrentRecordsKeyAndFailsWithoutOne)
 {
     const auto records = recordsOf({keyOf(1), keyOf(2, 3)});

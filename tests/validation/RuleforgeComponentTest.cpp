@@ -1,5 +1,6 @@
 // The built component, created by class name from the build's component
 // folder the way the program creates it, running a screen's edit check.
+#include "CharterFixture.h"
 #include "RuleTestSupport.h"
 
 #include "platform/component/ComponentFactory.h"
@@ -74,6 +75,110 @@ TEST_F(RuleforgeComponent, AFailingRuleSetFailsTheCallAndACodeWithoutRulesGivesN
 
     QString unknown = "NOSUCHSCREEN";
     EXPECT_EQ(validator->Validate(unknown, *screen, nullptr), nullptr);
+}
+
+class RuleforgeCharterComponent : public CharterFixture {
+protected:
+    void SetUp() override
+    {
+        CharterFixture::SetUp();
+        platform::component::setComponentFolder(VENTRASOL_COMPONENT_DIR);
+    }
+
+    // Checks `formCode` over the screen's two saved records while the screen
+    // stands on the second: the rules read the first, the screen stays put.
+    std::shared_ptr<Recordset> validateStandingOnTheSecondRecord(const QString& table, QString formCode)
+    {
+        const auto validator = createObject<clsValidate>("Ruleforge.clsValidate");
+        EXPECT_NE(validator, nullptr);
+        if (!validator)
+            return nullptr;
+        validator->setConnectionString(connectionString());
+        const auto screen = db.query("SELECT * FROM " + table + " ORDER BY rowid");
+        screen->moveLast();
+        auto failures = validator->Validate(formCode, *screen, nullptr);
+        EXPECT_EQ(screen->absolutePosition(), 2);
+        return failures;
+    }
+};
+
+TEST_F(RuleforgeCharterComponent, ChecksTheAllCharterDistrictScreen)
+{
+    createAllCharterDistrictTables(true);
+    addRow("AttCsACD", {{"RegularADA_GradesTKTO3_Res", 1.0}, {"RegularADA_GradesTKTO3_CB_Res", 2.0}});
+    insert("AttCsACD", with(keyOf(2), {{"RegularADA_GradesTKTO3_Res", 1.0}, {"RegularADA_GradesTKTO3_CB_Res", 9.0}}));
+    addRow("AttCsACDTrack", {{"TrackNumber", 1}, {"RegularADA_GradesTKTO3_Res", 3.0}});
+
+    const auto failures = validateStandingOnTheSecondRecord("AttCsACD", "ATTCSACD");
+    EXPECT_EQ(columnOf(failures, "Line_Name"), (std::vector<QString>{"A-2", "D-3"}));
+    EXPECT_EQ(columnOf(failures, "Form_No"), (std::vector<QString>{"41", "41"}));
+    EXPECT_EQ(columnOf(failures, "Table_Name"), (std::vector<QString>{"ATTCSACD", "ATTCSACD"}));
+    EXPECT_EQ(columnOf(failures, "Where_Clause").back(),
+        "Fiscal_Year = 2017 AND Period_ID = 2 AND County_ID = 7 AND School_District_ID = 12345 AND School_ID = 1");
+    EXPECT_EQ(failuresOf(failures).back().key, keyText(1));
+}
+
+TEST_F(RuleforgeCharterComponent, ChecksTheCharterAttendanceScreen)
+{
+    createCharterAttendanceTables(true);
+    addDirectoryRow(5);
+    addRow("AttCs", {{"RegularADA_GradesTKTO3", 2.0}, {"SiteType", "Site-based"}});
+    insert("AttCs", with(keyOf(2), {{"RegularADA_GradesTKTO3", 9.0}}));
+    addRow("AttCsADAAllocation",
+        {{"Res_County_Name", "Birch"}, {"Res_School_District_Name", "Alder"}, {"RegularADA_GradesTKTO3", 1.0}});
+
+    const auto failures = validateStandingOnTheSecondRecord("AttCs", "ATTCS");
+    EXPECT_EQ(failuresOf(failures),
+        (std::vector<Failure>{{"E", "D-1", "D-001", "RegularADA_GradesTKTO3", "Regular ADA",
+            "The sum of ADA allocated on line D-1 (TK/K-3) must equal the ADA in line A-1 (TK/K-3)", keyText(1)}}));
+    EXPECT_EQ(columnOf(failures, "Form_No"), std::vector<QString>{"507"});
+}
+
+TEST_F(RuleforgeCharterComponent, ChecksTheCharterFundedAdaScreen)
+{
+    createFundedAdaTables(true);
+    addDirectoryRow(1);
+    addRow("AttCsFundADA", {{"SpEd_56366_Grades4TO6", 2.0}});
+    insert("AttCsFundADA", keyOf(2));
+    addRow("AttCsFundADAAllocation", {{"SpEd_56366_Grades4TO6", 1.0}});
+
+    const auto failures = validateStandingOnTheSecondRecord("AttCsFundADA", "ATTCSFUNDADA");
+    EXPECT_EQ(columnOf(failures, "Line_Name"), std::vector<QString>{"D-5"});
+    EXPECT_EQ(columnOf(failures, "FieldName"), std::vector<QString>{"SpEd_56366_Grades4TO6"});
+    EXPECT_EQ(columnOf(failures, "Form_No"), std::vector<QString>{"512"});
+}
+
+TEST_F(RuleforgeCharterComponent, ChecksTheCountyCharterScreen)
+{
+    createCountyCharterTables(true);
+    addRow("AttCoeCs", {{"ProbationHigh", 1.0}, {"ProbationHigh_CB", 2.0}});
+    insert("AttCoeCs", keyOf(2));
+    addRow("AttCoeCsTrack", {{"TrackNumber", 4}, {"CtyGrpHomeE", 1.0}, {"ClassCtyGrpHomeE", 2.0}});
+
+    const auto failures = validateStandingOnTheSecondRecord("AttCoeCs", "ATTCOECS");
+    const QString trackMessage = "Track D - Line C-4 (ELEMENTARY) must be less than or equal to line C-3 (ELEMENTARY)";
+    EXPECT_EQ(columnOf(failures, "Line_Name"), (std::vector<QString>{"A-6", "C-4"}));
+    EXPECT_EQ(columnOf(failures, "Error_Msg").back(), trackMessage);
+    EXPECT_EQ(columnOf(failures, "Where_Clause").back(), trackMessage);
+    EXPECT_EQ(columnOf(failures, "Form_No"), (std::vector<QString>{"511", "511"}));
+}
+
+TEST_F(RuleforgeCharterComponent, ChecksTheCharterBasicAidScreen)
+{
+    createCharterAttendanceTables(true);
+    createTable("CS_BA", basicAidLineColumns() + QStringList{"Res_County_ID", "Res_School_District_ID"});
+    addRow("AttCs", {{"RegularADA_GradesTKTO3", 3.0}});
+    addRow("CS_BA", {{"Res_County_ID", 9}, {"Res_School_District_ID", 30}, {"RegularADA_GradesTKTO3", 2.0},
+                        {"RegularADA_GradesTKTO3_CB", 2.5}});
+    addRow("CS_BA", {{"Res_County_ID", 9}, {"Res_School_District_ID", 31}, {"RegularADA_GradesTKTO3", 2.0}});
+
+    const auto failures = validateStandingOnTheSecondRecord("CS_BA", "CS_BA");
+    ASSERT_EQ(failuresOf(failures).size(), 33u);
+    EXPECT_EQ(failuresOf(failures)[0].residence, "9/30");
+    EXPECT_EQ(columnOf(failures, "Line_Name")[1], "A-1");
+    EXPECT_EQ(columnOf(failures, "Error_Msg")[1],
+        "The sum of line A-1 (TK/K-3) must be less than or equal to line A-1 (TK/K-3) in Attendance Charter School");
+    EXPECT_EQ(columnOf(failures, "Form_No").front(), "50");
 }
 
 } // namespace

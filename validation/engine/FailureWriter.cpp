@@ -25,8 +25,8 @@ void FailureWriter::write(const RuleText& text, const std::optional<QString>& wh
             QStringLiteral("Res_School_District_ID"), m_currentValues->value(QStringLiteral("RES_SCHOOL_DISTRICT_ID")));
     }
     if (whereClause)
-        m_failures->setValue(QStringLiteral("Where_Clause"), *whereClause);
-    m_failures->setValue(QStringLiteral("Error_Msg"), text.message);
+        modGeneralRoutines::SetErrorText(*m_failures, QStringLiteral("Where_Clause"), *whereClause);
+    modGeneralRoutines::SetErrorText(*m_failures, QStringLiteral("Error_Msg"), text.message);
     modGeneralRoutines::CopyErrorKeys(*m_currentValues, *m_failures);
 }
 
