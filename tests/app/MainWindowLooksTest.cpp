@@ -52,6 +52,7 @@ TEST_F(MainWindowLooks, EveryHeaderAndEveryDateOfBothGridsShowsWhole)
         giveTheAttendanceScreenItsDates();
         window.Refresh_Forms_By_Category();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_THAT(tests::cutTexts(window), IsEmpty());
         EXPECT_THAT(tests::cutHeaders(*window.dgLEA), IsEmpty());
         EXPECT_THAT(tests::cutHeaders(*window.dgForms), IsEmpty());
         for (const char* date : {"LAST_MODIFIED_DATE", "LAST_EDIT_CHECK_DATE", "LAST_EXPORT_DATE", "LAST_IMPORT_DATE"}) {
