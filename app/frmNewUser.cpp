@@ -257,11 +257,12 @@ void frmNewUser::fitBoxes()
     const QList<QLineEdit*> boxes{txtContact, Combo1, Combo2, Combo3, txtPhone, txtFax, txtEmail};
     const QList<QComboBox*> lists{cboUserGroup, cboCounty, cboSDistId, cboSchool};
     const QFontMetrics metrics(txtContact->font());
+    const int cursorAndBearings
+        = 1 + std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
     int width = metrics.averageCharWidth() * BoxLeastCharacters;
     for (QLineEdit* box : boxes) {
         // What a line edit adds around its text: its size hint less the text it is sized for.
         const int around = box->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
-        const int cursorAndBearings = 1 + std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
         width = std::max(width, around + metrics.horizontalAdvance(box->displayText()) + cursorAndBearings);
     }
     for (QComboBox* list : lists)

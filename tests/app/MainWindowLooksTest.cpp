@@ -43,7 +43,7 @@ TEST_F(MainWindowLooks, EveryHeaderAndEveryDateOfBothGridsShowsWhole)
         {"Helen Stroud", nullptr, nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.contact);
+        SCOPED_TRACE(testing::Message() << c.contact << ", case " << (&c - cases));
         frmMain& window = logOnAs(c.contact);
         if (c.kind)
             (window.*c.kind)();
@@ -55,7 +55,8 @@ TEST_F(MainWindowLooks, EveryHeaderAndEveryDateOfBothGridsShowsWhole)
         EXPECT_THAT(tests::cutTexts(window), IsEmpty());
         EXPECT_THAT(tests::cutHeaders(*window.dgLEA), IsEmpty());
         EXPECT_THAT(tests::cutHeaders(*window.dgForms), IsEmpty());
-        for (const char* date : {"LAST_MODIFIED_DATE", "LAST_EDIT_CHECK_DATE", "LAST_EXPORT_DATE", "LAST_IMPORT_DATE"}) {
+        for (const char* date :
+            {"LAST_MODIFIED_DATE", "LAST_EDIT_CHECK_DATE", "LAST_EXPORT_DATE", "LAST_IMPORT_DATE"}) {
             const int column = window.dgForms->recordsetModel()->columnOf(QLatin1String(date));
             ASSERT_GE(column, 0) << date;
             EXPECT_THAT(tests::cutCells(*window.dgForms, column), IsEmpty());
