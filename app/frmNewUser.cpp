@@ -22,6 +22,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace app {
@@ -54,6 +56,8 @@ const QString FaxMask = QStringLiteral("(000) 000-0000;_");
 constexpr int PhoneMaskLength = 21;
 constexpr int FaxMaskLength = 14;
 constexpr int CompleteNumberDigits = 10;
+// The boxes are never narrower than this many characters of average width.
+constexpr int BoxLeastCharacters = 30;
 
 const QString DefaultListservAddress = QStringLiteral("quil-subscribe@lists.allotrix.example");
 
@@ -159,6 +163,8 @@ void frmNewUser::buildControls()
         list = static_cast<QComboBox*>(named(new QComboBox(stack), listName));
         display = static_cast<QLineEdit*>(named(new QLineEdit(stack), displayName));
         display->setReadOnly(true);
+        // One line high, as the boxes it holds, however wide the dialog grows.
+        stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         stack->addWidget(list);
         stack->addWidget(display);
         return stack;
@@ -224,6 +230,16 @@ void frmNewUser::buildControls()
     for (QLineEdit* box : {txtContact, txtPhone, txtFax, txtEmail})
         box->installEventFilter(this);
 
+    // The boxes widen to what they show or list, whenever that changes.
+    for (QLineEdit* box : {txtContact, Combo1, Combo2, Combo3, txtPhone, txtFax, txtEmail})
+        connect(box, &QLineEdit::textChanged, this, &frmNewUser::fitBoxes);
+    for (QComboBox* list : {cboUserGroup, cboCounty, cboSDistId, cboSchool}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        connect(list->model(), &QAbstractItemModel::rowsInserted, this, &frmNewUser::fitBoxes);
+        connect(list->model(), &QAbstractItemModel::modelReset, this, &frmNewUser::fitBoxes);
+    }
+    fitBoxes();
+
     connect(cboUserGroup, &QComboBox::currentIndexChanged, this, [this] {
         platform::errors::guardSlot(Module, QStringLiteral("cboUserGroup_Click"), [this] { cboUserGroup_Click(); });
     });
@@ -234,6 +250,27 @@ void frmNewUser::buildControls()
     connect(cmdCancel, &QPushButton::clicked, this,
         [this] { platform::errors::guardSlot(Module, QStringLiteral("cmdCancel_Click"), [this] { close(); }); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void frmNewUser::fitBoxes()
+{
+    const QList<QLineEdit*> boxes{txtContact, Combo1, Combo2, Combo3, txtPhone, txtFax, txtEmail};
+    const QList<QComboBox*> lists{cboUserGroup, cboCounty, cboSDistId, cboSchool};
+    const QFontMetrics metrics(txtContact->font());
+    const int cursorAndBearings
+        = 1 + std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+    int width = metrics.averageCharWidth() * BoxLeastCharacters;
+    for (QLineEdit* box : boxes) {
+        // What a line edit adds around its text: its size hint less the text it is sized for.
+        const int around = box->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+        width = std::max(width, around + metrics.horizontalAdvance(box->displayText()) + cursorAndBearings);
+    }
+    for (QComboBox* list : lists)
+        width = std::max(width, list->sizeHint().width());
+    for (QWidget* box : boxes)
+        box->setMinimumWidth(width);
+    for (QWidget* list : lists)
+        list->setMinimumWidth(width);
 }
 
 void frmNewUser::showEvent(QShowEvent* event)

@@ -100,6 +100,9 @@ private:
     void lblJoin_Click();
     bool contactKeyPress(int charCode);
     void showDisplayBoxes(bool county, bool district, bool school);
+    // Gives every box of the frame one width, wide enough for the longest
+    // text any of them shows or lists (the boxes stand in one column).
+    void fitBoxes();
     QString chosenGroup() const;
 
     QString m_mode;

@@ -44,6 +44,12 @@ QMenu* topMenu(QMenuBar* bar, const char* name, const char* caption, QAction*& a
 
 } // namespace
 
+void setCheckMark(QAction* item, bool on)
+{
+    item->setCheckable(on);
+    item->setChecked(on);
+}
+
 void MainMenus::build(QMenuBar* bar)
 {
     mnuFileMenu = topMenu(bar, "mnuFile", "&File", mnuFile);
@@ -51,14 +57,14 @@ void MainMenus::build(QMenuBar* bar)
     mnuNew_ImportASCII = item(mnuNew_ImportMenu, "mnuNew_ImportASCII", "&ASCII File");
     mnuNew_ImportCertified = item(mnuNew_ImportMenu, "mnuNew_ImportCertified", "&Certified Data");
     mnuNew_ExportMenu = submenu(mnuFileMenu, "mnuNew_Export", "&Export", mnuNew_Export);
-    mnuNew_ExportASCII = item(mnuNew_ExportMenu, "mnuNew_ExportASCII", "&ASCII File", true);
+    mnuNew_ExportASCII = item(mnuNew_ExportMenu, "mnuNew_ExportASCII", "&ASCII File");
     mnuNew_ExportCertified = item(mnuNew_ExportMenu, "mnuNew_ExportCertified", "&Certified Data");
     mnuNew_Sep1 = separator(mnuFileMenu, "mnuNew_Sep1");
     mnuNew_PrintMenu = submenu(mnuFileMenu, "mnuNew_Print", "&Print", mnuNew_Print);
     mnuNew_Reports = item(mnuNew_PrintMenu, "mnuNew_Reports", "&Reports");
-    mnuNew_BlankReports = item(mnuNew_PrintMenu, "mnuNew_BlankReports", "&Blank Reports", true);
+    mnuNew_BlankReports = item(mnuNew_PrintMenu, "mnuNew_BlankReports", "&Blank Reports");
     mnuNew_Certification = item(mnuNew_PrintMenu, "mnuNew_Certification", "&Certification");
-    mnunew_BlankCert = item(mnuNew_PrintMenu, "mnunew_BlankCert", "Blan&k Certification", true);
+    mnunew_BlankCert = item(mnuNew_PrintMenu, "mnunew_BlankCert", "Blan&k Certification");
     mnu_Coe_Certification = item(mnuNew_PrintMenu, "mnu_Coe_Certification", "COE C&ertification");
     mnuPrintCertExceptionMenu
         = submenu(mnuNew_PrintMenu, "mnuPrintCertException", "Certification E&xception", mnuPrintCertException);

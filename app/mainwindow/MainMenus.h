@@ -11,7 +11,9 @@ namespace app {
 // visibility and enabled state, through its menu action (the QAction member
 // of the same name). Check marks are set by hand: the period and LEA-kind
 // items are checkable but form no exclusive group, since a change of LEA kind
-// clears all five marks before it sets one.
+// clears all five marks before it sets one. The blank runs' items and the text
+// export are plain commands that show a mark only while one is set
+// (setCheckMark).
 //
 // At creation every entry is visible, enabled and unchecked, except
 // mnuNew_Sep1, mnuNew_BlankReports, mnuNew_Sep1s, mnuStatus, mnuTools_Sep1 and
@@ -89,5 +91,10 @@ struct MainMenus {
     QAction* mnuHelp_Help = nullptr;
     QAction* mnuHelp_About = nullptr;
 };
+
+// Sets or clears the check mark of a command that shows one only at times (a
+// blank run marks its item while it runs). Without its mark the item is a
+// plain command, not an empty check box.
+void setCheckMark(QAction* item, bool on);
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "platform/ui/RecordsetModel.h"
 #include "platform/ui/Twips.h"
 
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QMouseEvent>
 
@@ -36,17 +37,35 @@ RecordsetGrid::RecordsetGrid(QWidget* parent)
     verticalHeader()->viewport()->installEventFilter(this);
     horizontalHeader()->viewport()->installEventFilter(this);
     connect(m_model, &RecordsetModel::currentRowChanged, this, &RecordsetGrid::followRecordset);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &RecordsetGrid::fitColumns);
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this,
+        [this](Qt::Orientation orientation, int first, int last) {
+            for (int column = first; orientation == Qt::Horizontal && column <= last; ++column)
+                fitColumn(column);
+        });
+    // A changed row may show a date wider than its column.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        for (int column = from.column(); column <= to.column(); ++column) {
+            if (isColumnHidden(column))
+                continue;
+            int width = columnWidth(column);
+            for (int row = from.row(); row <= to.row(); ++row)
+                width = std::max(width, dateWidth(row, column));
+            if (width != columnWidth(column))
+                setColumnWidth(column, width);
+        }
+    });
 }
 
 RecordsetGrid::~RecordsetGrid() = default;
 
 void RecordsetGrid::setRecordset(platform::db::Recordset* recordset)
 {
+    m_leastWidths.clear();
     m_model->setRecordset(recordset);
-    for (int column = 0; column < m_model->columnCount(); ++column) {
+    for (int column = 0; column < m_model->columnCount(); ++column)
         setColumnHidden(column, false);
-        setColumnWidth(column, horizontalHeader()->defaultSectionSize());
-    }
+    fitColumns();
     followRecordset(m_model->currentRow());
 }
 
@@ -65,7 +84,8 @@ void RecordsetGrid::setColumnWidthTwips(const QString& fieldName, int twips)
         return;
     }
     setColumnHidden(column, false);
-    setColumnWidth(column, twipsToPixels(twips, screenScale(this)));
+    m_leastWidths.insert(column, twipsToPixels(twips, screenScale(this)));
+    fitColumn(column);
 }
 
 int RecordsetGrid::columnWidthTwips(const QString& fieldName) const
@@ -81,8 +101,10 @@ int RecordsetGrid::columnWidthTwips(const QString& fieldName) const
 void RecordsetGrid::setColumnVisible(const QString& fieldName, bool visible)
 {
     const int column = m_model->columnOf(fieldName);
-    if (column >= 0)
-        setColumnHidden(column, !visible);
+    if (column < 0)
+        return;
+    setColumnHidden(column, !visible);
+    fitColumn(column);
 }
 
 void RecordsetGrid::setColumnFormat(const QString& fieldName, const QString& format)
@@ -99,6 +121,34 @@ QString RecordsetGrid::columnCaption(const QString& fieldName) const
 {
     const int column = m_model->columnOf(fieldName);
     return column < 0 ? QString() : m_model->headerData(column, Qt::Horizontal).toString();
+}
+
+void RecordsetGrid::fitColumns()
+{
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        fitColumn(column);
+}
+
+void RecordsetGrid::fitColumn(int column)
+{
+    if (column < 0 || column >= m_model->columnCount() || isColumnHidden(column))
+        return;
+    int width = std::max(m_leastWidths.value(column, horizontalHeader()->defaultSectionSize()),
+        horizontalHeader()->sectionSizeHint(column));
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        width = std::max(width, dateWidth(row, column));
+    setColumnWidth(column, width);
+}
+
+int RecordsetGrid::dateWidth(int row, int column) const
+{
+    const platform::db::Recordset* recordset = m_model->recordset();
+    if (!recordset || recordset->valueAt(row + 1, column).type() != platform::Value::Type::Date)
+        return 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex index = m_model->index(row, column);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width() + (showGrid() ? 1 : 0);
 }
 
 int RecordsetGrid::firstVisibleRow() const

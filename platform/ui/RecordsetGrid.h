@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTableView>
 
 namespace platform::db {
@@ -23,6 +24,9 @@ class RecordsetModel;
 //
 // Column settings are by field name, widths in twips (0 hides a column);
 // binding another recordset forgets them, as the grid forgets its columns.
+// A width given, or the grid's default width, is the least a column gets: a
+// shown column widens to its header's text and to the full text of every date
+// it shows, so neither is cut.
 class RecordsetGrid : public QTableView {
     Q_OBJECT
 
@@ -77,8 +81,15 @@ protected:
 private:
     void followRecordset(int row);
     int firstVisibleRow() const;
+    // Widens a shown column to its least width, its header and its dates.
+    void fitColumn(int column);
+    void fitColumns();
+    // The width a cell of a date needs, 0 for a cell of any other value.
+    int dateWidth(int row, int column) const;
 
     RecordsetModel* m_model = nullptr;
+    // The least width of each column the recordset's binder gave one, in pixels.
+    QHash<int, int> m_leastWidths;
     int m_currentColumn = -1;
     bool m_following = false;
     bool m_pressed = false;

@@ -4,10 +4,12 @@
 #include "screens/district/ATT_SD/ctlATT_SD_3.h"
 
 #include "tests/screens/PageTestSupport.h"
+#include "tests/support/TextFits.h"
 
 #include <QDir>
 #include <QPixmap>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +28,9 @@ void photograph(const QString& name)
         host.box(field.name)->setValue(field.tag.isEmpty() ? 1234.5 : -98765.25);
     ASSERT_TRUE(host.show());
 
+    // What the picture shows must be whole: no caption or figure is cut.
+    EXPECT_THAT(tests::cutTexts(*host.page->canvas()), ::testing::IsEmpty());
+
     const QString folder = QStringLiteral(VENTRASOL_BINARY_DIR "/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QPixmap page = host.window.grab();
@@ -34,6 +39,36 @@ void photograph(const QString& name)
     EXPECT_TRUE(page.save(folder + u'/' + name + QStringLiteral(".png")));
     EXPECT_TRUE(canvas.save(folder + u'/' + name + QStringLiteral("-canvas.png")));
 }
+
+// The widest value a user can type into an entry box (seven digits before the
+// point), negative where the box takes a sign. Totals of such values stay
+// within it for any real district.
+double widestTypedValue(const platform::ui::GTMaskNum& box)
+{
+    constexpr int typedDigits = 7;
+    const QString nines = QString(std::min(box.digits(), typedDigits), u'9') + u'.' + QString(box.decimals(), u'9');
+    return (box.negativeAllowed() ? -1 : 1) * nines.toDouble();
+}
+
+// Every caption of a page, and every box holding the widest typed value,
+// shows whole at the page's design size with the fonts installed here.
+template <typename Page>
+void expectNothingCut()
+{
+    screens_test::PageHost<Page> host({900, 480});
+    core::clsGlobalParam context;
+    context.GradeEditLow = 0;
+    context.GradeEditHigh = 12;
+    host.page->SetLEAType(context);
+    for (const entry::FieldDescription& field : host.page->description().fields)
+        host.box(field.name)->setValue(widestTypedValue(*host.box(field.name)));
+    ASSERT_TRUE(host.show());
+    EXPECT_THAT(tests::cutTexts(*host.page->canvas()), ::testing::IsEmpty());
+}
+
+TEST(PageLooks, NothingIsCutOnTheRegularAdaPage) { expectNothingCut<screens::district::ctlATT_SD_1>(); }
+TEST(PageLooks, NothingIsCutOnTheOtherProgramsPage) { expectNothingCut<screens::district::ctlATT_SD_2>(); }
+TEST(PageLooks, NothingIsCutOnThePriorYearPage) { expectNothingCut<screens::district::ctlATT_SD_3>(); }
 
 TEST(PageScreenshot, RegularAda) { photograph<screens::district::ctlATT_SD_1>(QStringLiteral("ctlATT_SD_1")); }
 TEST(PageScreenshot, OtherPrograms) { photograph<screens::district::ctlATT_SD_2>(QStringLiteral("ctlATT_SD_2")); }

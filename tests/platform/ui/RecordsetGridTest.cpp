@@ -6,6 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/TextFits.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -154,12 +157,48 @@ TEST_F(RecordsetGridTest, WidthsAreTwipsAndZeroHides)
 
     grid.setRecordset(rs.get());
     EXPECT_FALSE(grid.isColumnHidden(1));
-    EXPECT_EQ(grid.columnWidth(2), grid.horizontalHeader()->defaultSectionSize());
+    EXPECT_EQ(grid.columnWidth(1), grid.horizontalHeader()->defaultSectionSize());
+    EXPECT_LT(grid.columnWidthTwips("DISTRICT_NAME"), 2500 - 15);
 
     // A recordset destroyed while shown leaves an empty grid.
     rs.reset();
     EXPECT_EQ(grid.recordsetModel()->rowCount(), 0);
     EXPECT_EQ(grid.recordset(), nullptr);
+}
+
+TEST_F(RecordsetGridTest, AColumnWidensToItsHeaderAndItsDatesButNeverBelowItsWidth)
+{
+    auto dated = Recordset::createInMemory({FieldDefinition("ID", FieldType::Long),
+        FieldDefinition("LAST_MODIFIED_DATE_OF_THE_SCREEN", FieldType::Long), FieldDefinition("ON", FieldType::Date),
+        FieldDefinition("NOTE", FieldType::Text, 100)});
+    dated->addNew();
+    dated->setValue(0, 1);
+    dated->setValue(1, 2);
+    dated->setValue(2, QDateTime(QDate(2017, 12, 19), QTime(8, 15, 32)));
+    dated->setValue(3, "A note far longer than any column of the grid is wide");
+    dated->update();
+    grid.setRecordset(dated.get());
+    EXPECT_THAT(tests::cutHeaders(grid), testing::IsEmpty());
+    EXPECT_THAT(tests::cutCells(grid, 2), testing::IsEmpty());
+    // Texts other than dates keep the column's width and may be cut.
+    EXPECT_EQ(grid.columnWidth(3), grid.horizontalHeader()->defaultSectionSize());
+    EXPECT_THAT(tests::cutCells(grid, 3), testing::Not(testing::IsEmpty()));
+
+    // A width given is the least: a wide one holds, a narrow one yields to the header and the dates.
+    grid.setColumnWidthTwips("ID", 3000);
+    EXPECT_NEAR(grid.columnWidthTwips("ID"), 3000, 15);
+    grid.setColumnWidthTwips("LAST_MODIFIED_DATE_OF_THE_SCREEN", 300);
+    grid.setColumnWidthTwips("ON", 300);
+    EXPECT_THAT(tests::cutHeaders(grid), testing::IsEmpty());
+    EXPECT_THAT(tests::cutCells(grid, 2), testing::IsEmpty());
+
+    // A wider date written later widens its column; so does a caption given later.
+    dated->setValue(2, QDateTime(QDate(2017, 12, 30), QTime(22, 59, 58)));
+    dated->update();
+    EXPECT_THAT(tests::cutCells(grid, 2), testing::IsEmpty());
+    grid.setColumnCaption("ID", "THE RECORD NUMBER OF THE SCREEN'S ROW, IN FULL");
+    EXPECT_THAT(tests::cutHeaders(grid), testing::IsEmpty());
+    grid.setRecordset(nullptr);
 }
 
 } // namespace
