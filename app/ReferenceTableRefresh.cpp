@@ -19,7 +19,7 @@ namespace {
 using platform::Value;
 using platform::db::DbError;
 using platform::db::FieldType;
-using namespace ReferenceFileFields;
+using ReferenceFileFields::CountColumns;
 
 const QString Delimiter = QStringLiteral(",");
 const QString InvalidFormat = QStringLiteral("Cannot process due to an Invalid File Format.");
@@ -317,18 +317,21 @@ void ReferenceTableRefresh::importSections(const QString& path, ReferenceFileEnc
         // A line is a data row only while another line follows it.
         while (!isBlank(current) && reader.hasLine()) {
             if (!failure) {
+                // The fields are split once, as GetColValue would take them one by
+                // one: an empty field (also a last one after a final comma) leaves
+                // its column as it is.
                 const QString values = current.mid(current.indexOf(Delimiter) + 1);
                 const int count = CountColumns(values, Delimiter);
+                const QList<QStringView> fields = QStringView(values).split(QLatin1Char(','));
                 std::vector<std::optional<Value>> row(shape->columns.size());
                 if (count != int(shape->columns.size())) {
                     failure = fieldCountMismatch(table);
                 } else {
                     try {
-                        for (int k = 1; k <= count; ++k) {
-                            const std::optional<QString> text = GetColValue(values, Delimiter, k);
-                            if (text && !text->isEmpty())
-                                row[std::size_t(k - 1)] =
-                                    platform::db::convertToFieldType(Value(*text), shape->columns[std::size_t(k - 1)].type);
+                        for (qsizetype k = 0; k < qsizetype(count); ++k) {
+                            if (!fields[k].isEmpty())
+                                row[std::size_t(k)] = platform::db::convertToFieldType(
+                                    Value(fields[k].toString()), shape->columns[std::size_t(k)].type);
                         }
                     } catch (const DbError&) {
                         failure = improperData(table);

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <optional>
 
@@ -370,6 +372,40 @@ TEST_F(ReferenceRefresh, ReadsUtf8FilesAsUtf8AndAnyOtherAsWindows1252)
         EXPECT_EQ(run(writeBytes(c.bytes)), QStringList{"Import process completed. Click OK to see the Status Report."});
         EXPECT_EQ(districtName(51, 61010), c.stored);
     }
+}
+
+TEST_F(ReferenceRefresh, TheWindowShowsHowFarTheRunHasComeAndStaysResponsive)
+{
+    QStringList lines{"KIV_LEAS,"};
+    for (int school = 1; school <= 2500; ++school)
+        lines.append(leaRow(QString("2017,51,61010,%1").arg(7000000 + school), "School"));
+    lines << "" << "End,";
+    const QString path = writeFile(lines);
+
+    app::frmUpdateCDS window;
+    window.show();
+    QStringList shown;
+    bool buttonsEnabled = false;
+    bool closed = false;
+    QTimer ticker; // fires whenever the run lets the window's events through
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        shown << window.lblProgress->text();
+        buttonsEnabled = buttonsEnabled || window.cmdSelectFile->isEnabled() || window.cmdClose->isEnabled();
+        window.close();
+        closed = closed || !window.isVisible();
+    });
+    ticker.start(0);
+    prompter.expect(PromptKind::Message);
+    window.runRefresh(path);
+    ticker.stop();
+
+    EXPECT_TRUE(shown.contains("Lines checked: 1000")) << shown.join(" / ").toStdString();
+    EXPECT_TRUE(shown.contains("Rows imported: 2000")) << shown.join(" / ").toStdString();
+    EXPECT_FALSE(buttonsEnabled);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window.cmdSelectFile->isEnabled());
+    EXPECT_TRUE(window.lblProgress->text().isEmpty());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM KIV_LEAS WHERE SCHOOL_ID > 7000000").toLong(), 2500);
 }
 
 // The engine on a connection that does not wait for locks.
