@@ -2,7 +2,8 @@
 // 100,000 and 1,000,000 new rows of the LEA directory KIV_LEAS: the check
 // pass and the import pass together, as rows per second, beside sqlite3's
 // own ".import" of the same rows into the same table (the floor: one bulk
-// insert with no checks, no merge by key and no type conversion). Each run
+// insert with no checks, no merge by key and no type conversion; the time
+// includes starting the sqlite3 program, a few milliseconds). Each run
 // happens in a child process of its own, so its peak memory (peak_MB) is its
 // own: it must stay flat as the file grows.
 #include "app/ReferenceTableRefresh.h"
@@ -164,6 +165,14 @@ void BM_Sqlite3Import(benchmark::State& state)
     int runs = 0;
     for (auto _ : state) {
         const QString database = files.freshDatabase(++runs);
+        // .import stores an empty field as '' where the refresh leaves the
+        // column Null: that would fire the MigrantPopulation trigger on every
+        // row, work the refresh never does, so the floor goes without it.
+        QProcess prepare;
+        prepare.start(QStringLiteral("sqlite3"), {database,
+            QStringLiteral("DROP TRIGGER KIV_LEAS_MigrantPopulation_Insert")});
+        if (!prepare.waitForFinished(-1) || prepare.exitCode() != 0)
+            throw std::runtime_error("sqlite3 failed: " + prepare.readAllStandardError().toStdString());
         QElapsedTimer timer;
         timer.start();
         QProcess sqlite;
