@@ -448,6 +448,21 @@ TEST_F(ReferenceRefreshEngine, ALockedDatabaseIsReportedAsTheDatabasesFailure)
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(ReferenceRefreshEngine, AFileGoneBetweenTheTwoPassesStopsTheImportAsTheFilesFault)
+{
+    const QString path = writeFile({"KIV_LEAS,", leaRow("2017,51,61010,0", "Never Written"), "", "End,"});
+    const QStringList before = snapshot();
+    app::ReferenceTableRefresh refresh(connection);
+    const app::ReferenceTableRefresh::CheckResult check = refresh.checkFile(path);
+    ASSERT_FALSE(check.fault.has_value());
+    ASSERT_TRUE(QFile::remove(path));
+    const app::ReferenceTableRefresh::ImportResult result = refresh.importFile(path, check.encoding);
+    ASSERT_TRUE(result.readFailure.has_value());
+    EXPECT_EQ(result.readFailure->path(), path);
+    EXPECT_TRUE(result.anySectionFailed);
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(ReferenceRefreshEngine, TellsHowFarEachPassHasCome)
 {
     QStringList lines{"KIV_LEAS,"};
