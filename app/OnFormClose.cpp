@@ -22,24 +22,21 @@ namespace {
 const QString Module = QStringLiteral("modMain");
 const QString Procedure = QStringLiteral("OnFormClose");
 
-// The narrowing of a county-wide filter to the LEA on show. The kinds that
-// are not listed (a SELPA or an auditor's row shown to a county user) are
-// narrowed to the LEA in hand too: re-keying rows of other LEAs would change
-// certificate keys nobody asked to change.
-QString narrowingFor(const core::clsGlobalParam& GParam)
+// The narrowing of a county-wide filter to the LEA on show, with "?" for the
+// values appended to `params`. The kinds that are not listed (a SELPA or an
+// auditor's row shown to a county user) are narrowed to the LEA in hand too:
+// re-keying rows of other LEAs would change certificate keys nobody asked to
+// change.
+QString narrowingFor(const core::clsGlobalParam& GParam, std::vector<platform::Value>& params)
 {
     const qint32 logon = GParam.LogonUserGroup;
-    if (logon != 2 && logon != 7)
+    if ((logon != 2 && logon != 7) || GParam.UserGroup == 2)
         return QString();
-    const QString district = QStringLiteral(" and School_District_Id = ") + QString::number(GParam.DistrictID);
-    switch (GParam.UserGroup) {
-    case 2:
-        return QString();
-    case 3:
-        return district;
-    default:
-        return district + QStringLiteral(" and School_Id = ") + QString::number(GParam.SchoolId);
-    }
+    params.emplace_back(GParam.DistrictID);
+    if (GParam.UserGroup == 3)
+        return QStringLiteral(" and School_District_Id = ?");
+    params.emplace_back(GParam.SchoolId);
+    return QStringLiteral(" and School_District_Id = ? and School_Id = ?");
 }
 
 } // namespace
@@ -47,9 +44,10 @@ QString narrowingFor(const core::clsGlobalParam& GParam)
 void OnFormClose(core::clsGlobalParam& GParam)
 {
     const bool rekeyed = platform::errors::trap(Module, Procedure, [&GParam] {
-        const QString sql = QStringLiteral("SELECT * FROM ") + checkedFormTable(GParam.formname)
-            + GetWhereClause(GParam) + narrowingFor(GParam) + GetSortOrder(GParam, QString());
-        const auto rows = core::gAdoUtils->getNewRecordSet(sql);
+        BoundWhereClause where = boundWhereClause(GParam);
+        const QString sql = QStringLiteral("SELECT * FROM ") + checkedFormTable(GParam.formname) + where.sql
+            + narrowingFor(GParam, where.params) + GetSortOrder(GParam, QString());
+        const auto rows = core::gAdoUtils->getNewRecordSet(sql, where.params);
         genRecCertKey(GParam, *rows, QString());
         GParam.CertKey = genFormCertKey(*rows);
         if (rows->recordCount() > std::numeric_limits<qint16>::max())

@@ -6,21 +6,30 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FieldType.h"
 #include "platform/db/Identifier.h"
+#include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
-#include "platform/value/Windows1252.h"
 
-#include <QFile>
+#include <map>
+#include <optional>
 
 namespace app {
 
 namespace {
 
 using platform::Value;
+using platform::db::DbError;
 using platform::db::FieldType;
-using namespace ReferenceFileFields;
+using ReferenceFileFields::CountColumns;
 
 const QString Delimiter = QStringLiteral(",");
 const QString InvalidFormat = QStringLiteral("Cannot process due to an Invalid File Format.");
+// How often, in lines, the caller hears how far a pass has come.
+constexpr qint64 ProgressEvery = 1000;
+
+bool isBlank(const QByteArray& line)
+{
+    return line.trimmed().isEmpty();
+}
 
 bool isBlank(const QString& line)
 {
@@ -43,6 +52,26 @@ QString fieldCountMismatch(const QString& table)
     return QStringLiteral("Ascii File Do not match with the Columns in the table ") + table;
 }
 
+QString notForGetLatest(const QString& table)
+{
+    return table + QStringLiteral("  : TableName Not Available for Get Latest. Section refused");
+}
+
+QString databaseFailure(const QString& table, const DbError& error)
+{
+    return QStringLiteral("Table ") + table + QStringLiteral(" could not be written, the database failed: ")
+        + error.message() + QStringLiteral(". Import Failed");
+}
+
+// A write the table's own rules refuse (a constraint, a value too big) is the
+// file's fault; anything else (locked, read-only, full, damaged) the database's.
+bool refusedByTheTable(const DbError& error)
+{
+    const int primary = error.code() & 0xFF;
+    return error.code() >= 0 && (primary == 18 /* TOOBIG */ || primary == 19 /* CONSTRAINT */
+                                    || primary == 20 /* MISMATCH */);
+}
+
 bool isTextColumn(const platform::db::ColumnInfo& column)
 {
     return column.type == FieldType::Text || column.type == FieldType::Variant;
@@ -50,61 +79,181 @@ bool isTextColumn(const platform::db::ColumnInfo& column)
 
 } // namespace
 
+// Writes the rows of one section in one transaction; nothing of it stays
+// unless commit() is reached.
+class ReferenceTableRefresh::SectionWriter {
+public:
+    SectionWriter(platform::db::Connection& connection, const TableShape& shape)
+        : m_connection(connection)
+        , m_shape(shape)
+        , m_table(platform::db::quoteIdentifier(shape.name))
+        , m_transaction(connection)
+        , m_find(connection, findSql())
+    {
+    }
+
+    // One gathered row: a value per column, empty optional for "leave as it is".
+    void write(const std::vector<std::optional<Value>>& row)
+    {
+        std::vector<Value> keyValues;
+        for (int keyColumn : m_shape.keyColumns)
+            keyValues.push_back(*row[std::size_t(keyColumn)]);
+        m_find.reset();
+        m_find.bindAll(keyValues);
+        const Value storedRow = m_find.step() ? m_find.value(0) : Value::null();
+        m_find.reset();
+
+        QByteArray present(qsizetype(row.size()), '0');
+        std::vector<Value> values;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (row[c]) {
+                present[qsizetype(c)] = '1';
+                values.push_back(*row[c]);
+            }
+        }
+        if (storedRow.isNull()) {
+            statement(m_inserts, present, true).run(values);
+        } else {
+            values.push_back(storedRow);
+            statement(m_updates, present, false).run(values);
+        }
+    }
+
+    void commit() { m_transaction.commit(); }
+
+private:
+    using Statements = std::map<QByteArray, platform::db::Statement>;
+
+    QString findSql() const
+    {
+        QString keyCondition;
+        for (int keyColumn : m_shape.keyColumns) {
+            const platform::db::ColumnInfo& column = m_shape.columns[std::size_t(keyColumn)];
+            const QString name = platform::db::quoteIdentifier(column.name);
+            if (!keyCondition.isEmpty())
+                keyCondition += QStringLiteral(" AND ");
+            // Text keys are compared without surrounding blanks on either side.
+            keyCondition +=
+                isTextColumn(column) ? QStringLiteral("trim(%1) = trim(?)").arg(name) : name + QStringLiteral(" = ?");
+        }
+        return QStringLiteral("SELECT rowid FROM %1 WHERE %2 LIMIT 1").arg(m_table, keyCondition);
+    }
+
+    // The insert or update of the columns marked '1' in `present`, prepared once.
+    platform::db::Statement& statement(Statements& statements, const QByteArray& present, bool insert)
+    {
+        auto found = statements.find(present);
+        if (found != statements.end())
+            return found->second;
+        QStringList names;
+        QStringList placeholders;
+        for (std::size_t c = 0; c < m_shape.columns.size(); ++c) {
+            if (present[qsizetype(c)] != '1')
+                continue;
+            const QString name = platform::db::quoteIdentifier(m_shape.columns[c].name);
+            names.append(insert ? name : name + QStringLiteral(" = ?"));
+            placeholders.append(QStringLiteral("?"));
+        }
+        const QString sql = insert
+            ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(m_table, names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")))
+            : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_table, names.join(QStringLiteral(", ")));
+        return statements.emplace(present, platform::db::Statement(m_connection, sql)).first->second;
+    }
+
+    platform::db::Connection& m_connection;
+    const TableShape& m_shape;
+    QString m_table;
+    platform::db::TransactionGuard m_transaction;
+    platform::db::Statement m_find;
+    Statements m_inserts;
+    Statements m_updates;
+};
+
 ReferenceTableRefresh::ReferenceTableRefresh(platform::db::Connection& connection)
     : m_connection(connection)
     , m_catalog(connection)
 {
+    for (const QString& name : referenceTables(connection))
+        m_referenceTables.insert(name.toCaseFolded());
 }
 
-QStringList ReferenceTableRefresh::readLines(const QString& path)
+void ReferenceTableRefresh::report(Phase phase, qint64 done)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw platform::db::DbError(QStringLiteral("Cannot read ") + path + QStringLiteral(": ") + file.errorString(),
-            platform::db::DbError::Misuse);
-    QStringList lines = platform::fromWindows1252(file.readAll()).split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    if (m_progress)
+        m_progress(phase, done);
+}
+
+bool ReferenceTableRefresh::isTable(const QString& name)
+{
+    auto found = m_knownTables.constFind(name);
+    if (found == m_knownTables.constEnd())
+        found = m_knownTables.insert(name, !m_catalog.columns(name).empty());
+    return found.value();
+}
+
+ReferenceTableRefresh::CheckResult ReferenceTableRefresh::checkFile(const QString& path)
+{
+    CheckResult result;
+    ReferenceFileReader reader(path);
+    ReferenceEncodingDetector detector;
+    if (reader.startsWithByteOrderMark())
+        detector.startsWithByteOrderMark();
+    if (!reader.hasLine()) {
+        result.firstLineBlank = true;
+        return result;
     }
-    // A final line break ends the last line; it does not begin another one.
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
-}
+    const QByteArray heading = reader.takeLine();
+    if (isBlank(heading)) {
+        result.firstLineBlank = true;
+        return result;
+    }
+    detector.add(heading);
 
-std::optional<QString> ReferenceTableRefresh::checkFile(const QStringList& lines) const
-{
-    QStringList firstFields;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString& line = lines.at(i);
+    // The first fields are ASCII table names or "End": read as Windows-1252
+    // to find the table; the one named in a fault is shown in the file's encoding.
+    qint64 entries = 0;
+    QByteArray last;
+    bool lastIsTable = false;
+    std::optional<QByteArray> firstUnknown;
+    while (reader.hasLine()) {
+        const QByteArray line = reader.takeLine();
+        if (reader.linesRead() % ProgressEvery == 0)
+            report(Phase::Checking, reader.linesRead());
+        detector.add(line);
         if (isBlank(line))
             continue;
-        if (!line.contains(Delimiter))
-            return InvalidFormat;
-        firstFields.append(firstField(line));
+        const qsizetype comma = line.indexOf(',');
+        if (comma < 0) {
+            result.fault = InvalidFormat;
+            return result;
+        }
+        // Every entry but the last must name a table: the one before this line is not the last.
+        if (entries > 0 && !lastIsTable && !firstUnknown)
+            firstUnknown = last;
+        last = line.left(comma);
+        lastIsTable = isTable(decodeReferenceLine(last, ReferenceFileEncoding::Windows1252));
+        ++entries;
     }
-    if (firstFields.size() < 2)
-        return InvalidFormat;
-    for (qsizetype i = 0; i + 1 < firstFields.size(); ++i) {
-        const QString& name = firstFields.at(i);
-        if (m_catalog.columns(name).empty())
-            return name + QStringLiteral("  : TableName Not Available in the Database");
-        if (!isReferenceTable(name))
-            return name + QStringLiteral("  : TableName Not Available for Get Latest");
-    }
-    if (firstFields.constLast() != QLatin1String("End"))
-        return InvalidFormat;
-    return std::nullopt;
+    report(Phase::Checking, reader.linesRead());
+    result.encoding = detector.encoding();
+    if (entries < 2)
+        result.fault = InvalidFormat;
+    else if (firstUnknown)
+        result.fault = decodeReferenceLine(*firstUnknown, result.encoding)
+            + QStringLiteral("  : TableName Not Available in the Database");
+    else if (last != "End")
+        result.fault = InvalidFormat;
+    return result;
 }
 
 const ReferenceTableRefresh::TableShape* ReferenceTableRefresh::shapeOf(const QString& table)
 {
     const QString key = table.toCaseFolded();
+    if (!m_referenceTables.contains(key))
+        return nullptr;
     auto found = m_shapes.find(key);
     if (found == m_shapes.end()) {
-        if (!isReferenceTable(table))
-            return nullptr;
         TableShape shape;
         if (const auto info = m_catalog.table(table); info && info->kind == platform::db::TableKind::Table)
             shape.name = info->name;
@@ -126,40 +275,65 @@ const ReferenceTableRefresh::TableShape* ReferenceTableRefresh::shapeOf(const QS
     return found->columns.empty() ? nullptr : &found.value();
 }
 
-ReferenceTableRefresh::ImportResult ReferenceTableRefresh::importFile(const QStringList& lines)
+ReferenceTableRefresh::ImportResult ReferenceTableRefresh::importFile(const QString& path,
+    ReferenceFileEncoding encoding)
 {
     ImportResult result;
-    qsizetype next = 0;
-    const auto atEnd = [&] { return next >= lines.size(); };
+    try {
+        importSections(path, encoding, result);
+    } catch (const ReferenceFileError& error) {
+        result.readFailure = error;
+        result.anySectionFailed = true;
+    }
+    report(Phase::Importing, result.rowsWritten);
+    return result;
+}
 
-    while (!atEnd()) {
-        const QString heading = lines.at(next++);
-        if (heading.trimmed() == QLatin1String("End,") || atEnd())
+void ReferenceTableRefresh::importSections(const QString& path, ReferenceFileEncoding encoding, ImportResult& result)
+{
+    ReferenceFileReader reader(path);
+    const auto nextLine = [&] { return decodeReferenceLine(reader.takeLine(), encoding); };
+
+    while (reader.hasLine()) {
+        const QString heading = nextLine();
+        if (heading.trimmed() == QLatin1String("End,") || !reader.hasLine())
             break;
-        QString current = lines.at(next++);
+        QString current = nextLine();
         const QString table = firstField(current);
         const TableShape* shape = shapeOf(table);
 
-        std::vector<GatheredRow> rows;
         std::optional<QString> failure;
-        if (!shape)
-            failure = improperData(table);
+        std::optional<SectionWriter> writer;
+        qint64 rows = 0;
+        if (!shape) {
+            failure = notForGetLatest(table);
+        } else {
+            try {
+                writer.emplace(m_connection, *shape);
+            } catch (const DbError& error) {
+                failure = databaseFailure(table, error);
+            }
+        }
         // A line is a data row only while another line follows it.
-        while (!isBlank(current) && !atEnd()) {
+        while (!isBlank(current) && reader.hasLine()) {
             if (!failure) {
+                // The fields are split once, as GetColValue would take them one by
+                // one: an empty field (also a last one after a final comma) leaves
+                // its column as it is.
                 const QString values = current.mid(current.indexOf(Delimiter) + 1);
                 const int count = CountColumns(values, Delimiter);
+                const QList<QStringView> fields = QStringView(values).split(QLatin1Char(','));
+                std::vector<std::optional<Value>> row(shape->columns.size());
                 if (count != int(shape->columns.size())) {
                     failure = fieldCountMismatch(table);
                 } else {
-                    GatheredRow row(shape->columns.size());
                     try {
-                        for (int k = 1; k <= count; ++k) {
-                            const std::optional<QString> text = GetColValue(values, Delimiter, k);
-                            if (text && !text->isEmpty())
-                                row[k - 1] = platform::db::convertToFieldType(Value(*text), shape->columns[k - 1].type);
+                        for (qsizetype k = 0; k < qsizetype(count); ++k) {
+                            if (!fields[k].isEmpty())
+                                row[std::size_t(k)] = platform::db::convertToFieldType(
+                                    Value(fields[k].toString()), shape->columns[std::size_t(k)].type);
                         }
-                    } catch (const platform::db::DbError&) {
+                    } catch (const DbError&) {
                         failure = improperData(table);
                     }
                     for (int keyColumn : shape->keyColumns) {
@@ -169,80 +343,39 @@ ReferenceTableRefresh::ImportResult ReferenceTableRefresh::importFile(const QStr
                     }
                     if (shape->keyColumns.empty())
                         failure = improperData(table);
-                    if (!failure)
-                        rows.push_back(std::move(row));
                 }
+                if (!failure) {
+                    try {
+                        writer->write(row);
+                        ++rows;
+                        if ((result.rowsWritten + rows) % ProgressEvery == 0)
+                            report(Phase::Importing, result.rowsWritten + rows);
+                    } catch (const DbError& error) {
+                        failure = refusedByTheTable(error) ? improperData(table) : databaseFailure(table, error);
+                    }
+                }
+                if (failure)
+                    writer.reset(); // rolls the section back at once
             }
-            current = lines.at(next++);
+            current = nextLine();
         }
 
-        if (!failure && !rows.empty()) {
+        if (!failure && writer) {
             try {
-                writeSection(*shape, rows);
-            } catch (const platform::db::DbError&) {
-                failure = improperData(table);
+                writer->commit();
+            } catch (const DbError& error) {
+                failure = databaseFailure(table, error);
             }
         }
+        writer.reset();
         if (failure) {
             result.sectionLines.append(*failure);
             result.anySectionFailed = true;
-        } else if (!rows.empty()) {
+        } else if (rows > 0) {
             result.sectionLines.append(table + QStringLiteral(" Imported Successfully"));
+            result.rowsWritten += rows;
         }
     }
-    return result;
-}
-
-void ReferenceTableRefresh::writeSection(const TableShape& shape,
-    const std::vector<GatheredRow>& rows)
-{
-    const QString quotedTable = platform::db::quoteIdentifier(shape.name);
-    QString keyCondition;
-    for (int keyColumn : shape.keyColumns) {
-        const platform::db::ColumnInfo& column = shape.columns[std::size_t(keyColumn)];
-        const QString name = platform::db::quoteIdentifier(column.name);
-        if (!keyCondition.isEmpty())
-            keyCondition += QStringLiteral(" AND ");
-        // Text keys are compared without surrounding blanks on either side.
-        keyCondition += isTextColumn(column) ? QStringLiteral("trim(%1) = trim(?)").arg(name) : name + QStringLiteral(" = ?");
-    }
-    const QString findSql =
-        QStringLiteral("SELECT rowid FROM %1 WHERE %2 LIMIT 1").arg(quotedTable, keyCondition);
-
-    platform::db::TransactionGuard transaction(m_connection);
-    for (const GatheredRow& row : rows) {
-        std::vector<Value> keyValues;
-        for (int keyColumn : shape.keyColumns)
-            keyValues.push_back(*row[std::size_t(keyColumn)]);
-        const Value storedRow = m_connection.scalar(findSql, keyValues);
-
-        QStringList names;
-        std::vector<Value> values;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            if (row[c]) {
-                names.append(platform::db::quoteIdentifier(shape.columns[c].name));
-                values.push_back(*row[c]);
-            }
-        }
-        if (storedRow.isNull()) {
-            QStringList placeholders;
-            for (qsizetype i = 0; i < names.size(); ++i)
-                placeholders.append(QStringLiteral("?"));
-            m_connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(quotedTable, names.join(QStringLiteral(", ")),
-                                         placeholders.join(QStringLiteral(", "))),
-                values);
-        } else {
-            QStringList assignments;
-            for (const QString& name : names)
-                assignments.append(name + QStringLiteral(" = ?"));
-            values.push_back(storedRow);
-            m_connection.execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                     .arg(quotedTable, assignments.join(QStringLiteral(", "))),
-                values);
-        }
-    }
-    transaction.commit();
 }
 
 } // namespace app

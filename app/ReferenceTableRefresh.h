@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/ReferenceFileReader.h"
 #include "platform/db/Catalog.h"
 #include "platform/value/Value.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,34 +25,50 @@ namespace app {
 // Rows are merged by primary key: a stored row is updated, a new key added,
 // nothing deleted; an empty field leaves its column as it is.
 //
-// Only reference tables (isReferenceTable) that exist in the database are
-// written; table and column names come from the catalog, values are bound.
-// Each section is checked fully (field counts, values its columns can take,
-// keys) before anything of it is written, and written in one transaction, so
-// a failing section leaves its table unchanged and the others go on.
+// The file is read twice, line by line, so its size does not matter: the
+// check reads it whole before anything is written, the import writes each
+// section in one transaction as it reads it. A section that fails (a field
+// count, a value its column cannot take, an empty key, a database failure)
+// is rolled back whole and the others go on. Only reference tables
+// (referenceTables) are written; a section of another table is refused.
+// Table and column names come from the catalog, values are bound.
 class ReferenceTableRefresh {
 public:
     // Works on `connection` (a connection of its own to the database); it
     // must outlive the object.
     explicit ReferenceTableRefresh(platform::db::Connection& connection);
 
-    // The lines of a file, read as Windows-1252 text, without line ends.
-    static QStringList readLines(const QString& path);
+    // Told the lines checked, then the data rows imported, every so often.
+    enum class Phase { Checking, Importing };
+    using Progress = std::function<void(Phase phase, qint64 done)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
 
-    // Checks the structure of the whole file before anything is written: every
-    // non-blank line after the first holds a comma, there are at least two,
-    // every first field but the last names a reference table of the database,
-    // and the last is "End". Returns the detail of the first fault, or nothing.
-    std::optional<QString> checkFile(const QStringList& lines) const;
+    struct CheckResult {
+        bool firstLineBlank = false;     // an empty file counts as one with a blank first line
+        std::optional<QString> fault;    // the detail of the first fault of the structure
+        ReferenceFileEncoding encoding = ReferenceFileEncoding::Windows1252;
+    };
+
+    // Checks the structure of the whole file before anything is written: the
+    // first line is not blank, every non-blank line after it holds a comma,
+    // there are at least two, every first field but the last names a table of
+    // the database, and the last is "End". Also finds the file's encoding.
+    // Throws ReferenceFileError when the file cannot be read.
+    CheckResult checkFile(const QString& path);
 
     struct ImportResult {
         // One report line per section: "<table> Imported Successfully", or why it was not written.
         QStringList sectionLines;
         bool anySectionFailed = false;
+        qint64 rowsWritten = 0;
+        // Set when the file could not be read to its end: the import stopped
+        // there; the sections before stay written, the one being read is not.
+        std::optional<ReferenceFileError> readFailure;
     };
 
-    // Imports every section of a file that has passed checkFile.
-    ImportResult importFile(const QStringList& lines);
+    // Imports every section of a file that has passed checkFile, reading it
+    // in the encoding the check found.
+    ImportResult importFile(const QString& path, ReferenceFileEncoding encoding);
 
 private:
     struct TableShape {
@@ -57,15 +76,20 @@ private:
         std::vector<platform::db::ColumnInfo> columns;
         std::vector<int> keyColumns; // indexes into columns, in key order
     };
-    // One gathered row: a value per column, empty optional for "leave as it is".
-    using GatheredRow = std::vector<std::optional<platform::Value>>;
+    class SectionWriter;
 
+    bool isTable(const QString& name);
+    // The shape of a reference table; nothing for any other name.
     const TableShape* shapeOf(const QString& table);
-    void writeSection(const TableShape& shape, const std::vector<GatheredRow>& rows);
+    void report(Phase phase, qint64 done);
+    void importSections(const QString& path, ReferenceFileEncoding encoding, ImportResult& result);
 
     platform::db::Connection& m_connection;
     platform::db::Catalog m_catalog;
+    QSet<QString> m_referenceTables;  // case-folded
+    QHash<QString, bool> m_knownTables; // by name as written, whether the database has it
     QHash<QString, TableShape> m_shapes; // by table name, case-folded
+    Progress m_progress;
 };
 
 } // namespace app

@@ -1,25 +1,17 @@
 #include "app/ReferenceTables.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
 namespace app {
 
-QStringList referenceTables()
+QStringList referenceTables(platform::db::Connection& connection)
 {
-    return {
-        QStringLiteral("KIV_LEAS"),             // the LEA directory
-        QStringLiteral("OZR_MULV_FORMS"),       // the forms catalogue
-        QStringLiteral("TABLE_INFO"),           // the layout cells of the entry screens
-        QStringLiteral("PY_CORRECTION_REASON"), // the prior-year correction reason codes
-        QStringLiteral("KivNps"),               // the provider directories
-        QStringLiteral("KivNpa"),
-        QStringLiteral("KivLci"),
-        QStringLiteral("Param"),                // the rates of the funding formulas
-        QStringLiteral("LeaSelpaParams"),
-    };
-}
-
-bool isReferenceTable(const QString& tableName)
-{
-    return referenceTables().contains(tableName, Qt::CaseInsensitive);
+    QStringList names;
+    const auto rows = connection.query(QStringLiteral("SELECT TABLE_NAME FROM REFERENCE_TABLES ORDER BY TABLE_NAME"));
+    for (; !rows->eof(); rows->moveNext())
+        names.append(rows->value(0).toString());
+    return names;
 }
 
 } // namespace app

@@ -21,4 +21,23 @@ bool checkExchangeFolders(const QString& programFolder, platform::ui::Prompter& 
 // expected and that the program cannot continue. True when it exists.
 bool checkDatabaseFile(const QString& databaseFile, platform::ui::Prompter& prompter);
 
+// The installation folder and everything in it are the user's own: folders
+// of the user are closed to everybody else (0700), files too (0600, an owner's
+// execute bit kept), so the database, its journal files and the settings
+// defaults stay private. An entry that another user owns (the system's
+// administrator excepted, unless the entry is open to others for writing) or
+// that stays writable by others is refused: the user is told which one and
+// that the program cannot continue. Links are neither followed nor changed.
+// True when the installation may be used.
+bool checkInstallationAccess(const QString& programFolder, platform::ui::Prompter& prompter);
+
+// The database file must be a sound database of this program: it opens, its
+// pages pass SQLite's quick check, and it has every table and view of the
+// schema (schemaTables). A damaged file, or a file that is no database, is
+// refused with one message naming it (the technical reason in the box's
+// details); a missing table is refused naming the table. Other failures to
+// open the file (a lock, say) are left to the connection's own error report.
+// True when the start may go on.
+bool checkDatabaseContents(const QString& databaseFile, platform::ui::Prompter& prompter);
+
 } // namespace app

@@ -205,11 +205,28 @@ void frmFormNote::cmdDelete_Click()
         return;
     // Without a stored note there is nothing to delete; the box is emptied all the same.
     try {
-        if (rsNote && !rsNote->eof())
+        if (rsNote && !rsNote->eof()) {
             rsNote->deleteRecord();
+            rsNote.reset(); // nothing stored any more
+        }
     } catch (const std::exception&) {
+        // The note is still stored: show it as it is, then report the failure.
+        showStoredNote();
+        throw;
     }
     txtformnote->clear();
+    strSavedNote = trimSpaces(boxText());
+}
+
+void frmFormNote::showStoredNote()
+{
+    try {
+        openNote();
+    } catch (const std::exception&) {
+        // The note as last read stays on show.
+    }
+    const bool stored = rsNote && !rsNote->eof();
+    txtformnote->setPlainText(stored ? rsNote->value(QStringLiteral("form_note")).toString() : QString());
     strSavedNote = trimSpaces(boxText());
 }
 
@@ -218,6 +235,8 @@ void frmFormNote::cmdClose_Click()
     if (trimSpaces(boxText()).isEmpty())
         txtformnote->setPlainText(strSavedNote);
     done(QDialog::Accepted);
+    if (m_keptOpen)
+        return;
     if (defaultDialog() == this)
         defaultDialog() = nullptr;
     deleteLater();
@@ -225,6 +244,8 @@ void frmFormNote::cmdClose_Click()
 
 void frmFormNote::done(int result)
 {
+    // A save that fails keeps the dialog open with its text, so the note is not lost.
+    m_keptOpen = false;
     platform::errors::guardSlot(Module, QStringLiteral("Form_Unload"), [this] {
         const QString note = trimSpaces(boxText());
         if (!GParam || note == strSavedNote)
@@ -234,12 +255,17 @@ void frmFormNote::done(int result)
             platform::ui::PromptIcon::Question, platform::ui::Answer::No);
         if (answer != platform::ui::Answer::Yes)
             return;
-        if (!screenHasData()) {
-            inform(QStringLiteral("Cannot save now!"));
-            return;
-        }
-        storeNote(note);
+        m_keptOpen = true;
+        m_keptOpen = !platform::errors::trap(Module, QStringLiteral("Form_Unload"), [this, &note] {
+            if (!screenHasData()) {
+                inform(QStringLiteral("Cannot save now!"));
+                return;
+            }
+            storeNote(note);
+        });
     });
+    if (m_keptOpen)
+        return;
     // Nothing of this opening shows in the next one.
     rsNote.reset();
     txtformnote->clear();

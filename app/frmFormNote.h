@@ -52,7 +52,8 @@ public:
     QPushButton* cmdClose = nullptr;
 
     // Every way of closing the window: unsaved changes are offered for
-    // saving; the closing is never refused.
+    // saving. The closing is refused only when that save fails: the dialog
+    // then stays open with its text.
     void done(int result) override;
 
 protected:
@@ -62,10 +63,13 @@ private:
     void openNote();
     bool screenHasData() const;
     void storeNote(const QString& note);
+    // Reads the stored note afresh and shows it as the remembered text.
+    void showStoredNote();
     QString boxText() const;
 
     std::unique_ptr<platform::db::Recordset> rsNote;
     QString strSavedNote;
+    bool m_keptOpen = false; // the last close was refused because the note could not be saved
 };
 
 } // namespace app

@@ -4,14 +4,17 @@
 #include "core/AppTitle.h"
 #include "core/Utilities.h"
 #include "core/clsMyAdoUtils.h"
-#include "platform/errors/ProgramAbort.h"
+#include "platform/db/DbError.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/Prompter.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -56,6 +59,9 @@ frmUpdateCDS::frmUpdateCDS(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txtFile);
+    lblProgress = new QLabel(this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    layout->addWidget(lblProgress);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdSelectFile);
@@ -72,17 +78,36 @@ void frmUpdateCDS::cmdAction_Click(int Index)
         close();
         return;
     }
-    try {
+    platform::errors::guardSlot(Module, QStringLiteral("cmdAction_Click"), [this] {
         const QString path = platform::ui::prompter().openFileName(windowTitle(), QString(),
             QStringLiteral("Text (*.txt);;Text (*.csv)"));
         if (!path.isEmpty())
             runRefresh(path);
-    } catch (const platform::errors::ProgramAborted&) {
-        throw;
-    } catch (const std::exception&) {
-        // A failure while the file is chosen or examined ends the run quietly.
-    }
+    });
     platform::ui::setScreenMouseEnabled(true);
+}
+
+void frmUpdateCDS::closeEvent(QCloseEvent* event)
+{
+    if (m_running)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void frmUpdateCDS::reject()
+{
+    if (!m_running)
+        QDialog::reject();
+}
+
+void frmUpdateCDS::setRunning(bool running)
+{
+    m_running = running;
+    cmdSelectFile->setEnabled(!running);
+    cmdClose->setEnabled(!running);
+    if (!running)
+        lblProgress->clear();
 }
 
 void frmUpdateCDS::runRefresh(const QString& path)
@@ -97,31 +122,59 @@ void frmUpdateCDS::runRefresh(const QString& path)
         return;
     }
 
-    platform::ui::Hourglass hourglass;
-    const QStringList lines = ReferenceTableRefresh::readLines(path);
-    if (lines.isEmpty() || lines.constFirst().trimmed().isEmpty()) {
+    setRunning(true);
+    try {
+        platform::ui::Hourglass hourglass;
+        refresh(path);
+    } catch (const ReferenceFileError& error) {
+        platform::ui::setScreenMouseEnabled(true);
+        tell(QStringLiteral("Import file cannot be read:\n") + error.path() + QStringLiteral("\n") + error.reason());
+    } catch (const platform::db::DbError& error) {
+        platform::ui::setScreenMouseEnabled(true);
+        tell(QStringLiteral("Import process cannot be completed. The database failed:\n") + error.message());
+    } catch (...) {
+        setRunning(false);
+        throw;
+    }
+    setRunning(false);
+}
+
+void frmUpdateCDS::refresh(const QString& path)
+{
+    // The refresh writes through a connection of its own to the database in use.
+    core::clsMyAdoUtils database;
+    ReferenceTableRefresh refresh(database.Conn());
+    refresh.setProgress([this](ReferenceTableRefresh::Phase phase, qint64 done) {
+        lblProgress->setText(phase == ReferenceTableRefresh::Phase::Checking
+                ? QStringLiteral("Lines checked: %1").arg(done)
+                : QStringLiteral("Rows imported: %1").arg(done));
+        QCoreApplication::processEvents();
+    });
+
+    const ReferenceTableRefresh::CheckResult check = refresh.checkFile(path);
+    if (check.firstLineBlank) {
         platform::ui::setScreenMouseEnabled(true);
         tell(InvalidFile);
         return;
     }
-
-    // The refresh writes through a connection of its own to the database in use.
-    core::clsMyAdoUtils database;
-    ReferenceTableRefresh refresh(database.Conn());
     QString report = reportHeading();
-    if (const std::optional<QString> fault = refresh.checkFile(lines)) {
+    if (check.fault) {
         platform::ui::setScreenMouseEnabled(true);
         tell(QStringLiteral("Import process failed. Click OK to see the status report."));
-        report += *fault + QStringLiteral("\n\nImport Aborted!");
+        report += *check.fault + QStringLiteral("\n\nImport Aborted!");
         core::Utilities::TransferStatus(report);
         return;
     }
 
-    const ReferenceTableRefresh::ImportResult result = refresh.importFile(lines);
+    const ReferenceTableRefresh::ImportResult result = refresh.importFile(path, check.encoding);
     for (const QString& line : result.sectionLines)
         report += line + QLatin1Char('\n');
     platform::ui::setScreenMouseEnabled(true);
-    if (result.anySectionFailed) {
+    if (result.readFailure) {
+        tell(QStringLiteral("Import process failed. Click OK to see the status report."));
+        report += QStringLiteral("Import file cannot be read: ") + result.readFailure->path() + QStringLiteral(": ")
+            + result.readFailure->reason() + QStringLiteral("\n\nImport Aborted!");
+    } else if (result.anySectionFailed) {
         tell(QStringLiteral("Import process completed with errors. Click OK to see the Status Report."));
         report += QStringLiteral("\nOperation Completed with errors.");
     } else {

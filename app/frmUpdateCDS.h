@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -11,7 +12,9 @@ namespace app {
 // reference-table file; the window checks it, imports it section by section
 // (ReferenceTableRefresh, on a connection of its own) and shows the report
 // in the status window (Utilities::TransferStatus). Modal; any number of
-// runs per visit.
+// runs per visit. While a run reads and writes, the window shows how many
+// lines it has checked and rows it has imported and stays responsive; its
+// buttons are disabled and it cannot be closed until the run ends.
 class frmUpdateCDS : public QDialog {
     Q_OBJECT
 
@@ -24,11 +27,19 @@ public:
     QLineEdit* txtFile = nullptr;
     QPushButton* cmdSelectFile = nullptr; // cmdAction(0)
     QPushButton* cmdClose = nullptr;      // cmdAction(2)
+    QLabel* lblProgress = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
     void cmdAction_Click(int Index);
+    void refresh(const QString& path);
+    void setRunning(bool running);
 
     QString mstrDelimiter;
+    bool m_running = false;
 };
 
 } // namespace app

@@ -100,7 +100,7 @@ StartOutcome Main(const StartOptions& options)
 
     auto& prompter = platform::ui::prompter();
     const QString folder = programFolder();
-    if (!checkExchangeFolders(folder, prompter))
+    if (!checkExchangeFolders(folder, prompter) || !checkInstallationAccess(folder, prompter))
         return refuse();
     platform::setInstallationFolder(folder);
 
@@ -109,7 +109,8 @@ StartOutcome Main(const StartOptions& options)
     gGlobalParam = clsGlobalParam();
     gPeriodMode.clear();
 
-    if (!checkDatabaseFile(gGlobalParam.RegMDBFile(), prompter))
+    if (!checkDatabaseFile(gGlobalParam.RegMDBFile(), prompter)
+        || !checkDatabaseContents(gGlobalParam.RegMDBFile(), prompter))
         return refuse();
 
     platform::errors::trap(Module, QStringLiteral("Main"), [&folder] {

@@ -66,11 +66,6 @@ QString GetCertKeyFormatted(QString& key)
     return key;
 }
 
-QString QuoteSQL(const platform::Value& value)
-{
-    return value.toString().replace(QLatin1Char('\''), QStringLiteral("''"));
-}
-
 void ConvertTextCase(QLineEdit* box, int mode)
 {
     if (!box)

@@ -90,10 +90,6 @@ bool CharacterAsciiKeyCheck(const QString& text);
 // that is blank after trimming comes back unchanged.
 QString GetCertKeyFormatted(QString& key);
 
-// The value as text with every apostrophe doubled, for a literal shown or kept
-// between apostrophes. Never use it to build SQL: values are bound parameters.
-QString QuoteSQL(const platform::Value& value);
-
 // Rewrites the box's text in a case (1 all capitals, 2 all small, 3 the first
 // letter of every blank-separated word capital, the others small) by the
 // default locale, keeping the caret where it was. Other modes change nothing.

@@ -37,7 +37,7 @@ QString typeClass(platform::db::FieldType type)
 
 QString connectionStringFor(const QString& databaseFile)
 {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + databaseFile
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + platform::db::connectionStringValue(databaseFile)
         + QStringLiteral(";Persist Security Info=False");
 }
 

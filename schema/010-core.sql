@@ -6,6 +6,15 @@
 -- compares text without case everywhere), BOOLEAN Yes/No columns holding -1/0,
 -- DATETIME dates recorded by the program (ISO-8601 text).
 
+-- The reference tables: the tables that come with an installation and that
+-- the reference-table refresh (Get Latest) may bring up to date. The schema
+-- file that creates a reference table adds its row here; no other table (the
+-- contacts, the component configuration, the reporting period, status and
+-- entry-screen tables, this list itself) is ever written by the refresh.
+CREATE TABLE REFERENCE_TABLES (
+    TABLE_NAME                  TEXT(64) COLLATE NOCASE NOT NULL PRIMARY KEY
+);
+
 -- One row per LEA and fiscal year. Rows come with the installation and from
 -- the reference-table refresh; the program itself writes only SELECTED,
 -- PY_LEA_CORRECTED and MigrantPopulation.
@@ -72,6 +81,7 @@ CREATE TABLE KIV_LEAS (
     NssSchoolType               TEXT(20) COLLATE NOCASE,
     PRIMARY KEY (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
 );
+INSERT INTO REFERENCE_TABLES (TABLE_NAME) VALUES ('KIV_LEAS');
 
 -- The migrant certification screen stores its check box value (1) into this
 -- Yes/No column, while the screen tests look for -1. Any non-zero value is

@@ -13,6 +13,7 @@ CREATE TABLE Param (
     InfantProrationFactor       DOUBLE,
     PRIMARY KEY (Fiscal_Year)
 );
+INSERT INTO REFERENCE_TABLES (TABLE_NAME) VALUES ('Param');
 
 -- One row per member district (or school) and fiscal year, with the county of
 -- its SELPA's administrative unit, its region and its base rates and ratios.
@@ -39,3 +40,4 @@ CREATE TABLE LeaSelpaParams (
     InAllocDIS                  DOUBLE,
     PRIMARY KEY (County_Id, School_District_ID, Fiscal_Year, School_ID)
 );
+INSERT INTO REFERENCE_TABLES (TABLE_NAME) VALUES ('LeaSelpaParams');

@@ -12,8 +12,15 @@ class Connection;
 // Only "Data Source" matters here: it names the database file.
 
 // The database file named by "Data Source" (key matched without regard to
-// case, blanks around key and value trimmed); empty when there is none.
+// case, blanks around key and an unquoted value trimmed; a value in double or
+// single quotes is taken as quoted, a doubled quote standing for one); empty
+// when there is none.
 QString dataSourceOf(const QString& connectionString);
+
+// A value as it is written into a connection string: as it is, or in double
+// quotes (inner double quotes doubled) when it holds ";", a quote or
+// surrounding blanks, so that a path of any name reads back whole.
+QString connectionStringValue(const QString& value);
 
 // Opens `connection` on the file of the connection string; throws DbError when
 // the string names no file or the file cannot be opened.

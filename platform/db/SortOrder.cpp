@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <exception>
 
@@ -25,26 +26,56 @@ int compareValues(const Value& a, const Value& b)
     }
 }
 
+// The keys of a sort text: split at the commas outside [names] and "names".
+QStringList splitKeys(const QString& text)
+{
+    QStringList keys;
+    QString current;
+    QChar closing;
+    for (QChar c : text) {
+        if (!closing.isNull()) {
+            if (c == closing)
+                closing = QChar();
+        } else if (c == QLatin1Char('[')) {
+            closing = QLatin1Char(']');
+        } else if (c == QLatin1Char('"')) {
+            closing = QLatin1Char('"'); // a doubled quote closes and opens again
+        } else if (c == QLatin1Char(',')) {
+            keys.append(current);
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    keys.append(current);
+    return keys;
+}
+
 } // namespace
 
 SortOrder SortOrder::parse(const QString& text)
 {
     static const QRegularExpression keyPattern(
-        QStringLiteral("^\\s*(?:\\[([^\\]]+)\\]|([\\w$]+))(?:\\s+(ASC|DESC))?\\s*$"),
+        QStringLiteral("^\\s*(?:\\[([^\\]]+)\\]|\"((?:[^\"]|\"\")+)\"|([\\w$]+))(?:\\s+(ASC|DESC))?\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     SortOrder order;
     order.m_text = text;
     if (text.trimmed().isEmpty())
         return order;
-    for (const QString& part : text.split(QLatin1Char(','))) {
+    for (const QString& part : splitKeys(text)) {
         const QRegularExpressionMatch match = keyPattern.match(part);
         if (!match.hasMatch()) {
             throw DbError(QStringLiteral("Cannot read the sort order \"%1\" at \"%2\"").arg(text, part),
                           DbError::BadCriteria);
         }
         Key key;
-        key.fieldName = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
-        key.descending = match.captured(3).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+        if (match.hasCaptured(1))
+            key.fieldName = match.captured(1);
+        else if (match.hasCaptured(2))
+            key.fieldName = match.captured(2).replace(QLatin1String("\"\""), QLatin1String("\""));
+        else
+            key.fieldName = match.captured(3);
+        key.descending = match.captured(4).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
         order.m_keys.push_back(key);
     }
     return order;

@@ -10,7 +10,8 @@
 namespace platform::db {
 
 // The order of Recordset::setSort, read from a text such as
-// "Where_Clause, Res_County_ID DESC,Line_Name2": field names (or [names])
+// "Where_Clause, Res_County_ID DESC,Line_Name2": field names (or [names], or
+// "names" quoted as SQL identifiers, a doubled quote standing for one)
 // separated by commas, each optionally followed by ASC or DESC. Null comes
 // first in ascending order (last in descending); texts compare without regard
 // to case.

@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -65,11 +67,25 @@ QString SingleInstance::runtimeFolder()
     if (QDir::isAbsolutePath(fromEnvironment) && isPrivateFolder(QFile::encodeName(fromEnvironment), false))
         return QDir::cleanPath(fromEnvironment);
 
-    const QString fallback = QDir::tempPath() + QStringLiteral("/ventrasol-runtime-%1").arg(::getuid());
-    const QByteArray path = QFile::encodeName(fallback);
-    if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST)
-        return QString();
-    return isPrivateFolder(path, true) ? fallback : QString();
+    // The folder under the temporary folder is named for the user, but anyone
+    // can create it first: then the user's own cache folder serves, where no
+    // other user can. A folder that is not the user's own is never used.
+    const QString underTemp = QDir::tempPath() + QStringLiteral("/ventrasol-runtime-%1").arg(::getuid());
+    const QString cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QStringList candidates{underTemp};
+    if (QDir::isAbsolutePath(cacheHome))
+        candidates.append(QDir::cleanPath(cacheHome) + QStringLiteral("/ventrasol-runtime"));
+    for (const QString& fallback : candidates) {
+        const QByteArray path = QFile::encodeName(fallback);
+        if (fallback != underTemp)
+            QDir().mkpath(QFileInfo(fallback).path());
+        if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST)
+            continue;
+        if (isPrivateFolder(path, true))
+            return fallback;
+        qCWarning(lcInstance) << fallback << "is not a private folder of this user; it is not used";
+    }
+    return QString();
 }
 
 QString SingleInstance::basePath() const

@@ -14,7 +14,9 @@ namespace platform {
 // "TQ Gatherix-17.0.0_APPLICATION_MUTEX" (copies of other versions use other
 // names and run side by side). The mark is a lock file plus a local socket in
 // the user's runtime folder ($XDG_RUNTIME_DIR, or a private folder named for
-// the user id under $TMPDIR, by default /tmp), both private to the user. A copy that finds the mark
+// the user id under $TMPDIR, by default /tmp, or when another user holds that
+// name, a private folder in the user's cache folder), all private to the
+// user. A copy that finds the mark
 // taken asks the running copy to come to the front and then ends:
 //
 //     SingleInstance instance(mutexName);

@@ -33,6 +33,7 @@ struct Prompt {
     QString value{};  // input box: preset text; file dialogs: preset file name
     QString folder{}; // file and folder dialogs: the folder they start in
     QString filter{}; // file dialogs: a Qt name filter such as "Text (*.txt)"
+    QString details{}; // message boxes: technical details, shown on request below the text
     bool topMost = false;
     // Messages and questions: the button that Enter presses. Unset, or not
     // one of the kind's buttons: the kind's own default (defaultAnswerOf).

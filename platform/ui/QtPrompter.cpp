@@ -99,6 +99,8 @@ std::unique_ptr<QMessageBox> QtPrompter::createMessageBox(const Prompt& prompt, 
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(prompt.title);
     box->setText(prompt.text);
+    if (!prompt.details.isEmpty())
+        box->setDetailedText(prompt.details);
     box->setIcon(messageBoxIcon(prompt.icon));
     box->setWindowFlag(Qt::WindowStaysOnTopHint, prompt.topMost);
 

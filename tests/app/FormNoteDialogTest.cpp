@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
 using app::frmFormNote;
@@ -258,6 +260,62 @@ TEST_F(FormNote, DeleteAsksFirstAndRemovesTheStoredNote)
     EXPECT_TRUE(errors.reports().empty());
     dialog->cmdClose_Click(); // the emptied box is what was remembered: no question
     EXPECT_EQ(prompter.prompts().size(), 4u);
+}
+
+TEST_F(FormNote, ASaveThatFailsOnClosingKeepsTheDialogOpenWithItsText)
+{
+    const std::pair<const char*, std::function<void(frmFormNote&)>> ways[] = {
+        {"Close button", [](frmFormNote& note) { note.cmdClose_Click(); }},
+        {"window closed", [](frmFormNote& note) { note.close(); }},
+    };
+    for (const auto& [way, closeIt] : ways) {
+        SCOPED_TRACE(way);
+        execute("CREATE TRIGGER RefuseNotes BEFORE INSERT ON MULV_FORM_NOTES "
+                "BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
+        open();
+        type(QStringLiteral("Counted twice in March."));
+        prompter.expect(PromptKind::YesNo, Answer::Yes);
+        errors.expect(platform::errors::ErrorAction::Ignore);
+        const std::size_t reported = errors.reports().size();
+        closeIt(*dialog);
+        flushDeletedWindows();
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(box(), "Counted twice in March.");
+        EXPECT_TRUE(notes().isEmpty());
+        ASSERT_EQ(errors.reports().size(), reported + 1);
+        EXPECT_TRUE(errors.reports().back().description.contains("database is locked"));
+
+        // Once the database takes it, the same close stores the note and closes.
+        execute("DROP TRIGGER RefuseNotes");
+        prompter.expect(PromptKind::YesNo, Answer::Yes);
+        closeIt(*dialog);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(notes(), QStringList{"0|2|NSS|Counted twice in March."});
+        execute("DELETE FROM MULV_FORM_NOTES");
+        flushDeletedWindows();
+        delete dialog.data();
+    }
+}
+
+TEST_F(FormNote, ADeleteThatFailsSaysSoAndShowsTheNoteAsStored)
+{
+    execute("INSERT INTO MULV_FORM_NOTES VALUES (51, 61010, 0, 2017, 2, 'NSS', 'Two schools share a site.')");
+    execute("CREATE TRIGGER RefuseDelete BEFORE DELETE ON MULV_FORM_NOTES "
+            "BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
+    open();
+    type(QStringLiteral("Edited, not saved"));
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    dialog->cmdDelete->click();
+    ASSERT_EQ(errors.reports().size(), 1u);
+    EXPECT_TRUE(errors.reports()[0].description.contains("database is locked"));
+    EXPECT_EQ(box(), "Two schools share a site.");
+    EXPECT_EQ(notes(), QStringList{"0|2|NSS|Two schools share a site."});
+
+    // What shows is what is stored: closing asks nothing.
+    dialog->cmdClose_Click();
+    EXPECT_EQ(prompter.prompts().size(), 1u);
 }
 
 } // namespace

@@ -3,15 +3,22 @@
 #include "app/modValidationCalculation.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/settings/Settings.h"
 #include "tests/app/ProgramFixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +102,108 @@ TEST_F(Main, StopsAtTheFirstPeriodWhoseComponentIsMissing)
     expectRefusal(" Missingforge  not present\r", PromptIcon::Warning);
     EXPECT_EQ(app::modValidationCalculation::ValidateClassName(), "Missingforge.clsValidate");
     EXPECT_EQ(app::modValidationCalculation::CalculateClassName(), "Sumforge.clsCalculate");
+}
+
+TEST_F(Main, RefusesADatabaseWithoutATableItNeedsNamingTheTable)
+{
+    for (const char* table : {"ReportPeriod", "REFERENCE_TABLES", "MULV_FORM_NOTES"}) {
+        SCOPED_TRACE(table);
+        tests::FreshInstallation damaged;
+        qputenv("VENTRASOL_HOME", QFile::encodeName(damaged.basePath()));
+        platform::db::Connection connection;
+        connection.open(damaged.databasePath());
+        connection.execute(QStringLiteral("DROP TABLE ") + table);
+        connection.close();
+        platform::ui::ScriptedPrompter prompts;
+        prompts.expect(PromptKind::Message);
+        EXPECT_EQ(start(), StartOutcome::Refused);
+        ASSERT_EQ(prompts.prompts().size(), 1u);
+        EXPECT_EQ(prompts.prompts()[0].text, "DIDEZI Database at\r\n" + damaged.databasePath() + "\r\nhas no table "
+                + table + ".\r\nCannot continue.");
+        EXPECT_EQ(prompts.prompts()[0].icon, PromptIcon::Critical);
+        EXPECT_EQ(core::gAdoUtils, nullptr);
+        EXPECT_TRUE(visibleWindows().empty());
+    }
+}
+
+TEST_F(Main, RefusesADamagedDatabaseOnceWithTheReasonInTheDetails)
+{
+    const struct {
+        const char* name;
+        std::function<void(QFile&)> damage;
+    } cases[] = {
+        {"not a database", [](QFile& file) {
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write(QByteArray(8192, 'x'));
+         }},
+        {"truncated", [](QFile& file) { ASSERT_TRUE(file.resize(file.size() / 2)); }},
+        {"first page overwritten", [](QFile& file) {
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.seek(100);
+             file.write(QByteArray(3000, '\x7f'));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tests::FreshInstallation damaged;
+        qputenv("VENTRASOL_HOME", QFile::encodeName(damaged.basePath()));
+        {
+            QFile file(damaged.databasePath());
+            c.damage(file);
+        }
+        platform::ui::ScriptedPrompter prompts;
+        prompts.expect(PromptKind::Message);
+        EXPECT_EQ(start(), StartOutcome::Refused);
+        ASSERT_EQ(prompts.prompts().size(), 1u);
+        EXPECT_EQ(prompts.prompts()[0].text, "DIDEZI Database at\r\n" + damaged.databasePath()
+                + "\r\nis damaged or is not a database of this program.\r\nCannot continue.");
+        EXPECT_EQ(prompts.prompts()[0].icon, PromptIcon::Critical);
+        EXPECT_FALSE(prompts.prompts()[0].details.isEmpty());
+        EXPECT_EQ(core::gAdoUtils, nullptr);
+    }
+}
+
+TEST_F(Main, TightensTheInstallationToItsUserAndRefusesOneAnotherUserCanChange)
+{
+    const QString folder = installation.basePath();
+    const QString defaults = folder + "/settings-defaults.ini";
+    // As a copy made with the usual umask leaves it.
+    for (const QString& entry : {folder, folder + "/Data", folder + "/Import", folder + "/Export", folder + "/help"})
+        ASSERT_EQ(::chmod(QFile::encodeName(entry).constData(), 0755), 0) << entry.toStdString();
+    for (const QString& file : {installation.databasePath(), defaults})
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0) << file.toStdString();
+
+    ASSERT_EQ(start(), StartOutcome::Running);
+    const auto modeOf = [](const QString& path) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+        return status.st_mode & 07777;
+    };
+    for (const QString& entry : {folder, folder + "/Data", folder + "/Import", folder + "/Export", folder + "/help"})
+        EXPECT_EQ(modeOf(entry), 0700u) << entry.toStdString();
+    // The journal files the open database made take the database's mode.
+    for (const QString& file : {installation.databasePath(), defaults, installation.databasePath() + "-wal",
+             installation.databasePath() + "-shm"})
+        EXPECT_EQ(modeOf(file), 0600u) << file.toStdString();
+    app::modMain::ExitProgram();
+
+    // A file that belongs to another user is refused.
+    if (::chown(QFile::encodeName(defaults).constData(), 65534, 65534) != 0)
+        GTEST_SKIP() << "the test cannot give a file to another user";
+    expectRefusal("The installation folder\r\n" + folder + "\r\ncan be changed by another user:\r\n" + defaults
+        + "\r\nCannot continue.");
+}
+
+TEST_F(Main, StartsFromAnInstallationWhosePathHoldsASemicolon)
+{
+    const QString moved = QFileInfo(installation.basePath()).path() + "/FY;2017 'copy'";
+    ASSERT_TRUE(QDir().rename(installation.basePath(), moved));
+    qputenv("VENTRASOL_HOME", QFile::encodeName(moved));
+    ASSERT_EQ(start(), StartOutcome::Running);
+    ASSERT_NE(core::gAdoUtils, nullptr);
+    EXPECT_EQ(core::gAdoUtils->Conn().path(), moved + "/Data/DIDEZI.db");
+    EXPECT_EQ(platform::db::dataSourceOf(core::gConnectionString), moved + "/Data/DIDEZI.db");
+    EXPECT_EQ(core::gGlobalParam.ReportPeriod, 2);
 }
 
 TEST_F(Main, ASecondStartBringsTheRunningCopyForwardAndEnds)

@@ -1,16 +1,23 @@
 #include "app/ReferenceFileFields.h"
+#include "app/ReferenceTableRefresh.h"
 #include "app/ReferenceTables.h"
 #include "app/frmUpdateCDS.h"
 #include "core/StatusWindow.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/value/Windows1252.h"
 #include "tests/app/ProgramFixture.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -46,16 +53,6 @@ TEST(ReferenceFileFields, CountAndSplitFieldsWithoutQuoting)
     EXPECT_EQ(GetColValue("a b", " ", 2), QString("b"));
 }
 
-TEST(ReferenceTables, NeverIncludeUserOrScreenTables)
-{
-    EXPECT_TRUE(app::isReferenceTable("KIV_LEAS"));
-    EXPECT_TRUE(app::isReferenceTable("kiv_leas"));
-    for (const char* table :
-        {"CONTACTS", "ComponentConfiguration", "ComponentType", "ReportPeriod", "LEA_FORMS_STATUS", "ATT_SD", "NSS",
-            "EXPORT_FILE_INFO", "MULV_FORM_NOTES", "Error_Log"})
-        EXPECT_FALSE(app::isReferenceTable(table)) << table;
-}
-
 // A row of KIV_LEAS in the file: the key, the district name and LEA_TYPE, the
 // other 48 columns empty (left as they are).
 QString leaRow(const QString& key, const QString& districtName, const QString& leaType = QString())
@@ -85,12 +82,19 @@ protected:
 
     QString writeFile(const QStringList& lines, const QString& name = "latest.txt")
     {
+        return writeBytes(lines.join("\r\n").toLatin1() + "\r\n", name);
+    }
+
+    QString writeBytes(const QByteArray& bytes, const QString& name = "latest.txt")
+    {
         const QString path = m_files.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(lines.join("\r\n").toLatin1() + "\r\n");
+        file.write(bytes);
         return path;
     }
+
+    QString folder() const { return m_files.path(); }
 
     // The tables a run could touch, as text.
     QStringList snapshot()
@@ -143,12 +147,8 @@ TEST_F(ReferenceRefresh, ABadFileIsRefusedWholeAndChangesNothing)
             "Cannot process due to an Invalid File Format."},
         {"an unknown table", {"KIV_LEAS,", good, "", "NOSUCH,", "NOSUCH,1,2", "", "End,"},
             "NOSUCH  : TableName Not Available in the Database"},
-        {"a table that is no reference table",
-            {"KIV_LEAS,", good, "", "CONTACTS,", "CONTACTS,1,Dana Whitfield,2,51,10512,0,1,2,x@example.org,2017", "",
-                "End,"},
-            "CONTACTS  : TableName Not Available for Get Latest"},
-        {"the reporting period", {"ReportPeriod,", "ReportPeriod,3", "", "End,"},
-            "ReportPeriod  : TableName Not Available for Get Latest"},
+        {"an unknown table after a foreign one", {"ReportPeriod,", "ReportPeriod,3", "", "NOSUCH,", "NOSUCH,1", "", "End,"},
+            "NOSUCH  : TableName Not Available in the Database"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,6 +284,206 @@ TEST_F(ReferenceRefresh, SelectFileRunsOnTheChosenFileAndCancelDoesNothing)
     EXPECT_EQ(districtName(52, 62020), "Fenwick Joint Union High School District");
     EXPECT_EQ(reports.size(), 1);
     EXPECT_TRUE(platform::ui::screenMouseEnabled());
+}
+
+TEST_F(ReferenceRefresh, OnlyTheTablesTheSchemaListsAreReferenceTables)
+{
+    platform::db::Connection connection;
+    connection.open(installation.databasePath());
+    const QStringList tables = app::referenceTables(connection);
+    for (const char* table : {"KIV_LEAS", "OZR_MULV_FORMS", "PY_CORRECTION_REASON", "Param", "LeaSelpaParams"})
+        EXPECT_TRUE(tables.contains(table, Qt::CaseInsensitive)) << table;
+    for (const char* table :
+        {"CONTACTS", "ComponentConfiguration", "ComponentType", "ReportPeriod", "LEA_FORMS_STATUS", "ATT_SD", "NSS",
+            "EXPORT_FILE_INFO", "MULV_FORM_NOTES", "Error_Log", "REFERENCE_TABLES"})
+        EXPECT_FALSE(tables.contains(table, Qt::CaseInsensitive)) << table;
+}
+
+TEST_F(ReferenceRefresh, ASectionOfAnotherTableIsRefusedAndTheOthersImported)
+{
+    // A provider table that a later schema file adds to the list is refreshed like the others.
+    execute("CREATE TABLE KivNps (NPS_ID INTEGER NOT NULL PRIMARY KEY, NPS_NAME TEXT(60) COLLATE NOCASE)");
+    execute("INSERT INTO REFERENCE_TABLES (TABLE_NAME) VALUES ('KivNps')");
+    const QStringList contacts = dump("CONTACTS");
+    const QStringList period = dump("ReportPeriod");
+    const QString path = writeFile({
+        "KIV_LEAS,", leaRow("2017,51,61010,0", "Alder Creek Union School District"), "",
+        "CONTACTS,", "CONTACTS,1,Dana Whitfield,2,51,10512,0,1,2,x@example.org,2017", "",
+        "ReportPeriod,", "ReportPeriod,3", "",
+        "KivNps,", "KivNps,7,Harbor Light Academy", "",
+        "End,"});
+    EXPECT_EQ(run(path), QStringList{"Import process completed with errors. Click OK to see the Status Report."});
+    EXPECT_EQ(districtName(51, 61010), "Alder Creek Union School District");
+    EXPECT_EQ(scalar("SELECT NPS_NAME FROM KivNps WHERE NPS_ID = 7").toString(), "Harbor Light Academy");
+    EXPECT_EQ(dump("CONTACTS"), contacts);
+    EXPECT_EQ(dump("ReportPeriod"), period);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].endsWith("\n\nKIV_LEAS Imported Successfully\n"
+                                    "CONTACTS  : TableName Not Available for Get Latest. Section refused\n"
+                                    "ReportPeriod  : TableName Not Available for Get Latest. Section refused\n"
+                                    "KivNps Imported Successfully\n\nOperation Completed with errors."))
+        << reports[0].toStdString();
+}
+
+TEST_F(ReferenceRefresh, AFileThatCannotBeReadSaysSoWithItsName)
+{
+    // Opened but failing on the first read; and, where permissions bind, a file nobody may read.
+    std::vector<QString> paths{folder() + "/failing-read.txt"};
+    ASSERT_TRUE(QFile::link("/proc/self/mem", paths[0]));
+    if (::geteuid() != 0) {
+        paths.push_back(writeFile({"KIV_LEAS,", leaRow("2017,51,61010,0", "X"), "", "End,"}, "closed.txt"));
+        ASSERT_TRUE(QFile::setPermissions(paths.back(), {}));
+    }
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const QStringList before = snapshot();
+        const QStringList messages = run(path);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith("Import file cannot be read:\n" + path + "\n")) << messages[0].toStdString();
+        EXPECT_TRUE(reports.isEmpty());
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_TRUE(platform::ui::screenMouseEnabled());
+    }
+}
+
+TEST_F(ReferenceRefresh, ReadsUtf8FilesAsUtf8AndAnyOtherAsWindows1252)
+{
+    const QString name = QString::fromUtf8("Pe\u00f1a \u00d1and\u00fa School District");
+    const auto file = [&](const QString& districtName) {
+        return QStringList{"KIV_LEAS,", leaRow("2017,51,61010,0", districtName), "", "End,"}.join("\r\n") + "\r\n";
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString stored;
+    } cases[] = {
+        {"UTF-8", file(name).toUtf8(), name},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + file(name).toUtf8(), name},
+        {"ASCII with a byte-order mark", "\xEF\xBB\xBF" + file("Pena Nandu").toUtf8(), "Pena Nandu"},
+        {"Windows-1252", platform::toWindows1252(file(name)), name},
+        {"Windows-1252 quotes", platform::toWindows1252(file(QString::fromUtf8("\u201cNew\u201d \u2013 Annex"))),
+            QString::fromUtf8("\u201cNew\u201d \u2013 Annex")},
+        // One line that is not UTF-8 makes the whole file Windows-1252.
+        {"mixed", file(name).toUtf8().replace("School", platform::toWindows1252(QString::fromUtf8("Sch\u00f6ol"))),
+            QString::fromUtf8("Pe\u00c3\u00b1a \u00c3\u2018and\u00c3\u00ba Sch\u00f6ol District")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(writeBytes(c.bytes)), QStringList{"Import process completed. Click OK to see the Status Report."});
+        EXPECT_EQ(districtName(51, 61010), c.stored);
+    }
+}
+
+TEST_F(ReferenceRefresh, TheWindowShowsHowFarTheRunHasComeAndStaysResponsive)
+{
+    QStringList lines{"KIV_LEAS,"};
+    for (int school = 1; school <= 2500; ++school)
+        lines.append(leaRow(QString("2017,51,61010,%1").arg(7000000 + school), "School"));
+    lines << "" << "End,";
+    const QString path = writeFile(lines);
+
+    app::frmUpdateCDS window;
+    window.show();
+    QStringList shown;
+    bool buttonsEnabled = false;
+    bool closed = false;
+    QTimer ticker; // fires whenever the run lets the window's events through
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        shown << window.lblProgress->text();
+        buttonsEnabled = buttonsEnabled || window.cmdSelectFile->isEnabled() || window.cmdClose->isEnabled();
+        window.close();
+        closed = closed || !window.isVisible();
+    });
+    ticker.start(0);
+    prompter.expect(PromptKind::Message);
+    window.runRefresh(path);
+    ticker.stop();
+
+    EXPECT_TRUE(shown.contains("Lines checked: 1000")) << shown.join(" / ").toStdString();
+    EXPECT_TRUE(shown.contains("Rows imported: 2000")) << shown.join(" / ").toStdString();
+    EXPECT_FALSE(buttonsEnabled);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window.cmdSelectFile->isEnabled());
+    EXPECT_TRUE(window.lblProgress->text().isEmpty());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM KIV_LEAS WHERE SCHOOL_ID > 7000000").toLong(), 2500);
+}
+
+// The engine on a connection that does not wait for locks.
+class ReferenceRefreshEngine : public ReferenceRefresh {
+protected:
+    void SetUp() override
+    {
+        ReferenceRefresh::SetUp();
+        connection.open(installation.databasePath(), platform::db::OpenMode::ExistingFile, 0);
+    }
+
+    platform::db::Connection connection;
+};
+
+TEST_F(ReferenceRefreshEngine, ALockedDatabaseIsReportedAsTheDatabasesFailure)
+{
+    const QString path = writeFile({"KIV_LEAS,", leaRow("2017,51,61010,0", "Never Written"), "",
+        "PY_CORRECTION_REASON,", "PY_CORRECTION_REASON,1,Never Written", "", "End,"});
+    const QStringList before = snapshot();
+    platform::db::Connection other;
+    other.open(installation.databasePath());
+    other.execute("BEGIN IMMEDIATE");
+
+    app::ReferenceTableRefresh refresh(connection);
+    const app::ReferenceTableRefresh::CheckResult check = refresh.checkFile(path);
+    ASSERT_FALSE(check.fault.has_value());
+    const app::ReferenceTableRefresh::ImportResult result = refresh.importFile(path, check.encoding);
+    other.execute("ROLLBACK");
+
+    EXPECT_TRUE(result.anySectionFailed);
+    ASSERT_EQ(result.sectionLines.size(), 2);
+    const QStringList tables{"KIV_LEAS", "PY_CORRECTION_REASON"};
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        const QString& table = tables[i];
+        const QString& line = result.sectionLines[i];
+        EXPECT_TRUE(line.startsWith("Table " + table + " could not be written, the database failed: "))
+            << line.toStdString();
+        EXPECT_TRUE(line.contains("database is locked")) << line.toStdString();
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ReferenceRefreshEngine, AFileGoneBetweenTheTwoPassesStopsTheImportAsTheFilesFault)
+{
+    const QString path = writeFile({"KIV_LEAS,", leaRow("2017,51,61010,0", "Never Written"), "", "End,"});
+    const QStringList before = snapshot();
+    app::ReferenceTableRefresh refresh(connection);
+    const app::ReferenceTableRefresh::CheckResult check = refresh.checkFile(path);
+    ASSERT_FALSE(check.fault.has_value());
+    ASSERT_TRUE(QFile::remove(path));
+    const app::ReferenceTableRefresh::ImportResult result = refresh.importFile(path, check.encoding);
+    ASSERT_TRUE(result.readFailure.has_value());
+    EXPECT_EQ(result.readFailure->path(), path);
+    EXPECT_TRUE(result.anySectionFailed);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ReferenceRefreshEngine, TellsHowFarEachPassHasCome)
+{
+    QStringList lines{"KIV_LEAS,"};
+    for (int school = 1; school <= 2500; ++school)
+        lines.append(leaRow(QString("2017,51,61010,%1").arg(7000000 + school), "School"));
+    lines << "" << "End,";
+    const QString path = writeFile(lines);
+
+    app::ReferenceTableRefresh refresh(connection);
+    std::vector<std::pair<app::ReferenceTableRefresh::Phase, qint64>> told;
+    refresh.setProgress([&](app::ReferenceTableRefresh::Phase phase, qint64 done) { told.emplace_back(phase, done); });
+    const app::ReferenceTableRefresh::CheckResult check = refresh.checkFile(path);
+    const app::ReferenceTableRefresh::ImportResult result = refresh.importFile(path, check.encoding);
+    EXPECT_EQ(result.sectionLines, QStringList{"KIV_LEAS Imported Successfully"});
+    EXPECT_EQ(result.rowsWritten, 2500);
+
+    using Phase = app::ReferenceTableRefresh::Phase;
+    const std::vector<std::pair<Phase, qint64>> expected{{Phase::Checking, 1000}, {Phase::Checking, 2000},
+        {Phase::Checking, 2503}, {Phase::Importing, 1000}, {Phase::Importing, 2000}, {Phase::Importing, 2500}};
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM KIV_LEAS WHERE SCHOOL_ID > 7000000").toLong(), 2500);
 }
 
 } // namespace

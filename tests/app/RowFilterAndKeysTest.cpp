@@ -6,6 +6,8 @@
 #include "platform/db/Recordset.h"
 #include "tests/app/FormLifecycleFixture.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using app::modMain::genFormCertKey;
@@ -33,6 +35,13 @@ TEST(RowFilter, NarrowsByTheLogonGroupAndTheKindOfLeaOnShow)
         SCOPED_TRACE(testing::Message() << "logon " << c.logon << ", kind " << c.kind);
         core::clsGlobalParam context = tests::screenOf(c.logon, c.kind, 64733, 1996016);
         EXPECT_EQ(GetWhereClause(context), c.filter);
+        // What runs has the same conditions, the numbers bound.
+        const app::modMain::BoundWhereClause bound = app::modMain::boundWhereClause(context);
+        EXPECT_FALSE(bound.sql.contains(QRegularExpression("[0-9]"))) << bound.sql.toStdString();
+        QString shown = bound.sql;
+        for (const platform::Value& value : bound.params)
+            shown.replace(shown.indexOf('?'), 1, value.toString());
+        EXPECT_EQ(shown, c.filter);
     }
 }
 
@@ -48,13 +57,31 @@ TEST_F(FormKeys, TheSortOrderIsThePrimaryKeyOfTheTable)
 {
     const core::clsGlobalParam screen = screenOf(3, 3, 64733, 0);
     EXPECT_EQ(GetSortOrder(screen, QString()),
-        " Order by FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
-        "RES_SCHOOL_DISTRICT_ID");
+        " Order by \"FISCAL_YEAR\", \"PERIOD_ID\", \"COUNTY_ID\", \"SCHOOL_DISTRICT_ID\", \"SCHOOL_ID\", "
+        "\"RES_COUNTY_ID\", \"RES_SCHOOL_DISTRICT_ID\"");
     EXPECT_EQ(GetSortOrder(screen, QStringLiteral("LEA_FORMS_STATUS")),
-        " Order by FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, FISCAL_YEAR");
+        " Order by \"FORM_NO\", \"COUNTY_ID\", \"SCHOOL_DISTRICT_ID\", \"SCHOOL_ID\", \"PERIOD_ID\", "
+        "\"FISCAL_YEAR\"");
     execute("CREATE TABLE Unkeyed (A INTEGER)");
     EXPECT_EQ(GetSortOrder(screen, QStringLiteral("Unkeyed")), QString());
     EXPECT_EQ(GetSortOrder(screen, QStringLiteral("NoSuchTable")), QString());
+
+    // Key names that are words of SQL, or hold a blank or a quote, still sort.
+    execute("CREATE TABLE OddKeys (\"Order\" INTEGER, \"Line No\" INTEGER, \"A\"\"B\" INTEGER, Label TEXT, "
+            "PRIMARY KEY (\"Order\", \"Line No\", \"A\"\"B\"))");
+    execute("INSERT INTO OddKeys VALUES (2, 1, 0, 'c'), (1, 2, 0, 'b'), (1, 1, 0, 'a')");
+    const QString order = GetSortOrder(screen, QStringLiteral("OddKeys"));
+    EXPECT_EQ(order, " Order by \"Order\", \"Line No\", \"A\"\"B\"");
+    auto odd = core::gAdoUtils->getNewRecordSet(QStringLiteral("SELECT Label FROM OddKeys") + order);
+    QString labels;
+    for (; !odd->eof(); odd->moveNext())
+        labels += odd->value(0).toString();
+    EXPECT_EQ(labels, "abc");
+    // The recordset sort reads the same text.
+    auto unsorted = core::gAdoUtils->getNewRecordSet(QStringLiteral("SELECT * FROM OddKeys ORDER BY Label DESC"));
+    unsorted->setSort(QString(order).remove(QStringLiteral("Order by")).trimmed());
+    unsorted->moveFirst();
+    EXPECT_EQ(unsorted->value(QStringLiteral("Label")).toString(), "a");
 }
 
 TEST_F(FormKeys, RecordKeysAndTheGroupNumberOfTheWorkedExample)

@@ -111,15 +111,6 @@ TEST(Utilities, CharacterAsciiKeyCheckAllowsPlainNamesOnly)
         EXPECT_EQ(Utilities::CharacterAsciiKeyCheck(c.text), c.allowed) << c.text.toStdString();
 }
 
-TEST(Utilities, QuoteSQLDoublesApostrophes)
-{
-    EXPECT_EQ(Utilities::QuoteSQL("it's"), "it''s");
-    EXPECT_EQ(Utilities::QuoteSQL("plain"), "plain");
-    EXPECT_EQ(Utilities::QuoteSQL("''"), "''''");
-    EXPECT_EQ(Utilities::QuoteSQL(12.5), "12.5");
-    EXPECT_EQ(Utilities::QuoteSQL(platform::Value::null()), "");
-}
-
 TEST(Utilities, IsInArrayComparesExactlyFromTheStart)
 {
     const QStringList list = {"a", "B", "c"};

@@ -119,8 +119,8 @@ TEST_F(CertificateKeys, WorkedExampleGroupNumberFollowsKeyOrder)
 {
     const QString keyOrder = app::modMain::GetSortOrder(core::gGlobalParam, QStringLiteral("KeyedRows"));
     EXPECT_EQ(keyOrder,
-        " Order by FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
-        "RES_SCHOOL_DISTRICT_ID");
+        " Order by \"FISCAL_YEAR\", \"PERIOD_ID\", \"COUNTY_ID\", \"SCHOOL_DISTRICT_ID\", \"SCHOOL_ID\", "
+        "\"RES_COUNTY_ID\", \"RES_SCHOOL_DISTRICT_ID\"");
 
     auto rs = workedRows();
     SetCertKeysInRs(QStringLiteral("KeyedRows"), *rs, false);

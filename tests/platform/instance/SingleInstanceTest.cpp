@@ -240,9 +240,49 @@ TEST(SingleInstanceRuntimeFolder, FallsBackToAPrivateFolderUnderTemp)
     EXPECT_EQ(QFile::permissions(expected), ownerOnly);
 
     // A link in its place is refused rather than followed.
+    EnvironmentGuard cacheGuard("XDG_CACHE_HOME");
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     ASSERT_TRUE(QDir(expected).removeRecursively());
     ASSERT_TRUE(QFile::link(openFolder.path(), expected));
-    EXPECT_EQ(SingleInstance::runtimeFolder(), QString());
+    EXPECT_EQ(SingleInstance::runtimeFolder(), cache.path() + "/ventrasol-runtime");
+}
+
+TEST(SingleInstanceRuntimeFolder, AFolderAnotherUserMadeFirstGivesWayToThePrivateCacheFolder)
+{
+    EnvironmentGuard runtimeGuard("XDG_RUNTIME_DIR");
+    EnvironmentGuard tempGuard("TMPDIR");
+    EnvironmentGuard cacheGuard("XDG_CACHE_HOME");
+    QTemporaryDir temp;
+    QTemporaryDir cache;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(temp.isValid() && cache.isValid() && elsewhere.isValid());
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path() + "/home-cache"));
+
+    // Another user has taken the name under the temporary folder: a folder of
+    // theirs where the test may give one away, else a link to a folder elsewhere.
+    const QString taken = temp.path() + QStringLiteral("/ventrasol-runtime-%1").arg(::getuid());
+    const QByteArray takenPath = QFile::encodeName(taken);
+    ASSERT_EQ(::mkdir(takenPath.constData(), 0777), 0);
+    if (::chown(takenPath.constData(), 65534, 65534) != 0) {
+        ASSERT_EQ(::rmdir(takenPath.constData()), 0);
+        ASSERT_TRUE(QFile::link(elsewhere.path(), taken));
+    }
+
+    const QString expected = cache.path() + "/home-cache/ventrasol-runtime";
+    EXPECT_EQ(SingleInstance::runtimeFolder(), expected);
+    EXPECT_EQ(QFile::permissions(expected), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+            | QFile::WriteUser | QFile::ExeUser);
+
+    // So a second copy still finds the first.
+    SingleInstance first(kMutexName);
+    SingleInstance second(kMutexName);
+    ASSERT_TRUE(first.tryAcquire());
+    EXPECT_FALSE(second.tryAcquire());
+    first.release();
+    ::rmdir(takenPath.constData());
 }
 
 // Not a test on its own: the process that the tests above start to hold the
