@@ -3,6 +3,7 @@
 #include "platform/errors/Trap.h"
 #include "platform/report/Report.h"
 #include "screens/district/ATT_SD/rptATT_SD.h"
+#include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 
 #include <array>
 
@@ -12,57 +13,67 @@ namespace {
 
 using ReportFactory = std::unique_ptr<platform::report::Report> (*)();
 
-// One row of the report table: the key, the designer it names and the
-// function that makes it (none while the designer is not built).
+// What a report does when it is created.
+enum class Initialize {
+    Landscape, // turns its page to landscape
+    Nothing,   // a handler without a statement
+    None,      // no handler: the layout's own orientation stays
+    Own,       // the handler of the report's own subsystem
+};
+
+// One row of the report table: the key, the designer it names, what it does
+// when created, and the function that makes it (none while the designer is
+// not built).
 struct ReportEntry {
     const char* key;
     const char* designer;
+    Initialize initialize;
     ReportFactory create;
 };
 
 constexpr std::array<ReportEntry, 42> ReportTable{{
-    {"ATTCS", "rptAttCs", nullptr},
-    {"ATTCSTRACK", "rptAttCsTrack", nullptr},
-    {"ATTCSADAALLOCATION", "rptAttCsADAAllocation", nullptr},
-    {"ATTCSACD", "rptAttCsACD", nullptr},
-    {"ATTCSACDTRACK", "rptAttCsACDTrack", nullptr},
-    {"ATTCSFUNDADA", "rptAttCsFundADA", nullptr},
-    {"ATTCSFUNDADATRACK", "rptAttCsFundADATrack", nullptr},
-    {"ATTCSFUNDADAALLOCATION", "rptAttCsFundADAAllocation", nullptr},
-    {"ATTCOECS", "rptAttCoeCs", nullptr},
-    {"ATTCOECSTRACK", "rptAttCoeCsTrack", nullptr},
-    {"CS_BA", "rptCS_BA", nullptr},
-    {"CHARTERTOLVERNDATAADJ", "rptCharterTOLVERNDataAdj", nullptr},
-    {"CHARTERTOLVERNDATAAUDITADJ", "rptCharterTOLVERNDataAuditAdj", nullptr},
-    {"CHARTERPHYSICALLOCATION", "rptCharterPhysicalLocation", nullptr},
-    {"CHARTERSTATUS", "rptCharterStatus", nullptr},
-    {"AICF", "rptAICF", nullptr},
-    {"MIGRANTCERT", "", nullptr}, // the migrant certification screen has no report
-    {"ATT_SD", "rptATT_SD", &screens::district::createRptATT_SD},
-    {"ATT_SD_SUPP", "rptATT_SD_SUPP", nullptr},
-    {"ATT_SD_BS", "rptATT_SD_BS", nullptr},
-    {"ATT_SD_BAOE", "rptATT_SD_BAOE", nullptr},
-    {"BRL_SD_CSP_NEW", "rptBRL_SD_CSP_NEW", nullptr},
-    {"NSS", "rptNSS", nullptr},
-    {"SDTOLVERNDATAAUDITADJ", "rptSDTOLVERNDataAuditAdj", nullptr},
-    {"ATTCOE", "rptAttCoe", nullptr},
-    {"SELPAADAALLOC", "rptSelpaADAAlloc", nullptr},
-    {"SPEDTAXALLOC", "rptSpEdTaxAlloc", nullptr},
-    {"ATTCOEDISTFUNDADA", "rptAttCoeDistFundADA", nullptr},
-    {"COUNTYTOLVERNDATAADJ", "rptCountyTOLVERNDataAdj", nullptr},
-    {"COUNTYTOLVERNDATAAUDITADJ", "rptCountyTOLVERNDataAuditAdj", nullptr},
-    {"FOSTERYOUTHNSHS", "rptFosterYouthNSHS", nullptr},
-    {"INFANTFUNDINGALLOCATION", "rptInfantFundingAllocation", nullptr},
-    {"INFANTFUNDINGBP", "rptInfantFundingAllocation", nullptr},
-    {"INFANTFUNDINGALLOCATIONDATA", "rptInfantFundingAllocationData", nullptr},
-    {"INFANTFUNDINGTRANSFER", "rptInfantFundingTransfer", nullptr},
-    {"INFANTFUNDINGJUSTIFICATION", "rptInfantFundingJustification", nullptr},
-    {"SECOSTPOOL", "rptSeCostPool", nullptr},
-    {"SELPAMENTALHEALTH", "rptSelpaMentalHealth", nullptr},
-    {"TAXMISC", "rptTaxMisc", nullptr},
-    {"TAX", "rptTax", nullptr},
-    {"RPTCERTPAGE", "rptCertPage", nullptr},
-    {"MULVLEANOTES", "rptMulvLeaNotes", nullptr},
+    {"ATTCS", "rptAttCs", Initialize::Landscape, nullptr},
+    {"ATTCSTRACK", "rptAttCsTrack", Initialize::Landscape, nullptr},
+    {"ATTCSADAALLOCATION", "rptAttCsADAAllocation", Initialize::Landscape, nullptr},
+    {"ATTCSACD", "rptAttCsACD", Initialize::Landscape, nullptr},
+    {"ATTCSACDTRACK", "rptAttCsACDTrack", Initialize::Landscape, nullptr},
+    {"ATTCSFUNDADA", "rptAttCsFundADA", Initialize::Landscape, nullptr},
+    {"ATTCSFUNDADATRACK", "rptAttCsFundADATrack", Initialize::Landscape, nullptr},
+    {"ATTCSFUNDADAALLOCATION", "rptAttCsFundADAAllocation", Initialize::Landscape, nullptr},
+    {"ATTCOECS", "rptAttCoeCs", Initialize::Nothing, nullptr},
+    {"ATTCOECSTRACK", "rptAttCoeCsTrack", Initialize::Nothing, nullptr},
+    {"CS_BA", "rptCS_BA", Initialize::Landscape, nullptr},
+    {"CHARTERTOLVERNDATAADJ", "rptCharterTOLVERNDataAdj", Initialize::None, nullptr},
+    {"CHARTERTOLVERNDATAAUDITADJ", "rptCharterTOLVERNDataAuditAdj", Initialize::None, nullptr},
+    {"CHARTERPHYSICALLOCATION", "rptCharterPhysicalLocation", Initialize::None, nullptr},
+    {"CHARTERSTATUS", "rptCharterStatus", Initialize::None, nullptr},
+    {"AICF", "rptAICF", Initialize::None, nullptr},
+    {"MIGRANTCERT", "", Initialize::None, nullptr}, // the migrant certification screen has no report
+    {"ATT_SD", "rptATT_SD", Initialize::Landscape, &screens::district::createRptATT_SD},
+    {"ATT_SD_SUPP", "rptATT_SD_SUPP", Initialize::Landscape, nullptr},
+    {"ATT_SD_BS", "rptATT_SD_BS", Initialize::Landscape, nullptr},
+    {"ATT_SD_BAOE", "rptATT_SD_BAOE", Initialize::Landscape, nullptr},
+    {"BRL_SD_CSP_NEW", "rptBRL_SD_CSP_NEW", Initialize::None, &screens::district::createRptBRL_SD_CSP_NEW},
+    {"NSS", "rptNSS", Initialize::Landscape, nullptr},
+    {"SDTOLVERNDATAAUDITADJ", "rptSDTOLVERNDataAuditAdj", Initialize::None, nullptr},
+    {"ATTCOE", "rptAttCoe", Initialize::Landscape, nullptr},
+    {"SELPAADAALLOC", "rptSelpaADAAlloc", Initialize::None, nullptr},
+    {"SPEDTAXALLOC", "rptSpEdTaxAlloc", Initialize::None, nullptr},
+    {"ATTCOEDISTFUNDADA", "rptAttCoeDistFundADA", Initialize::Landscape, nullptr},
+    {"COUNTYTOLVERNDATAADJ", "rptCountyTOLVERNDataAdj", Initialize::None, nullptr},
+    {"COUNTYTOLVERNDATAAUDITADJ", "rptCountyTOLVERNDataAuditAdj", Initialize::None, nullptr},
+    {"FOSTERYOUTHNSHS", "rptFosterYouthNSHS", Initialize::Landscape, nullptr},
+    {"INFANTFUNDINGALLOCATION", "rptInfantFundingAllocation", Initialize::None, nullptr},
+    {"INFANTFUNDINGBP", "rptInfantFundingAllocation", Initialize::None, nullptr},
+    {"INFANTFUNDINGALLOCATIONDATA", "rptInfantFundingAllocationData", Initialize::None, nullptr},
+    {"INFANTFUNDINGTRANSFER", "rptInfantFundingTransfer", Initialize::None, nullptr},
+    {"INFANTFUNDINGJUSTIFICATION", "rptInfantFundingJustification", Initialize::None, nullptr},
+    {"SECOSTPOOL", "rptSeCostPool", Initialize::None, nullptr},
+    {"SELPAMENTALHEALTH", "rptSelpaMentalHealth", Initialize::None, nullptr},
+    {"TAXMISC", "rptTaxMisc", Initialize::None, nullptr},
+    {"TAX", "rptTax", Initialize::None, nullptr},
+    {"RPTCERTPAGE", "rptCertPage", Initialize::Own, nullptr},
+    {"MULVLEANOTES", "rptMulvLeaNotes", Initialize::Own, nullptr},
 }};
 
 const ReportEntry* entryOf(const QString& key)
@@ -84,7 +95,11 @@ std::unique_ptr<platform::report::Report> GetReport(const QString& key)
         return nullptr;
     std::unique_ptr<platform::report::Report> report;
     platform::errors::trap(QStringLiteral("modMain"), QStringLiteral("GetReport"),
-        [&report, entry] { report = entry->create(); });
+        [&report, entry] {
+            report = entry->create();
+            if (entry->initialize == Initialize::Landscape)
+                report->setOrientation(2);
+        });
     return report;
 }
 

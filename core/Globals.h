@@ -74,6 +74,26 @@ inline qint32 gResSchoolDistrictID = 0;
 inline QString gPrintOrigin;
 inline qint16 gTaxScreenPrinting = 0;
 
+// Form printing. Each global has the one name of the routine that sets it;
+// other spellings of the same value elsewhere mean these variables.
+// True only while the main window's report run has the print driver print
+// one report: the driver then prints without a window and logs the outcome.
+inline bool gBatchPrint = false;
+// The log of the current report run: emptied by the run, appended to by the
+// print routines (record counts, " No Records to Print").
+inline QString gReportLog;
+// The report chosen in a print-choice dialog: 999 none, 1 main (ADA),
+// 2 multi-track, 3 ADA allocation; the tax print sets 1.
+inline qint16 gReportSelection = 999;
+// The option last chosen in the charter report choice: 0 none, 1, 2 or 3.
+inline qint16 gCharterReportChoice = 0;
+// "FRMATTCSFUNDADA" while the charter funded ADA screen's report choice may
+// offer the ADA allocation report to a charter school of type 1.
+inline QString gCharterPrintFormName;
+// The tax rows chosen in the tax choice: 0 the county office's, 1 the school
+// districts', 999 cancelled.
+inline qint16 gTaxTypeChoice = 0;
+
 // The main window's saved 1-based positions of its LEA list and entry-screen
 // list, written before the lists are rebuilt and used to put them back; 0 or
 // negative when the list had no current row.

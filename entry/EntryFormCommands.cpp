@@ -12,7 +12,6 @@
 #include "entry/BusyScreen.h"
 #include "entry/FieldGridControl.h"
 #include "entry/FormStatus.h"
-#include "entry/FormPrintingSeam.h"
 #include "entry/PriorYearCorrection.h"
 #include "entry/SharedConnection.h"
 #include "platform/db/Recordset.h"
@@ -21,6 +20,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Prompter.h"
+#include "printing/PrintForm.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -118,7 +118,7 @@ void EntryForm::mnuFile_Print_Click()
         QString key = m_description.formCode;
         bool alternateLayout = false;
         bool choiceMade = false;
-        pending::mPrintForm(GParam, key, alternateLayout, choiceMade);
+        printing::modMain::mPrintForm(GParam, key, alternateLayout, choiceMade);
     });
 }
 

@@ -3,9 +3,17 @@
 #include "platform/report/TextMeasure.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
+#include <optional>
 
 namespace platform::report {
+
+namespace {
+
+int bottomOf(const QRect& r) { return r.top() + r.height(); }
+
+} // namespace
 
 void growBand(Band& band, const std::vector<int>& needed)
 {
@@ -32,6 +40,8 @@ void growBand(Band& band, const std::vector<int>& needed)
         return shift;
     };
     for (size_t i : byTop) {
+        if (band.items[i].keepTogether)
+            continue;
         QRect& rect = band.items[i].item.rect;
         const int originalBottom = rect.top() + rect.height();
         const int shift = shiftAt(rect.top());
@@ -40,6 +50,14 @@ void growBand(Band& band, const std::vector<int>& needed)
         const int delta = rect.top() + height - originalBottom;
         if (delta > 0)
             growths.push_back({originalBottom, delta});
+    }
+    for (BandItem& b : band.items) {
+        if (!b.keepTogether)
+            continue;
+        QRect& rect = b.item.rect;
+        const int top = rect.top() + shiftAt(rect.top());
+        const int bottom = bottomOf(rect) + shiftAt(bottomOf(rect));
+        rect = QRect(rect.left(), top, rect.width(), bottom - top);
     }
     band.height += shiftAt(band.height);
     // A control that reaches below its section makes the band as tall, so the
@@ -50,29 +68,69 @@ void growBand(Band& band, const std::vector<int>& needed)
 
 namespace {
 
-int bottomOf(const QRect& r) { return r.top() + r.height(); }
-
 bool crosses(const QRect& r, int y) { return r.top() < y && y < bottomOf(r); }
+
+// Whether a cut at `y` may pass through the item (which it crosses).
+class CutRules {
+public:
+    CutRules(const Band& band, int pageRoom)
+        : m_band(band)
+        , m_pageRoom(pageRoom)
+        , m_lines(band.items.size())
+    {
+    }
+
+    bool mayCross(size_t i, int y)
+    {
+        const BandItem& b = m_band.items[i];
+        if (b.keepTogether)
+            return b.item.rect.height() > m_pageRoom; // a stretch taller than a page cannot be kept
+        if (!b.printable)
+            return true;
+        if (b.item.kind != PageItemKind::Text)
+            return false;
+        const TextLines& lines = linesOf(i);
+        return lines.lines.size() >= 2 && lines.linesWithin(y - b.item.rect.top()) >= 1;
+    }
+
+private:
+    const TextLines& linesOf(size_t i)
+    {
+        if (!m_lines[i]) {
+            const PageItem& item = m_band.items[i].item;
+            m_lines[i] = breakLines(item.text, item.font, item.rect.width(), item.wordWrap);
+        }
+        return *m_lines[i];
+    }
+
+    const Band& m_band;
+    int m_pageRoom;
+    std::vector<std::optional<TextLines>> m_lines;
+};
 
 } // namespace
 
-int cleanCut(const Band& band, int limit)
+int cleanCut(const Band& band, int limit, int pageRoom)
 {
     std::vector<int> candidates{limit};
     for (const BandItem& b : band.items) {
         candidates.push_back(b.item.rect.top());
         candidates.push_back(bottomOf(b.item.rect));
     }
-    int best = 0;
+    std::sort(candidates.begin(), candidates.end(), std::greater<>());
+    CutRules rules(band, pageRoom);
     for (int c : candidates) {
-        if (c <= best || c > limit)
+        if (c <= 0)
+            break;
+        if (c > limit)
             continue;
-        const bool clean = std::none_of(band.items.begin(), band.items.end(),
-                                        [c](const BandItem& b) { return crosses(b.item.rect, c); });
+        bool clean = true;
+        for (size_t i = 0; i < band.items.size() && clean; ++i)
+            clean = !crosses(band.items[i].item.rect, c) || rules.mayCross(i, c);
         if (clean)
-            best = c;
+            return c;
     }
-    return best;
+    return 0;
 }
 
 namespace {

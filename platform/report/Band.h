@@ -13,6 +13,7 @@ struct BandItem {
     PageItem item{};
     bool placeholders = false; // a label caption that holds "%p", "%P" ...
     bool printable = true;     // false: an empty, transparent box that only takes room
+    bool keepTogether = false; // a stretch of the band not to be divided (never printed)
 };
 
 struct Band {
@@ -24,12 +25,15 @@ struct Band {
 // Grows the items to the heights they need and moves every item that lies
 // below a grown item down by as much as that item grew, as the section
 // itself grows. `needed[i]` is the height item i needs (its own when it does
-// not grow).
+// not grow). A kept-together stretch moves and grows with what it holds.
 void growBand(Band& band, const std::vector<int>& needed);
 
-// The largest height in (0, limit] at which the band can be cut without
-// cutting through an item; 0 when there is none.
-int cleanCut(const Band& band, int limit);
+// The largest height in (0, limit] at which the band can be cut; 0 when there
+// is none. A cut may pass through blank space (an item that prints nothing)
+// and through a text of several lines when at least one of its lines stays
+// above the cut; it never passes through any other item, nor through a
+// kept-together stretch that fits in `pageRoom`.
+int cleanCut(const Band& band, int limit, int pageRoom);
 
 // The band cut at `cut`: the part above it and the part below it (moved up
 // to start at 0). An item that crosses the cut is divided: a text keeps the

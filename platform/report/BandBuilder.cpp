@@ -142,6 +142,16 @@ Band BandBuilder::build(const ReportSection& section, const RowContext& row)
         needed.push_back(height);
         band.items.push_back(std::move(b));
     }
+    for (const KeepTogetherSpan& span : section.keepTogetherSpans()) {
+        BandItem b;
+        b.item.kind = PageItemKind::Box;
+        b.item.rect = QRect(0, span.top, 0, std::max(0, span.bottom - span.top));
+        b.item.section = section.name();
+        b.printable = false;
+        b.keepTogether = true;
+        needed.push_back(b.item.rect.height());
+        band.items.push_back(std::move(b));
+    }
     growBand(band, needed);
     return band;
 }

@@ -148,7 +148,7 @@ private:
                 nextPage();
                 continue;
             }
-            int cut = cleanCut(rest, room);
+            int cut = cleanCut(rest, room, pageRoom);
             if (cut <= 0) {
                 if (bodyUsed()) {
                     nextPage();
@@ -158,7 +158,7 @@ private:
             }
             auto [head, tail] = splitBand(rest, cut);
             emitAt(head, m_y);
-            if (tail.items.empty()) {
+            if (std::none_of(tail.items.begin(), tail.items.end(), [](const BandItem& b) { return b.printable; })) {
                 // Only blank space is left of the band: it needs no page of its own.
                 m_y = bodyBottom();
                 return;

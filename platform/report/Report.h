@@ -35,6 +35,17 @@ public:
     const QString& title() const { return m_title; }
     void setTitle(const QString& title) { m_title = title; }
 
+    // Where the preview's "Save as PDF" proposes to write: a folder (empty:
+    // the working folder) and a file name (the report's name and ".pdf"
+    // unless set).
+    const QString& pdfFolder() const { return m_pdfFolder; }
+    QString pdfFileName() const { return m_pdfFileName.isEmpty() ? name() + QStringLiteral(".pdf") : m_pdfFileName; }
+    void setPdfProposal(const QString& folder, const QString& fileName)
+    {
+        m_pdfFolder = folder;
+        m_pdfFileName = fileName;
+    }
+
     // 0 follows the program's printer, 1 portrait, 2 landscape; any other
     // value throws errors::AppError 380 ("Invalid property value").
     int orientation() const { return m_orientation; }
@@ -106,6 +117,8 @@ private:
     std::vector<ReportSection> m_sections;
     QString m_caption;
     QString m_title;
+    QString m_pdfFolder;
+    QString m_pdfFileName;
     int m_orientation;
     int m_width;
     int m_height;

@@ -32,8 +32,8 @@ QAction* previewAction(QPrintPreviewDialog& dialog, const char* text)
 
 void saveAsPdf(Report& report)
 {
-    const QString path = ui::prompter().saveFileName(QStringLiteral("Save as PDF"), QString(),
-                                                     QStringLiteral("PDF files (*.pdf)"), report.name() + ".pdf");
+    const QString path = ui::prompter().saveFileName(QStringLiteral("Save as PDF"), report.pdfFolder(),
+                                                     QStringLiteral("PDF files (*.pdf)"), report.pdfFileName());
     if (!path.isEmpty())
         report.exportPdf(path);
 }

@@ -29,6 +29,7 @@ public:
 
     int height() const { return m_height; }
     bool keepTogether() const { return m_keepTogether; }
+    const std::vector<KeepTogetherSpan>& keepTogetherSpans() const { return m_keepTogetherSpans; }
     PageBreak pageBreak() const { return m_pageBreak; }
     const QStringList& groupOn() const { return m_groupOn; }
 
@@ -39,6 +40,7 @@ private:
     SectionKind m_kind;
     int m_height;
     bool m_keepTogether;
+    std::vector<KeepTogetherSpan> m_keepTogetherSpans;
     PageBreak m_pageBreak;
     bool m_visible;
     QStringList m_groupOn;

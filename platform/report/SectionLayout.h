@@ -18,11 +18,23 @@ enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFoo
 
 enum class PageBreak { None, Before, After, BeforeAndAfter };
 
+// A stretch of a section, in twips from its top, that is not divided between
+// pages when it fits on one (a group of lines with their total). It grows
+// with the controls inside it.
+struct KeepTogetherSpan {
+    int top = 0;
+    int bottom = 0;
+};
+
 struct SectionLayout {
     QString name{};
     SectionKind kind = SectionKind::Detail;
     int height = 0;            // twips
     bool keepTogether = false; // not split across pages when it fits on one
+    // Otherwise a section is divided wherever no control is cut through but a
+    // text of several lines (between its lines) and blank space; these
+    // stretches of it are kept whole.
+    std::vector<KeepTogetherSpan> keepTogetherSpans{};
     PageBreak pageBreak = PageBreak::None;
     bool visible = true;
     // Group header: the columns whose values form a group. A grouped data

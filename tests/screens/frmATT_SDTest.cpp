@@ -9,12 +9,12 @@
 #include "entry/CertificateKeys.h"
 #include "app/CorrectionReasonDialog.h"
 #include "entry/FocusSentinel.h"
-#include "entry/FormPrintingSeam.h"
 #include "platform/component/ComponentFactory.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
 #include "platform/settings/Settings.h"
+#include "printing/PrintForm.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/support/PdfText.h"
@@ -188,7 +188,7 @@ TEST_F(frmATT_SDTest, PrintsOnlySavedDataAndThenLinesA1ToC12)
 {
     const QString pdf = tests::reportSampleFolder() + QStringLiteral("/frmATT_SD-print.pdf");
     QFile::remove(pdf);
-    const entry::pending::ReportOutput previous = entry::pending::setReportOutput(
+    const printing::modMain::ReportWindow previous = printing::modMain::setReportWindow(
         [&pdf](platform::report::Report& report) { EXPECT_TRUE(report.exportPdf(pdf)); });
     auto screen = openScreen();
     ASSERT_TRUE(screen);
@@ -217,7 +217,7 @@ TEST_F(frmATT_SDTest, PrintsOnlySavedDataAndThenLinesA1ToC12)
 
     screen->cmdCancel->click();
     screen->mnuFile_Print->trigger();
-    entry::pending::setReportOutput(previous);
+    printing::modMain::setReportWindow(previous);
     const QString text = tests::pdfText(pdf);
     QStringList expected{QStringLiteral("Attendance School District"), QStringLiteral("County: Marrowmere"),
         QStringLiteral("Fiscal Year: 2017-18"), QStringLiteral("District: Quarry Hill Unified School District"),

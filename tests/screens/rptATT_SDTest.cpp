@@ -130,6 +130,46 @@ TEST_F(rptATT_SDTest, TheTallDetailRunsOverPagesEachWithHeaderAndFooter)
     EXPECT_EQ(codes, expected);
 }
 
+TEST_F(rptATT_SDTest, APageBreakKeepsEachGroupWithItsTotalAndLeavesNoPageHalfEmpty)
+{
+    fillHeader(*report);
+    report->setDataSource(*row);
+    const PageModel model = report->layoutPages();
+    constexpr int bodyTop = 720 + 1485;
+    // The page of every line code and block caption; the top of each page's first printed detail item.
+    QHash<QString, int> pageOf;
+    for (int i = 0; i < model.pageCount(); ++i) {
+        int firstTop = 12240;
+        for (const PageItem& item : model.pages[size_t(i)].items) {
+            if (item.section != u"Section3")
+                continue;
+            firstTop = std::min(firstTop, item.rect.top());
+            if (item.control.startsWith(u"lblLine_"))
+                pageOf.insert(item.text, i);
+            else if (item.control.startsWith(u"lblBlock") || item.control == u"lblPriorYear")
+                pageOf.insert(item.control, i);
+        }
+        // A page goes on where the last one ended, not after a band of blank space.
+        EXPECT_LE(firstTop, bodyTop + 300) << "page " << i + 1;
+    }
+    const std::vector<QStringList> groups{
+        {"A-1", "A-2", "A-3", "A-4", "A-5", "A-6"},
+        {"lblPriorYear", "lblBlock1", "C-1", "C-2", "C-3"},
+        {"lblBlock2", "C-4", "C-5", "C-6"},
+        {"lblBlock3", "C-7", "C-8", "C-9"},
+        {"lblBlock4", "C-10", "C-11", "C-12"},
+    };
+    for (const QStringList& group : groups) {
+        for (const QString& member : group) {
+            ASSERT_TRUE(pageOf.contains(member)) << member.toStdString();
+            EXPECT_EQ(pageOf.value(member), pageOf.value(group.front())) << member.toStdString();
+        }
+    }
+    // Lines without a total are not held back: page 1 is filled up to B-2.
+    EXPECT_EQ(pageOf.value(QStringLiteral("B-2")), 0);
+    EXPECT_EQ(model.pageCount(), 4);
+}
+
 TEST_F(rptATT_SDTest, ShadedCellsStayShadedAndEmpty)
 {
     report->setDataSource(*row);

@@ -238,6 +238,20 @@ std::vector<ControlLayout> detailControls()
     return controls;
 }
 
+// The groups of lines that end in their total, each with the heading or
+// block caption above it: a page break never separates them. The other lines
+// (B-1 to B-7) stand alone and are divided where the page ends.
+std::vector<KeepTogetherSpan> totalledGroups()
+{
+    return {
+        {85, 4275 + cellHeight},    // Regular ADA
+        {16704, 19732 + cellHeight}, // the prior-year heading, the first block: C-1 to C-3
+        {20400, 22864 + cellHeight}, // C-4 to C-6
+        {25056, 27412 + cellHeight}, // C-7 to C-9
+        {28000, 30524 + cellHeight}, // C-10 to C-12
+    };
+}
+
 ReportLayout buildLayout()
 {
     constexpr TextAlign Left = TextAlign::Left;
@@ -267,7 +281,7 @@ ReportLayout buildLayout()
                  filledRule(QStringLiteral("Shape1"), {144, 1440, 14106, 45}),
              }},
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = 30990,
-             .controls = detailControls()},
+             .keepTogetherSpans = totalledGroups(), .controls = detailControls()},
             {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1017,
              .controls = {
                  filledRule(QStringLiteral("Shape6"), {144, 0, 14106, 45}),

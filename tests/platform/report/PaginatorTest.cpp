@@ -35,7 +35,106 @@ void expectBodyItemsWithinBody(const PageModel& model)
     }
 }
 
+// The page of a control's first and last printed piece (0-based), -1 when absent.
+std::pair<int, int> pagesOf(const PageModel& model, const QString& control)
+{
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < model.pageCount(); ++i) {
+        if (!model.pages[size_t(i)].itemsOf(control).empty()) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    return {first, last};
+}
+
+PageModel oneRowLayout(SectionLayout detail)
+{
+    Report report(framedLayout({std::move(detail)}));
+    auto rows = numberedRows(1);
+    report.setDataSource(*rows);
+    return report.layoutPages();
+}
+
+QString linesText(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("text line %1").arg(i);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 } // namespace
+
+TEST(PaginatorTest, AKeptStretchMovesWholeToTheNextPageWhereItFitsAndIsDividedWhereItCannot)
+{
+    // A body holds 13400 twips. The stretch [12000, 13800] cannot end on page 1.
+    struct Case {
+        const char* name;
+        std::vector<KeepTogetherSpan> spans;
+        int groupTopPage;
+    };
+    const std::vector<Case> cases{
+        {"not kept: divided where the page ends", {}, 0},
+        {"kept: moves whole", {{12000, 13800}}, 1},
+        {"kept but taller than a page: divided", {{500, 13800 + 500}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionLayout detail = detailOf(20000, {label(QStringLiteral("lblFirst"), {0, 0, 3000, 240}, QStringLiteral("first")),
+                                                label(QStringLiteral("lblGroupTop"), {0, 12000, 3000, 240}, QStringLiteral("top")),
+                                                label(QStringLiteral("lblTotal"), {0, 13560, 3000, 240}, QStringLiteral("total"))});
+        detail.keepTogetherSpans = c.spans;
+        const PageModel model = oneRowLayout(detail);
+        EXPECT_EQ(pagesOf(model, QStringLiteral("lblFirst")).first, 0);
+        EXPECT_EQ(pagesOf(model, QStringLiteral("lblGroupTop")).first, c.groupTopPage);
+        EXPECT_EQ(pagesOf(model, QStringLiteral("lblTotal")).first, 1);
+        expectBodyItemsWithinBody(model);
+    }
+}
+
+TEST(PaginatorTest, AKeptStretchGrowsWithTheTextInsideIt)
+{
+    // The stretch [11000, 11600] as designed fits on page 1; its twelve-line
+    // caption pushes the total below the end of the page, and the stretch with it.
+    ControlLayout caption = label(QStringLiteral("lblCaption"), {0, 11000, 3000, 240}, linesText(12));
+    caption.canGrow = true;
+    SectionLayout detail = detailOf(12000, {caption, label(QStringLiteral("lblTotal"), {0, 11300, 3000, 240},
+                                                            QStringLiteral("total"))});
+    for (bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept" : "free");
+        detail.keepTogetherSpans = kept ? std::vector<KeepTogetherSpan>{{11000, 11600}} : std::vector<KeepTogetherSpan>{};
+        const PageModel model = oneRowLayout(detail);
+        EXPECT_EQ(pagesOf(model, QStringLiteral("lblCaption")), (std::pair{kept ? 1 : 0, 1}));
+        EXPECT_EQ(pagesOf(model, QStringLiteral("lblTotal")).first, 1);
+    }
+}
+
+TEST(PaginatorTest, APageEndsBetweenTheLinesOfATextAndInBlankSpaceButNeverCutsAOneLineControl)
+{
+    // Ten lines from 12400 cross the end of the body at 13400; so do a blank
+    // box and a one-line value at 13300, which moves whole to page 2: the
+    // page ends at its top, below the fourth line of the text.
+    SectionLayout detail = detailOf(16000, {
+        label(QStringLiteral("lblFirst"), {0, 0, 3000, 240}, QStringLiteral("first")),
+        label(QStringLiteral("lblBlank"), {6000, 5000, 3000, 9000}, QString()),
+        label(QStringLiteral("lblText"), {0, 12400, 3000, 2400}, linesText(10)),
+        field(QStringLiteral("txtValue"), {4000, 13300, 1000, 240}, QStringLiteral("Name")),
+    });
+    const PageModel model = oneRowLayout(detail);
+    ASSERT_EQ(model.pageCount(), 2);
+    const QStringList onPage1 = textsOf(model.pages[0], QStringLiteral("lblText"));
+    const QStringList onPage2 = textsOf(model.pages[1], QStringLiteral("lblText"));
+    ASSERT_EQ(onPage1.size(), 1);
+    ASSERT_EQ(onPage2.size(), 1);
+    EXPECT_EQ(onPage1[0].split(u'\n').size(), 4);
+    EXPECT_EQ(onPage1[0] + u'\n' + onPage2[0], linesText(10).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(textsOf(model.pages[1], QStringLiteral("txtValue")), QStringList{QStringLiteral("row 1")});
+    EXPECT_EQ(model.pages[1].itemsOf(QStringLiteral("txtValue"))[0]->rect.top(), bodyTop);
+    expectBodyItemsWithinBody(model);
+}
 
 TEST(PaginatorTest, DetailsFlowOverPagesUnderRepeatedHeadersAndFooters)
 {

@@ -1,0 +1,169 @@
+#include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
+
+#include "app/reports/PrinterSetupMessage.h"
+
+namespace screens::district {
+
+using namespace platform::report;
+
+namespace {
+
+const ReportFont plain{QStringLiteral("Courier New"), 8, false};
+const ReportFont bold{QStringLiteral("Courier New"), 8, true};
+const QColor ruleColour(64, 0, 64);
+
+ControlLayout label(const QString& name, QRect rect, const ReportFont& font, const QString& caption,
+    TextAlign align = TextAlign::Left, bool canGrow = false)
+{
+    return {.kind = ControlKind::Label, .name = name, .rect = rect, .caption = caption, .font = font, .align = align,
+        .wordWrap = !canGrow, .canGrow = canGrow};
+}
+
+ControlLayout rule(const QString& name, QRect rect)
+{
+    return {.kind = ControlKind::FilledRect, .name = name, .rect = rect, .foreColor = ruleColour};
+}
+
+// One block of the worksheet: its heading, its legends and the two labels
+// the print routine fills, from `top` down.
+struct Block {
+    const char* heading;
+    const char* listing;
+    const char* total;
+    QStringList legends;
+};
+
+QStringList legendsOf(char letter, int size, bool modified)
+{
+    const QString l = QString(QLatin1Char(letter));
+    QStringList legends{l + QStringLiteral("-1: Average Class Enrollment Size"),
+        l + QStringLiteral("-2: Number of Classes of This Size"),
+        l + QStringLiteral("-3: Total Pupils (%1-1 * %1-2)").arg(l),
+        l + QStringLiteral("-4: Approved Limit of Enrollment (%1-2 * %2)").arg(l).arg(size),
+        l + QStringLiteral("-5: Excess Enrollment (%1-3 - %1-4)").arg(l)};
+    if (modified)
+        legends << l + QStringLiteral("-6: Fraction of Period in Session")
+                << l + QStringLiteral("-7: Modified Excess Enrollment (%1-5 * %1-6)").arg(l);
+    return legends;
+}
+
+void addBlock(std::vector<ControlLayout>& controls, int& top, int n, const char* heading, const QStringList& legends,
+    const char* listing, const char* total)
+{
+    controls.push_back(label(QStringLiteral("lblHeading%1").arg(n), {144, top, 9000, 240}, bold,
+        QString::fromLatin1(heading)));
+    controls.push_back(label(QStringLiteral("lblLegend%1").arg(n), {144, top + 260, 13900, 240}, plain,
+        legends.join(QStringLiteral("   ")), TextAlign::Left, true));
+    controls.push_back(label(QString::fromLatin1(listing), {144, top + 560, 13900, 200}, plain, {}, TextAlign::Left,
+        true));
+    controls.push_back(label(QString::fromLatin1(total), {144, top + 780, 13900, 200}, bold, {}, TextAlign::Left,
+        true));
+    top += 1080;
+}
+
+std::vector<ControlLayout> worksheetControls()
+{
+    std::vector<ControlLayout> controls;
+    int top = 60;
+    controls.push_back(label(QStringLiteral("lblKinderTitle"), {144, top, 9000, 240}, bold,
+        QStringLiteral("Kindergarten Excess Enrollment Calculation")));
+    top += 300;
+    addBlock(controls, top, 1, "Kindergarten Full Second Period", legendsOf('A', 33, false), "lblKinderFull",
+        "lblKinderFullTotal");
+    addBlock(controls, top, 2, "Kindergarten Less Than Full Second Period", legendsOf('B', 33, true),
+        "lblKinderLess", "lblKinderLessTotal");
+    controls.push_back(label(QStringLiteral("lblKinderCompLegend"), {144, top, 7000, 1100}, plain,
+        QStringLiteral("\r\nE-1: Total Classes (A-2 + B-2)\r\nE-2: Total Pupils Enrolled (A-3 + B-3)\r\n"
+                       "E-3: Average Number of Pupils Per Class (E-2 / E-1)\r\n"
+                       "E-4: Total Excess Enrollment (A-5 + B-7)")));
+    controls.push_back(label(QStringLiteral("lblKinderComp"), {7300, top, 2000, 1100}, plain, {}, TextAlign::Right,
+        true));
+    top += 1200;
+    controls.push_back(label(QStringLiteral("lblGradeTitle"), {144, top, 9000, 240}, bold,
+        QStringLiteral("Grades 1-3 Excess Enrollment Calculation")));
+    top += 300;
+    addBlock(controls, top, 3, "Grades 1-3 Full Second Period", legendsOf('C', 30, false), "lblGradeFull",
+        "lblGradeFullTotal");
+    addBlock(controls, top, 4, "Grades 1-3 Less Than Full Second Period", legendsOf('D', 30, true), "lblGradeLess",
+        "lblGradeLessTotal");
+    controls.push_back(label(QStringLiteral("lblGradeCompLegend"), {144, top, 7000, 1100}, plain,
+        QStringLiteral("\r\nE-5: Total Classes (C-2 + D-2)\r\nE-6: Total Pupils Enrolled (C-3 + D-3)\r\n"
+                       "E-7: Average Number of Pupils Per Class (E-6 / E-5)\r\n"
+                       "E-8: Total Excess Enrollment (C-5 + D-7)")));
+    controls.push_back(label(QStringLiteral("lblGradeComp"), {7300, top, 2000, 1100}, plain, {}, TextAlign::Right,
+        true));
+    top += 1200;
+    controls.push_back(label(QStringLiteral("lblGrade48Title"), {144, top, 9000, 240}, bold,
+        QStringLiteral("Grades 4-8 Average Enrollment Calculation")));
+    top += 300;
+    controls.push_back(label(QStringLiteral("lblGrade48Legend"), {144, top, 7000, 900}, plain,
+        QStringLiteral("\r\nF-1: Number of Pupils Enrolled\r\nF-2: Number of Full-Time Equivalent Classroom Teachers\r\n"
+                       "F-3: Average Number of Pupils Enrolled Per Full-Time Equivalent Classroom Teacher (F-1 / F-2)"),
+        TextAlign::Left, true));
+    controls.push_back(label(QStringLiteral("lblGrade48comp"), {7300, top, 2000, 900}, plain, {}, TextAlign::Right,
+        true));
+    return controls;
+}
+
+ReportLayout buildLayout()
+{
+    constexpr TextAlign Left = TextAlign::Left;
+    constexpr TextAlign Right = TextAlign::Right;
+    constexpr TextAlign Centre = TextAlign::Center;
+    return ReportLayout{
+        .name = QStringLiteral("rptBRL_SD_CSP_NEW"),
+        .reportWidth = 14316,
+        .defaultFont = {QStringLiteral("Arial"), 7.5},
+        .sections = {
+            {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
+            {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1485,
+             .controls = {
+                 label(QStringLiteral("lblFormName"), {144, 144, 14000, 240}, {QStringLiteral("Courier New"), 10.5, true},
+                       QStringLiteral("lblFormName"), Centre),
+                 rule(QStringLiteral("Shape2"), {144, 432, 14106, 45}),
+                 label(QStringLiteral("lblCountyName"), {144, 576, 6912, 240}, bold, {}, Left),
+                 label(QStringLiteral("lblDistrictName"), {144, 864, 6912, 240}, bold, {}, Left),
+                 label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, bold, QStringLiteral("CDS CODE"), Left),
+                 label(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}, bold, {}, Left),
+                 label(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}, bold, {}, Left),
+                 label(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240}, bold, {}, Left),
+                 label(QStringLiteral("LBLFISCALYEAR"), {10080, 576, 4020, 240}, bold, QStringLiteral("lblFiscalYear"),
+                       Right),
+                 label(QStringLiteral("LBLPERIOD"), {10080, 864, 4020, 240}, bold, QStringLiteral("lblperiod"), Right),
+                 label(QStringLiteral("lblCertKey"), {10080, 1152, 4020, 240}, bold, {}, Right),
+                 rule(QStringLiteral("Shape1"), {144, 1440, 14106, 45}),
+             }},
+            {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = 7600,
+             .controls = worksheetControls()},
+            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1017,
+             .controls = {
+                 rule(QStringLiteral("Shape6"), {144, 0, 14106, 45}),
+                 label(QStringLiteral("Label3"), {144, 144, 5184, 240}, bold,
+                       QStringLiteral("Norvania Davevododi of Zerirovad"), Left),
+                 label(QStringLiteral("label4"), {144, 432, 14000, 240}, bold, QStringLiteral("Gatherix"), Left),
+                 label(QStringLiteral("lblVersion"), {144, 720, 1440, 240}, bold, QStringLiteral("lblVersion"), Left),
+                 label(QStringLiteral("Label1"), {144, 720, 14000, 240}, bold, QStringLiteral("Page %p of %P"), Centre),
+                 label(QStringLiteral("Label2"), {10544, 720, 3600, 240}, bold, QStringLiteral("%d  %T"), Right),
+             }},
+            {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter},
+        },
+    };
+}
+
+} // namespace
+
+const ReportLayout& rptBRL_SD_CSP_NEWLayout()
+{
+    static const ReportLayout layout = buildLayout();
+    return layout;
+}
+
+std::unique_ptr<Report> createRptBRL_SD_CSP_NEW()
+{
+    return std::make_unique<Report>(rptBRL_SD_CSP_NEWLayout(),
+        ReportEvents{.error = [](Report&, const ReportJobError&, bool& showError) {
+            app::reportMissingPrinter(showError);
+        }});
+}
+
+} // namespace screens::district

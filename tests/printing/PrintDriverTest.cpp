@@ -1,0 +1,223 @@
+#include "printing/PrintForm.h"
+
+#include "platform/report/PrinterService.h"
+#include "platform/report/Report.h"
+#include "printing/ReportHeader.h"
+#include "tests/printing/PrintingFixture.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/ScriptedErrorHandler.h"
+#include "tests/support/ScriptedPrompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace printing_test {
+
+namespace {
+
+using platform::ui::Answer;
+using platform::ui::PromptKind;
+using platform::ui::ScriptedPrompter;
+using printing::modMain::mPrintForm;
+using printing::modMain::ReportWindow;
+using printing::modMain::setReportWindow;
+
+class PrintDriverTest : public PrintingFixture {
+protected:
+    void SetUp() override
+    {
+        PrintingFixture::SetUp();
+        previous = setReportWindow([this](platform::report::Report& report) {
+            ++shown;
+            orientationWhileShown = platform::report::printerService().orientation();
+            proposedFolder = report.pdfFolder();
+            proposedName = report.pdfFileName();
+            EXPECT_TRUE(report.exportPdf(pdf));
+        });
+        platform::report::printerService().setOrientation(2);
+    }
+    void TearDown() override
+    {
+        setReportWindow(previous);
+        platform::report::printerService().setOutputFile(QString());
+        platform::report::printerService().overrideInstalledPrinterCount(std::nullopt);
+        platform::report::printerService().setOrientation(1);
+        PrintingFixture::TearDown();
+    }
+
+    void print(const QString& form, QString key = QString(), bool choiceMade = false)
+    {
+        core::clsGlobalParam context = districtContext();
+        context.formname = form;
+        if (key.isEmpty())
+            key = form;
+        mPrintForm(context, key, false, choiceMade);
+        printedKey = key;
+    }
+
+    QTemporaryDir dir;
+    QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    ReportWindow previous;
+    int shown = 0;
+    int orientationWhileShown = 0;
+    QString proposedFolder;
+    QString proposedName;
+    QString printedKey;
+};
+
+} // namespace
+
+TEST_F(PrintDriverTest, ShowsTheDistrictReportWithItsHeaderAndPutsThePrinterBackAfterwards)
+{
+    core::gPeriodMode = QStringLiteral("PY_P2"); // a corrected period
+    print(QStringLiteral("ATT_SD"));
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(orientationWhileShown, 1); // the form's orientation while the window is open
+    EXPECT_EQ(platform::report::printerService().orientation(), 2);
+    const QString missing = tests::firstMissingInOrder(tests::pdfText(pdf),
+        {"Attendance School District", "County: Marrowmere", "Fiscal Year: 2017-18",
+            "District: Quarry Hill Unified", "P-2", "CDS CODE 19 64733", "Certificate Number: 000000FF", "A-1",
+            "1,234.50", "Allotrix Gatherix - Corrections", "2017-17.00"});
+    EXPECT_TRUE(missing.isEmpty()) << missing.toStdString();
+    EXPECT_TRUE(core::gReportLog.isEmpty());
+    // "Save as PDF" proposes the Export folder and a name from form, CDS code and period.
+    EXPECT_EQ(proposedFolder, u"/base/Export/");
+    EXPECT_EQ(proposedName, u"ATT_SD_19-64733-0000000_P-2.pdf");
+}
+
+TEST_F(PrintDriverTest, ThePreviewsSaveAsPdfProposesTheExportFolderAndTheFormsName)
+{
+    setReportWindow({}); // the real preview window
+    ScriptedPrompter prompter;
+    prompter.expect(PromptKind::SaveFile, Answer::Cancel);
+    bool triggered = false;
+    QTimer::singleShot(0, [&triggered] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto* save = dialog->findChild<QAction*>(QStringLiteral("saveAsPdfAction"))) {
+            save->trigger();
+            triggered = true;
+        }
+        dialog->reject();
+    });
+    print(QStringLiteral("ATT_SD"));
+    ASSERT_TRUE(triggered);
+    ASSERT_EQ(prompter.prompts().size(), 1u);
+    EXPECT_EQ(prompter.prompts()[0].folder, u"/base/Export/");
+    EXPECT_EQ(prompter.prompts()[0].value, u"ATT_SD_19-64733-0000000_P-2.pdf");
+}
+
+TEST_F(PrintDriverTest, ACertificateNumberIsShownAsEightHexDigitsAndAMissingOneKeepsTheLayoutsCaption)
+{
+    struct Case {
+        const char* name;
+        const char* statusChange;
+        const char* expected; // empty: the layout's caption stays
+    };
+    const std::vector<Case> cases{
+        {"255", "", "Certificate Number: 000000FF"},
+        {"minus one", "UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = -1", "Certificate Number: FFFFFFFF"},
+        {"null", "UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = NULL", ""},
+        {"no status row", "DELETE FROM LEA_FORMS_STATUS", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.statusChange)
+            execute(QString::fromLatin1(c.statusChange));
+        QString caption = QStringLiteral("unset");
+        setReportWindow([&caption](platform::report::Report& report) {
+            caption = report.section(QStringLiteral("Section1")).control(QStringLiteral("lblCertKey")).caption();
+        });
+        print(QStringLiteral("ATT_SD"));
+        EXPECT_EQ(caption, QString::fromLatin1(c.expected));
+    }
+}
+
+TEST_F(PrintDriverTest, InAReportRunTheReportIsPrintedWithoutAWindowAndItsCountLogged)
+{
+    platform::report::printerService().overrideInstalledPrinterCount(1);
+    platform::report::printerService().setOutputFile(pdf);
+    core::gBatchPrint = true;
+    print(QStringLiteral("ATT_SD"));
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(core::gReportLog, u"\t- Number of Record(s) Printed = 1\r\n");
+    EXPECT_EQ(tests::pdfPageCount(pdf), 4);
+    EXPECT_TRUE(tests::pdfText(pdf).contains(u"Certificate Number: 000000FF"));
+}
+
+TEST_F(PrintDriverTest, WithoutRowsOnlyALineIsLogged)
+{
+    execute(QStringLiteral("DELETE FROM ATT_SD"));
+    struct Case {
+        bool batch;
+        qint32 formNo;
+        const char* line;
+    };
+    for (const Case& c : {Case{false, 21, "\t- No Records to Print\r\n"}, Case{true, 21, "\t- No Records to Print\r\n"},
+             Case{true, 100, "\t\t\t- No Records to Print\r\n"}, Case{false, 100, "\t- No Records to Print\r\n"}}) {
+        SCOPED_TRACE(c.formNo);
+        core::gBatchPrint = c.batch;
+        core::gGlobalParam.FormNo = c.formNo;
+        core::gReportLog.clear();
+        print(QStringLiteral("ATT_SD"));
+        EXPECT_EQ(core::gReportLog, QString::fromLatin1(c.line));
+    }
+    EXPECT_EQ(shown, 0);
+}
+
+TEST_F(PrintDriverTest, AFormWithoutAReportSaysSoAndPrintsNothing)
+{
+    struct Case {
+        const char* form;
+        qint16 choice;
+    };
+    for (const Case& c : {Case{"MigrantCert", 1}, Case{"ATT_CS_BG_U", 1}, Case{"ATTCSACD", 3}, Case{"ATTCOECS", 3},
+             Case{"ATTCS", 4}}) {
+        SCOPED_TRACE(c.form);
+        ScriptedPrompter prompter;
+        prompter.expect(PromptKind::Message);
+        core::gReportSelection = c.choice;
+        print(QString::fromLatin1(c.form), QString(), true);
+        ASSERT_EQ(prompter.prompts().size(), 1u);
+        EXPECT_EQ(prompter.prompts()[0].text, u"No report available");
+        EXPECT_EQ(prompter.prompts()[0].title, u"TQ Gatherix");
+    }
+    EXPECT_EQ(shown, 0);
+}
+
+TEST_F(PrintDriverTest, AKeyThatIsNoTableOfTheDatabaseIsRefusedAsAFailureOfTheDriver)
+{
+    for (const char* key : {"NoSuchTable", "ATT_SD; DROP TABLE ATT_SD", "ATT_SD\" WHERE 1=1 --"}) {
+        SCOPED_TRACE(key);
+        platform::errors::ScriptedErrorHandler handler;
+        handler.expect(platform::errors::ErrorAction::Abort); // the driver ends whatever the answer
+        print(QStringLiteral("ATT_SD"), QString::fromLatin1(key));
+        ASSERT_EQ(handler.reports().size(), 1u);
+        EXPECT_EQ(handler.reports()[0].module, u"modMain");
+        EXPECT_EQ(handler.reports()[0].procedure, u"mPrintForm");
+        EXPECT_TRUE(handler.terminations().empty());
+    }
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ATT_SD")).toLong(), 1);
+}
+
+TEST_F(PrintDriverTest, AClosedCharterChoicePrintsNothingAndLogsNothing)
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    print(QStringLiteral("ATTCS"));
+    EXPECT_EQ(core::gReportSelection, 999);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(core::gReportLog.isEmpty());
+}
+
+} // namespace printing_test
