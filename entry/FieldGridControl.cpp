@@ -336,6 +336,11 @@ int FieldGridControl::visibleCanvasWidth() const
     return viewportInnerWidth() - (m_vScroll->isVisibleTo(m_picParent) ? m_vScroll->width() : 0);
 }
 
+int FieldGridControl::visibleCanvasHeight() const
+{
+    return viewportInnerHeight() - (m_hScroll->isVisibleTo(m_picParent) ? m_hScroll->height() : 0);
+}
+
 void FieldGridControl::placeBars()
 {
     const int border = m_picParent->frameWidth();
@@ -350,20 +355,28 @@ void FieldGridControl::ResizeIt()
     m_picParent->setGeometry(pixels(viewportLeftTwips), m_picParent->y(),
         std::max(0, width() - pixels(viewportShrinkTwips)), std::max(0, height() - pixels(viewportShrinkTwips)));
     const int outerWidth = m_picParent->width();
-    const int outerHeight = m_picParent->height();
     const int canvasWidth = m_picChild->width();
     const int canvasHeight = m_picChild->height();
-
-    m_vScroll->setVisible(canvasHeight > outerHeight);
-    m_hScroll->setVisible(canvasWidth > outerWidth);
-
     const int barHeight = m_hScroll->height();
     const int barWidth = m_vScroll->width();
+
+    // A bar shows when the canvas is longer than the viewport's client area
+    // leaves room for, less the other bar where that one shows: a canvas
+    // that fits the viewport only without the vertical bar needs the
+    // horizontal one too, or its right edge would stay under the bar.
+    bool vertical = canvasHeight > viewportInnerHeight();
+    bool horizontal = canvasWidth > viewportInnerWidth() - (vertical ? barWidth : 0);
+    vertical = canvasHeight > viewportInnerHeight() - (horizontal ? barHeight : 0);
+    horizontal = canvasWidth > viewportInnerWidth() - (vertical ? barWidth : 0);
+    m_vScroll->setVisible(vertical);
+    m_hScroll->setVisible(horizontal);
     m_hScroll->resize(std::max(0, viewportInnerWidth() - barWidth), barHeight);
     m_vScroll->resize(barWidth, std::max(0, viewportInnerHeight() - barHeight));
     placeBars();
 
-    int verticalMax = canvasHeight - outerHeight + barHeight;
+    // The vertical range ends with the canvas's bottom edge on the
+    // horizontal bar (or the viewport's bottom), so the last line shows whole.
+    int verticalMax = canvasHeight - visibleCanvasHeight();
     int horizontalMax = canvasWidth - outerWidth + barWidth;
     if (verticalMax < 0)
         verticalMax = 20;

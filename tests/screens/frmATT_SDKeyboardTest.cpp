@@ -305,11 +305,13 @@ TEST_F(frmATT_SDKeyboardTest, EveryEnabledBoxOfEveryPageCanBeScrolledWholeIntoVi
             GTMaskNum* box = page->box(field.name);
             if (!box->isEnabled())
                 continue;
-            // The bar positions that bring the box's far edges to the free
-            // area's far edges, as far as the bars go.
+            // The positions of the bars on show that bring the box's far
+            // edges to the free area's far edges, as far as the bars go.
             const QRect onCanvas = box->geometry();
-            across->setValue(qMax(0, onCanvas.right() + 1 - free.width()));
-            down->setValue(qMax(0, onCanvas.bottom() + 1 - free.height()));
+            if (across->isVisibleTo(viewport))
+                across->setValue(qMax(0, onCanvas.right() + 1 - free.width()));
+            if (down->isVisibleTo(viewport))
+                down->setValue(qMax(0, onCanvas.bottom() + 1 - free.height()));
             const QRect shown(box->mapTo(viewport, QPoint(0, 0)), box->size());
             EXPECT_TRUE(free.contains(shown)) << field.name.toStdString() << ": shown at " << shown.x() << ","
                                               << shown.y() << " " << shown.width() << "x" << shown.height()
