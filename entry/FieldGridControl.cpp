@@ -336,11 +336,6 @@ int FieldGridControl::visibleCanvasWidth() const
     return viewportInnerWidth() - (m_vScroll->isVisibleTo(m_picParent) ? m_vScroll->width() : 0);
 }
 
-int FieldGridControl::visibleCanvasHeight() const
-{
-    return viewportInnerHeight() - (m_hScroll->isVisibleTo(m_picParent) ? m_hScroll->height() : 0);
-}
-
 void FieldGridControl::placeBars()
 {
     const int border = m_picParent->frameWidth();
@@ -355,6 +350,7 @@ void FieldGridControl::ResizeIt()
     m_picParent->setGeometry(pixels(viewportLeftTwips), m_picParent->y(),
         std::max(0, width() - pixels(viewportShrinkTwips)), std::max(0, height() - pixels(viewportShrinkTwips)));
     const int outerWidth = m_picParent->width();
+    const int outerHeight = m_picParent->height();
     const int canvasWidth = m_picChild->width();
     const int canvasHeight = m_picChild->height();
     const int barHeight = m_hScroll->height();
@@ -374,9 +370,7 @@ void FieldGridControl::ResizeIt()
     m_vScroll->resize(barWidth, std::max(0, viewportInnerHeight() - barHeight));
     placeBars();
 
-    // The vertical range ends with the canvas's bottom edge on the
-    // horizontal bar (or the viewport's bottom), so the last line shows whole.
-    int verticalMax = canvasHeight - visibleCanvasHeight();
+    int verticalMax = canvasHeight - outerHeight + barHeight;
     int horizontalMax = canvasWidth - outerWidth + barWidth;
     if (verticalMax < 0)
         verticalMax = 20;

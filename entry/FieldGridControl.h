@@ -131,9 +131,8 @@ private:
     void moveCanvas(int left, int top);
     int viewportInnerWidth() const;
     int viewportInnerHeight() const;
-    // The viewport's client area less the bars that show: the canvas seen.
+    // The viewport's client width less the vertical bar when it shows.
     int visibleCanvasWidth() const;
-    int visibleCanvasHeight() const;
     void Vertical_Scroll(int visibleTop, int visibleBottom, int fieldTop);
     void Horizontal_Scroll(int visibleLeft, int visibleRight, int fieldLeft);
     void fieldGotFocus(const Field& field);

@@ -135,13 +135,15 @@ TEST_F(frmATT_SDKeyboardTest, TheFirstKeyAfterTabbingToTheNextPageReachesItsFirs
 
 // --- the menu shortcuts with the focus in a box ---------------------------------------
 
+class frmATT_SDShortcutTest;
+
 struct ShortcutCase {
     const char* name;
     QKeyCombination key;
     QAction* entry::EntryForm::*item;
     // Scripts what the command asks and checks what it did.
-    std::function<void(frmATT_SDKeyboardTest&)> expectPrompts;
-    std::function<void(frmATT_SDKeyboardTest&, frmATT_SD&, const QString& dialogShown)> check;
+    std::function<void(frmATT_SDShortcutTest&)> expectPrompts;
+    std::function<void(frmATT_SDShortcutTest&, frmATT_SD&, const QString& dialogShown)> check;
 };
 
 void PrintTo(const ShortcutCase& c, std::ostream* out) { *out << c.name; }
@@ -200,54 +202,43 @@ TEST_P(frmATT_SDShortcutTest, RunsItsCommandAndLeavesTheBoxAsItWas)
 INSTANTIATE_TEST_SUITE_P(EntryScreenMenus, frmATT_SDShortcutTest,
     ::testing::Values(
         ShortcutCase{"CtrlS_Save", Qt::CTRL | Qt::Key_S, &entry::EntryForm::mnuFile_Save, nullptr,
-            [](frmATT_SDKeyboardTest& t, frmATT_SD& screen, const QString&) {
+            [](frmATT_SDShortcutTest& t, frmATT_SD& screen, const QString&) {
                 EXPECT_FALSE(screen.isDirty());
-                EXPECT_EQ(static_cast<frmATT_SDShortcutTest&>(t).storedValue(QStringLiteral("RegularADA_GradesTKTO3"))
-                              .toDouble(),
-                    12.5);
+                EXPECT_EQ(t.storedValue(QStringLiteral("RegularADA_GradesTKTO3")).toDouble(), 12.5);
             }},
         ShortcutCase{"CtrlK_CheckSave", Qt::CTRL | Qt::Key_K, &entry::EntryForm::mnuFile_SaveAndCheck,
-            [](frmATT_SDKeyboardTest& t) {
-                static_cast<frmATT_SDShortcutTest&>(t).prompter.expect(PromptKind::Message);
-            },
-            [](frmATT_SDKeyboardTest& t, frmATT_SD& screen, const QString&) {
-                auto& test = static_cast<frmATT_SDShortcutTest&>(t);
+            [](frmATT_SDShortcutTest& t) { t.prompter.expect(PromptKind::Message); },
+            [](frmATT_SDShortcutTest& t, frmATT_SD& screen, const QString&) {
                 EXPECT_FALSE(screen.isDirty());
-                EXPECT_EQ(test.storedValue(QStringLiteral("RegularADA_GradesTKTO3")).toDouble(), 12.5);
-                EXPECT_FALSE(test.statusValue(21, QStringLiteral("LAST_EDIT_CHECK_DATE")).isNull());
-                ASSERT_EQ(test.prompter.prompts().size(), 1u);
-                EXPECT_EQ(test.prompter.prompts()[0].text, u"The data has passed the edit check process");
+                EXPECT_EQ(t.storedValue(QStringLiteral("RegularADA_GradesTKTO3")).toDouble(), 12.5);
+                EXPECT_FALSE(t.statusValue(21, QStringLiteral("LAST_EDIT_CHECK_DATE")).isNull());
+                ASSERT_EQ(t.prompter.prompts().size(), 1u);
+                EXPECT_EQ(t.prompter.prompts()[0].text, u"The data has passed the edit check process");
             }},
         ShortcutCase{"CtrlP_Print", Qt::CTRL | Qt::Key_P, &entry::EntryForm::mnuFile_Print,
-            [](frmATT_SDKeyboardTest& t) {
-                static_cast<frmATT_SDShortcutTest&>(t).prompter.expect(PromptKind::Message);
-            },
-            [](frmATT_SDKeyboardTest& t, frmATT_SD&, const QString&) {
-                auto& test = static_cast<frmATT_SDShortcutTest&>(t);
-                ASSERT_EQ(test.prompter.prompts().size(), 1u);
-                EXPECT_EQ(test.prompter.prompts()[0].text, u"Current record not saved and cannot be printed");
+            [](frmATT_SDShortcutTest& t) { t.prompter.expect(PromptKind::Message); },
+            [](frmATT_SDShortcutTest& t, frmATT_SD&, const QString&) {
+                ASSERT_EQ(t.prompter.prompts().size(), 1u);
+                EXPECT_EQ(t.prompter.prompts()[0].text, u"Current record not saved and cannot be printed");
             }},
         ShortcutCase{"CtrlU_PrinterSetup", Qt::CTRL | Qt::Key_U, &entry::EntryForm::mnuPrinterSetup, nullptr,
-            [](frmATT_SDKeyboardTest&, frmATT_SD& screen, const QString& dialogShown) {
+            [](frmATT_SDShortcutTest&, frmATT_SD& screen, const QString& dialogShown) {
                 EXPECT_EQ(dialogShown, u"QPrintDialog");
                 EXPECT_TRUE(screen.isDirty());
             }},
         ShortcutCase{"CtrlE_Close", Qt::CTRL | Qt::Key_E, &entry::EntryForm::mnuFile_Close,
-            [](frmATT_SDKeyboardTest& t) {
-                static_cast<frmATT_SDShortcutTest&>(t).prompter.expect(PromptKind::YesNo, Answer::No);
-            },
-            [](frmATT_SDKeyboardTest& t, frmATT_SD& screen, const QString&) {
-                auto& test = static_cast<frmATT_SDShortcutTest&>(t);
+            [](frmATT_SDShortcutTest& t) { t.prompter.expect(PromptKind::YesNo, Answer::No); },
+            [](frmATT_SDShortcutTest& t, frmATT_SD& screen, const QString&) {
                 EXPECT_FALSE(screen.isVisible());
-                ASSERT_EQ(test.prompter.prompts().size(), 1u);
-                EXPECT_EQ(test.prompter.prompts()[0].text, u"Do you want to save the data?");
+                ASSERT_EQ(t.prompter.prompts().size(), 1u);
+                EXPECT_EQ(t.prompter.prompts()[0].text, u"Do you want to save the data?");
             }},
         ShortcutCase{"CtrlN_AddNote", Qt::CTRL | Qt::Key_N, &entry::EntryForm::mnuNote_Add, nullptr,
-            [](frmATT_SDKeyboardTest&, frmATT_SD&, const QString& dialogShown) {
+            [](frmATT_SDShortcutTest&, frmATT_SD&, const QString& dialogShown) {
                 EXPECT_EQ(dialogShown, u"app::frmFormNote");
             }},
         ShortcutCase{"F1_Help", QKeyCombination(Qt::Key_F1), &entry::EntryForm::mnuHelp_Help, nullptr,
-            [](frmATT_SDKeyboardTest&, frmATT_SD& screen, const QString&) { EXPECT_TRUE(screen.isDirty()); }}),
+            [](frmATT_SDShortcutTest&, frmATT_SD& screen, const QString&) { EXPECT_TRUE(screen.isDirty()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- pasting -------------------------------------------------------------------------------

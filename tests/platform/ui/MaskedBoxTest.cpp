@@ -275,7 +275,8 @@ TEST_F(MaskedBoxTest, TheContextMenusPasteIsTheBoxsPaste)
     number->setValue(9);
     number->setFocus(Qt::TabFocusReason);
     QApplication::clipboard()->setText(QStringLiteral("1,234.56"));
-    QContextMenuEvent request(QContextMenuEvent::Mouse, number->rect().center(), number->mapToGlobal(number->rect().center()));
+    const QPoint at = number->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, number->mapToGlobal(at));
     QApplication::sendEvent(number, &request);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
