@@ -14,6 +14,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenuBar>
@@ -191,12 +192,15 @@ void EntryForm::connectPage(FieldGridControl* page)
     connect(page, &FieldGridControl::OnEnter, this, [module, name, page] {
         platform::errors::guardSlot(module, name + QStringLiteral("_OnEnter"), [page] {
             // One Tab stroke, handled after this handler: from the start
-            // sentinel on to the page's first field.
+            // sentinel on to the page's first field. The sentinel may be
+            // entered twice while the switcher shows a page (the switcher
+            // takes the focus and hands it back); a stroke that finds the
+            // focus already moved on from the sentinel is not sent again.
             QMetaObject::invokeMethod(
                 page,
                 [page] {
-                    if (QWidget* focused = page->focusWidget())
-                        core::Utilities::MySendKeyForm(focused);
+                    if (QApplication::focusWidget() == page->startSentinel())
+                        core::Utilities::MySendKeyForm(page->startSentinel());
                 },
                 Qt::QueuedConnection);
         });

@@ -11,6 +11,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -330,6 +331,11 @@ int FieldGridControl::viewportInnerWidth() const { return m_picParent->width() -
 
 int FieldGridControl::viewportInnerHeight() const { return m_picParent->height() - 2 * m_picParent->frameWidth(); }
 
+int FieldGridControl::visibleCanvasWidth() const
+{
+    return viewportInnerWidth() - (m_vScroll->isVisibleTo(m_picParent) ? m_vScroll->width() : 0);
+}
+
 void FieldGridControl::placeBars()
 {
     const int border = m_picParent->frameWidth();
@@ -347,12 +353,19 @@ void FieldGridControl::ResizeIt()
     const int outerHeight = m_picParent->height();
     const int canvasWidth = m_picChild->width();
     const int canvasHeight = m_picChild->height();
-
-    m_vScroll->setVisible(canvasHeight > outerHeight);
-    m_hScroll->setVisible(canvasWidth > outerWidth);
-
     const int barHeight = m_hScroll->height();
     const int barWidth = m_vScroll->width();
+
+    // A bar shows when the canvas is longer than the viewport's client area
+    // leaves room for, less the other bar where that one shows: a canvas
+    // that fits the viewport only without the vertical bar needs the
+    // horizontal one too, or its right edge would stay under the bar.
+    bool vertical = canvasHeight > viewportInnerHeight();
+    bool horizontal = canvasWidth > viewportInnerWidth() - (vertical ? barWidth : 0);
+    vertical = canvasHeight > viewportInnerHeight() - (horizontal ? barHeight : 0);
+    horizontal = canvasWidth > viewportInnerWidth() - (vertical ? barWidth : 0);
+    m_vScroll->setVisible(vertical);
+    m_hScroll->setVisible(horizontal);
     m_hScroll->resize(std::max(0, viewportInnerWidth() - barWidth), barHeight);
     m_vScroll->resize(barWidth, std::max(0, viewportInnerHeight() - barHeight));
     placeBars();
@@ -371,8 +384,10 @@ void FieldGridControl::ResizeIt()
     setStep(m_hScroll, horizontalMax, 20, &QScrollBar::setSingleStep);
 
     // Every layout brings the canvas back to its left edge; the vertical
-    // position stays. A canvas narrower than the page leaves no range.
-    m_hScroll->setRange(0, std::max(0, canvasWidth - width() + barWidth));
+    // position stays. The range runs until the canvas's right edge meets the
+    // vertical bar, so the last column can be scrolled into view whole; a
+    // canvas narrower than the viewport leaves no range.
+    m_hScroll->setRange(0, std::max(0, canvasWidth - visibleCanvasWidth()));
     m_hScroll->setValue(0);
     moveCanvas(-m_hScroll->value(), -m_vScroll->value());
 
@@ -409,6 +424,12 @@ void FieldGridControl::Horizontal_Scroll(int visibleLeft, int visibleRight, int 
     }
     m_hScroll->setValue(-left);
     moveCanvas(-m_hScroll->value(), canvasPosition().y());
+}
+
+void FieldGridControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    m_startSentinel->setFocus(event->reason());
 }
 
 void FieldGridControl::resizeEvent(QResizeEvent* event)

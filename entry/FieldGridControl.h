@@ -38,7 +38,8 @@ namespace entry {
 // changed other than through its field's property: every edit of the user and
 // every direct write of the field binding). The host answers OnEnter with one
 // Tab (Utilities::MySendKeyForm), which brings the focus to the first enabled
-// field.
+// field. A page that is given the focus itself (its section switcher shows it)
+// hands it to its start sentinel, so the user's next key reaches that field.
 //
 // Event handlers run under the central error handler with the page's module
 // name and the procedure's name ("txtRegularADA_GradesTKTO3_GotFocus").
@@ -103,6 +104,7 @@ signals:
     void propertyChanged(const QString& propertyName);
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -129,6 +131,8 @@ private:
     void moveCanvas(int left, int top);
     int viewportInnerWidth() const;
     int viewportInnerHeight() const;
+    // The viewport's client width less the vertical bar when it shows.
+    int visibleCanvasWidth() const;
     void Vertical_Scroll(int visibleTop, int visibleBottom, int fieldTop);
     void Horizontal_Scroll(int visibleLeft, int visibleRight, int fieldLeft);
     void fieldGotFocus(const Field& field);

@@ -1,16 +1,17 @@
 #include "platform/ui/GTMaskNum.h"
 
-#include "platform/ui/CharacterCode.h"
+#include "platform/ui/Beep.h"
 #include "platform/ui/ControlEnabling.h"
 #include "platform/ui/NumberTextValidator.h"
 #include "platform/value/Format.h"
 #include "platform/value/Value.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform::ui {
 
@@ -38,10 +39,53 @@ QString plainNumberText(double value)
     return text;
 }
 
+bool allDigits(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+}
+
+// The plain text of one number written as the box shows or edits it: blanks
+// around it, a leading '-' or enclosing parentheses for a negative number,
+// ',' between groups of three digits of the integer part, '.' before the
+// decimals ("(1,234.50)" gives "-1234.50"). Decimal zeros beyond `decimals`
+// are dropped. Nothing for any other text.
+std::optional<QString> plainTextOfShownNumber(const QString& text, int decimals)
+{
+    QString s = text.trimmed();
+    bool negative = false;
+    if (s.size() >= 2 && s.front() == u'(' && s.back() == u')') {
+        negative = true;
+        s = s.mid(1, s.size() - 2).trimmed();
+    } else if (s.startsWith(u'-')) {
+        negative = true;
+        s.remove(0, 1);
+    }
+    const qsizetype point = s.indexOf(u'.');
+    const QStringList groups = (point < 0 ? s : s.left(point)).split(u',');
+    QString fraction = point < 0 ? QString() : s.mid(point + 1);
+    QString integer;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QString& group = groups.at(i);
+        const bool sized = groups.size() == 1 || (i == 0 ? group.size() >= 1 && group.size() <= 3 : group.size() == 3);
+        if (!sized || !allDigits(group))
+            return std::nullopt;
+        integer += group;
+    }
+    if (!allDigits(fraction) || integer.size() + fraction.size() == 0)
+        return std::nullopt;
+    while (fraction.size() > decimals && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString plain = negative ? QStringLiteral("-") : QString();
+    plain += integer;
+    if (point >= 0 && (!fraction.isEmpty() || decimals > 0))
+        plain += u'.' + fraction;
+    return plain;
+}
+
 } // namespace
 
 GTMaskNum::GTMaskNum(QWidget* parent)
-    : QLineEdit(parent)
+    : MaskedBox(parent)
     , m_validator(new NumberTextValidator(this))
 {
     m_validator->setDecimals(m_decimals);
@@ -104,13 +148,6 @@ double GTMaskNum::value() const { return platform::val(m_valueText); }
 
 void GTMaskNum::setValue(double value) { setValueText(plainNumberText(value)); }
 
-void GTMaskNum::focusInEvent(QFocusEvent* event)
-{
-    beginEdit();
-    QLineEdit::focusInEvent(event);
-    emit gotFocus();
-}
-
 void GTMaskNum::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
@@ -119,19 +156,28 @@ void GTMaskNum::focusOutEvent(QFocusEvent* event)
         endEdit();
 }
 
-void GTMaskNum::keyPressEvent(QKeyEvent* event)
+void GTMaskNum::pasteText(const QString& text)
 {
-    beginEdit();
-    const int code = characterCode(*event);
-    if (code >= 0) {
-        const bool hadFocus = hasFocus();
-        emit keyPressed(code);
-        if (hadFocus && !hasFocus()) {
-            event->accept();
+    const std::optional<QString> plain = plainTextOfShownNumber(text, m_decimals);
+    if (plain) {
+        // The number takes the place of the selection, as typing would; a
+        // box that is not being edited takes it as its whole value.
+        QString result = *plain;
+        if (m_editing) {
+            result = this->text();
+            const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+            result.replace(start, hasSelectedText() ? selectedText().size() : 0, *plain);
+        }
+        int position = static_cast<int>(result.size());
+        if (m_validator->validate(result, position) == QValidator::Acceptable) {
+            if (m_editing)
+                insert(*plain);
+            else
+                setValueText(result);
             return;
         }
     }
-    QLineEdit::keyPressEvent(event);
+    beep();
 }
 
 void GTMaskNum::beginEdit()

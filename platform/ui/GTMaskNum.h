@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/ui/MaskedBox.h"
+
 #include <QColor>
-#include <QLineEdit>
 #include <QString>
 
 namespace platform::ui {
@@ -19,17 +20,21 @@ class NumberTextValidator;
 //
 // changed() is emitted once for every change of the value text, whether the
 // user typed it or code set it; a write that leaves the text as it was emits
-// nothing. keyPressed() hands over the character code of every key that types
-// a character (13 for Enter) before the box handles the key; when a receiver
-// moves the focus away (Enter as Tab), the key is consumed. gotFocus() follows
-// the switch to the editing text, so a receiver can select it.
-class GTMaskNum : public QLineEdit {
+// nothing. Focus, keys, the window's shortcuts and pasting are handled as by
+// every masked box (MaskedBox); gotFocus() follows the switch to the editing
+// text and its selection.
+//
+// A paste takes a text that holds one number as the box shows or edits it
+// ("1,234.56", "(2.50)", "-2.5", blanks around it), in place of the
+// selection, when the result is a number the box can hold (its digits,
+// decimals and sign); any other text is refused with the system's beep and
+// the value stays as it was.
+class GTMaskNum : public MaskedBox {
     Q_OBJECT
     Q_PROPERTY(QString format READ format WRITE setFormat)
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
     Q_PROPERTY(int digits READ digits WRITE setDigits)
     Q_PROPERTY(bool negativeAllowed READ negativeAllowed WRITE setNegativeAllowed)
-    Q_PROPERTY(QString tag READ tag WRITE setTag)
     Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
     Q_PROPERTY(bool bold READ isBold WRITE setBold)
     Q_PROPERTY(QString valueText READ valueText WRITE setValueText NOTIFY changed)
@@ -54,10 +59,6 @@ public:
     bool negativeAllowed() const { return m_negativeAllowed; }
     void setNegativeAllowed(bool allowed);
 
-    // The design-time role word of the box ("disabled", grade codes, ...).
-    QString tag() const { return m_tag; }
-    void setTag(const QString& tag) { m_tag = tag; }
-
     QColor backColor() const;
     void setBackColor(const QColor& color);
 
@@ -74,16 +75,13 @@ public:
 
 signals:
     void changed();
-    void keyPressed(int charCode);
-    void gotFocus();
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
+    void beginEdit() override;
+    void pasteText(const QString& text) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void beginEdit();
     void endEdit();
     void showCurrentText();
     void onTextChanged(const QString& text);
@@ -93,7 +91,6 @@ private:
     int m_decimals = 2;
     int m_digits = 13;
     bool m_negativeAllowed = true;
-    QString m_tag;
     QString m_valueText;
     bool m_editing = false;
     bool m_showing = false; // the box itself is replacing the shown text

@@ -1,10 +1,5 @@
 #include "platform/ui/GTMaskText.h"
 
-#include "platform/ui/CharacterCode.h"
-
-#include <QFocusEvent>
-#include <QKeyEvent>
-
 namespace platform::ui {
 
 namespace {
@@ -15,7 +10,7 @@ const QString dateInputMask = QStringLiteral("99/99/9999;_");
 } // namespace
 
 GTMaskText::GTMaskText(QWidget* parent)
-    : QLineEdit(parent)
+    : MaskedBox(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &GTMaskText::onTextChanged);
 }
@@ -51,26 +46,6 @@ void GTMaskText::setText(const QString& text)
         if (masked.at(i) == u'_')
             masked[i] = digits.at(next++);
     QLineEdit::setText(masked);
-}
-
-void GTMaskText::focusInEvent(QFocusEvent* event)
-{
-    QLineEdit::focusInEvent(event);
-    emit gotFocus();
-}
-
-void GTMaskText::keyPressEvent(QKeyEvent* event)
-{
-    const int code = characterCode(*event);
-    if (code >= 0) {
-        const bool hadFocus = hasFocus();
-        emit keyPressed(code);
-        if (hadFocus && !hasFocus()) {
-            event->accept();
-            return;
-        }
-    }
-    QLineEdit::keyPressEvent(event);
 }
 
 void GTMaskText::onTextChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLineEdit>
+#include "platform/ui/MaskedBox.h"
+
 #include <QString>
 
 namespace platform::ui {
@@ -17,13 +18,13 @@ namespace platform::ui {
 // hides QLineEdit::text() (which drops the mask's blanks), also as the "text"
 // property; call it through a GTMaskText pointer.
 //
-// The signals are those of GTMaskNum: changed() for every change of text(),
-// keyPressed() with the character code before the box handles the key (a
-// receiver that moves the focus away consumes it), gotFocus().
-class GTMaskText : public QLineEdit {
+// changed() comes for every change of text(). Focus, keys, the window's
+// shortcuts and pasting are handled as by every masked box (MaskedBox); a
+// pasted text is inserted as the line edit inserts it, within the mask and
+// the largest length.
+class GTMaskText : public MaskedBox {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
-    Q_PROPERTY(QString tag READ tag WRITE setTag)
     Q_PROPERTY(MaskMode maskMode READ maskMode WRITE setMaskMode)
 
 public:
@@ -38,9 +39,6 @@ public:
     // Switching the mode clears the box.
     void setMaskMode(MaskMode mode);
 
-    QString tag() const { return m_tag; }
-    void setTag(const QString& tag) { m_tag = tag; }
-
     QString text() const;
     // In Date mode the digits of `text` fill the mask in order, so both
     // "07/01/2017" and "__/__/____" (or "" or "  /  /    ") are kept as such.
@@ -48,18 +46,11 @@ public:
 
 signals:
     void changed();
-    void keyPressed(int charCode);
-    void gotFocus();
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void onTextChanged();
 
     MaskMode m_maskMode = MaskMode::Text;
-    QString m_tag;
     QString m_lastText;
 };
 

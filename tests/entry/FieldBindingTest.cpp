@@ -239,15 +239,20 @@ TEST_F(FieldBinding, BlankingNeverTouchesTheRecordset)
 // (a recordset without fields would refuse any access).
 TEST_F(FieldBinding, SentinelsAndOtherControlsNeverTakePart)
 {
+    platform::errors::ScriptedErrorHandler handler; // a box that took part would be reported
     QWidget sentinelsOnly;
     for (const char* name : {"txtDUMMYOnReachEnd", "txtDUMMYOnReachEndFocus", "chkFlag", "TxtAmount", "lblTitle"}) {
         auto* control = new GTMaskNum(&sentinelsOnly);
         control->setObjectName(QString::fromLatin1(name));
+        control->setValue(7);
     }
     auto noFields = platform::db::Recordset::createInMemory({});
     noFields->addNew();
     SetValuesInRs(*noFields, entry::controlsOf(sentinelsOnly));
     SetValuesFromRs(*noFields, entry::controlsOf(sentinelsOnly), false);
+    EXPECT_TRUE(handler.reports().empty());
+    for (const GTMaskNum* control : sentinelsOnly.findChildren<GTMaskNum*>())
+        EXPECT_EQ(control->value(), 7.0) << control->objectName().toStdString();
 }
 
 // Each box is handled on its own: a box without a column, or a number box

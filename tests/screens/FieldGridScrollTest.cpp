@@ -108,8 +108,19 @@ TEST_F(PriorYearScrolling, ALayoutBringsTheCanvasBackToItsLeftEdgeAndKeepsItsHei
 
 TEST_F(PriorYearScrolling, BarsShowOnlyWhereTheCanvasIsLongerThanTheViewport)
 {
-    show({900, 300});
+    show({960, 300});
     EXPECT_TRUE(page().verticalBar()->isVisibleTo(&host->window));
+    EXPECT_FALSE(page().horizontalBar()->isVisibleTo(&host->window));
+
+    // Wide enough for the canvas, but not beside the vertical bar: the
+    // horizontal bar shows as well, so the right edge can be scrolled to.
+    const int besideTheBar = page().canvas()->width() + page().verticalBar()->width()
+        + 2 * page().viewport()->frameWidth() + (host->window.width() - page().viewport()->width());
+    page().resize(besideTheBar - 1, 300);
+    ASSERT_GT(page().viewport()->contentsRect().width(), page().canvas()->width());
+    EXPECT_TRUE(page().verticalBar()->isVisibleTo(&host->window));
+    EXPECT_TRUE(page().horizontalBar()->isVisibleTo(&host->window));
+    page().resize(besideTheBar, 300);
     EXPECT_FALSE(page().horizontalBar()->isVisibleTo(&host->window));
 
     page().resize(500, 900);
