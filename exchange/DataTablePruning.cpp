@@ -49,16 +49,35 @@ const QStringList AuxiliaryObjects = {
     QStringLiteral("ATT_CS_BG_EHS_SUMMARY"), QStringLiteral("ATT_CS_BG_U_SUMMARY"), QStringLiteral("ATT_CS_RL_SUMMARY"),
 };
 
-SqlCondition keyTerm(const ExportGroup& group, bool withSchool)
-{
-    SqlCondition term = SqlCondition::equals(QStringLiteral("FISCAL_YEAR"), group.fiscalYear)
-        && SqlCondition::equals(QStringLiteral("PERIOD_ID"), group.periodId)
-        && SqlCondition::equals(QStringLiteral("COUNTY_ID"), group.countyId)
-        && SqlCondition::equals(QStringLiteral("school_district_id"), group.districtId);
-    if (withSchool)
-        term = term && SqlCondition::equals(QStringLiteral("school_id"), group.schoolId);
-    return term;
-}
+// The keys of a form group's rows: year, period, county, district and, unless
+// the table is kept by district, school.
+struct GroupKeys {
+    std::vector<std::vector<Value>> withSchool;
+    std::vector<std::vector<Value>> withoutSchool;
+
+    void add(const ExportGroup& group, bool bySchool)
+    {
+        std::vector<Value> key{group.fiscalYear, group.periodId, group.countyId, group.districtId};
+        if (bySchool) {
+            key.emplace_back(group.schoolId);
+            withSchool.push_back(key);
+        } else {
+            withoutSchool.push_back(key);
+        }
+    }
+    void clear()
+    {
+        withSchool.clear();
+        withoutSchool.clear();
+    }
+    SqlCondition condition() const
+    {
+        const QStringList columns{QStringLiteral("FISCAL_YEAR"), QStringLiteral("PERIOD_ID"), QStringLiteral("COUNTY_ID"),
+                                  QStringLiteral("school_district_id")};
+        return SqlCondition::rowIn(columns + QStringList{QStringLiteral("school_id")}, withSchool)
+            || SqlCondition::rowIn(columns, withoutSchool);
+    }
+};
 
 } // namespace
 
@@ -76,12 +95,12 @@ void pruneDataTables(ExportRunState& run)
         QString groupTable = run.groups.front().formGroupName;
         if (groupTable.toUpper() == QLatin1String("ATTCSSBC") || groupTable.toUpper() == QLatin1String("ATTCSEHS"))
             groupTable = QStringLiteral("AttCsBgCoe");
-        SqlCondition keys = SqlCondition::never();
+        GroupKeys keys;
 
         const auto finish = [&] {
             const QString upper = groupTable.toUpper();
             if (upper == QLatin1String("GATE")) {
-                SqlCondition keep = keys;
+                SqlCondition keep = keys.condition();
                 if (g.LogonUserGroup == 2 && (!run.args.bExportSelected || g.UserGroup == 2)) {
                     keep = keep
                         || (SqlCondition::equals(QStringLiteral("FISCAL_YEAR"), g.ReportYear)
@@ -92,28 +111,28 @@ void pruneDataTables(ExportRunState& run)
                 prune(groupTable, keep);
             } else if (BlockGrantFamily.contains(upper) || groupTable == QLatin1String("AttCsBgCoe")) {
                 if (run.groups.size() == 1)
-                    prune(groupTable, keys);
+                    prune(groupTable, keys.condition());
             } else {
-                prune(groupTable, keys);
+                prune(groupTable, keys.condition());
             }
             for (const ChildTables& child : Children) {
                 if (upper == QLatin1String(child.parent)) {
                     for (const QString& table : child.children)
-                        prune(table, keys);
+                        prune(table, keys.condition());
                 }
             }
         };
 
-        keys = keys || keyTerm(run.groups.front(), !KeyedWithoutSchool.contains(groupTable.toUpper()));
+        keys.add(run.groups.front(), !KeyedWithoutSchool.contains(groupTable.toUpper()));
         for (size_t i = 1; i < run.groups.size(); ++i) {
             const ExportGroup& group = run.groups[i];
             if (group.formGroupName != groupTable) {
                 finish();
                 groupTable = group.formGroupName;
                 if (!BlockGrantFamily.contains(groupTable.toUpper()))
-                    keys = SqlCondition::never();
+                    keys.clear();
             }
-            keys = keys || keyTerm(group, !KeyedWithoutSchool.contains(groupTable.toUpper()));
+            keys.add(group, !KeyedWithoutSchool.contains(groupTable.toUpper()));
         }
         finish();
     }

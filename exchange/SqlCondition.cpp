@@ -18,10 +18,7 @@ SqlCondition SqlCondition::differsFromAll(const QString& column, const std::vect
 {
     if (values.empty())
         return always();
-    QStringList terms;
-    for (size_t i = 0; i < values.size(); ++i)
-        terms << column + QStringLiteral(" <> ?");
-    return {QLatin1Char('(') + terms.join(QStringLiteral(" AND ")) + QLatin1Char(')'), values};
+    return !isOneOf(column, values);
 }
 
 SqlCondition SqlCondition::isOneOf(const QString& column, const std::vector<platform::Value>& values)
@@ -32,6 +29,25 @@ SqlCondition SqlCondition::isOneOf(const QString& column, const std::vector<plat
     for (size_t i = 0; i < values.size(); ++i)
         marks << QStringLiteral("?");
     return {column + QStringLiteral(" IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')'), values};
+}
+
+SqlCondition SqlCondition::rowIn(const QStringList& columns, const std::vector<std::vector<platform::Value>>& rows)
+{
+    if (rows.empty() || columns.isEmpty())
+        return never();
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString row = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    QStringList valueRows;
+    SqlCondition condition;
+    for (const std::vector<platform::Value>& values : rows) {
+        valueRows << row;
+        condition.params.insert(condition.params.end(), values.begin(), values.end());
+    }
+    condition.sql = QLatin1Char('(') + columns.join(QStringLiteral(", ")) + QStringLiteral(") IN (VALUES ")
+        + valueRows.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return condition;
 }
 
 SqlCondition SqlCondition::join(const QString& op, const SqlCondition& other) const

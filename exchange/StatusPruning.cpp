@@ -65,7 +65,7 @@ void buildSelectionConditions(ExportRunState& run)
     std::vector<Value> counties;
     std::vector<Value> districts;
     std::vector<Value> schools;
-    SqlCondition anyLea = SqlCondition::never();
+    std::vector<std::vector<Value>> leaKeys;
     for (size_t k = 0; k < run.arrExported.size(); ++k) {
         const ExportedEntry& entry = run.arrExported[k];
         if (k > 0 && entry.formNo != previous) {
@@ -75,16 +75,14 @@ void buildSelectionConditions(ExportRunState& run)
             run.formNoList.emplace_back(entry.formNo);
             previous = entry.formNo;
         }
-        anyLea = anyLea
-            || (SqlCondition::equals(QStringLiteral("SCHOOL_DISTRICT_ID"), entry.districtId)
-                && SqlCondition::equals(QStringLiteral("COUNTY_ID"), entry.countyId)
-                && SqlCondition::equals(QStringLiteral("SCHOOL_ID"), entry.schoolId));
+        leaKeys.push_back({entry.districtId, entry.countyId, entry.schoolId});
         appendUnique(counties, entry.countyId);
         appendUnique(districts, entry.districtId);
         appendUnique(schools, entry.schoolId);
     }
     run.strFormExclusion = SqlCondition::differsFromAll(QStringLiteral("FORM_NO"), exclusionList);
-    run.strOutsideLEAs = !anyLea;
+    run.strOutsideLEAs = !SqlCondition::rowIn(
+        {QStringLiteral("SCHOOL_DISTRICT_ID"), QStringLiteral("COUNTY_ID"), QStringLiteral("SCHOOL_ID")}, leaKeys);
     run.strCountyExclusion = SqlCondition::differsFromAll(QStringLiteral("COUNTY_ID"), counties);
     run.strDistrictExclusion = SqlCondition::differsFromAll(QStringLiteral("SCHOOL_DISTRICT_ID"), districts);
     run.strSchoolExclusion = SqlCondition::differsFromAll(QStringLiteral("SCHOOL_ID"), schools);
@@ -137,15 +135,13 @@ void pruneStatusRows(ExportRunState& run)
             QStringLiteral("SELECT SCHOOL_DISTRICT_ID, SCHOOL_ID FROM KIV_LEAS WHERE COUNTY_ID = ? "
                            "AND SCHOOL_DISTRICT_ID <> ? AND LEA_TYPE = 4 AND CS_BA_CHARTER_FILL_BY_DIST <> 0"),
             {run.GParam.CountyID, run.GParam.DistrictID});
-        SqlCondition c5{QStringLiteral("NUM_RECORD IS NULL"), {}};
+        std::vector<std::vector<Value>> charterPairs;
         for (pairs->recordCount() > 0 ? pairs->moveFirst() : void(); pairs->recordCount() > 0 && !pairs->eof();
-             pairs->moveNext()) {
-            c5 = c5
-                || (SqlCondition::equals(QStringLiteral("SCHOOL_DISTRICT_ID"), pairs->value(0))
-                    && SqlCondition::equals(QStringLiteral("SCHOOL_ID"), pairs->value(1)));
-        }
+             pairs->moveNext())
+            charterPairs.push_back({pairs->value(0), pairs->value(1)});
         yieldToWindowSystem();
-        remove(c5);
+        remove(SqlCondition{QStringLiteral("NUM_RECORD IS NULL"), {}}
+               || SqlCondition::rowIn({QStringLiteral("SCHOOL_DISTRICT_ID"), QStringLiteral("SCHOOL_ID")}, charterPairs));
         if (run.args.bExportSelected) {
             remove(run.strDistrictExclusion);
             remove(run.strSchoolExclusion);
