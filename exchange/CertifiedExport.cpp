@@ -10,6 +10,7 @@
 #include "platform/db/DatabaseBackup.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/seal/PasswordSeal.h"
 #include "platform/settings/Settings.h"
@@ -17,12 +18,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace exchange {
@@ -35,7 +38,13 @@ ExportHost::~ExportHost() = default;
 
 void yieldToWindowSystem()
 {
+    // Often enough to repaint and answer the window system, not after every
+    // one of thousands of small statements.
+    static QElapsedTimer sinceLast;
+    if (sinceLast.isValid() && sinceLast.elapsed() < 20)
+        return;
     QCoreApplication::processEvents();
+    sinceLast.start();
 }
 
 void ExportHost::stepDone(ExportStep) {}
@@ -118,22 +127,23 @@ QString failureText(const std::exception& error)
 void writeWorkingDatabaseRows(platform::db::Connection& work, const ExportRunState& run)
 {
     const auto& g = core::gGlobalParam;
-    for (const ExportStamp& stamp : run.stamps) {
-        work.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EXPORT_DATE = ? WHERE FORM_NO = ? "
-                                    "AND FISCAL_YEAR = ? AND PERIOD_ID = ? AND COUNTY_ID = ? "
-                                    "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"),
-                     {run.exportDate(), stamp.formNo, g.ReportYear, g.ReportPeriod, stamp.countyId,
-                      stamp.districtId, stamp.schoolId});
+    platform::db::Statement stamp(work, QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EXPORT_DATE = ? WHERE FORM_NO = ? "
+                                                       "AND FISCAL_YEAR = ? AND PERIOD_ID = ? AND COUNTY_ID = ? "
+                                                       "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"));
+    for (const ExportStamp& row : run.stamps) {
+        stamp.run({run.exportDate(), row.formNo, g.ReportYear, g.ReportPeriod, row.countyId, row.districtId,
+                   row.schoolId});
     }
+    platform::db::Statement remove(work, QStringLiteral("DELETE FROM EXPORT_FILE_INFO WHERE FORM_GROUP_NAME = ? "
+                                                        "AND FISCAL_YEAR = ? AND PERIOD_ID = ? AND COUNTY_ID = ? "
+                                                        "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"));
+    platform::db::Statement insert(work, QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, "
+                                                        "PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, SCHOOL_NAME, "
+                                                        "SCHOOL_DISTRICT_NAME, CERTIFICATE, CERTIFIED_DATE, CONTACT, PHONE, "
+                                                        "FAX, EMAIL, IMPORTED) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const std::vector<Value>& row : run.fileInfoRows) {
-        work.execute(QStringLiteral("DELETE FROM EXPORT_FILE_INFO WHERE FORM_GROUP_NAME = ? AND FISCAL_YEAR = ? "
-                                    "AND PERIOD_ID = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"),
-                     {row[0], row[1], row[2], row[3], row[4], row[5]});
-        work.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, "
-                                    "COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, SCHOOL_NAME, SCHOOL_DISTRICT_NAME, "
-                                    "CERTIFICATE, CERTIFIED_DATE, CONTACT, PHONE, FAX, EMAIL, IMPORTED) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     row);
+        remove.run({row[0], row[1], row[2], row[3], row[4], row[5]});
+        insert.run(row);
     }
 }
 
@@ -274,12 +284,19 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
         run.cnExport.open(run.copyPath);
         // The copy is cut down table by table; its keys between tables do not hold meanwhile.
         run.cnExport.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        // A scratch file: nothing of it needs to survive a crash (the sealed
+        // file is written to the disk on its own), so its writes are not
+        // synced and its rollback journal stays in memory.
+        run.cnExport.execute(QStringLiteral("PRAGMA synchronous = OFF"));
+        run.cnExport.scalar(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+        std::optional<platform::db::TransactionGuard> copyWork(std::in_place, run.cnExport);
         m_host.stepDone(ExportStep::Copied);
 
         decideExports(run, m_host);
         m_host.stepDone(ExportStep::Decided);
 
         if (run.arrExported.empty()) {
+            copyWork.reset();
             run.cnExport.close();
             temporaries.removeAll();
             app::modMain::ShowWaitMsg(QString());
@@ -309,6 +326,8 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
         pruneBlockGrantLeas(run);
         pruneDataTables(run);
         pruneNotesAndContacts(run);
+        copyWork->commit();
+        copyWork.reset();
         m_host.stepDone(ExportStep::Pruned);
 
         // Compaction: a fresh file of the live content only, checked.

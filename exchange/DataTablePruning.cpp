@@ -70,12 +70,12 @@ struct GroupKeys {
         withSchool.clear();
         withoutSchool.clear();
     }
-    SqlCondition condition() const
+    SqlCondition condition(ExportRunState& run) const
     {
         const QStringList columns{QStringLiteral("FISCAL_YEAR"), QStringLiteral("PERIOD_ID"), QStringLiteral("COUNTY_ID"),
                                   QStringLiteral("school_district_id")};
-        return SqlCondition::rowIn(columns + QStringList{QStringLiteral("school_id")}, withSchool)
-            || SqlCondition::rowIn(columns, withoutSchool);
+        return rowInKeyTable(run, columns + QStringList{QStringLiteral("school_id")}, withSchool)
+            || rowInKeyTable(run, columns, withoutSchool);
     }
 };
 
@@ -99,8 +99,9 @@ void pruneDataTables(ExportRunState& run)
 
         const auto finish = [&] {
             const QString upper = groupTable.toUpper();
+            const SqlCondition keyCondition = keys.condition(run);
             if (upper == QLatin1String("GATE")) {
-                SqlCondition keep = keys.condition();
+                SqlCondition keep = keyCondition;
                 if (g.LogonUserGroup == 2 && (!run.args.bExportSelected || g.UserGroup == 2)) {
                     keep = keep
                         || (SqlCondition::equals(QStringLiteral("FISCAL_YEAR"), g.ReportYear)
@@ -111,14 +112,14 @@ void pruneDataTables(ExportRunState& run)
                 prune(groupTable, keep);
             } else if (BlockGrantFamily.contains(upper) || groupTable == QLatin1String("AttCsBgCoe")) {
                 if (run.groups.size() == 1)
-                    prune(groupTable, keys.condition());
+                    prune(groupTable, keyCondition);
             } else {
-                prune(groupTable, keys.condition());
+                prune(groupTable, keyCondition);
             }
             for (const ChildTables& child : Children) {
                 if (upper == QLatin1String(child.parent)) {
                     for (const QString& table : child.children)
-                        prune(table, keys.condition());
+                        prune(table, keyCondition);
                 }
             }
         };

@@ -8,6 +8,10 @@
 
 #include <QDateTime>
 
+#include <map>
+#include <optional>
+#include <tuple>
+
 namespace exchange {
 
 using platform::Value;
@@ -31,19 +35,49 @@ bool isCountyOfficeSharedProgram(qint32 formNo)
     return false;
 }
 
+// A status row as the decisions read it.
+struct StatusRow {
+    Value numRecord;
+    Value numError;
+    Value lastEditCheck;
+    Value lastModified;
+    QString corrected;
+};
+
 // The export test of a status row: records, no errors, checked since the
 // last change. An empty count or date fails it.
-bool passesExportTest(const platform::db::Recordset& status)
+bool passesExportTest(const StatusRow& status)
 {
-    const Value records = status.value(QStringLiteral("NUM_RECORD"));
-    const Value errors = status.value(QStringLiteral("NUM_ERROR"));
-    const Value checked = status.value(QStringLiteral("LAST_EDIT_CHECK_DATE"));
-    const Value modified = status.value(QStringLiteral("LAST_MODIFIED_DATE"));
-    if (records.isEmptyOrNull() || errors.isEmptyOrNull() || checked.isEmptyOrNull() || modified.isEmptyOrNull())
+    if (status.numRecord.isEmptyOrNull() || status.numError.isEmptyOrNull() || status.lastEditCheck.isEmptyOrNull()
+        || status.lastModified.isEmptyOrNull())
         return false;
-    if (records.toDouble() <= 0 || errors.toDouble() != 0)
+    if (status.numRecord.toDouble() <= 0 || status.numError.toDouble() != 0)
         return false;
-    return checked.toDateTime() >= modified.toDateTime();
+    return status.lastEditCheck.toDateTime() >= status.lastModified.toDateTime();
+}
+
+using LeaKey = std::tuple<qint32, qint32, qint32>; // county, district, school
+
+// The status rows of one form and period in a database, by LEA (one read
+// per program instead of one per program and LEA).
+std::map<LeaKey, StatusRow> statusRowsOf(platform::db::Connection& db, qint32 formNo, qint32 year, qint32 period,
+                                         std::optional<qint32> county)
+{
+    QString sql = QStringLiteral("SELECT COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, NUM_RECORD, NUM_ERROR, "
+                                 "LAST_EDIT_CHECK_DATE, LAST_MODIFIED_DATE, PY_FORMS_CORRECTED FROM LEA_FORMS_STATUS "
+                                 "WHERE FORM_NO = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
+    std::vector<Value> params{formNo, year, period};
+    if (county) {
+        sql += QStringLiteral(" AND COUNTY_ID = ?");
+        params.emplace_back(*county);
+    }
+    std::map<LeaKey, StatusRow> rows;
+    auto read = db.query(sql + QStringLiteral(" ORDER BY SCHOOL_DISTRICT_ID"), params);
+    for (read->recordCount() > 0 ? read->moveFirst() : void(); read->recordCount() > 0 && !read->eof(); read->moveNext()) {
+        const LeaKey key{read->value(0).toLong(), read->value(1).toLong(), read->value(2).toLong()};
+        rows.emplace(key, StatusRow{read->value(3), read->value(4), read->value(5), read->value(6), read->value(7).toString()});
+    }
+    return rows;
 }
 
 } // namespace
@@ -61,6 +95,8 @@ void decideExports(ExportRunState& run, ExportHost& host)
             run.log->addGroupHeader(displayName);
         const qint32 formNo = program.value(ProgramFormNo).toInt();
         const QString programType = program.value(ProgramType).trimmed();
+        std::optional<std::map<LeaKey, StatusRow>> localRows;
+        std::optional<std::map<LeaKey, StatusRow>> copyRows;
 
         for (const QStringList& lea : std::as_const(run.leas)) {
             const QString districtText = lea.value(LeaDistrictId);
@@ -78,19 +114,14 @@ void decideExports(ExportRunState& run, ExportHost& host)
                 run.log->addLeaLine(districtText, school7, region, selpaMark, message);
             };
 
-            // 1. Corrections reported in the working database.
+            // 1. Corrections reported in the working database (under the screen's county).
             if (!run.args.bCorrectionMode) {
-                auto status = work.query(QStringLiteral("SELECT * FROM LEA_FORMS_STATUS WHERE FISCAL_YEAR = ? "
-                                                        "AND PERIOD_ID = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
-                                                        "AND SCHOOL_ID = ? AND FORM_NO = ?"),
-                                         {run.GParam.ReportYear, run.GParam.ReportPeriod, run.GParam.CountyID,
-                                          leaDistrict, leaSchool, formNo});
-                if (status->recordCount() > 0) {
-                    status->moveFirst();
-                    if (status->value(QStringLiteral("PY_FORMS_CORRECTED")).toString().toUpper() == QLatin1String("YES")) {
-                        logSchoolForm(CorrectionsReported);
-                        continue;
-                    }
+                if (!localRows)
+                    localRows = statusRowsOf(work, formNo, run.GParam.ReportYear, run.GParam.ReportPeriod, run.GParam.CountyID);
+                const auto found = localRows->find({run.GParam.CountyID, leaDistrict, leaSchool});
+                if (found != localRows->end() && found->second.corrected.toUpper() == QLatin1String("YES")) {
+                    logSchoolForm(CorrectionsReported);
+                    continue;
                 }
             }
 
@@ -125,36 +156,36 @@ void decideExports(ExportRunState& run, ExportHost& host)
             }
 
             // 7. The status row in the copy.
-            auto status = run.cnExport.query(QStringLiteral("SELECT * FROM LEA_FORMS_STATUS WHERE PERIOD_ID = ? "
-                                                            "AND FISCAL_YEAR = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
-                                                            "AND SCHOOL_ID = ? AND FORM_NO = ? ORDER BY SCHOOL_DISTRICT_ID"),
-                                             {g.ReportPeriod, g.ReportYear, leaCounty, leaDistrict, leaSchool, formNo});
-            yieldToWindowSystem();
-            if (status->recordCount() < 1) {
+            if (!copyRows)
+                copyRows = statusRowsOf(run.cnExport, formNo, g.ReportYear, g.ReportPeriod, std::nullopt);
+            const auto found = copyRows->find({leaCounty, leaDistrict, leaSchool});
+            if (found == copyRows->end()) {
                 logOutcome(NoRecords);
                 continue;
             }
-            status->moveFirst();
+            const StatusRow status = found->second;
             const auto deleteStatusRow = [&] {
-                status->deleteRecord();
-                status->updateBatch(run.cnExport);
+                run.cnExport.execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND COUNTY_ID = ? "
+                                                    "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND PERIOD_ID = ? "
+                                                    "AND FISCAL_YEAR = ?"),
+                                     {formNo, leaCounty, leaDistrict, leaSchool, g.ReportPeriod, g.ReportYear});
+                copyRows->erase(found);
                 yieldToWindowSystem();
             };
-            const bool passes = passesExportTest(*status);
-            if (passes && host.correctionMenuChecked()
-                && status->value(QStringLiteral("PY_FORMS_CORRECTED")).toString() == QLatin1String("No")) {
+            const bool passes = passesExportTest(status);
+            if (passes && host.correctionMenuChecked() && status.corrected == QLatin1String("No")) {
                 logOutcome(NoCorrections);
                 deleteStatusRow();
                 continue;
             }
             if (!passes) {
-                logOutcome(status->value(QStringLiteral("NUM_RECORD")).isEmptyOrNull() ? NoRecords : EditCheckFailed);
+                logOutcome(status.numRecord.isEmptyOrNull() ? NoRecords : EditCheckFailed);
                 deleteStatusRow();
                 continue;
             }
 
             // 8. Exported.
-            const Value records = status->value(QStringLiteral("NUM_RECORD"));
+            const Value records = status.numRecord;
             ExportedEntry entry{formNo, leaDistrict, leaSchool, leaCounty};
             if (g.LogonUserGroup != 3 && g.LogonUserGroup != 4 && (formNo == 508 || formNo == 509)) {
                 entry.formNo = 49;

@@ -5,6 +5,7 @@
 #include "core/Utilities.h"
 #include "exchange/ExportRunState.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
 #include <algorithm>
 
@@ -51,6 +52,10 @@ void fillExportFileInfo(ExportRunState& run)
         "JOIN KIV_LEAS k ON k.FISCAL_YEAR = s.FISCAL_YEAR AND k.COUNTY_ID = s.COUNTY_ID "
         "AND k.SCHOOL_DISTRICT_ID = s.SCHOOL_DISTRICT_ID AND k.SCHOOL_ID = s.SCHOOL_ID"));
     run.groups.clear();
+    platform::db::Statement insert(run.cnExport,
+        QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                       "SCHOOL_DISTRICT_ID, SCHOOL_ID, SCHOOL_NAME, SCHOOL_DISTRICT_NAME, CERTIFICATE, CERTIFIED_DATE, "
+                       "CONTACT, PHONE, FAX, EMAIL, IMPORTED) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (groups->recordCount() > 0 ? groups->moveFirst() : void(); groups->recordCount() > 0 && !groups->eof();
          groups->moveNext()) {
         const Value certificate = groups->value(QStringLiteral("CERTIFICATE"));
@@ -59,11 +64,7 @@ void fillExportFileInfo(ExportRunState& run)
             groups->value(6), groups->value(7), certificate.isEmptyOrNull() ? Value(0) : certificate,
             run.exportDate(), Value(g.Username), Value(run.contactPhone), Value(run.contactFax),
             Value(run.contactEmail), Value(QString(""))};
-        run.cnExport.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, "
-                                            "COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, SCHOOL_NAME, SCHOOL_DISTRICT_NAME, "
-                                            "CERTIFICATE, CERTIFIED_DATE, CONTACT, PHONE, FAX, EMAIL, IMPORTED) "
-                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                             row);
+        insert.run(row);
         run.fileInfoRows.push_back(row);
         run.groups.push_back({groups->value(0).toString(), groups->value(1).toLong(), groups->value(2).toLong(),
                               groups->value(3).toLong(), groups->value(4).toLong(), groups->value(5).toLong()});

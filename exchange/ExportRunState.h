@@ -94,6 +94,8 @@ struct ExportRunState {
     std::vector<ExportStamp> stamps;
     std::vector<std::vector<platform::Value>> fileInfoRows;
 
+    int keyTableCount = 0; // temporary key tables made on cnExport
+
     // The run's start as stored in the database (ISO-8601).
     platform::Value exportDate() const { return platform::Value(start); }
 };
@@ -120,6 +122,13 @@ void pruneNotesAndContacts(ExportRunState& run);
 bool executeOnTable(ExportRunState& run, const QString& table, const QString& sqlBeforeName,
                     const QString& sqlAfterName, const std::vector<platform::Value>& params = {});
 bool copyHasTable(ExportRunState& run, const QString& table);
+// The columns, taken together, equal one of the rows of whole numbers: the
+// rows go into a temporary table of the copy's connection (outside the
+// copy's file), keyed and indexed, so that the test stays quick however many
+// rows there are. The column names must be those of the table the condition
+// is used on, unqualified.
+SqlCondition rowInKeyTable(ExportRunState& run, const QStringList& columns,
+                           const std::vector<std::vector<platform::Value>>& rows);
 // DELETE FROM table WHERE condition, when the copy has the table.
 bool deleteWhere(ExportRunState& run, const QString& table, const SqlCondition& condition);
 

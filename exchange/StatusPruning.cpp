@@ -46,6 +46,47 @@ bool executeOnTable(ExportRunState& run, const QString& table, const QString& sq
     return true;
 }
 
+SqlCondition rowInKeyTable(ExportRunState& run, const QStringList& columns,
+                           const std::vector<std::vector<Value>>& rows)
+{
+    if (rows.empty() || columns.isEmpty())
+        return SqlCondition::never();
+    const QString table = QStringLiteral("temp.export_keys_%1").arg(++run.keyTableCount);
+    QStringList keyColumns;
+    QStringList typedColumns;
+    QStringList marks;
+    QStringList matches;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        keyColumns << QStringLiteral("k%1").arg(i + 1);
+        typedColumns << keyColumns.last() + QStringLiteral(" INTEGER");
+        marks << QStringLiteral("?");
+        matches << keyColumns.last() + QStringLiteral(" = ") + columns[i];
+    }
+    const QString keyList = keyColumns.join(QStringLiteral(", "));
+    // Whole-number keys, typed as the tables' key columns are, so the key's
+    // index serves the look-up of every row.
+    run.cnExport.execute(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (") + typedColumns.join(QStringLiteral(", "))
+                         + QStringLiteral(", PRIMARY KEY (") + keyList + QStringLiteral(")) WITHOUT ROWID"));
+    // Several rows a statement, within SQLite's limit of bound values.
+    const size_t rowsPerStatement = std::max<size_t>(1, 900 / size_t(columns.size()));
+    const QString rowMarks = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    for (size_t first = 0; first < rows.size(); first += rowsPerStatement) {
+        const size_t last = std::min(rows.size(), first + rowsPerStatement);
+        QStringList valueRows;
+        std::vector<Value> params;
+        for (size_t i = first; i < last; ++i) {
+            valueRows << rowMarks;
+            params.insert(params.end(), rows[i].begin(), rows[i].end());
+        }
+        run.cnExport.execute(QStringLiteral("INSERT OR IGNORE INTO ") + table + QStringLiteral(" VALUES ")
+                                 + valueRows.join(QStringLiteral(", ")),
+                             params);
+    }
+    return {QStringLiteral("EXISTS (SELECT 1 FROM ") + table + QStringLiteral(" WHERE ")
+                + matches.join(QStringLiteral(" AND ")) + QLatin1Char(')'),
+            {}};
+}
+
 bool deleteWhere(ExportRunState& run, const QString& table, const SqlCondition& condition)
 {
     return executeOnTable(run, table, QStringLiteral("DELETE FROM "), QStringLiteral(" WHERE ") + condition.sql,
@@ -81,8 +122,8 @@ void buildSelectionConditions(ExportRunState& run)
         appendUnique(schools, entry.schoolId);
     }
     run.strFormExclusion = SqlCondition::differsFromAll(QStringLiteral("FORM_NO"), exclusionList);
-    run.strOutsideLEAs = !SqlCondition::rowIn(
-        {QStringLiteral("SCHOOL_DISTRICT_ID"), QStringLiteral("COUNTY_ID"), QStringLiteral("SCHOOL_ID")}, leaKeys);
+    run.strOutsideLEAs = !rowInKeyTable(
+        run, {QStringLiteral("SCHOOL_DISTRICT_ID"), QStringLiteral("COUNTY_ID"), QStringLiteral("SCHOOL_ID")}, leaKeys);
     run.strCountyExclusion = SqlCondition::differsFromAll(QStringLiteral("COUNTY_ID"), counties);
     run.strDistrictExclusion = SqlCondition::differsFromAll(QStringLiteral("SCHOOL_DISTRICT_ID"), districts);
     run.strSchoolExclusion = SqlCondition::differsFromAll(QStringLiteral("SCHOOL_ID"), schools);

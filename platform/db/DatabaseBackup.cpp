@@ -40,6 +40,9 @@ void backupDatabase(const QString& sourcePath, const QString& targetPath)
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc == SQLITE_OK) {
             QFile::setPermissions(targetPath, QFile::ReadOwner | QFile::WriteOwner);
+            // A fresh file that is removed when the copy fails: it needs no
+            // rollback journal and no syncing while it is written.
+            sqlite3_exec(target.db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
             sqlite3_backup* backup = sqlite3_backup_init(target.db, "main", source.db, "main");
             if (!backup) {
                 rc = sqlite3_errcode(target.db);
