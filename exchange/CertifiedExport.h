@@ -52,7 +52,6 @@ enum class ExportStep {
     Decided,    // every program and LEA is judged
     Pruned,     // the copy holds only what the file carries
     Compacted,  // the compacted copy has passed its checks
-    Written,    // the file is under its final name and the working database stamped
 };
 
 // What a run needs of the export screen and of the main window.

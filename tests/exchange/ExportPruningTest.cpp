@@ -4,6 +4,8 @@
 #include "platform/db/Recordset.h"
 #include "tests/exchange/ExportFixture.h"
 
+#include <QFile>
+
 namespace {
 
 using exchange::ExportOutcome;
@@ -159,6 +161,43 @@ TEST_F(ExportPruningTest, ACountyAuditorFileHoldsOnlyItsOwnTaxNotesAndNoContactR
               QStringList{"10512:2017:TAX"});
     EXPECT_EQ(rows(*file, "SELECT COUNT(*) FROM ImportContactInfo"), QStringList{"0"});
     EXPECT_EQ(rows(*file, "SELECT SCHOOL_DISTRICT_ID FROM TAX"), QStringList{"10512"});
+}
+
+
+TEST_F(ExportPruningTest, ACountyOfficeExportingEverythingKeepsTheCountysSchoolRowsOfGate)
+{
+    auto& g = core::gGlobalParam;
+    g.LogonUserGroup = 2;
+    g.UserGroup = 3;
+    g.DistrictID = 10512;
+    g.LogonDistrictID = 10512;
+    *screen = g;
+    // A catalogue row of the fixture: the GATE screen comes with a later issue.
+    execute(QStringLiteral("INSERT INTO OZR_MULV_FORMS (FORM_NO, FORM_NAME, FORM_DISPLAY_NAME, CATEGORY, REPORTING_PERIOD, "
+                           "OrderNo, program_type, SCHD) VALUES (600, 'GATE', 'Gifted Programs', 'A', 'P-2', 999, '3', 'Y')"));
+    createScreenTable(QStringLiteral("GATE"));
+    addRow(QStringLiteral("GATE"), 61010, 0);
+    addRow(QStringLiteral("GATE"), 61020, 0);       // another district's own row
+    addRow(QStringLiteral("GATE"), 61020, 5130201); // a school of the county
+    addRow(QStringLiteral("GATE"), 61020, 5130201, 0, 1);
+    addStatus({600, 61010});
+    host.leas = {leaRow(61010), leaRow(61020)};
+
+    for (const bool everything : {true, false}) {
+        SCOPED_TRACE(everything);
+        exchange::ExportArguments arguments = argumentsFor(QStringLiteral("(600)"));
+        arguments.bExportSelected = !everything;
+        ASSERT_EQ(runExport(arguments), ExportOutcome::Written);
+        auto file = exportedFile();
+        ASSERT_NE(file, nullptr);
+        const QStringList expected = everything ? QStringList{"2:61010:0", "2:61020:5130201"} : QStringList{"2:61010:0"};
+        EXPECT_EQ(rows(*file, "SELECT PERIOD_ID || ':' || SCHOOL_DISTRICT_ID || ':' || SCHOOL_ID FROM GATE "
+                              "ORDER BY SCHOOL_DISTRICT_ID, SCHOOL_ID"),
+                  expected);
+        file.reset();
+        for (const QString& name : exportFolderFiles())
+            QFile::remove(installation.basePath() + QStringLiteral("/Export/") + name);
+    }
 }
 
 } // namespace

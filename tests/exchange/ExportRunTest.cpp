@@ -301,4 +301,22 @@ TEST_F(ExportRunTest, CorrectedProgramsOutsideACorrectionModeRefuseTheRun)
     EXPECT_EQ(host.calls, (QStringList{"disabled", "enabled"}));
 }
 
+
+TEST_F(ExportRunTest, ASelpaOfAnotherCountysUnitIsNamedBeforeTheLogWhenEverythingWasTicked)
+{
+    core::gGlobalParam.bDifferentSelpaLocation = true;
+    addStatus({21, 61010});
+    host.leas = {leaRow(61010), leaRow(61010, 5130041)}; // the charter school is of another kind
+    exchange::ExportArguments arguments = argumentsFor(QStringLiteral("(21)"));
+    arguments.bExportSelected = false;
+    prompter.expect(PromptKind::Message);
+    ASSERT_EQ(runExport(arguments), ExportOutcome::Written);
+    ASSERT_EQ(prompter.prompts().size(), 1u);
+    EXPECT_EQ(prompter.prompts().front().title, QStringLiteral("Export Certified"));
+    EXPECT_EQ(prompter.prompts().front().text,
+              QStringLiteral("Since this LEA's SELPA reporting AU belongs to a different County,\r\n"
+                             "Please select EXPORT - SELECTED to export SELPA data. "));
+    EXPECT_EQ(shownLogs.size(), 1);
+}
+
 } // namespace
