@@ -51,7 +51,7 @@ enum class ExportStep {
     Copied,     // the working copy is open
     Decided,    // every program and LEA is judged
     Pruned,     // the copy holds only what the file carries
-    Compacted,  // the compacted copy has passed its checks
+    Compacted,  // the compacted copy has passed its checks and is sealed
 };
 
 // What a run needs of the export screen and of the main window.
