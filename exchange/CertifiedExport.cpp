@@ -25,6 +25,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <future>
 #include <optional>
 #include <stdexcept>
 
@@ -253,6 +254,13 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
     const QString finalPath = exportFolder + QLatin1Char('/') + run.strExportFileName;
     const QString databasePath = g.RegMDBFile();
 
+    // The file's key is derived (deliberately slow) while the copy is made and cut down.
+    const QString password = platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"),
+                                                  QStringLiteral("CertifiedFilePassword"));
+    std::future<platform::seal::SealingKey> sealingKey;
+    if (!password.isEmpty())
+        sealingKey = std::async(std::launch::async, [password] { return platform::seal::SealingKey::derive(password); });
+
     // The copy: a consistent snapshot taken with the online backup.
     m_host.disconnectGrids();
     core::gAdoUtils->CloseConn();
@@ -336,12 +344,10 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
         run.cnExport.close();
         platform::db::verifyCompactDatabase(compactPath);
 
-        const QString password = platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"),
-                                                      QStringLiteral("CertifiedFilePassword"));
-        if (password.isEmpty())
+        if (!sealingKey.valid())
             throw std::runtime_error("no certified-file password is set");
         const QString sealedPath = temporaries.make(exportFolder, run.strExportFileName + QStringLiteral(".sealed"));
-        platform::seal::sealFile(compactPath, sealedPath, password);
+        platform::seal::sealFile(compactPath, sealedPath, sealingKey.get());
         m_host.stepDone(ExportStep::Compacted);
 
         // The final name and the working database's rows together: the

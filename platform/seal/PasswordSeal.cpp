@@ -26,6 +26,7 @@ constexpr unsigned long long LargestOpsLimit = crypto_pwhash_OPSLIMIT_SENSITIVE;
 constexpr unsigned long long LargestMemLimit = crypto_pwhash_MEMLIMIT_SENSITIVE;
 
 static_assert(SaltBytes == 16);
+static_assert(crypto_secretstream_xchacha20poly1305_KEYBYTES == 32);
 
 void putLittleEndian(unsigned char* out, unsigned long long value)
 {
@@ -87,7 +88,46 @@ qint64 readFull(QFile& file, unsigned char* data, size_t size)
 
 } // namespace
 
+SealingKey SealingKey::derive(const QString& password)
+{
+    ensureSodium();
+    SealingKey sealing;
+    randombytes_buf(sealing.m_salt, sizeof sealing.m_salt);
+    sealing.m_opsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    sealing.m_memLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    Key key;
+    if (!deriveKey(key, password, sealing.m_salt, sealing.m_opsLimit, sealing.m_memLimit))
+        throw SealError("the key could not be derived (out of memory)");
+    std::memcpy(sealing.m_key, key.bytes.data(), sizeof sealing.m_key);
+    return sealing;
+}
+
+SealingKey::SealingKey(SealingKey&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+SealingKey& SealingKey::operator=(SealingKey&& other) noexcept
+{
+    std::memcpy(m_salt, other.m_salt, sizeof m_salt);
+    m_opsLimit = other.m_opsLimit;
+    m_memLimit = other.m_memLimit;
+    std::memcpy(m_key, other.m_key, sizeof m_key);
+    sodium_memzero(other.m_key, sizeof other.m_key);
+    return *this;
+}
+
+SealingKey::~SealingKey()
+{
+    sodium_memzero(m_key, sizeof m_key);
+}
+
 void sealFile(const QString& plainPath, const QString& sealedPath, const QString& password)
+{
+    sealFile(plainPath, sealedPath, SealingKey::derive(password));
+}
+
+void sealFile(const QString& plainPath, const QString& sealedPath, const SealingKey& sealingKey)
 {
     ensureSodium();
     QFile plain(plainPath);
@@ -108,17 +148,12 @@ void sealFile(const QString& plainPath, const QString& sealedPath, const QString
     std::memcpy(header.data(), Magic, sizeof(Magic));
     header[sizeof(Magic)] = Version;
     unsigned char* salt = header.data() + sizeof(Magic) + 1;
-    randombytes_buf(salt, SaltBytes);
-    const unsigned long long opsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
-    const unsigned long long memLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
-    putLittleEndian(salt + SaltBytes, opsLimit);
-    putLittleEndian(salt + SaltBytes + 8, memLimit);
+    std::memcpy(salt, sealingKey.m_salt, SaltBytes);
+    putLittleEndian(salt + SaltBytes, sealingKey.m_opsLimit);
+    putLittleEndian(salt + SaltBytes + 8, sealingKey.m_memLimit);
 
-    Key key;
-    if (!deriveKey(key, password, salt, opsLimit, memLimit))
-        failWith(QStringLiteral("the key could not be derived (out of memory)"));
     crypto_secretstream_xchacha20poly1305_state state;
-    crypto_secretstream_xchacha20poly1305_init_push(&state, header.data() + PrefixBytes, key.bytes.data());
+    crypto_secretstream_xchacha20poly1305_init_push(&state, header.data() + PrefixBytes, sealingKey.m_key);
     if (!writeAll(sealed, header.data(), header.size()))
         failWith(QStringLiteral("cannot write %1: %2").arg(sealedPath, sealed.errorString()));
 

@@ -24,9 +24,34 @@ struct SealError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The key of one sealed file: derived from the password with a fresh random
+// salt. Deriving takes a deliberate amount of time and memory, so a caller
+// may derive it ahead (on another thread) while it prepares the file. Wiped
+// when it goes; use it for one file only.
+class SealingKey {
+public:
+    // Throws SealError when the key cannot be derived (out of memory).
+    static SealingKey derive(const QString& password);
+
+    SealingKey(SealingKey&& other) noexcept;
+    SealingKey& operator=(SealingKey&& other) noexcept;
+    SealingKey(const SealingKey&) = delete;
+    SealingKey& operator=(const SealingKey&) = delete;
+    ~SealingKey();
+
+private:
+    friend void sealFile(const QString&, const QString&, const SealingKey&);
+    SealingKey() = default;
+    unsigned char m_salt[16] = {};
+    unsigned long long m_opsLimit = 0;
+    unsigned long long m_memLimit = 0;
+    unsigned char m_key[32] = {};
+};
+
 // Writes the sealed form of plainPath to sealedPath (created or replaced,
 // mode 0600) and flushes it to the disk (fsync) before returning. Throws
 // SealError when anything fails; a partly written sealedPath is removed.
+void sealFile(const QString& plainPath, const QString& sealedPath, const SealingKey& key);
 void sealFile(const QString& plainPath, const QString& sealedPath, const QString& password);
 
 enum class OpenResult {
