@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/ftp/FtpSession.h"
+
+#include <QObject>
+#include <QString>
+
+#include <QtGlobal>
+
+namespace exchange {
+
+// The program's FTP client: logs on in passive mode, changes the remote
+// directory, uploads a local file in binary blocks of 100000 bytes with a
+// Status event per block, downloads a remote file, and keeps the text of the
+// last failure. Every call is synchronous and reports failure through a false
+// result and LastError(), never through the central error handler. No status
+// or error text ever holds the password.
+//
+// The port that Connect uses is fixed when the client is made (the standard
+// FTP port unless a caller such as a test names another); the Port property
+// is only stored and returned.
+class clsFTP : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr qint64 BlockSize = 100000;
+    static constexpr int StandardPort = 21;
+
+    explicit clsFTP(int connectPort = StandardPort, QObject* parent = nullptr);
+    ~clsFTP() override; // ends an open session
+
+    QString Username;
+    QString Password;
+    QString Server;
+    qint32 Port = 0;
+
+    // Opens a new session on Server with Username and Password, closing an
+    // open one first. "Connected to <server>" on success.
+    bool Connect();
+    // Ends the session; does nothing when none is open.
+    void Disconnect();
+    // "Current Directory: <directory>" on success.
+    bool SetDirectory(const QString& Directory);
+    // Uploads SourceFileName into the current remote directory under
+    // DestinationFileName; an empty DestinationFileName becomes the last
+    // element of the source path, written back to the caller's variable.
+    bool SendFile(const QString& SourceFileName, QString& DestinationFileName);
+    // The text of the last failure; empty until one occurs, and kept after a
+    // later success.
+    QString LastError() const { return mstrLastError; }
+    // Downloads the remote file into the local path, replacing a file there
+    // only once the whole download has arrived.
+    bool GetFile(const QString& SourceFileName, const QString& DestinationFileName);
+
+signals:
+    // Progress texts: "Connected to ...", "Current Directory: ...",
+    // "Bytes Transferred: <n>", "Transfer Complete: <n> Bytes Total".
+    void Status(const QString& Message);
+
+private:
+    int m_connectPort;
+    platform::ftp::FtpSession m_session;
+    QString mstrLastError;
+};
+
+} // namespace exchange

@@ -1,0 +1,275 @@
+#include "platform/seal/PasswordSeal.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <sodium.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace platform::seal {
+
+namespace {
+
+constexpr char Magic[8] = {'V', 'S', 'C', 'E', 'R', 'T', '\r', '\n'};
+constexpr unsigned char Version = 1;
+constexpr size_t SaltBytes = crypto_pwhash_SALTBYTES;
+constexpr size_t PrefixBytes = sizeof(Magic) + 1 + SaltBytes + 8 + 8;
+constexpr size_t HeaderBytes = PrefixBytes + crypto_secretstream_xchacha20poly1305_HEADERBYTES;
+constexpr size_t ChunkBytes = 64 * 1024;
+constexpr size_t SealedChunkBytes = ChunkBytes + crypto_secretstream_xchacha20poly1305_ABYTES;
+// Limits a reader accepts, so a damaged header cannot ask for absurd work.
+constexpr unsigned long long LargestOpsLimit = crypto_pwhash_OPSLIMIT_SENSITIVE;
+constexpr unsigned long long LargestMemLimit = crypto_pwhash_MEMLIMIT_SENSITIVE;
+
+static_assert(SaltBytes == 16);
+static_assert(crypto_secretstream_xchacha20poly1305_KEYBYTES == 32);
+
+void putLittleEndian(unsigned char* out, unsigned long long value)
+{
+    for (int i = 0; i < 8; ++i)
+        out[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+unsigned long long getLittleEndian(const unsigned char* in)
+{
+    unsigned long long value = 0;
+    for (int i = 7; i >= 0; --i)
+        value = (value << 8) | in[i];
+    return value;
+}
+
+void ensureSodium()
+{
+    if (sodium_init() < 0)
+        throw SealError("libsodium could not be initialised");
+}
+
+// The key, wiped when it goes.
+struct Key {
+    std::array<unsigned char, crypto_secretstream_xchacha20poly1305_KEYBYTES> bytes{};
+    ~Key() { sodium_memzero(bytes.data(), bytes.size()); }
+};
+
+bool deriveKey(Key& key, const QString& password, const unsigned char* salt,
+               unsigned long long opsLimit, unsigned long long memLimit)
+{
+    QByteArray secret = password.toUtf8();
+    const int rc = crypto_pwhash(key.bytes.data(), key.bytes.size(), secret.constData(),
+                                 static_cast<unsigned long long>(secret.size()), salt, opsLimit,
+                                 static_cast<size_t>(memLimit), crypto_pwhash_ALG_ARGON2ID13);
+    sodium_memzero(secret.data(), static_cast<size_t>(secret.size()));
+    return rc == 0;
+}
+
+bool writeAll(QIODevice& file, const unsigned char* data, size_t size)
+{
+    return file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size))
+        == static_cast<qint64>(size);
+}
+
+// Reads up to size bytes, fewer only at the end of the file; -1 on a failure.
+qint64 readFull(QFile& file, unsigned char* data, size_t size)
+{
+    qint64 total = 0;
+    while (total < static_cast<qint64>(size)) {
+        const qint64 got = file.read(reinterpret_cast<char*>(data) + total, static_cast<qint64>(size) - total);
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        total += got;
+    }
+    return total;
+}
+
+} // namespace
+
+SealingKey SealingKey::derive(const QString& password)
+{
+    ensureSodium();
+    SealingKey sealing;
+    randombytes_buf(sealing.m_salt, sizeof sealing.m_salt);
+    sealing.m_opsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    sealing.m_memLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    Key key;
+    if (!deriveKey(key, password, sealing.m_salt, sealing.m_opsLimit, sealing.m_memLimit))
+        throw SealError("the key could not be derived (out of memory)");
+    std::memcpy(sealing.m_key, key.bytes.data(), sizeof sealing.m_key);
+    return sealing;
+}
+
+SealingKey::SealingKey(SealingKey&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+SealingKey& SealingKey::operator=(SealingKey&& other) noexcept
+{
+    std::memcpy(m_salt, other.m_salt, sizeof m_salt);
+    m_opsLimit = other.m_opsLimit;
+    m_memLimit = other.m_memLimit;
+    std::memcpy(m_key, other.m_key, sizeof m_key);
+    sodium_memzero(other.m_key, sizeof other.m_key);
+    return *this;
+}
+
+SealingKey::~SealingKey()
+{
+    sodium_memzero(m_key, sizeof m_key);
+}
+
+void sealFile(const QString& plainPath, const QString& sealedPath, const QString& password)
+{
+    sealFile(plainPath, sealedPath, SealingKey::derive(password));
+}
+
+void sealFile(const QString& plainPath, const QString& sealedPath, const SealingKey& sealingKey)
+{
+    ensureSodium();
+    QFile plain(plainPath);
+    if (!plain.open(QIODevice::ReadOnly))
+        throw SealError(QStringLiteral("cannot read %1: %2").arg(plainPath, plain.errorString()).toStdString());
+
+    QFile sealed(sealedPath);
+    if (!sealed.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw SealError(QStringLiteral("cannot write %1: %2").arg(sealedPath, sealed.errorString()).toStdString());
+    sealed.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const auto failWith = [&](const QString& text) {
+        sealed.close();
+        QFile::remove(sealedPath);
+        throw SealError(text.toStdString());
+    };
+
+    std::array<unsigned char, HeaderBytes> header{};
+    std::memcpy(header.data(), Magic, sizeof(Magic));
+    header[sizeof(Magic)] = Version;
+    unsigned char* salt = header.data() + sizeof(Magic) + 1;
+    std::memcpy(salt, sealingKey.m_salt, SaltBytes);
+    putLittleEndian(salt + SaltBytes, sealingKey.m_opsLimit);
+    putLittleEndian(salt + SaltBytes + 8, sealingKey.m_memLimit);
+
+    crypto_secretstream_xchacha20poly1305_state state;
+    crypto_secretstream_xchacha20poly1305_init_push(&state, header.data() + PrefixBytes, sealingKey.m_key);
+    if (!writeAll(sealed, header.data(), header.size()))
+        failWith(QStringLiteral("cannot write %1: %2").arg(sealedPath, sealed.errorString()));
+
+    std::vector<unsigned char> text(ChunkBytes);
+    std::vector<unsigned char> cipher(SealedChunkBytes);
+    const qint64 total = plain.size();
+    qint64 done = 0;
+    for (;;) {
+        const qint64 got = readFull(plain, text.data(), ChunkBytes);
+        if (got < 0)
+            failWith(QStringLiteral("cannot read %1: %2").arg(plainPath, plain.errorString()));
+        done += got;
+        const bool last = got < static_cast<qint64>(ChunkBytes) || done >= total;
+        unsigned long long cipherLength = 0;
+        crypto_secretstream_xchacha20poly1305_push(&state, cipher.data(), &cipherLength, text.data(),
+            static_cast<unsigned long long>(got), header.data(), PrefixBytes,
+            last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL : 0);
+        if (!writeAll(sealed, cipher.data(), static_cast<size_t>(cipherLength)))
+            failWith(QStringLiteral("cannot write %1: %2").arg(sealedPath, sealed.errorString()));
+        if (last)
+            break;
+    }
+    sodium_memzero(text.data(), text.size());
+    sodium_memzero(&state, sizeof state);
+    if (!sealed.flush() || ::fsync(sealed.handle()) != 0)
+        failWith(QStringLiteral("cannot write %1 to the disk").arg(sealedPath));
+    sealed.close();
+}
+
+OpenResult openFile(const QString& sealedPath, const QString& plainPath, const QString& password)
+{
+    ensureSodium();
+    QFile sealed(sealedPath);
+    if (!sealed.open(QIODevice::ReadOnly))
+        return OpenResult::FileError;
+
+    std::array<unsigned char, HeaderBytes> header{};
+    const qint64 headerRead = readFull(sealed, header.data(), header.size());
+    if (headerRead < 0)
+        return OpenResult::FileError;
+    if (headerRead < static_cast<qint64>(sizeof(Magic) + 1) || std::memcmp(header.data(), Magic, sizeof(Magic)) != 0)
+        return OpenResult::NotSealed;
+    if (header[sizeof(Magic)] != Version)
+        return OpenResult::UnknownVersion;
+    if (headerRead < static_cast<qint64>(HeaderBytes))
+        return OpenResult::Truncated;
+    const unsigned char* salt = header.data() + sizeof(Magic) + 1;
+    const unsigned long long opsLimit = getLittleEndian(salt + SaltBytes);
+    const unsigned long long memLimit = getLittleEndian(salt + SaltBytes + 8);
+    if (opsLimit < crypto_pwhash_OPSLIMIT_MIN || opsLimit > LargestOpsLimit
+        || memLimit < crypto_pwhash_MEMLIMIT_MIN || memLimit > LargestMemLimit)
+        return OpenResult::WrongPasswordOrDamaged;
+
+    Key key;
+    if (!deriveKey(key, password, salt, opsLimit, memLimit))
+        return OpenResult::FileError;
+    crypto_secretstream_xchacha20poly1305_state state;
+    if (crypto_secretstream_xchacha20poly1305_init_pull(&state, header.data() + PrefixBytes, key.bytes.data()) != 0)
+        return OpenResult::WrongPasswordOrDamaged;
+
+    QSaveFile plain(plainPath);
+    if (!plain.open(QIODevice::WriteOnly))
+        return OpenResult::FileError;
+    plain.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    std::vector<unsigned char> cipher(SealedChunkBytes);
+    std::vector<unsigned char> text(ChunkBytes);
+    const auto refuse = [&](OpenResult result) {
+        sodium_memzero(text.data(), text.size());
+        plain.cancelWriting();
+        return result;
+    };
+    for (;;) {
+        const qint64 got = readFull(sealed, cipher.data(), cipher.size());
+        if (got < 0)
+            return refuse(OpenResult::FileError);
+        if (got == 0)
+            return refuse(OpenResult::Truncated);
+        unsigned long long textLength = 0;
+        unsigned char tag = 0;
+        if (crypto_secretstream_xchacha20poly1305_pull(&state, text.data(), &textLength, &tag, cipher.data(),
+                static_cast<unsigned long long>(got), header.data(), PrefixBytes) != 0)
+            return refuse(OpenResult::WrongPasswordOrDamaged);
+        if (!writeAll(plain, text.data(), static_cast<size_t>(textLength)))
+            return refuse(OpenResult::FileError);
+        if (tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL) {
+            char extra = 0;
+            if (sealed.read(&extra, 1) != 0)
+                return refuse(OpenResult::WrongPasswordOrDamaged); // bytes after the final chunk
+            break;
+        }
+        if (got < static_cast<qint64>(SealedChunkBytes))
+            return refuse(OpenResult::Truncated);
+    }
+    sodium_memzero(text.data(), text.size());
+    if (!plain.commit())
+        return OpenResult::FileError;
+    return OpenResult::Opened;
+}
+
+QString describe(OpenResult result)
+{
+    switch (result) {
+    case OpenResult::Opened:
+        return QStringLiteral("opened");
+    case OpenResult::NotSealed:
+        return QStringLiteral("not a certified data file");
+    case OpenResult::UnknownVersion:
+        return QStringLiteral("a certified data file of an unknown version");
+    case OpenResult::WrongPasswordOrDamaged:
+        return QStringLiteral("wrong password or damaged file");
+    case OpenResult::Truncated:
+        return QStringLiteral("the file is incomplete");
+    case OpenResult::FileError:
+        return QStringLiteral("the file could not be read");
+    }
+    return {};
+}
+
+} // namespace platform::seal

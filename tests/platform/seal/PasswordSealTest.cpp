@@ -1,0 +1,108 @@
+#include "platform/seal/PasswordSeal.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::seal::OpenResult;
+
+QByteArray bytesOf(qint64 size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        bytes[i] = char((i * 31 + 7) & 0xff);
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class PasswordSealTest : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir folder;
+};
+
+TEST_F(PasswordSealTest, OpensWithThePasswordToTheSameBytesWhateverTheSize)
+{
+    // Around the 64 KiB chunk: empty, one byte, exactly one chunk, one over, several.
+    for (const qint64 size : {0, 1, 65536, 65537, 300000}) {
+        SCOPED_TRACE(size);
+        writeFile(path("plain"), bytesOf(size));
+        platform::seal::sealFile(path("plain"), path("sealed"), QStringLiteral("XWQ"));
+        const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        EXPECT_FALSE(QFileInfo(path("sealed")).permissions() & others);
+        EXPECT_FALSE(readFile(path("sealed")).contains(bytesOf(size).left(64)) && size >= 64);
+
+        ASSERT_EQ(platform::seal::openFile(path("sealed"), path("opened"), QStringLiteral("XWQ")), OpenResult::Opened);
+        EXPECT_EQ(readFile(path("opened")), bytesOf(size));
+    }
+}
+
+TEST_F(PasswordSealTest, RefusesEveryChangedOrCutFileAndLeavesNoOutput)
+{
+    writeFile(path("plain"), bytesOf(150000));
+    platform::seal::sealFile(path("plain"), path("sealed"), QStringLiteral("XWQ"));
+    const QByteArray good = readFile(path("sealed"));
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString password;
+        OpenResult expected;
+    };
+    const auto flipped = [&](qsizetype at) {
+        QByteArray b = good;
+        b[at] = char(b[at] ^ 0x01);
+        return b;
+    };
+    const std::vector<Case> cases = {
+        {"wrong password", good, QStringLiteral("XWZ"), OpenResult::WrongPasswordOrDamaged},
+        {"empty password", good, QString(), OpenResult::WrongPasswordOrDamaged},
+        {"flipped magic", flipped(0), QStringLiteral("XWQ"), OpenResult::NotSealed},
+        {"other version", flipped(8), QStringLiteral("XWQ"), OpenResult::UnknownVersion},
+        {"flipped salt", flipped(12), QStringLiteral("XWQ"), OpenResult::WrongPasswordOrDamaged},
+        {"flipped stream header", flipped(50), QStringLiteral("XWQ"), OpenResult::WrongPasswordOrDamaged},
+        {"flipped first chunk", flipped(100), QStringLiteral("XWQ"), OpenResult::WrongPasswordOrDamaged},
+        {"flipped last byte", flipped(good.size() - 1), QStringLiteral("XWQ"), OpenResult::WrongPasswordOrDamaged},
+        {"cut inside a chunk", good.left(good.size() - 10), QStringLiteral("XWQ"), OpenResult::WrongPasswordOrDamaged},
+        {"cut after two whole chunks", good.left(65 + 2 * (65536 + 17)), QStringLiteral("XWQ"), OpenResult::Truncated},
+        {"cut inside the header", good.left(30), QStringLiteral("XWQ"), OpenResult::Truncated},
+        {"bytes after the end", good + "x", QStringLiteral("XWQ"), OpenResult::WrongPasswordOrDamaged},
+        {"a plain database", QByteArray("SQLite format 3") + QByteArray(100, '\0'), QStringLiteral("XWQ"), OpenResult::NotSealed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path("candidate"), c.bytes);
+        EXPECT_EQ(platform::seal::openFile(path("candidate"), path("opened"), c.password), c.expected);
+        EXPECT_FALSE(QFile::exists(path("opened")));
+    }
+}
+
+TEST_F(PasswordSealTest, TwoSealsOfOneFileDifferAndAMissingSourceIsAnError)
+{
+    writeFile(path("plain"), bytesOf(1000));
+    platform::seal::sealFile(path("plain"), path("a"), QStringLiteral("XWQ"));
+    platform::seal::sealFile(path("plain"), path("b"), QStringLiteral("XWQ"));
+    EXPECT_NE(readFile(path("a")), readFile(path("b"))); // fresh salt and nonce each time
+
+    EXPECT_THROW(platform::seal::sealFile(path("absent"), path("c"), QStringLiteral("XWQ")),
+                 platform::seal::SealError);
+    EXPECT_FALSE(QFile::exists(path("c")));
+}
+
+} // namespace

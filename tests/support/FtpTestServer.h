@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace tests {
+
+// A real FTP server (pyftpdlib) on 127.0.0.1 and a free port, serving a
+// temporary home folder to one user; started by the constructor and stopped
+// by the destructor.
+class FtpTestServer {
+public:
+    static constexpr const char* User = "uploader";
+    static constexpr const char* Password = "Pa55-word";
+
+    FtpTestServer();
+    ~FtpTestServer();
+
+    bool isRunning() const { return port_ > 0; }
+    QString errorString() const { return error_; }
+    int port() const { return port_; }
+    // The folder the user sees as the login directory.
+    QString home() const { return home_.path(); }
+
+private:
+    QTemporaryDir home_;
+    QProcess process_;
+    int port_ = 0;
+    QString error_;
+};
+
+} // namespace tests
