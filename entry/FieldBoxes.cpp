@@ -14,8 +14,10 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace entry {
@@ -26,6 +28,14 @@ using platform::ui::GTMaskNum;
 using platform::ui::GTMaskText;
 
 QString boxName(const FieldDescription& description) { return QStringLiteral("txt") + description.name; }
+
+// A captioned button keeps its caption whole: the fonts here run a little
+// wider than the design's, so the button grows to the right.
+QRect fittingCaption(const QAbstractButton* button, QRect rect)
+{
+    rect.setWidth(std::max(rect.width(), button->sizeHint().width()));
+    return rect;
+}
 
 // The binding words of the kinds whose Tag is fixed by their kind.
 void setTag(QWidget* control, const char* tag) { control->setProperty("tag", QString::fromLatin1(tag)); }
@@ -40,7 +50,7 @@ public:
     {
         m_box->setObjectName(boxName(description));
         setTag(m_box, "chk");
-        m_box->setGeometry(place(description.rect));
+        m_box->setGeometry(fittingCaption(m_box, place(description.rect)));
         m_box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         connect(m_box, &QCheckBox::toggled, this, &FieldBox::changed);
         watch(m_box);
@@ -89,9 +99,16 @@ public:
                     entries.append(rs->value(0).toString());
             }
         }
-        m_list->clear();
-        m_list->addItems(entries);
-        m_list->setCurrentIndex(-1);
+        // One change notice at most: a choice the refill took away.
+        const bool hadChoice = m_list->currentIndex() >= 0;
+        {
+            const QSignalBlocker quiet(m_list);
+            m_list->clear();
+            m_list->addItems(entries);
+            m_list->setCurrentIndex(-1);
+        }
+        if (hadChoice)
+            emit changed();
     }
 
 private:
@@ -154,17 +171,22 @@ public:
         m_frame->setFocusPolicy(Qt::NoFocus);
 
         const QPoint origin = place(description.rect).topLeft();
+        QRect frame = place(description.rect);
         int index = 0;
         for (const OptionDescription& option : description.options) {
             auto* button = new QRadioButton(option.caption, m_frame);
             button->setObjectName(option.name.isEmpty() ? QStringLiteral("opt%1%2").arg(description.name).arg(index)
                                                         : option.name);
-            button->setGeometry(place(option.rect.translated(description.rect.topLeft())).translated(-origin));
+            const QRect rect =
+                fittingCaption(button, place(option.rect.translated(description.rect.topLeft())).translated(-origin));
+            button->setGeometry(rect);
+            frame.setRight(std::max(frame.right(), origin.x() + rect.right()));
             m_buttons->addButton(button, index++);
             watch(button);
         }
         // A click stores the option's value; every change of the value, the
         // binding's included, shows the matching option.
+        m_frame->setGeometry(frame);
         connect(m_buttons, &QButtonGroup::idClicked, this,
             [this](int id) { m_value->setValue(this->description().options[static_cast<std::size_t>(id)].value); });
         connect(m_value, &GTMaskNum::changed, this, [this] {

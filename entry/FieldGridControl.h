@@ -98,7 +98,8 @@ public:
     void setCaption(const QString& label, const QString& newCaption) { setCaption(label, -1, newCaption); }
 
     // Every control of the page: picParent, picChild, HScroll1, VScroll1,
-    // picDummy, the field boxes and the captions in description order, then
+    // picDummy, the field boxes (an option group's hidden value box, its
+    // frame and its buttons) and the captions in description order, then
     // txtDUMMYOnReachEndFocus and txtDUMMYOnReachEnd. The position of a
     // control is its index for SetLEAType.
     ControlCollection Controls() const;

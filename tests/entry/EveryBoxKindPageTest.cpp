@@ -299,10 +299,14 @@ TEST_F(EveryBoxKind, ListsHoldTheirEntriesThenTheQuerysInTheOrderRead)
     EXPECT_EQ(entries, QStringList({"EC 2", "EC 1", "EC 2"})) << "the first column, duplicates kept";
     EXPECT_EQ(codes->currentIndex(), -1);
 
+    QSignalSpy propChanged(page(), &FieldGridControl::PropChanged);
+    page()->refillList("EdCode");
+    EXPECT_EQ(propChanged.count(), 0) << "nothing was chosen, nothing changed";
     page()->setText("EdCode", "EC 1");
     page()->refillList("EdCode");
     EXPECT_EQ(codes->count(), 3) << "a refill starts afresh";
     EXPECT_EQ(codes->currentIndex(), -1);
+    EXPECT_EQ(propChanged.count(), 1) << "once, for the choice it took away";
 
     page()->setText("SiteType", "Combination");
     page()->refillList("SiteType");
@@ -459,6 +463,16 @@ TEST_F(EveryBoxKind, EnterInABoxOfAnyKindMovesOnAsTab)
         EXPECT_EQ(focusedName(), QString::fromLatin1(to)) << from;
     }
     EXPECT_EQ(page()->value("Flag"), 0.0) << "Enter does not tick";
+}
+
+TEST_F(EveryBoxKind, CaptionedButtonsShowTheirWholeCaption)
+{
+    // The option buttons are designed 900 twips wide, too narrow for their captions here.
+    auto* prior = child<QRadioButton>(*page(), "optPY");
+    EXPECT_GE(prior->width(), prior->sizeHint().width());
+    EXPECT_GE(child<QFrame>(*page(), "fraBasis")->width(), prior->x() + prior->width()) << "the frame clips nothing";
+    auto* flag = child<QCheckBox>(*page(), "txtFlag");
+    EXPECT_GE(flag->width(), flag->sizeHint().width());
 }
 
 TEST_F(EveryBoxKind, AFocusedTextOrDateBoxHasItsWholeTextSelected)
