@@ -27,7 +27,10 @@ namespace {
 using platform::ui::GTMaskNum;
 using platform::ui::GTMaskText;
 
-QString boxName(const FieldDescription& description) { return QStringLiteral("txt") + description.name; }
+QString boxName(const FieldDescription& description)
+{
+    return description.controlName.isEmpty() ? QStringLiteral("txt") + description.name : description.controlName;
+}
 
 // A captioned button keeps its caption whole: the fonts here run a little
 // wider than the design's, so the button grows to the right.
@@ -37,8 +40,12 @@ QRect fittingCaption(const QAbstractButton* button, QRect rect)
     return rect;
 }
 
-// The binding words of the kinds whose Tag is fixed by their kind.
-void setTag(QWidget* control, const char* tag) { control->setProperty("tag", QString::fromLatin1(tag)); }
+// The Tag of a box: its kind's binding word when the binding copies it
+// (its name begins with "txt"), else the description's role word.
+QString boxTag(const FieldDescription& description, const char* bindingWord)
+{
+    return boxName(description).startsWith(QLatin1String("txt")) ? QString::fromLatin1(bindingWord) : description.tag;
+}
 
 // --- check box ------------------------------------------------------------------
 
@@ -49,7 +56,7 @@ public:
         , m_box(new QCheckBox(description.caption, canvas))
     {
         m_box->setObjectName(boxName(description));
-        setTag(m_box, "chk");
+        m_box->setProperty("tag", boxTag(description, "chk"));
         m_box->setGeometry(fittingCaption(m_box, place(description.rect)));
         m_box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         connect(m_box, &QCheckBox::toggled, this, &FieldBox::changed);
@@ -74,7 +81,7 @@ public:
         , m_list(new QComboBox(canvas))
     {
         m_list->setObjectName(boxName(description));
-        setTag(m_list, "cbo");
+        m_list->setProperty("tag", boxTag(description, "cbo"));
         m_list->setEditable(false);
         m_list->setGeometry(place(description.rect));
         m_list->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -87,7 +94,10 @@ public:
     QWidget* bound() const override { return m_list; }
     QString text() const override { return m_list->currentText(); }
     // The entry of that text (case does not matter); none for a text the list does not hold.
-    void setText(const QString& text) override { m_list->setCurrentIndex(m_list->findText(text, Qt::MatchFixedString)); }
+    void setText(const QString& text) override
+    {
+        m_list->setCurrentIndex(m_list->findText(text, Qt::MatchFixedString));
+    }
 
     void refill() override
     {
@@ -125,7 +135,7 @@ public:
         , m_box(new GTMaskText(canvas))
     {
         m_box->setObjectName(boxName(description));
-        m_box->setTag(QStringLiteral("Z"));
+        m_box->setTag(boxTag(description, "Z"));
         m_box->setMaskMode(mode);
         if (mode == GTMaskText::MaskMode::Date)
             m_box->setText(QString::fromLatin1(GTMaskText::emptyDate));

@@ -204,13 +204,19 @@ void FieldGridControl::buildKindField(const FieldDescription& description)
 void FieldGridControl::connectKindField(const Field& field)
 {
     const QString module = m_description.moduleName;
-    const QString handler = QStringLiteral("txt") + field.propertyName;
-    const qsizetype index = m_fieldIndex.value(field.description->name.toUpper());
-    connect(field.kindBox, &FieldBox::changed, this, [this, module, handler, index] {
-        guardSlot(module, handler + QStringLiteral("_Change"), [&] { fieldChanged(m_fields[index]); });
+    const FieldDescription& description = *field.description;
+    const QString handler =
+        description.controlName.isEmpty() ? QStringLiteral("txt") + field.propertyName : description.controlName;
+    // Text boxes report a change, buttons and lists a click.
+    const bool typed = description.kind == FieldKind::Text || description.kind == FieldKind::Date;
+    const QString changeHandler = handler + (typed ? QStringLiteral("_Change") : QStringLiteral("_Click"));
+    const qsizetype index = m_fieldIndex.value(description.name.toUpper());
+    connect(field.kindBox, &FieldBox::changed, this, [this, module, changeHandler, index] {
+        guardSlot(module, changeHandler, [&] { fieldChanged(m_fields[index]); });
     });
     connect(field.kindBox, &FieldBox::keyPressed, this, [module, handler](int charCode, QWidget* control) {
-        guardSlot(module, handler + QStringLiteral("_KeyPress"), [&] { core::Utilities::MySendKey(charCode, control); });
+        guardSlot(
+            module, handler + QStringLiteral("_KeyPress"), [&] { core::Utilities::MySendKey(charCode, control); });
     });
     connect(field.kindBox, &FieldBox::gotFocus, this, [this, module, handler, index](QWidget* control) {
         guardSlot(module, handler + QStringLiteral("_GotFocus"), [&] { kindGotFocus(m_fields[index], control); });

@@ -106,10 +106,10 @@ public:
 
     // The box of a field (case does not matter); null for no such field.
     platform::ui::GTMaskNum* box(const QString& field) const;
-    // The control of a field of any kind that the field binding copies:
-    // the number box, the check box, the list, the text box, or an option
-    // group's hidden value box (its buttons sit in "fra" + the field name).
-    // Null for no such field.
+    // The control of a field of any kind, named "txt" + the field name or
+    // its control name: the number box, the check box, the list, the text
+    // box, or an option group's hidden value box (its buttons sit in "fra" +
+    // the field name). Null for no such field.
     QWidget* control(const QString& field) const;
 
     // Pixel geometry, for hosts and tests.

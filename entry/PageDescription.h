@@ -24,10 +24,12 @@ class FieldGridControl;
 // geometry of its frame. Every position and size is in twips (1440 to the
 // inch) from the top left corner of the control's container.
 
-// The control a field is shown in. Every kind is a box named "txt" + the
-// field name that the field binding copies by its Tag; the Tag of the kinds
-// other than Number and OptionGroup is their binding word, whatever `tag`
-// says, so those boxes are steered by name in a page's enabling rule.
+// The control a field is shown in. A box named "txt" + the field name is
+// copied by the field binding by its Tag: the Tag of a bound check box, list,
+// text or date box is its binding word, whatever `tag` says, so a page's
+// enabling rule steers those boxes by name. A field with a `controlName` of
+// another prefix ("cbo", "chk", "opt") is left alone by the binding; its host
+// moves the value through the field's property, and its Tag is `tag`.
 enum class FieldKind {
     // A masked number box (GTMaskNum) with `tag` as its Tag; the column holds
     // its numeric value.
@@ -68,6 +70,9 @@ struct OptionDescription {
 struct FieldDescription {
     // The field, the table column and the property; the box is "txt" + name.
     QString name{};
+    // The control's name when it is not "txt" + name (see FieldKind); for
+    // the kinds other than Number and Skipped, whose boxes are always bound.
+    QString controlName{};
     FieldKind kind = FieldKind::Number;
     // The design-time role word: empty, "disabled" or grade codes ("K;O;T;3").
     QString tag{};

@@ -4,6 +4,7 @@
 #include "entry/FieldBinding.h"
 #include "entry/FieldGridControl.h"
 #include "entry/GradeCodeRule.h"
+#include "platform/errors/AppError.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/GTMaskText.h"
 
@@ -39,8 +40,9 @@ namespace {
 // A page with a field of every kind, over the table KindsPage: two number
 // boxes (one for high-school grades only), a check box, a list of fixed
 // entries, a list of codes from a query, a text box of at most 10
-// characters, a date box, an option pair storing 1 or 2, a skipped box, and
-// the school code and name labels that the host writes. Its enabling rule is
+// characters, a date box, an option pair storing 1 or 2, a skipped box, a
+// list that the binding leaves alone (its host moves the answer), and the
+// school code and name labels that the host writes. Its enabling rule is
 // the grade-code rule, after which the boxes that are open to every LEA are
 // opened by name.
 FieldDescription field(const char* name, FieldKind kind, int tabIndex, QRect rect)
@@ -84,6 +86,11 @@ const entry::PageDescription& kindsDescription()
             {QStringLiteral("optPY"), QStringLiteral("Prior year"), 2.0, {1000, 0, 900, 255}}};
         page.fields.push_back(basis);
         page.fields.push_back(field("Counted", FieldKind::Skipped, 9, {3000, 3000, 1380, 300}));
+        FieldDescription choice = field("FundChoice", FieldKind::List, 10, {3000, 3400, 1500, 315});
+        choice.controlName = QStringLiteral("cboFundChoice");
+        choice.tag = QStringLiteral("AM");
+        choice.items = QStringList{"YES", "NO"};
+        page.fields.push_back(choice);
 
         page.labels.push_back({QStringLiteral("lblSchoolId"), -1, QStringLiteral("School Code"), {120, 120, 1100, 300},
             false, Qt::AlignLeft, {}, true});
@@ -94,7 +101,7 @@ const entry::PageDescription& kindsDescription()
 
         page.enablingRule = [](FieldGridControl& grid, const core::clsGlobalParam& GParam) {
             entry::applyGradeCodeRule(grid.Controls(), GParam);
-            for (const char* open : {"Flag", "SiteType", "EdCode", "Justification", "StartDate"})
+            for (const char* open : {"Flag", "SiteType", "EdCode", "Justification", "StartDate", "FundChoice"})
                 core::Utilities::EnableControl(grid.control(QString::fromLatin1(open)));
         };
         return page;
@@ -182,6 +189,8 @@ protected:
         return values;
     }
 
+    // Any error of the binding or the page fails the test.
+    platform::errors::ScriptedErrorHandler errors;
     std::unique_ptr<PageHost<KindsPage>> host;
 };
 
@@ -212,6 +221,7 @@ TEST_F(EveryBoxKind, LoadsTheRowTypedValuesSaveAndReloadTheSame)
     QTest::keyClick(date, Qt::Key_Home);
     QTest::keyClicks(date, "08152018");
     QTest::mouseClick(child<QRadioButton>(*page(), "optCY"), Qt::LeftButton);
+    page()->setText("FundChoice", "NO");
     save(*page());
 
     EXPECT_EQ(stored("Amount"), Value(7.0));
@@ -228,6 +238,8 @@ TEST_F(EveryBoxKind, LoadsTheRowTypedValuesSaveAndReloadTheSame)
     reloaded.box("Counted")->setValue(9);
     load(reloaded);
     EXPECT_EQ(shown(reloaded), shown(*page()));
+    EXPECT_EQ(reloaded.text("FundChoice"), "") << "the binding leaves a \"cbo\" list alone";
+    EXPECT_EQ(child<QComboBox>(reloaded, "cboFundChoice")->property("tag").toString(), "AM");
 }
 
 TEST_F(EveryBoxKind, ABlankedPageSavesEmptyAnswersAndReloadsThemEmpty)
@@ -424,13 +436,13 @@ TEST_P(TabOrder, PassesTheOpenBoxesOfEveryKind)
 INSTANTIATE_TEST_SUITE_P(Districts, TabOrder,
     ::testing::Values(TabCase{"unified", 0, 12, 0,
                           {"txtAmount", "txtHighAmount", "txtFlag", "txtSiteType", "txtEdCode", "txtJustification",
-                              "txtStartDate", "optCY", "txtDUMMYOnReachEnd"}},
+                              "txtStartDate", "optCY", "cboFundChoice", "txtDUMMYOnReachEnd"}},
         TabCase{"elementary_prior_year_chosen", 0, 8, 2,
             {"txtAmount", "txtFlag", "txtSiteType", "txtEdCode", "txtJustification", "txtStartDate", "optPY",
-                "txtDUMMYOnReachEnd"}},
+                "cboFundChoice", "txtDUMMYOnReachEnd"}},
         TabCase{"high", 9, 12, 1,
             {"txtAmount", "txtHighAmount", "txtFlag", "txtSiteType", "txtEdCode", "txtJustification",
-                "txtStartDate", "txtDUMMYOnReachEnd"}}),
+                "txtStartDate", "cboFundChoice", "txtDUMMYOnReachEnd"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EveryBoxKind, TheEnablingRuleReachesEveryKind)
@@ -441,7 +453,7 @@ TEST_F(EveryBoxKind, TheEnablingRuleReachesEveryKind)
     EXPECT_FALSE(child<QRadioButton>(*page(), "optCY")->isEnabled()) << "the buttons close with their group";
     EXPECT_FALSE(page()->box("Counted")->isEnabled()) << "a skipped box carries \"I\", no grade code";
     EXPECT_TRUE(page()->box("HighAmount")->isEnabled());
-    for (const char* open : {"Flag", "SiteType", "EdCode", "Justification", "StartDate"})
+    for (const char* open : {"Flag", "SiteType", "EdCode", "Justification", "StartDate", "FundChoice"})
         EXPECT_TRUE(page()->control(QString::fromLatin1(open))->isEnabled()) << open;
 
     core::clsGlobalParam elementary = grades(0, 8);
@@ -455,7 +467,7 @@ TEST_F(EveryBoxKind, EnterInABoxOfAnyKindMovesOnAsTab)
     ASSERT_TRUE(host->show());
     const std::vector<std::pair<const char*, const char*>> steps{{"txtFlag", "txtSiteType"},
         {"txtSiteType", "txtEdCode"}, {"txtJustification", "txtStartDate"}, {"txtStartDate", "optCY"},
-        {"optCY", "txtDUMMYOnReachEnd"}};
+        {"optCY", "cboFundChoice"}, {"cboFundChoice", "txtDUMMYOnReachEnd"}};
     for (const auto& [from, to] : steps) {
         auto* control = child<QWidget>(*page(), from);
         control->setFocus(Qt::TabFocusReason);
@@ -463,6 +475,29 @@ TEST_F(EveryBoxKind, EnterInABoxOfAnyKindMovesOnAsTab)
         EXPECT_EQ(focusedName(), QString::fromLatin1(to)) << from;
     }
     EXPECT_EQ(page()->value("Flag"), 0.0) << "Enter does not tick";
+}
+
+// An error in the page's answer to a change goes to the central handler
+// under the page's module and the control's handler name.
+TEST_F(EveryBoxKind, ChangeHandlersReportErrorsUnderTheControlsName)
+{
+    QObject::connect(page(), &FieldGridControl::PropChanged, page(),
+        [] { throw platform::errors::AppError(5, QStringLiteral("Invalid procedure call")); });
+    const std::vector<std::pair<std::function<void()>, const char*>> edits{
+        {[this] { child<QCheckBox>(*page(), "txtFlag")->click(); }, "txtFlag_Click"},
+        {[this] { child<QComboBox>(*page(), "txtSiteType")->setCurrentIndex(1); }, "txtSiteType_Click"},
+        {[this] { child<GTMaskText>(*page(), "txtStartDate")->setText("01/02/2003"); }, "txtStartDate_Change"},
+        {[this] { child<QRadioButton>(*page(), "optPY")->click(); }, "txtBasis_Click"},
+        {[this] { child<QComboBox>(*page(), "cboFundChoice")->setCurrentIndex(0); }, "cboFundChoice_Click"},
+    };
+    for (const auto& [edit, procedure] : edits) {
+        platform::errors::ScriptedErrorHandler handler;
+        handler.expect(platform::errors::ErrorAction::Ignore);
+        edit();
+        ASSERT_EQ(handler.reports().size(), 1u) << procedure;
+        EXPECT_EQ(handler.reports()[0].module, "ctlKinds_1");
+        EXPECT_EQ(handler.reports()[0].procedure, QString::fromLatin1(procedure));
+    }
 }
 
 TEST_F(EveryBoxKind, CaptionedButtonsShowTheirWholeCaption)
