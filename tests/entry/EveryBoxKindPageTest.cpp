@@ -500,6 +500,16 @@ TEST_F(EveryBoxKind, ChangeHandlersReportErrorsUnderTheControlsName)
     }
 }
 
+TEST_F(EveryBoxKind, ArrowKeysChooseWithinAnOptionGroup)
+{
+    ASSERT_TRUE(host->show());
+    page()->setValue("Basis", 1);
+    child<QRadioButton>(*page(), "optCY")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(focusedName(), "optPY");
+    EXPECT_EQ(page()->value("Basis"), 2.0);
+}
+
 TEST_F(EveryBoxKind, CaptionedButtonsShowTheirWholeCaption)
 {
     // The option buttons are designed 900 twips wide, too narrow for their captions here.
