@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Utilities.h"
+#include "entry/FieldBoxes.h"
 #include "entry/FocusSentinel.h"
 #include "entry/GradeCodeRule.h"
 #include "platform/errors/Trap.h"
@@ -139,9 +140,13 @@ void FieldGridControl::buildFields()
 {
     m_fields.reserve(m_description.fields.size());
     for (const FieldDescription& description : m_description.fields) {
+        if (description.kind != FieldKind::Number && description.kind != FieldKind::Skipped) {
+            buildKindField(description);
+            continue;
+        }
         auto* box = new GTMaskNum(m_picChild);
         box->setObjectName(QStringLiteral("txt") + description.name);
-        box->setTag(description.tag);
+        box->setTag(description.kind == FieldKind::Skipped ? QStringLiteral("I") : description.tag);
         box->setFormat(description.format);
         box->setDecimals(description.decimals);
         box->setDigits(description.digits);
@@ -184,6 +189,41 @@ void FieldGridControl::connectField(const Field& field)
     });
 }
 
+void FieldGridControl::buildKindField(const FieldDescription& description)
+{
+    if (description.kind == FieldKind::Date && !description.name.toUpper().contains(QLatin1String("DATE")))
+        qWarning("Date box %s: the field binding treats it as a text box", qPrintable(description.name));
+    FieldBox* kindBox = makeFieldBox(
+        description, m_picChild, [this](const QRect& twips) { return pixels(twips); }, this);
+    const QString propertyName = m_description.propertyNamesInCapitals ? description.name.toUpper() : description.name;
+    m_fieldIndex.insert(description.name.toUpper(), static_cast<qsizetype>(m_fields.size()));
+    m_fields.push_back(Field{&description, nullptr, propertyName, kindBox});
+    if (description.hasProperty)
+        connectKindField(m_fields.back());
+}
+
+void FieldGridControl::connectKindField(const Field& field)
+{
+    const QString module = m_description.moduleName;
+    const FieldDescription& description = *field.description;
+    const QString handler =
+        description.controlName.isEmpty() ? QStringLiteral("txt") + field.propertyName : description.controlName;
+    // Text boxes report a change, buttons and lists a click.
+    const bool typed = description.kind == FieldKind::Text || description.kind == FieldKind::Date;
+    const QString changeHandler = handler + (typed ? QStringLiteral("_Change") : QStringLiteral("_Click"));
+    const qsizetype index = m_fieldIndex.value(description.name.toUpper());
+    connect(field.kindBox, &FieldBox::changed, this, [this, module, changeHandler, index] {
+        guardSlot(module, changeHandler, [&] { fieldChanged(m_fields[index]); });
+    });
+    connect(field.kindBox, &FieldBox::keyPressed, this, [module, handler](int charCode, QWidget* control) {
+        guardSlot(
+            module, handler + QStringLiteral("_KeyPress"), [&] { core::Utilities::MySendKey(charCode, control); });
+    });
+    connect(field.kindBox, &FieldBox::gotFocus, this, [this, module, handler, index](QWidget* control) {
+        guardSlot(module, handler + QStringLiteral("_GotFocus"), [&] { kindGotFocus(m_fields[index], control); });
+    });
+}
+
 void FieldGridControl::buildLabels()
 {
     for (const LabelDescription& description : m_description.labels) {
@@ -209,6 +249,12 @@ void FieldGridControl::buildLabels()
             label->setWordWrap(false);
             rect.setWidth(std::max(rect.width(), metrics.horizontalAdvance(description.text)));
         }
+        if (description.sizedToText) {
+            label->setWordWrap(false);
+            rect.setWidth(metrics.horizontalAdvance(description.text));
+        }
+        if (!description.toolTip.isEmpty())
+            label->setToolTip(description.toolTip);
         label->setGeometry(rect);
         m_labels.append(label);
     }
@@ -218,8 +264,14 @@ void FieldGridControl::buildTabOrder()
 {
     std::vector<std::pair<int, QWidget*>> order;
     order.emplace_back(0, m_startSentinel);
-    for (const Field& field : m_fields)
-        order.emplace_back(field.description->tabIndex, field.box);
+    for (const Field& field : m_fields) {
+        if (!field.kindBox) {
+            order.emplace_back(field.description->tabIndex, field.box);
+            continue;
+        }
+        for (QWidget* stop : field.kindBox->tabStops())
+            order.emplace_back(field.description->tabIndex, stop);
+    }
     order.emplace_back(m_description.frame.endSentinelTabIndex, m_endSentinel);
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < order.size(); ++i)
@@ -259,6 +311,8 @@ double FieldGridControl::value(const QString& field) const
     const Field* found = fieldNamed(field);
     if (!found || !found->description->hasProperty)
         return 0.0;
+    if (found->kindBox)
+        return found->kindBox->value();
     return found->box->value();
 }
 
@@ -270,15 +324,76 @@ void FieldGridControl::setValue(const QString& field, double newValue)
     // The flag covers this write only: a write that leaves the box as it was
     // gives no change notice, and the user's next edit must still count.
     m_bSettingValue = true;
-    found->box->setValue(newValue);
+    if (found->kindBox)
+        found->kindBox->setValue(newValue);
+    else
+        found->box->setValue(newValue);
     m_bSettingValue = false;
+}
+
+QString FieldGridControl::text(const QString& field) const
+{
+    const Field* found = fieldNamed(field);
+    if (!found || !found->description->hasProperty || !found->kindBox)
+        return {};
+    return found->kindBox->text();
+}
+
+void FieldGridControl::setText(const QString& field, const QString& newText)
+{
+    const Field* found = fieldNamed(field);
+    if (!found || !found->description->hasProperty || !found->kindBox)
+        return;
+    m_bSettingValue = true;
+    found->kindBox->setText(newText);
+    m_bSettingValue = false;
+}
+
+void FieldGridControl::refillList(const QString& field)
+{
+    platform::errors::trap(m_description.moduleName, QStringLiteral("ClearCombo"), [&] {
+        const Field* found = fieldNamed(field);
+        if (found && found->kindBox)
+            found->kindBox->refill();
+    });
+}
+
+QLabel* FieldGridControl::labelNamed(const QString& name, int index) const
+{
+    for (QWidget* control : m_labels) {
+        const QVariant position = control->property("index");
+        if (control->objectName() == name && (position.isValid() ? position.toInt() : -1) == index)
+            return static_cast<QLabel*>(control);
+    }
+    return nullptr;
+}
+
+QString FieldGridControl::caption(const QString& label, int index) const
+{
+    const QLabel* found = labelNamed(label, index);
+    return found ? found->text() : QString();
+}
+
+void FieldGridControl::setCaption(const QString& label, int index, const QString& newCaption)
+{
+    QLabel* found = labelNamed(label, index);
+    if (!found)
+        return;
+    found->setText(newCaption);
+    const std::size_t position = static_cast<std::size_t>(m_labels.indexOf(found));
+    if (m_description.labels[position].sizedToText)
+        found->resize(QFontMetrics(found->font()).horizontalAdvance(newCaption), found->height());
 }
 
 ControlCollection FieldGridControl::Controls() const
 {
     ControlCollection controls{m_picParent, m_picChild, m_hScroll, m_vScroll, m_picDummy};
-    for (const Field& field : m_fields)
-        controls.append(field.box);
+    for (const Field& field : m_fields) {
+        if (field.kindBox)
+            controls.append(field.kindBox->controls());
+        else
+            controls.append(field.box);
+    }
     controls.append(m_labels);
     controls.append(m_startSentinel);
     controls.append(m_endSentinel);
@@ -289,6 +404,14 @@ GTMaskNum* FieldGridControl::box(const QString& field) const
 {
     const Field* found = fieldNamed(field);
     return found ? found->box : nullptr;
+}
+
+QWidget* FieldGridControl::control(const QString& field) const
+{
+    const Field* found = fieldNamed(field);
+    if (!found)
+        return nullptr;
+    return found->kindBox ? found->kindBox->bound() : found->box;
 }
 
 // --- field handlers -------------------------------------------------------------
@@ -307,6 +430,18 @@ void FieldGridControl::fieldGotFocus(const Field& field)
     Vertical_Scroll(-canvas.y(), m_picParent->height() - canvas.y(), field.box->y());
     Horizontal_Scroll(-canvas.x(), m_picParent->width() - canvas.x(), field.box->x());
     field.box->setSelection(0, static_cast<int>(field.box->valueText().size()));
+}
+
+void FieldGridControl::kindGotFocus(const Field& field, QWidget* control)
+{
+    // An option button scrolls as its group's frame does.
+    const QWidget* shown = field.kindBox->shown();
+    const QPoint place = shown->mapTo(m_picChild, QPoint(0, 0));
+    const QPoint canvas = canvasPosition();
+    Vertical_Scroll(-canvas.y(), m_picParent->height() - canvas.y(), place.y());
+    Horizontal_Scroll(-canvas.x(), m_picParent->width() - canvas.x(), place.x());
+    if (control == field.kindBox->bound())
+        field.kindBox->selectAll();
 }
 
 // --- layout and scrolling ---------------------------------------------------------

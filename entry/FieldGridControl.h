@@ -11,6 +11,7 @@
 #include <vector>
 
 class QFrame;
+class QLabel;
 class QScrollBar;
 
 namespace core {
@@ -23,8 +24,11 @@ class GTMaskNum;
 
 namespace entry {
 
+class FieldBox;
+
 // The frame of every data-entry page, built from a page description: one
-// masked number box per field and the captions on a canvas (picChild) that
+// box per field (a masked number box, or a box of another kind, FieldKind)
+// and the captions on a canvas (picChild) that
 // keeps its design size, a viewport (picParent) that clips it, with two scroll
 // bars (HScroll1, VScroll1) and a corner box (picDummy), and two focus
 // sentinels on the page (txtDUMMYOnReachEndFocus before the first field,
@@ -73,14 +77,41 @@ public:
     double value(const QString& field) const;
     void setValue(const QString& field, double newValue);
 
+    // The other kinds' properties, written as the number boxes' are. value and
+    // setValue serve check boxes (1 ticked, 0 not; a write ticks only for 1)
+    // and option groups (the chosen option's value; a value that is no
+    // option's chooses none). text and setText serve text, date and list
+    // boxes (a list chooses the entry of that text, case aside, or none);
+    // other kinds read "" and are not written.
+    QString text(const QString& field) const;
+    void setText(const QString& field, const QString& newText);
+
+    // Empties a list box and fills it again with its entries and those of
+    // its query, nothing chosen. Errors go to the central error handler
+    // (procedure "ClearCombo"). Hosts call it before they load a row.
+    void refillList(const QString& field);
+
+    // The caption of a label (control name and array index, -1 for a single
+    // label; names compared with case), and its write at run time. A label
+    // sized to its text takes the text's width. No such label: "" / nothing.
+    QString caption(const QString& label, int index = -1) const;
+    void setCaption(const QString& label, int index, const QString& newCaption);
+    void setCaption(const QString& label, const QString& newCaption) { setCaption(label, -1, newCaption); }
+
     // Every control of the page: picParent, picChild, HScroll1, VScroll1,
-    // picDummy, the field boxes and the captions in description order, then
+    // picDummy, the field boxes (an option group's hidden value box, its
+    // frame and its buttons) and the captions in description order, then
     // txtDUMMYOnReachEndFocus and txtDUMMYOnReachEnd. The position of a
     // control is its index for SetLEAType.
     ControlCollection Controls() const;
 
     // The box of a field (case does not matter); null for no such field.
     platform::ui::GTMaskNum* box(const QString& field) const;
+    // The control of a field of any kind, named "txt" + the field name or
+    // its control name: the number box, the check box, the list, the text
+    // box, or an option group's hidden value box (its buttons sit in "fra" +
+    // the field name). Null for no such field.
+    QWidget* control(const QString& field) const;
 
     // Pixel geometry, for hosts and tests.
     QFrame* viewport() const { return m_picParent; }
@@ -113,6 +144,8 @@ private:
         const FieldDescription* description;
         platform::ui::GTMaskNum* box;
         QString propertyName;
+        // The field's controls when it is not a number box (box is then null).
+        FieldBox* kindBox = nullptr;
     };
 
     void buildFrame();
@@ -120,6 +153,10 @@ private:
     void buildLabels();
     void buildTabOrder();
     void connectField(const Field& field);
+    void buildKindField(const FieldDescription& description);
+    void connectKindField(const Field& field);
+    void kindGotFocus(const Field& field, QWidget* control);
+    QLabel* labelNamed(const QString& name, int index) const;
 
     const Field* fieldNamed(const QString& name) const;
     QRect pixels(const QRect& twipsRect) const;

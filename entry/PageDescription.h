@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -23,13 +24,55 @@ class FieldGridControl;
 // geometry of its frame. Every position and size is in twips (1440 to the
 // inch) from the top left corner of the control's container.
 
-// The control a field is shown in. Every field of the pages built so far is a
-// masked number box; other kinds join when a page needs them.
-enum class FieldKind { Number };
+// The control a field is shown in. A box named "txt" + the field name is
+// copied by the field binding by its Tag: the Tag of a bound check box, list,
+// text or date box is its binding word, whatever `tag` says, so a page's
+// enabling rule steers those boxes by name. A field with a `controlName` of
+// another prefix ("cbo", "chk", "opt") is left alone by the binding; its host
+// moves the value through the field's property, and its Tag is `tag`.
+enum class FieldKind {
+    // A masked number box (GTMaskNum) with `tag` as its Tag; the column holds
+    // its numeric value.
+    Number,
+    // A number box that the binding never copies (Tag "I"): the page's host
+    // fills and reads it by itself.
+    Skipped,
+    // A check box (Tag "chk") captioned `caption`: the column holds 1 ticked,
+    // 0 otherwise; it shows ticked only for a stored 1.
+    CheckBox,
+    // A drop-down list to pick from (Tag "cbo"): `items`, then the texts of
+    // the first column of `itemsQuery`; the column holds the chosen text.
+    List,
+    // A masked text box in text mode (Tag "Z") taking at most `maxLength`
+    // characters (0: no limit); the column holds its text.
+    Text,
+    // A masked text box in date mode (Tag "Z"), "__/__/____" when empty; the
+    // column holds its text as shown. The name must contain "DATE" (any case),
+    // which is how the binding tells a date box from a text box.
+    Date,
+    // Option buttons in a frame of their own, at most one chosen: the column
+    // holds the `value` of the chosen option. The value sits in a hidden
+    // number box with `tag` as its Tag; a value that is no option's (0 when the
+    // page is blanked or the column is Null) chooses none, so a group that may
+    // stay unanswered gives no option the value 0.
+    OptionGroup,
+};
+
+// One button of an option group: its control name, caption, stored value and
+// place within the group's frame.
+struct OptionDescription {
+    QString name{};
+    QString caption{};
+    double value = 0.0;
+    QRect rect{};
+};
 
 struct FieldDescription {
     // The field, the table column and the property; the box is "txt" + name.
     QString name{};
+    // The control's name when it is not "txt" + name (see FieldKind); for
+    // the kinds other than Number and Skipped, whose boxes are always bound.
+    QString controlName{};
     FieldKind kind = FieldKind::Number;
     // The design-time role word: empty, "disabled" or grade codes ("K;O;T;3").
     QString tag{};
@@ -49,6 +92,20 @@ struct FieldDescription {
     // key and focus handlers. A box without them is only filled and read by
     // the field binding.
     bool hasProperty = true;
+
+    // Kinds other than Number.
+    // The check box's caption.
+    QString caption{};
+    // The List's fixed entries, in order, and a fixed statement whose first
+    // column gives the entries that follow them, in the order read
+    // (refillList runs it; the page does not read the database by itself).
+    QStringList items{};
+    QString itemsQuery{};
+    // The Text box's largest length; 0 for none.
+    int maxLength = 0;
+    // The OptionGroup's buttons; `rect` is the group's frame. The buttons
+    // take the field's tab index, in this order.
+    std::vector<OptionDescription> options{};
 };
 
 struct LabelDescription {
@@ -61,6 +118,10 @@ struct LabelDescription {
     QRect rect{};
     bool bold = false;
     Qt::Alignment alignment = Qt::AlignLeft;
+    QString toolTip{};
+    // A label whose caption the page's host sets at run time (setCaption):
+    // it keeps its top left corner and height and takes the width of its text.
+    bool sizedToText = false;
 };
 
 // The frame controls of a page at their design places: the viewport and the
