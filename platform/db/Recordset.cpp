@@ -35,6 +35,12 @@ Recordset::Recordset(ConstructionTag, std::vector<FieldDefinition> fields)
 
 Recordset::~Recordset() = default;
 
+void Recordset::connectNotify(const QMetaMethod& signal)
+{
+    QObject::connectNotify(signal);
+    m_listened = true;
+}
+
 std::unique_ptr<Recordset> Recordset::load(Connection& connection, const QString& sql,
                                            const std::vector<Value>& params)
 {
@@ -133,6 +139,8 @@ const FieldDefinition& Recordset::fieldDefinition(int index) const
 
 int Recordset::currentRowIndex() const
 {
+    if (m_position >= 0 && m_position < int(m_view.size()) && !m_currentDeleted)
+        return m_view[std::size_t(m_position)];
     if (bof() || eof())
         misuse(QStringLiteral("Either BOF or EOF is true: there is no current row"));
     if (m_currentDeleted)
@@ -155,13 +163,21 @@ void Recordset::setValue(int index, const Value& value)
 {
     requireFieldIndex(index);
     Row& row = m_rows[std::size_t(currentRowIndex())];
-    Value converted = convertToFieldType(value, m_fields[std::size_t(index)].type);
+    const FieldType type = m_fields[std::size_t(index)].type;
+    const bool fits = fitsFieldType(value, type);
+    Value converted = fits ? Value() : convertToFieldType(value, type);
     if (m_editMode == EditMode::None) {
-        m_beforeEdit = row.values;
+        m_beforeEdit.clear();
         m_editMode = EditMode::Editing;
     }
-    row.values[std::size_t(index)] = std::move(converted);
-    emit rowValuesChanged(m_position + 1);
+    if (m_editMode == EditMode::Editing && beforeEdit(index) == nullptr)
+        m_beforeEdit.emplace_back(index, row.values[std::size_t(index)]);
+    if (fits)
+        row.values[std::size_t(index)] = value;
+    else
+        row.values[std::size_t(index)] = std::move(converted);
+    if (m_listened)
+        emit rowValuesChanged(m_position + 1);
 }
 
 void Recordset::setValue(const QString& name, const Value& value)
@@ -213,7 +229,8 @@ void Recordset::setPosition(int position)
     const int key = currentKey();
     if (key != m_notifiedKey) {
         m_notifiedKey = key;
-        emit currentRowChanged();
+        if (m_listened)
+            emit currentRowChanged();
     }
 }
 
@@ -223,7 +240,8 @@ void Recordset::dropDeletedEntry()
         return;
     m_view.erase(m_view.begin() + m_position);
     m_currentDeleted = false;
-    emit rowsReset();
+    if (m_listened)
+        emit rowsReset();
 }
 
 void Recordset::completeEdit()
@@ -342,7 +360,8 @@ void Recordset::addNew()
     m_rows.push_back(std::move(row));
     m_view.push_back(int(m_rows.size()) - 1);
     m_editMode = EditMode::Adding;
-    emit rowsReset();
+    if (m_listened)
+        emit rowsReset();
     setPosition(int(m_view.size()) - 1);
 }
 
@@ -360,14 +379,25 @@ void Recordset::update()
             }
             row.status = RowStatus::Unchanged;
         } else {
-            writer.updateRow(row.values, m_beforeEdit);
+            std::vector<TableWriter::FieldChange> changes;
+            for (const auto& [field, value] : m_beforeEdit)
+                changes.push_back(TableWriter::FieldChange{field, &value});
+            writer.updateRow(row.values, changes);
         }
-    } else if (m_editMode == EditMode::Editing) {
-        if (row.status == RowStatus::Unchanged && row.values != m_beforeEdit) {
-            row.original = std::move(m_beforeEdit);
+    } else if (m_editMode == EditMode::Editing
+               && (row.status == RowStatus::Unchanged || row.status == RowStatus::Modified)) {
+        // A field changed for the first time since the row was read keeps its
+        // value as read; a field changed before keeps the value it had then.
+        for (auto& [field, value] : m_beforeEdit) {
+            if (!(row.values[std::size_t(field)] == value) && originalOf(row, field) == nullptr) {
+                m_originals.push_back(Original{field, row.originals, std::move(value)});
+                row.originals = int(m_originals.size()) - 1;
+            }
+        }
+        if (differsFromOriginal(row)) {
             row.status = RowStatus::Modified;
-        } else if (row.status == RowStatus::Modified && row.values == row.original) {
-            row.original.clear();
+        } else {
+            row.originals = -1; // every change was undone: the row is as read
             row.status = RowStatus::Unchanged;
         }
     }
@@ -375,18 +405,54 @@ void Recordset::update()
     m_beforeEdit.clear();
 }
 
+const Value* Recordset::beforeEdit(int field) const
+{
+    for (const auto& [edited, value] : m_beforeEdit) {
+        if (edited == field)
+            return &value;
+    }
+    return nullptr;
+}
+
+void Recordset::undoEdit(Row& row)
+{
+    for (auto& [field, value] : m_beforeEdit)
+        row.values[std::size_t(field)] = std::move(value);
+    m_beforeEdit.clear();
+}
+
+const Value* Recordset::originalOf(const Row& row, int field) const
+{
+    for (int i = row.originals; i >= 0; i = m_originals[std::size_t(i)].next) {
+        if (m_originals[std::size_t(i)].field == field)
+            return &m_originals[std::size_t(i)].value;
+    }
+    return nullptr;
+}
+
+bool Recordset::differsFromOriginal(const Row& row) const
+{
+    for (int i = row.originals; i >= 0; i = m_originals[std::size_t(i)].next) {
+        const Original& original = m_originals[std::size_t(i)];
+        if (!(row.values[std::size_t(original.field)] == original.value))
+            return true;
+    }
+    return false;
+}
+
 void Recordset::cancelUpdate()
 {
     if (m_editMode == EditMode::Editing) {
-        m_rows[std::size_t(currentRowIndex())].values = m_beforeEdit;
+        undoEdit(m_rows[std::size_t(currentRowIndex())]);
         m_editMode = EditMode::None;
-        m_beforeEdit.clear();
-        emit rowValuesChanged(m_position + 1);
+        if (m_listened)
+            emit rowValuesChanged(m_position + 1);
         return;
     } else if (m_editMode == EditMode::Adding) {
         m_rows[std::size_t(currentRowIndex())].gone = true;
         m_view.erase(m_view.begin() + m_position);
-        emit rowsReset();
+        if (m_listened)
+            emit rowsReset();
         const int before = viewIndexOf(m_bookmarkBeforeAdd);
         m_editMode = EditMode::None;
         setPosition(before >= 0 ? before : int(m_view.size()));
@@ -400,7 +466,7 @@ void Recordset::deleteRecord()
     const int index = currentRowIndex();
     Row& row = m_rows[std::size_t(index)];
     if (m_editMode == EditMode::Editing)
-        row.values = m_beforeEdit;
+        undoEdit(row);
     if (m_editMode == EditMode::Adding) {
         row.gone = true; // never written anywhere
     } else if (isLive()) {
@@ -433,9 +499,14 @@ bool Recordset::isDirty() const
     });
 }
 
-const std::vector<Value>& Recordset::keyImage(const Row& row) const
+const std::vector<Value>& Recordset::imageAsRead(const Row& row)
 {
-    return row.original.empty() ? row.values : row.original;
+    if (row.originals < 0)
+        return row.values;
+    m_imageScratch = row.values;
+    for (int i = row.originals; i >= 0; i = m_originals[std::size_t(i)].next)
+        m_imageScratch[std::size_t(m_originals[std::size_t(i)].field)] = m_originals[std::size_t(i)].value;
+    return m_imageScratch;
 }
 
 void Recordset::updateBatch(Connection& connection)
@@ -463,9 +534,14 @@ void Recordset::updateBatch(Connection& connection)
     {
         TransactionGuard transaction(connection);
         for (std::size_t i : deleted)
-            writer.deleteRow(keyImage(m_rows[i]));
-        for (std::size_t i : modified)
-            writer.updateRow(m_rows[i].values, m_rows[i].original);
+            writer.deleteRow(imageAsRead(m_rows[i]));
+        std::vector<TableWriter::FieldChange> changes; // reused for each row
+        for (std::size_t i : modified) {
+            changes.clear();
+            for (int c = m_rows[i].originals; c >= 0; c = m_originals[std::size_t(c)].next)
+                changes.push_back(TableWriter::FieldChange{m_originals[std::size_t(c)].field, &m_originals[std::size_t(c)].value});
+            writer.updateRow(m_rows[i].values, changes);
+        }
         for (std::size_t i : added) {
             if (const auto key = writer.insertRow(m_rows[i].values))
                 generatedKeys.emplace_back(i, *key);
@@ -478,12 +554,15 @@ void Recordset::updateBatch(Connection& connection)
         const std::size_t field = std::size_t(writer.generatedKeyField());
         m_rows[row].values[field] = convertToFieldType(Value(key), m_fields[field].type);
     }
-    for (std::size_t i : deleted)
+    for (std::size_t i : deleted) {
         m_rows[i].gone = true;
+        m_rows[i].originals = -1;
+    }
     for (std::size_t i : modified) {
         m_rows[i].status = RowStatus::Unchanged;
-        m_rows[i].original.clear();
+        m_rows[i].originals = -1;
     }
+    m_originals.clear(); // only rows just written held values as read
     for (std::size_t i : added)
         m_rows[i].status = RowStatus::Unchanged;
 }
@@ -504,7 +583,8 @@ void Recordset::rebuildView()
         });
     }
     m_currentDeleted = false;
-    emit rowsReset();
+    if (m_listened)
+        emit rowsReset();
 }
 
 void Recordset::setFilter(const QString& criteria)
@@ -563,6 +643,7 @@ std::unique_ptr<Recordset> Recordset::clone()
     completeEdit();
     auto copy = std::make_unique<Recordset>(ConstructionTag(), m_fields);
     copy->m_rows = m_rows;
+    copy->m_originals = m_originals;
     copy->m_liveConnection = m_liveConnection;
     copy->rebuildView();
     copy->setPosition(0);

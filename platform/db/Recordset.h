@@ -10,7 +10,9 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform::db {
@@ -145,6 +147,8 @@ public:
     std::unique_ptr<Recordset> clone();
 
 signals:
+    // Sent only once something is connected to the recordset: batch loops
+    // move and write hundreds of thousands of times with no one listening.
     // The current row changed (another row, BOF or EOF).
     void currentRowChanged();
     // The rows on show changed as a whole: filter, sort, added or removed rows.
@@ -152,12 +156,24 @@ signals:
     // Values of the row at this 1-based position changed (setValue, cancelUpdate).
     void rowValuesChanged(int position);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     struct Row {
         std::vector<Value> values;
-        std::vector<Value> original; // the row as read, while Modified (or Deleted after a change)
+        // While Modified (or Deleted after a change): the first of the row's
+        // entries in m_originals, the values as read of the fields changed; -1 when none.
+        int originals = -1;
         RowStatus status = RowStatus::Unchanged;
         bool gone = false; // no longer part of the recordset (written delete, dropped new row)
+    };
+    // The value as read of one changed field, chained per row through `next`.
+    // Kept apart from the rows so that a change costs no allocation per row.
+    struct Original {
+        int field;
+        int next; // the row's next entry; -1 after the last
+        Value value;
     };
 
     static std::unique_ptr<Recordset> load(Connection& connection, const QString& sql,
@@ -166,7 +182,12 @@ private:
     int requireField(const QString& name) const;
     void requireFieldIndex(int index) const;
     int currentRowIndex() const; // storage index; throws without a readable current row
-    const std::vector<Value>& keyImage(const Row& row) const;
+    // The row as it was read (its values with the changed fields as read).
+    const std::vector<Value>& imageAsRead(const Row& row);
+    const Value* originalOf(const Row& row, int field) const; // null when the field is unchanged
+    bool differsFromOriginal(const Row& row) const;
+    const Value* beforeEdit(int field) const; // null when the pending edit has not set the field
+    void undoEdit(Row& row);                  // puts back the fields the pending edit set
 
     void completeEdit();     // update() when an edit is pending
     void dropDeletedEntry(); // removes a deleted current row from the view
@@ -182,12 +203,17 @@ private:
     int m_position = 0;                // index into m_view; -1 BOF, m_view.size() EOF
     bool m_currentDeleted = false;     // the current view entry was deleted
     EditMode m_editMode = EditMode::None;
-    std::vector<Value> m_beforeEdit;   // the current row before the pending edit
+    std::vector<std::pair<int, Value>> m_beforeEdit; // fields set by the pending edit, with their values before it
+    // Values as read of changed rows; emptied when they are written. A deque
+    // grows by small blocks from the heap, never by copying into fresh pages.
+    std::deque<Original> m_originals;
+    std::vector<Value> m_imageScratch; // reused by imageAsRead
     Bookmark m_bookmarkBeforeAdd = -1;
     RecordFilter m_filter;
     SortOrder m_sort;
     Connection* m_liveConnection = nullptr;
     int m_notifiedKey = 0; // currentKey() last reported by currentRowChanged
+    bool m_listened = false; // a signal of the recordset has (or had) a receiver
 };
 
 } // namespace platform::db

@@ -177,6 +177,41 @@ TEST_F(RecordsetBatchTest, FindsRowsByTheirKeyAsReadWhenTheKeyChanged)
     }));
 }
 
+// A row edited several times before the batch is still found by its key as
+// first read, writes what differs from that reading, and counts as unchanged
+// once every change is undone, whatever the edits in between.
+TEST_F(RecordsetBatchTest, EditsOverSeveralVisitsCompareWithTheRowAsFirstRead)
+{
+    Connection other;
+    other.open(db.path());
+    other.execute(QStringLiteral("UPDATE Lea SET Note = 'theirs' WHERE Name = 'birch'"));
+
+    rs->setValue(QStringLiteral("District_ID"), Value(15)); // Alder 1/10 -> 1/15
+    rs->moveNext();
+    rs->setValue(QStringLiteral("Amount"), Value(7.0)); // birch
+    rs->moveFirst();
+    rs->setValue(QStringLiteral("District_ID"), Value(16)); // Alder -> 1/16, still found as 1/10
+    rs->setValue(QStringLiteral("Name"), Value("Aspen"));
+    rs->cancelUpdate(); // drops only this visit's edit: Alder stays 1/15
+    rs->setValue(QStringLiteral("Note"), Value("kept"));
+    rs->moveNext();
+    rs->setValue(QStringLiteral("Amount"), Value(2.5)); // birch back to what was read
+    rs->update();
+    EXPECT_EQ(rs->rowStatus(), RowStatus::Unchanged);
+    rs->moveFirst();
+    EXPECT_EQ(rs->value(QStringLiteral("Name")), Value("Alder"));
+    EXPECT_EQ(rs->rowStatus(), RowStatus::Modified);
+
+    rs->updateBatch(db.connection);
+    EXPECT_EQ(storedRows(db.path()), QStringList({
+        QStringLiteral("1/15/Alder/1.5/kept"),
+        QStringLiteral("1/20/birch/2.5/theirs"),
+        QStringLiteral("2/10/Cedar//"),
+        QStringLiteral("2/20/dogwood/4.5/fourth"),
+    }));
+    EXPECT_FALSE(rs->isDirty());
+}
+
 TEST_F(RecordsetBatchTest, RowGoneMeanwhileIsAConflictNotASilentSkip)
 {
     Connection other;
