@@ -24,6 +24,7 @@ constexpr int EofKey = -3;
 
 Recordset::Recordset(ConstructionTag, std::vector<FieldDefinition> fields)
     : m_fields(std::move(fields))
+    , m_cells(int(m_fields.size()))
 {
     for (int i = 0; i < int(m_fields.size()); ++i) {
         const QString key = m_fields[std::size_t(i)].name.toCaseFolded();
@@ -65,9 +66,9 @@ std::unique_ptr<Recordset> Recordset::load(Connection& connection, const QString
     const std::size_t columns = recordset->m_fields.size();
     while (statement.step()) {
         Row row;
-        row.values.reserve(columns);
+        row.values = recordset->m_cells.appendRow();
         for (std::size_t c = 0; c < columns; ++c)
-            row.values.push_back(statement.value(int(c), recordset->m_fields[c].type));
+            row.values[c] = statement.value(int(c), recordset->m_fields[c].type);
         recordset->m_rows.push_back(std::move(row));
     }
     recordset->rebuildView();
@@ -355,7 +356,7 @@ void Recordset::addNew()
     dropDeletedEntry();
     m_bookmarkBeforeAdd = (bof() || eof()) ? -1 : m_view[std::size_t(m_position)];
     Row row;
-    row.values.assign(m_fields.size(), Value::null());
+    row.values = m_cells.appendRow();
     row.status = RowStatus::Added;
     m_rows.push_back(std::move(row));
     m_view.push_back(int(m_rows.size()) - 1);
@@ -373,7 +374,7 @@ void Recordset::update()
     if (isLive()) {
         TableWriter writer(*m_liveConnection, m_fields);
         if (m_editMode == EditMode::Adding) {
-            if (const auto key = writer.insertRow(row.values)) {
+            if (const auto key = writer.insertRow(cellsOf(row))) {
                 const std::size_t field = std::size_t(writer.generatedKeyField());
                 row.values[field] = convertToFieldType(Value(std::int64_t(*key)), m_fields[field].type);
             }
@@ -382,7 +383,7 @@ void Recordset::update()
             std::vector<TableWriter::FieldChange> changes;
             for (const auto& [field, value] : m_beforeEdit)
                 changes.push_back(TableWriter::FieldChange{field, &value});
-            writer.updateRow(row.values, changes);
+            writer.updateRow(cellsOf(row), changes);
         }
     } else if (m_editMode == EditMode::Editing
                && (row.status == RowStatus::Unchanged || row.status == RowStatus::Modified)) {
@@ -394,7 +395,9 @@ void Recordset::update()
                 row.originals = int(m_originals.size()) - 1;
             }
         }
-        if (differsFromOriginal(row)) {
+        // Every value kept above differs from its row's value; only a row
+        // changed before can have come back to what was read.
+        if (row.status == RowStatus::Unchanged ? row.originals >= 0 : differsFromOriginal(row)) {
             row.status = RowStatus::Modified;
         } else {
             row.originals = -1; // every change was undone: the row is as read
@@ -470,7 +473,7 @@ void Recordset::deleteRecord()
     if (m_editMode == EditMode::Adding) {
         row.gone = true; // never written anywhere
     } else if (isLive()) {
-        TableWriter(*m_liveConnection, m_fields).deleteRow(row.values);
+        TableWriter(*m_liveConnection, m_fields).deleteRow(cellsOf(row));
         row.gone = true;
     } else if (row.status == RowStatus::Added) {
         row.gone = true;
@@ -499,11 +502,11 @@ bool Recordset::isDirty() const
     });
 }
 
-const std::vector<Value>& Recordset::imageAsRead(const Row& row)
+std::span<const Value> Recordset::imageAsRead(const Row& row)
 {
     if (row.originals < 0)
-        return row.values;
-    m_imageScratch = row.values;
+        return cellsOf(row);
+    m_imageScratch.assign(row.values, row.values + m_fields.size());
     for (int i = row.originals; i >= 0; i = m_originals[std::size_t(i)].next)
         m_imageScratch[std::size_t(m_originals[std::size_t(i)].field)] = m_originals[std::size_t(i)].value;
     return m_imageScratch;
@@ -540,10 +543,10 @@ void Recordset::updateBatch(Connection& connection)
             changes.clear();
             for (int c = m_rows[i].originals; c >= 0; c = m_originals[std::size_t(c)].next)
                 changes.push_back(TableWriter::FieldChange{m_originals[std::size_t(c)].field, &m_originals[std::size_t(c)].value});
-            writer.updateRow(m_rows[i].values, changes);
+            writer.updateRow(cellsOf(m_rows[i]), changes);
         }
         for (std::size_t i : added) {
-            if (const auto key = writer.insertRow(m_rows[i].values))
+            if (const auto key = writer.insertRow(cellsOf(m_rows[i])))
                 generatedKeys.emplace_back(i, *key);
         }
         transaction.commit();
@@ -574,12 +577,12 @@ void Recordset::rebuildView()
     m_view.clear();
     for (int i = 0; i < int(m_rows.size()); ++i) {
         const Row& row = m_rows[std::size_t(i)];
-        if (!row.gone && row.status != RowStatus::Deleted && m_filter.matches(row.values))
+        if (!row.gone && row.status != RowStatus::Deleted && m_filter.matches(cellsOf(row)))
             m_view.push_back(i);
     }
     if (!m_sort.isEmpty()) {
         std::stable_sort(m_view.begin(), m_view.end(), [this](int a, int b) {
-            return m_sort.compare(m_rows[std::size_t(a)].values, m_rows[std::size_t(b)].values) < 0;
+            return m_sort.compare(cellsOf(m_rows[std::size_t(a)]), cellsOf(m_rows[std::size_t(b)])) < 0;
         });
     }
     m_currentDeleted = false;
@@ -629,7 +632,7 @@ bool Recordset::find(const RecordFilter& criteria)
     completeEdit();
     dropDeletedEntry();
     for (int i = std::max(m_position, 0); i < int(m_view.size()); ++i) {
-        if (resolved.matches(m_rows[std::size_t(m_view[std::size_t(i)])].values)) {
+        if (resolved.matches(cellsOf(m_rows[std::size_t(m_view[std::size_t(i)])]))) {
             setPosition(i);
             return true;
         }
@@ -643,6 +646,9 @@ std::unique_ptr<Recordset> Recordset::clone()
     completeEdit();
     auto copy = std::make_unique<Recordset>(ConstructionTag(), m_fields);
     copy->m_rows = m_rows;
+    copy->m_cells = m_cells;
+    for (std::size_t i = 0; i < copy->m_rows.size(); ++i)
+        copy->m_rows[i].values = copy->m_cells.row(i);
     copy->m_originals = m_originals;
     copy->m_liveConnection = m_liveConnection;
     copy->rebuildView();

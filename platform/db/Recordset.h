@@ -3,6 +3,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/FieldDefinition.h"
 #include "platform/db/RecordFilter.h"
+#include "platform/db/RowCells.h"
 #include "platform/db/SortOrder.h"
 #include "platform/value/Value.h"
 
@@ -12,6 +13,7 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -161,7 +163,7 @@ protected:
 
 private:
     struct Row {
-        std::vector<Value> values;
+        Value* values = nullptr; // fieldCount() values in m_cells
         // While Modified (or Deleted after a change): the first of the row's
         // entries in m_originals, the values as read of the fields changed; -1 when none.
         int originals = -1;
@@ -183,7 +185,8 @@ private:
     void requireFieldIndex(int index) const;
     int currentRowIndex() const; // storage index; throws without a readable current row
     // The row as it was read (its values with the changed fields as read).
-    const std::vector<Value>& imageAsRead(const Row& row);
+    std::span<const Value> imageAsRead(const Row& row);
+    std::span<const Value> cellsOf(const Row& row) const { return {row.values, m_fields.size()}; }
     const Value* originalOf(const Row& row, int field) const; // null when the field is unchanged
     bool differsFromOriginal(const Row& row) const;
     const Value* beforeEdit(int field) const; // null when the pending edit has not set the field
@@ -198,6 +201,7 @@ private:
 
     std::vector<FieldDefinition> m_fields;
     QHash<QString, int> m_fieldByName; // case-folded name -> first index
+    RowCells m_cells;                  // the values of m_rows, row for row
     std::vector<Row> m_rows;           // every row ever held; the index is its bookmark
     std::vector<int> m_view;           // rows on show, in order
     int m_position = 0;                // index into m_view; -1 BOF, m_view.size() EOF

@@ -86,7 +86,7 @@ QString TableWriter::keyCondition() const
     return parts.join(QStringLiteral(" AND "));
 }
 
-int TableWriter::bindKey(Statement& statement, int position, const std::vector<Value>& values) const
+int TableWriter::bindKey(Statement& statement, int position, std::span<const Value> values) const
 {
     for (const Column& column : m_key)
         statement.bind(position++, values[std::size_t(column.field)]);
@@ -137,7 +137,7 @@ Statement& TableWriter::updateStatement(const std::vector<int>& columns)
 
 // The rows' values are bound where they stand: no copy of a value per row.
 
-std::optional<std::int64_t> TableWriter::insertRow(const std::vector<Value>& values)
+std::optional<std::int64_t> TableWriter::insertRow(std::span<const Value> values)
 {
     m_columnScratch.clear();
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
@@ -155,7 +155,7 @@ std::optional<std::int64_t> TableWriter::insertRow(const std::vector<Value>& val
     return std::nullopt;
 }
 
-void TableWriter::updateRow(const std::vector<Value>& values, const std::vector<FieldChange>& changes)
+void TableWriter::updateRow(std::span<const Value> values, const std::vector<FieldChange>& changes)
 {
     m_columnScratch.clear();
     for (const FieldChange& change : changes) {
@@ -187,7 +187,7 @@ void TableWriter::updateRow(const std::vector<Value>& values, const std::vector<
     }
 }
 
-void TableWriter::deleteRow(const std::vector<Value>& values)
+void TableWriter::deleteRow(std::span<const Value> values)
 {
     requireKey();
     if (!m_delete) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     // Inserts the non-Null values, so that column defaults apply to the rest.
     // Returns the key the database chose when the table's key is an INTEGER
     // PRIMARY KEY that the row leaves Null.
-    std::optional<std::int64_t> insertRow(const std::vector<Value>& values);
+    std::optional<std::int64_t> insertRow(std::span<const Value> values);
     // A field set since the row was read, with its value as read.
     struct FieldChange {
         int field;
@@ -42,9 +43,9 @@ public:
     // are as read in `values`). Only the changed fields are looked at: a wide
     // row with one change costs one comparison. Throws DbError (Conflict)
     // when no row has that key.
-    void updateRow(const std::vector<Value>& values, const std::vector<FieldChange>& changes);
+    void updateRow(std::span<const Value> values, const std::vector<FieldChange>& changes);
     // Deletes the row with the key in `values`; DbError (Conflict) when none has it.
-    void deleteRow(const std::vector<Value>& values);
+    void deleteRow(std::span<const Value> values);
 
     // The field that receives a key returned by insertRow; -1 when none.
     int generatedKeyField() const { return m_generatedKeyField; }
@@ -58,7 +59,7 @@ private:
     void requireKey() const;
     QString keyCondition() const;
     // Binds the key columns of `values` from `position` on; returns the next position.
-    int bindKey(Statement& statement, int position, const std::vector<Value>& values) const;
+    int bindKey(Statement& statement, int position, std::span<const Value> values) const;
     // Statements by the columns they write (positions in m_columns), built once.
     Statement& insertStatement(const std::vector<int>& columns);
     Statement& updateStatement(const std::vector<int>& columns);

@@ -212,6 +212,40 @@ TEST_F(RecordsetBatchTest, EditsOverSeveralVisitsCompareWithTheRowAsFirstRead)
     EXPECT_FALSE(rs->isDirty());
 }
 
+// Rows are stored in blocks of whole rows: a recordset of many rows, read,
+// added to, cloned, sorted and written, keeps every row's values apart.
+TEST_F(RecordsetBatchTest, ManyRowsKeepTheirValuesAcrossStorageBlocks)
+{
+    constexpr int Read = 700;
+    constexpr int Added = 300;
+    db.connection.execute(QStringLiteral(
+        "CREATE TABLE Many (Id INTEGER PRIMARY KEY, Label TEXT COLLATE NOCASE, Amount DOUBLE)"));
+    db.connection.execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+        " INSERT INTO Many SELECT i, 'row ' || i, i * 1.5 FROM n"), {Value(Read)});
+    auto many = db.connection.query(QStringLiteral("SELECT * FROM Many ORDER BY Id"));
+    for (many->moveFirst(); !many->eof(); many->moveNext())
+        many->setValue(QStringLiteral("Amount"), Value(many->value(QStringLiteral("Id")).toDouble() * 2));
+    for (int i = Read + 1; i <= Read + Added; ++i) {
+        many->addNew();
+        many->setValue(QStringLiteral("Id"), Value(i));
+        many->setValue(QStringLiteral("Label"), Value(QStringLiteral("row %1").arg(i)));
+        many->setValue(QStringLiteral("Amount"), Value(i * 2.0));
+    }
+    auto copy = many->clone();
+    copy->setSort(QStringLiteral("Id DESC"));
+    EXPECT_EQ(copy->recordCount(), Read + Added);
+    for (int i = Read + Added; i >= 1; --i, copy->moveNext()) {
+        ASSERT_EQ(copy->value(QStringLiteral("Id")), Value(i));
+        ASSERT_EQ(copy->value(QStringLiteral("Label")), Value(QStringLiteral("row %1").arg(i)));
+        ASSERT_EQ(copy->value(QStringLiteral("Amount")), Value(i * 2.0));
+    }
+
+    many->updateBatch(db.connection);
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Many WHERE Amount = Id * 2 AND Label = 'row ' || Id")),
+              Value(Read + Added));
+}
+
 TEST_F(RecordsetBatchTest, RowGoneMeanwhileIsAConflictNotASilentSkip)
 {
     Connection other;
