@@ -31,29 +31,36 @@ ModuleState& moduleState()
 struct DispatchEntry {
     const char* formCode;
     CalculationProcedure procedure;
+    // The formula table the procedure runs; null when it is written as code.
+    const FormulaTable& (*formulas)() = nullptr;
 };
+
+namespace attendance = modCalculationsAttendance;
+namespace charter = modCalculationsCharter;
+namespace selpa = modCalculationsSELPA;
+namespace taxes = modCalculationsTaxes;
 
 // Compared in this order; the first equal code wins.
 constexpr DispatchEntry dispatchTable[] = {
-    {"ATTCOE", modCalculationsAttendance::Calculate_ATTCOE},
-    {"ATTCOEDISTFUNDADA", modCalculationsAttendance::Calculate_ATTCOEDISTFUNDADA},
-    {"FOSTERYOUTHNSHS", modCalculationsAttendance::Calculate_FOSTERYOUTHNSHS},
-    {"ATT_SD", modCalculationsAttendance::Calculate_ATT_SD},
-    {"ATT_SD_BS", modCalculationsAttendance::Calculate_ATT_SD_BS},
-    {"ATT_SD_BAOE", modCalculationsAttendance::Calculate_ATT_SD_BAOE},
-    {"ATT_SD_SUPP", modCalculationsAttendance::Calculate_ATT_SD_SUPP},
-    {"BRL_SD_NSES_ADA", modCalculationsAttendance::Calculate_BRL_SD_NSES_ADA},
-    {"BRL_SD_NSHS_ADA", modCalculationsAttendance::Calculate_BRL_SD_NSHS_ADA},
-    {"NSS", modCalculationsAttendance::Calculate_NSS},
-    {"ATTCSACD", modCalculationsCharter::Calculate_ATTCSACD},
-    {"ATTCOECS", modCalculationsCharter::Calculate_ATTCOECS},
-    {"ATTCOECSTRACK", modCalculationsCharter::Calculate_ATTCOECSTRACK},
-    {"CS_BA", modCalculationsCharter::Calculate_CS_BA},
-    {"INFANTFUNDING", modCalculationsSELPA::Calculate_INFANTFUNDING},
-    {"INFANTFUNDINGBP", modCalculationsSELPA::Calculate_INFANTFUNDINGBP},
-    {"SELPAMENTALHEALTH", modCalculationsSELPA::Calculate_SELPAMENTALHEALTH},
-    {"TAX", modCalculationsTaxes::Calculate_TAX},
-    {"TAXMISC", modCalculationsTaxes::Calculate_TAXMISC},
+    {"ATTCOE", attendance::Calculate_ATTCOE, attendance::countyOfficeFormulas},
+    {"ATTCOEDISTFUNDADA", attendance::Calculate_ATTCOEDISTFUNDADA, attendance::districtFundedCountyFormulas},
+    {"FOSTERYOUTHNSHS", attendance::Calculate_FOSTERYOUTHNSHS, attendance::fosterYouthSmallHighFormulas},
+    {"ATT_SD", attendance::Calculate_ATT_SD, attendance::districtAttendanceFormulas},
+    {"ATT_SD_BS", attendance::Calculate_ATT_SD_BS, attendance::attendanceSupplementFormulas},
+    {"ATT_SD_BAOE", attendance::Calculate_ATT_SD_BAOE, attendance::attendanceSupplementFormulas},
+    {"ATT_SD_SUPP", attendance::Calculate_ATT_SD_SUPP, attendance::attendanceSupplementFormulas},
+    {"BRL_SD_NSES_ADA", attendance::Calculate_BRL_SD_NSES_ADA, attendance::smallElementaryFormulas},
+    {"BRL_SD_NSHS_ADA", attendance::Calculate_BRL_SD_NSHS_ADA, attendance::smallHighFormulas},
+    {"NSS", attendance::Calculate_NSS, attendance::smallSchoolFormulas},
+    {"ATTCSACD", charter::Calculate_ATTCSACD},
+    {"ATTCOECS", charter::Calculate_ATTCOECS, charter::countyCharterFormulas},
+    {"ATTCOECSTRACK", charter::Calculate_ATTCOECSTRACK, charter::countyCharterTrackFormulas},
+    {"CS_BA", charter::Calculate_CS_BA, charter::charterBasicAidFormulas},
+    {"INFANTFUNDING", selpa::Calculate_INFANTFUNDING, selpa::infantFundingFormulas},
+    {"INFANTFUNDINGBP", selpa::Calculate_INFANTFUNDINGBP},
+    {"SELPAMENTALHEALTH", selpa::Calculate_SELPAMENTALHEALTH, selpa::mentalHealthFormulas},
+    {"TAX", taxes::Calculate_TAX, taxes::taxFormulas},
+    {"TAXMISC", taxes::Calculate_TAXMISC, taxes::miscellaneousFundsFormulas},
 };
 
 // One condition: a column of the selected table and the record's column
@@ -144,6 +151,24 @@ bool DispatchCalculation(const QString& TableName, Recordset& CurrentValues, pla
             return entry.procedure(CurrentValues, Params);
     }
     return true;
+}
+
+QStringList calculationFormCodes()
+{
+    QStringList codes;
+    for (const DispatchEntry& entry : dispatchTable)
+        codes << QString::fromLatin1(entry.formCode);
+    return codes;
+}
+
+const FormulaTable* formulaTableOf(const QString& formCode)
+{
+    const QString code = formCode.toUpper();
+    for (const DispatchEntry& entry : dispatchTable) {
+        if (code == QLatin1String(entry.formCode))
+            return entry.formulas != nullptr ? &entry.formulas() : nullptr;
+    }
+    return nullptr;
 }
 
 QString KeyCondition::literalText() const

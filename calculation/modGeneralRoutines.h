@@ -1,8 +1,10 @@
 #pragma once
 
+#include "calculation/FormulaStep.h"
 #include "platform/value/Value.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -28,6 +30,12 @@ QString PriorYearConnectionString();
 // answers true and touches nothing. Params is passed on untouched.
 bool DispatchCalculation(const QString& TableName, platform::db::Recordset& CurrentValues,
                          platform::KeyedCollection* Params);
+
+// The form codes that have a calculation, in the order they are compared.
+QStringList calculationFormCodes();
+// The formula table the calculation of a form code runs; null for a code whose
+// calculation is written out as code, or that has none.
+const FormulaTable* formulaTableOf(const QString& formCode);
 
 // A WHERE clause over key columns of a rate or unit table, selecting the row
 // that belongs to the current record. The text begins with a carriage return

@@ -80,6 +80,14 @@ QString keyText(const Recordset& record, const QString& field)
 
 } // namespace
 
+QStringList ruleSetFormCodes()
+{
+    QStringList codes;
+    for (const RuleSetEntry& entry : ruleSets)
+        codes << QString::fromLatin1(entry.formCode);
+    return codes;
+}
+
 QString whereClauseOf(const Recordset& record)
 {
     return QStringLiteral("Fiscal_Year = ") + keyText(record, QStringLiteral("Fiscal_Year"))

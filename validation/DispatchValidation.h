@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -27,6 +28,9 @@ namespace ruleforge::modGeneralRoutines {
 // record or an error of a rule set without a trap fails the call.
 std::shared_ptr<platform::db::Recordset> DispatchValidation(
     const QString& TableName, platform::db::Recordset& CurrentValues, platform::KeyedCollection* Params);
+
+// The form codes that have a rule set, in the order they are tested.
+QStringList ruleSetFormCodes();
 
 // The where text of the current record:
 // "Fiscal_Year = 2017 AND Period_ID = 2 AND County_ID = 7 AND School_District_ID = 12345 AND School_ID = 0".

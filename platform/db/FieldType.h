@@ -31,6 +31,27 @@ int declaredSize(const QString& declaredType);
 // A value that does not convert throws DbError ("Type mismatch").
 Value convertToFieldType(const Value& value, FieldType type);
 
+// True when a field of `type` holds `value` unchanged, so that no conversion is
+// needed (convertToFieldType would return a copy of it).
+inline bool fitsFieldType(const Value& value, FieldType type)
+{
+    switch (type) {
+    case FieldType::Variant:
+        return !value.isEmpty();
+    case FieldType::Boolean:
+        return value.type() == Value::Type::Boolean;
+    case FieldType::Long:
+        return value.type() == Value::Type::Long;
+    case FieldType::Double:
+        return value.type() == Value::Type::Double;
+    case FieldType::Date:
+        return value.type() == Value::Type::Date;
+    case FieldType::Text:
+        return value.type() == Value::Type::String;
+    }
+    return false;
+}
+
 // The date a stored text stands for: "YYYY-MM-DD", "YYYY-MM-DDTHH:MM:SS" or
 // "YYYY-MM-DD HH:MM:SS" (fractions of seconds ignored). Invalid when not one of these.
 QDateTime parseStoredDate(const QString& text);

@@ -275,12 +275,12 @@ void RecordFilter::resolveFields(const std::function<int(const QString&)>& field
     }
 }
 
-bool RecordFilter::matches(const std::vector<Value>& row) const
+bool RecordFilter::matches(std::span<const Value> row) const
 {
     return m_root < 0 || evaluate(m_root, row);
 }
 
-bool RecordFilter::evaluate(int index, const std::vector<Value>& row) const
+bool RecordFilter::evaluate(int index, std::span<const Value> row) const
 {
     const Node& node = m_nodes[std::size_t(index)];
     switch (node.kind) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
     // name, which throws DbError (BadCriteria).
     void resolveFields(const std::function<int(const QString&)>& fieldIndex);
     // Call resolveFields first.
-    bool matches(const std::vector<Value>& row) const;
+    bool matches(std::span<const Value> row) const;
 
 private:
     struct Node {
@@ -54,7 +55,7 @@ private:
     friend class FilterParser;
 
     int addNode(Node node);
-    bool evaluate(int node, const std::vector<Value>& row) const;
+    bool evaluate(int node, std::span<const Value> row) const;
 
     std::vector<Node> m_nodes;
     int m_root = -1;

@@ -24,6 +24,7 @@ constexpr int EofKey = -3;
 
 Recordset::Recordset(ConstructionTag, std::vector<FieldDefinition> fields)
     : m_fields(std::move(fields))
+    , m_cells(int(m_fields.size()))
 {
     for (int i = 0; i < int(m_fields.size()); ++i) {
         const QString key = m_fields[std::size_t(i)].name.toCaseFolded();
@@ -34,6 +35,12 @@ Recordset::Recordset(ConstructionTag, std::vector<FieldDefinition> fields)
 }
 
 Recordset::~Recordset() = default;
+
+void Recordset::connectNotify(const QMetaMethod& signal)
+{
+    QObject::connectNotify(signal);
+    m_listened = true;
+}
 
 std::unique_ptr<Recordset> Recordset::load(Connection& connection, const QString& sql,
                                            const std::vector<Value>& params)
@@ -59,9 +66,9 @@ std::unique_ptr<Recordset> Recordset::load(Connection& connection, const QString
     const std::size_t columns = recordset->m_fields.size();
     while (statement.step()) {
         Row row;
-        row.values.reserve(columns);
+        row.values = recordset->m_cells.appendRow();
         for (std::size_t c = 0; c < columns; ++c)
-            row.values.push_back(statement.value(int(c), recordset->m_fields[c].type));
+            row.values[c] = statement.value(int(c), recordset->m_fields[c].type);
         recordset->m_rows.push_back(std::move(row));
     }
     recordset->rebuildView();
@@ -133,6 +140,8 @@ const FieldDefinition& Recordset::fieldDefinition(int index) const
 
 int Recordset::currentRowIndex() const
 {
+    if (m_position >= 0 && m_position < int(m_view.size()) && !m_currentDeleted)
+        return m_view[std::size_t(m_position)];
     if (bof() || eof())
         misuse(QStringLiteral("Either BOF or EOF is true: there is no current row"));
     if (m_currentDeleted)
@@ -155,13 +164,21 @@ void Recordset::setValue(int index, const Value& value)
 {
     requireFieldIndex(index);
     Row& row = m_rows[std::size_t(currentRowIndex())];
-    Value converted = convertToFieldType(value, m_fields[std::size_t(index)].type);
+    const FieldType type = m_fields[std::size_t(index)].type;
+    const bool fits = fitsFieldType(value, type);
+    Value converted = fits ? Value() : convertToFieldType(value, type);
     if (m_editMode == EditMode::None) {
-        m_beforeEdit = row.values;
+        m_beforeEdit.clear();
         m_editMode = EditMode::Editing;
     }
-    row.values[std::size_t(index)] = std::move(converted);
-    emit rowValuesChanged(m_position + 1);
+    if (m_editMode == EditMode::Editing && beforeEdit(index) == nullptr)
+        m_beforeEdit.emplace_back(index, row.values[std::size_t(index)]);
+    if (fits)
+        row.values[std::size_t(index)] = value;
+    else
+        row.values[std::size_t(index)] = std::move(converted);
+    if (m_listened)
+        emit rowValuesChanged(m_position + 1);
 }
 
 void Recordset::setValue(const QString& name, const Value& value)
@@ -213,7 +230,8 @@ void Recordset::setPosition(int position)
     const int key = currentKey();
     if (key != m_notifiedKey) {
         m_notifiedKey = key;
-        emit currentRowChanged();
+        if (m_listened)
+            emit currentRowChanged();
     }
 }
 
@@ -223,7 +241,8 @@ void Recordset::dropDeletedEntry()
         return;
     m_view.erase(m_view.begin() + m_position);
     m_currentDeleted = false;
-    emit rowsReset();
+    if (m_listened)
+        emit rowsReset();
 }
 
 void Recordset::completeEdit()
@@ -337,12 +356,13 @@ void Recordset::addNew()
     dropDeletedEntry();
     m_bookmarkBeforeAdd = (bof() || eof()) ? -1 : m_view[std::size_t(m_position)];
     Row row;
-    row.values.assign(m_fields.size(), Value::null());
+    row.values = m_cells.appendRow();
     row.status = RowStatus::Added;
     m_rows.push_back(std::move(row));
     m_view.push_back(int(m_rows.size()) - 1);
     m_editMode = EditMode::Adding;
-    emit rowsReset();
+    if (m_listened)
+        emit rowsReset();
     setPosition(int(m_view.size()) - 1);
 }
 
@@ -354,20 +374,33 @@ void Recordset::update()
     if (isLive()) {
         TableWriter writer(*m_liveConnection, m_fields);
         if (m_editMode == EditMode::Adding) {
-            if (const auto key = writer.insertRow(row.values)) {
+            if (const auto key = writer.insertRow(cellsOf(row))) {
                 const std::size_t field = std::size_t(writer.generatedKeyField());
                 row.values[field] = convertToFieldType(Value(std::int64_t(*key)), m_fields[field].type);
             }
             row.status = RowStatus::Unchanged;
         } else {
-            writer.updateRow(row.values, m_beforeEdit);
+            std::vector<TableWriter::FieldChange> changes;
+            for (const auto& [field, value] : m_beforeEdit)
+                changes.push_back(TableWriter::FieldChange{field, &value});
+            writer.updateRow(cellsOf(row), changes);
         }
-    } else if (m_editMode == EditMode::Editing) {
-        if (row.status == RowStatus::Unchanged && row.values != m_beforeEdit) {
-            row.original = std::move(m_beforeEdit);
+    } else if (m_editMode == EditMode::Editing
+               && (row.status == RowStatus::Unchanged || row.status == RowStatus::Modified)) {
+        // A field changed for the first time since the row was read keeps its
+        // value as read; a field changed before keeps the value it had then.
+        for (auto& [field, value] : m_beforeEdit) {
+            if (!(row.values[std::size_t(field)] == value) && originalOf(row, field) == nullptr) {
+                m_originals.push_back(Original{field, row.originals, std::move(value)});
+                row.originals = int(m_originals.size()) - 1;
+            }
+        }
+        // Every value kept above differs from its row's value; only a row
+        // changed before can have come back to what was read.
+        if (row.status == RowStatus::Unchanged ? row.originals >= 0 : differsFromOriginal(row)) {
             row.status = RowStatus::Modified;
-        } else if (row.status == RowStatus::Modified && row.values == row.original) {
-            row.original.clear();
+        } else {
+            row.originals = -1; // every change was undone: the row is as read
             row.status = RowStatus::Unchanged;
         }
     }
@@ -375,18 +408,54 @@ void Recordset::update()
     m_beforeEdit.clear();
 }
 
+const Value* Recordset::beforeEdit(int field) const
+{
+    for (const auto& [edited, value] : m_beforeEdit) {
+        if (edited == field)
+            return &value;
+    }
+    return nullptr;
+}
+
+void Recordset::undoEdit(Row& row)
+{
+    for (auto& [field, value] : m_beforeEdit)
+        row.values[std::size_t(field)] = std::move(value);
+    m_beforeEdit.clear();
+}
+
+const Value* Recordset::originalOf(const Row& row, int field) const
+{
+    for (int i = row.originals; i >= 0; i = m_originals[std::size_t(i)].next) {
+        if (m_originals[std::size_t(i)].field == field)
+            return &m_originals[std::size_t(i)].value;
+    }
+    return nullptr;
+}
+
+bool Recordset::differsFromOriginal(const Row& row) const
+{
+    for (int i = row.originals; i >= 0; i = m_originals[std::size_t(i)].next) {
+        const Original& original = m_originals[std::size_t(i)];
+        if (!(row.values[std::size_t(original.field)] == original.value))
+            return true;
+    }
+    return false;
+}
+
 void Recordset::cancelUpdate()
 {
     if (m_editMode == EditMode::Editing) {
-        m_rows[std::size_t(currentRowIndex())].values = m_beforeEdit;
+        undoEdit(m_rows[std::size_t(currentRowIndex())]);
         m_editMode = EditMode::None;
-        m_beforeEdit.clear();
-        emit rowValuesChanged(m_position + 1);
+        if (m_listened)
+            emit rowValuesChanged(m_position + 1);
         return;
     } else if (m_editMode == EditMode::Adding) {
         m_rows[std::size_t(currentRowIndex())].gone = true;
         m_view.erase(m_view.begin() + m_position);
-        emit rowsReset();
+        if (m_listened)
+            emit rowsReset();
         const int before = viewIndexOf(m_bookmarkBeforeAdd);
         m_editMode = EditMode::None;
         setPosition(before >= 0 ? before : int(m_view.size()));
@@ -400,11 +469,11 @@ void Recordset::deleteRecord()
     const int index = currentRowIndex();
     Row& row = m_rows[std::size_t(index)];
     if (m_editMode == EditMode::Editing)
-        row.values = m_beforeEdit;
+        undoEdit(row);
     if (m_editMode == EditMode::Adding) {
         row.gone = true; // never written anywhere
     } else if (isLive()) {
-        TableWriter(*m_liveConnection, m_fields).deleteRow(row.values);
+        TableWriter(*m_liveConnection, m_fields).deleteRow(cellsOf(row));
         row.gone = true;
     } else if (row.status == RowStatus::Added) {
         row.gone = true;
@@ -433,9 +502,14 @@ bool Recordset::isDirty() const
     });
 }
 
-const std::vector<Value>& Recordset::keyImage(const Row& row) const
+std::span<const Value> Recordset::imageAsRead(const Row& row)
 {
-    return row.original.empty() ? row.values : row.original;
+    if (row.originals < 0)
+        return cellsOf(row);
+    m_imageScratch.assign(row.values, row.values + m_fields.size());
+    for (int i = row.originals; i >= 0; i = m_originals[std::size_t(i)].next)
+        m_imageScratch[std::size_t(m_originals[std::size_t(i)].field)] = m_originals[std::size_t(i)].value;
+    return m_imageScratch;
 }
 
 void Recordset::updateBatch(Connection& connection)
@@ -463,11 +537,16 @@ void Recordset::updateBatch(Connection& connection)
     {
         TransactionGuard transaction(connection);
         for (std::size_t i : deleted)
-            writer.deleteRow(keyImage(m_rows[i]));
-        for (std::size_t i : modified)
-            writer.updateRow(m_rows[i].values, m_rows[i].original);
+            writer.deleteRow(imageAsRead(m_rows[i]));
+        std::vector<TableWriter::FieldChange> changes; // reused for each row
+        for (std::size_t i : modified) {
+            changes.clear();
+            for (int c = m_rows[i].originals; c >= 0; c = m_originals[std::size_t(c)].next)
+                changes.push_back(TableWriter::FieldChange{m_originals[std::size_t(c)].field, &m_originals[std::size_t(c)].value});
+            writer.updateRow(cellsOf(m_rows[i]), changes);
+        }
         for (std::size_t i : added) {
-            if (const auto key = writer.insertRow(m_rows[i].values))
+            if (const auto key = writer.insertRow(cellsOf(m_rows[i])))
                 generatedKeys.emplace_back(i, *key);
         }
         transaction.commit();
@@ -478,12 +557,15 @@ void Recordset::updateBatch(Connection& connection)
         const std::size_t field = std::size_t(writer.generatedKeyField());
         m_rows[row].values[field] = convertToFieldType(Value(key), m_fields[field].type);
     }
-    for (std::size_t i : deleted)
+    for (std::size_t i : deleted) {
         m_rows[i].gone = true;
+        m_rows[i].originals = -1;
+    }
     for (std::size_t i : modified) {
         m_rows[i].status = RowStatus::Unchanged;
-        m_rows[i].original.clear();
+        m_rows[i].originals = -1;
     }
+    m_originals.clear(); // only rows just written held values as read
     for (std::size_t i : added)
         m_rows[i].status = RowStatus::Unchanged;
 }
@@ -495,16 +577,17 @@ void Recordset::rebuildView()
     m_view.clear();
     for (int i = 0; i < int(m_rows.size()); ++i) {
         const Row& row = m_rows[std::size_t(i)];
-        if (!row.gone && row.status != RowStatus::Deleted && m_filter.matches(row.values))
+        if (!row.gone && row.status != RowStatus::Deleted && m_filter.matches(cellsOf(row)))
             m_view.push_back(i);
     }
     if (!m_sort.isEmpty()) {
         std::stable_sort(m_view.begin(), m_view.end(), [this](int a, int b) {
-            return m_sort.compare(m_rows[std::size_t(a)].values, m_rows[std::size_t(b)].values) < 0;
+            return m_sort.compare(cellsOf(m_rows[std::size_t(a)]), cellsOf(m_rows[std::size_t(b)])) < 0;
         });
     }
     m_currentDeleted = false;
-    emit rowsReset();
+    if (m_listened)
+        emit rowsReset();
 }
 
 void Recordset::setFilter(const QString& criteria)
@@ -549,7 +632,7 @@ bool Recordset::find(const RecordFilter& criteria)
     completeEdit();
     dropDeletedEntry();
     for (int i = std::max(m_position, 0); i < int(m_view.size()); ++i) {
-        if (resolved.matches(m_rows[std::size_t(m_view[std::size_t(i)])].values)) {
+        if (resolved.matches(cellsOf(m_rows[std::size_t(m_view[std::size_t(i)])]))) {
             setPosition(i);
             return true;
         }
@@ -563,6 +646,10 @@ std::unique_ptr<Recordset> Recordset::clone()
     completeEdit();
     auto copy = std::make_unique<Recordset>(ConstructionTag(), m_fields);
     copy->m_rows = m_rows;
+    copy->m_cells = m_cells;
+    for (std::size_t i = 0; i < copy->m_rows.size(); ++i)
+        copy->m_rows[i].values = copy->m_cells.row(i);
+    copy->m_originals = m_originals;
     copy->m_liveConnection = m_liveConnection;
     copy->rebuildView();
     copy->setPosition(0);

@@ -3,6 +3,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/FieldDefinition.h"
 #include "platform/db/RecordFilter.h"
+#include "platform/db/RowCells.h"
 #include "platform/db/SortOrder.h"
 #include "platform/value/Value.h"
 
@@ -10,7 +11,10 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace platform::db {
@@ -145,6 +149,8 @@ public:
     std::unique_ptr<Recordset> clone();
 
 signals:
+    // Sent only once something is connected to the recordset: batch loops
+    // move and write hundreds of thousands of times with no one listening.
     // The current row changed (another row, BOF or EOF).
     void currentRowChanged();
     // The rows on show changed as a whole: filter, sort, added or removed rows.
@@ -152,12 +158,24 @@ signals:
     // Values of the row at this 1-based position changed (setValue, cancelUpdate).
     void rowValuesChanged(int position);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     struct Row {
-        std::vector<Value> values;
-        std::vector<Value> original; // the row as read, while Modified (or Deleted after a change)
+        Value* values = nullptr; // fieldCount() values in m_cells
+        // While Modified (or Deleted after a change): the first of the row's
+        // entries in m_originals, the values as read of the fields changed; -1 when none.
+        int originals = -1;
         RowStatus status = RowStatus::Unchanged;
         bool gone = false; // no longer part of the recordset (written delete, dropped new row)
+    };
+    // The value as read of one changed field, chained per row through `next`.
+    // Kept apart from the rows so that a change costs no allocation per row.
+    struct Original {
+        int field;
+        int next; // the row's next entry; -1 after the last
+        Value value;
     };
 
     static std::unique_ptr<Recordset> load(Connection& connection, const QString& sql,
@@ -166,7 +184,13 @@ private:
     int requireField(const QString& name) const;
     void requireFieldIndex(int index) const;
     int currentRowIndex() const; // storage index; throws without a readable current row
-    const std::vector<Value>& keyImage(const Row& row) const;
+    // The row as it was read (its values with the changed fields as read).
+    std::span<const Value> imageAsRead(const Row& row);
+    std::span<const Value> cellsOf(const Row& row) const { return {row.values, m_fields.size()}; }
+    const Value* originalOf(const Row& row, int field) const; // null when the field is unchanged
+    bool differsFromOriginal(const Row& row) const;
+    const Value* beforeEdit(int field) const; // null when the pending edit has not set the field
+    void undoEdit(Row& row);                  // puts back the fields the pending edit set
 
     void completeEdit();     // update() when an edit is pending
     void dropDeletedEntry(); // removes a deleted current row from the view
@@ -177,17 +201,23 @@ private:
 
     std::vector<FieldDefinition> m_fields;
     QHash<QString, int> m_fieldByName; // case-folded name -> first index
+    RowCells m_cells;                  // the values of m_rows, row for row
     std::vector<Row> m_rows;           // every row ever held; the index is its bookmark
     std::vector<int> m_view;           // rows on show, in order
     int m_position = 0;                // index into m_view; -1 BOF, m_view.size() EOF
     bool m_currentDeleted = false;     // the current view entry was deleted
     EditMode m_editMode = EditMode::None;
-    std::vector<Value> m_beforeEdit;   // the current row before the pending edit
+    std::vector<std::pair<int, Value>> m_beforeEdit; // fields set by the pending edit, with their values before it
+    // Values as read of changed rows; emptied when they are written. A deque
+    // grows by small blocks from the heap, never by copying into fresh pages.
+    std::deque<Original> m_originals;
+    std::vector<Value> m_imageScratch; // reused by imageAsRead
     Bookmark m_bookmarkBeforeAdd = -1;
     RecordFilter m_filter;
     SortOrder m_sort;
     Connection* m_liveConnection = nullptr;
     int m_notifiedKey = 0; // currentKey() last reported by currentRowChanged
+    bool m_listened = false; // a signal of the recordset has (or had) a receiver
 };
 
 } // namespace platform::db

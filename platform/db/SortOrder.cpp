@@ -92,7 +92,7 @@ void SortOrder::resolveFields(const std::function<int(const QString&)>& fieldInd
     }
 }
 
-int SortOrder::compare(const std::vector<Value>& a, const std::vector<Value>& b) const
+int SortOrder::compare(std::span<const Value> a, std::span<const Value> b) const
 {
     for (const Key& key : m_keys) {
         const int order = compareValues(a[std::size_t(key.field)], b[std::size_t(key.field)]);

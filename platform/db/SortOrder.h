@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace platform::db {
@@ -28,7 +29,7 @@ public:
     // Binds field names to indexes; an unknown name throws DbError (BadCriteria).
     void resolveFields(const std::function<int(const QString&)>& fieldIndex);
     // Negative, zero or positive as row a sorts before, with or after row b.
-    int compare(const std::vector<Value>& a, const std::vector<Value>& b) const;
+    int compare(std::span<const Value> a, std::span<const Value> b) const;
 
 private:
     struct Key {

@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
+#include <QStringEncoder>
+
 #include <sqlite3.h>
 
 #include <utility>
@@ -99,17 +101,27 @@ void Statement::bind(int position, const Value& value)
         rc = sqlite3_bind_double(m_stmt, position, value.toDouble());
         break;
     case Value::Type::Date:
-    case Value::Type::String: {
-        const QString text = value.type() == Value::Type::Date ? storedDateText(value.toDateTime())
-                                                               : value.toString();
-        const QByteArray utf8 = text.toUtf8();
-        rc = sqlite3_bind_text64(m_stmt, position, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                 SQLITE_TRANSIENT, SQLITE_UTF8);
+        rc = bindText(position, storedDateText(value.toDateTime()));
         break;
-    }
+    case Value::Type::String:
+        rc = bindText(position, value.toString());
+        break;
     }
     if (rc != SQLITE_OK)
         fail();
+}
+
+int Statement::bindText(int position, QStringView text)
+{
+    // Encoded into a buffer kept between calls: binding many rows then costs
+    // no allocation per text. SQLite copies the bytes (SQLITE_TRANSIENT).
+    const qsizetype room = text.size() * 3; // UTF-8 needs at most 3 bytes per UTF-16 unit
+    if (m_textScratch.size() < room)
+        m_textScratch.resize(room);
+    char* const begin = m_textScratch.data(); // never null, so an empty text binds as '', not NULL
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    const char* end = encoder.appendToBuffer(begin, text);
+    return sqlite3_bind_text64(m_stmt, position, begin, sqlite3_uint64(end - begin), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 void Statement::bindAll(const std::vector<Value>& values)
@@ -144,6 +156,11 @@ int Statement::run(const std::vector<Value>& params)
 {
     reset();
     bindAll(params);
+    return runBound();
+}
+
+int Statement::runBound()
+{
     while (step()) {
     }
     return int(sqlite3_changes64(sqlite3_db_handle(m_stmt)));

@@ -3,6 +3,7 @@
 #include "platform/db/FieldType.h"
 #include "platform/value/Value.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -38,6 +39,9 @@ public:
     void reset();
     // Resets, binds `params`, runs to the end and returns the rows changed.
     int run(const std::vector<Value>& params);
+    // Runs to the end with the values bound since the last reset and returns
+    // the rows changed: for callers that bind each parameter themselves.
+    int runBound();
 
     int columnCount() const;
     QString columnName(int column) const;
@@ -53,9 +57,11 @@ public:
 
 private:
     [[noreturn]] void fail() const;
+    int bindText(int position, QStringView text); // the SQLite result code
 
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
+    QByteArray m_textScratch; // UTF-8 of a text being bound; SQLite copies it
 };
 
 } // namespace platform::db

@@ -28,6 +28,7 @@ TableWriter::TableWriter(Connection& connection, const std::vector<FieldDefiniti
 
     const Catalog catalog(connection);
     QSet<QString> seen;
+    m_columnOfField.assign(fields.size(), -1);
     for (int i = 0; i < int(fields.size()); ++i) {
         const FieldDefinition& field = fields[std::size_t(i)];
         if (field.baseTable.isEmpty())
@@ -38,6 +39,7 @@ TableWriter::TableWriter(Connection& connection, const std::vector<FieldDefiniti
         if (seen.contains(folded))
             continue;
         seen.insert(folded);
+        m_columnOfField[std::size_t(i)] = int(m_columns.size());
         m_columns.push_back(Column{i, field.baseColumn});
     }
 
@@ -84,17 +86,23 @@ QString TableWriter::keyCondition() const
     return parts.join(QStringLiteral(" AND "));
 }
 
-void TableWriter::appendKeyValues(std::vector<Value>& params, const std::vector<Value>& values) const
+int TableWriter::bindKey(Statement& statement, int position, std::span<const Value> values) const
 {
     for (const Column& column : m_key)
-        params.push_back(values[std::size_t(column.field)]);
+        statement.bind(position++, values[std::size_t(column.field)]);
+    return position;
 }
 
 Statement& TableWriter::insertStatement(const std::vector<int>& columns)
 {
+    // Rows of a batch mostly share one shape: the last statement is tried first.
+    if (m_lastInsert != nullptr && m_lastInsert->first == columns)
+        return m_lastInsert->second;
     auto found = m_inserts.find(columns);
-    if (found != m_inserts.end())
+    if (found != m_inserts.end()) {
+        m_lastInsert = &*found;
         return found->second;
+    }
     QStringList names;
     QStringList marks;
     for (int column : columns) {
@@ -105,72 +113,90 @@ Statement& TableWriter::insertStatement(const std::vector<int>& columns)
         ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(m_table))
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
               .arg(quoteIdentifier(m_table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    return m_inserts.emplace(columns, Statement(m_connection, sql)).first->second;
+    m_lastInsert = &*m_inserts.emplace(columns, Statement(m_connection, sql)).first;
+    return m_lastInsert->second;
 }
 
 Statement& TableWriter::updateStatement(const std::vector<int>& columns)
 {
+    if (m_lastUpdate != nullptr && m_lastUpdate->first == columns)
+        return m_lastUpdate->second;
     auto found = m_updates.find(columns);
-    if (found != m_updates.end())
+    if (found != m_updates.end()) {
+        m_lastUpdate = &*found;
         return found->second;
+    }
     QStringList assignments;
     for (int column : columns)
         assignments << quoteIdentifier(m_columns[std::size_t(column)].name) + QStringLiteral(" = ?");
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                             .arg(quoteIdentifier(m_table), assignments.join(QStringLiteral(", ")), keyCondition());
-    return m_updates.emplace(columns, Statement(m_connection, sql)).first->second;
+    m_lastUpdate = &*m_updates.emplace(columns, Statement(m_connection, sql)).first;
+    return m_lastUpdate->second;
 }
 
-std::optional<std::int64_t> TableWriter::insertRow(const std::vector<Value>& values)
+// The rows' values are bound where they stand: no copy of a value per row.
+
+std::optional<std::int64_t> TableWriter::insertRow(std::span<const Value> values)
 {
     m_columnScratch.clear();
-    m_paramScratch.clear();
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        const Value& value = values[std::size_t(m_columns[i].field)];
-        if (value.isEmptyOrNull())
-            continue;
-        m_columnScratch.push_back(int(i));
-        m_paramScratch.push_back(value);
+        if (!values[std::size_t(m_columns[i].field)].isEmptyOrNull())
+            m_columnScratch.push_back(int(i));
     }
-    insertStatement(m_columnScratch).run(m_paramScratch);
+    Statement& statement = insertStatement(m_columnScratch);
+    statement.reset();
+    int position = 1;
+    for (int column : m_columnScratch)
+        statement.bind(position++, values[std::size_t(m_columns[std::size_t(column)].field)]);
+    statement.runBound();
     if (m_generatedKeyField >= 0 && values[std::size_t(m_generatedKeyField)].isEmptyOrNull())
         return m_connection.lastInsertRowId();
     return std::nullopt;
 }
 
-void TableWriter::updateRow(const std::vector<Value>& values, const std::vector<Value>& before)
+void TableWriter::updateRow(std::span<const Value> values, const std::vector<FieldChange>& changes)
 {
     m_columnScratch.clear();
-    m_paramScratch.clear();
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        const std::size_t field = std::size_t(m_columns[i].field);
-        if (values[field] == before[field])
-            continue;
-        m_columnScratch.push_back(int(i));
-        m_paramScratch.push_back(values[field]);
+    for (const FieldChange& change : changes) {
+        const int column = m_columnOfField[std::size_t(change.field)];
+        if (column >= 0 && !(values[std::size_t(change.field)] == *change.asRead))
+            m_columnScratch.push_back(column);
     }
     if (m_columnScratch.empty())
         return;
     requireKey();
-    appendKeyValues(m_paramScratch, before);
+    std::sort(m_columnScratch.begin(), m_columnScratch.end()); // one statement per set of columns
     Statement& statement = updateStatement(m_columnScratch);
-    if (statement.run(m_paramScratch) == 0) {
+    statement.reset();
+    int position = 1;
+    for (int column : m_columnScratch)
+        statement.bind(position++, values[std::size_t(m_columns[std::size_t(column)].field)]);
+    for (const Column& key : m_key) {
+        const Value* asRead = &values[std::size_t(key.field)];
+        for (const FieldChange& change : changes) {
+            if (change.field == key.field)
+                asRead = change.asRead;
+        }
+        statement.bind(position++, *asRead);
+    }
+    if (statement.runBound() == 0) {
         throw DbError(QStringLiteral("The row of table \"%1\" to update was not found; it was changed or deleted meanwhile")
                           .arg(m_table),
                       DbError::Conflict, statement.sql());
     }
 }
 
-void TableWriter::deleteRow(const std::vector<Value>& values)
+void TableWriter::deleteRow(std::span<const Value> values)
 {
     requireKey();
     if (!m_delete) {
         m_delete.emplace(m_connection,
                          QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteIdentifier(m_table), keyCondition()));
     }
-    m_paramScratch.clear();
-    appendKeyValues(m_paramScratch, values);
-    if (m_delete->run(m_paramScratch) == 0) {
+    m_delete->reset();
+    bindKey(*m_delete, 1, values);
+    if (m_delete->runBound() == 0) {
         throw DbError(QStringLiteral("The row of table \"%1\" to delete was not found; it was changed or deleted meanwhile")
                           .arg(m_table),
                       DbError::Conflict, m_delete->sql());

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace platform::db {
@@ -30,12 +32,20 @@ public:
     // Inserts the non-Null values, so that column defaults apply to the rest.
     // Returns the key the database chose when the table's key is an INTEGER
     // PRIMARY KEY that the row leaves Null.
-    std::optional<std::int64_t> insertRow(const std::vector<Value>& values);
-    // Writes the columns whose value differs from `before`, finding the row by
-    // the key in `before`. Throws DbError (Conflict) when no row has that key.
-    void updateRow(const std::vector<Value>& values, const std::vector<Value>& before);
+    std::optional<std::int64_t> insertRow(std::span<const Value> values);
+    // A field set since the row was read, with its value as read.
+    struct FieldChange {
+        int field;
+        const Value* asRead;
+    };
+    // Writes the changed fields whose value differs from the value as read,
+    // finding the row by its key as read (the key fields not among `changes`
+    // are as read in `values`). Only the changed fields are looked at: a wide
+    // row with one change costs one comparison. Throws DbError (Conflict)
+    // when no row has that key.
+    void updateRow(std::span<const Value> values, const std::vector<FieldChange>& changes);
     // Deletes the row with the key in `values`; DbError (Conflict) when none has it.
-    void deleteRow(const std::vector<Value>& values);
+    void deleteRow(std::span<const Value> values);
 
     // The field that receives a key returned by insertRow; -1 when none.
     int generatedKeyField() const { return m_generatedKeyField; }
@@ -48,7 +58,8 @@ private:
 
     void requireKey() const;
     QString keyCondition() const;
-    void appendKeyValues(std::vector<Value>& params, const std::vector<Value>& values) const;
+    // Binds the key columns of `values` from `position` on; returns the next position.
+    int bindKey(Statement& statement, int position, std::span<const Value> values) const;
     // Statements by the columns they write (positions in m_columns), built once.
     Statement& insertStatement(const std::vector<int>& columns);
     Statement& updateStatement(const std::vector<int>& columns);
@@ -56,14 +67,17 @@ private:
     Connection& m_connection;
     QString m_table;
     std::vector<Column> m_columns; // one field per base column
+    std::vector<int> m_columnOfField; // position in m_columns by field; -1 when the field is not written
     std::vector<Column> m_key;     // primary-key columns in key order
     QString m_missingKeyColumn;    // a key column the recordset lacks, if any
     int m_generatedKeyField = -1;
     std::map<std::vector<int>, Statement> m_inserts;
     std::map<std::vector<int>, Statement> m_updates;
+    using StatementEntry = std::pair<const std::vector<int>, Statement>;
+    StatementEntry* m_lastInsert = nullptr; // the statements used last (map nodes stay in place)
+    StatementEntry* m_lastUpdate = nullptr;
     std::optional<Statement> m_delete;
     std::vector<int> m_columnScratch; // reused per row to avoid allocations
-    std::vector<Value> m_paramScratch;
 };
 
 } // namespace platform::db

@@ -177,6 +177,75 @@ TEST_F(RecordsetBatchTest, FindsRowsByTheirKeyAsReadWhenTheKeyChanged)
     }));
 }
 
+// A row edited several times before the batch is still found by its key as
+// first read, writes what differs from that reading, and counts as unchanged
+// once every change is undone, whatever the edits in between.
+TEST_F(RecordsetBatchTest, EditsOverSeveralVisitsCompareWithTheRowAsFirstRead)
+{
+    Connection other;
+    other.open(db.path());
+    other.execute(QStringLiteral("UPDATE Lea SET Note = 'theirs' WHERE Name = 'birch'"));
+
+    rs->setValue(QStringLiteral("District_ID"), Value(15)); // Alder 1/10 -> 1/15
+    rs->moveNext();
+    rs->setValue(QStringLiteral("Amount"), Value(7.0)); // birch
+    rs->moveFirst();
+    rs->setValue(QStringLiteral("District_ID"), Value(16)); // Alder -> 1/16, still found as 1/10
+    rs->setValue(QStringLiteral("Name"), Value("Aspen"));
+    rs->cancelUpdate(); // drops only this visit's edit: Alder stays 1/15
+    rs->setValue(QStringLiteral("Note"), Value("kept"));
+    rs->moveNext();
+    rs->setValue(QStringLiteral("Amount"), Value(2.5)); // birch back to what was read
+    rs->update();
+    EXPECT_EQ(rs->rowStatus(), RowStatus::Unchanged);
+    rs->moveFirst();
+    EXPECT_EQ(rs->value(QStringLiteral("Name")), Value("Alder"));
+    EXPECT_EQ(rs->rowStatus(), RowStatus::Modified);
+
+    rs->updateBatch(db.connection);
+    EXPECT_EQ(storedRows(db.path()), QStringList({
+        QStringLiteral("1/15/Alder/1.5/kept"),
+        QStringLiteral("1/20/birch/2.5/theirs"),
+        QStringLiteral("2/10/Cedar//"),
+        QStringLiteral("2/20/dogwood/4.5/fourth"),
+    }));
+    EXPECT_FALSE(rs->isDirty());
+}
+
+// Rows are stored in blocks of whole rows: a recordset of many rows, read,
+// added to, cloned, sorted and written, keeps every row's values apart.
+TEST_F(RecordsetBatchTest, ManyRowsKeepTheirValuesAcrossStorageBlocks)
+{
+    constexpr int Read = 700;
+    constexpr int Added = 300;
+    db.connection.execute(QStringLiteral(
+        "CREATE TABLE Many (Id INTEGER PRIMARY KEY, Label TEXT COLLATE NOCASE, Amount DOUBLE)"));
+    db.connection.execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+        " INSERT INTO Many SELECT i, 'row ' || i, i * 1.5 FROM n"), {Value(Read)});
+    auto many = db.connection.query(QStringLiteral("SELECT * FROM Many ORDER BY Id"));
+    for (many->moveFirst(); !many->eof(); many->moveNext())
+        many->setValue(QStringLiteral("Amount"), Value(many->value(QStringLiteral("Id")).toDouble() * 2));
+    for (int i = Read + 1; i <= Read + Added; ++i) {
+        many->addNew();
+        many->setValue(QStringLiteral("Id"), Value(i));
+        many->setValue(QStringLiteral("Label"), Value(QStringLiteral("row %1").arg(i)));
+        many->setValue(QStringLiteral("Amount"), Value(i * 2.0));
+    }
+    auto copy = many->clone();
+    copy->setSort(QStringLiteral("Id DESC"));
+    EXPECT_EQ(copy->recordCount(), Read + Added);
+    for (int i = Read + Added; i >= 1; --i, copy->moveNext()) {
+        ASSERT_EQ(copy->value(QStringLiteral("Id")), Value(i));
+        ASSERT_EQ(copy->value(QStringLiteral("Label")), Value(QStringLiteral("row %1").arg(i)));
+        ASSERT_EQ(copy->value(QStringLiteral("Amount")), Value(i * 2.0));
+    }
+
+    many->updateBatch(db.connection);
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Many WHERE Amount = Id * 2 AND Label = 'row ' || Id")),
+              Value(Read + Added));
+}
+
 TEST_F(RecordsetBatchTest, RowGoneMeanwhileIsAConflictNotASilentSkip)
 {
     Connection other;
