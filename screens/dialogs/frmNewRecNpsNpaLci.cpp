@@ -195,6 +195,8 @@ void frmNewRecNpsNpaLci::buildControls()
 
     cmdAddNew = new QPushButton(QStringLiteral("&Add Record"), this);
     cmdAddNew->setObjectName(QStringLiteral("cmdAddNew"));
+    // Enter moves between the boxes; it must never add the record on the way.
+    cmdAddNew->setAutoDefault(false);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
