@@ -23,6 +23,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 
 #include <utility>
@@ -302,7 +303,7 @@ void frmNewRec::dcoRES_COUNTY_ID_Change()
     const auto step = [](const std::function<void()>& work) {
         try {
             work();
-        } catch (...) {
+        } catch (const std::exception&) {
         }
     };
     const core::clsGlobalParam& context = core::gGlobalParam;
