@@ -359,11 +359,10 @@ void frmNewRec::dcoRES_SCHOOL_DISTRICT_ID_Change()
     }
 }
 
-bool frmNewRec::isOwnDistrict(qint32 form) const
+bool frmNewRec::isOwnDistrict() const
 {
     // The residence is compared by ids: the chosen district, and its county
-    // as its list row gives it (else the county list's value; ROC/P lists
-    // name no county).
+    // as its list row gives it, else the county list's value.
     const core::clsGlobalParam& context = core::gGlobalParam;
     if (dcoRES_SCHOOL_DISTRICT_ID->currentIndex() < 0)
         return false;
@@ -374,8 +373,6 @@ bool frmNewRec::isOwnDistrict(qint32 form) const
         const int column = districts->fieldIndex(QStringLiteral("county_id"));
         return wholeNumber(districts->valueAt(dcoRES_SCHOOL_DISTRICT_ID->currentIndex() + 1, column)) == context.CountyID;
     }
-    if (isRocpForm(form))
-        return true;
     return wholeNumber(dcoRES_COUNTY_ID->boundValue()) == context.CountyID;
 }
 
@@ -389,7 +386,9 @@ QString frmNewRec::failedCheck(qint32 form) const
         return QStringLiteral("Please select a SELPA AU");
     if (transferPage && dcoRES_SCHOOL_DISTRICT_ID->text().trimmed().isEmpty())
         return QStringLiteral("Please select a SELPA district");
-    if (!isOneOf(form, {88, 89, 45, 29, 30, 514, 102, 515}) && isOwnDistrict(form)) {
+    // The ROC/P screens choose a member district, not a residence: the LEA's
+    // own district is a member like any other (form 95 presets it).
+    if (!isOneOf(form, {88, 89, 45, 29, 30, 514, 102, 515, 94, 95, 96}) && isOwnDistrict()) {
         return QStringLiteral("The residence school district cannot be the same as the school district attendance. "
                               "Please select a different district of residence");
     }

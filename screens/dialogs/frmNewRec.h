@@ -70,7 +70,7 @@ private:
     void dcoRES_SCHOOL_DISTRICT_ID_Change();
     // The first failing check's message; empty when every check passes.
     QString failedCheck(qint32 form) const;
-    bool isOwnDistrict(qint32 form) const;
+    bool isOwnDistrict() const;
     bool recordExists(qint32 form) const;
     void storeResults(qint32 form);
     void hideSchoolRow();

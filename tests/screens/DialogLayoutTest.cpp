@@ -31,8 +31,9 @@ protected:
             }
         }
         for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-            if (button->isVisible())
+            if (button->isVisible()) {
                 EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            }
         }
         for (const QComboBox* list : dialog.findChildren<QComboBox*>()) {
             if (!list->isVisible())

@@ -254,15 +254,29 @@ TEST_F(NewRecordDialog, RocpScreensPresetTheRocpAndAskForItsMembers)
     auto schools = opened();
     EXPECT_TRUE(schools->dcoSCHOOL->isVisible());
     EXPECT_EQ(schools->Label3->text(), "Small High School");
+    // A member district is no residence: the LEA's own district is a member like any other.
     tests::choose(schools->dcoRES_SCHOOL_DISTRICT_ID, "Alder Creek Elementary School District");
     EXPECT_EQ(tests::entriesOf(schools->dcoSCHOOL), QStringList({"Pinecrest Elementary"}));
     prompter.expect(PromptKind::Message);
     schools->cmdAddNew->click();
-    EXPECT_EQ(prompter.prompts().back().text, SameDistrictText);
-    tests::choose(schools->dcoRES_SCHOOL_DISTRICT_ID, "Quarry Hill Unified School District");
-    prompter.expect(PromptKind::Message);
-    schools->cmdAddNew->click();
     EXPECT_EQ(prompter.prompts().back().text, "Please select a small high school");
+    tests::choose(schools->dcoSCHOOL, "Pinecrest Elementary");
+    schools->cmdAddNew->click();
+    EXPECT_EQ(schools->result(), QDialog::Accepted);
+    EXPECT_EQ(core::gNewRecResCountyID, 69510);
+    EXPECT_EQ(core::gNewRecResDistrictID, 61010);
+    EXPECT_EQ(core::gNewRecResSchoolID, 5130101);
+
+    // Form 95 for a district: its own membership, preset and locked, can be added.
+    core::gGlobalParam.FormNo = 95;
+    execute("UPDATE KIV_LEAS SET Rocp_Small = 1 WHERE SCHOOL_ID = 5130101");
+    auto own = opened();
+    EXPECT_EQ(own->dcoRES_SCHOOL_DISTRICT_ID->text(), "Alder Creek Elementary School District");
+    EXPECT_FALSE(own->dcoRES_SCHOOL_DISTRICT_ID->isEnabled());
+    tests::choose(own->dcoSCHOOL, "Pinecrest Elementary");
+    own->cmdAddNew->click();
+    EXPECT_EQ(own->result(), QDialog::Accepted);
+    EXPECT_EQ(core::gNewRecResDistrictID, 61010);
 }
 
 TEST_F(NewRecordDialog, RocpScreenWithoutARocpAsksForOne)
