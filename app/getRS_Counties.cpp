@@ -147,12 +147,6 @@ const QString HashedValueColumn = hashedPart(QStringLiteral("d.SCHOOL_DISTRICT_I
 
 } // namespace
 
-QString hashedValueOf(qint32 districtId, qint32 schoolId)
-{
-    const auto part = [](qint32 id) { return (id >= 0 ? QStringLiteral(" ") : QString()) + QString::number(id); };
-    return part(districtId) + QLatin1Char(':') + part(schoolId);
-}
-
 std::unique_ptr<platform::db::Recordset> getRS_Counties()
 {
     return runList(QStringLiteral("getRS_Counties"), [] {

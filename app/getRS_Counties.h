@@ -89,8 +89,4 @@ std::unique_ptr<platform::db::Recordset> getRS_DistrictsForROCP(const platform::
 std::unique_ptr<platform::db::Recordset> getRS_SchoolForROCP(
     const platform::Value& district, const platform::Value& rocp, qint32 formNo);
 
-// The key text of a SELPA list entry: the district id and the school id, each
-// with a leading blank when not negative, joined by a colon (" 12345: 0").
-QString hashedValueOf(qint32 districtId, qint32 schoolId);
-
 } // namespace app::modMain

@@ -251,10 +251,4 @@ TEST_F(LeaListQueries, AListThatCannotBeReadGoesToTheErrorHandler)
     EXPECT_EQ(errors.reports()[0].procedure, "getRS_CountiesForTax");
 }
 
-TEST(SelpaKeyText, EachPartHasTheLeadingBlankOfANonNegativeNumber)
-{
-    EXPECT_EQ(hashedValueOf(12345, 0), " 12345: 0");
-    EXPECT_EQ(hashedValueOf(-7, 42), "-7: 42");
-}
-
 } // namespace
