@@ -149,7 +149,9 @@ frmNewRec::frmNewRec(QWidget* parent)
     setTabOrder(cmdCancel, dcoSCHOOL);
     setTabOrder(dcoSCHOOL, Combo1);
 
-    connect(dcoRES_COUNTY_ID, &DataCombo::textChanged, this, [this] { dcoRES_COUNTY_ID_Change(); });
+    connect(dcoRES_COUNTY_ID, &DataCombo::textChanged, this, [this] {
+        platform::errors::guardSlot(Module, QStringLiteral("dcoRES_COUNTY_ID_Change"), [this] { dcoRES_COUNTY_ID_Change(); });
+    });
     connect(dcoRES_SCHOOL_DISTRICT_ID, &DataCombo::textChanged, this, [this] {
         platform::errors::guardSlot(Module, QStringLiteral("dcoRES_SCHOOL_DISTRICT_ID_Change"),
             [this] { dcoRES_SCHOOL_DISTRICT_ID_Change(); });
