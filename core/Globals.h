@@ -69,6 +69,54 @@ inline qint16 gQuestionsCancelled = 0;
 inline qint32 gResCountyID = 0;
 inline qint32 gResSchoolDistrictID = 0;
 
+// The new-record dialogs. The calling screen sets gNewRecTableName to its
+// table before it shows a dialog and clears it afterwards; it clears the
+// results it reads before the dialog and creates a record only when they are
+// above 0 after it.
+inline QString gNewRecTableName;
+inline qint32 gNewRecResCountyID = 0;
+inline qint32 gNewRecResDistrictID = 0;
+inline qint32 gNewRecResSchoolID = 0;
+// The SELPA district and the SELPA administrative unit chosen for the infant
+// funding screen, each as district id and school id; the add-school dialog
+// leaves its school in gNewRecSelpaAUSchoolID.
+inline qint32 gNewRecSelpaDistID = 0;
+inline qint32 gNewRecSelpaDistSchoolID = 0;
+inline qint32 gNewRecSelpaAUID = 0;
+inline qint32 gNewRecSelpaAUSchoolID = 0;
+
+// The tax type of the property tax screen: 0 county office taxes, 1 district taxes.
+inline qint16 gTaxType = 0;
+// The page of the infant funding screen asking for a new record (1 allocation,
+// 2 transfer; 0 between pages) and the transfer direction of its transfer
+// page (1 in, 2 out).
+inline qint16 gInfantFundingTab = 0;
+inline qint16 gInfantTransferType = 0;
+// The record type of the block-grant screen's rows: 1, 11 or 2.
+inline qint16 gBlockGrantType = 0;
+// The kind of necessary small school for the add-school dialog: 1 elementary,
+// 2 high, 3 new continuation high.
+inline qint16 gAddSchoolType = 0;
+
+// The provider of a cost-pool record and its licensed institution, exchanged
+// between the cost pool screen and the provider dialog. gNpsNpaType: 0
+// nonpublic school, 1 nonpublic agency.
+inline qint16 gNpsNpaType = 0;
+inline QString gNpsNpaName;
+inline QString gNpsNpaCode;
+inline QString gNpsNpaAddress;
+inline QString gNpsNpaCity;
+inline QString gNpsNpaState;
+inline QString gNpsNpaZip;
+inline bool gNpsNpaUserAdded = false;
+inline QString gLciName;
+inline QString gLciLicenseNumber;
+inline QString gLciAddress;
+inline QString gLciCity;
+inline QString gLciState;
+inline QString gLciZip;
+inline bool gLciUserAdded = false;
+
 // Printing of the property tax screen: "Form" and -1 while its own print
 // command runs, otherwise the empty text and 0.
 inline QString gPrintOrigin;
