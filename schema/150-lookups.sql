@@ -4,7 +4,8 @@
 -- reference-table file; the provider dialog adds user-added rows only.
 
 -- Nonpublic schools. NpsCode is the certification code; the same code may
--- stand under several names. UserAdded is -1 on a row a user added, 0 on the
+-- stand under several names, so code and name are the key (the key Get Latest
+-- merges the directory's rows by; the provider dialog refuses a pair again). UserAdded is -1 on a row a user added, 0 on the
 -- directory's own rows.
 CREATE TABLE KivNps (
     NpsCode                     TEXT(20) COLLATE NOCASE,
@@ -13,17 +14,17 @@ CREATE TABLE KivNps (
     NpsCity                     TEXT(20) COLLATE NOCASE,
     NpsState                    TEXT(2) COLLATE NOCASE,
     NpsZip                      TEXT(10) COLLATE NOCASE,
-    UserAdded                   BOOLEAN DEFAULT 0
+    UserAdded                   BOOLEAN DEFAULT 0,
+    PRIMARY KEY (NpsCode, NpsName)
 );
-CREATE INDEX KivNps_Code ON KivNps (NpsCode);
 
 -- Nonpublic agencies (no address).
 CREATE TABLE KivNpa (
     NpaCode                     TEXT(20) COLLATE NOCASE,
     NpaName                     TEXT(85) COLLATE NOCASE,
-    UserAdded                   BOOLEAN DEFAULT 0
+    UserAdded                   BOOLEAN DEFAULT 0,
+    PRIMARY KEY (NpaCode, NpaName)
 );
-CREATE INDEX KivNpa_Code ON KivNpa (NpaCode);
 
 -- Licensed children's institutions, by state license number.
 CREATE TABLE KivLci (
@@ -33,9 +34,9 @@ CREATE TABLE KivLci (
     LciCity                     TEXT(20) COLLATE NOCASE,
     LciState                    TEXT(2) COLLATE NOCASE,
     LciZip                      TEXT(10) COLLATE NOCASE,
-    UserAdded                   BOOLEAN DEFAULT 0
+    UserAdded                   BOOLEAN DEFAULT 0,
+    PRIMARY KEY (LciLicenseNumber, LciName)
 );
-CREATE INDEX KivLci_License ON KivLci (LciLicenseNumber);
 
 -- The county offices whose taxes a county office disburses at P-1 and P-2
 -- (taxcoe: county_id the disbursing county, loc_county_id the receiving one)
@@ -72,3 +73,6 @@ CREATE TABLE taxsd (
     SCHOOL_DISTRICT_NAME        TEXT(100) COLLATE NOCASE,
     PRIMARY KEY (county_id, loc_county_id, SCHOOL_DISTRICT_ID)
 );
+
+-- Provider directories and tax row sources are refreshed by Get Latest.
+INSERT INTO REFERENCE_TABLES (TABLE_NAME) VALUES ('KivNps'), ('KivNpa'), ('KivLci'), ('taxcoe'), ('taxcoe1'), ('taxsd2'), ('taxsd');

@@ -291,7 +291,8 @@ TEST_F(ReferenceRefresh, OnlyTheTablesTheSchemaListsAreReferenceTables)
     platform::db::Connection connection;
     connection.open(installation.databasePath());
     const QStringList tables = app::referenceTables(connection);
-    for (const char* table : {"KIV_LEAS", "OZR_MULV_FORMS", "PY_CORRECTION_REASON", "Param", "LeaSelpaParams"})
+    for (const char* table : {"KIV_LEAS", "OZR_MULV_FORMS", "PY_CORRECTION_REASON", "Param", "LeaSelpaParams", "KivNps",
+             "KivNpa", "KivLci", "taxcoe", "taxcoe1", "taxsd2", "taxsd"})
         EXPECT_TRUE(tables.contains(table, Qt::CaseInsensitive)) << table;
     for (const char* table :
         {"CONTACTS", "ComponentConfiguration", "ComponentType", "ReportPeriod", "LEA_FORMS_STATUS", "ATT_SD", "NSS",
@@ -301,27 +302,27 @@ TEST_F(ReferenceRefresh, OnlyTheTablesTheSchemaListsAreReferenceTables)
 
 TEST_F(ReferenceRefresh, ASectionOfAnotherTableIsRefusedAndTheOthersImported)
 {
-    // A provider table that a later schema file adds to the list is refreshed like the others.
-    execute("CREATE TABLE KivNps (NPS_ID INTEGER NOT NULL PRIMARY KEY, NPS_NAME TEXT(60) COLLATE NOCASE)");
-    execute("INSERT INTO REFERENCE_TABLES (TABLE_NAME) VALUES ('KivNps')");
+    // A code table that a later schema file adds to the list is refreshed like the others.
+    execute("CREATE TABLE KivCodes (NPS_ID INTEGER NOT NULL PRIMARY KEY, NPS_NAME TEXT(60) COLLATE NOCASE)");
+    execute("INSERT INTO REFERENCE_TABLES (TABLE_NAME) VALUES ('KivCodes')");
     const QStringList contacts = dump("CONTACTS");
     const QStringList period = dump("ReportPeriod");
     const QString path = writeFile({
         "KIV_LEAS,", leaRow("2017,51,61010,0", "Alder Creek Union School District"), "",
         "CONTACTS,", "CONTACTS,1,Dana Whitfield,2,51,10512,0,1,2,x@example.org,2017", "",
         "ReportPeriod,", "ReportPeriod,3", "",
-        "KivNps,", "KivNps,7,Harbor Light Academy", "",
+        "KivCodes,", "KivCodes,7,Harbor Light Academy", "",
         "End,"});
     EXPECT_EQ(run(path), QStringList{"Import process completed with errors. Click OK to see the Status Report."});
     EXPECT_EQ(districtName(51, 61010), "Alder Creek Union School District");
-    EXPECT_EQ(scalar("SELECT NPS_NAME FROM KivNps WHERE NPS_ID = 7").toString(), "Harbor Light Academy");
+    EXPECT_EQ(scalar("SELECT NPS_NAME FROM KivCodes WHERE NPS_ID = 7").toString(), "Harbor Light Academy");
     EXPECT_EQ(dump("CONTACTS"), contacts);
     EXPECT_EQ(dump("ReportPeriod"), period);
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].endsWith("\n\nKIV_LEAS Imported Successfully\n"
                                     "CONTACTS  : TableName Not Available for Get Latest. Section refused\n"
                                     "ReportPeriod  : TableName Not Available for Get Latest. Section refused\n"
-                                    "KivNps Imported Successfully\n\nOperation Completed with errors."))
+                                    "KivCodes Imported Successfully\n\nOperation Completed with errors."))
         << reports[0].toStdString();
 }
 
