@@ -1,0 +1,10 @@
+#pragma once
+
+namespace screens {
+
+// Installs the catalogue of every built screen and report (ScreenCatalogue.cpp)
+// as the one the main window opens screens from and the report table makes
+// reports from. Called once at start-up, before the first screen or report.
+void installScreenCatalogue();
+
+} // namespace screens
