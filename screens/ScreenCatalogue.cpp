@@ -31,6 +31,11 @@ constexpr std::array Catalogue{
 
 } // namespace
 
+std::span<const app::ScreenCatalogueLine> screenCatalogue()
+{
+    return Catalogue;
+}
+
 void installScreenCatalogue()
 {
     app::installScreenCatalogue(Catalogue);
