@@ -139,8 +139,8 @@ protected:
     // nothing was printed.
     QString print(entry::EntryForm& screen);
 
-    // The column of the selected LEA's row in the selected screen's table in
-    // the working period; Null when there is no such row.
+    // The column of the selected LEA's row in the table named by the selected
+    // form code, in the working period; Null when there is no such row.
     platform::Value storedValue(const QString& column);
     // A column of the selected LEA's status row of a form in the working period.
     platform::Value statusValue(qint32 formNo, const QString& column);
