@@ -1,17 +1,14 @@
 #include "app/GetReport.h"
 
+#include "app/ScreenCatalogue.h"
 #include "platform/errors/Trap.h"
 #include "platform/report/Report.h"
-#include "screens/district/ATT_SD/rptATT_SD.h"
-#include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 
 #include <array>
 
 namespace app::modMain {
 
 namespace {
-
-using ReportFactory = std::unique_ptr<platform::report::Report> (*)();
 
 // What a report does when it is created.
 enum class Initialize {
@@ -21,59 +18,58 @@ enum class Initialize {
     Own,       // the handler of the report's own subsystem
 };
 
-// One row of the report table: the key, the designer it names, what it does
-// when created, and the function that makes it (none while the designer is
-// not built).
+// One row of the report table: the key, the designer it names and what it
+// does when created. The report itself is made by the screen catalogue's line
+// of the key (none while the designer is not built).
 struct ReportEntry {
     const char* key;
     const char* designer;
     Initialize initialize;
-    ReportFactory create;
 };
 
 constexpr std::array<ReportEntry, 42> ReportTable{{
-    {"ATTCS", "rptAttCs", Initialize::Landscape, nullptr},
-    {"ATTCSTRACK", "rptAttCsTrack", Initialize::Landscape, nullptr},
-    {"ATTCSADAALLOCATION", "rptAttCsADAAllocation", Initialize::Landscape, nullptr},
-    {"ATTCSACD", "rptAttCsACD", Initialize::Landscape, nullptr},
-    {"ATTCSACDTRACK", "rptAttCsACDTrack", Initialize::Landscape, nullptr},
-    {"ATTCSFUNDADA", "rptAttCsFundADA", Initialize::Landscape, nullptr},
-    {"ATTCSFUNDADATRACK", "rptAttCsFundADATrack", Initialize::Landscape, nullptr},
-    {"ATTCSFUNDADAALLOCATION", "rptAttCsFundADAAllocation", Initialize::Landscape, nullptr},
-    {"ATTCOECS", "rptAttCoeCs", Initialize::Nothing, nullptr},
-    {"ATTCOECSTRACK", "rptAttCoeCsTrack", Initialize::Nothing, nullptr},
-    {"CS_BA", "rptCS_BA", Initialize::Landscape, nullptr},
-    {"CHARTERTOLVERNDATAADJ", "rptCharterTOLVERNDataAdj", Initialize::None, nullptr},
-    {"CHARTERTOLVERNDATAAUDITADJ", "rptCharterTOLVERNDataAuditAdj", Initialize::None, nullptr},
-    {"CHARTERPHYSICALLOCATION", "rptCharterPhysicalLocation", Initialize::None, nullptr},
-    {"CHARTERSTATUS", "rptCharterStatus", Initialize::None, nullptr},
-    {"AICF", "rptAICF", Initialize::None, nullptr},
-    {"MIGRANTCERT", "", Initialize::None, nullptr}, // the migrant certification screen has no report
-    {"ATT_SD", "rptATT_SD", Initialize::Landscape, &screens::district::createRptATT_SD},
-    {"ATT_SD_SUPP", "rptATT_SD_SUPP", Initialize::Landscape, nullptr},
-    {"ATT_SD_BS", "rptATT_SD_BS", Initialize::Landscape, nullptr},
-    {"ATT_SD_BAOE", "rptATT_SD_BAOE", Initialize::Landscape, nullptr},
-    {"BRL_SD_CSP_NEW", "rptBRL_SD_CSP_NEW", Initialize::None, &screens::district::createRptBRL_SD_CSP_NEW},
-    {"NSS", "rptNSS", Initialize::Landscape, nullptr},
-    {"SDTOLVERNDATAAUDITADJ", "rptSDTOLVERNDataAuditAdj", Initialize::None, nullptr},
-    {"ATTCOE", "rptAttCoe", Initialize::Landscape, nullptr},
-    {"SELPAADAALLOC", "rptSelpaADAAlloc", Initialize::None, nullptr},
-    {"SPEDTAXALLOC", "rptSpEdTaxAlloc", Initialize::None, nullptr},
-    {"ATTCOEDISTFUNDADA", "rptAttCoeDistFundADA", Initialize::Landscape, nullptr},
-    {"COUNTYTOLVERNDATAADJ", "rptCountyTOLVERNDataAdj", Initialize::None, nullptr},
-    {"COUNTYTOLVERNDATAAUDITADJ", "rptCountyTOLVERNDataAuditAdj", Initialize::None, nullptr},
-    {"FOSTERYOUTHNSHS", "rptFosterYouthNSHS", Initialize::Landscape, nullptr},
-    {"INFANTFUNDINGALLOCATION", "rptInfantFundingAllocation", Initialize::None, nullptr},
-    {"INFANTFUNDINGBP", "rptInfantFundingAllocation", Initialize::None, nullptr},
-    {"INFANTFUNDINGALLOCATIONDATA", "rptInfantFundingAllocationData", Initialize::None, nullptr},
-    {"INFANTFUNDINGTRANSFER", "rptInfantFundingTransfer", Initialize::None, nullptr},
-    {"INFANTFUNDINGJUSTIFICATION", "rptInfantFundingJustification", Initialize::None, nullptr},
-    {"SECOSTPOOL", "rptSeCostPool", Initialize::None, nullptr},
-    {"SELPAMENTALHEALTH", "rptSelpaMentalHealth", Initialize::None, nullptr},
-    {"TAXMISC", "rptTaxMisc", Initialize::None, nullptr},
-    {"TAX", "rptTax", Initialize::None, nullptr},
-    {"RPTCERTPAGE", "rptCertPage", Initialize::Own, nullptr},
-    {"MULVLEANOTES", "rptMulvLeaNotes", Initialize::Own, nullptr},
+    {"ATTCS", "rptAttCs", Initialize::Landscape},
+    {"ATTCSTRACK", "rptAttCsTrack", Initialize::Landscape},
+    {"ATTCSADAALLOCATION", "rptAttCsADAAllocation", Initialize::Landscape},
+    {"ATTCSACD", "rptAttCsACD", Initialize::Landscape},
+    {"ATTCSACDTRACK", "rptAttCsACDTrack", Initialize::Landscape},
+    {"ATTCSFUNDADA", "rptAttCsFundADA", Initialize::Landscape},
+    {"ATTCSFUNDADATRACK", "rptAttCsFundADATrack", Initialize::Landscape},
+    {"ATTCSFUNDADAALLOCATION", "rptAttCsFundADAAllocation", Initialize::Landscape},
+    {"ATTCOECS", "rptAttCoeCs", Initialize::Nothing},
+    {"ATTCOECSTRACK", "rptAttCoeCsTrack", Initialize::Nothing},
+    {"CS_BA", "rptCS_BA", Initialize::Landscape},
+    {"CHARTERTOLVERNDATAADJ", "rptCharterTOLVERNDataAdj", Initialize::None},
+    {"CHARTERTOLVERNDATAAUDITADJ", "rptCharterTOLVERNDataAuditAdj", Initialize::None},
+    {"CHARTERPHYSICALLOCATION", "rptCharterPhysicalLocation", Initialize::None},
+    {"CHARTERSTATUS", "rptCharterStatus", Initialize::None},
+    {"AICF", "rptAICF", Initialize::None},
+    {"MIGRANTCERT", "", Initialize::None}, // the migrant certification screen has no report
+    {"ATT_SD", "rptATT_SD", Initialize::Landscape},
+    {"ATT_SD_SUPP", "rptATT_SD_SUPP", Initialize::Landscape},
+    {"ATT_SD_BS", "rptATT_SD_BS", Initialize::Landscape},
+    {"ATT_SD_BAOE", "rptATT_SD_BAOE", Initialize::Landscape},
+    {"BRL_SD_CSP_NEW", "rptBRL_SD_CSP_NEW", Initialize::None},
+    {"NSS", "rptNSS", Initialize::Landscape},
+    {"SDTOLVERNDATAAUDITADJ", "rptSDTOLVERNDataAuditAdj", Initialize::None},
+    {"ATTCOE", "rptAttCoe", Initialize::Landscape},
+    {"SELPAADAALLOC", "rptSelpaADAAlloc", Initialize::None},
+    {"SPEDTAXALLOC", "rptSpEdTaxAlloc", Initialize::None},
+    {"ATTCOEDISTFUNDADA", "rptAttCoeDistFundADA", Initialize::Landscape},
+    {"COUNTYTOLVERNDATAADJ", "rptCountyTOLVERNDataAdj", Initialize::None},
+    {"COUNTYTOLVERNDATAAUDITADJ", "rptCountyTOLVERNDataAuditAdj", Initialize::None},
+    {"FOSTERYOUTHNSHS", "rptFosterYouthNSHS", Initialize::Landscape},
+    {"INFANTFUNDINGALLOCATION", "rptInfantFundingAllocation", Initialize::None},
+    {"INFANTFUNDINGBP", "rptInfantFundingAllocation", Initialize::None},
+    {"INFANTFUNDINGALLOCATIONDATA", "rptInfantFundingAllocationData", Initialize::None},
+    {"INFANTFUNDINGTRANSFER", "rptInfantFundingTransfer", Initialize::None},
+    {"INFANTFUNDINGJUSTIFICATION", "rptInfantFundingJustification", Initialize::None},
+    {"SECOSTPOOL", "rptSeCostPool", Initialize::None},
+    {"SELPAMENTALHEALTH", "rptSelpaMentalHealth", Initialize::None},
+    {"TAXMISC", "rptTaxMisc", Initialize::None},
+    {"TAX", "rptTax", Initialize::None},
+    {"RPTCERTPAGE", "rptCertPage", Initialize::Own},
+    {"MULVLEANOTES", "rptMulvLeaNotes", Initialize::Own},
 }};
 
 const ReportEntry* entryOf(const QString& key)
@@ -91,12 +87,13 @@ const ReportEntry* entryOf(const QString& key)
 std::unique_ptr<platform::report::Report> GetReport(const QString& key)
 {
     const ReportEntry* entry = entryOf(key);
-    if (!entry || !entry->create)
+    const ScreenCatalogueLine* line = entry ? screenCatalogueLine(QLatin1String(entry->key)) : nullptr;
+    if (!line || !line->report)
         return nullptr;
     std::unique_ptr<platform::report::Report> report;
     platform::errors::trap(QStringLiteral("modMain"), QStringLiteral("GetReport"),
-        [&report, entry] {
-            report = entry->create();
+        [&report, entry, line] {
+            report = line->report();
             if (entry->initialize == Initialize::Landscape)
                 report->setOrientation(2);
         });

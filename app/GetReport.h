@@ -14,7 +14,8 @@ namespace app::modMain {
 // with the 42 keys of the report table (form codes, the charter track and
 // allocation tables, the infant funding layouts, "RPTCERTPAGE" and
 // "MULVLEANOTES"). A key in no row, "MIGRANTCERT" (a screen without a report)
-// and a key whose report is not part of this build give none; that is not an
+// and a key whose report is not part of this build (no report in its line of
+// the screen catalogue, app/ScreenCatalogue.h) give none; that is not an
 // error. Each call gives a new object, owned by the caller. A failure while
 // the report is made goes to the central error handler (module "modMain",
 // procedure "GetReport") and gives none.

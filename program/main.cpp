@@ -1,5 +1,6 @@
 #include "app/modMain.h"
 #include "core/Utilities.h"
+#include "screens/ScreenCatalogue.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Ventrasol");
+    screens::installScreenCatalogue();
     switch (app::modMain::Main()) {
     case app::modMain::StartOutcome::AlreadyRunning:
         return 0;

@@ -1,16 +1,14 @@
 #include "app/mainwindow/EntryScreenRegistry.h"
 
+#include "app/ScreenCatalogue.h"
+
 #include <QDialog>
 
 namespace app {
 
 EntryScreenRegistry& EntryScreenRegistry::instance()
 {
-    static EntryScreenRegistry registry = [] {
-        EntryScreenRegistry built;
-        registerBuiltEntryScreens(built);
-        return built;
-    }();
+    static EntryScreenRegistry registry;
     return registry;
 }
 
@@ -26,7 +24,13 @@ void EntryScreenRegistry::remove(const QString& formCode)
 
 EntryScreenFactory EntryScreenRegistry::find(const QString& formCode) const
 {
-    return m_factories.value(formCode.toUpper());
+    const auto added = m_factories.constFind(formCode.toUpper());
+    if (added != m_factories.constEnd())
+        return *added;
+    const ScreenCatalogueLine* line = screenCatalogueLine(formCode);
+    if (!line || !line->window)
+        return {};
+    return line->window;
 }
 
 } // namespace app

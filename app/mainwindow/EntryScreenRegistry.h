@@ -18,17 +18,18 @@ namespace app {
 using EntryScreenFactory = std::function<std::unique_ptr<QDialog>(QWidget* parent)>;
 
 // The entry screens the main window can open, by form code (compared in
-// upper case). A code without a screen opens nothing: the main window says
-// that the screen is "currently under process". Screens are added in one
-// place, registerBuiltEntryScreens (BuiltEntryScreens.cpp), which runs before
-// the first lookup. Use from the user-interface thread only.
+// upper case): the windows of the installed screen catalogue
+// (app/ScreenCatalogue.h), unless a screen was added here in their place. A
+// code without a screen opens nothing: the main window says that the screen
+// is "currently under process". Use from the user-interface thread only.
 class EntryScreenRegistry {
 public:
-    // The program's registry, holding the built screens.
+    // The program's registry.
     static EntryScreenRegistry& instance();
 
-    // Adds a screen or replaces the one registered for the code.
+    // Adds a screen in place of the catalogue's for the code, or replaces the one added before.
     void add(const QString& formCode, EntryScreenFactory factory);
+    // Removes the screen added for the code: the catalogue's opens again.
     void remove(const QString& formCode);
     // The factory of the code; an empty function when there is none.
     EntryScreenFactory find(const QString& formCode) const;
@@ -36,9 +37,5 @@ public:
 private:
     QHash<QString, EntryScreenFactory> m_factories;
 };
-
-// Registers every entry screen that is built. Called once, by the first
-// EntryScreenRegistry::instance().
-void registerBuiltEntryScreens(EntryScreenRegistry& registry);
 
 } // namespace app

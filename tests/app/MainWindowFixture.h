@@ -15,33 +15,14 @@
 
 namespace tests {
 
-// A demo installation started to its logon screen, with helpers to log on
-// as a demo contact and to work the main window's two grids with the mouse.
+// A demo installation started to its logon screen, with helpers to work the
+// main window's two grids with the mouse.
 class MainWindowFixture : public ProgramFixture {
 protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
         startToLogon();
-    }
-
-    // Logs on as the contact and returns the main window that opened.
-    app::frmMain& logOnAs(const QString& contact)
-    {
-        if (!visibleWindow<app::frmLogon>() && app::frmMain::instance()) {
-            core::gLogOut = QStringLiteral("LogOut");
-            app::frmMain::instance()->close();
-            flushDeletedWindows();
-        }
-        app::frmLogon* logon = visibleWindow<app::frmLogon>();
-        EXPECT_NE(logon, nullptr);
-        const int entry = logon->dcmUser->findText(contact);
-        EXPECT_GE(entry, 0) << contact.toStdString();
-        logon->dcmUser->setCurrentIndex(entry);
-        logon->cmdLogon->click();
-        app::frmMain* main = app::frmMain::instance();
-        EXPECT_NE(main, nullptr);
-        return *main;
     }
 
     app::frmMain& main() { return *app::frmMain::instance(); }

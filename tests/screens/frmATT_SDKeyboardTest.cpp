@@ -9,7 +9,7 @@
 #include "entry/FieldGridControl.h"
 #include "platform/ui/Beep.h"
 #include "tests/screens/ScreenDriver.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -48,16 +48,24 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
-class frmATT_SDKeyboardTest : public tests::ScreenFixture {
+class frmATT_SDKeyboardTest : public tests::ProgramFixture {
+public:
+    static constexpr qint32 County = 51;
+    static constexpr qint32 District = 61040;
+    static constexpr qint32 Year = 2017;
+
 protected:
-    std::unique_ptr<frmATT_SD> openScreen()
+    // The district's contact works on Quarry Hill Unified's attendance at P-2.
+    void SetUp() override
     {
-        auto screen = frmATT_SD::open();
-        if (screen) {
-            EXPECT_TRUE(tests::showActive(*screen));
-        }
-        return screen;
+        ProgramFixture::SetUp();
+        logOnAs(QStringLiteral("Marcus Ocampo"));
+        setPeriod(2, QStringLiteral("2"));
+        selectScreen(QStringLiteral("ATT_SD"), {County, District, 0});
     }
+
+    // Opens the screen as the main window does and brings it to the front.
+    std::unique_ptr<frmATT_SD> openScreen() { return ProgramFixture::openScreen<frmATT_SD>(); }
 
     static GTMaskNum* focusedBox() { return qobject_cast<GTMaskNum*>(QApplication::focusWidget()); }
 
@@ -150,9 +158,9 @@ void PrintTo(const ShortcutCase& c, std::ostream* out) { *out << c.name; }
 
 class frmATT_SDShortcutTest : public frmATT_SDKeyboardTest, public ::testing::WithParamInterface<ShortcutCase> {
 public:
-    using ScreenFixture::prompter;
-    using ScreenFixture::statusValue;
-    using ScreenFixture::storedValue;
+    using ProgramFixture::prompter;
+    using ProgramFixture::statusValue;
+    using ProgramFixture::storedValue;
 };
 
 TEST_P(frmATT_SDShortcutTest, RunsItsCommandAndLeavesTheBoxAsItWas)

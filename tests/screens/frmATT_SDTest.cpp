@@ -16,7 +16,7 @@
 #include "platform/settings/Settings.h"
 #include "printing/PrintForm.h"
 #include "tests/screens/ScreenDriver.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/app/ProgramFixture.h"
 #include "tests/support/PdfText.h"
 
 #include <QDesktopServices>
@@ -43,17 +43,24 @@ using tests::typeInto;
 
 const QString AppTitle = QStringLiteral("TQ Gatherix");
 
-class frmATT_SDTest : public tests::ScreenFixture {
+class frmATT_SDTest : public tests::ProgramFixture {
+public:
+    static constexpr qint32 County = 51;
+    static constexpr qint32 District = 61040;
+    static constexpr qint32 Year = 2017;
+
 protected:
-    // Opens the screen as the main window does and brings it to the front.
-    std::unique_ptr<frmATT_SD> openScreen()
+    // The district's contact works on Quarry Hill Unified's attendance at P-2.
+    void SetUp() override
     {
-        auto screen = frmATT_SD::open();
-        if (screen) {
-            EXPECT_TRUE(tests::showActive(*screen));
-        }
-        return screen;
+        ProgramFixture::SetUp();
+        logOnAs(QStringLiteral("Marcus Ocampo"));
+        setPeriod(2, QStringLiteral("2"));
+        selectScreen(QStringLiteral("ATT_SD"), {County, District, 0});
     }
+
+    // Opens the screen as the main window does and brings it to the front.
+    std::unique_ptr<frmATT_SD> openScreen() { return ProgramFixture::openScreen<frmATT_SD>(); }
 
     // The text a prompt showed, by its position.
     QString promptText(size_t index) const
@@ -188,8 +195,7 @@ TEST_F(frmATT_SDTest, PrintsOnlySavedDataAndThenLinesA1ToC12)
 {
     const QString pdf = tests::reportSampleFolder() + QStringLiteral("/frmATT_SD-print.pdf");
     QFile::remove(pdf);
-    const printing::modMain::ReportWindow previous = printing::modMain::setReportWindow(
-        [&pdf](platform::report::Report& report) { EXPECT_TRUE(report.exportPdf(pdf)); });
+    printToPdf(pdf);
     auto screen = openScreen();
     ASSERT_TRUE(screen);
 
@@ -217,9 +223,10 @@ TEST_F(frmATT_SDTest, PrintsOnlySavedDataAndThenLinesA1ToC12)
 
     screen->cmdCancel->click();
     screen->mnuFile_Print->trigger();
-    printing::modMain::setReportWindow(previous);
     const QString text = tests::pdfText(pdf);
-    QStringList expected{QStringLiteral("Attendance School District"), QStringLiteral("County: Marrowmere"),
+    // The title is the form's as the forms catalogue gives it.
+    QStringList expected{QStringLiteral("School District Report of Average Daily Attendance"),
+        QStringLiteral("County: Marrowmere"),
         QStringLiteral("Fiscal Year: 2017-18"), QStringLiteral("District: Quarry Hill Unified School District"),
         QStringLiteral("P-2"), QStringLiteral("CDS CODE 51 61040"),
         QStringLiteral("Certificate Number: %1")
@@ -256,7 +263,9 @@ TEST_F(frmATT_SDTest, ClosingAsksToSaveOnlyWhenSomethingChanged)
     EXPECT_EQ(prompter.prompts()[0].title, u"Save Data?");
     EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Question);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ATT_SD")).toLong(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM LEA_FORMS_STATUS WHERE FORM_NO = 21")).toLong(), 0);
+    // The screen's status row, listed by the main window, shows no save.
+    EXPECT_TRUE(statusValue(21, QStringLiteral("LAST_MODIFIED_DATE")).isNull());
+    EXPECT_EQ(statusValue(21, QStringLiteral("NUM_RECORD")).toLong(), 0);
 
     // Changed, Yes: saved and calculated, then closed.
     screen = openScreen();
@@ -281,7 +290,7 @@ TEST_F(frmATT_SDTest, DeleteEmptiesTheScreenItsStatusRowItsNoteAndTheSmallSchool
     execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (?, ?, 0, ?, 2, 'ATT_SD', 'a note')"),
         {County, District, Year});
     execute(
-        QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, "
+        QStringLiteral("INSERT OR REPLACE INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, "
                        "FISCAL_YEAR, CERTIFICATE_NUMBER, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE) "
                        "VALUES (115, ?, ?, 0, 2, ?, 77, 2, 3, '2017-10-01T10:00:00')"),
         {County, District, Year});
@@ -366,7 +375,7 @@ namespace {
 
 // The necessary small school screen of the district: one school's row with
 // every field it has at 1, and its status row certified and checked.
-void addCertifiedSmallSchool(tests::ScreenFixture& fixture, qint32 period)
+void addCertifiedSmallSchool(frmATT_SDTest& fixture, qint32 period)
 {
     QStringList columns;
     QStringList values;
@@ -380,23 +389,23 @@ void addCertifiedSmallSchool(tests::ScreenFixture& fixture, qint32 period)
         QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, %1) "
                        "VALUES (?, ?, ?, ?, 7001, %2)")
             .arg(columns.join(u','), values.join(u',')),
-        {tests::ScreenFixture::Year, period, tests::ScreenFixture::County, tests::ScreenFixture::District});
+        {frmATT_SDTest::Year, period, frmATT_SDTest::County, frmATT_SDTest::District});
     fixture.execute(
-        QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+        QStringLiteral("INSERT OR REPLACE INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
                        "PERIOD_ID, FISCAL_YEAR, NUM_RECORD, CERTIFICATE_NUMBER, NUM_ERROR, NUM_WARNING, "
                        "LAST_EDIT_CHECK_DATE) VALUES (115, ?, ?, 0, ?, ?, 1, 77, 2, 3, '2017-10-01T10:00:00')"),
-        {tests::ScreenFixture::County, tests::ScreenFixture::District, period, tests::ScreenFixture::Year});
+        {frmATT_SDTest::County, frmATT_SDTest::District, period, frmATT_SDTest::Year});
 }
 
 // A saved district row of a period with 1 in every extended-year span.
-void addSavedAttendance(tests::ScreenFixture& fixture, qint32 period)
+void addSavedAttendance(frmATT_SDTest& fixture, qint32 period)
 {
     fixture.execute(
         QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
                        "ExtYearSpEd_GradesTKTO3, ExtYearSpEd_Grades4TO6, ExtYearSpEd_Grades7TO8, "
                        "ExtYearSpEd_Grades9TO12, GainLoss_RegularADA_GradesTKTO3) "
                        "VALUES (?, ?, ?, ?, 0, 1, 1, 1, 1, -4.5)"),
-        {tests::ScreenFixture::Year, period, tests::ScreenFixture::County, tests::ScreenFixture::District});
+        {frmATT_SDTest::Year, period, frmATT_SDTest::County, frmATT_SDTest::District});
 }
 
 } // namespace
@@ -667,6 +676,7 @@ TEST_F(frmATT_SDTest, AFailedSaveWritesNothingKeepsTheTypedValuesAndSaysSo)
     auto screen = openScreen();
     ASSERT_TRUE(screen);
     typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("5"));
+    const QStringList statusBefore = dump(QStringLiteral("LEA_FORMS_STATUS"));
     errors.expect(ErrorAction::Ignore);
     prompter.expect(PromptKind::Message);
     screen->cmdEditCheck->click();
@@ -678,7 +688,7 @@ TEST_F(frmATT_SDTest, AFailedSaveWritesNothingKeepsTheTypedValuesAndSaysSo)
     EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Warning);
     EXPECT_TRUE(screen->isDirty());
     EXPECT_EQ(shownValue(*screen, QStringLiteral("RegularADA_Grades4TO6")), 5.0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM LEA_FORMS_STATUS")).toLong(), 0);
+    EXPECT_EQ(dump(QStringLiteral("LEA_FORMS_STATUS")), statusBefore);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Error_Log")).toLong(), 0);
 
     // Cancel drops the row the failed save began: the pages are cleared, and
