@@ -2,6 +2,7 @@
 
 #include "platform/errors/Trap.h"
 #include "platform/report/Report.h"
+#include "printing/CertificationLayouts.h"
 #include "screens/district/ATT_SD/rptATT_SD.h"
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 
@@ -72,8 +73,8 @@ constexpr std::array<ReportEntry, 42> ReportTable{{
     {"SELPAMENTALHEALTH", "rptSelpaMentalHealth", Initialize::None, nullptr},
     {"TAXMISC", "rptTaxMisc", Initialize::None, nullptr},
     {"TAX", "rptTax", Initialize::None, nullptr},
-    {"RPTCERTPAGE", "rptCertPage", Initialize::Own, nullptr},
-    {"MULVLEANOTES", "rptMulvLeaNotes", Initialize::Own, nullptr},
+    {"RPTCERTPAGE", "rptCertPage", Initialize::Own, &printing::createRptCertPage},
+    {"MULVLEANOTES", "rptMulvLeaNotes", Initialize::Own, &printing::createRptMulvLeaNotesCounty},
 }};
 
 const ReportEntry* entryOf(const QString& key)

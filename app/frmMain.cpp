@@ -27,6 +27,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/RecordsetGrid.h"
+#include "printing/CertificationRuns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -180,6 +181,14 @@ void frmMain::connectHandlers()
     on(menus.mnuLEA_COE_Auditor, &frmMain::mnuLEA_COE_Auditor_Click);
     on(menus.mnuSELPA, &frmMain::mnuSelpa_Click);
     on(menus.mnuNew_PrinterSetup, &frmMain::mnuNew_PrinterSetup_Click);
+    on(menus.mnuNew_Certification, &frmMain::mnuNew_Certification_Click);
+    on(menus.mnunew_BlankCert, &frmMain::mnunew_BlankCert_Click);
+    on(menus.mnu_Coe_Certification, &frmMain::mnu_Coe_Certification_Click);
+    on(menus.mnuCertCounty, &frmMain::mnuCertCounty_Click);
+    on(menus.mnuCertDistrict, &frmMain::mnuCertDistrict_Click);
+    on(menus.mnuCertCharter, &frmMain::mnuCertCharter_Click);
+    on(menus.mnuCertTax, &frmMain::mnuCertTax_Click);
+    on(menus.mnuCertSELPA, &frmMain::mnuCertSELPA_Click);
     on(menus.mnuNew_Logout, &frmMain::mnuNew_Logout_Click);
     on(menus.mnuNew_Exit, &frmMain::mnuNew_Exit_Click);
     on(menus.mnuTools_UserInfo, &frmMain::mnuTools_UserInfo_Click);
@@ -591,6 +600,19 @@ void frmMain::dgForms_Click()
 {
     guard("dgForms_Click", [this] { m_formsList->dgForms_Click(); });
 }
+
+// The certification runs trap their own errors (module "frmMain", the handler's name).
+void frmMain::mnuNew_Certification_Click() { printing::mnuNew_Certification_Click(*this); }
+void frmMain::mnunew_BlankCert_Click() { printing::mnunew_BlankCert_Click(*this); }
+void frmMain::mnu_Coe_Certification_Click() { printing::mnu_Coe_Certification_Click(*this); }
+void frmMain::mnuCertCounty_Click() { printing::printCertificationExceptions(*this, printing::ExceptionMember::County); }
+void frmMain::mnuCertDistrict_Click()
+{
+    printing::printCertificationExceptions(*this, printing::ExceptionMember::District);
+}
+void frmMain::mnuCertCharter_Click() { printing::printCertificationExceptions(*this, printing::ExceptionMember::Charter); }
+void frmMain::mnuCertTax_Click() { printing::printCertificationExceptions(*this, printing::ExceptionMember::Tax); }
+void frmMain::mnuCertSELPA_Click() { printing::printCertificationExceptions(*this, printing::ExceptionMember::Selpa); }
 
 void frmMain::mnuNew_PrinterSetup_Click()
 {
