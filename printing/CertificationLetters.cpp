@@ -125,7 +125,10 @@ void runLetters(PrintRun& run)
             if (lea.value(1).toInt() != 0)
                 line += QLatin1Char('-') + lea.value(1);
             QString formGroup = program.value(2);
-            const bool generated = certifiedStatus(*status) && PrintCertificatePage(run, formGroup);
+            // A page that fails is reported; after Ignore the LEA is logged as failed, never as generated.
+            bool generated = false;
+            platform::errors::trap(QStringLiteral("frmMain"), QStringLiteral("mnuNew_Certification_Click"),
+                [&] { generated = certifiedStatus(*status) && PrintCertificatePage(run, formGroup); });
             line += generated ? QStringLiteral(" - Certification Letter Generated")
                               : QStringLiteral(" - Print Failed due to Error(s) in Certification Process");
             block += line + CrLf;

@@ -147,6 +147,25 @@ TEST_F(CertificationRuns, CertificationLettersFollowTheStatusAndTheCertifiedExpo
     expectRunEnded();
 }
 
+TEST_F(CertificationRuns, ALetterThatFailsIsLoggedAsFailedAfterIgnore)
+{
+    countyOffice();
+    exported("ATT_SD", 61040, 0, 255, "Quarry Hill Unified School District");
+    status(21, 61040, 0, 0);
+    tick({21}, {{61040, 0}});
+    execute("DROP TABLE MULV_FORM_GROUP_CERT"); // the page's query fails
+    errors.expect(ErrorAction::Ignore);
+
+    main().mnuNew_Certification_Click();
+
+    ASSERT_EQ(errors.reports().size(), 1u);
+    EXPECT_EQ(errors.reports()[0].procedure, "mnuNew_Certification_Click");
+    EXPECT_TRUE(pdfs.isEmpty());
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_TRUE(logs[0].contains("\tLEA: 61040 - Print Failed due to Error(s) in Certification Process\r\n"));
+    expectRunEnded();
+}
+
 TEST_F(CertificationRuns, BlankCertificationPerProgramAndLeaAndWithoutAnLea)
 {
     app::frmMain& window = countyOffice();
