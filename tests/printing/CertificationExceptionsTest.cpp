@@ -131,6 +131,22 @@ TEST_F(CertificationExceptions, NoNotesInScopeShowsNoReport)
     expectRunEnded();
 }
 
+TEST_F(CertificationExceptions, ACharterSchoolsOwnReportIsHeadedByItsDirectoryRow)
+{
+    logOnInP2("Priya Raman");
+    main().menus.mnuCertCharter->trigger();
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = printedTexts()[0];
+    EXPECT_EQ(tests::firstMissingInOrder(text,
+                  {"Certification Exception Report - CHARTER", "County: Marrowmere",
+                      "District: Quarry Hill Unified School District : Quarry Hill",
+                      "CDS CODE 51 61040 5130031 0802", "61040 H-5130031 5130031", "YES", "First comment"}),
+        "");
+    // The charter school's own report shows the stored district code, without the county.
+    EXPECT_FALSE(text.contains("51 61040 H-5130031"));
+    expectRunEnded();
+}
+
 TEST_F(CertificationExceptions, EveryReportPreviewsInLandscapeAndPutsThePrinterBack)
 {
     logOnInP2("Dana Whitfield");

@@ -147,6 +147,30 @@ TEST_F(CertificationRuns, CertificationLettersFollowTheStatusAndTheCertifiedExpo
     expectRunEnded();
 }
 
+TEST_F(CertificationRuns, ACharterSchoolsLetterShowsAndLogsItsSchoolCode)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    window.mnuLEA_Charter_Click();
+    ASSERT_GE(rowOf(window.dgLEA, "SCHOOL_ID", "5130031"), 0);
+    click(window.dgLEA, rowOf(window.dgLEA, "SCHOOL_ID", "5130031"), -1);
+    ASSERT_GT(window.rsForm()->recordCount(), 0);
+    const qint32 form = window.rsForm()->value("FORM_NO").toLong();
+    const QString group = window.rsForm()->value("FORM_NAME").toString();
+    certificationText(group, 2, "County Office Letter", "Certified.");
+    exported(group.toLatin1().constData(), 61040, 5130031, 255, "Quarry Hill Unified School District",
+        "Quarry Hill Discovery Charter");
+    status(form, 61040, 5130031, 0);
+    tick({form}, {{61040, 5130031}});
+
+    window.mnuNew_Certification_Click();
+
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(tests::firstMissingInOrder(printedTexts()[0], {"CDS CODE 51 61040 5130031", "000000FF"}), "");
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_TRUE(logs[0].contains("\tLEA: 61040-5130031 - Certification Letter Generated\r\n")) << logs[0].toStdString();
+    expectRunEnded();
+}
+
 TEST_F(CertificationRuns, ALetterThatFailsIsLoggedAsFailedAfterIgnore)
 {
     countyOffice();
