@@ -7,6 +7,7 @@
 #include "app/mainwindow/ContactTools.h"
 #include "app/mainwindow/EntryScreenOpener.h"
 #include "app/mainwindow/FormsListController.h"
+#include "app/mainwindow/MenuRuns.h"
 #include "app/mainwindow/FrmMainServices.h"
 #include "app/mainwindow/GridRefresher.h"
 #include "app/mainwindow/LeaKindSwitcher.h"
@@ -180,6 +181,14 @@ void frmMain::connectHandlers()
     on(menus.mnuLEA_COE_Auditor, &frmMain::mnuLEA_COE_Auditor_Click);
     on(menus.mnuSELPA, &frmMain::mnuSelpa_Click);
     on(menus.mnuNew_PrinterSetup, &frmMain::mnuNew_PrinterSetup_Click);
+    on(menus.mnuNew_Certification, &frmMain::mnuNew_Certification_Click);
+    on(menus.mnunew_BlankCert, &frmMain::mnunew_BlankCert_Click);
+    on(menus.mnu_Coe_Certification, &frmMain::mnu_Coe_Certification_Click);
+    on(menus.mnuCertCounty, &frmMain::mnuCertCounty_Click);
+    on(menus.mnuCertDistrict, &frmMain::mnuCertDistrict_Click);
+    on(menus.mnuCertCharter, &frmMain::mnuCertCharter_Click);
+    on(menus.mnuCertTax, &frmMain::mnuCertTax_Click);
+    on(menus.mnuCertSELPA, &frmMain::mnuCertSELPA_Click);
     on(menus.mnuNew_Logout, &frmMain::mnuNew_Logout_Click);
     on(menus.mnuNew_Exit, &frmMain::mnuNew_Exit_Click);
     on(menus.mnuTools_UserInfo, &frmMain::mnuTools_UserInfo_Click);
@@ -591,6 +600,16 @@ void frmMain::dgForms_Click()
 {
     guard("dgForms_Click", [this] { m_formsList->dgForms_Click(); });
 }
+
+// The certification runs live in printing/ and trap their own errors (module "frmMain", the handler's name).
+void frmMain::mnuNew_Certification_Click() { runMenuCommand(QStringLiteral("mnuNew_Certification"), *this); }
+void frmMain::mnunew_BlankCert_Click() { runMenuCommand(QStringLiteral("mnunew_BlankCert"), *this); }
+void frmMain::mnu_Coe_Certification_Click() { runMenuCommand(QStringLiteral("mnu_Coe_Certification"), *this); }
+void frmMain::mnuCertCounty_Click() { runMenuCommand(QStringLiteral("mnuCertCounty"), *this); }
+void frmMain::mnuCertDistrict_Click() { runMenuCommand(QStringLiteral("mnuCertDistrict"), *this); }
+void frmMain::mnuCertCharter_Click() { runMenuCommand(QStringLiteral("mnuCertCharter"), *this); }
+void frmMain::mnuCertTax_Click() { runMenuCommand(QStringLiteral("mnuCertTax"), *this); }
+void frmMain::mnuCertSELPA_Click() { runMenuCommand(QStringLiteral("mnuCertSELPA"), *this); }
 
 void frmMain::mnuNew_PrinterSetup_Click()
 {

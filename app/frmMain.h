@@ -161,6 +161,14 @@ public:
     void dgForms_MouseDown(int row, int column);
     void dgForms_Click();
     void mnuNew_PrinterSetup_Click();
+    void mnuNew_Certification_Click();
+    void mnunew_BlankCert_Click();
+    void mnu_Coe_Certification_Click();
+    void mnuCertCounty_Click();
+    void mnuCertDistrict_Click();
+    void mnuCertCharter_Click();
+    void mnuCertTax_Click();
+    void mnuCertSELPA_Click();
     void mnuNew_Logout_Click();
     void mnuNew_Exit_Click();
     void mnuTools_UserInfo_Click();

@@ -356,6 +356,11 @@ void mPrintForm(core::clsGlobalParam& GParam, QString& strFormKey, bool blnAlter
     }
 }
 
+void showReportWindow(Report& report)
+{
+    reportWindow()(report);
+}
+
 ReportWindow setReportWindow(ReportWindow window)
 {
     ReportWindow previous = reportWindow();

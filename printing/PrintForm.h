@@ -36,6 +36,8 @@ void mPrintForm(core::clsGlobalParam& GParam, QString& strFormKey, bool blnAlter
 // (Report::show). Tests put a PDF file in its place. Returns the one before.
 using ReportWindow = std::function<void(platform::report::Report&)>;
 ReportWindow setReportWindow(ReportWindow window);
+// Shows a report through the window set.
+void showReportWindow(platform::report::Report& report);
 
 // The file name "Save as PDF" proposes for a form's report: the
 // installation's Export folder, then the form code, the CDS code

@@ -1,6 +1,9 @@
 #include "screens/ScreenCatalogue.h"
 
 #include "app/ScreenCatalogue.h"
+#include "app/mainwindow/MenuRuns.h"
+#include "printing/CertificationLayouts.h"
+#include "printing/CertificationRuns.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD/rptATT_SD.h"
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
@@ -27,6 +30,27 @@ std::unique_ptr<QDialog> window(QWidget* parent)
 constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATT_SD", &window<district::frmATT_SD>, &district::createRptATT_SD},
     app::ScreenCatalogueLine{"BRL_SD_CSP_NEW", nullptr, &district::createRptBRL_SD_CSP_NEW},
+    // Reports of the certification runs, made through the report table like the screens' reports.
+    app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
+    app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},
+};
+
+template <printing::ExceptionMember Member>
+void certificationExceptions(app::frmMain& window)
+{
+    printing::printCertificationExceptions(window, Member);
+}
+
+// The main window's menu commands whose runs live above it: one line per command.
+constexpr std::array MenuRuns{
+    app::MenuRunLine{"mnuNew_Certification", &printing::mnuNew_Certification_Click},
+    app::MenuRunLine{"mnunew_BlankCert", &printing::mnunew_BlankCert_Click},
+    app::MenuRunLine{"mnu_Coe_Certification", &printing::mnu_Coe_Certification_Click},
+    app::MenuRunLine{"mnuCertCounty", &certificationExceptions<printing::ExceptionMember::County>},
+    app::MenuRunLine{"mnuCertDistrict", &certificationExceptions<printing::ExceptionMember::District>},
+    app::MenuRunLine{"mnuCertCharter", &certificationExceptions<printing::ExceptionMember::Charter>},
+    app::MenuRunLine{"mnuCertTax", &certificationExceptions<printing::ExceptionMember::Tax>},
+    app::MenuRunLine{"mnuCertSELPA", &certificationExceptions<printing::ExceptionMember::Selpa>},
 };
 
 } // namespace
@@ -39,6 +63,7 @@ std::span<const app::ScreenCatalogueLine> screenCatalogue()
 void installScreenCatalogue()
 {
     app::installScreenCatalogue(Catalogue);
+    app::installMenuRuns(MenuRuns);
 }
 
 } // namespace screens

@@ -11,7 +11,8 @@ std::span<const app::ScreenCatalogueLine> screenCatalogue();
 
 // Installs the catalogue of every built screen and report (ScreenCatalogue.cpp)
 // as the one the main window opens screens from and the report table makes
-// reports from. Called once at start-up, before the first screen or report.
+// reports from, and the runs of the main window's menu commands that live
+// above it. Called once at start-up, before the first screen or report.
 void installScreenCatalogue();
 
 } // namespace screens

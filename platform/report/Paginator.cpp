@@ -87,6 +87,10 @@ public:
 
     void place(const Band& band, PageBreak pageBreak)
     {
+        // An empty band (a group footer of no height) prints nothing: it
+        // neither starts the page a break before it asked for nor breaks itself.
+        if (band.height <= 0 && band.items.empty())
+            return;
         if ((m_breakPending || breaksBefore(pageBreak)) && bodyUsed())
             nextPage();
         m_breakPending = false;

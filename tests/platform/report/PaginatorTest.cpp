@@ -298,6 +298,26 @@ TEST(PaginatorTest, PageBreakAfterAGroupStartsEachGroupOnANewPageWithoutAnEmptyL
         EXPECT_EQ(textsOf(model.pages[size_t(i)], QStringLiteral("txtCounty")), QStringList{QString::number(i + 1)});
 }
 
+// A detail that breaks after itself, followed by a group footer of no
+// height: each group on its own page, and no empty page after the last.
+TEST(PaginatorTest, EmptyFootersAfterABreakingDetailAddNoPage)
+{
+    auto rows = makeRows({QStringLiteral("County"), QStringLiteral("Amount")},
+                         {{Value(1), Value(1.0)}, {Value(2), Value(2.0)}});
+    SectionLayout detail = detailOf(300, {field(QStringLiteral("txtAmount"), {0, 0, 1000, 240}, QStringLiteral("Amount"))});
+    detail.pageBreak = PageBreak::After;
+    Report report(framedLayout({
+        {.name = QStringLiteral("Section4"), .kind = SectionKind::GroupHeader, .height = 0,
+         .groupOn = {QStringLiteral("County")}},
+        detail,
+        {.name = QStringLiteral("Section5"), .kind = SectionKind::GroupFooter, .height = 0},
+    }));
+    report.setDataSource(*rows);
+    const PageModel model = report.layoutPages();
+    ASSERT_EQ(model.pageCount(), 2);
+    EXPECT_EQ(textsOf(model.pages[1], QStringLiteral("txtAmount")).size(), 1);
+}
+
 TEST(PaginatorTest, AGrowingLabelPushesTheControlsBelowItDown)
 {
     ControlLayout caption = label(QStringLiteral("lblCaption"), {0, 0, 1200, 240},

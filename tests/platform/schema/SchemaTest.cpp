@@ -27,7 +27,8 @@ TEST_F(Schema, HasEveryTableTheProgramReads)
 {
     const Names expected{"KIV_LEAS", "ReportPeriod", "CONTACTS", "OZR_MULV_FORMS", "LEA_FORMS_STATUS",
                          "PY_CORRECTION_REASON", "ComponentType", "ComponentConfiguration", "Error_Log",
-                         "MULV_FORM_NOTES", "MulvLeaNotes", "EXPORT_FILE_INFO", "ImportContactInfo"};
+                         "MULV_FORM_NOTES", "MulvLeaNotes", "EXPORT_FILE_INFO", "ImportContactInfo",
+                         "MULV_FORM_GROUP_CERT"};
     const Names tables = db->tables();
     for (const std::string& table : expected)
         EXPECT_NE(std::find(tables.begin(), tables.end(), table), tables.end()) << table;

@@ -1,0 +1,137 @@
+#include "app/frmMain.h"
+#include "core/AppTitle.h"
+#include "core/Globals.h"
+#include "core/clsMyAdoUtils.h"
+#include "platform/db/Recordset.h"
+#include "platform/errors/Trap.h"
+#include "platform/report/GroupedRecordset.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Prompter.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/Format.h"
+#include "printing/CertificationExceptionScope.h"
+#include "printing/CertificationLayouts.h"
+#include "printing/CertificationRuns.h"
+#include "printing/CertificationTexts.h"
+#include "printing/PrintRun.h"
+
+#include <QApplication>
+
+namespace printing {
+
+namespace {
+
+using platform::Value;
+using platform::db::Recordset;
+using platform::report::Report;
+using namespace certification;
+
+struct MemberInfo {
+    const char* procedure;
+    ExceptionQuestions questions;
+    const char* heading;
+};
+
+MemberInfo infoOf(ExceptionMember member)
+{
+    switch (member) {
+    case ExceptionMember::County:
+        return {"mnuCertCounty_Click", ExceptionQuestions::County, "Certification Exception Report - COUNTY"};
+    case ExceptionMember::District:
+        return {"mnuCertDistrict_Click", ExceptionQuestions::District, "Certification Exception Report - DISTRICT"};
+    case ExceptionMember::Charter:
+        return {"mnuCertCharter_Click", ExceptionQuestions::Charter, "Certification Exception Report - CHARTER"};
+    case ExceptionMember::Selpa:
+        return {"mnuCertSELPA_Click", ExceptionQuestions::Selpa, "Certification Exception Report - SELPA"};
+    case ExceptionMember::Tax:
+        return {"mnuCertTax_Click", ExceptionQuestions::Tax, "Certification Exception Report - TAX"};
+    }
+    return {};
+}
+
+void setCaption(Report& report, const char* section, const char* control, const QString& caption)
+{
+    report.section(QLatin1String(section)).control(QLatin1String(control)).setCaption(caption);
+}
+
+QString textOf(const Value& value) { return value.isEmptyOrNull() ? QString() : value.toString(); }
+
+// The LEA labels of the page header from the heading row of the directory.
+void fillHeadingRow(Report& report, const Recordset& row)
+{
+    const Value school = row.value(QStringLiteral("school_id"));
+    setCaption(report, "Section1", "lblCountyID", platform::format(row.value(QStringLiteral("county_id")), QStringLiteral("00")));
+    setCaption(report, "Section1", "lblCountyName", QStringLiteral("County: ") + textOf(row.value(QStringLiteral("county_name"))));
+    setCaption(report, "Section1", "lblDistrictID", textOf(row.value(QStringLiteral("school_district_id"))));
+    QString schoolLabel;
+    if (core::gGlobalParam.LogonUserGroup != 5 && !school.isEmptyOrNull() && school.toLong() != 0)
+        schoolLabel = platform::format(school, QStringLiteral("0000000")) + QStringLiteral("  ")
+            + platform::format(row.value(QStringLiteral("charter_no")), QStringLiteral("0000"));
+    setCaption(report, "Section1", "lblSchoolID", schoolLabel);
+    QString district = QStringLiteral("District: ") + textOf(row.value(QStringLiteral("school_district_name")));
+    if (school.isEmptyOrNull() || school.toLong() != -1)
+        district += QStringLiteral(" : ") + textOf(row.value(QStringLiteral("school_name")));
+    setCaption(report, "Section1", "lblDistrictName", district);
+}
+
+void runExceptions(PrintRun& run, ExceptionMember member)
+{
+    app::frmMain& window = run.window();
+    const MemberInfo info = infoOf(member);
+    if (!run.printerInstalled())
+        return;
+    run.savePositions();
+    run.begin(QStringLiteral("Printing Certificate Exception Report..."));
+
+    const ExceptionScope scope = ExceptionScope::ofLogon(window.GParam);
+    const QString fiscalYear = fiscalYearLabel(window.GParam.FiscalYearText);
+    auto report = createRptMulvLeaNotes(info.questions);
+
+    const std::optional<SqlQuery> notes = notesQuery(member, scope);
+    if (!notes)
+        return; // a SELPA without members: no report and no message
+    auto rows = core::gAdoUtils->getNewRecordSet(notes->sql, notes->params);
+    if (rows->eof()) {
+        run.endWait();
+        window.EnableMouse(true);
+        QApplication::processEvents();
+        platform::ui::prompter().message(QString::fromUtf8(core::kAppTitle), QStringLiteral("No records to print"),
+            platform::ui::PromptIcon::Information);
+        return;
+    }
+    const platform::report::GroupedRecordset grouped{rows.get(),
+        {{QString(),
+            {QStringLiteral("FISCAL_YEAR"), QStringLiteral("PERIOD_ID"), QStringLiteral("COUNTY_ID"),
+                QStringLiteral("SCHOOL_DISTRICT_ID"), QStringLiteral("SCHOOL_ID"), QStringLiteral("SCHOOL_DISTRICT_NAME"),
+                QStringLiteral("SCHOOL_NAME")}}}};
+    report->setDataSource(grouped);
+    setCaption(*report, "Section1", "lblformname", QString::fromLatin1(info.heading));
+    setCaption(*report, "Section1", "lblFiscalYear", fiscalYear);
+    setCaption(*report, "Section1", "lblperiod", window.GParam.PeriodText);
+    setCaption(*report, "Sec45", "lblVersion", versionLine(window.GParam.ReportYear));
+    setCaption(*report, "Sec45", "Label4", productLine());
+    const QString separator = QStringLiteral(" \\ ");
+    report->setCaption(QStringList{QStringLiteral("Certification Exception Report"), fiscalYear,
+        window.GParam.PeriodText, QStringLiteral("County : ") + scope.countyName,
+        QStringLiteral("District : ") + scope.districtName}
+                           .join(separator));
+    report->setWidth(platform::ui::pixelsToTwips(740));
+    report->setHeight(platform::ui::pixelsToTwips(520));
+
+    const SqlQuery heading = headingQuery(member, scope);
+    auto headingRow = core::gAdoUtils->getNewRecordSet(heading.sql, heading.params);
+    if (!headingRow->eof())
+        fillHeadingRow(*report, *headingRow);
+    run.preview(*report);
+}
+
+} // namespace
+
+void printCertificationExceptions(app::frmMain& window, ExceptionMember member)
+{
+    PrintRun run(window);
+    platform::errors::guardSlot(QStringLiteral("frmMain"), QLatin1String(infoOf(member).procedure),
+        [&run, member] { runExceptions(run, member); });
+}
+
+} // namespace printing

@@ -1,0 +1,133 @@
+#include "printing/PrintRun.h"
+
+#include "app/frmMain.h"
+#include "app/modMainDialogs.h"
+#include "app/reports/PrinterSetupMessage.h"
+#include "core/AppTitle.h"
+#include "core/Globals.h"
+#include "core/Utilities.h"
+#include "platform/db/Recordset.h"
+#include "platform/report/PrinterService.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Prompter.h"
+#include "printing/PrintForm.h"
+
+#include <QApplication>
+
+namespace printing {
+
+namespace {
+
+PrintRun::PrintJob& printJob()
+{
+    static PrintRun::PrintJob job = [](platform::report::Report& report) { return report.printReport(); };
+    return job;
+}
+
+qint16 positionOf(const platform::db::Recordset* list)
+{
+    return list ? qint16(list->absolutePosition()) : qint16(-1);
+}
+
+} // namespace
+
+PrintRun::PrintRun(app::frmMain& window)
+    : m_window(window)
+    , m_started(QDateTime::currentDateTime())
+{
+}
+
+PrintRun::~PrintRun()
+{
+    try {
+        if (m_begun)
+            app::modMain::ShowWaitMsg(QString());
+        m_window.EnableMouse(true);
+        putListsBack();
+        m_window.activateWindow();
+    } catch (...) {
+        // Nothing may escape a destructor; the window is enabled above first.
+        m_window.setEnabled(true);
+    }
+}
+
+bool PrintRun::printerInstalled()
+{
+    if (platform::report::Report::anyPrinterInstalled())
+        return true;
+    platform::ui::prompter().message(
+        QString::fromUtf8(core::kAppTitle), app::printerSetupMessage(), platform::ui::PromptIcon::Information);
+    m_window.activateWindow();
+    return false;
+}
+
+void PrintRun::savePositions()
+{
+    core::gSavedFormPosition = positionOf(m_window.rsForm());
+    core::gSavedLEAPosition = positionOf(m_window.rsDist());
+    m_positionsSaved = true;
+}
+
+void PrintRun::begin(const QString& waitText)
+{
+    m_begun = true;
+    m_window.EnableMouse(false);
+    app::modMain::ShowWaitMsg(waitText);
+}
+
+void PrintRun::wait(const QString& waitText)
+{
+    if (m_begun)
+        app::modMain::ShowWaitMsg(waitText);
+}
+
+void PrintRun::endWait()
+{
+    if (m_begun)
+        app::modMain::ShowWaitMsg(QString());
+}
+
+bool PrintRun::print(platform::report::Report& report)
+{
+    QApplication::processEvents();
+    return printJob()(report);
+}
+
+void PrintRun::preview(platform::report::Report& report)
+{
+    platform::report::PrinterService& printer = platform::report::printerService();
+    const int kept = printer.orientation();
+    printer.setOrientation(2);
+    endWait();
+    struct PutBack {
+        platform::report::PrinterService& printer;
+        int orientation;
+        ~PutBack() { printer.setOrientation(orientation); }
+    } putBack{printer, kept};
+    modMain::showReportWindow(report);
+}
+
+void PrintRun::showLog(const QString& text)
+{
+    endWait();
+    core::Utilities::TransferStatus(text);
+}
+
+PrintRun::PrintJob PrintRun::setPrintJob(PrintJob job)
+{
+    PrintJob previous = printJob();
+    printJob() = job ? std::move(job) : [](platform::report::Report& report) { return report.printReport(); };
+    return previous;
+}
+
+void PrintRun::putListsBack()
+{
+    if (!m_positionsSaved)
+        return;
+    // A list that had no current row has nowhere to go back to.
+    if (core::gSavedLEAPosition < 1 || core::gSavedFormPosition < 1)
+        return;
+    m_window.SyncRS2SavedValues();
+}
+
+} // namespace printing

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+namespace app {
+class frmMain;
+}
+namespace platform::report {
+class Report;
+}
+
+namespace printing {
+
+// The frame of one print run of the main window (one object per run):
+//   printerInstalled()  - the printer check, with the printer set-up message
+//                         and the focus back to the window when none is;
+//   savePositions()     - the list positions in gSavedLEAPosition and
+//                         gSavedFormPosition and the highlighted LEA;
+//   begin(text)         - the main window disabled and the wait window shown;
+//   print(report)       - one report printed without a dialog;
+//   preview(report)     - one report shown modally in landscape on the
+//                         program's printer, its orientation put back after;
+//   showLog(text)       - the run log in the status window.
+// Every way out of the run, an error or an Ignore of the central error
+// handler included, ends in the destructor: the wait window hidden, the main
+// window enabled and focused, and the lists and the highlighted LEA put back
+// where savePositions found them.
+class PrintRun {
+public:
+    explicit PrintRun(app::frmMain& window);
+    ~PrintRun();
+    PrintRun(const PrintRun&) = delete;
+    PrintRun& operator=(const PrintRun&) = delete;
+
+    app::frmMain& window() const { return m_window; }
+    // When the run started ("mmm-dd-yyyy hh:mm:ss" through runTimeStamp).
+    const QDateTime& started() const { return m_started; }
+
+    bool printerInstalled();
+    void savePositions();
+    void begin(const QString& waitText);
+    // Shows another text in the wait window while the run is on.
+    void wait(const QString& waitText);
+    // Closes the wait window before the run ends (a message or the log follows).
+    void endWait();
+    // False when the report could not be printed (its error event told why).
+    bool print(platform::report::Report& report);
+    void preview(platform::report::Report& report);
+    void showLog(const QString& text);
+
+    // What prints a report without a dialog; the default prints on the
+    // program's printer (Report::printReport). Tests write PDF files in its
+    // place. Returns the one before.
+    using PrintJob = std::function<bool(platform::report::Report&)>;
+    static PrintJob setPrintJob(PrintJob job);
+
+private:
+    void putListsBack();
+
+    app::frmMain& m_window;
+    QDateTime m_started;
+    bool m_positionsSaved = false;
+    bool m_begun = false;
+};
+
+} // namespace printing

@@ -1,0 +1,113 @@
+#include "printing/CertificationLayouts.h"
+
+#include "platform/report/PrinterService.h"
+#include "tests/support/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace printing;
+using platform::report::ControlKind;
+using platform::report::PageBreak;
+using platform::report::Report;
+
+QString allText(const Report& report)
+{
+    QStringList texts;
+    for (const auto& page : report.layoutPages().pages)
+        texts += page.texts();
+    return texts.join(QLatin1Char(' '));
+}
+
+TEST(CertificationLayouts, TheCertificationFormAsDesignedShowsNoLeaList)
+{
+    const auto report = createRptCert();
+    const QString text = allText(*report);
+    for (const char* shown : {"Certification", "CDS CODE", "CONTACT NAME", "PHONE", "E-mail", "FAX",
+             "Norvania Davevododi of Zerirovad", "Page 1 of 1"})
+        EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown;
+    for (const char* hidden : {"CERTIFIED LEA LIST", "LEA NAME", "CERTIFICATE NO", "Vavezodararur"})
+        EXPECT_FALSE(text.contains(QLatin1String(hidden))) << hidden;
+    EXPECT_EQ(report->orientation(), 1);
+}
+
+TEST(CertificationLayouts, TheExceptionReportsCarryTheirQuestionsAndAPagePerLea)
+{
+    const struct {
+        ExceptionQuestions questions;
+        const char* name;
+        const char* firstAnswer;
+        QStringList questionTexts;
+    } cases[] = {
+        {ExceptionQuestions::County, "rptMulvLeaNotes", "txtMulvLeaNotesType",
+            {"1.Have you modified any of the data received from a school district or SELPA or County Auditor?",
+                "2. Do you wish to note any exceptions to the data you are certifying and submitting?",
+                "3. Has any school district modified the data received from any charter school?",
+                "4. Have you modified any of the data received from the chartering entity or any charter school?"}},
+        {ExceptionQuestions::District, "rptMulvLeaNotesDistrict", "txtMulvLeaNotesDistrictType",
+            {"1. Do you wish to note any exceptions to the data you are certifying and submitting?",
+                "2. Have you modified any of the data received from any charter?"}},
+        {ExceptionQuestions::Charter, "rptMulvLeaNotesCharter", "txtMulvLeaNotesCharterType",
+            {"1. Do you wish to note any exceptions to the data you are certifying and submitting?"}},
+        {ExceptionQuestions::Selpa, "rptMulvLeaNotesSELPA", "txtMulvLeaNotesSELPAType",
+            {"1. Do you wish to note any exceptions to the data you are certifying and submitting?"}},
+        {ExceptionQuestions::Tax, "rptMulvLeaNotesTax", "txtMulvLeaNotesTaxSELPAType",
+            {"1. Do you wish to note any exceptions to the data you are certifying and submitting?"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto report = createRptMulvLeaNotes(c.questions);
+        EXPECT_EQ(report->name(), c.name);
+        EXPECT_EQ(report->orientation(), 2);
+        EXPECT_FALSE(report->section(QStringLiteral("Section4")).visible());
+        const auto& detail = report->section(QStringLiteral("Section3"));
+        EXPECT_EQ(detail.pageBreak(), PageBreak::After);
+        EXPECT_EQ(detail.control(QLatin1String(c.firstAnswer)).layout().dataField, "Qn1");
+        QStringList questions;
+        int answers = 0;
+        for (const auto& control : detail.controls()) {
+            const auto& layout = control.layout();
+            if (layout.kind == ControlKind::Label && layout.caption.contains(QLatin1String("?")))
+                questions.append(layout.caption);
+            if (layout.kind == ControlKind::Field && layout.dataField.startsWith(QLatin1String("Qn")))
+                ++answers;
+        }
+        EXPECT_EQ(questions, c.questionTexts);
+        EXPECT_EQ(answers, 2 * c.questionTexts.size()); // an answer and a comment per question
+    }
+}
+
+TEST(CertificationLayouts, TheSmallSchoolCertificationPagesAreLayoutsOnly)
+{
+    const auto certification = createRptNSSCertPage();
+    const QString text = allText(*certification);
+    for (const char* shown : {"Certification", "Necessary Small School Certification Selection",
+             "County Superintendent of Schools:", "All inquiries concerning this report should be directed to:",
+             "CONTACT NAME", "Certification of Schools meeting the criteria to be funded as NSS",
+             "Vavezodararur Gatherix"})
+        EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown;
+    EXPECT_NO_THROW(certification->section(QStringLiteral("Section3")).control(QStringLiteral("lblSOftwareName")));
+
+    const auto funding = createRptNSSFundCertPage();
+    const QString fundingText = allText(*funding);
+    for (const char* shown : {"Necessary Small School Funding Selection", "School District Superintendent:",
+             "County Superintendent of Schools:", "Certification of schools selected to be funded",
+             "using the Necessary Small School Funding formula"})
+        EXPECT_TRUE(fundingText.contains(QLatin1String(shown))) << shown;
+    EXPECT_NO_THROW(funding->section(QStringLiteral("Section1")).control(QStringLiteral("lblNssSchoolList")));
+}
+
+TEST(CertificationLayouts, ACertificatePageWithoutAPrinterShowsThePrinterMessageOnce)
+{
+    platform::ui::ScriptedPrompter prompter;
+    platform::report::printerService().overrideInstalledPrinterCount(0);
+    prompter.expect(platform::ui::PromptKind::Message);
+    const auto page = createRptCertPage();
+    EXPECT_FALSE(page->printReport());
+    ASSERT_EQ(prompter.prompts().size(), 1u);
+    EXPECT_TRUE(prompter.prompts()[0].text.startsWith("Cannot print due to a problem with the current printer setup."));
+    platform::report::printerService().overrideInstalledPrinterCount(std::nullopt);
+}
+
+} // namespace
