@@ -1,6 +1,7 @@
 #include "app/mainwindow/EntryScreenRegistry.h"
 
 #include "screens/district/ATT_SD/frmATT_SD.h"
+#include "screens/district/BRL_SD_CSP_NEW/frmBRL_SD_CSP_NEW.h"
 
 #include <QDialog>
 
@@ -13,6 +14,8 @@ void registerBuiltEntryScreens(EntryScreenRegistry& registry)
 {
     registry.add(QStringLiteral("ATT_SD"),
         [](QWidget* parent) -> std::unique_ptr<QDialog> { return screens::district::frmATT_SD::open(parent); });
+    registry.add(QStringLiteral("BRL_SD_CSP_NEW"),
+        [](QWidget* parent) -> std::unique_ptr<QDialog> { return screens::district::frmBRL_SD_CSP_NEW::open(parent); });
 }
 
 } // namespace app
