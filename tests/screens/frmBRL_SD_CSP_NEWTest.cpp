@@ -730,3 +730,30 @@ TEST_F(frmBRL_SD_CSP_NEWTest, PrintsTheWorksheetOfTheSavedLines)
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("32\\s+1\\s+32\\s+30\\s+2\\s+0.50\\s+1"))))
         << text.toStdString();
 }
+
+TEST_F(frmBRL_SD_CSP_NEWTest, TheTabChooserSwitchesTabsAndTheFocusStaysWhereTheUserPutsIt)
+{
+    auto screen = openScreen();
+    EXPECT_TRUE(screen->cboGrade->hasFocus());
+    screen->cmdCombo->setFocus();
+    screen->cmdCombo->click();
+    EXPECT_TRUE(screen->cmdtabcomb->isVisible());
+    EXPECT_TRUE(screen->cmdTab->isVisible());
+    EXPECT_FALSE(screen->cmdCombo->isVisible());
+    EXPECT_EQ(screen->cmdtabcomb->currentText(), u"Grades K-3");
+    EXPECT_TRUE(screen->cboGrade->hasFocus()) << "the focus goes into the tab on show";
+    screen->cmdtabcomb->setCurrentIndex(1);
+    emit screen->cmdtabcomb->activated(1);
+    EXPECT_EQ(screen->SSTabGrade->currentIndex(), 1);
+    EXPECT_TRUE(screen->picGrade4to8->isVisible());
+    screen->cmdTab->click();
+    EXPECT_FALSE(screen->cmdtabcomb->isVisible());
+    EXPECT_TRUE(screen->cmdCombo->isVisible());
+
+    // A click into a box from the chooser's button leaves the focus in that box.
+    screen->cmdCombo->setFocus();
+    QTest::mouseClick(screen->txt_NO_FULLTIME_TEACHERS, Qt::LeftButton);
+    EXPECT_TRUE(screen->txt_NO_FULLTIME_TEACHERS->hasFocus());
+    QTest::keyClicks(screen->txt_NO_FULLTIME_TEACHERS, QStringLiteral("4"));
+    EXPECT_EQ(screen->txt_NO_FULLTIME_TEACHERS->valueText(), u"4");
+}
