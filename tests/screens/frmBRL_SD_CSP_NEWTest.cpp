@@ -9,6 +9,7 @@
 #include "platform/report/Report.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/TextFits.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -756,4 +757,15 @@ TEST_F(frmBRL_SD_CSP_NEWTest, TheTabChooserSwitchesTabsAndTheFocusStaysWhereTheU
     EXPECT_TRUE(screen->txt_NO_FULLTIME_TEACHERS->hasFocus());
     QTest::keyClicks(screen->txt_NO_FULLTIME_TEACHERS, QStringLiteral("4"));
     EXPECT_EQ(screen->txt_NO_FULLTIME_TEACHERS->valueText(), u"4");
+}
+
+TEST_F(frmBRL_SD_CSP_NEWTest, EveryCaptionOfBothTabsShowsWhole)
+{
+    storeLine("K", 1, 20, 1234, 0.5);
+    storeLine("F", 0, 1234567, 0, 1234567.5);
+    auto screen = openScreen();
+    choose(*screen, K, Less, 0);
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
+    screen->SSTabGrade->setCurrentIndex(1);
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
 }

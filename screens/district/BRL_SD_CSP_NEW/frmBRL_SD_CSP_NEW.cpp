@@ -44,11 +44,11 @@ const QString Module = QStringLiteral("frmBRL_SD_CSP_NEW");
 
 QString appTitle() { return QString::fromLatin1(core::kAppTitle); }
 
+// A caption on one line: the form layout gives a wrapped label the height of
+// its box only, which cuts its lines.
 QLabel* heading(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
+    return new QLabel(text, parent);
 }
 
 // One grade letter per grade 0 to 12: 'K' kindergarten, 'L' grades 1-3,
@@ -100,7 +100,7 @@ QString frmBRL_SD_CSP_NEW::currentTabCaption() const
 
 void frmBRL_SD_CSP_NEW::buildControls()
 {
-    resize(820, 520);
+    resize(880, 520);
     auto* outer = new QVBoxLayout(this);
     buildMenus();
     outer->setMenuBar(findChild<QMenuBar*>(QStringLiteral("menuBar")));
