@@ -2,6 +2,7 @@
 // buttons, lists and boxes with every prompt scripted.
 #include "screens/district/BRL_SD_CSP_NEW/frmBRL_SD_CSP_NEW.h"
 
+#include "app/CorrectionReasonDialog.h"
 #include "core/Globals.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/GTMaskNum.h"
@@ -768,4 +769,30 @@ TEST_F(frmBRL_SD_CSP_NEWTest, EveryCaptionOfBothTabsShowsWhole)
     EXPECT_EQ(tests::cutTexts(*screen), QStringList());
     screen->SSTabGrade->setCurrentIndex(1);
     EXPECT_EQ(tests::cutTexts(*screen), QStringList());
+}
+
+TEST_F(frmBRL_SD_CSP_NEWTest, InACorrectionModeClosingAfterASaveAsksForTheReason)
+{
+    int dialogs = 0;
+    const app::CorrectionReasonDialogOpener previous
+        = app::setCorrectionReasonDialogOpener([&dialogs] { ++dialogs; });
+    const struct {
+        const char* mode;
+        int dialogs;
+    } cases[] = {{"2", 0}, {"PY_P2", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        dialogs = 0;
+        setPeriod(2, QString::fromLatin1(c.mode));
+        auto screen = openScreen();
+        screen->SSTabGrade->setCurrentIndex(1);
+        type(screen->txt_NO_PUPILS_ENROLL, QStringLiteral("90"));
+        type(screen->txt_NO_FULLTIME_TEACHERS, QStringLiteral("4"));
+        screen->cmdSave2->click();
+        EXPECT_EQ(core::gPYCorrectionMode, c.dialogs == 1);
+        EXPECT_TRUE(screen->close());
+        EXPECT_EQ(dialogs, c.dialogs);
+        EXPECT_FALSE(core::gPYCorrectionMode);
+    }
+    app::setCorrectionReasonDialogOpener(previous);
 }
