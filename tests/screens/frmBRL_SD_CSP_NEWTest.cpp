@@ -796,3 +796,35 @@ TEST_F(frmBRL_SD_CSP_NEWTest, InACorrectionModeClosingAfterASaveAsksForTheReason
     }
     app::setCorrectionReasonDialogOpener(previous);
 }
+
+TEST_F(frmBRL_SD_CSP_NEWTest, AWriteTheDatabaseRefusesIsReportedAndChangesNothing)
+{
+    storeLine("K", 0, 20, 3, 1);
+    storeLine("S", 0, 10, 1, 1, 5199001);
+    execute("CREATE TRIGGER refuse_lines BEFORE INSERT ON BRL_SD_CSP_NEW BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    execute("CREATE TRIGGER refuse_deletes BEFORE DELETE ON BRL_SD_CSP_NEW WHEN old.GRADE = 'K' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto screen = openScreen();
+    choose(*screen, K, Full, 0);
+    const QStringList before = stored();
+
+    // A new line the database refuses: reported, not saved, the typing kept.
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    addLine(*screen, "25", "2");
+    ASSERT_EQ(errors.reports().size(), 1u);
+    EXPECT_EQ(errors.reports().back().procedure, u"cmdSave_Click");
+    EXPECT_FALSE(screen->kto3Saved());
+    EXPECT_EQ(screen->Text2->text(), u"New");
+    EXPECT_TRUE(screen->cmdSave->isEnabled());
+    EXPECT_EQ(stored(), before);
+    screen->cmdCancel->click();
+    EXPECT_EQ(screen->Text2->text(), u"1 of 1");
+
+    // The last line's delete fails: the excluded schools' rows stay with it.
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    screen->cmdDelete->click();
+    EXPECT_EQ(errors.reports().back().procedure, u"cmdDelete_Click");
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(screen->Text2->text(), u"1 of 1");
+}
