@@ -56,6 +56,10 @@ inline QString gPYCorrectionNote;
 inline qint16 gPYReasonCode = 0;
 inline bool gPYReasonRequired = false;
 
+// The position of the class size penalty line on show when Add New was
+// pressed (0 for an empty page); its Cancel returns there.
+inline qint16 gSavedRecordPosition = 0;
+
 // Set by the first activation of an entry screen that shows an opening
 // notice; cleared by every close of an entry screen that runs to its end.
 inline bool gEntryFormActivated = false;

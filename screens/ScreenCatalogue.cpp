@@ -5,6 +5,7 @@
 #include "printing/CertificationLayouts.h"
 #include "printing/CertificationRuns.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
+#include "screens/district/BRL_SD_CSP_NEW/frmBRL_SD_CSP_NEW.h"
 #include "screens/district/ATT_SD/rptATT_SD.h"
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 
@@ -29,7 +30,7 @@ std::unique_ptr<QDialog> window(QWidget* parent)
 // window here is "currently under process".
 constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATT_SD", &window<district::frmATT_SD>, &district::createRptATT_SD},
-    app::ScreenCatalogueLine{"BRL_SD_CSP_NEW", nullptr, &district::createRptBRL_SD_CSP_NEW},
+    app::ScreenCatalogueLine{"BRL_SD_CSP_NEW", &window<district::frmBRL_SD_CSP_NEW>, &district::createRptBRL_SD_CSP_NEW},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},

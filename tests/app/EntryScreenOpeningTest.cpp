@@ -315,7 +315,19 @@ TEST_F(EntryScreenOpening, RefusalsSayWhyForTheHighlightedLea)
 
     activateLea("Saltmarsh Unified School District"); // an all-charter district
     expectMessage("NSS", "This entry screen is not applicable for Saltmarsh Unified School District");
-    expectMessage("BRL_SD_CSP_NEW", "Class Size Penalties currently under process");
+    {
+        // The all-charter district passes the class size penalty test: its screen opens.
+        app::EntryScreenRegistry& registry = app::EntryScreenRegistry::instance();
+        const app::EntryScreenFactory built = registry.find("BRL_SD_CSP_NEW");
+        RecordingScreen::openings = 0;
+        registry.add("BRL_SD_CSP_NEW",
+            [](QWidget*) -> std::unique_ptr<QDialog> { return std::make_unique<RecordingScreen>(); });
+        const std::size_t before = prompter.prompts().size();
+        openScreen("BRL_SD_CSP_NEW");
+        registry.add("BRL_SD_CSP_NEW", built);
+        EXPECT_EQ(RecordingScreen::openings, 1);
+        EXPECT_EQ(prompter.prompts().size(), before);
+    }
 
     main().mnuPeriod_Annual_Click();
     activateLea("Alder Creek Elementary School District");

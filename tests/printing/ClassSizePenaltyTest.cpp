@@ -52,8 +52,9 @@ TEST_F(ClassSizePenaltyTest, LinesOfBlocksAAndBLineUpInTheirColumns)
     // Ordered by average: 30 first, its excess "0" and its modified excess "0".
     EXPECT_EQ(lines[0], nb(4) + "30" + sp(6) + "1    " + sp(4) + "30     " + sp(3) + "33     " + sp(6) + "0      "
             + sp(6) + "0.50" + sp(2) + "0         ");
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("0.57") + sp(2) + "2         ")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("0.10") + sp(2) + "1         ")) << lines[2].toStdString();
+    // Lines of the same average come in the table's key order, by fraction.
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("0.10") + sp(2) + "1         ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("0.57") + sp(2) + "2         ")) << lines[2].toStdString();
     // The modified sum of B is 2 + 1; the kindergarten excess is A's 4 and B's 3.
     EXPECT_TRUE(caption("lblKinderLessTotal").endsWith(QStringLiteral("3         \r\n"))) << caption("lblKinderLessTotal").toStdString();
     EXPECT_EQ(caption("lblKinderFullTotal"),
