@@ -245,10 +245,10 @@ protected:
     void SetUp() override
     {
         SmallSchoolPage::SetUp();
-        ctlNSS_1Prepare();
+        prepare();
     }
 
-    void ctlNSS_1Prepare()
+    void prepare()
     {
         screens::district::ctlNSS_1& p = *page();
         p.setSCHOOL_ID(Value(K12));
