@@ -79,6 +79,9 @@ CREATE TABLE KIV_LEAS (
     -- Read by the SELPA district lists and the necessary small school lookups.
     AllocationProgram           BOOLEAN DEFAULT 0,
     NssSchoolType               TEXT(20) COLLATE NOCASE,
+    -- Set (non-zero) for a small school whose prior-year lines stay closed
+    -- outside Annual.
+    IsNSSPYFieldsOpen           BOOLEAN DEFAULT 0,
     PRIMARY KEY (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
 );
 INSERT INTO REFERENCE_TABLES (TABLE_NAME) VALUES ('KIV_LEAS');

@@ -52,3 +52,24 @@ CREATE TABLE NSS (
     CERT_KEY                        INTEGER,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
 );
+
+-- The education code sections a small school may qualify under, offered on
+-- the small school page: for an elementary (NSES) and a high school (NSHS),
+-- on the current-year (CY) and the prior-year (PY) basis. The page lists
+-- every row in the order read; the rows come with the reference tables.
+CREATE TABLE NSESEdCodesCY (
+    EdCode                          TEXT(20) COLLATE NOCASE NOT NULL PRIMARY KEY
+);
+CREATE TABLE NSESEdCodesPY (
+    EdCode                          TEXT(20) COLLATE NOCASE NOT NULL PRIMARY KEY
+);
+CREATE TABLE NSHSEdCodesCY (
+    EdCode                          TEXT(20) COLLATE NOCASE NOT NULL PRIMARY KEY
+);
+CREATE TABLE NSHSEdCodesPY (
+    EdCode                          TEXT(20) COLLATE NOCASE NOT NULL PRIMARY KEY
+);
+INSERT INTO REFERENCE_TABLES (TABLE_NAME) VALUES ('NSESEdCodesCY');
+INSERT INTO REFERENCE_TABLES (TABLE_NAME) VALUES ('NSESEdCodesPY');
+INSERT INTO REFERENCE_TABLES (TABLE_NAME) VALUES ('NSHSEdCodesCY');
+INSERT INTO REFERENCE_TABLES (TABLE_NAME) VALUES ('NSHSEdCodesPY');

@@ -60,7 +60,7 @@ QString leaRow(const QString& key, const QString& districtName, const QString& l
     QStringList fields{"KIV_LEAS"};
     fields += key.split(',');
     fields << "" << districtName << "" << leaType;
-    while (fields.size() < 55)
+    while (fields.size() < 56)
         fields << "";
     return fields.join(',');
 }
