@@ -6,6 +6,7 @@
 #include "app/frmLogon.h"
 #include "app/mainwindow/ContactTools.h"
 #include "app/mainwindow/EntryScreenOpener.h"
+#include "app/mainwindow/ExchangeCommands.h"
 #include "app/mainwindow/FormsListController.h"
 #include "app/mainwindow/FrmMainServices.h"
 #include "app/mainwindow/GridRefresher.h"
@@ -95,6 +96,7 @@ frmMain::frmMain(QWidget* parent)
     m_leaKinds = std::make_unique<LeaKindSwitcher>(*this);
     m_selection = std::make_unique<SelectionReader>(*this);
     m_contactTools = std::make_unique<ContactTools>(*this);
+    m_exchange = std::make_unique<ExchangeCommands>(*this);
     connectHandlers();
 }
 
@@ -179,6 +181,10 @@ void frmMain::connectHandlers()
     on(menus.mnuLEA_Charter, &frmMain::mnuLEA_Charter_Click);
     on(menus.mnuLEA_COE_Auditor, &frmMain::mnuLEA_COE_Auditor_Click);
     on(menus.mnuSELPA, &frmMain::mnuSelpa_Click);
+    on(menus.mnuNew_ExportCertified, &frmMain::mnuNew_ExportCertified_Click);
+    on(menus.mnuNew_ImportASCII, &frmMain::mnuNew_ImportASCII_Click);
+    on(menus.mnuNew_ImportCertified, &frmMain::mnuNew_ImportCertified_Click);
+    on(menus.mnuUploadCertifiedData, &frmMain::mnuUploadCertifiedData_Click);
     on(menus.mnuNew_PrinterSetup, &frmMain::mnuNew_PrinterSetup_Click);
     on(menus.mnuNew_Logout, &frmMain::mnuNew_Logout_Click);
     on(menus.mnuNew_Exit, &frmMain::mnuNew_Exit_Click);
@@ -590,6 +596,26 @@ void frmMain::dgForms_MouseDown(int row, int column)
 void frmMain::dgForms_Click()
 {
     guard("dgForms_Click", [this] { m_formsList->dgForms_Click(); });
+}
+
+void frmMain::mnuNew_ExportCertified_Click()
+{
+    guard("mnuNew_ExportCertified_Click", [this] { m_exchange->exportCertified(); });
+}
+
+void frmMain::mnuNew_ImportASCII_Click()
+{
+    guard("mnuNew_ImportASCII_Click", [this] { m_exchange->importAscii(); });
+}
+
+void frmMain::mnuNew_ImportCertified_Click()
+{
+    guard("mnuNew_ImportCertified_Click", [this] { m_exchange->importCertified(); });
+}
+
+void frmMain::mnuUploadCertifiedData_Click()
+{
+    guard("mnuUploadCertifiedData_Click", [this] { m_exchange->uploadCertifiedData(); });
 }
 
 void frmMain::mnuNew_PrinterSetup_Click()
