@@ -71,7 +71,7 @@ protected:
     {
         platform::db::Connection connection;
         connection.open(database);
-        auto rows = connection.query(QStringLiteral("SELECT * FROM ") + table + where + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6"));
+        auto rows = connection.query(QStringLiteral("SELECT * FROM ") + table + where + QStringLiteral(" ORDER BY rowid"));
         QStringList lines;
         for (int i = 1; i <= rows->recordCount(); ++i) {
             rows->setAbsolutePosition(i);
@@ -99,11 +99,15 @@ protected:
     }
 
     // Runs the screen's Select File on a file; the scripted prompts follow.
-    void importThroughScreen(const QString& path)
+    void importThroughScreen(const QString& path, const std::vector<Answer>& questions = {}, bool refused = false)
     {
         exchange::frmImport screen;
         screen.GlobeParam(*screen_());
         prompter.expect(PromptKind::OpenFile, Answer::Ok, path);
+        for (Answer answer : questions)
+            prompter.expect(PromptKind::YesNoAll, answer);
+        if (refused)
+            prompter.expect(PromptKind::Message);
         screen.cmdfile->click();
     }
     core::clsGlobalParam* screen_() { return screen; }
@@ -180,6 +184,93 @@ TEST_F(CertifiedImportTest, ARoundTripBringsEveryRowStatusNoteAnswerAndContact)
     QFile after(sealed);
     after.open(QIODevice::ReadOnly);
     EXPECT_EQ(after.readAll(), before);
+}
+
+struct BadFile {
+    const char* name;
+    std::function<void(platform::db::Connection&)> change;
+    QString password = QStringLiteral("XWQ");
+};
+
+TEST_F(CertifiedImportTest, BadFilesAreRefusedAndChangeNothing)
+{
+    const std::vector<BadFile> cases = {
+        {"wrong password", [](platform::db::Connection&) {}, QStringLiteral("another")},
+        {"wrong fiscal year", [](auto& f) { f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET FISCAL_YEAR = 2016")); }},
+        {"wrong period in a data row", [](auto& f) { f.execute(QStringLiteral("UPDATE NSS SET PERIOD_ID = 1")); }},
+        {"data row of another district",
+            [](auto& f) { f.execute(QStringLiteral("UPDATE NSS SET SCHOOL_DISTRICT_ID = 61020 WHERE SCHOOL_ID = 6101003")); }},
+        {"contacts table", [](auto& f) { f.execute(QStringLiteral("CREATE TABLE CONTACTS (CONTACT_ID INTEGER)")); }},
+        {"component table",
+            [](auto& f) { f.execute(QStringLiteral("CREATE TABLE ComponentConfiguration (PERIOD_ID INTEGER)")); }},
+        {"other column layout", [](auto& f) { f.execute(QStringLiteral("ALTER TABLE ATT_SD ADD COLUMN EXTRA INTEGER")); }},
+        {"corrections outside a correction mode",
+            [](auto& f) { f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = 'Yes'")); }},
+    };
+    const QStringList before = secondState();
+    for (const BadFile& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        const QString path = alteredFile(bad.change, bad.password);
+        importThroughScreen(path, {}, true);
+        ASSERT_FALSE(prompter.prompts().empty());
+        EXPECT_EQ(prompter.prompts().back().text, Refusal);
+        EXPECT_EQ(secondState(), before);
+    }
+
+    // Damaged bytes.
+    QFile file(sealed);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() / 2);
+    const char flipped = char(file.peek(1).at(0) ^ 0x20);
+    file.write(&flipped, 1);
+    file.close();
+    importThroughScreen(sealed, {}, true);
+    EXPECT_EQ(prompter.prompts().back().text, Refusal);
+    EXPECT_EQ(secondState(), before);
+    EXPECT_TRUE(shownLogs.isEmpty());
+}
+
+// The overwrite question of a second import of the same file: one answer
+// per program (ATT_SD first, then NSS), with the log blocks it leads to.
+struct Answers {
+    const char* name;
+    std::vector<Answer> answers;
+    const char* attendance; // counts "copied/overwritten" or "skipped"
+    const char* smallSchools;
+};
+
+TEST_F(CertifiedImportTest, TheOverwriteQuestionDecidesPerProgramOrForTheRestOfTheRun)
+{
+    importThroughScreen(sealed);
+    const std::vector<Answers> cases = {
+        {"yes, then yes", {Answer::Yes, Answer::Yes}, "0/1", "0/2"},
+        {"no, then yes", {Answer::No, Answer::Yes}, "skipped", "0/2"},
+        {"yes to all", {Answer::YesToAll}, "0/1", "0/2"},
+        {"no to all", {Answer::NoToAll}, "skipped", "skipped"},
+    };
+    const auto block = [](const QString& name, const QString& counts) {
+        QString text = QStringLiteral("Import Group: ") + name + QStringLiteral("\r\n");
+        if (counts == QLatin1String("skipped"))
+            return text + QStringLiteral("\tProgram Skipped.\r\n\tNumber of Records Copied = 0\r\n"
+                                         "\tNumber of Records Overwritten = 0\r\n\r\n");
+        const QStringList parts = counts.split(QLatin1Char('/'));
+        return text + QStringLiteral("\tNumber of Records Copied = ") + parts[0]
+            + QStringLiteral("\r\n\tNumber of Records Overwritten = ") + parts[1] + QStringLiteral("\r\n\r\n");
+    };
+    for (const Answers& run : cases) {
+        SCOPED_TRACE(run.name);
+        const std::size_t asked = prompter.prompts().size();
+        shownLogs.clear();
+        importThroughScreen(sealed, run.answers);
+        ASSERT_EQ(prompter.prompts().size(), asked + 1 + run.answers.size());
+        const platform::ui::Prompt& question = prompter.prompts()[asked + 1];
+        EXPECT_EQ(question.title, QStringLiteral("Import"));
+        EXPECT_EQ(question.text, QStringLiteral("Record for Attendance School District already exists, Overwrite?"));
+        ASSERT_EQ(shownLogs.size(), 1);
+        EXPECT_TRUE(shownLogs.first().contains(block(QStringLiteral("Attendance School District"), QLatin1String(run.attendance))
+                                               + block(QStringLiteral("Necessary Small School"), QLatin1String(run.smallSchools))))
+            << shownLogs.first().toStdString();
+    }
 }
 
 } // namespace
