@@ -7,9 +7,9 @@
 #include "core/Utilities.h"
 #include "entry/CertificateKeys.h"
 #include "entry/FormStatus.h"
-#include "entry/MultiTableGroupKeys.h"
 #include "entry/SharedConnection.h"
 #include "entry/WideRowWriter.h"
+#include "exchange/import/ImportGroupKeys.h"
 #include "exchange/import/ImportTables.h"
 #include "exchange/import/RowWriter.h"
 #include "platform/db/Catalog.h"
@@ -306,26 +306,10 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
     qint32 certificate = 0;
     qint32 records = reread->recordCount();
     if (reread->recordCount() > 0) {
-        core::clsGlobalParam context;
-        m_GParam.CopyTo(context);
-        context.CountyID = group.county;
-        context.DistrictID = group.district;
-        context.SchoolId = group.school;
-        context.ReportYear = group.year;
-        context.ReportPeriod = group.period;
-        context.formname = group.form;
-        if (upper == QLatin1String("ATTCS"))
-            certificate = entry::modCOE::getAttCsALLGroupCertKey(context, *reread, true);
-        else if (upper == QLatin1String("ATTCSFUNDADA"))
-            certificate = entry::modCOE::getAttCsFUNDGroupCertKey(context, *reread, true);
-        else if (upper == QLatin1String("ATTCOECS"))
-            certificate = entry::modCOE::getAttCoeCsGroupCertKey(context, *reread);
-        else if (upper == QLatin1String("ATTCSACD"))
-            certificate = entry::modCOE::getAttCsACDGroupCertKey(context, *reread);
+        if (GroupKeyRoutine routine = groupKeyRoutineOf(upper))
+            certificate = routine(m_GParam, *reread, records);
         else
             certificate = entry::modCOE::GetGroupCertKey(*reread, app::modMain::GetSortOrder(m_GParam, group.form));
-        if (isOneOf(upper, {"ATTCS", "ATTCSFUNDADA", "ATTCOECS", "ATTCSACD"}))
-            records = context.NumRecord;
     }
     updateStatusRow(group, certificate, records, localRowsBefore);
     copyNote(group);
