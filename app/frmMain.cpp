@@ -7,6 +7,7 @@
 #include "app/mainwindow/ContactTools.h"
 #include "app/mainwindow/EntryScreenOpener.h"
 #include "app/mainwindow/ExchangeCommands.h"
+#include "app/mainwindow/TextExportCommand.h"
 #include "app/mainwindow/FormsListController.h"
 #include "app/mainwindow/FrmMainServices.h"
 #include "app/mainwindow/GridRefresher.h"
@@ -97,6 +98,7 @@ frmMain::frmMain(QWidget* parent)
     m_selection = std::make_unique<SelectionReader>(*this);
     m_contactTools = std::make_unique<ContactTools>(*this);
     m_exchange = std::make_unique<ExchangeCommands>(*this);
+    m_textExport = std::make_unique<TextExportCommand>(*this);
     connectHandlers();
 }
 
@@ -181,6 +183,7 @@ void frmMain::connectHandlers()
     on(menus.mnuLEA_Charter, &frmMain::mnuLEA_Charter_Click);
     on(menus.mnuLEA_COE_Auditor, &frmMain::mnuLEA_COE_Auditor_Click);
     on(menus.mnuSELPA, &frmMain::mnuSelpa_Click);
+    on(menus.mnuNew_ExportASCII, &frmMain::mnuNew_ExportASCII_Click);
     on(menus.mnuNew_ExportCertified, &frmMain::mnuNew_ExportCertified_Click);
     on(menus.mnuNew_ImportASCII, &frmMain::mnuNew_ImportASCII_Click);
     on(menus.mnuNew_ImportCertified, &frmMain::mnuNew_ImportCertified_Click);
@@ -596,6 +599,11 @@ void frmMain::dgForms_MouseDown(int row, int column)
 void frmMain::dgForms_Click()
 {
     guard("dgForms_Click", [this] { m_formsList->dgForms_Click(); });
+}
+
+void frmMain::mnuNew_ExportASCII_Click()
+{
+    guard("mnuNew_ExportASCII_Click", [this] { m_textExport->run(); });
 }
 
 void frmMain::mnuNew_ExportCertified_Click()

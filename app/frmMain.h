@@ -26,6 +26,7 @@ namespace app {
 
 class ContactTools;
 class ExchangeCommands;
+class TextExportCommand;
 class FrmMainServices;
 class FormsListController;
 class GridRefresher;
@@ -164,6 +165,7 @@ public:
     void mnuNew_PrinterSetup_Click();
     void mnuNew_Logout_Click();
     void mnuNew_Exit_Click();
+    void mnuNew_ExportASCII_Click();
     void mnuNew_ExportCertified_Click();
     void mnuNew_ImportASCII_Click();
     void mnuNew_ImportCertified_Click();
@@ -197,6 +199,7 @@ private:
     std::unique_ptr<SelectionReader> m_selection;
     std::unique_ptr<ContactTools> m_contactTools;
     std::unique_ptr<ExchangeCommands> m_exchange;
+    std::unique_ptr<TextExportCommand> m_textExport;
     // The lists as the form lifecycle reaches them, while the window is loaded.
     std::unique_ptr<FrmMainServices> m_services;
     std::array<QLabel*, 4> m_panels{};
