@@ -7,6 +7,7 @@
 #include "core/Utilities.h"
 #include "exchange/export_screen/frmExport.h"
 #include "exchange/import_screen/frmImport.h"
+#include "exchange/transfer/frmTransfer.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/RecordsetGrid.h"
 
@@ -42,7 +43,9 @@ LeaHighlight highlightOf(frmMain& window)
 } // namespace
 
 ExchangeCommands::ExchangeCommands(frmMain& window)
-    : m_window(window)
+    : textImportScreen()
+    , uploadScreen([] { return std::make_unique<exchange::frmTransfer>(); })
+    , m_window(window)
 {
 }
 
