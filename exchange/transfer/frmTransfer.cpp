@@ -10,6 +10,10 @@
 #include "platform/ui/Prompter.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QRegularExpressionValidator>
+#include "platform/ui/Twips.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -65,7 +69,52 @@ frmTransfer::frmTransfer(int ftpPort, QWidget* parent)
     buttons->addStretch(1);
     buttons->addWidget(cmdSelectFile);
     buttons->addWidget(cmdCancel);
+    cmdConfigure = new QPushButton(QStringLiteral("&Advanced.."), this);
+    buttons->addWidget(cmdConfigure);
     layout->addLayout(buttons);
+
+    fraConfigure = new QGroupBox(QStringLiteral("FTP Configuration"), this);
+    auto* panel = new QFormLayout(fraConfigure);
+    const auto box = [this, panel](const QString& label, int maxLength) {
+        auto* edit = new QLineEdit(fraConfigure);
+        edit->setMaxLength(maxLength);
+        panel->addRow(label, edit);
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            CheckFTPParameters();
+            mblnChanged = true;
+        });
+        return edit;
+    };
+    txtServer = box(QStringLiteral("Server"), 100);
+    txtDirectory = box(QStringLiteral("Directory"), 50);
+    txtPort = box(QStringLiteral("Port"), 10);
+    txtPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtPort));
+    txtUsername = box(QStringLiteral("Username"), 30);
+    txtPassword = box(QStringLiteral("Password"), 30);
+    txtPassword->setEchoMode(QLineEdit::Password);
+    cmdOkFTP = new QPushButton(QStringLiteral("&OK"), fraConfigure);
+    cmdCancelFTP = new QPushButton(QStringLiteral("&Cancel"), fraConfigure);
+    auto* panelButtons = new QHBoxLayout;
+    panelButtons->addStretch(1);
+    panelButtons->addWidget(cmdOkFTP);
+    panelButtons->addWidget(cmdCancelFTP);
+    panel->addRow(panelButtons);
+    layout->addWidget(fraConfigure);
+    connect(cmdConfigure, &QPushButton::clicked, this, [this] { cmdConfigure_Click(); });
+    connect(cmdOkFTP, &QPushButton::clicked, this, [this] { cmdOkFTP_Click(); });
+    connect(cmdCancelFTP, &QPushButton::clicked, this, [this] { cmdCancelFTP_Click(); });
+    setTabOrder(txtLeaPassword, txtServer);
+    setTabOrder(txtServer, txtDirectory);
+    setTabOrder(txtDirectory, txtPort);
+    setTabOrder(txtPort, txtUsername);
+    setTabOrder(txtUsername, txtPassword);
+    setTabOrder(txtPassword, cmdOkFTP);
+    setTabOrder(cmdOkFTP, cmdCancelFTP);
+    setTabOrder(cmdCancelFTP, txtExportMDB);
+    setTabOrder(txtExportMDB, cmdCancel);
+    setTabOrder(cmdCancel, cmdSelectFile);
+    setTabOrder(cmdSelectFile, cmdConfigure);
+    setPanelOpen(false);
     connect(txtLeaPassword, &QLineEdit::textChanged, this, [this] { txtLeaPassword_Change(); });
     connect(cmdSelectFile, &QPushButton::clicked, this, [this] {
         platform::errors::guardSlot(Module, QStringLiteral("cmdSelectFile_Click"), [this] { cmdSelectFile_Click(); });
@@ -76,6 +125,78 @@ frmTransfer::frmTransfer(int ftpPort, QWidget* parent)
 }
 
 frmTransfer::~frmTransfer() = default;
+
+void frmTransfer::setPanelOpen(bool open)
+{
+    // The window shows 2000 twips of its height, 4215 with the panel.
+    fraConfigure->setVisible(open);
+    setFixedHeight(platform::ui::twipsToPixels(open ? 4215 : 2000));
+}
+
+void frmTransfer::fillPanel()
+{
+    txtServer->setText(mstrServer);
+    txtDirectory->setText(mstrDirectory);
+    txtPort->setText(QString::number(mlngPort));
+    txtUsername->setText(mstrUsername);
+    txtPassword->setText(mstrPassword);
+}
+
+void frmTransfer::cmdConfigure_Click()
+{
+    setPanelOpen(true);
+    fillPanel();
+    cmdSelectFile->setEnabled(true);
+    cmdCancel->setEnabled(true);
+    mblnChanged = false;
+}
+
+void frmTransfer::CheckFTPParameters()
+{
+    bool complete = true;
+    for (QLineEdit* edit : {txtServer, txtDirectory, txtPort, txtUsername, txtPassword})
+        complete = complete && !edit->text().trimmed().isEmpty();
+    bool numeric = false;
+    txtPort->text().toInt(&numeric);
+    cmdOkFTP->setEnabled(complete && numeric);
+    cmdSelectFile->setEnabled(false);
+    cmdCancel->setEnabled(false);
+}
+
+void frmTransfer::cmdOkFTP_Click()
+{
+    mstrServer = txtServer->text();
+    mstrDirectory = txtDirectory->text();
+    mstrUsername = txtUsername->text();
+    mstrPassword = txtPassword->text();
+    mlngPort = txtPort->text().toInt();
+    SaveParameters();
+    cmdSelectFile->setEnabled(true);
+    cmdCancel->setEnabled(true);
+    setPanelOpen(false);
+    mblnChanged = false;
+}
+
+void frmTransfer::cmdCancelFTP_Click()
+{
+    fillPanel();
+    setPanelOpen(false);
+    cmdSelectFile->setEnabled(true);
+    cmdCancel->setEnabled(true);
+    mblnChanged = false;
+}
+
+void frmTransfer::closeEvent(QCloseEvent* event)
+{
+    if (mblnChanged
+        && platform::ui::prompter().ask(platform::ui::PromptKind::YesNo, QLatin1String(core::kAppTitle),
+               QStringLiteral("Some of the FTP parameters have changed. Close this form and lose changes?"))
+            != platform::ui::Answer::Yes) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
 
 void frmTransfer::LoadParameters()
 {

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +32,18 @@ public:
     QLabel* lblStatus = nullptr;
     QPushButton* cmdSelectFile = nullptr;
     QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdConfigure = nullptr;
+    // The settings panel "FTP Configuration", shown by Advanced..
+    QGroupBox* fraConfigure = nullptr;
+    QLineEdit* txtServer = nullptr;
+    QLineEdit* txtDirectory = nullptr;
+    QLineEdit* txtPort = nullptr;
+    QLineEdit* txtUsername = nullptr;
+    QLineEdit* txtPassword = nullptr;
+    QPushButton* cmdOkFTP = nullptr;
+    QPushButton* cmdCancelFTP = nullptr;
+    // Set by an edit of a panel box; cleared by Advanced.., OK and Cancel.
+    bool mblnChanged = false;
 
     void LoadParameters();
     void SaveParameters();
@@ -40,6 +53,11 @@ public:
     bool GetOzrDll();
     void objFTP_Status(const QString& Message);
     void txtLeaPassword_Change();
+    void cmdConfigure_Click();
+    void cmdOkFTP_Click();
+    void cmdCancelFTP_Click();
+    void CheckFTPParameters();
+
 
     // The kept upload settings.
     QString mstrServer;
@@ -51,8 +69,14 @@ public:
     QString LeaPassword;
     QString DataFileName;
 
+protected:
+    // Closing with pending panel edits asks first.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     std::unique_ptr<clsFTP> newClient();
+    void fillPanel();
+    void setPanelOpen(bool open);
 
     int m_ftpPort;
     QString m_ozrPassword;

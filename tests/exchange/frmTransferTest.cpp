@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <sodium.h>
 
@@ -142,6 +144,48 @@ TEST_F(SubmissionTest, TheCountyPasswordKeepsEightCharacters)
     screen.txtLeaPassword->setText(QStringLiteral("abcdefghi"));
     EXPECT_EQ(screen.txtLeaPassword->text(), QStringLiteral("ABCDEFGH")); // the ninth is dropped
     EXPECT_EQ(screen.LeaPassword, QStringLiteral("ABCDEFGH"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SubmissionTest, TheSettingsPanelKeepsTheUploadSettingsOnlyWhenAccepted)
+{
+    exchange::frmTransfer screen(server.port());
+    screen.show();
+    EXPECT_FALSE(screen.fraConfigure->isVisible());
+    screen.cmdConfigure->click();
+    ASSERT_TRUE(screen.fraConfigure->isVisible());
+    EXPECT_EQ(screen.txtServer->text(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(screen.txtPort->text(), QStringLiteral("21"));
+
+    QTest::keyClicks(screen.txtPort, QStringLiteral("x9"));
+    EXPECT_EQ(screen.txtPort->text(), QStringLiteral("219")); // letters are dropped
+    EXPECT_FALSE(screen.cmdSelectFile->isEnabled());
+    EXPECT_FALSE(screen.cmdCancel->isEnabled());
+    screen.txtUsername->selectAll();
+    QTest::keyClick(screen.txtUsername, Qt::Key_Delete);
+    EXPECT_FALSE(screen.cmdOkFTP->isEnabled()); // a blank box
+
+    // Closing with pending edits asks; No keeps the screen.
+    prompter.expect(PromptKind::YesNo, Answer::No);
+    EXPECT_FALSE(screen.close());
+    EXPECT_EQ(prompter.prompts().back().text,
+        QStringLiteral("Some of the FTP parameters have changed. Close this form and lose changes?"));
+
+    screen.cmdCancelFTP->click();
+    EXPECT_EQ(screen.mstrUsername, QLatin1String(tests::FtpTestServer::User));
+    EXPECT_TRUE(screen.cmdSelectFile->isEnabled());
+
+    screen.cmdConfigure->click();
+    screen.txtDirectory->clear();
+    QTest::keyClicks(screen.txtDirectory, QStringLiteral("incoming"));
+    screen.cmdOkFTP->click();
+    EXPECT_FALSE(screen.fraConfigure->isVisible());
+    EXPECT_EQ(platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FTPDirectory")),
+        QStringLiteral("incoming"));
+    EXPECT_TRUE(screen.close()); // no pending edits: no question
 }
 
 } // namespace
