@@ -273,4 +273,28 @@ TEST_F(CertifiedImportTest, TheOverwriteQuestionDecidesPerProgramOrForTheRestOfT
     }
 }
 
+TEST_F(CertifiedImportTest, StatusRowsAreTakenOverOrLeftForAnotherEditCheckByTheProgramsKind)
+{
+    importThroughScreen(sealed);
+    const QString status = QStringLiteral("SELECT %1 FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND SCHOOL_DISTRICT_ID = 61010");
+    for (qint32 form : {21, 115}) {
+        platform::db::Connection local;
+        local.open(second.databasePath());
+        local.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 5, LAST_EDIT_CHECK_DATE = '2018-01-01T00:00:00' "
+                                     "WHERE FORM_NO = ?"),
+            {form});
+    }
+    importThroughScreen(sealed, {Answer::YesToAll});
+
+    // Attendance (its rows decide alone): the file's edit check stands, no errors.
+    EXPECT_EQ(secondScalar(status.arg("NUM_ERROR"), {21}).toLong(), 0);
+    EXPECT_EQ(secondScalar(status.arg("LAST_EDIT_CHECK_DATE"), {21}).toString(),
+              scalar(status.arg("LAST_EDIT_CHECK_DATE"), {21}).toString());
+    // Small schools already held rows here: the edit check must run again
+    // and the local error count stays.
+    EXPECT_EQ(secondScalar(status.arg("NUM_ERROR"), {115}).toLong(), 5);
+    EXPECT_TRUE(secondScalar(status.arg("LAST_EDIT_CHECK_DATE"), {115}).isNull());
+    EXPECT_EQ(secondScalar(status.arg("NUM_RECORD"), {115}).toLong(), 2);
+}
+
 } // namespace
