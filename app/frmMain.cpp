@@ -6,6 +6,7 @@
 #include "app/frmLogon.h"
 #include "app/mainwindow/ContactTools.h"
 #include "app/mainwindow/EntryScreenOpener.h"
+#include "app/mainwindow/ExchangeCommands.h"
 #include "app/mainwindow/FormsListController.h"
 #include "app/mainwindow/MenuRuns.h"
 #include "app/mainwindow/FrmMainServices.h"
@@ -96,6 +97,7 @@ frmMain::frmMain(QWidget* parent)
     m_leaKinds = std::make_unique<LeaKindSwitcher>(*this);
     m_selection = std::make_unique<SelectionReader>(*this);
     m_contactTools = std::make_unique<ContactTools>(*this);
+    m_exchange = std::make_unique<ExchangeCommands>(*this);
     connectHandlers();
 }
 
@@ -180,6 +182,11 @@ void frmMain::connectHandlers()
     on(menus.mnuLEA_Charter, &frmMain::mnuLEA_Charter_Click);
     on(menus.mnuLEA_COE_Auditor, &frmMain::mnuLEA_COE_Auditor_Click);
     on(menus.mnuSELPA, &frmMain::mnuSelpa_Click);
+    on(menus.mnuNew_ExportASCII, &frmMain::mnuNew_ExportASCII_Click);
+    on(menus.mnuNew_ExportCertified, &frmMain::mnuNew_ExportCertified_Click);
+    on(menus.mnuNew_ImportASCII, &frmMain::mnuNew_ImportASCII_Click);
+    on(menus.mnuNew_ImportCertified, &frmMain::mnuNew_ImportCertified_Click);
+    on(menus.mnuUploadCertifiedData, &frmMain::mnuUploadCertifiedData_Click);
     on(menus.mnuNew_PrinterSetup, &frmMain::mnuNew_PrinterSetup_Click);
     on(menus.mnuNew_Certification, &frmMain::mnuNew_Certification_Click);
     on(menus.mnunew_BlankCert, &frmMain::mnunew_BlankCert_Click);
@@ -610,6 +617,31 @@ void frmMain::mnuCertDistrict_Click() { runMenuCommand(QStringLiteral("mnuCertDi
 void frmMain::mnuCertCharter_Click() { runMenuCommand(QStringLiteral("mnuCertCharter"), *this); }
 void frmMain::mnuCertTax_Click() { runMenuCommand(QStringLiteral("mnuCertTax"), *this); }
 void frmMain::mnuCertSELPA_Click() { runMenuCommand(QStringLiteral("mnuCertSELPA"), *this); }
+
+void frmMain::mnuNew_ExportASCII_Click()
+{
+    guard("mnuNew_ExportASCII_Click", [this] { runMenuCommand(QStringLiteral("mnuNew_ExportASCII"), *this); });
+}
+
+void frmMain::mnuNew_ExportCertified_Click()
+{
+    guard("mnuNew_ExportCertified_Click", [this] { m_exchange->exportCertified(); });
+}
+
+void frmMain::mnuNew_ImportASCII_Click()
+{
+    guard("mnuNew_ImportASCII_Click", [this] { m_exchange->importAscii(); });
+}
+
+void frmMain::mnuNew_ImportCertified_Click()
+{
+    guard("mnuNew_ImportCertified_Click", [this] { m_exchange->importCertified(); });
+}
+
+void frmMain::mnuUploadCertifiedData_Click()
+{
+    guard("mnuUploadCertifiedData_Click", [this] { m_exchange->uploadCertifiedData(); });
+}
 
 void frmMain::mnuNew_PrinterSetup_Click()
 {

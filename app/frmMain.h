@@ -25,6 +25,7 @@ class RecordsetGrid;
 namespace app {
 
 class ContactTools;
+class ExchangeCommands;
 class FrmMainServices;
 class FormsListController;
 class GridRefresher;
@@ -171,6 +172,13 @@ public:
     void mnuCertSELPA_Click();
     void mnuNew_Logout_Click();
     void mnuNew_Exit_Click();
+    void mnuNew_ExportASCII_Click();
+    void mnuNew_ExportCertified_Click();
+    void mnuNew_ImportASCII_Click();
+    void mnuNew_ImportCertified_Click();
+    void mnuUploadCertifiedData_Click();
+    // The exchange commands, where the screens they open are registered.
+    ExchangeCommands& exchangeCommands() { return *m_exchange; }
     void mnuTools_UserInfo_Click();
     void mnuTools_ContactInfo_Click();
     void mnuHelp_Help_Click();
@@ -197,6 +205,7 @@ private:
     std::unique_ptr<LeaKindSwitcher> m_leaKinds;
     std::unique_ptr<SelectionReader> m_selection;
     std::unique_ptr<ContactTools> m_contactTools;
+    std::unique_ptr<ExchangeCommands> m_exchange;
     // The lists as the form lifecycle reaches them, while the window is loaded.
     std::unique_ptr<FrmMainServices> m_services;
     std::array<QLabel*, 4> m_panels{};

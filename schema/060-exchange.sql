@@ -40,3 +40,16 @@ CREATE TABLE ImportContactInfo (
     CERTIFIED_DATE              DATETIME,
     PRIMARY KEY (county_id, school_district_id, school_id, FISCAL_YEAR, PERIOD_ID)
 );
+
+-- The layout cells of each entry screen (a reference table the program only
+-- reads): the text export takes its header labels from it.
+CREATE TABLE TABLE_INFO (
+    PAGE_NO                     INTEGER NOT NULL,
+    LINE_ORDER                  INTEGER NOT NULL,
+    COLUMN_NO                   TEXT(1) COLLATE NOCASE NOT NULL,
+    LINE_NAME                   TEXT(255) COLLATE NOCASE,
+    FIELD_NAME                  TEXT(64) COLLATE NOCASE NOT NULL,
+    table_name                  TEXT(64) COLLATE NOCASE,
+    ct_fields                   TEXT(255) COLLATE NOCASE,
+    PRIMARY KEY (PAGE_NO, LINE_ORDER, COLUMN_NO)
+);

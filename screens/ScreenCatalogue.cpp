@@ -2,6 +2,8 @@
 
 #include "app/ScreenCatalogue.h"
 #include "app/mainwindow/MenuRuns.h"
+#include "exchange/MainWindowScreens.h"
+#include "exchange/text_export/TextExportCommand.h"
 #include "printing/CertificationLayouts.h"
 #include "printing/CertificationRuns.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
@@ -52,6 +54,7 @@ constexpr std::array MenuRuns{
     app::MenuRunLine{"mnuCertCharter", &certificationExceptions<printing::ExceptionMember::Charter>},
     app::MenuRunLine{"mnuCertTax", &certificationExceptions<printing::ExceptionMember::Tax>},
     app::MenuRunLine{"mnuCertSELPA", &certificationExceptions<printing::ExceptionMember::Selpa>},
+    app::MenuRunLine{"mnuNew_ExportASCII", &exchange::TextExportCommand::runFor},
 };
 
 } // namespace
@@ -65,6 +68,7 @@ void installScreenCatalogue()
 {
     app::installScreenCatalogue(Catalogue);
     app::installMenuRuns(MenuRuns);
+    app::installExchangeScreens(exchange::mainWindowScreens());
 }
 
 } // namespace screens

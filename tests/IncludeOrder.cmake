@@ -2,7 +2,7 @@
 # The program's folders form one order, each including only itself and the
 # folders after it; the components include only themselves and platform/.
 # Run by ctest: cmake -DSOURCE_DIR=<top of the repository> -P IncludeOrder.cmake
-set(program_order screens entry exchange printing app core platform)
+set(program_order screens exchange entry printing app core platform)
 
 set(faults)
 list(LENGTH program_order count)

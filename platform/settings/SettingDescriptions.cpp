@@ -21,6 +21,7 @@ constexpr std::array kDescriptions{
     SettingDescription{"OZR", "Setting", "FtpOzrUsername", false},
     SettingDescription{"OZR", "Setting", "FtpOzrPassword", true},
     SettingDescription{"OZR", "Setting", "FtpOzrDirectory", false},
+    SettingDescription{"OZR", "Setting", "OzrPasswordListKey", false},
 };
 
 } // namespace

@@ -28,7 +28,7 @@ QString pythonWithFtpServer()
 
 } // namespace
 
-FtpTestServer::FtpTestServer()
+FtpTestServer::FtpTestServer(bool withAgencyAccount)
 {
     const QString python = pythonWithFtpServer();
     if (python.isEmpty()) {
@@ -36,8 +36,15 @@ FtpTestServer::FtpTestServer()
         return;
     }
     process_.setProcessChannelMode(QProcess::SeparateChannels);
-    process_.start(python, {QStringLiteral(VENTRASOL_SOURCE_DIR "/tests/support/ftp_test_server.py"),
-                            home_.path(), QString::fromLatin1(User), QString::fromLatin1(Password)});
+    QStringList arguments{QStringLiteral(VENTRASOL_SOURCE_DIR "/tests/support/ftp_test_server.py"), home_.path(),
+                          QString::fromLatin1(User), QString::fromLatin1(Password)};
+    if (withAgencyAccount) {
+        arguments << QString::fromLatin1(AgencyUser) << QString::fromLatin1(AgencyPassword) << agencyHome_.path();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FTP_TEST_NO_OVERWRITE"), QStringLiteral("1"));
+        process_.setProcessEnvironment(environment);
+    }
+    process_.start(python, arguments);
     if (!process_.waitForStarted(10000)) {
         error_ = process_.errorString();
         return;

@@ -14,7 +14,12 @@ public:
     static constexpr const char* User = "uploader";
     static constexpr const char* Password = "Pa55-word";
 
-    FtpTestServer();
+    // The agency's server: a second account, with a home folder of its own
+    // (agencyHome()), and a file already there is never replaced.
+    static constexpr const char* AgencyUser = "agency";
+    static constexpr const char* AgencyPassword = "Ag3ncy-word";
+
+    explicit FtpTestServer(bool withAgencyAccount = false);
     ~FtpTestServer();
 
     bool isRunning() const { return port_ > 0; }
@@ -22,9 +27,11 @@ public:
     int port() const { return port_; }
     // The folder the user sees as the login directory.
     QString home() const { return home_.path(); }
+    QString agencyHome() const { return agencyHome_.path(); }
 
 private:
     QTemporaryDir home_;
+    QTemporaryDir agencyHome_;
     QProcess process_;
     int port_ = 0;
     QString error_;

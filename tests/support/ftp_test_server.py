@@ -1,7 +1,8 @@
 """A real FTP server on 127.0.0.1 for the tests: one user with full rights
-in the given home folder. Prints the port it listens on, then serves until
+in the given home folder (and optionally further users in theirs). Prints the port it listens on, then serves until
 it is killed or its standard input closes."""
 import logging
+import os
 import sys
 import threading
 
@@ -10,12 +11,27 @@ from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
+class NoOverwriteHandler(FTPHandler):
+    """Refuses to replace a file that is already there, naming it, as the
+    agency's upload server does."""
+
+    def ftp_STOR(self, file, mode="w"):
+        if mode == "w" and os.path.exists(file):
+            self.respond("553 %s already exists." % os.path.basename(file))
+            return
+        return FTPHandler.ftp_STOR(self, file, mode)
+
+
 def main():
     home, user, password = sys.argv[1], sys.argv[2], sys.argv[3]
     logging.basicConfig(level=logging.CRITICAL)
     authorizer = DummyAuthorizer()
     authorizer.add_user(user, password, home, perm="elradfmwMT")
-    handler = FTPHandler
+    # Further accounts: user, password, home, ... after the first three.
+    extra = sys.argv[4:]
+    for i in range(0, len(extra) - 2, 3):
+        authorizer.add_user(extra[i], extra[i + 1], extra[i + 2], perm="elradfmwMT")
+    handler = NoOverwriteHandler if os.environ.get("FTP_TEST_NO_OVERWRITE") else FTPHandler
     handler.authorizer = authorizer
     handler.passive_ports = None
     handler.auth_failed_timeout = 0

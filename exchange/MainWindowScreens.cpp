@@ -1,0 +1,45 @@
+#include "exchange/MainWindowScreens.h"
+
+#include "core/clsGlobalParam.h"
+#include "exchange/export_screen/frmExport.h"
+#include "exchange/import_screen/frmImport.h"
+#include "exchange/transfer/frmTransfer.h"
+
+namespace exchange {
+
+namespace {
+
+void certifiedExport(core::clsGlobalParam& context)
+{
+    frmExport screen;
+    screen.GlobeParam(context);
+    screen.exec();
+    // The screen works on the window's context: what it set there is the
+    // window's from now on.
+    context = screen.GParam;
+}
+
+void certifiedImport(const core::clsGlobalParam& context)
+{
+    frmImport screen;
+    screen.GlobeParam(context);
+    screen.exec();
+}
+
+std::unique_ptr<QDialog> upload()
+{
+    return std::make_unique<frmTransfer>();
+}
+
+} // namespace
+
+app::ExchangeScreens mainWindowScreens()
+{
+    app::ExchangeScreens screens;
+    screens.certifiedExport = &certifiedExport;
+    screens.certifiedImport = &certifiedImport;
+    screens.upload = &upload;
+    return screens;
+}
+
+} // namespace exchange

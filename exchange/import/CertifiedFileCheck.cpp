@@ -1,0 +1,355 @@
+// The check of a certified data file before its import: it opens, its tables
+// are ones the import knows with the local columns, and every row the import
+// may copy lies in the working year and period and in the user's scope; the
+// status rows also match the correction mode.
+
+#include "core/Globals.h"
+#include "entry/SharedConnection.h"
+#include "exchange/import/CertifiedImport.h"
+#include "exchange/import/ImportTables.h"
+#include "platform/db/Catalog.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Identifier.h"
+#include "platform/db/Statement.h"
+#include "platform/seal/PasswordSeal.h"
+#include "platform/settings/Settings.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <exception>
+
+namespace exchange {
+
+namespace {
+
+using platform::Value;
+using platform::db::quoteIdentifier;
+
+const QSet<qint32> SelpaForms = {100, 101, 102, 502};
+constexpr qint32 AnyForm = -1;
+
+QString cdsCode(qint32 district, qint32 school)
+{
+    return QString::number(district).rightJustified(5, QLatin1Char('0')).right(5) + QLatin1Char(' ')
+        + QString::number(school).rightJustified(7, QLatin1Char('0')).right(7);
+}
+
+QSet<QString> valueList(platform::db::Connection& local, const QString& sql, const std::vector<Value>& params)
+{
+    QSet<QString> values;
+    platform::db::Statement statement(local, sql);
+    statement.bindAll(params);
+    while (statement.step())
+        values.insert(statement.value(0).toString());
+    return values;
+}
+
+// Which LEAs the logged-on user may bring in, by user group; a form number
+// of AnyForm asks whether some form of the LEA may come.
+class LeaScope {
+public:
+    LeaScope(platform::db::Connection& local, const core::clsGlobalParam& GParam)
+        : m_group(core::gGlobalParam.LogonUserGroup)
+        , m_county(GParam.CountyID)
+        , m_district(GParam.DistrictID)
+        , m_school(GParam.SchoolId)
+    {
+        const qint32 year = core::gGlobalParam.ReportYear;
+        switch (m_group) {
+        case 2: {
+            m_adminRegion = !local
+                                 .scalar(QStringLiteral(
+                                             "SELECT 1 FROM KIV_LEAS WHERE FISCAL_YEAR = ? AND STAT_TYPE = 'OPEN' "
+                                             "AND LEA_TYPE IN (3, 2, 5) AND AU_COUNTY = ? "
+                                             "AND SELPA_AU_REGION IS NOT NULL AND SELPA_DISTRICTREGION IS NOT NULL"),
+                                         {year, m_county})
+                                 .isNull();
+            if (m_adminRegion)
+                m_foreignDistricts = valueList(local,
+                    QStringLiteral("SELECT SCHOOL_DISTRICT_ID FROM KIV_LEAS WHERE COUNTY_ID = ? AND AU_COUNTY <> ? "
+                                   "AND FISCAL_YEAR = ? AND LEA_TYPE = 3 AND STAT_TYPE = 'OPEN'"),
+                    {m_county, m_county, year});
+            m_servedCounties = valueList(local,
+                QStringLiteral("SELECT COUNTY_ID FROM KIV_LEAS WHERE AU_COUNTY = ? AND FISCAL_YEAR = ? "
+                               "AND LEA_TYPE IN (2, 3, 5) AND STAT_TYPE = 'OPEN'"),
+                {m_county, year});
+            break;
+        }
+        case 3:
+            if (core::gGlobalParam.bSelpaAu) {
+                m_selpaDistrict = true;
+                QSet<QString> regions = valueList(local,
+                    QStringLiteral("SELECT SELPA_AU_REGION FROM KIV_LEAS WHERE LEA_TYPE = 5 "
+                                   "AND SCHOOL_DISTRICT_ID = ? AND STAT_TYPE = 'OPEN'"),
+                    {m_district});
+                if (regions.isEmpty())
+                    regions.insert(GParam.AURegion);
+                m_codes = memberCodes(local, regions, true);
+            } else {
+                m_charterSupplement = !local
+                                           .scalar(QStringLiteral(
+                                                       "SELECT 1 FROM KIV_LEAS WHERE COUNTY_ID = ? "
+                                                       "AND SCHOOL_DISTRICT_ID = ? AND LEA_TYPE = 4 "
+                                                       "AND CS_BA_CHARTER_FILL_BY_DIST <> 0"),
+                                                   {m_county, m_district})
+                                           .isNull();
+                if (m_charterSupplement) {
+                    const Value office = local.scalar(
+                        QStringLiteral("SELECT SCHOOL_DISTRICT_ID FROM KIV_LEAS WHERE COUNTY_ID = ? AND LEA_TYPE = 2"),
+                        {m_county});
+                    if (!office.isNull())
+                        m_officeDistrict = office.toLong();
+                }
+            }
+            break;
+        case 5:
+            m_codes = memberCodes(local, {GParam.AURegion}, false);
+            break;
+        default:
+            break;
+        }
+    }
+
+    bool charterSupplement() const { return m_charterSupplement; }
+
+    bool allows(qint32 county, qint32 district, qint32 school, qint32 formNo) const
+    {
+        const bool anyForm = formNo == AnyForm;
+        const bool selpaForm = anyForm || SelpaForms.contains(formNo);
+        switch (m_group) {
+        case 2:
+            if (county != m_county)
+                return selpaForm && m_servedCounties.contains(QString::number(county));
+            if (anyForm || !SelpaForms.contains(formNo))
+                return true;
+            return m_adminRegion ? !m_foreignDistricts.contains(QString::number(district)) : district == m_district;
+        case 3:
+            if (district == m_district)
+                return true;
+            if (m_selpaDistrict)
+                return selpaForm && m_codes.contains(cdsCode(district, school));
+            return m_charterSupplement && m_officeDistrict && district == *m_officeDistrict
+                && (anyForm || formNo == 50);
+        case 4:
+            return school == m_school;
+        case 7:
+            return county == m_county && (anyForm || formNo == 29);
+        case 5:
+            if (!selpaForm)
+                return false;
+            if (district == m_district)
+                return school == m_school;
+            return m_codes.contains(cdsCode(district, school));
+        default:
+            // Scope lists deny by default: a user group without one brings nothing.
+            return false;
+        }
+    }
+
+private:
+    static QSet<QString> memberCodes(platform::db::Connection& local, const QSet<QString>& regions, bool openOnly)
+    {
+        QSet<QString> codes;
+        platform::db::Statement statement(local,
+            QStringLiteral("SELECT SCHOOL_DISTRICT_ID, SCHOOL_ID, SELPA_AU_REGION FROM KIV_LEAS "
+                           "WHERE LEA_TYPE IN (3, 2, 5) AND SELPA_AU_REGION IS NOT NULL "
+                           "AND SELPA_DISTRICTREGION IS NOT NULL")
+                + (openOnly ? QStringLiteral(" AND STAT_TYPE = 'OPEN'") : QString()));
+        while (statement.step()) {
+            if (regions.contains(statement.value(2).toString()))
+                codes.insert(cdsCode(statement.value(0).toLong(), statement.value(1).toLong()));
+        }
+        return codes;
+    }
+
+    qint32 m_group;
+    qint32 m_county;
+    qint32 m_district;
+    qint32 m_school;
+    bool m_adminRegion = false;
+    bool m_selpaDistrict = false;
+    bool m_charterSupplement = false;
+    std::optional<qint32> m_officeDistrict;
+    QSet<QString> m_foreignDistricts;
+    QSet<QString> m_servedCounties;
+    QSet<QString> m_codes;
+};
+
+// Form numbers of the catalogue by the tables their rows live in (upper case).
+QHash<QString, qint32> formNumbersByTable(platform::db::Connection& local)
+{
+    QHash<QString, qint32> numbers;
+    platform::db::Statement statement(
+        local, QStringLiteral("SELECT FORM_NAME, FORM_NO FROM OZR_MULV_FORMS WHERE FORM_NAME IS NOT NULL"));
+    while (statement.step()) {
+        const QString form = statement.value(0).toString();
+        const qint32 number = statement.value(1).toLong();
+        numbers.insert(form.toUpper(), number);
+        numbers.insert(importMainTable(form).toUpper(), number);
+        for (const QString& further : importFurtherTables(form))
+            numbers.insert(further.toUpper(), number);
+    }
+    return numbers;
+}
+
+// The tables of the file whose rows the import may copy.
+QStringList copiedTables(platform::db::Connection& file, platform::db::Connection& local)
+{
+    platform::db::Catalog fileCatalog(file);
+    platform::db::Catalog localCatalog(local);
+    QStringList tables;
+    for (const platform::db::TableInfo& info : fileCatalog.tables()) {
+        if (info.kind == platform::db::TableKind::Table && !isReferenceCopy(info.name)
+            && localCatalog.hasTable(info.name, platform::db::TableKind::Table))
+            tables << info.name;
+    }
+    return tables;
+}
+
+} // namespace
+
+bool CertifiedImport::refuse(const QString& why)
+{
+    m_reason = why;
+    return false;
+}
+
+bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
+{
+    m_reason.clear();
+    m_file.reset();
+    m_folder = std::make_unique<QTemporaryDir>();
+    mbCsBaRewritten = false;
+    if (!m_folder->isValid())
+        return refuse(QStringLiteral("No private folder for the file's copy"));
+    const QString plain = m_folder->filePath(QStringLiteral("certified.db"));
+    const QString password
+        = platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("CertifiedFilePassword"));
+    const platform::seal::OpenResult opened = platform::seal::openFile(strDataFile, plain, password);
+    if (opened != platform::seal::OpenResult::Opened)
+        return refuse(platform::seal::describe(opened));
+    try {
+        m_file = std::make_unique<platform::db::Connection>();
+        m_file->open(plain);
+        const bool valid = checkTables() && checkYearAndPeriod() && checkScope() && checkCorrectionMode();
+        if (!valid)
+            m_file.reset();
+        return valid;
+    } catch (const std::exception& failure) {
+        // Whatever makes the check fail refuses the file.
+        m_file.reset();
+        return refuse(QStringLiteral("The file cannot be read: ") + QString::fromUtf8(failure.what()));
+    }
+}
+
+bool CertifiedImport::checkTables()
+{
+    platform::db::Connection& local = entry::sharedConnection();
+    platform::db::Catalog fileCatalog(*m_file);
+    platform::db::Catalog localCatalog(local);
+    const QStringList programTables = catalogueProgramTables(local);
+    for (const QString& own : {QStringLiteral("EXPORT_FILE_INFO"), QStringLiteral("LEA_FORMS_STATUS")}) {
+        if (!fileCatalog.hasTable(own, platform::db::TableKind::Table))
+            return refuse(QStringLiteral("The file has no table ") + own);
+    }
+    for (const platform::db::TableInfo& info : fileCatalog.tables()) {
+        if (info.kind != platform::db::TableKind::Table)
+            return refuse(QStringLiteral("The file holds a view: ") + info.name);
+        if (isReferenceCopy(info.name))
+            continue;
+        if (!isCertifiedFileTable(info.name) && !programTables.contains(info.name.toUpper()))
+            return refuse(QStringLiteral("The file holds a table the import does not know: ") + info.name);
+        if (!localCatalog.hasTable(info.name, platform::db::TableKind::Table))
+            continue; // a program not built here: skipped at import
+        QStringList fileColumns;
+        for (const platform::db::ColumnInfo& column : fileCatalog.columns(info.name))
+            fileColumns << column.name.toUpper();
+        QStringList localColumns;
+        for (const platform::db::ColumnInfo& column : localCatalog.columns(info.name))
+            localColumns << column.name.toUpper();
+        fileColumns.sort();
+        localColumns.sort();
+        if (fileColumns != localColumns)
+            return refuse(QStringLiteral("The columns of table %1 differ from the local table's").arg(info.name));
+        for (const char* key : {"COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "FISCAL_YEAR", "PERIOD_ID"}) {
+            if (!localColumns.contains(QLatin1String(key)))
+                return refuse(QStringLiteral("Table %1 has no column %2").arg(info.name, QLatin1String(key)));
+        }
+    }
+    return true;
+}
+
+bool CertifiedImport::checkYearAndPeriod()
+{
+    for (const QString& table : copiedTables(*m_file, entry::sharedConnection())) {
+        const Value outside = m_file->scalar(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(table)
+                                                 + QStringLiteral(" WHERE PERIOD_ID <> ? OR FISCAL_YEAR <> ?"),
+                                             {core::gGlobalParam.ReportPeriod, core::gGlobalParam.ReportYear});
+        if (!outside.isNull())
+            return refuse(QStringLiteral("Table %1 holds rows of another year or period").arg(table));
+    }
+    return true;
+}
+
+bool CertifiedImport::checkScope()
+{
+    platform::db::Connection& local = entry::sharedConnection();
+    const LeaScope scope(local, m_GParam);
+    const QHash<QString, qint32> formNumbers = formNumbersByTable(local);
+    for (const QString& table : copiedTables(*m_file, local)) {
+        const QString upper = table.toUpper();
+        QString formColumn;
+        if (upper == QLatin1String("LEA_FORMS_STATUS"))
+            formColumn = QStringLiteral(", FORM_NO");
+        else if (upper == QLatin1String("EXPORT_FILE_INFO"))
+            formColumn = QStringLiteral(", FORM_GROUP_NAME");
+        platform::db::Statement rows(*m_file,
+            QStringLiteral("SELECT COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID") + formColumn + QStringLiteral(" FROM ")
+                + quoteIdentifier(table));
+        while (rows.step()) {
+            qint32 formNo = formNumbers.value(upper, AnyForm);
+            if (upper == QLatin1String("LEA_FORMS_STATUS"))
+                formNo = rows.value(3).toLong();
+            else if (upper == QLatin1String("EXPORT_FILE_INFO"))
+                formNo = formNumbers.value(rows.value(3).toString().toUpper(), AnyForm);
+            if (isCertifiedFileTable(table) && upper != QLatin1String("LEA_FORMS_STATUS")
+                && upper != QLatin1String("EXPORT_FILE_INFO"))
+                formNo = AnyForm;
+            if (!scope.allows(rows.value(0).toLong(), rows.value(1).toLong(), rows.value(2).toLong(), formNo))
+                return refuse(QStringLiteral("Table %1 holds a row of an LEA outside the user's scope").arg(table));
+        }
+    }
+    if (scope.charterSupplement())
+        rewriteCharterSupplement();
+    return true;
+}
+
+bool CertifiedImport::checkCorrectionMode()
+{
+    const Value mismatch = m_file->scalar(
+        QStringLiteral("SELECT 1 FROM LEA_FORMS_STATUS WHERE PY_FORMS_CORRECTED = ?"),
+        {bCorrectionMode ? QStringLiteral("No") : QStringLiteral("Yes")});
+    if (!mismatch.isNull())
+        return refuse(bCorrectionMode ? QStringLiteral("The file holds programs that are not corrections")
+                                      : QStringLiteral("The file holds corrected programs"));
+    return true;
+}
+
+void CertifiedImport::rewriteCharterSupplement()
+{
+    // The county office's basic aid supplement rows of the district's charter
+    // schools become the district's, in the private copy only.
+    if (m_file->scalar(QStringLiteral("SELECT 1 FROM LEA_FORMS_STATUS WHERE FORM_NO = 50")).isNull())
+        return;
+    platform::db::Catalog fileCatalog(*m_file);
+    mbCsBaRewritten = true;
+    const qint32 district = m_GParam.DistrictID;
+    if (m_file->execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET SCHOOL_DISTRICT_ID = ?"), {district}) > 0) {
+        if (fileCatalog.hasTable(QStringLiteral("CS_BA")))
+            m_file->execute(QStringLiteral("UPDATE CS_BA SET SCHOOL_DISTRICT_ID = ?"), {district});
+        m_file->execute(QStringLiteral("UPDATE EXPORT_FILE_INFO SET SCHOOL_DISTRICT_ID = ?"), {district});
+    }
+}
+
+} // namespace exchange

@@ -1,0 +1,535 @@
+// The merge of a checked certified data file into the local database.
+
+#include "exchange/import/CertifiedImport.h"
+
+#include "app/GetSortOrder.h"
+#include "core/Globals.h"
+#include "core/Utilities.h"
+#include "entry/CertificateKeys.h"
+#include "entry/FormStatus.h"
+#include "entry/SharedConnection.h"
+#include "entry/WideRowWriter.h"
+#include "exchange/import/ImportGroupKeys.h"
+#include "exchange/import/ImportTables.h"
+#include "exchange/import/RowWriter.h"
+#include "platform/db/Catalog.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Identifier.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TransactionGuard.h"
+
+#include <QCoreApplication>
+
+namespace exchange {
+
+namespace {
+
+using platform::Value;
+using platform::db::quoteIdentifier;
+
+const QString Tab = QStringLiteral("\t");
+const QString Break = QStringLiteral("\r\n");
+
+void yield()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool isOneOf(const QString& upper, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (upper == QLatin1String(name))
+            return true;
+    }
+    return false;
+}
+
+bool isDistrictWide(const QString& upper)
+{
+    return isOneOf(upper, {"BRL_SD_CSP_NEW", "FOSTERYOUTHNSHS", "NSS", "SELPAADAALLOC", "SPEDTAXALLOC"});
+}
+
+
+} // namespace
+
+struct CertifiedImport::Group {
+    QString form; // FORM_GROUP_NAME as stored
+    qint32 county = 0;
+    qint32 district = 0;
+    qint32 school = 0;
+    qint32 year = 0;
+    qint32 period = 0;
+    bool imported = false;
+};
+
+struct CertifiedImport::ProgramRun {
+    QString program;
+    QString displayName;
+    qint16 answer = 6;
+    bool firstRow = true;
+    qint32 copied = 0;
+    qint32 overwritten = 0;
+    QStringList notes; // lines of the program's log block about refused groups and rows
+};
+
+CertifiedImport::CertifiedImport(core::clsGlobalParam& GParam)
+    : m_GParam(GParam)
+{
+}
+
+CertifiedImport::~CertifiedImport() = default;
+
+qint32 CertifiedImport::GetFormECtype(const QString& formCode)
+{
+    const QString upper = formCode.toUpper();
+    if (isOneOf(upper, {"ATT_SD_BS", "NSS", "CS_BA", "ATTCOEDISTFUNDADA", "INFANTFUNDING", "SECOSTPOOL",
+                           "SELPAMENTALHEALTH", "SPEDTAXALLOC", "SELPAADAALLOC"}))
+        return 2;
+    if (isOneOf(upper, {"ATT_SD", "ATT_SD_SUPP", "ATTCSACD", "ATTCOE", "FOSTERYOUTHNSHS"}))
+        return 3;
+    return 1;
+}
+
+QString CertifiedImport::getFormDetails(const QString& strFormName)
+{
+    const Value name = entry::sharedConnection().scalar(
+        QStringLiteral("SELECT FORM_DISPLAY_NAME FROM OZR_MULV_FORMS WHERE FORM_NAME = ? COLLATE NOCASE"),
+        {strFormName});
+    return name.toString();
+}
+
+// The group's rows of its main table: the selection the file is read with,
+// and the local re-read after the copy.
+static std::unique_ptr<platform::db::Recordset> groupRows(platform::db::Connection& connection, const QString& table,
+    const QString& form, qint32 county, qint32 district, qint32 school, qint32 year, qint32 period,
+    const core::clsGlobalParam& GParam)
+{
+    const QString upper = form.toUpper();
+    const QString from = QStringLiteral("SELECT * FROM ") + quoteIdentifier(table);
+    if (upper == QLatin1String("GATE") && county == GParam.CountyID && district == GParam.DistrictID)
+        return connection.query(from
+                + QStringLiteral(" WHERE COUNTY_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? "
+                                 "AND (SCHOOL_DISTRICT_ID = ? OR SCHOOL_ID <> 0)"),
+            {county, year, period, district});
+    if (isDistrictWide(upper) || upper == QLatin1String("GATE"))
+        return connection.query(
+            from + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
+            {county, district, year, period});
+    return connection.query(from
+            + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND FISCAL_YEAR = ? "
+                             "AND PERIOD_ID = ?"),
+        {county, district, school, year, period});
+}
+
+// The values of the current row by the local table's column names.
+static ColumnValues rowValues(const platform::db::Recordset& rows, const QStringList& columns)
+{
+    ColumnValues values;
+    for (const QString& column : columns)
+        values.add(column, rows.value(column));
+    return values;
+}
+
+static QStringList localColumns(platform::db::Connection& local, const QString& table)
+{
+    QStringList names;
+    for (const platform::db::ColumnInfo& column : platform::db::Catalog(local).columns(table))
+        names << column.name;
+    return names;
+}
+
+void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportDate)
+{
+    if (!m_file)
+        return;
+    m_importDate = strImportDate;
+    std::vector<Group> groups;
+    {
+        auto rows = m_file->query(QStringLiteral(
+            "SELECT FORM_GROUP_NAME, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FISCAL_YEAR, PERIOD_ID "
+            "FROM EXPORT_FILE_INFO ORDER BY FORM_GROUP_NAME, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID"));
+        for (int i = 1; i <= rows->recordCount(); ++i) {
+            rows->setAbsolutePosition(i);
+            groups.push_back({rows->value(0).toString(), rows->value(1).toLong(), rows->value(2).toLong(),
+                rows->value(3).toLong(), rows->value(4).toLong(), rows->value(5).toLong(), false});
+        }
+    }
+    yield();
+    if (groups.empty())
+        return;
+
+    ProgramRun run;
+    const auto startProgram = [&run](const QString& program) {
+        run.program = program;
+        run.displayName = getFormDetails(program);
+        run.firstRow = true;
+        run.copied = 0;
+        run.overwritten = 0;
+        run.notes.clear();
+    };
+    const auto appendBlock = [&run, &strLog] {
+        strLog += QStringLiteral("Import Group: ") + run.displayName + Break;
+        for (const QString& note : std::as_const(run.notes))
+            strLog += Tab + note + Break;
+        if (run.copied == 0 && run.overwritten == 0)
+            strLog += Tab + QStringLiteral("Program Skipped.") + Break;
+        strLog += Tab + QStringLiteral("Number of Records Copied = ") + QString::number(run.copied) + Break;
+        strLog += Tab + QStringLiteral("Number of Records Overwritten = ") + QString::number(run.overwritten) + Break
+            + Break;
+    };
+
+    startProgram(groups.front().form);
+    std::size_t index = 0;
+    while (index < groups.size()) {
+        importGroup(groups[index], run);
+        if (run.answer == 7) {
+            while (index < groups.size() && groups[index].form.toUpper() == run.program.toUpper())
+                ++index;
+            run.answer = 6;
+        } else {
+            ++index;
+        }
+        if (index < groups.size() && groups[index].form.toUpper() != run.program.toUpper()) {
+            appendBlock();
+            startProgram(groups[index].form);
+        }
+    }
+    appendBlock();
+    closingSteps(groups);
+}
+
+void CertifiedImport::importGroup(Group& group, ProgramRun& run)
+{
+    if (run.answer == 2)
+        return;
+    platform::db::Connection& local = entry::sharedConnection();
+    const QString upper = group.form.toUpper();
+    if (getFormDetails(group.form).isEmpty()
+        && local.scalar(QStringLiteral("SELECT 1 FROM OZR_MULV_FORMS WHERE FORM_NAME = ? COLLATE NOCASE"), {group.form})
+               .isNull()) {
+        run.notes << QStringLiteral("%1 is not a program of this installation; its rows were not imported.")
+                         .arg(group.form);
+        return;
+    }
+    const QString table = importMainTable(group.form);
+    platform::db::Catalog localCatalog(local);
+    if (!localCatalog.hasTable(table, platform::db::TableKind::Table)
+        || !platform::db::Catalog(*m_file).hasTable(table, platform::db::TableKind::Table)) {
+        run.notes << QStringLiteral("The table of %1 is not part of this installation; its rows were not imported.")
+                         .arg(group.form);
+        return;
+    }
+
+    auto fileRows = groupRows(*m_file, table, group.form, group.county, group.district, group.school, group.year,
+        group.period, m_GParam);
+    yield();
+    if (fileRows->recordCount() < 1)
+        return;
+
+    bool localRowsBefore = false;
+    if (GetFormECtype(group.form) == 2) {
+        const bool districtKeyed = isOneOf(upper, {"NSS", "SELPAADAALLOC", "SPEDTAXALLOC"});
+        std::vector<Value> params = {group.county, group.district, group.year, group.period};
+        QString where = QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
+        if (!districtKeyed) {
+            where += QStringLiteral(" AND SCHOOL_ID = ?");
+            params.push_back(group.school);
+        }
+        localRowsBefore = !local.scalar(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(table) + where, params).isNull();
+    }
+
+    const QStringList columns = localColumns(local, table);
+    const QStringList key = localCatalog.primaryKey(table);
+    const bool classSizePenalty = group.form == QLatin1String("BRL_SD_CSP_NEW");
+    const bool wideRows = upper == QLatin1String("ATT_SD") || upper == QLatin1String("ATTCSACD");
+
+    // The file's rows are read; the group's local rows are replaced (class
+    // size penalty) or merged in one transaction.
+    platform::db::TransactionGuard groupWrite(local);
+    if (classSizePenalty)
+        local.execute(QStringLiteral("DELETE FROM ") + quoteIdentifier(table)
+                + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
+            {group.county, group.district, group.year, group.period});
+
+    for (int position = 1; position <= fileRows->recordCount(); ++position) {
+        fileRows->setAbsolutePosition(position);
+        ColumnValues rowKey;
+        for (const QString& column : key)
+            rowKey.add(column, fileRows->value(column));
+        const bool exists = !classSizePenalty && rowExists(local, table, rowKey);
+        if (exists && run.answer == 6 && run.firstRow) {
+            core::Utilities::ScreenMouseEnabled(true);
+            run.answer = core::Utilities::MessageBox(
+                QStringLiteral("Record for ") + run.displayName + QStringLiteral(" already exists, Overwrite?"),
+                QStringLiteral("Import"));
+            if (run.answer != 6 && run.answer != 7 && run.answer != 1 && run.answer != 2)
+                run.answer = 7;
+            core::Utilities::ScreenMouseEnabled(false);
+        }
+        run.firstRow = false;
+        if (run.answer != 6 && run.answer != 1)
+            continue;
+        bool counted = true;
+        if (upper == QLatin1String("ATT_CS_BG_U") && fileRows->hasField(QStringLiteral("TYPE"))
+            && fileRows->value(QStringLiteral("TYPE")).toLong() == 2)
+            counted = false;
+        try {
+            platform::db::TransactionGuard rowWrite(local);
+            if (wideRows) {
+                entry::RowKeyValues wideKey;
+                for (int k = 0; k < rowKey.names.size(); ++k)
+                    wideKey.emplace_back(rowKey.names[k], rowKey.values[std::size_t(k)]);
+                entry::writeWideRow(local, table, *fileRows, wideKey);
+            } else {
+                writeRowByKey(local, table, rowKey, rowValues(*fileRows, columns));
+            }
+            rowWrite.commit();
+        } catch (const platform::db::DbError& refused) {
+            run.notes << QStringLiteral("A row was refused by the database and not imported: ")
+                    + QString::fromUtf8(refused.what());
+            continue;
+        }
+        if (counted)
+            ++(exists ? run.overwritten : run.copied);
+        yield();
+    }
+    groupWrite.commit();
+    if (run.answer != 6 && run.answer != 1)
+        return;
+
+    copyFurtherTables(group, run);
+
+    auto reread = groupRows(local, table, group.form, group.county, group.district, group.school, group.year,
+        group.period, m_GParam);
+    yield();
+    qint32 certificate = 0;
+    qint32 records = reread->recordCount();
+    if (reread->recordCount() > 0) {
+        if (GroupKeyRoutine routine = groupKeyRoutineOf(upper))
+            certificate = routine(m_GParam, *reread, records);
+        else
+            certificate = entry::modCOE::GetGroupCertKey(*reread, app::modMain::GetSortOrder(m_GParam, group.form));
+    }
+    updateStatusRow(group, certificate, records, localRowsBefore);
+    copyNote(group);
+    group.imported = true;
+}
+
+void CertifiedImport::copyFurtherTables(const Group& group, ProgramRun& run)
+{
+    platform::db::Connection& local = entry::sharedConnection();
+    platform::db::Catalog localCatalog(local);
+    platform::db::Catalog fileCatalog(*m_file);
+    for (const QString& table : importFurtherTables(group.form)) {
+        if (!localCatalog.hasTable(table, platform::db::TableKind::Table)
+            || !fileCatalog.hasTable(table, platform::db::TableKind::Table))
+            continue;
+        auto rows = m_file->query(QStringLiteral("SELECT * FROM ") + quoteIdentifier(table)
+                + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? "
+                                 "AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
+            {group.county, group.district, group.school, group.year, group.period});
+        yield();
+        const QStringList columns = localColumns(local, table);
+        const QStringList key = localCatalog.primaryKey(table);
+        for (int position = 1; position <= rows->recordCount(); ++position) {
+            rows->setAbsolutePosition(position);
+            ColumnValues rowKey;
+            for (const QString& column : key)
+                rowKey.add(column, rows->value(column));
+            try {
+                platform::db::TransactionGuard rowWrite(local);
+                const bool existed = writeRowByKey(local, table, rowKey, rowValues(*rows, columns));
+                rowWrite.commit();
+                ++(existed ? run.overwritten : run.copied);
+            } catch (const platform::db::DbError& refused) {
+                run.notes << QStringLiteral("A row of %1 was refused by the database and not imported: ").arg(table)
+                        + QString::fromUtf8(refused.what());
+            }
+            yield();
+        }
+    }
+}
+
+void CertifiedImport::updateStatusRow(const Group& group, qint32 certificate, qint32 records, bool localRowsBefore)
+{
+    platform::db::Connection& local = entry::sharedConnection();
+    const QString upper = group.form.toUpper();
+    qint32 formNo = entry::modCOE::getFormDetails(group.form);
+    if (group.form == QLatin1String("AttSuppIns"))
+        formNo = group.school == 0 ? 506 : 507;
+
+    ColumnValues key;
+    key.add(QStringLiteral("COUNTY_ID"), group.county);
+    key.add(QStringLiteral("SCHOOL_DISTRICT_ID"), group.district);
+    key.add(QStringLiteral("SCHOOL_ID"), group.school);
+    key.add(QStringLiteral("FISCAL_YEAR"), group.year);
+    key.add(QStringLiteral("PERIOD_ID"), group.period);
+    key.add(QStringLiteral("FORM_NO"), formNo);
+
+    auto fileStatus = m_file->query(QStringLiteral("SELECT LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, PY_REASON_CODE, "
+                                                   "PY_CORRECTION_NOTE, PY_FORMS_CORRECTED FROM LEA_FORMS_STATUS WHERE ")
+            + keyCondition(key),
+        key.values);
+    yield();
+    const bool fromFile = fileStatus->recordCount() > 0;
+    if (fromFile)
+        fileStatus->moveFirst();
+
+    ColumnValues set;
+    set.add(QStringLiteral("CERTIFICATE_NUMBER"), certificate);
+    if (fromFile)
+        set.add(QStringLiteral("LAST_MODIFIED_DATE"), fileStatus->value(0));
+    set.add(QStringLiteral("NUM_RECORD"), records);
+    const bool rerun = GetFormECtype(group.form) == 2 && upper != QLatin1String("ATT_SD_BS") && localRowsBefore;
+    if (rerun) {
+        set.add(QStringLiteral("LAST_EDIT_CHECK_DATE"), Value::null());
+    } else {
+        set.add(QStringLiteral("NUM_ERROR"), 0);
+        set.add(QStringLiteral("NUM_WARNING"), 0);
+        if (upper == QLatin1String("FOSTERYOUTHNSHS"))
+            set.add(QStringLiteral("LAST_EDIT_CHECK_DATE"), Value::null());
+        else if (fromFile)
+            set.add(QStringLiteral("LAST_EDIT_CHECK_DATE"), fileStatus->value(1));
+    }
+    set.add(QStringLiteral("LAST_IMPORT_DATE"), m_importDate);
+    if (fromFile) {
+        set.add(QStringLiteral("PY_REASON_CODE"), fileStatus->value(2));
+        set.add(QStringLiteral("PY_CORRECTION_NOTE"), fileStatus->value(3));
+        set.add(QStringLiteral("PY_FORMS_CORRECTED"), fileStatus->value(4));
+    }
+    platform::db::TransactionGuard write(local);
+    writeRowByKey(local, QStringLiteral("LEA_FORMS_STATUS"), key, set);
+    write.commit();
+    yield();
+}
+
+void CertifiedImport::copyNote(const Group& group)
+{
+    ColumnValues key;
+    key.add(QStringLiteral("FISCAL_YEAR"), group.year);
+    key.add(QStringLiteral("PERIOD_ID"), group.period);
+    key.add(QStringLiteral("COUNTY_ID"), group.county);
+    key.add(QStringLiteral("SCHOOL_DISTRICT_ID"), group.district);
+    key.add(QStringLiteral("SCHOOL_ID"), group.school);
+    key.add(QStringLiteral("FORM_NAME"), group.form);
+    if (!platform::db::Catalog(*m_file).hasTable(QStringLiteral("MULV_FORM_NOTES")))
+        return;
+    const Value note = m_file->scalar(
+        QStringLiteral("SELECT FORM_NOTE FROM MULV_FORM_NOTES WHERE ") + keyCondition(key), key.values);
+    if (m_file->scalar(QStringLiteral("SELECT 1 FROM MULV_FORM_NOTES WHERE ") + keyCondition(key), key.values).isNull())
+        return;
+    ColumnValues set;
+    set.add(QStringLiteral("FORM_NOTE"), note);
+    platform::db::Connection& local = entry::sharedConnection();
+    platform::db::TransactionGuard write(local);
+    writeRowByKey(local, QStringLiteral("MULV_FORM_NOTES"), key, set);
+    write.commit();
+}
+
+void CertifiedImport::closingSteps(const std::vector<Group>& groups)
+{
+    platform::db::Connection& local = entry::sharedConnection();
+
+    // Dependent forms of an imported form must be checked again.
+    struct Reset {
+        const char* form;
+        qint32 dependent;
+        bool withSchool;
+    };
+    static const Reset Resets[] = {
+        {"ATT_SD", 115, false},
+        {"ATTCOE", 91, false},
+        {"ATTCOE", 88, false},
+        {"ATTCOECCSE", 88, false},
+        {"ATTCOEDISTFUNDADA", 88, false},
+    };
+    for (const Group& group : groups) {
+        if (!group.imported)
+            continue;
+        const QString upper = group.form.toUpper();
+        const auto reset = [&](qint32 formNo, qint32 period, bool withSchool) {
+            QString where = QStringLiteral("FORM_NO = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
+                                           "AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
+            std::vector<Value> params = {formNo, group.county, group.district, group.year, period};
+            if (withSchool) {
+                where += QStringLiteral(" AND SCHOOL_ID = ?");
+                params.push_back(group.school);
+            }
+            const Value rowid = local.scalar(
+                QStringLiteral("SELECT rowid FROM LEA_FORMS_STATUS WHERE ") + where + QStringLiteral(" AND NUM_RECORD > 0 LIMIT 1"),
+                params);
+            if (!rowid.isNull())
+                local.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE rowid = ?"),
+                    {rowid});
+            yield();
+        };
+        for (const Reset& r : Resets) {
+            if (upper == QLatin1String(r.form))
+                reset(r.dependent, group.period, r.withSchool);
+        }
+        if (upper == QLatin1String("ATTCSACD") && group.period == 2)
+            reset(41, 3, true);
+    }
+
+    platform::db::Catalog fileCatalog(*m_file);
+    // Certification answers: every row of the file.
+    if (fileCatalog.hasTable(QStringLiteral("MulvLeaNotes"))) {
+        auto answers = m_file->query(QStringLiteral("SELECT * FROM MulvLeaNotes"));
+        for (int i = 1; i <= answers->recordCount(); ++i) {
+            answers->setAbsolutePosition(i);
+            ColumnValues key;
+            for (const char* column : {"county_id", "school_district_id", "school_id", "FISCAL_YEAR", "PERIOD_ID", "Type"})
+                key.add(QLatin1String(column), answers->value(QLatin1String(column)));
+            ColumnValues set;
+            for (const char* column : {"SCHOOL_DISTRICT_NAME", "SCHOOL_NAME", "Qn1", "Qn1Comments", "Qn2", "Qn2Comments",
+                     "Qn3", "Qn3Comments", "Qn4", "Qn4Comments"})
+                set.add(QLatin1String(column), answers->value(QLatin1String(column)));
+            platform::db::TransactionGuard write(local);
+            writeRowByKey(local, QStringLiteral("MulvLeaNotes"), key, set);
+            write.commit();
+            yield();
+        }
+    }
+
+    // Contacts of the user's scope.
+    if (fileCatalog.hasTable(QStringLiteral("ImportContactInfo"))) {
+        QString where;
+        std::vector<Value> params;
+        switch (core::gGlobalParam.LogonUserGroup) {
+        case 2:
+            where = QStringLiteral(" WHERE county_id = ?");
+            params = {m_GParam.CountyID};
+            break;
+        case 3:
+            where = QStringLiteral(" WHERE school_district_id = ?");
+            params = {m_GParam.DistrictID};
+            break;
+        case 4:
+            where = QStringLiteral(" WHERE school_id = ?");
+            params = {m_GParam.SchoolId};
+            break;
+        case 5:
+            break;
+        default:
+            where = QStringLiteral(" WHERE 1 <> 1");
+            break;
+        }
+        auto contacts = m_file->query(QStringLiteral("SELECT * FROM ImportContactInfo") + where, params);
+        for (int i = 1; i <= contacts->recordCount(); ++i) {
+            contacts->setAbsolutePosition(i);
+            ColumnValues key;
+            for (const char* column : {"county_id", "school_district_id", "school_id", "FISCAL_YEAR", "PERIOD_ID"})
+                key.add(QLatin1String(column), contacts->value(QLatin1String(column)));
+            ColumnValues set;
+            for (const char* column : {"SCHOOL_DISTRICT_NAME", "SCHOOL_NAME", "CERTIFIED_DATE", "CONTACT", "PHONE", "FAX", "EMAIL"})
+                set.add(QLatin1String(column), contacts->value(QLatin1String(column)));
+            platform::db::TransactionGuard write(local);
+            writeRowByKey(local, QStringLiteral("ImportContactInfo"), key, set);
+            write.commit();
+            yield();
+        }
+    }
+}
+
+} // namespace exchange

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/clsGlobalParam.h"
+#include "platform/value/Value.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <optional>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform::db {
+class Connection;
+class Recordset;
+} // namespace platform::db
+
+namespace exchange {
+
+// One certified data file brought into the local database: the check of the
+// file against the working context and the user's scope, then the merge of
+// every exported program's rows with one overwrite question per program, the
+// recomputed certificate numbers and status rows, notes, certification
+// answers and contacts.
+//
+// The chosen file is never changed: the check opens its sealed form with the
+// certified-file password into a private temporary copy, and the check and
+// the import read (and mark) that copy only; it is removed when the object
+// goes. GUI-free apart from the overwrite question (core::Utilities::MessageBox).
+class CertifiedImport {
+public:
+    // GParam is the import screen's working context (the main window's);
+    // the year, period, user group and SELPA flag come from gGlobalParam.
+    explicit CertifiedImport(core::clsGlobalParam& GParam);
+    ~CertifiedImport();
+    CertifiedImport(const CertifiedImport&) = delete;
+    CertifiedImport& operator=(const CertifiedImport&) = delete;
+
+    // Opens and checks the file. True when it may be imported; false, with
+    // reason() set, when it does not open (wrong password, damaged bytes, not
+    // a certified file) or any row lies outside the year, period, scope or
+    // correction mode, a table is not one the import knows, or a table's
+    // columns differ from the local table's. Writes nothing locally.
+    bool bDatabaseValid(const QString& strDataFile);
+    // Why the last check refused the file.
+    const QString& reason() const { return m_reason; }
+
+    // Merges the checked file; appends one block per program to strLog.
+    void ImportCertified(QString& strLog, const QString& strImportDate);
+
+    // True when the check rewrote the district ids of a county office's basic
+    // aid supplement rows to the user's district.
+    bool mbCsBaRewritten = false;
+    // A corrected-period menu item of the main window is checked: the file
+    // must hold corrections only; otherwise it must hold none.
+    bool bCorrectionMode = false;
+
+    // Check types: 2 the program's own earlier rows decide how its status
+    // row is filled, 3 and 1 (every other code) not.
+    static qint32 GetFormECtype(const QString& formCode);
+    // FORM_DISPLAY_NAME of a form code in the forms catalogue; "" when none.
+    static QString getFormDetails(const QString& strFormName);
+
+private:
+    struct Group;
+    struct ProgramRun;
+
+    bool refuse(const QString& why);
+    bool checkTables();
+    bool checkYearAndPeriod();
+    bool checkScope();
+    bool checkCorrectionMode();
+    void rewriteCharterSupplement();
+
+    void importGroup(Group& group, ProgramRun& run);
+    void copyFurtherTables(const Group& group, ProgramRun& run);
+    void updateStatusRow(const Group& group, qint32 certificate, qint32 records, bool localRowsBefore);
+    void copyNote(const Group& group);
+    void closingSteps(const std::vector<Group>& groups);
+
+    core::clsGlobalParam& m_GParam;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<platform::db::Connection> m_file;
+    QString m_reason;
+    QString m_importDate;
+};
+
+} // namespace exchange

@@ -1,0 +1,75 @@
+#include "exchange/import/ImportTables.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+namespace exchange {
+
+namespace {
+
+struct Further {
+    const char* form;
+    const char* table;
+};
+constexpr Further FurtherTables[] = {
+    {"ATTCS", "AttCsTrack"},
+    {"ATTCS", "AttCsADAAllocation"},
+    {"ATTCSFUNDADA", "AttCsFundADATrack"},
+    {"ATTCSFUNDADA", "AttCsFundADAAllocation"},
+    {"ATTCOECS", "AttCoeCsTrack"},
+    {"ATTCSACD", "AttCsACDTrack"},
+    {"INFANTFUNDING", "InfantFundingAllocation"},
+    {"INFANTFUNDING", "InfantFundingTransfer"},
+    {"ATTCSBGCOE", "AttCsBgCoeAda"},
+};
+
+} // namespace
+
+QString importMainTable(const QString& formCode)
+{
+    const QString upper = formCode.toUpper();
+    if (upper == QLatin1String("ATTCSSBC") || upper == QLatin1String("ATTCSEHS"))
+        return QStringLiteral("AttCsBgCoe");
+    return formCode;
+}
+
+QStringList importFurtherTables(const QString& formCode)
+{
+    const QString upper = formCode.toUpper();
+    QStringList tables;
+    for (const Further& f : FurtherTables) {
+        if (upper == QLatin1String(f.form))
+            tables << QLatin1String(f.table);
+    }
+    return tables;
+}
+
+bool isCertifiedFileTable(const QString& table)
+{
+    static const QStringList own = {QStringLiteral("EXPORT_FILE_INFO"), QStringLiteral("LEA_FORMS_STATUS"),
+        QStringLiteral("MULV_FORM_NOTES"), QStringLiteral("MULVLEANOTES"), QStringLiteral("IMPORTCONTACTINFO")};
+    return own.contains(table.toUpper());
+}
+
+bool isReferenceCopy(const QString& table)
+{
+    const QString upper = table.toUpper();
+    return upper == QLatin1String("KIV_LEAS") || upper == QLatin1String("OZR_MULV_FORMS");
+}
+
+QStringList catalogueProgramTables(platform::db::Connection& local)
+{
+    QStringList tables;
+    auto forms = local.query(QStringLiteral("SELECT FORM_NAME FROM OZR_MULV_FORMS WHERE FORM_NAME IS NOT NULL"));
+    for (int i = 1; i <= forms->recordCount(); ++i) {
+        forms->setAbsolutePosition(i);
+        const QString form = forms->value(0).toString();
+        tables << importMainTable(form).toUpper();
+        for (const QString& further : importFurtherTables(form))
+            tables << further.toUpper();
+    }
+    tables.removeDuplicates();
+    return tables;
+}
+
+} // namespace exchange

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "exchange/clsFTP.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTemporaryDir;
+
+namespace exchange {
+
+// The submission screen ("Submit Datafile"): once the agency's signed list
+// accepts the county submission password, the chosen data file is uploaded
+// to the agency's upload server with the kept upload settings. Modal.
+class frmTransfer : public QDialog {
+    Q_OBJECT
+
+public:
+    // ftpPort: the port both conversations connect to (the standard FTP
+    // port; tests name their own server's).
+    explicit frmTransfer(int ftpPort = clsFTP::StandardPort, QWidget* parent = nullptr);
+    ~frmTransfer() override;
+
+    QLineEdit* txtExportMDB = nullptr;
+    QLineEdit* txtLeaPassword = nullptr;
+    QLabel* lblStatus = nullptr;
+    QPushButton* cmdSelectFile = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdConfigure = nullptr;
+    // The settings panel "FTP Configuration", shown by Advanced..
+    QGroupBox* fraConfigure = nullptr;
+    QLineEdit* txtServer = nullptr;
+    QLineEdit* txtDirectory = nullptr;
+    QLineEdit* txtPort = nullptr;
+    QLineEdit* txtUsername = nullptr;
+    QLineEdit* txtPassword = nullptr;
+    QPushButton* cmdOkFTP = nullptr;
+    QPushButton* cmdCancelFTP = nullptr;
+    // Set by an edit of a panel box; cleared by Advanced.., OK and Cancel.
+    bool mblnChanged = false;
+
+    void LoadParameters();
+    void SaveParameters();
+    void cmdSelectFile_Click();
+    void ExportFile(const QString& path);
+    bool GetOzrFtpStuff();
+    bool GetOzrDll();
+    void objFTP_Status(const QString& Message);
+    void txtLeaPassword_Change();
+    void cmdConfigure_Click();
+    void cmdOkFTP_Click();
+    void cmdCancelFTP_Click();
+    void CheckFTPParameters();
+
+
+    // The kept upload settings.
+    QString mstrServer;
+    QString mstrDirectory;
+    QString mstrUsername;
+    QString mstrPassword;
+    qint32 mlngPort = 21;
+
+    QString LeaPassword;
+    QString DataFileName;
+
+protected:
+    // Closing with pending panel edits asks first.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<clsFTP> newClient();
+    void fillPanel();
+    void setPanelOpen(bool open);
+
+    int m_ftpPort;
+    QString m_ozrPassword;
+    QString m_ozrUsername;
+    QString m_ozrDirectory;
+    QString m_passwordList; // the fetched list, in a private folder of this run
+    std::unique_ptr<QTemporaryDir> m_fetchFolder;
+    clsFTP* objFTP = nullptr;
+};
+
+} // namespace exchange

@@ -1,0 +1,300 @@
+#include "tests/exchange/ExportFixture.h"
+
+#include "core/Globals.h"
+#include "entry/CertificateKeys.h"
+#include "exchange/import/CertifiedImport.h"
+#include "exchange/import_screen/frmImport.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/seal/PasswordSeal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+using exchange::ExportOutcome;
+using platform::ui::Answer;
+using platform::ui::PromptKind;
+using platform::Value;
+
+const QString Refusal = QStringLiteral(
+    "The file selected for import failed due to one or more of the following import criteria: \r\n"
+    "1. Invalid LEA / Charter / Period has been selected\r\n"
+    "2. Insufficient information in the import file\r\n"
+    "3. Corrupted Data in the import file\r\n");
+
+// A district's attendance and small-school programs exported on one demo
+// installation and imported into a second one.
+class CertifiedImportTest : public tests::ExportFixture {
+protected:
+    void SetUp() override
+    {
+        ExportFixture::SetUp();
+        ASSERT_TRUE(second.isValid());
+        addStatus({21, 61010, 0, 2});
+        addStatus({115, 61010, 0, 2});
+        execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                               "RegularADA_Total, CERT_KEY) VALUES (2017, 2, 51, 61010, 0, 100.5, 71)"));
+        for (qint32 school : {6101002, 6101003})
+            execute(QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                   "CERT_KEY) VALUES (2017, 2, 51, 61010, ?, ?)"),
+                {school, school % 1000});
+        execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, 61010, 0, 2017, 2, 'ATT_SD', 'a note, with comma')"));
+        execute(QStringLiteral("INSERT INTO MulvLeaNotes (County_id, School_District_id, SCHOOL_ID, Fiscal_Year, period_id, "
+                               "TYPE, Qn1, Qn1Comments, SCHOOL_DISTRICT_NAME) VALUES (51, 61010, 0, 2017, 2, 'DISTRICT', 1, "
+                               "'O''Hara said yes', 'Alder Creek')"));
+        execute(QStringLiteral("INSERT INTO ImportContactInfo (county_id, school_district_id, school_id, FISCAL_YEAR, "
+                               "PERIOD_ID, SCHOOL_DISTRICT_NAME, CONTACT) VALUES (51, 61010, 0, 2017, 2, 'Alder Creek', "
+                               "'Robin O''Hara')"));
+        host.leas = {leaRow(61010)};
+        ASSERT_EQ(runExport(argumentsFor(QStringLiteral("(21,115)"))), ExportOutcome::Written);
+        const QStringList files = exportFolderFiles();
+        ASSERT_EQ(files.size(), 1);
+        sealed = installation.basePath() + QStringLiteral("/Export/") + files.first();
+        shownLogs.clear();
+        core::gAdoUtils->ResetMDBFile(second.databasePath());
+    }
+
+    QStringList secondDump(const QString& table, const QString& where = QString())
+    {
+        return dumpOf(second.databasePath(), table, where);
+    }
+    QStringList firstDump(const QString& table, const QString& where = QString())
+    {
+        return dumpOf(installation.databasePath(), table, where);
+    }
+    static QStringList dumpOf(const QString& database, const QString& table, const QString& where)
+    {
+        platform::db::Connection connection;
+        connection.open(database);
+        auto rows = connection.query(QStringLiteral("SELECT * FROM ") + table + where + QStringLiteral(" ORDER BY rowid"));
+        QStringList lines;
+        for (int i = 1; i <= rows->recordCount(); ++i) {
+            rows->setAbsolutePosition(i);
+            QStringList cells;
+            for (int k = 0; k < rows->fieldCount(); ++k)
+                cells << (rows->value(k).isNull() ? QStringLiteral("<null>") : rows->value(k).toString());
+            lines << cells.join(QLatin1Char('|'));
+        }
+        return lines;
+    }
+    Value secondScalar(const QString& sql, const std::vector<Value>& params = {})
+    {
+        platform::db::Connection connection;
+        connection.open(second.databasePath());
+        return connection.scalar(sql, params);
+    }
+    // Every table of the second installation that an import may change.
+    QStringList secondState()
+    {
+        QStringList state;
+        for (const char* table : {"ATT_SD", "NSS", "LEA_FORMS_STATUS", "MULV_FORM_NOTES", "MulvLeaNotes", "ImportContactInfo",
+                 "CONTACTS", "ComponentConfiguration"})
+            state << secondDump(QLatin1String(table));
+        return state;
+    }
+
+    // Runs the screen's Select File on a file; the scripted prompts follow.
+    void importThroughScreen(const QString& path, const std::vector<Answer>& questions = {}, bool refused = false)
+    {
+        exchange::frmImport screen;
+        screen.GlobeParam(*screen_());
+        prompter.expect(PromptKind::OpenFile, Answer::Ok, path);
+        for (Answer answer : questions)
+            prompter.expect(PromptKind::YesNoAll, answer);
+        if (refused)
+            prompter.expect(PromptKind::Message);
+        screen.cmdfile->click();
+    }
+    core::clsGlobalParam* screen_() { return screen; }
+
+    // A copy of the exported file whose plain database was changed by `change`
+    // and sealed again with `password`.
+    QString alteredFile(const std::function<void(platform::db::Connection&)>& change,
+                        const QString& password = QStringLiteral("XWQ"))
+    {
+        const QString plain = scratch.filePath(QStringLiteral("plain-%1.db").arg(++altered));
+        EXPECT_EQ(platform::seal::openFile(sealed, plain, QStringLiteral("XWQ")), platform::seal::OpenResult::Opened);
+        {
+            platform::db::Connection file;
+            file.open(plain);
+            change(file);
+        }
+        const QString path = scratch.filePath(QStringLiteral("QLDXSV-altered-%1").arg(altered));
+        platform::seal::sealFile(plain, path, password);
+        return path;
+    }
+
+    tests::FreshInstallation second;
+    QString sealed;
+    int altered = 0;
+};
+
+TEST_F(CertifiedImportTest, ARoundTripBringsEveryRowStatusNoteAnswerAndContact)
+{
+    const QByteArray before = [&] { QFile f(sealed); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    // No question comes: none of the rows exists here yet.
+    importThroughScreen(sealed);
+
+    const QString district = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010");
+    EXPECT_EQ(secondDump("ATT_SD", district), firstDump("ATT_SD", district));
+    EXPECT_EQ(secondDump("NSS", district), firstDump("NSS", district));
+    EXPECT_EQ(secondDump("MULV_FORM_NOTES"), firstDump("MULV_FORM_NOTES"));
+    EXPECT_EQ(secondDump("MulvLeaNotes", district), firstDump("MulvLeaNotes", district));
+    // The contact the file carries (the export writes the exporting user's).
+    const QString plain = scratch.filePath(QStringLiteral("carried.db"));
+    ASSERT_EQ(platform::seal::openFile(sealed, plain, QStringLiteral("XWQ")), platform::seal::OpenResult::Opened);
+    EXPECT_EQ(secondDump("ImportContactInfo", district), dumpOf(plain, QStringLiteral("ImportContactInfo"), district));
+    EXPECT_EQ(secondDump("ImportContactInfo", district).size(), 1);
+
+    // The status rows: counts from the rows, the certificate number from
+    // the imported rows as an entry screen computes it.
+    for (const auto& [form, table] : {std::pair{21, "ATT_SD"}, std::pair{115, "NSS"}}) {
+        const QString where = QStringLiteral(" WHERE FORM_NO = ? AND SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0");
+        EXPECT_EQ(secondScalar(QStringLiteral("SELECT NUM_RECORD FROM LEA_FORMS_STATUS") + where, {form}).toLong(),
+                  form == 21 ? 1 : 2);
+        EXPECT_EQ(secondScalar(QStringLiteral("SELECT NUM_ERROR FROM LEA_FORMS_STATUS") + where, {form}).toLong(), 0);
+        EXPECT_FALSE(secondScalar(QStringLiteral("SELECT LAST_IMPORT_DATE FROM LEA_FORMS_STATUS") + where, {form}).isNull());
+        platform::db::Connection original;
+        original.open(installation.databasePath());
+        auto rows = original.query(QStringLiteral("SELECT * FROM ") + QLatin1String(table)
+                                   + QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010")
+                                   );
+        const qint32 expected = entry::modCOE::GetGroupCertKey(
+            *rows, QStringLiteral(" Order by FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID"));
+        EXPECT_EQ(secondScalar(QStringLiteral("SELECT CERTIFICATE_NUMBER FROM LEA_FORMS_STATUS") + where, {form}).toLong(),
+                  expected) << form;
+    }
+
+    ASSERT_EQ(shownLogs.size(), 1);
+    const QString log = shownLogs.first();
+    EXPECT_TRUE(log.startsWith(QStringLiteral("Import Date & Time: "))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("\r\n\r\nCertified Data FileName: ") + sealed + QStringLiteral("\r\n\r\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Import Group: Attendance School District\r\n"
+                                            "\tNumber of Records Copied = 1\r\n"
+                                            "\tNumber of Records Overwritten = 0\r\n\r\n")))
+        << log.toStdString();
+    EXPECT_TRUE(log.endsWith(QStringLiteral("\r\nImport Operation Completed.")));
+
+    // The chosen file is never changed.
+    QFile after(sealed);
+    after.open(QIODevice::ReadOnly);
+    EXPECT_EQ(after.readAll(), before);
+}
+
+struct BadFile {
+    const char* name;
+    std::function<void(platform::db::Connection&)> change;
+    QString password = QStringLiteral("XWQ");
+};
+
+TEST_F(CertifiedImportTest, BadFilesAreRefusedAndChangeNothing)
+{
+    const std::vector<BadFile> cases = {
+        {"wrong password", [](platform::db::Connection&) {}, QStringLiteral("another")},
+        {"wrong fiscal year", [](auto& f) { f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET FISCAL_YEAR = 2016")); }},
+        {"wrong period in a data row", [](auto& f) { f.execute(QStringLiteral("UPDATE NSS SET PERIOD_ID = 1")); }},
+        {"data row of another district",
+            [](auto& f) { f.execute(QStringLiteral("UPDATE NSS SET SCHOOL_DISTRICT_ID = 61020 WHERE SCHOOL_ID = 6101003")); }},
+        {"contacts table", [](auto& f) { f.execute(QStringLiteral("CREATE TABLE CONTACTS (CONTACT_ID INTEGER)")); }},
+        {"component table",
+            [](auto& f) { f.execute(QStringLiteral("CREATE TABLE ComponentConfiguration (PERIOD_ID INTEGER)")); }},
+        {"other column layout", [](auto& f) { f.execute(QStringLiteral("ALTER TABLE ATT_SD ADD COLUMN EXTRA INTEGER")); }},
+        {"corrections outside a correction mode",
+            [](auto& f) { f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = 'Yes'")); }},
+    };
+    const QStringList before = secondState();
+    for (const BadFile& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        const QString path = alteredFile(bad.change, bad.password);
+        importThroughScreen(path, {}, true);
+        ASSERT_FALSE(prompter.prompts().empty());
+        EXPECT_EQ(prompter.prompts().back().text, Refusal);
+        EXPECT_EQ(secondState(), before);
+    }
+
+    // Damaged bytes.
+    QFile file(sealed);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() / 2);
+    const char flipped = char(file.peek(1).at(0) ^ 0x20);
+    file.write(&flipped, 1);
+    file.close();
+    importThroughScreen(sealed, {}, true);
+    EXPECT_EQ(prompter.prompts().back().text, Refusal);
+    EXPECT_EQ(secondState(), before);
+    EXPECT_TRUE(shownLogs.isEmpty());
+}
+
+// The overwrite question of a second import of the same file: one answer
+// per program (ATT_SD first, then NSS), with the log blocks it leads to.
+struct Answers {
+    const char* name;
+    std::vector<Answer> answers;
+    const char* attendance; // counts "copied/overwritten" or "skipped"
+    const char* smallSchools;
+};
+
+TEST_F(CertifiedImportTest, TheOverwriteQuestionDecidesPerProgramOrForTheRestOfTheRun)
+{
+    importThroughScreen(sealed);
+    const std::vector<Answers> cases = {
+        {"yes, then yes", {Answer::Yes, Answer::Yes}, "0/1", "0/2"},
+        {"no, then yes", {Answer::No, Answer::Yes}, "skipped", "0/2"},
+        {"yes to all", {Answer::YesToAll}, "0/1", "0/2"},
+        {"no to all", {Answer::NoToAll}, "skipped", "skipped"},
+    };
+    const auto block = [](const QString& name, const QString& counts) {
+        QString text = QStringLiteral("Import Group: ") + name + QStringLiteral("\r\n");
+        if (counts == QLatin1String("skipped"))
+            return text + QStringLiteral("\tProgram Skipped.\r\n\tNumber of Records Copied = 0\r\n"
+                                         "\tNumber of Records Overwritten = 0\r\n\r\n");
+        const QStringList parts = counts.split(QLatin1Char('/'));
+        return text + QStringLiteral("\tNumber of Records Copied = ") + parts[0]
+            + QStringLiteral("\r\n\tNumber of Records Overwritten = ") + parts[1] + QStringLiteral("\r\n\r\n");
+    };
+    for (const Answers& run : cases) {
+        SCOPED_TRACE(run.name);
+        const std::size_t asked = prompter.prompts().size();
+        shownLogs.clear();
+        importThroughScreen(sealed, run.answers);
+        ASSERT_EQ(prompter.prompts().size(), asked + 1 + run.answers.size());
+        const platform::ui::Prompt& question = prompter.prompts()[asked + 1];
+        EXPECT_EQ(question.title, QStringLiteral("Import"));
+        EXPECT_EQ(question.text, QStringLiteral("Record for Attendance School District already exists, Overwrite?"));
+        ASSERT_EQ(shownLogs.size(), 1);
+        EXPECT_TRUE(shownLogs.first().contains(block(QStringLiteral("Attendance School District"), QLatin1String(run.attendance))
+                                               + block(QStringLiteral("Necessary Small School"), QLatin1String(run.smallSchools))))
+            << shownLogs.first().toStdString();
+    }
+}
+
+TEST_F(CertifiedImportTest, StatusRowsAreTakenOverOrLeftForAnotherEditCheckByTheProgramsKind)
+{
+    importThroughScreen(sealed);
+    const QString status = QStringLiteral("SELECT %1 FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND SCHOOL_DISTRICT_ID = 61010");
+    for (qint32 form : {21, 115}) {
+        platform::db::Connection local;
+        local.open(second.databasePath());
+        local.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 5, LAST_EDIT_CHECK_DATE = '2018-01-01T00:00:00' "
+                                     "WHERE FORM_NO = ?"),
+            {form});
+    }
+    importThroughScreen(sealed, {Answer::YesToAll});
+
+    // Attendance (its rows decide alone): the file's edit check stands, no errors.
+    EXPECT_EQ(secondScalar(status.arg("NUM_ERROR"), {21}).toLong(), 0);
+    EXPECT_EQ(secondScalar(status.arg("LAST_EDIT_CHECK_DATE"), {21}).toString(),
+              scalar(status.arg("LAST_EDIT_CHECK_DATE"), {21}).toString());
+    // Small schools already held rows here: the edit check must run again
+    // and the local error count stays.
+    EXPECT_EQ(secondScalar(status.arg("NUM_ERROR"), {115}).toLong(), 5);
+    EXPECT_TRUE(secondScalar(status.arg("LAST_EDIT_CHECK_DATE"), {115}).isNull());
+    EXPECT_EQ(secondScalar(status.arg("NUM_RECORD"), {115}).toLong(), 2);
+}
+
+} // namespace

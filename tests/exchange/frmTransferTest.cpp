@@ -1,0 +1,191 @@
+#include "tests/exchange/ExportFixture.h"
+#include "tests/support/FtpTestServer.h"
+
+#include "core/Globals.h"
+#include "exchange/transfer/frmTransfer.h"
+#include "platform/settings/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <sodium.h>
+
+namespace {
+
+using platform::ui::Answer;
+using platform::ui::PromptKind;
+
+// The agency account serves a signed list of county passwords; the upload
+// account takes the file. Both on one local server, each in its own folder.
+class SubmissionTest : public tests::ExportFixture {
+protected:
+    void SetUp() override
+    {
+        ExportFixture::SetUp();
+        ASSERT_TRUE(server.isRunning()) << server.errorString().toStdString();
+        ASSERT_EQ(sodium_init() >= 0, true);
+        crypto_sign_keypair(publicKey, secretKey);
+        core::gGlobalParam.CountyName = QStringLiteral("Marrowmere");
+        const auto save = [](const char* app, const char* key, const QString& value) {
+            platform::saveSetting(QLatin1String(app), QStringLiteral("Setting"), QLatin1String(key), value);
+        };
+        save("OZR", "OzrPasswordListKey",
+            QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(publicKey), crypto_sign_PUBLICKEYBYTES).toBase64()));
+        save("OZR-KIV", "FTPServer", QStringLiteral("127.0.0.1"));
+        save("OZR-KIV", "FTPUsername", QLatin1String(tests::FtpTestServer::User));
+        save("OZR-KIV", "FTPPassword", QLatin1String(tests::FtpTestServer::Password));
+        save("OZR", "FtpOzrUsername", QLatin1String(tests::FtpTestServer::AgencyUser));
+        save("OZR", "FtpOzrPassword", QLatin1String(tests::FtpTestServer::AgencyPassword));
+        save("OZR", "FtpOzrDirectory", QStringLiteral("/"));
+        QDir(server.home()).mkdir(QStringLiteral("leafiles"));
+        servePasswordList(signedList("Marrowmere\t" + hashOf("SECRET8") + "\nOther\t" + hashOf("OTHER") + "\n"));
+
+        dataFile = installation.basePath() + QStringLiteral("/Export/QLDXSV17_00_2_51_61010");
+        QFile file(dataFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(250000, 'x'));
+    }
+
+    static QByteArray hashOf(const char* password)
+    {
+        char hash[crypto_pwhash_STRBYTES];
+        EXPECT_EQ(crypto_pwhash_str(hash, password, strlen(password), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+        return QByteArray(hash);
+    }
+    QByteArray signedList(const QByteArray& text)
+    {
+        QByteArray signature(crypto_sign_BYTES, '\0');
+        crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
+            reinterpret_cast<const unsigned char*>(text.constData()), text.size(), secretKey);
+        return signature + text;
+    }
+    void servePasswordList(const QByteArray& bytes)
+    {
+        QFile file(server.agencyHome() + QStringLiteral("/OzrSubmitPassword.dll"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    QString uploaded() const { return server.home() + QStringLiteral("/leafiles/QLDXSV17_00_2_51_61010"); }
+
+    tests::FtpTestServer server{true};
+    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+    unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
+    QString dataFile;
+};
+
+TEST_F(SubmissionTest, TheRightCountyPasswordUploadsTheFileAndAFileOnTheServerIsNamed)
+{
+    exchange::frmTransfer screen(server.port());
+    screen.txtLeaPassword->setText(QStringLiteral("secret8"));
+    EXPECT_EQ(screen.LeaPassword, QStringLiteral("SECRET8"));
+    prompter.expect(PromptKind::OpenFile, Answer::Ok, dataFile).expect(PromptKind::YesNo, Answer::Yes);
+    screen.cmdSelectFile->click();
+
+    EXPECT_EQ(prompter.prompts()[1].text,
+        QStringLiteral("You are uploading a file to be submitted to OZR for processing.\r\n"
+                       "Are you sure you want to upload the following data file:\r\nQLDXSV17_00_2_51_61010?"));
+    EXPECT_EQ(screen.lblStatus->text(), QStringLiteral("Upload Complete"));
+    QFile arrived(uploaded());
+    ASSERT_TRUE(arrived.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arrived.readAll(), QByteArray(250000, 'x'));
+    ASSERT_EQ(shownLogs.size(), 1);
+    EXPECT_TRUE(shownLogs.first().startsWith(QStringLiteral("Submit Datafile.. Date & Time:  ")));
+    EXPECT_TRUE(shownLogs.first().endsWith(QStringLiteral("\r\n\r\n") + dataFile + QStringLiteral("\r\n\r\nOperation Completed.\r\n")));
+
+    // The same file again: the server refuses it and names it.
+    prompter.expect(PromptKind::OpenFile, Answer::Ok, dataFile).expect(PromptKind::YesNo, Answer::Yes);
+    screen.cmdSelectFile->click();
+    EXPECT_EQ(screen.lblStatus->text(), QStringLiteral("QLDXSV17_00_2_51_61010 already on server"));
+    EXPECT_EQ(shownLogs.size(), 1);
+}
+
+TEST_F(SubmissionTest, PasswordsAndPasswordListsThatFailAreRefusedBeforeAnyUpload)
+{
+    struct Case {
+        const char* name;
+        const char* password;
+        std::optional<QByteArray> list; // the list the agency serves, when replaced
+        const char* message;
+    };
+    const QByteArray text = "Marrowmere\t" + hashOf("SECRET8") + "\n";
+    QByteArray tampered = signedList(text);
+    tampered.replace("Marrowmere", "Marrowmerf");
+    const std::vector<Case> cases = {
+        {"empty password", "", std::nullopt, "Please enter your password"},
+        {"wrong password", "WRONG", std::nullopt, "The password to submit your datafile is incorrect"},
+        {"another county's password", "OTHER", std::nullopt, "The password to submit your datafile is incorrect"},
+        {"tampered list", "SECRET8", tampered, "Unable to update dll"},
+        {"unsigned list", "SECRET8", text, "Unable to update dll"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.list)
+            servePasswordList(*c.list);
+        exchange::frmTransfer screen(server.port());
+        screen.txtLeaPassword->setText(QLatin1String(c.password));
+        const std::size_t before = prompter.prompts().size();
+        prompter.expect(PromptKind::Message);
+        screen.cmdSelectFile->click();
+        ASSERT_EQ(prompter.prompts().size(), before + 1);
+        EXPECT_EQ(prompter.prompts().back().text, QLatin1String(c.message));
+        EXPECT_FALSE(QFile::exists(uploaded()));
+    }
+}
+
+TEST_F(SubmissionTest, TheCountyPasswordKeepsEightCharacters)
+{
+    exchange::frmTransfer screen(server.port());
+    screen.txtLeaPassword->setText(QStringLiteral("abcdefgh"));
+    screen.txtLeaPassword->setText(QStringLiteral("abcdefghi"));
+    EXPECT_EQ(screen.txtLeaPassword->text(), QStringLiteral("ABCDEFGH")); // the ninth is dropped
+    EXPECT_EQ(screen.LeaPassword, QStringLiteral("ABCDEFGH"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SubmissionTest, TheSettingsPanelKeepsTheUploadSettingsOnlyWhenAccepted)
+{
+    exchange::frmTransfer screen(server.port());
+    screen.show();
+    EXPECT_FALSE(screen.fraConfigure->isVisible());
+    screen.cmdConfigure->click();
+    ASSERT_TRUE(screen.fraConfigure->isVisible());
+    EXPECT_EQ(screen.txtServer->text(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(screen.txtPort->text(), QStringLiteral("21"));
+
+    QTest::keyClicks(screen.txtPort, QStringLiteral("x9"));
+    EXPECT_EQ(screen.txtPort->text(), QStringLiteral("219")); // letters are dropped
+    EXPECT_FALSE(screen.cmdSelectFile->isEnabled());
+    EXPECT_FALSE(screen.cmdCancel->isEnabled());
+    screen.txtUsername->selectAll();
+    QTest::keyClick(screen.txtUsername, Qt::Key_Delete);
+    EXPECT_FALSE(screen.cmdOkFTP->isEnabled()); // a blank box
+
+    // Closing with pending edits asks; No keeps the screen.
+    prompter.expect(PromptKind::YesNo, Answer::No);
+    EXPECT_FALSE(screen.close());
+    EXPECT_EQ(prompter.prompts().back().text,
+        QStringLiteral("Some of the FTP parameters have changed. Close this form and lose changes?"));
+
+    screen.cmdCancelFTP->click();
+    EXPECT_EQ(screen.mstrUsername, QLatin1String(tests::FtpTestServer::User));
+    EXPECT_TRUE(screen.cmdSelectFile->isEnabled());
+
+    screen.cmdConfigure->click();
+    screen.txtDirectory->clear();
+    QTest::keyClicks(screen.txtDirectory, QStringLiteral("incoming"));
+    screen.cmdOkFTP->click();
+    EXPECT_FALSE(screen.fraConfigure->isVisible());
+    EXPECT_EQ(platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FTPDirectory")),
+        QStringLiteral("incoming"));
+    EXPECT_TRUE(screen.close()); // no pending edits: no question
+}
+
+} // namespace
