@@ -5,6 +5,7 @@
 #include "screens/charter/ATTCSADAALLOCATION/ctlAttCsADAAllocation_1.h"
 
 #include "tests/screens/PageTestSupport.h"
+#include "tests/screens/WidestValues.h"
 #include "tests/support/ScriptedErrorHandler.h"
 #include "tests/support/TextFits.h"
 
@@ -19,6 +20,7 @@ using entry::FieldGridControl;
 using platform::Value;
 using screens::charter::ctlAttCsADAAllocation_1;
 using screens_test::focusedName;
+using screens_test::fillWidest;
 using screens_test::PageHost;
 
 namespace {
@@ -182,6 +184,7 @@ TEST_F(AllocationPage, EveryBoxIsStoredInItsColumnAndLoadsBack)
 
 TEST_F(AllocationPage, EveryTextShowsWhole)
 {
+    fillWidest(page());
     ASSERT_TRUE(host->show());
     page().setRES_COUNTY_ID("1");
     page().setRES_SCHOOL_DISTRICT_ID("1234");

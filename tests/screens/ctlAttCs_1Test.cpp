@@ -8,6 +8,7 @@
 #include "screens/charter/ATTCS/ctlAttCs_1.h"
 
 #include "tests/screens/PageTestSupport.h"
+#include "tests/screens/WidestValues.h"
 #include "tests/support/ScriptedErrorHandler.h"
 #include "tests/support/TextFits.h"
 
@@ -26,6 +27,7 @@ using entry::FieldKind;
 using platform::Value;
 using screens::charter::ctlAttCs_1;
 using screens_test::focusedName;
+using screens_test::fillWidest;
 using screens_test::PageHost;
 
 namespace {
@@ -399,6 +401,8 @@ TEST_F(AttCsPage, TabAndEnterVisitTheOpenBoxesInOrderAndSkipTheTotals)
 TEST_F(AttCsPage, EveryTextShowsWhole)
 {
     PageHost<ctlAttCs_1> host({1000, 600});
+    fillWidest(*host.page);
+    host.page->setSite_IS_Combo("Independent Study");
     ASSERT_TRUE(host.show());
     EXPECT_EQ(tests::cutTexts(*host.page), QStringList());
 }

@@ -6,6 +6,7 @@
 #include "screens/charter/ATTCS/ctlAttCs_2.h"
 
 #include "tests/screens/PageTestSupport.h"
+#include "tests/screens/WidestValues.h"
 #include "tests/support/ScriptedErrorHandler.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TextFits.h"
@@ -23,6 +24,7 @@ using entry::FieldGridControl;
 using platform::Value;
 using screens::charter::ctlAttCs_2;
 using screens_test::focusedName;
+using screens_test::fillWidest;
 using screens_test::PageHost;
 
 namespace {
@@ -217,6 +219,7 @@ TEST(MultiTrackPage, TabVisitsTheSelectorTheDaysAndTheGradeSpansAndSkipsTheTotal
     host.box("ExtYearSpEd_56366_Grades9TO12_CB_Track")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(host.reachEndCount, 1);
+    fillWidest(*host.page);
     EXPECT_EQ(tests::cutTexts(*host.page), QStringList());
 }
 
