@@ -175,7 +175,7 @@ TEST_P(TrackAnswer, ClosesTheDaysBoxUnlessTheSchoolMustGiveItsDays)
     EXPECT_EQ(tracks.count(), 1);
     EXPECT_EQ(page.box("NumberOfSchDayST")->isEnabled(), !c.daysClosed);
     EXPECT_EQ(page.NumberOfSchDayST(), c.daysClosed ? 0.0 : 250.0);
-    EXPECT_EQ(propChanged.count(), c.daysClosed ? 2 : 1) << "the pick, and the days set to 0 count as edits";
+    EXPECT_EQ(propChanged.count(), c.daysClosed ? 1 : 0) << "the days the user's pick set to 0 count as an edit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrackAnswer,
@@ -247,8 +247,7 @@ TEST_F(AttCsPage, FirstYearNoClosesAndClearsTheDateAndYesOpensItAgain)
     EXPECT_FALSE(date->isEnabled());
     EXPECT_EQ(page.InstructionCommenceDate(), "__/__/____");
     EXPECT_EQ(no.count(), 1);
-    const int edits = propChanged.count();
-    EXPECT_GE(edits, 1) << "the user's clearing of a date counts";
+    EXPECT_EQ(propChanged.count(), 1) << "the date cleared counts as an edit, the answer itself raises none";
 
     QTest::mouseClick(child<QRadioButton>(page, "Opt1"), Qt::LeftButton);
     EXPECT_TRUE(page.optionYes());
@@ -257,6 +256,7 @@ TEST_F(AttCsPage, FirstYearNoClosesAndClearsTheDateAndYesOpensItAgain)
     EXPECT_EQ(page.InstructionCommenceDate(), "__/__/____");
     EXPECT_EQ(yes.count(), 1);
     EXPECT_EQ(no.count(), 1);
+    EXPECT_EQ(propChanged.count(), 1);
 }
 
 TEST_F(AttCsPage, AFirstYearNoWrittenByTheHostClearsTheDateWithoutAnEdit)
@@ -289,6 +289,11 @@ TEST_F(AttCsPage, TheCeasedAnswersRaiseTheirEvents)
     EXPECT_TRUE(page.optionDayNo());
     EXPECT_FALSE(page.optionDayYes());
     EXPECT_TRUE(page.optionYes() == false && page.optionNo() == false) << "the two questions are apart";
+
+    auto* site = child<QComboBox>(page, "cboSiteType");
+    site->setCurrentIndex(site->findText("Independent Study"));
+    EXPECT_EQ(page.Site_IS_Combo(), "Independent Study");
+    EXPECT_EQ(propChanged.count(), 0) << "answers raise no PropChanged of their own";
 }
 
 struct DateCase {

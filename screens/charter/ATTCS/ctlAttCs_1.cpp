@@ -156,8 +156,10 @@ FieldDescription yesNo(const QString& name, int tabIndex, QRect rect, const char
     int noLeft, const char* controlName)
 {
     FieldDescription field = question(name, FieldKind::OptionGroup, tabIndex, rect);
-    // The host moves the answers through the page's properties.
+    // The host moves the answers through the page's own properties; an
+    // answer is no edit of a box.
     field.controlName = QString::fromLatin1(controlName);
+    field.hasProperty = false;
     field.options = {{QString::fromLatin1(yesName), QStringLiteral("Yes"), answerYes, {0, 0, 735, 195}},
         {QString::fromLatin1(noName), QStringLiteral("No"), answerNo, {noLeft, 0, 615, 195}}};
     return field;
@@ -168,6 +170,7 @@ FieldDescription pickList(const QString& name, const char* controlName, int tabI
     // Wider than the design's 1500, so that "Independent Study" shows whole.
     FieldDescription field = question(name, FieldKind::List, tabIndex, {answerLeft, top, 2100, 315});
     field.controlName = QString::fromLatin1(controlName);
+    field.hasProperty = false;
     field.tag = QStringLiteral("AM");
     field.items = std::move(items);
     return field;
@@ -268,6 +271,16 @@ PageDescription makeDescription()
     return page;
 }
 
+double answerOf(const FieldGridControl& page, const QString& field)
+{
+    return static_cast<const platform::ui::GTMaskNum*>(page.control(field))->value();
+}
+
+QString pickedOf(const FieldGridControl& page, const QString& field)
+{
+    return static_cast<const QComboBox*>(page.control(field))->currentText();
+}
+
 const QRegularExpression& dateMask()
 {
     static const QRegularExpression mask(QStringLiteral("^[0-9_ ]{2}/[0-9_ ]{2}/[0-9_ ]{4}$"));
@@ -308,7 +321,7 @@ void ctlAttCs_1::answerChanged(const QString& field)
 void ctlAttCs_1::firstYearChanged()
 {
     QWidget* date = control(commenceDate);
-    const double answer = value(firstYear);
+    const double answer = answerOf(*this, firstYear);
     if (answer == answerYes) {
         core::Utilities::EnableControl(date);
         emit OptionYes();
@@ -324,7 +337,7 @@ void ctlAttCs_1::firstYearChanged()
 
 void ctlAttCs_1::ceasedChanged()
 {
-    const double answer = value(ceased);
+    const double answer = answerOf(*this, ceased);
     if (answer == answerYes)
         emit OptionDayYes();
     else if (answer == answerNo)
@@ -371,39 +384,40 @@ void ctlAttCs_1::setInstructionCommenceDate(const QString& newDater)
 
 void ctlAttCs_1::chooseOption(const QString& field, double option, bool chosen)
 {
-    const bool wasChosen = value(field) == option;
+    const bool wasChosen = answerOf(*this, field) == option;
     if (chosen == wasChosen)
         return;
     const bool outer = m_answerByCode;
     m_answerByCode = true;
-    setValue(field, chosen ? option : 0.0);
+    static_cast<platform::ui::GTMaskNum*>(control(field))->setValue(chosen ? option : 0.0);
     m_answerByCode = outer;
 }
 
-bool ctlAttCs_1::optionDayYes() const { return value(ceased) == answerYes; }
+bool ctlAttCs_1::optionDayYes() const { return answerOf(*this, ceased) == answerYes; }
 void ctlAttCs_1::setOptionDayYes(bool newOptionDayYes) { chooseOption(ceased, answerYes, newOptionDayYes); }
-bool ctlAttCs_1::optionDayNo() const { return value(ceased) == answerNo; }
+bool ctlAttCs_1::optionDayNo() const { return answerOf(*this, ceased) == answerNo; }
 void ctlAttCs_1::setOptionDayNo(bool newOptionDayNo) { chooseOption(ceased, answerNo, newOptionDayNo); }
-bool ctlAttCs_1::optionYes() const { return value(firstYear) == answerYes; }
+bool ctlAttCs_1::optionYes() const { return answerOf(*this, firstYear) == answerYes; }
 void ctlAttCs_1::setOptionYes(bool newOptionYes) { chooseOption(firstYear, answerYes, newOptionYes); }
-bool ctlAttCs_1::optionNo() const { return value(firstYear) == answerNo; }
+bool ctlAttCs_1::optionNo() const { return answerOf(*this, firstYear) == answerNo; }
 void ctlAttCs_1::setOptionNo(bool newOptionNo) { chooseOption(firstYear, answerNo, newOptionNo); }
 
 bool ctlAttCs_1::pickEntry(const QString& field, const QString& entry)
 {
-    const auto* list = static_cast<const QComboBox*>(control(field));
-    if (list->findText(entry, Qt::MatchFixedString) < 0)
+    auto* list = static_cast<QComboBox*>(control(field));
+    const int index = list->findText(entry, Qt::MatchFixedString);
+    if (index < 0)
         return false;
     const bool outer = m_answerByCode;
     m_answerByCode = true;
-    setText(field, entry);
+    list->setCurrentIndex(index);
     m_answerByCode = outer;
     return true;
 }
 
-QString ctlAttCs_1::Single_Multi() const { return text(multiTrack); }
+QString ctlAttCs_1::Single_Multi() const { return pickedOf(*this, multiTrack); }
 void ctlAttCs_1::setSingle_Multi(const QString& newSingle_Multi) { pickEntry(multiTrack, newSingle_Multi); }
-QString ctlAttCs_1::Site_IS_Combo() const { return text(siteType); }
+QString ctlAttCs_1::Site_IS_Combo() const { return pickedOf(*this, siteType); }
 void ctlAttCs_1::setSite_IS_Combo(const QString& newSite_IS_Combo) { pickEntry(siteType, newSite_IS_Combo); }
 
 double ctlAttCs_1::NumberOfSchDayST() const { return value(singleTrackDays); }

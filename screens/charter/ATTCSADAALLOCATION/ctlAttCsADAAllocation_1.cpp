@@ -152,6 +152,8 @@ void ctlAttCsADAAllocation_1::showResidence(const char* codeLabel, const char* n
         return;
     }
     // A lookup that fails leaves the name as it was; nothing is reported.
+    if (!core::gAdoUtils)
+        return;
     try {
         const auto rs = core::gAdoUtils->Conn().query(
             QStringLiteral("SELECT DISTINCT %1, %2 FROM KIV_LEAS WHERE LEA_TYPE = 3 AND STAT_TYPE = 'OPEN'"
