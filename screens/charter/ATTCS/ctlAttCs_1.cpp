@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QRegularExpression>
-#include <QSignalBlocker>
 
 #include <array>
 
@@ -310,12 +309,18 @@ ctlAttCs_1::ctlAttCs_1(QWidget* parent)
 void ctlAttCs_1::answerChanged(const QString& field)
 {
     const QString module = description().moduleName;
-    if (field == multiTrack)
+    if (field == multiTrack) {
         platform::errors::guardSlot(module, QStringLiteral("cboMulti_Click"), [&] { multiTrackChanged(); });
-    else if (field == firstYear)
-        platform::errors::guardSlot(module, QStringLiteral("Opt_Click"), [&] { firstYearChanged(); });
+        return;
+    }
+    // Named after the button the answer chose.
+    const bool yes = answerOf(*this, field) == answerYes;
+    if (field == firstYear)
+        platform::errors::guardSlot(
+            module, yes ? QStringLiteral("Opt1_Click") : QStringLiteral("Opt2_Click"), [&] { firstYearChanged(); });
     else
-        platform::errors::guardSlot(module, QStringLiteral("OpDay_Click"), [&] { ceasedChanged(); });
+        platform::errors::guardSlot(module, yes ? QStringLiteral("OpDayYes_Click") : QStringLiteral("OpDayNo_Click"),
+            [&] { ceasedChanged(); });
 }
 
 void ctlAttCs_1::firstYearChanged()
