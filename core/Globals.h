@@ -68,6 +68,12 @@ inline bool gEntryFormActivated = false;
 // -1 after Cancel, 0 after OK. The export sets it to 0 before it shows the dialog.
 inline qint16 gQuestionsCancelled = 0;
 
+// The charter attendance screens: whether the school runs multiple
+// instructional tracks, and whether the host refused the last change of
+// track on the multi-track page. Both hold -1 or 0; readers test for non-zero.
+inline qint16 gMultiTrackInUse = 0;
+inline qint16 gTrackChangeRefused = 0;
+
 // The county and district of residence last chosen in a new-record dialog or
 // on a resident-line page.
 inline qint32 gResCountyID = 0;

@@ -26,6 +26,15 @@ namespace entry {
 
 namespace {
 
+// The pixels a one-line text needs: a bold text's last letter may reach past
+// its advance.
+int textWidth(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const QRect laidOut = metrics.boundingRect(QRect(0, 0, 100000, 1000), Qt::AlignLeft | Qt::AlignTop, text);
+    return std::max({metrics.horizontalAdvance(text), metrics.boundingRect(text).width(), laidOut.width()});
+}
+
 using platform::errors::guardSlot;
 using platform::ui::GTMaskNum;
 
@@ -251,7 +260,7 @@ void FieldGridControl::buildLabels()
         }
         if (description.sizedToText) {
             label->setWordWrap(false);
-            rect.setWidth(metrics.horizontalAdvance(description.text));
+            rect.setWidth(textWidth(label->font(), description.text));
         }
         if (!description.toolTip.isEmpty())
             label->setToolTip(description.toolTip);
@@ -382,7 +391,7 @@ void FieldGridControl::setCaption(const QString& label, int index, const QString
     found->setText(newCaption);
     const std::size_t position = static_cast<std::size_t>(m_labels.indexOf(found));
     if (m_description.labels[position].sizedToText)
-        found->resize(QFontMetrics(found->font()).horizontalAdvance(newCaption), found->height());
+        found->resize(textWidth(found->font(), newCaption), found->height());
 }
 
 ControlCollection FieldGridControl::Controls() const

@@ -535,7 +535,8 @@ TEST_F(EveryBoxKind, LabelsTakeTheirCaptionsAtRunTime)
     page()->setCaption("lblSchoolId", "0012345");
     page()->setCaption("lblSchoolName", "A school with a name much longer than the label was designed for");
     EXPECT_EQ(page()->caption("lblSchoolId"), "0012345");
-    EXPECT_EQ(name->width(), name->fontMetrics().horizontalAdvance(name->text())) << "sized to its text";
+    EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text())) << "sized to its text";
+    EXPECT_LE(name->width(), name->fontMetrics().horizontalAdvance(name->text()) + 3) << "and no wider";
     const int top = name->y();
     page()->setCaption("lblSchoolName", "");
     EXPECT_EQ(page()->caption("lblSchoolName"), "");

@@ -4,6 +4,8 @@
 
 #include "validation/modAttendanceCharter.h"
 
+#include "platform/db/Catalog.h"
+
 #include <gtest/gtest.h>
 
 namespace ruleforge::testing {
@@ -273,6 +275,38 @@ TEST_F(CharterAttendanceRules, ARunTimeErrorEndsWithTheTrapRow)
             "Line A-2 (TK/K-3) must be less than or equal to line A-1 (TK/K-3)");
         recordLine.key = "2017//7/12345/1";
         EXPECT_EQ(failuresOf(failures), (std::vector<Failure>{recordLine, trap}));
+    }
+}
+
+} // namespace
+} // namespace ruleforge::testing
+
+namespace ruleforge::testing {
+namespace {
+
+// The installation's own tables hold every column the rules read, each
+// figure as a number and the site type as text.
+TEST_F(InstallationFixture, TheInstallationsCharterAttendanceTablesHoldEveryColumnTheRulesRead)
+{
+    const platform::db::Catalog catalog(db);
+    const struct {
+        const char* table;
+        QStringList columns;
+    } tables[] = {
+        {"AttCs", charterAttendanceRecordColumns()},
+        {"AttCsTrack", charterAttendanceTrackColumns()},
+        {"AttCsADAAllocation", charterAllocationColumns() + QStringList{"Res_County_Name", "Res_School_District_Name"}},
+    };
+    for (const auto& t : tables) {
+        const QString table = QString::fromLatin1(t.table);
+        for (const QString& column : t.columns + QStringList{"Fiscal_Year", "Period_ID", "County_ID",
+                 "School_District_ID", "School_ID"}) {
+            const auto info = catalog.column(table, column);
+            ASSERT_TRUE(info.has_value()) << t.table << "." << column.toStdString();
+            const bool text = column == "SiteType" || column.startsWith("Res_");
+            EXPECT_EQ(info->declaredType.startsWith("TEXT"), text) << t.table << "." << column.toStdString();
+        }
+        EXPECT_EQ(catalog.columns(table).back().name, "CERT_KEY") << t.table;
     }
 }
 
