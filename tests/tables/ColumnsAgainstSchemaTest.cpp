@@ -38,7 +38,7 @@ const QStringList tablesNotBuilt{
     QStringLiteral("ATTCOEDISTFUNDADA"), QStringLiteral("FOSTERYOUTHNSHS"), QStringLiteral("ATT_SD_BS"),
     QStringLiteral("ATT_SD_BAOE"), QStringLiteral("ATT_SD_SUPP"), QStringLiteral("BRL_SD_NSES_ADA"),
     QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
-    QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("ATTCS"), QStringLiteral("CS_BA"),
+    QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA"),
     QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
     QStringLiteral("INFANTFUNDINGBP"), QStringLiteral("SELPAMENTALHEALTH"), QStringLiteral("TAX"),
     QStringLiteral("TAXMISC"),
