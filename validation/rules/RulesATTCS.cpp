@@ -71,7 +71,7 @@ AllocationRules makeAllocationRules()
 {
     AllocationRules rules;
     for (RecordRule& rule : classroomBasedLines(programs(), QStringLiteral("D"), 1, QString()))
-        rules.push_back({std::move(rule)});
+        rules.push_back({std::move(rule), LabelAt::Message, {}});
     return rules;
 }
 

@@ -107,7 +107,7 @@ AllocationRules makeAllocationRules()
 {
     AllocationRules rules;
     for (RecordRule& rule : classroomBasedLines(programs(), QStringLiteral("D"), 1, QString()))
-        rules.push_back({std::move(rule)});
+        rules.push_back({std::move(rule), LabelAt::Message, {}});
     // Line D-4 words its Grades 4-6 member without a blank, and names the
     // district of residence of its last two members after their captions.
     rules[5].rule.text.message
