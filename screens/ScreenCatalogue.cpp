@@ -4,6 +4,7 @@
 #include "app/mainwindow/MenuRuns.h"
 #include "printing/CertificationLayouts.h"
 #include "printing/CertificationRuns.h"
+#include "printing/ReportRuns.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD/rptATT_SD.h"
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
@@ -51,6 +52,9 @@ constexpr std::array MenuRuns{
     app::MenuRunLine{"mnuCertCharter", &certificationExceptions<printing::ExceptionMember::Charter>},
     app::MenuRunLine{"mnuCertTax", &certificationExceptions<printing::ExceptionMember::Tax>},
     app::MenuRunLine{"mnuCertSELPA", &certificationExceptions<printing::ExceptionMember::Selpa>},
+    app::MenuRunLine{"mnuNew_Reports", &printing::mnuNew_Reports_Click},
+    app::MenuRunLine{"mnuAttendanceStatus", &printing::mnuAttendanceStatus_Click},
+    app::MenuRunLine{"mnuSelpaStatus", &printing::mnuSelpaStatus_Click},
 };
 
 } // namespace
