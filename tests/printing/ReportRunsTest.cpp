@@ -299,9 +299,10 @@ TEST_F(StatusReportRuns, TheLeaStatusReportCountsEachLeaOnItsOwnLine)
     EXPECT_EQ(orientationWhileShown, 2);
     const QString text = printedTexts()[0];
     EXPECT_EQ(tests::firstMissingInOrder(text, {"LEA Programs Status - School Districts and Charter Schools",
-                  "Marrowmere", "FY 2017-18", "P-2", "Quarry Hill Unified School District", "7", "Quarry Hill Unified School District",
-                  "Quarry Hill Discovery Charter", "3", "Allotrix Gatherix", "2017-"}),
-        "");
+                  "FY 2017-18", "Marrowmere", "P-2", "Quarry Hill Unified School District", "7",
+                  "Quarry Hill Unified School District", "3", "Quarry Hill Discovery Charter", "Allotrix Gatherix",
+                  "2017-"}),
+        "") << text.toStdString();
     EXPECT_FALSE(text.contains("99"));
     EXPECT_FALSE(text.contains("Old Mill")); // not open
     EXPECT_TRUE(main().isEnabled());
