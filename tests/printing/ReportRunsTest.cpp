@@ -10,6 +10,9 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
+#include <map>
+
 namespace printing_test {
 
 namespace {
@@ -121,6 +124,40 @@ TEST_F(ReportRuns, TheCharterChoiceIsAskedOncePerLeaAndClosingItPrintsNothing)
     expectLog(logs[0],
         "Attendance Charter School\r\n\tLEA: 61010-5130041\r\n\tLEA: 61040-5130031\r\n\r\n\r\n");
     EXPECT_FALSE(QFile::exists(printed()));
+}
+
+TEST_F(ReportRuns, SelpaProgramsNameTheLeaByItsTypeAndEachInfantReportHasAnOutcome)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    window.mnuSelpa_Click();
+    tick({102}, {{61040, 5199001}});
+
+    window.mnuNew_Reports_Click();
+
+    ASSERT_EQ(logs.size(), 1);
+    expectLog(logs[0],
+        "Infant Funding\r\n\tLEA: 61040-5"
+        "\r\n\t\t Infant Funding Allocation \t - No report available"
+        "\r\n\r\n\t\t Infant Funding Transfer \t - No report available"
+        "\r\n\r\n\t\t Infant Funding Justification \t - No report available\r\n\r\n\r\n");
+    expectRunEnded();
+}
+
+TEST_F(ReportRuns, AnLeaNoLongerOpenInTheYearIsPassedOverWithALogLine)
+{
+    app::frmMain& window = countyOffice(&app::frmMain::mnuLEA_SD_Click);
+    attendanceRow(61040, 2);
+    tick({21}, {{61010, 0}, {61040, 0}});
+    execute("UPDATE KIV_LEAS SET STAT_TYPE = 'CLOSED' WHERE SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0");
+
+    window.mnuNew_Reports_Click();
+
+    ASSERT_EQ(logs.size(), 1);
+    expectLog(logs[0],
+        "Attendance School District\r\n"
+        "\tLEA: 61010\t - Not an open LEA in the fiscal year\r\n"
+        "\tLEA: 61040\t- Number of Record(s) Printed = 2\r\n\r\n\r\n");
+    EXPECT_TRUE(tests::pdfText(printed()).contains("Quarry Hill Unified School District"));
 }
 
 TEST_F(ReportRuns, NothingRunsWithoutPrinterOrTicks)
@@ -306,6 +343,90 @@ TEST_F(StatusReportRuns, TheLeaStatusReportCountsEachLeaOnItsOwnLine)
     EXPECT_FALSE(text.contains("99"));
     EXPECT_FALSE(text.contains("Old Mill")); // not open
     EXPECT_TRUE(main().isEnabled());
+}
+
+// The boxes of the detail the report was shown with, by name: whether each
+// shows and the column it shows.
+using Boxes = std::map<QString, std::pair<bool, QString>>;
+
+TEST_F(StatusReportRuns, TheColumnsFollowThePeriodTheChartersAndTheUser)
+{
+    struct Case {
+        const char* contact;
+        qint32 period;
+        bool charterRows;
+        std::vector<const char*> shown; // of the boxes bound when the report is shown
+    };
+    const std::vector<const char*> bound{"txtCSP", "txtADATransfer", "txtMigrant", "txtSDAuditAdj", "txtAttCs",
+        "txtAttCsACD", "txtAttCsFundADA", "txtAttCoeCs", "txtCsBA", "txtCsAuditAdj", "txtCsPhysLoc"};
+    const std::map<QString, const char*> forms{{"txtCSP", "24"}, {"txtADATransfer", "110"}, {"txtMigrant", "500"},
+        {"txtSDAuditAdj", "92"}, {"txtAttCs", "507"}, {"txtAttCsACD", "41"}, {"txtAttCsFundADA", "512"},
+        {"txtAttCoeCs", "511"}, {"txtCsBA", "50"}, {"txtCsAuditAdj", "513"}, {"txtCsPhysLoc", "514"}};
+    for (const Case& c : {Case{"Dana Whitfield", 2, false, {"txtCSP"}},
+             Case{"Dana Whitfield", 1, true,
+                 {"txtADATransfer", "txtAttCs", "txtAttCsACD", "txtAttCsFundADA", "txtAttCoeCs", "txtCsBA",
+                     "txtCsPhysLoc"}},
+             Case{"Dana Whitfield", 3, true,
+                 {"txtMigrant", "txtSDAuditAdj", "txtAttCs", "txtAttCsACD", "txtAttCsFundADA", "txtAttCoeCs",
+                     "txtCsBA", "txtCsAuditAdj"}},
+             Case{"Marcus Ocampo", 2, true, {"txtCSP", "txtAttCs", "txtAttCsACD", "txtCsBA"}}}) {
+        SCOPED_TRACE(std::string(c.contact) + " P" + std::to_string(c.period));
+        app::frmMain& window = logOnAs(QString::fromLatin1(c.contact));
+        setPeriod(c.period);
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        status(21, 61040, 0, c.period, 7);
+        if (c.charterRows)
+            status(507, 61040, 5130031, c.period, 3);
+        Boxes boxes;
+        QString text;
+        const auto previous = printing::modMain::setReportWindow([&](platform::report::Report& report) {
+            for (const platform::report::ReportControl& control : report.section("Section1").controls())
+                boxes[control.name()] = {control.visible(), control.dataField()};
+            const QString pdf = dir.filePath("status.pdf");
+            EXPECT_TRUE(report.exportPdf(pdf));
+            text = tests::pdfText(pdf);
+        });
+        window.mnuAttendanceStatus_Click();
+        printing::modMain::setReportWindow(previous);
+        for (const char* box : bound) {
+            const bool shown = std::find_if(c.shown.begin(), c.shown.end(),
+                                   [box](const char* s) { return QLatin1String(s) == QLatin1String(box); })
+                != c.shown.end();
+            EXPECT_EQ(boxes[box].first, shown) << box;
+            if (shown)
+                EXPECT_EQ(boxes[box].second, forms.at(box)) << box;
+        }
+        // The layout's own columns always print.
+        EXPECT_TRUE(boxes["txtAttSD"].first);
+        // A district user sees the district's LEAs only.
+        EXPECT_EQ(text.contains("Alder Creek"), c.contact == std::string("Dana Whitfield"));
+    }
+}
+
+TEST_F(StatusReportRuns, TheSelpaStatusReportShowsTheCostPoolColumnsAtAnnual)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    setPeriod(3);
+    execute("UPDATE KIV_LEAS SET SELPA_DISTRICTREGION = NULL, AU_COUNTY = 51, COUNTY_ID = 52 "
+            "WHERE SCHOOL_DISTRICT_ID = 61010");
+    Boxes boxes;
+    QString text;
+    const auto previous = printing::modMain::setReportWindow([&](platform::report::Report& report) {
+        for (const platform::report::ReportControl& control : report.section("Section1").controls())
+            boxes[control.name()] = {control.visible(), control.dataField()};
+        const QString pdf = dir.filePath("selpa.pdf");
+        EXPECT_TRUE(report.exportPdf(pdf));
+        text = tests::pdfText(pdf);
+    });
+    window.mnuSelpaStatus_Click();
+    printing::modMain::setReportWindow(previous);
+    EXPECT_EQ(boxes["txtECP"], std::make_pair(true, QStringLiteral("100")));
+    EXPECT_EQ(boxes["txtMentalHealth"], std::make_pair(true, QStringLiteral("502")));
+    EXPECT_EQ(boxes["txtInfant"], std::make_pair(true, QStringLiteral("102")));
+    EXPECT_FALSE(text.contains("Alder Creek")); // no SELPA district region
+    EXPECT_TRUE(text.contains("Quarry Hill Unified School District"));
+    EXPECT_TRUE(text.contains("Allotrix Gatherix"));
+    EXPECT_FALSE(text.contains("Corrections"));
 }
 
 TEST_F(StatusReportRuns, TheSelpaStatusReportNeedsSelpaRegionLeas)
