@@ -327,6 +327,7 @@ protected:
 TEST_F(StatusReportRuns, TheLeaStatusReportCountsEachLeaOnItsOwnLine)
 {
     app::frmMain& window = logOnAs("Dana Whitfield");
+    window.mnu_PY_P2_Click(); // a corrected period
     execute("DELETE FROM LEA_FORMS_STATUS");
     status(21, 61040, 0, 2, 7);
     status(507, 61040, 5130031, 2, 3);
@@ -337,8 +338,8 @@ TEST_F(StatusReportRuns, TheLeaStatusReportCountsEachLeaOnItsOwnLine)
     const QString text = printedTexts()[0];
     EXPECT_EQ(tests::firstMissingInOrder(text, {"LEA Programs Status - School Districts and Charter Schools",
                   "FY 2017-18", "Marrowmere", "P-2", "Quarry Hill Unified School District", "7",
-                  "Quarry Hill Unified School District", "3", "Quarry Hill Discovery Charter", "Allotrix Gatherix",
-                  "2017-"}),
+                  "Quarry Hill Unified School District", "3", "Quarry Hill Discovery Charter",
+                  "Allotrix Gatherix - Corrections", "2017-17.00"}),
         "") << text.toStdString();
     EXPECT_FALSE(text.contains("99"));
     EXPECT_FALSE(text.contains("Old Mill")); // not open
