@@ -196,6 +196,9 @@ void frmMain::connectHandlers()
     on(menus.mnuCertCharter, &frmMain::mnuCertCharter_Click);
     on(menus.mnuCertTax, &frmMain::mnuCertTax_Click);
     on(menus.mnuCertSELPA, &frmMain::mnuCertSELPA_Click);
+    on(menus.mnuNew_Reports, &frmMain::mnuNew_Reports_Click);
+    on(menus.mnuAttendanceStatus, &frmMain::mnuAttendanceStatus_Click);
+    on(menus.mnuSelpaStatus, &frmMain::mnuSelpaStatus_Click);
     on(menus.mnuNew_Logout, &frmMain::mnuNew_Logout_Click);
     on(menus.mnuNew_Exit, &frmMain::mnuNew_Exit_Click);
     on(menus.mnuTools_UserInfo, &frmMain::mnuTools_UserInfo_Click);
@@ -617,6 +620,9 @@ void frmMain::mnuCertDistrict_Click() { runMenuCommand(QStringLiteral("mnuCertDi
 void frmMain::mnuCertCharter_Click() { runMenuCommand(QStringLiteral("mnuCertCharter"), *this); }
 void frmMain::mnuCertTax_Click() { runMenuCommand(QStringLiteral("mnuCertTax"), *this); }
 void frmMain::mnuCertSELPA_Click() { runMenuCommand(QStringLiteral("mnuCertSELPA"), *this); }
+void frmMain::mnuNew_Reports_Click() { runMenuCommand(QStringLiteral("mnuNew_Reports"), *this); }
+void frmMain::mnuAttendanceStatus_Click() { runMenuCommand(QStringLiteral("mnuAttendanceStatus"), *this); }
+void frmMain::mnuSelpaStatus_Click() { runMenuCommand(QStringLiteral("mnuSelpaStatus"), *this); }
 
 void frmMain::mnuNew_ExportASCII_Click()
 {

@@ -170,6 +170,9 @@ public:
     void mnuCertCharter_Click();
     void mnuCertTax_Click();
     void mnuCertSELPA_Click();
+    void mnuNew_Reports_Click();
+    void mnuAttendanceStatus_Click();
+    void mnuSelpaStatus_Click();
     void mnuNew_Logout_Click();
     void mnuNew_Exit_Click();
     void mnuNew_ExportASCII_Click();

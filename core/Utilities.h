@@ -37,6 +37,9 @@ void ScreenMouseEnabled(bool enabled);
 
 // Pauses for a little more than one second, handling window events meanwhile.
 void Time_Process();
+// The length of that pause in milliseconds (1001 unless set), for tests and
+// benchmarks that print many reports. Returns the length before.
+int setTimeProcessPause(int milliseconds);
 
 // The id of the program's own process.
 qint32 GetProcessID();

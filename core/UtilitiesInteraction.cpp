@@ -42,9 +42,20 @@ void ScreenMouseEnabled(bool enabled)
     platform::ui::setScreenMouseEnabled(enabled);
 }
 
+namespace {
+int pauseMilliseconds = 1001;
+}
+
+int setTimeProcessPause(int milliseconds)
+{
+    const int previous = pauseMilliseconds;
+    pauseMilliseconds = milliseconds;
+    return previous;
+}
+
 void Time_Process()
 {
-    constexpr int PauseMilliseconds = 1001;
+    const int PauseMilliseconds = pauseMilliseconds;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < PauseMilliseconds) {

@@ -6,6 +6,7 @@
 #include "exchange/text_export/TextExportCommand.h"
 #include "printing/CertificationLayouts.h"
 #include "printing/CertificationRuns.h"
+#include "printing/ReportRuns.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/BRL_SD_CSP_NEW/frmBRL_SD_CSP_NEW.h"
 #include "screens/district/ATT_SD/rptATT_SD.h"
@@ -55,6 +56,9 @@ constexpr std::array MenuRuns{
     app::MenuRunLine{"mnuCertTax", &certificationExceptions<printing::ExceptionMember::Tax>},
     app::MenuRunLine{"mnuCertSELPA", &certificationExceptions<printing::ExceptionMember::Selpa>},
     app::MenuRunLine{"mnuNew_ExportASCII", &exchange::TextExportCommand::runFor},
+    app::MenuRunLine{"mnuNew_Reports", &printing::mnuNew_Reports_Click},
+    app::MenuRunLine{"mnuAttendanceStatus", &printing::mnuAttendanceStatus_Click},
+    app::MenuRunLine{"mnuSelpaStatus", &printing::mnuSelpaStatus_Click},
 };
 
 } // namespace

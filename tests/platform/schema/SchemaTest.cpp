@@ -118,6 +118,22 @@ TEST_F(Schema, StatusRowsAreUniquePerScreenLeaYearAndPeriod)
     EXPECT_EQ(std::get<std::string>(row[0][1]), "No");
 }
 
+// The status reports read the directory and the status rows through the
+// views kiv and Status, by these columns.
+TEST_F(Schema, StatusReportViewsShowTheDirectoryAndTheStatusRows)
+{
+    std::string message;
+    EXPECT_TRUE(db->tryExecute("SELECT FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_DISTRICT_NAME, SCHOOL_ID, "
+                               "SCHOOL_NAME, STAT_TYPE, CS_BA_CHARTER_FILL_BY_DIST, AU_COUNTY, SELPA_NAME, "
+                               "SELPA_DISTRICTREGION FROM kiv", &message)) << message;
+    EXPECT_EQ(db->integer("SELECT COUNT(*) FROM kiv"), db->integer("SELECT COUNT(*) FROM KIV_LEAS"));
+    ASSERT_TRUE(db->tryExecute("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                               "PERIOD_ID, FISCAL_YEAR, NUM_RECORD) VALUES (507, 51, 61040, 5130031, 2, 2017, 4)"));
+    EXPECT_EQ(db->integer("SELECT NUM_RECORD FROM Status WHERE FORM_NO = 507 AND COUNTY_ID = 51 AND "
+                          "SCHOOL_DISTRICT_ID = 61040 AND SCHOOL_ID = 5130031 AND PERIOD_ID = 2 AND FISCAL_YEAR = 2017"),
+        4);
+}
+
 // The migrant certification stores its check box value 1; the screen tests
 // read the Yes/No column back as -1.
 TEST_F(Schema, MigrantPopulationHoldsYesAsMinusOne)

@@ -1,0 +1,453 @@
+#include "printing/ReportRuns.h"
+
+#include "printing/ReportPrintSequence.h"
+
+#include "app/frmWait.h"
+#include "core/Utilities.h"
+#include "printing/PrintChoiceDialogs.h"
+#include "tests/printing/CertificationRunFixture.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+
+namespace printing_test {
+
+namespace {
+
+using platform::errors::ErrorAction;
+using platform::ui::Answer;
+using platform::ui::PromptKind;
+
+const QString Stamp = QStringLiteral("[A-Z][a-z]{2}-\\d{2}-\\d{4} \\d{2}:\\d{2}:\\d{2}");
+
+void expectLog(const QString& log, const QString& body)
+{
+    const QRegularExpression pattern(QStringLiteral("^") + QRegularExpression::escape("Reports Printing.. Date & Time: ")
+        + Stamp + QRegularExpression::escape(QStringLiteral("\r\n\r\n") + body + "\r\n Print Operation Completed.")
+        + QStringLiteral("$"));
+    EXPECT_TRUE(pattern.match(log).hasMatch()) << log.toStdString();
+}
+
+// The report run of the main window on the demo installation: its printed
+// reports go to one PDF file (the last one stays), the pause before each
+// print is short.
+class ReportRuns : public CertificationRunFixture {
+protected:
+    void SetUp() override
+    {
+        CertificationRunFixture::SetUp();
+        m_pause = core::Utilities::setTimeProcessPause(0);
+        platform::report::printerService().setOutputFile(printed());
+    }
+    void TearDown() override
+    {
+        platform::report::printerService().setOutputFile(QString());
+        core::Utilities::setTimeProcessPause(m_pause);
+        CertificationRunFixture::TearDown();
+    }
+
+    QString printed() const { return dir.filePath(QStringLiteral("printed.pdf")); }
+
+    // A county office user at P-2 with the list of the given LEA kind.
+    app::frmMain& countyOffice(void (app::frmMain::*list)())
+    {
+        app::frmMain& window = logOnAs("Dana Whitfield");
+        (window.*list)();
+        activateLea(list == &app::frmMain::mnuLEA_SD_Click ? "Quarry Hill Unified School District"
+                                                            : "Quarry Hill Unified School District");
+        return window;
+    }
+
+    void attendanceRow(qint32 district, int records)
+    {
+        execute("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                "RegularADA_GradesTKTO3) VALUES (2017, ?, 51, ?, 0, 12.5)",
+            {core::gGlobalParam.ReportPeriod, district});
+        execute("INSERT OR REPLACE INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, "
+                "FISCAL_YEAR, NUM_RECORD) VALUES (21, 51, ?, 0, ?, 2017, ?)",
+            {district, core::gGlobalParam.ReportPeriod, records});
+    }
+
+    int m_pause = 0;
+};
+
+TEST_F(ReportRuns, ProgramsAreTheOuterLoopAndEachLeaLogsItsOutcome)
+{
+    app::frmMain& window = countyOffice(&app::frmMain::mnuLEA_SD_Click);
+    attendanceRow(61040, 1);
+    tick({21, 115}, {{61010, 0}, {61040, 0}, {61050, 0}});
+    const int leaPosition = window.rsDist()->absolutePosition();
+
+    window.menus.mnuNew_Reports->trigger();
+
+    ASSERT_EQ(logs.size(), 1);
+    expectLog(logs[0],
+        "Attendance School District\r\n"
+        "\tLEA: 61010\t- No Records to Print\r\n"
+        "\tLEA: 61040\t- Number of Record(s) Printed = 1\r\n"
+        "\tLEA: 61050\t- No Records to Print\r\n\r\n\r\n"
+        // The small school screen has no report in this build.
+        "Necessary Small School\r\n"
+        "\tLEA: 61010\t - No report available\r\n"
+        "\tLEA: 61040\t - No report available\r\n"
+        "\tLEA: 61050\t - No report available\r\n\r\n\r\n");
+    const QString text = tests::pdfText(printed());
+    EXPECT_EQ(tests::firstMissingInOrder(text, {"Quarry Hill Unified School District", "2017-"}), "");
+    EXPECT_EQ(window.rsDist()->absolutePosition(), leaPosition);
+    EXPECT_FALSE(core::gBatchPrint);
+    expectRunEnded();
+}
+
+TEST_F(ReportRuns, TheCharterChoiceIsAskedOncePerLeaAndClosingItPrintsNothing)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    window.mnuLEA_Charter_Click();
+    tick({507}, {{61040, 5130031}, {61010, 5130041}});
+    int asked = 0;
+    std::function<void()> closeChoice = [&] {
+        if (auto* dialog = dynamic_cast<printing::frmCharterPrint*>(QApplication::activeModalWidget())) {
+            ++asked;
+            dialog->cmdClose->click();
+        }
+        if (asked < 2)
+            QTimer::singleShot(10, closeChoice);
+    };
+    QTimer::singleShot(0, closeChoice);
+
+    window.mnuNew_Reports_Click();
+
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(logs.size(), 1);
+    expectLog(logs[0],
+        "Attendance Charter School\r\n\tLEA: 61010-5130041\r\n\tLEA: 61040-5130031\r\n\r\n\r\n");
+    EXPECT_FALSE(QFile::exists(printed()));
+}
+
+TEST_F(ReportRuns, SelpaProgramsNameTheLeaByItsTypeAndEachInfantReportHasAnOutcome)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    window.mnuSelpa_Click();
+    tick({102}, {{61040, 5199001}});
+
+    window.mnuNew_Reports_Click();
+
+    ASSERT_EQ(logs.size(), 1);
+    expectLog(logs[0],
+        "Infant Funding\r\n\tLEA: 61040-5"
+        "\r\n\t\t Infant Funding Allocation \t - No report available"
+        "\r\n\r\n\t\t Infant Funding Transfer \t - No report available"
+        "\r\n\r\n\t\t Infant Funding Justification \t - No report available\r\n\r\n\r\n");
+    expectRunEnded();
+}
+
+TEST_F(ReportRuns, AnLeaNoLongerOpenInTheYearIsPassedOverWithALogLine)
+{
+    app::frmMain& window = countyOffice(&app::frmMain::mnuLEA_SD_Click);
+    attendanceRow(61040, 2);
+    tick({21}, {{61010, 0}, {61040, 0}});
+    execute("UPDATE KIV_LEAS SET STAT_TYPE = 'CLOSED' WHERE SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0");
+
+    window.mnuNew_Reports_Click();
+
+    ASSERT_EQ(logs.size(), 1);
+    expectLog(logs[0],
+        "Attendance School District\r\n"
+        "\tLEA: 61010\t - Not an open LEA in the fiscal year\r\n"
+        "\tLEA: 61040\t- Number of Record(s) Printed = 2\r\n\r\n\r\n");
+    EXPECT_TRUE(tests::pdfText(printed()).contains("Quarry Hill Unified School District"));
+}
+
+TEST_F(ReportRuns, NothingRunsWithoutPrinterOrTicks)
+{
+    app::frmMain& window = countyOffice(&app::frmMain::mnuLEA_SD_Click);
+    tick({21}, {});
+    prompter.expect(PromptKind::Message);
+    window.mnuNew_Reports_Click();
+    EXPECT_TRUE(logs.isEmpty());
+
+    platform::report::printerService().overrideInstalledPrinterCount(0);
+    tick({21}, {{61040, 0}});
+    prompter.expect(PromptKind::Message);
+    window.mnuNew_Reports_Click();
+    ASSERT_EQ(prompter.prompts().size(), 2u);
+    EXPECT_TRUE(prompter.prompts().back().text.startsWith("Cannot print due to a problem with the current printer"));
+    EXPECT_TRUE(logs.isEmpty());
+    expectRunEnded();
+}
+
+TEST_F(ReportRuns, AnErrorAnsweredIgnoreEndsTheRunCleanly)
+{
+    app::frmMain& window = countyOffice(&app::frmMain::mnuLEA_SD_Click);
+    tick({21}, {{61040, 0}});
+    // The report's table is gone: the print fails while the run prints in batch.
+    execute("DROP TABLE ATT_SD");
+    errors.expect(ErrorAction::Ignore);
+
+    window.mnuNew_Reports_Click();
+
+    ASSERT_EQ(errors.reports().size(), 1u);
+    EXPECT_EQ(errors.reports()[0].procedure, "mPrintForm");
+    ASSERT_EQ(logs.size(), 1);
+    expectLog(logs[0], "Attendance School District\r\n\tLEA: 61040\t - Print Failed\r\n\r\n\r\n");
+    EXPECT_FALSE(core::gBatchPrint);
+    expectRunEnded();
+}
+
+
+// The report-print sequence through the entry-screen report of one LEA.
+class ReportPrintSequence : public ReportRuns {
+protected:
+    void SetUp() override
+    {
+        ReportRuns::SetUp();
+        logOnAs("Dana Whitfield");
+        // An LEA of a county with a one-digit id, with one attendance row.
+        execute("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, COUNTY_NAME, "
+                "SCHOOL_DISTRICT_NAME, STAT_TYPE, LEA_TYPE) VALUES (2017, 7, 70010, 0, 'Sevenfold', "
+                "'Sevenfold Unified', 'OPEN', 3)");
+        execute("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                "RegularADA_GradesTKTO3) VALUES (2017, 2, 7, 70010, 0, 12.5)");
+        core::gReportLog = "\tLEA: 70010";
+    }
+
+    void print(const QString& key, bool bPrint, bool blank = false, qint16 leaHeader = 0, qint32 district = 70010)
+    {
+        printing::modMain::PrintEntryScreenReport(7, "Sevenfold", district, "Sevenfold Unified", 0, QString(), 2017,
+            "FY 2017-18", 2, "P-2", 21, key, "Attendance School District", "District Attendance Report", key, bPrint,
+            blank, leaHeader);
+    }
+};
+
+TEST_F(ReportPrintSequence, TheHeaderNamesTheLeaAndTheCertificateAsEightHexadecimalDigits)
+{
+    struct Case {
+        const char* name;
+        std::optional<qint32> certificate; // nullopt: no status row
+        bool nullNumber;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"positive", 6699, false, "Certificate Number: 00001A2B"},
+             Case{"negative", -2, false, "Certificate Number: FFFFFFFE"}, Case{"null", 0, true, nullptr},
+             Case{"no status row", std::nullopt, false, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        if (c.certificate)
+            execute("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, "
+                    "FISCAL_YEAR, CERTIFICATE_NUMBER) VALUES (21, 7, 70010, 0, 2, 2017, ?)",
+                {c.nullNumber ? platform::Value::null() : platform::Value(*c.certificate)});
+        core::gReportLog = "\tLEA: 70010";
+        print("ATT_SD", true);
+        const QString text = tests::pdfText(printed());
+        EXPECT_EQ(tests::firstMissingInOrder(text, {"District Attendance Report", "County: Sevenfold", "07",
+                      "District: Sevenfold Unified", "70010", "Fiscal Year:  2017-18", "P-2", "2017-"}),
+            "");
+        if (c.shown)
+            EXPECT_TRUE(text.contains(c.shown)) << text.toStdString();
+        else
+            EXPECT_FALSE(text.contains("Certificate Number")) << text.toStdString();
+        EXPECT_EQ(core::gReportLog, "\tLEA: 70010\t - Number of Record(s) Printed = 1\r\n");
+    }
+}
+
+TEST_F(ReportPrintSequence, ABlankFormPrintsOneEmptyRowInEitherHeaderMode)
+{
+    execute("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, FISCAL_YEAR, "
+            "CERTIFICATE_NUMBER) VALUES (21, 7, 70010, 0, 2, 2017, 6699)");
+    print("ATT_SD", true, true, 0);
+    QString text = tests::pdfText(printed());
+    EXPECT_EQ(tests::firstMissingInOrder(text, {"District Attendance Report", "County:", "District:", "Fiscal Year:"}),
+        "");
+    for (const char* absent : {"Sevenfold", "2017-18", "Certificate Number", "12.5"})
+        EXPECT_FALSE(text.contains(absent)) << absent;
+    EXPECT_EQ(core::gReportLog, "\tLEA: 70010\t - Number of Record(s) Printed = 1\r\n");
+
+    print("ATT_SD", true, true, 1);
+    text = tests::pdfText(printed());
+    EXPECT_EQ(tests::firstMissingInOrder(text, {"County: Sevenfold", "District: Sevenfold Unified", "2017-18", "P-2"}),
+        "");
+    EXPECT_FALSE(text.contains("Certificate Number"));
+    EXPECT_FALSE(text.contains("12.5"));
+}
+
+TEST_F(ReportPrintSequence, EmptyResultsAndMissingReportsPrintNothing)
+{
+    platform::report::printerService().setOrientation(2);
+    print("ATT_SD", true, false, 0, 70020); // an LEA without rows
+    EXPECT_EQ(core::gReportLog, "\tLEA: 70010\t - No Records to Print\r\n");
+
+    core::gReportLog = "\tLEA: 70010";
+    print("NSS", true); // no report object in this build
+    EXPECT_EQ(core::gReportLog, "\tLEA: 70010");
+
+    prompter.expect(PromptKind::Message);
+    print("ATT_SD", false, false, 0, 70020);
+    prompter.expect(PromptKind::Message);
+    print("ATT_SD", false, true); // a blank form is never previewed
+    ASSERT_EQ(prompter.prompts().size(), 2u);
+    EXPECT_EQ(prompter.prompts()[0].text, "No records to print");
+    EXPECT_TRUE(pdfs.isEmpty());
+    EXPECT_FALSE(QFile::exists(printed()));
+    EXPECT_EQ(platform::report::printerService().orientation(), 2);
+}
+
+TEST_F(ReportPrintSequence, APreviewIsPortraitAndTheOrientationComesBack)
+{
+    platform::report::printerService().setOrientation(2);
+    main().mnu_PY_P2_Click();
+    print("ATT_SD", false);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(orientationWhileShown, 1);
+    EXPECT_EQ(platform::report::printerService().orientation(), 2);
+    EXPECT_EQ(windowCaption, "Attendance School District \\  2017-18 \\ P-2 \\ Sevenfold \\ Sevenfold Unified");
+    EXPECT_TRUE(printedTexts()[0].contains("Allotrix Gatherix - Corrections"));
+    EXPECT_EQ(core::gReportLog, "\tLEA: 70010"); // a preview logs nothing
+}
+
+} // namespace
+
+} // namespace printing_test
+
+namespace printing_test {
+
+namespace {
+
+class StatusReportRuns : public CertificationRunFixture {
+protected:
+    void status(qint32 form, qint32 district, qint32 school, qint32 period, int records)
+    {
+        execute("INSERT OR REPLACE INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                "PERIOD_ID, FISCAL_YEAR, NUM_RECORD) VALUES (?, 51, ?, ?, ?, 2017, ?)",
+            {form, district, school, period, records});
+    }
+};
+
+TEST_F(StatusReportRuns, TheLeaStatusReportCountsEachLeaOnItsOwnLine)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    window.mnu_PY_P2_Click(); // a corrected period
+    execute("DELETE FROM LEA_FORMS_STATUS");
+    status(21, 61040, 0, 2, 7);
+    status(507, 61040, 5130031, 2, 3);
+    status(21, 61040, 0, 1, 99); // another period
+    window.menus.mnuAttendanceStatus->trigger();
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(orientationWhileShown, 2);
+    const QString text = printedTexts()[0];
+    EXPECT_EQ(tests::firstMissingInOrder(text, {"LEA Programs Status - School Districts and Charter Schools",
+                  "FY 2017-18", "Marrowmere", "P-2", "Quarry Hill Unified School District", "7",
+                  "Quarry Hill Unified School District", "3", "Quarry Hill Discovery Charter",
+                  "Allotrix Gatherix - Corrections", "2017-17.00"}),
+        "") << text.toStdString();
+    EXPECT_FALSE(text.contains("99"));
+    EXPECT_FALSE(text.contains("Old Mill")); // not open
+    EXPECT_TRUE(main().isEnabled());
+}
+
+// The boxes of the detail the report was shown with, by name: whether each
+// shows and the column it shows.
+using Boxes = std::map<QString, std::pair<bool, QString>>;
+
+TEST_F(StatusReportRuns, TheColumnsFollowThePeriodTheChartersAndTheUser)
+{
+    struct Case {
+        const char* contact;
+        qint32 period;
+        bool charterRows;
+        std::vector<const char*> shown; // of the boxes bound when the report is shown
+    };
+    const std::vector<const char*> bound{"txtCSP", "txtADATransfer", "txtMigrant", "txtSDAuditAdj", "txtAttCs",
+        "txtAttCsACD", "txtAttCsFundADA", "txtAttCoeCs", "txtCsBA", "txtCsAuditAdj", "txtCsPhysLoc"};
+    const std::map<QString, const char*> forms{{"txtCSP", "24"}, {"txtADATransfer", "110"}, {"txtMigrant", "500"},
+        {"txtSDAuditAdj", "92"}, {"txtAttCs", "507"}, {"txtAttCsACD", "41"}, {"txtAttCsFundADA", "512"},
+        {"txtAttCoeCs", "511"}, {"txtCsBA", "50"}, {"txtCsAuditAdj", "513"}, {"txtCsPhysLoc", "514"}};
+    for (const Case& c : {Case{"Dana Whitfield", 2, false, {"txtCSP"}},
+             Case{"Dana Whitfield", 1, true,
+                 {"txtADATransfer", "txtAttCs", "txtAttCsACD", "txtAttCsFundADA", "txtAttCoeCs", "txtCsBA",
+                     "txtCsPhysLoc"}},
+             Case{"Dana Whitfield", 3, true,
+                 {"txtMigrant", "txtSDAuditAdj", "txtAttCs", "txtAttCsACD", "txtAttCsFundADA", "txtAttCoeCs",
+                     "txtCsBA", "txtCsAuditAdj"}},
+             Case{"Marcus Ocampo", 2, true, {"txtCSP", "txtAttCs", "txtAttCsACD", "txtCsBA"}}}) {
+        SCOPED_TRACE(std::string(c.contact) + " P" + std::to_string(c.period));
+        app::frmMain& window = logOnAs(QString::fromLatin1(c.contact));
+        setPeriod(c.period);
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        status(21, 61040, 0, c.period, 7);
+        if (c.charterRows)
+            status(507, 61040, 5130031, c.period, 3);
+        Boxes boxes;
+        QString text;
+        const auto previous = printing::modMain::setReportWindow([&](platform::report::Report& report) {
+            for (const platform::report::ReportControl& control : report.section("Section1").controls())
+                boxes[control.name()] = {control.visible(), control.dataField()};
+            const QString pdf = dir.filePath("status.pdf");
+            EXPECT_TRUE(report.exportPdf(pdf));
+            text = tests::pdfText(pdf);
+        });
+        window.mnuAttendanceStatus_Click();
+        printing::modMain::setReportWindow(previous);
+        for (const char* box : bound) {
+            const bool shown = std::find_if(c.shown.begin(), c.shown.end(),
+                                   [box](const char* s) { return QLatin1String(s) == QLatin1String(box); })
+                != c.shown.end();
+            EXPECT_EQ(boxes[box].first, shown) << box;
+            if (shown) {
+                EXPECT_EQ(boxes[box].second, forms.at(box)) << box;
+            }
+        }
+        // The layout's own columns always print.
+        EXPECT_TRUE(boxes["txtAttSD"].first);
+        // A district user sees the district's LEAs only.
+        EXPECT_EQ(text.contains("Alder Creek"), c.contact == std::string("Dana Whitfield"));
+    }
+}
+
+TEST_F(StatusReportRuns, TheSelpaStatusReportShowsTheCostPoolColumnsAtAnnual)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    setPeriod(3);
+    execute("UPDATE KIV_LEAS SET SELPA_DISTRICTREGION = NULL, AU_COUNTY = 51, COUNTY_ID = 52 "
+            "WHERE SCHOOL_DISTRICT_ID = 61010");
+    Boxes boxes;
+    QString text;
+    const auto previous = printing::modMain::setReportWindow([&](platform::report::Report& report) {
+        for (const platform::report::ReportControl& control : report.section("Section1").controls())
+            boxes[control.name()] = {control.visible(), control.dataField()};
+        const QString pdf = dir.filePath("selpa.pdf");
+        EXPECT_TRUE(report.exportPdf(pdf));
+        text = tests::pdfText(pdf);
+    });
+    window.mnuSelpaStatus_Click();
+    printing::modMain::setReportWindow(previous);
+    EXPECT_EQ(boxes["txtECP"], std::make_pair(true, QStringLiteral("100")));
+    EXPECT_EQ(boxes["txtMentalHealth"], std::make_pair(true, QStringLiteral("502")));
+    EXPECT_EQ(boxes["txtInfant"], std::make_pair(true, QStringLiteral("102")));
+    EXPECT_FALSE(text.contains("Alder Creek")); // no SELPA district region
+    EXPECT_TRUE(text.contains("Quarry Hill Unified School District"));
+    EXPECT_TRUE(text.contains("Allotrix Gatherix"));
+    EXPECT_FALSE(text.contains("Corrections"));
+}
+
+TEST_F(StatusReportRuns, TheSelpaStatusReportNeedsSelpaRegionLeas)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    status(102, 61040, 5199001, 2, 5);
+    window.mnuSelpaStatus_Click();
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(tests::firstMissingInOrder(printedTexts()[0],
+                  {"LEA Programs Status - SELPA", "Infant Funding", "Marrowmere Regional SELPA", "5"}),
+        "");
+
+    execute("UPDATE KIV_LEAS SET SELPA_DISTRICTREGION = NULL");
+    prompter.expect(PromptKind::Message);
+    window.mnuSelpaStatus_Click();
+    EXPECT_EQ(lastPrompt(), "No SELPA Found to print. ");
+    EXPECT_EQ(pdfs.size(), 1);
+}
+
+} // namespace
+
+} // namespace printing_test
