@@ -154,4 +154,31 @@ void append(TotalRules& rules, TotalRules more)
         rules.push_back(std::move(rule));
 }
 
+void appendCourseBasedAndSiteTypeRules(RecordRules& rules, const QString& nonClassroomLine,
+    const QString& courseBasedCaption, const QString& classroomTotalLine)
+{
+    append(rules,
+        lineAtMostLine(
+            QStringLiteral("B"), 3, nonClassroomLine, courseBasedCaption,
+            [](const GradeSpan& s) { return QStringLiteral("CourseBasedIndStudy_") + s.suffix; },
+            [](const GradeSpan& s) { return "ADATotal_" + s.suffix + "_NCB"; }));
+    append(rules,
+        lineAtMostLine(
+            QStringLiteral("B"), 4, QStringLiteral("B-2"),
+            QStringLiteral("Course Based Independent Study ADA not eligible for funding"),
+            [](const GradeSpan& s) { return QStringLiteral("CourseBasedIndStudyNotElig_") + s.suffix; },
+            notEligibleAdaColumn));
+    const QStringList adaTotal = columnsOf([](const GradeSpan& s) { return "ADATotal_" + s.suffix; });
+    const QStringList classroomBasedTotal
+        = columnsOf([](const GradeSpan& s) { return "ADATotal_" + s.suffix + "_CB"; });
+    rules.push_back(siteTypeWarning(QStringLiteral("Site-based"), false,
+        QStringLiteral("The charter is a site-based program and is not reporting Classroom-based ADA Totals (Line ")
+            + classroomTotalLine + QStringLiteral("). "),
+        adaTotal, classroomBasedTotal));
+    rules.push_back(siteTypeWarning(QStringLiteral("Independent Study"), true,
+        QStringLiteral("The charter is an Independent Study program and is reporting Classroom-based ADA Totals (Line ")
+            + classroomTotalLine + QStringLiteral("). "),
+        adaTotal, classroomBasedTotal));
+}
+
 } // namespace ruleforge

@@ -60,6 +60,14 @@ QStringList columnsOf(const SpanColumn& column);
 RecordRule siteTypeWarning(const QString& siteType, bool classroomBasedReported, const QString& message,
     const QStringList& adaTotals, const QStringList& classroomBasedTotals);
 
+// The closing rules of a charter school's record: B-3 (course-based
+// independent study) at most the non-classroom-based totals of line
+// `nonClassroomLine`, B-4 at most the ADA not eligible for funding (B-2), and
+// the two site-type warnings naming the classroom-based totals line
+// `classroomTotalLine`.
+void appendCourseBasedAndSiteTypeRules(RecordRules& rules, const QString& nonClassroomLine,
+    const QString& courseBasedCaption, const QString& classroomTotalLine);
+
 // Line `number` of `letter` needs one of its two program boxes when it holds
 // ADA: fails when `Other_Total` is above 0 and `Other_Opportunity` and
 // `Other_SpecializedSecondarySchools` are both 0.

@@ -42,28 +42,9 @@ RecordRules makeRecordRules()
             QStringLiteral("Line B-1 must be less than or equal to the sum of ADA reported in line A-1, A-3, A-5, "
                            "and A-7 (TK/K-3)")),
         QStringLiteral("ADA_TransK_GradesTKTO3"), reported));
-    append(rules,
-        lineAtMostLine(
-            QStringLiteral("B"), 3, QStringLiteral("A-11"), QStringLiteral("Course Based Independent Study ADA"),
-            [](const GradeSpan& s) { return QStringLiteral("CourseBasedIndStudy_") + s.suffix; },
-            [](const GradeSpan& s) { return "ADATotal_" + s.suffix + "_NCB"; }));
-    append(rules,
-        lineAtMostLine(
-            QStringLiteral("B"), 4, QStringLiteral("B-2"),
-            QStringLiteral("Course Based Independent Study ADA not eligible for funding"),
-            [](const GradeSpan& s) { return QStringLiteral("CourseBasedIndStudyNotElig_") + s.suffix; },
-            notEligibleAdaColumn));
-    const QStringList adaTotal = columnsOf([](const GradeSpan& s) { return "ADATotal_" + s.suffix; });
-    const QStringList classroomBasedTotal
-        = columnsOf([](const GradeSpan& s) { return "ADATotal_" + s.suffix + "_CB"; });
-    rules.push_back(siteTypeWarning(QStringLiteral("Site-based"), false,
-        QStringLiteral(
-            "The charter is a site-based program and is not reporting Classroom-based ADA Totals (Line A-10). "),
-        adaTotal, classroomBasedTotal));
-    rules.push_back(siteTypeWarning(QStringLiteral("Independent Study"), true,
-        QStringLiteral(
-            "The charter is an Independent Study program and is reporting Classroom-based ADA Totals (Line A-10). "),
-        adaTotal, classroomBasedTotal));
+    appendCourseBasedAndSiteTypeRules(rules, QStringLiteral("A-11"),
+        QStringLiteral("Course Based Independent Study ADA"),
+        QStringLiteral("A-10"));
     return rules;
 }
 
