@@ -41,6 +41,8 @@ struct Group {
     QString footer;
     QString footerCaption{};
     bool footerSums = false;
+    bool headerSums = false;    // the group's sums beside its header fields
+    QStringList footerShown{};  // fields shown at the left of the footer
 };
 
 struct Spec {
@@ -55,6 +57,10 @@ struct Spec {
     QString sumFormat = Amounts;
     QString footerNote{};
     QStringList legend{};
+    QString detailName = QStringLiteral("Section3");
+    bool detailValues = true;   // false: a detail without controls
+    QString reportFooterName = QStringLiteral("Sect65");
+    bool reportSums = true;
 };
 
 ControlLayout text(const QString& name, QRect rect, const QString& caption, TextAlign align = TextAlign::Left)
@@ -129,6 +135,8 @@ SectionLayout pageHeader(const Spec& spec)
 SectionLayout detail(const Spec& spec)
 {
     std::vector<ControlLayout> controls;
+    if (!spec.detailValues)
+        return {.name = spec.detailName, .kind = SectionKind::Detail};
     // With labelled lines the identity stands on a line of its own above them.
     const int firstValueLine = !spec.lineCaptions.isEmpty() && !spec.detailIdentity.isEmpty() ? 1 : 0;
     int left = 144;
@@ -146,12 +154,12 @@ SectionLayout detail(const Spec& spec)
             controls.push_back(field(column.fields[line], cell(spec, c, firstValueLine + line),
                 column.text ? QString() : spec.valueFormat, column.text ? TextAlign::Left : TextAlign::Right));
     }
-    return {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail,
+    return {.name = spec.detailName, .kind = SectionKind::Detail,
         .height = (firstValueLine + lineCount(spec)) * LineHeight + 72, .keepTogether = true,
         .controls = std::move(controls)};
 }
 
-SectionLayout groupHeader(const Group& group)
+SectionLayout groupHeader(const Spec& spec, const Group& group)
 {
     std::vector<ControlLayout> controls;
     int left = 144;
@@ -162,10 +170,14 @@ SectionLayout groupHeader(const Group& group)
             left = 144;
             continue;
         }
-        const int width = column.contains(QLatin1String("name"), Qt::CaseInsensitive) ? 3600 : 1152;
+        // Beside sums the fields keep to the left of the value columns.
+        const bool isName = column.contains(QLatin1String("name"), Qt::CaseInsensitive);
+        const int width = group.headerSums ? (isName ? 2304 : 864) : (isName ? 3600 : 1152);
         controls.push_back(field(column, {left, line * LineHeight, width - 72, LineHeight}));
         left += width;
     }
+    if (group.headerSums)
+        addSums(controls, spec, group.header, line, spec.valueFormat);
     return {.name = group.header, .kind = SectionKind::GroupHeader, .height = (line + 1) * LineHeight + 48,
         .groupOn = group.on, .controls = std::move(controls)};
 }
@@ -174,7 +186,13 @@ SectionLayout groupFooter(const Spec& spec, const Group& group)
 {
     std::vector<ControlLayout> controls;
     if (!group.footerCaption.isEmpty())
-        controls.push_back(text(QStringLiteral("lbl") + group.footer, {144, 0, 2304, LineHeight}, group.footerCaption));
+        controls.push_back(text(QStringLiteral("lbl") + group.footer, {144, 0, 3024, LineHeight}, group.footerCaption));
+    int left = 144;
+    for (const QString& column : group.footerShown) {
+        const int width = column.contains(QLatin1String("name"), Qt::CaseInsensitive) ? 2304 : 864;
+        controls.push_back(field(column, {left, 0, width - 72, LineHeight}));
+        left += width;
+    }
     if (group.footerSums)
         addSums(controls, spec, group.footer, 0, spec.valueFormat);
     const int height = controls.empty() ? 0 : lineCount(spec) * LineHeight + 72;
@@ -202,12 +220,15 @@ SectionLayout reportFooter(const Spec& spec)
     for (int line = 0; line < spec.totalCaptions.size(); ++line)
         controls.push_back(text(QStringLiteral("lblTotal%1").arg(line + 1), {144, line * LineHeight, 3024, LineHeight},
             spec.totalCaptions[line]));
-    addSums(controls, spec, QStringLiteral("Sect65"), 0, spec.sumFormat);
+    if (spec.reportSums)
+        addSums(controls, spec, spec.reportFooterName, 0, spec.sumFormat);
     const int legendTop = lineCount(spec) * LineHeight + 144;
     for (int line = 0; line < spec.legend.size(); ++line)
         controls.push_back(text(QStringLiteral("lblLegend%1").arg(line + 1),
             {144, legendTop + line * LineHeight, Width - 288, LineHeight}, spec.legend[line]));
-    return {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter,
+    if (controls.empty())
+        return {.name = spec.reportFooterName, .kind = SectionKind::ReportFooter};
+    return {.name = spec.reportFooterName, .kind = SectionKind::ReportFooter,
         .height = legendTop + int(spec.legend.size()) * LineHeight, .keepTogether = true,
         .controls = std::move(controls)};
 }
@@ -219,7 +240,7 @@ ReportLayout build(const Spec& spec)
     layout.sections.push_back({.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader});
     layout.sections.push_back(pageHeader(spec));
     for (const Group& group : spec.groups)
-        layout.sections.push_back(groupHeader(group));
+        layout.sections.push_back(groupHeader(spec, group));
     layout.sections.push_back(detail(spec));
     for (auto group = spec.groups.rbegin(); group != spec.groups.rend(); ++group)
         layout.sections.push_back(groupFooter(spec, *group));
@@ -366,6 +387,107 @@ Spec rocp()
         .columns = {one("ADA", "ADA")}};
 }
 
+// --- charter block grant ----------------------------------------------------------------------------------------
+
+// The nine block-grant sections: the schools of each district with their ADA.
+ReportLayout blockGrant(int pass)
+{
+    const QStringList district{QStringLiteral("KIV_LEAS.COUNTY_ID"), QStringLiteral("county_name"),
+        QStringLiteral("KIV_LEAS.school_district_id"), QStringLiteral("school_district_name")};
+    Spec spec{.name = QStringLiteral("rptATT_CS_BG_USUMMARY_%1").arg(pass), .pageCaption = page(pass),
+        .groups = {{.header = QStringLiteral("Section6"), .on = district,
+            .shown = {QStringLiteral("school_district_id"), QStringLiteral("school_district_name")},
+            .footer = QStringLiteral("Section7")}},
+        .detailIdentity = {QStringLiteral("school_id"), QStringLiteral("school_name")},
+        .totalCaptions = {QStringLiteral("Grand Total")},
+        .columns = {one("ADA", "ADA_TOT")}};
+    ReportLayout layout = build(spec);
+    for (SectionLayout& section : layout.sections) {
+        if (section.name != u"Section3")
+            continue;
+        for (ControlLayout& control : section.controls) {
+            if (control.dataField == u"school_id")
+                control.name = QStringLiteral("Text17");
+            else if (control.dataField == u"school_name")
+                control.name = QStringLiteral("Text20");
+        }
+    }
+    return layout;
+}
+
+// --- charter basic aid supplement --------------------------------------------------------------------------------
+
+std::vector<ValueColumn> basicAidValues()
+{
+    return {one("A-1", "ADA_TOT"), one("A-2", "classada"), one("A-3", "SpEdRegADA"), one("A-4", "ClassADASpEd"),
+        one("A-5", "ExtyrADA"), one("A-6", "ClassADAExtYr")};
+}
+
+QStringList keyTo(const char* last)
+{
+    QStringList columns{QStringLiteral("FISCAL_YEAR"), QStringLiteral("PERIOD_ID"), QStringLiteral("COUNTY_ID")};
+    for (const char* column : {"SCHOOL_DISTRICT_ID", "RES_COUNTY_ID", "RES_SCHOOL_DISTRICT_ID"}) {
+        if (columns.last() == QLatin1String(last))
+            break;
+        columns.append(QString::fromLatin1(column));
+    }
+    return columns;
+}
+
+const QString TotalAda = QStringLiteral("Total ADA and Classroom based ADA");
+
+Spec basicAidCounty()
+{
+    return {.name = QStringLiteral("rptCSBACOUNTYSUMMARY_11"), .pageCaption = QStringLiteral("Page %p of %P"),
+        .groups = {{.header = QStringLiteral("COE_Header"), .on = keyTo("COUNTY_ID"),
+                       .shown = {QStringLiteral("COUNTY_ID")}, .footer = QStringLiteral("COE_Footer")},
+            {.header = QStringLiteral("District_Header"), .on = keyTo("SCHOOL_DISTRICT_ID"),
+                .shown = {QStringLiteral("SCHOOL_DISTRICT_ID"), QStringLiteral("SCHOOL_DISTRICT_NAME")},
+                .footer = QStringLiteral("District_Footer"), .footerCaption = TotalAda, .footerSums = true},
+            {.header = QStringLiteral("ResCounty_Header"), .on = keyTo("RES_COUNTY_ID"),
+                .shown = {QStringLiteral("RES_COUNTY_ID"), QStringLiteral("RES_COUNTY_NAME")},
+                .footer = QStringLiteral("ResCounty_Footer")},
+            {.header = QStringLiteral("ResDist_Grouping_Header"),
+                .on = keyTo("RES_SCHOOL_DISTRICT_ID") << QStringLiteral("RES_SCHOOL_DISTRICT_NAME"),
+                .shown = {QStringLiteral("RES_SCHOOL_DISTRICT_ID"), QStringLiteral("RES_SCHOOL_DISTRICT_NAME")},
+                .footer = QStringLiteral("ResDist_Grouping_Footer"), .headerSums = true}},
+        .columns = basicAidValues(), .detailName = QStringLiteral("ResDist_Detail"), .detailValues = false,
+        .reportFooterName = QStringLiteral("Section3"), .reportSums = false};
+}
+
+Spec basicAidDistrict()
+{
+    return {.name = QStringLiteral("rptCS_BASUMMARY_11"), .pageCaption = QStringLiteral("Page %p of %P"),
+        .groups = {{.header = QStringLiteral("Section4"), .on = keyTo("COUNTY_ID"),
+                       .shown = {QStringLiteral("COUNTY_ID"), QStringLiteral("COUNTY_NAME")},
+                       .footer = QStringLiteral("Section5"), .footerCaption = QStringLiteral("Grand Total"),
+                       .footerSums = true},
+            {.header = QStringLiteral("Section6"), .on = keyTo("SCHOOL_DISTRICT_ID"),
+                .shown = {QStringLiteral("SCHOOL_DISTRICT_ID"), QStringLiteral("SCHOOL_DISTRICT_NAME")},
+                .footer = QStringLiteral("Section7"), .footerCaption = TotalAda, .footerSums = true},
+            {.header = QStringLiteral("Section8"), .on = keyTo("RES_COUNTY_ID"),
+                .shown = {QStringLiteral("RES_COUNTY_ID"), QStringLiteral("RES_COUNTY_NAME")},
+                .footer = QStringLiteral("Section9"), .footerSums = true},
+            {.header = QStringLiteral("Section10"),
+                .on = keyTo("RES_SCHOOL_DISTRICT_ID") << QStringLiteral("RES_SCHOOL_DISTRICT_NAME"),
+                .footer = QStringLiteral("Section11"), .footerSums = true,
+                .footerShown = {QStringLiteral("RES_SCHOOL_DISTRICT_ID"), QStringLiteral("RES_SCHOOL_DISTRICT_NAME")}}},
+        .columns = basicAidValues(), .reportSums = false};
+}
+
+Spec basicAidCharter()
+{
+    return {.name = QStringLiteral("rptCS_BACHARTERSUMMARY_11"), .pageCaption = QStringLiteral("Page %p of %P"),
+        .groups = {{.header = QStringLiteral("Section4"),
+            .on = {QStringLiteral("FISCAL_YEAR"), QStringLiteral("PERIOD_ID"), QStringLiteral("COUNTY_ID"),
+                QStringLiteral("SCHOOL_DISTRICT_ID"), QStringLiteral("SCHOOL_ID"), QStringLiteral("RES_COUNTY_ID"),
+                QStringLiteral("RES_COUNTY_NAME")},
+            .shown = {QStringLiteral("RES_COUNTY_ID"), QStringLiteral("RES_COUNTY_name")},
+            .footer = QStringLiteral("Section5"), .footerCaption = TotalAda, .footerSums = true}},
+        .detailIdentity = {QStringLiteral("RES_SCHOOL_DISTRICT_ID"), QStringLiteral("RES_SCHOOL_DISTRICT_name")},
+        .columns = basicAidValues(), .reportSums = false};
+}
+
 std::map<QString, ReportLayout> buildAll()
 {
     std::vector<ReportLayout> layouts{
@@ -458,7 +580,12 @@ std::map<QString, ReportLayout> buildAll()
         build(tax("rptTaxMisc_11", 1,
             {one("A-1", "RoyaltiesBonuses"), one("A-2", "FederalStateCountyLieuofTaxe"), one("A-3", "Total")}, {})),
         build(rocp()),
+        build(basicAidCounty()),
+        build(basicAidDistrict()),
+        build(basicAidCharter()),
     };
+    for (int pass = 1; pass <= 9; ++pass)
+        layouts.push_back(blockGrant(pass));
     std::map<QString, ReportLayout> byName;
     for (ReportLayout& layout : layouts)
         byName.emplace(layout.name, std::move(layout));

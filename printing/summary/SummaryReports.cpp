@@ -120,14 +120,16 @@ public:
     // Runs the passes of a branch: each reads the rows anew, makes the pass's
     // layout, lets the branch fill it and prints it. The printed line, or the
     // failure, follows the last pass; none when printedTabs is below 0.
-    void passes(const Query& query, const QStringList& layouts, int noDataTabs, int printedTabs,
+    // False when a pass found no rows and ended the summary. Without a
+    // printed line a failed print is still logged, with the no-data tabs.
+    bool passes(const Query& query, const QStringList& layouts, int noDataTabs, int printedTabs,
         const std::function<void(Report&, Recordset&)>& fill) const
     {
         bool printed = true;
         for (const QString& layout : layouts) {
             auto rows = open(query, noDataTabs);
             if (!rows)
-                return;
+                return false;
             auto report = summary::createSummaryReport(layout);
             bind(*report, *rows);
             fill(*report, *rows);
@@ -135,6 +137,9 @@ public:
         }
         if (printedTabs >= 0)
             log(printedTabs, printed ? QStringLiteral(" - Report Printed") : QStringLiteral(" - Print Failed"));
+        else if (!printed)
+            log(noDataTabs, QStringLiteral(" - Print Failed"));
+        return true;
     }
 
     PrintRun& run() const { return m_run; }
@@ -273,6 +278,140 @@ void printDistrictAttendance(const SummaryCall& call, const QStringList& layouts
     });
 }
 
+// --- charter block grant -----------------------------------------------------------------------------------------
+
+QString sevenDigits(qint32 number) { return QStringLiteral("%1").arg(number, 7, 10, QLatin1Char('0')); }
+
+void printBlockGrant(const SummaryCall& call)
+{
+    const core::clsGlobalParam& g = core::gGlobalParam;
+    const core::clsGlobalParam& own = call.window().GParam;
+    const auto fill = [&](Report& report, Recordset& rows) {
+        auto& header = report.section(QStringLiteral("Section1"));
+        switch (g.LogonUserGroup) {
+        case 2:
+            header.control(QStringLiteral("lblDistrictName")).setVisible(false);
+            header.control(QStringLiteral("lblDistrictID")).setVisible(false);
+            break;
+        case 3:
+            SummaryCall::districtCaptions(report, {own.DistrictName, own.DistrictID});
+            report.section(QStringLiteral("Section6")).setVisible(false);
+            report.section(QStringLiteral("Section7")).setVisible(false);
+            break;
+        case 4:
+            setCaption(report, "Section1", "lblDistrictID", QString::number(own.DistrictID));
+            report.section(QStringLiteral("Section3")).control(QStringLiteral("Text17")).setVisible(false);
+            report.section(QStringLiteral("Section3")).control(QStringLiteral("Text20")).setVisible(false);
+            report.section(QStringLiteral("Section6")).setVisible(false);
+            report.section(QStringLiteral("Section7")).setVisible(false);
+            setCaption(report, "Section1", "lblSchoolID", sevenDigits(g.SchoolId));
+            setCaption(report, "Section1", "lblDistrictName",
+                QStringLiteral("District: ") + rows.value(QStringLiteral("school_district_name")).toString()
+                    + QStringLiteral(" : ") + g.SchoolName);
+            break;
+        default:
+            break;
+        }
+        call.commonCaptions(report, rows.value(QStringLiteral("county_id")).toLong(),
+            rows.value(QStringLiteral("county_name")).toString());
+    };
+    QStringList first;
+    QStringList second;
+    for (int pass = 1; pass <= 9; ++pass)
+        (pass <= 5 ? first : second).append(QStringLiteral("rptATT_CS_BG_USUMMARY_%1").arg(pass));
+    if (call.passes(scopedQuery(QStringLiteral("ATT_CS_BG_U_SUMM_1"), true), first, 3, -1, fill))
+        call.passes(scopedQuery(QStringLiteral("ATT_CS_BG_U_SUMM_2"), true), second, 3, -1, fill);
+}
+
+// --- charter basic aid supplement ----------------------------------------------------------------------------------
+
+const QString BasicAidColumns = QStringLiteral(
+    "r.RES_SCHOOL_DISTRICT_ID, r.RES_SCHOOL_DISTRICT_NAME, r.ADA_TOT, r.classada, r.SpEdRegADA, r.ClassADASpEd, "
+    "r.ExtyrADA, r.ClassADAExtYr");
+
+// The county office's and the district's levels read as one list: county,
+// district, county of residence and district of residence rows joined on
+// their keys. The county office leaves out the districts whose charter
+// schools' supplement data their district enters.
+Query basicAidQuery()
+{
+    const core::clsGlobalParam& g = core::gGlobalParam;
+    const QString key = QStringLiteral("FISCAL_YEAR = %1.FISCAL_YEAR AND %2.PERIOD_ID = %1.PERIOD_ID "
+                                       "AND %2.COUNTY_ID = %1.COUNTY_ID");
+    const auto joined = [&](const char* parent, const char* child) {
+        return QLatin1String(child) + QLatin1Char('.') + key.arg(QLatin1String(parent), QLatin1String(child));
+    };
+    std::vector<Value> scope{Value(g.CountyID), Value(g.ReportYear), Value(g.ReportPeriod)};
+    QString sql = QStringLiteral("SELECT c.FISCAL_YEAR, c.PERIOD_ID, c.COUNTY_ID, c.COUNTY_NAME, d.SCHOOL_DISTRICT_ID, "
+                                 "d.SCHOOL_DISTRICT_NAME, rc.RES_COUNTY_ID, rc.RES_COUNTY_NAME, ")
+        + BasicAidColumns + QStringLiteral(" FROM CS_County c JOIN Cs_District d ON ") + joined("c", "d")
+        + QStringLiteral(" JOIN cs_ResCounty rc ON ") + joined("d", "rc")
+        + QStringLiteral(" AND rc.SCHOOL_DISTRICT_ID = d.SCHOOL_DISTRICT_ID");
+    Query query;
+    if (g.LogonUserGroup == 2) {
+        sql += QStringLiteral(" JOIN csresDist1 r ON ") + joined("rc", "r")
+            + QStringLiteral(" AND r.SCHOOL_DISTRICT_ID = rc.SCHOOL_DISTRICT_ID AND r.RES_COUNTY_ID = rc.RES_COUNTY_ID"
+                             " WHERE c.county_id = ? AND c.fiscal_year = ? AND c.period_id = ?"
+                             " AND d.county_id = ? AND d.fiscal_year = ? AND d.period_id = ?"
+                             " AND d.school_district_id NOT IN (SELECT DISTINCT school_district_id FROM kiv_leas"
+                             " WHERE cs_ba_charter_fill_by_dist <> 0)");
+        query.params = scope;
+        query.params.insert(query.params.end(), scope.begin(), scope.end());
+    } else {
+        // The district's rows of residence belong to their county of residence alone.
+        sql += QStringLiteral(" JOIN csresDist r ON r.RES_COUNTY_ID = rc.RES_COUNTY_ID"
+                              " AND r.county_id = ? AND r.fiscal_year = ? AND r.period_id = ? AND r.school_district_id = ?"
+                              " WHERE c.county_id = ? AND c.fiscal_year = ? AND c.period_id = ?"
+                              " AND d.county_id = ? AND d.fiscal_year = ? AND d.period_id = ? AND d.school_district_id = ?"
+                              " AND rc.county_id = ? AND rc.fiscal_year = ? AND rc.period_id = ?"
+                              " AND rc.school_district_id = ?");
+        std::vector<Value> district = scope;
+        district.push_back(Value(g.DistrictID));
+        for (const auto* part : {&district, &scope, &district, &district})
+            query.params.insert(query.params.end(), part->begin(), part->end());
+    }
+    query.sql = sql;
+    return query;
+}
+
+void printBasicAid(const SummaryCall& call)
+{
+    const core::clsGlobalParam& g = core::gGlobalParam;
+    const core::clsGlobalParam& own = call.window().GParam;
+    Query query;
+    QString layout;
+    switch (g.LogonUserGroup) {
+    case 4:
+        query = {QStringLiteral("SELECT * FROM CS_BA WHERE school_district_id = ? AND SCHOOL_ID = ?"),
+            {Value(g.DistrictID), Value(g.SchoolId)}};
+        layout = QStringLiteral("rptCS_BACHARTERSUMMARY_11");
+        break;
+    case 3:
+        query = basicAidQuery();
+        layout = QStringLiteral("rptCS_BASUMMARY_11");
+        break;
+    case 2:
+        query = basicAidQuery();
+        layout = QStringLiteral("rptCSBACOUNTYSUMMARY_11");
+        break;
+    default:
+        noCommandText();
+    }
+    call.passes(query, {layout}, 4, 4, [&](Report& report, Recordset& rows) {
+        if (g.LogonUserGroup == 3) {
+            SummaryCall::districtCaptions(report, {own.DistrictName, own.DistrictID});
+            for (const char* section : {"Section4", "Section5", "Section6"})
+                report.section(QLatin1String(section)).setVisible(false);
+        } else if (g.LogonUserGroup == 4) {
+            setCaption(report, "Section1", "lblDistrictID", QString::number(own.DistrictID));
+            setCaption(report, "Section1", "lblSchoolID", sevenDigits(g.SchoolId));
+            setCaption(report, "Section1", "lblDistrictName",
+                QStringLiteral("District: ") + g.DistrictName + QStringLiteral(" : ") + g.SchoolName);
+        }
+        call.commonCaptions(report, rows.value(QStringLiteral("county_id")).toLong(), g.CountyName);
+    });
+}
+
 // --- ROC/P ---------------------------------------------------------------------------------------------------------
 
 void printRocp(const SummaryCall& call)
@@ -336,6 +475,8 @@ const std::vector<Branch>& branches()
             [](const SummaryCall& call) {
                 printDistrictAttendance(call, {"rptATT_SD_SUPPSUMMARY_11", "rptATT_SD_SUPPSUMMARY_22"}, 4, true);
             }},
+        {"ATT_CS_BG_U", false, printBlockGrant},
+        {"CS_BA", false, printBasicAid},
         {"ROCPSCHOOL", true, printRocp},
     };
     return table;

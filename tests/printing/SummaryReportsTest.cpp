@@ -49,9 +49,11 @@ protected:
     void source(const QString& name, const QStringList& layouts, const QStringList& keys = {})
     {
         QStringList columns{QStringLiteral("county_id"), QStringLiteral("fiscal_year"), QStringLiteral("period_id")};
-        for (const QString& key : keys + columnsOf(layouts))
+        for (QString key : keys + columnsOf(layouts)) {
+            key = key.section(QLatin1Char('.'), -1); // "kiv_leas.county_id" reads the plain column
             if (!columns.contains(key, Qt::CaseInsensitive))
                 columns.append(key);
+        }
         QStringList definitions;
         for (const QString& column : columns)
             definitions.append(column + QStringLiteral(" NUMERIC"));
@@ -389,6 +391,50 @@ TEST_F(SummaryReports, TheRocpSummaryCoversTheScopeOfTheUserAndTheList)
         EXPECT_TRUE(text.contains("ADA 7 Valley ROP 10512 Marrowmere COE 61040 Quarry Hill ROP school 5.50"));
         EXPECT_TRUE(text.contains("CDS CODE 51 " + QString::number(main().GParam.DistrictID)));
         EXPECT_TRUE(text.contains("District: " + main().GParam.DistrictName));
+    }
+}
+
+TEST_F(SummaryReports, TheBlockGrantPrintsNineSectionsOverItsTwoViewsForTheOwnSchool)
+{
+    logOnAs("Priya Raman"); // the charter school 5130031 of district 61040
+    QStringList first;
+    QStringList second;
+    for (int pass = 1; pass <= 9; ++pass)
+        (pass <= 5 ? first : second).append(QStringLiteral("rptATT_CS_BG_USUMMARY_%1").arg(pass));
+    source(QStringLiteral("ATT_CS_BG_U_SUMM_1"), first, {QStringLiteral("school_id")});
+    source(QStringLiteral("ATT_CS_BG_U_SUMM_2"), second, {QStringLiteral("school_id")});
+    const auto school = [this](const char* view, qint32 district, qint32 id, const char* name, double ada) {
+        row(QString::fromLatin1(view), {{QStringLiteral("county_name"), Value(QStringLiteral("Marrowmere"))},
+                                           {QStringLiteral("school_district_id"), Value(district)},
+                                           {QStringLiteral("school_district_name"), Value(QStringLiteral("Quarry Hill"))},
+                                           {QStringLiteral("school_id"), Value(id)},
+                                           {QStringLiteral("school_name"), Value(QString::fromLatin1(name))},
+                                           {QStringLiteral("ADA_TOT"), Value(ada)}});
+    };
+    school("ATT_CS_BG_U_SUMM_1", 61040, 5130031, "Discovery", 80.5);
+    school("ATT_CS_BG_U_SUMM_1", 61040, 5130121, "Summit Ridge", 999);
+
+    summarize("ATT_CS_BG_U");
+
+    // An empty second view ends the summary after the five sections of the first.
+    EXPECT_EQ(pdfs.size(), 5);
+    EXPECT_EQ(core::gReportLog, line("Summary Program", 3, " - No Records to Print"));
+
+    school("ATT_CS_BG_U_SUMM_2", 61040, 5130031, "Discovery", 12.25);
+    pdfs.clear();
+    summarize("ATT_CS_BG_U");
+
+    EXPECT_TRUE(core::gReportLog.isEmpty()); // no line when it printed
+    ASSERT_EQ(pdfs.size(), 9);
+    const QStringList texts = printedTexts();
+    for (int pass = 0; pass < 9; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_TRUE(texts[pass].contains(QStringLiteral("Section %1 Page 1 of 1").arg(pass + 1)));
+        EXPECT_TRUE(texts[pass].contains("District: Quarry Hill : " + core::gGlobalParam.SchoolName));
+        EXPECT_TRUE(texts[pass].contains("CDS CODE 51 61040 5130031"));
+        EXPECT_FALSE(texts[pass].contains("Summit Ridge"));
+        EXPECT_FALSE(texts[pass].contains("Discovery")); // the school's number and name are hidden
+        EXPECT_TRUE(texts[pass].contains(pass < 5 ? "80.50 Grand Total 80.50" : "12.25 Grand Total 12.25"));
     }
 }
 
