@@ -438,6 +438,103 @@ TEST_F(SummaryReports, TheBlockGrantPrintsNineSectionsOverItsTwoViewsForTheOwnSc
     }
 }
 
+// The basic aid supplement's levels: county, districts, counties of residence, and the district rows of residence.
+class BasicAidSummary : public SummaryReports {
+protected:
+    void levels()
+    {
+        const char* values = "ADA_TOT, classada, SpEdRegADA, ClassADASpEd, ExtyrADA, ClassADAExtYr";
+        execute("CREATE TABLE CS_County (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, COUNTY_NAME)");
+        execute("CREATE TABLE Cs_District (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_DISTRICT_NAME)");
+        execute("CREATE TABLE cs_ResCounty (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, RES_COUNTY_ID, "
+                "RES_COUNTY_NAME)");
+        for (const char* table : {"csresDist1", "csresDist"})
+            execute(QStringLiteral("CREATE TABLE %1 (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                   "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, RES_SCHOOL_DISTRICT_NAME, %2)")
+                        .arg(QLatin1String(table), QLatin1String(values)));
+        const qint32 period = core::gGlobalParam.ReportPeriod;
+        execute("INSERT INTO CS_County VALUES (2017, ?, 51, 'Marrowmere')", {period});
+        for (const auto& [district, name] :
+            {std::pair{61010, "Alder Creek Elementary"}, std::pair{61040, "Quarry Hill Unified"}}) {
+            execute("INSERT INTO Cs_District VALUES (2017, ?, 51, ?, ?)", {period, district, QString::fromLatin1(name)});
+            execute("INSERT INTO cs_ResCounty VALUES (2017, ?, 51, ?, 52, 'Riverbend')", {period, district});
+        }
+        // Alder Creek's charter pupils live in two districts of Riverbend; Quarry Hill's in one.
+        for (const auto& [district, residence, name, ada] :
+            {std::tuple{61010, 62001, "Riverbend North", 10.0}, std::tuple{61010, 62001, "Riverbend North", 5.0},
+                std::tuple{61010, 62002, "Riverbend South", 2.0}, std::tuple{61040, 62003, "Riverbend East", 40.0}})
+            for (const char* table : {"csresDist1", "csresDist"})
+                execute(QStringLiteral("INSERT INTO %1 VALUES (2017, ?, 51, ?, 52, ?, ?, ?, 1, 0, 0, 0, 0)")
+                            .arg(QLatin1String(table)),
+                    {period, district, residence, QString::fromLatin1(name), ada});
+    }
+};
+
+TEST_F(BasicAidSummary, TheCountyOfficeLeavesOutDistrictsThatEnterTheirChartersData)
+{
+    logOnAs("Dana Whitfield");
+    levels();
+    // A directory row of any year marks the district.
+    execute("UPDATE KIV_LEAS SET CS_BA_CHARTER_FILL_BY_DIST = -1 WHERE SCHOOL_DISTRICT_ID = 61040 AND SCHOOL_ID = 0");
+
+    summarize("CS_BA");
+
+    EXPECT_EQ(core::gReportLog, line("Summary Program", 4, " - Report Printed"));
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = printedTexts()[0];
+    EXPECT_FALSE(text.contains("Quarry Hill Unified")) << text.toStdString();
+    EXPECT_TRUE(text.contains("61010 Alder Creek Elementary 52 Riverbend 62001 Riverbend North 15.00 2.00"));
+    EXPECT_TRUE(text.contains("62002 Riverbend South 2.00 1.00"));
+    EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 17.00 3.00"));
+
+    execute("UPDATE KIV_LEAS SET CS_BA_CHARTER_FILL_BY_DIST = 0");
+    pdfs.clear();
+    summarize("CS_BA");
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(printedTexts()[0].contains("61040 Quarry Hill Unified 52 Riverbend 62003 Riverbend East 40.00"));
+}
+
+TEST_F(BasicAidSummary, TheDistrictSeesItsOwnDistrictOfResidenceTotalsWithoutCountyLines)
+{
+    logOnAs("Marcus Ocampo");
+    levels();
+
+    summarize("CS_BA");
+
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = printedTexts()[0];
+    EXPECT_TRUE(text.contains("District: Quarry Hill Unified School District")) << text.toStdString();
+    EXPECT_TRUE(text.contains("52 Riverbend 40.00 1.00"));
+    EXPECT_TRUE(text.contains("62003 Riverbend East 40.00"));
+    EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 40.00"));
+    EXPECT_FALSE(text.contains("Grand Total"));
+    EXPECT_FALSE(text.contains("Alder Creek"));
+    EXPECT_FALSE(text.contains("Riverbend North"));
+}
+
+TEST_F(BasicAidSummary, TheCharterSchoolPrintsEveryPeriodOfItsRows)
+{
+    logOnAs("Priya Raman");
+    execute("CREATE TABLE CS_BA (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
+            "RES_COUNTY_NAME, RES_SCHOOL_DISTRICT_ID, RES_SCHOOL_DISTRICT_NAME, ADA_TOT, classADA, SpEdRegADA, "
+            "ClassADASpEd, ExtyrADA, ClassADAExtYr)");
+    for (const auto& [school, period, ada] : {std::tuple{5130031, 1, 3.0}, std::tuple{5130031, 2, 4.5},
+             std::tuple{5130031, 2, 0.5}, std::tuple{5130121, 2, 99.0}})
+        execute("INSERT INTO CS_BA VALUES (2017, ?, 51, 61040, ?, 52, 'Riverbend', 62001, 'Riverbend North', ?, 0, 0, "
+                "0, 0, 0)",
+            {period, school, ada});
+
+    summarize("CS_BA");
+
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = printedTexts()[0];
+    EXPECT_TRUE(text.contains("CDS CODE 51 61040 5130031")) << text.toStdString();
+    EXPECT_TRUE(text.contains("District: " + core::gGlobalParam.DistrictName + " : " + core::gGlobalParam.SchoolName));
+    EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 3.00"));
+    EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 5.00"));
+    EXPECT_FALSE(text.contains("99.00"));
+}
+
 TEST_F(SummaryReports, AUserGroupWithoutACommandGoesToTheErrorHandler)
 {
     logOnAs("Priya Raman"); // a charter school user
