@@ -115,11 +115,35 @@ protected:
         EXPECT_EQ(visibleWindow<app::frmWait>(), nullptr) << key;
     }
 
+    // Answers the tax choice once it is up (the branch yields before it opens):
+    // the option and Print, or Cancel without an option.
+    void answerTaxChoice(QRadioButton* printing::frmTaxSummary::*option)
+    {
+        m_answer.disconnect();
+        m_answer.setInterval(5);
+        QObject::connect(&m_answer, &QTimer::timeout, [this, option] {
+            auto* dialog = dynamic_cast<printing::frmTaxSummary*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            m_answer.stop();
+            if (option) {
+                (dialog->*option)->click();
+                dialog->cmdView->click();
+            } else {
+                dialog->cmdClose->click();
+            }
+        });
+        m_answer.start();
+    }
+
     static QString line(const char* display, int tabs, const char* result)
     {
         return QLatin1Char('\t') + QString::fromLatin1(display) + QString(tabs, QLatin1Char('\t'))
             + QString::fromLatin1(result) + QStringLiteral("\r\n\r\n");
     }
+
+private:
+    QTimer m_answer;
 };
 
 TEST(SummaryRunLines, NotApplicableProgramsCarryTheTabsOfTheirFormNumber)
@@ -258,22 +282,7 @@ TEST_F(SummaryReports, TheTaxSummaryPrintsTheChosenTaxRows)
              Case{"COE", &printing::frmTaxSummary::optCOE, " - County"}, Case{"Cancel", nullptr, nullptr}}) {
         SCOPED_TRACE(c.name);
         pdfs.clear();
-        // The branch yields before its dialog opens: answer it once it is up.
-        QTimer answer;
-        answer.setInterval(5);
-        QObject::connect(&answer, &QTimer::timeout, [&answer, &c] {
-            auto* dialog = dynamic_cast<printing::frmTaxSummary*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            answer.stop();
-            if (c.option) {
-                (dialog->*c.option)->click();
-                dialog->cmdView->click();
-            } else {
-                dialog->cmdClose->click();
-            }
-        });
-        answer.start();
+        answerTaxChoice(c.option);
         summarize("tax", "Report of Property Taxes", "Taxes");
         const QString taxLog = core::gReportLog;
         summarize("TAXMISC", "Report of Miscellaneous Funds", "Miscellaneous Funds");
@@ -309,6 +318,29 @@ TEST_F(SummaryReports, TheTaxSummaryPrintsTheChosenTaxRows)
         }
         EXPECT_TRUE(texts[3].contains("61040 Quarry Hill 12"));
     }
+}
+
+TEST_F(SummaryReports, OnlyATaxChoiceCancelledInTheRunHidesItsLog)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    window.mnuLEA_COE_Auditor_Click();
+    activateLea("Marrowmere County Office of Zerirovad");
+    source(QStringLiteral("TaxMisc"), {QStringLiteral("rptTaxMisc_11")});
+    source(QStringLiteral("Tax"), {QStringLiteral("rptTaxSUMMARY_11")}, {QStringLiteral("TaxType")});
+    row(QStringLiteral("TaxMisc"), {{QStringLiteral("ResSchoolDistName"), Value(QStringLiteral("Quarry Hill"))}});
+
+    core::gTaxTypeChoice = 999; // cancelled in an earlier print
+    tick({30}, {});
+    printing::mnuNew_SummaryPrint_Click(window);
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_TRUE(logs[0].contains(line("Miscellaneous Funds", 2, " - Report Printed")));
+
+    tick({29, 30}, {});
+    answerTaxChoice(nullptr);
+    printing::mnuNew_SummaryPrint_Click(window);
+    EXPECT_EQ(logs.size(), 1); // no second log
+    EXPECT_EQ(pdfs.size(), 2); // the miscellaneous funds printed all the same
+    expectRunEnded();
 }
 
 TEST_F(SummaryReports, TheCountyOfficeSummariesGroupByDistrictOfResidence)
