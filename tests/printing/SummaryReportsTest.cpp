@@ -79,28 +79,19 @@ protected:
             params);
     }
 
-    // The district attendance rows of two districts, and rows outside the scope.
+    // The district attendance rows of two districts of the working period,
+    // and one of another period. Alder Creek has directory rows of two years.
     void districtAttendance()
     {
-        source(QStringLiteral("ATT_SD_Summary"),
-            {QStringLiteral("rptATT_SDSUMMARY_11"), QStringLiteral("rptATT_SDSUMMARY_22"),
-                QStringLiteral("rptATT_SDSUMMARY_33")});
-        const auto district = [this](qint32 county, qint32 id, const char* name, double kinder, qint32 period = 0) {
-            std::map<QString, Value> values{{QStringLiteral("county_id"), Value(county)},
-                {QStringLiteral("county_name"), Value(QStringLiteral("Marrowmere"))},
-                {QStringLiteral("school_district_id"), Value(id)},
-                {QStringLiteral("school_district_name"), Value(QString::fromLatin1(name))},
-                {QStringLiteral("ELEM_REGSCHL_KINDER"), Value(kinder)},
-                {QStringLiteral("HIGH_REGSCHL_KINDER"), Value(0.0)}, {QStringLiteral("REGSCHL_KINDER"), Value(kinder)},
-                {QStringLiteral("ADA_TOT"), Value(kinder * 2)}};
-            if (period)
-                values[QStringLiteral("period_id")] = Value(period);
-            row(QStringLiteral("ATT_SD_Summary"), values);
+        const auto district = [this](qint32 id, double regular, qint32 period) {
+            execute("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                    "RegularADA_GradesTKTO3, RegularADA_Total, ADATotal_Total) VALUES (2017, ?, 51, ?, 0, ?, ?, ?)",
+                {period, id, regular, regular, regular * 2});
         };
-        district(51, 61010, "Alder Creek Elementary School District", 1200.5);
-        district(51, 61040, "Quarry Hill Unified School District", 2300.25);
-        district(52, 62000, "Other County District", 999.0);
-        district(51, 61050, "Saltmarsh Unified School District", 777.0, core::gGlobalParam.ReportPeriod == 1 ? 2 : 1);
+        const qint32 period = core::gGlobalParam.ReportPeriod;
+        district(61010, 1200.5, period);
+        district(61040, 2300.25, period);
+        district(61050, 777.0, period == 1 ? 2 : 1);
     }
 
     // Calls the summary procedure for one key as the run does.
@@ -205,14 +196,14 @@ TEST_F(SummaryReports, TheRunPrintsEachTickedSummaryAndLogsTheOthersAsNotApplica
         EXPECT_TRUE(texts[section].contains("School District Report of Average Daily Attendance"));
         EXPECT_TRUE(texts[section].contains("61010 Alder Creek Elementary School District"));
         EXPECT_TRUE(texts[section].contains("61040 Quarry Hill Unified School District"));
-        EXPECT_FALSE(texts[section].contains("Other County District"));
+        EXPECT_EQ(texts[section].count("Alder Creek Elementary School District"), 1);
         EXPECT_FALSE(texts[section].contains("Saltmarsh"));
         EXPECT_FALSE(texts[section].contains("District: "));
         EXPECT_TRUE(texts[section].contains("E - Elementary H - High T - Total"));
     }
     EXPECT_TRUE(texts[0].contains("A-1 A-2 A-3 A-4 A-5 A-6 A-7 A-8 A-9"));
     EXPECT_TRUE(texts[0].contains("E 1,200.50"));
-    EXPECT_TRUE(texts[0].contains("E 3,500.75")); // the report footer's sum over both districts
+    EXPECT_TRUE(texts[0].contains("E 0.00 3,500.75")); // the report footer's sums over both districts
     EXPECT_TRUE(texts[1].contains("A-10 A-11 A-12 A-13 A-14 A-15 A-16 B-1 B-2"));
     EXPECT_TRUE(texts[1].contains("7,001.50")); // B-2 total ADA over both districts
     EXPECT_TRUE(texts[2].contains("C-1 C-2 C-3"));
