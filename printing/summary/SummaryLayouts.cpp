@@ -45,7 +45,7 @@ struct Group {
     QStringList footerShown{};  // fields shown at the left of the footer
 };
 
-struct Spec {
+struct Plan {
     QString name;
     QString pageCaption;
     std::vector<Group> groups;   // outermost first
@@ -80,35 +80,35 @@ ControlLayout sum(const QString& section, const QString& column, QRect rect, con
         .dataField = column, .format = format, .align = TextAlign::Right, .aggregate = Aggregate::Sum};
 }
 
-int columnWidth(const Spec& spec) { return (Width - ValuesLeft) / int(std::max<size_t>(spec.columns.size(), 1)); }
+int columnWidth(const Plan& plan) { return (Width - ValuesLeft) / int(std::max<size_t>(plan.columns.size(), 1)); }
 
-QRect cell(const Spec& spec, size_t column, int line)
+QRect cell(const Plan& plan, size_t column, int line)
 {
-    const int width = columnWidth(spec);
+    const int width = columnWidth(plan);
     return {ValuesLeft + int(column) * width, line * LineHeight, width - 72, LineHeight};
 }
 
-int lineCount(const Spec& spec)
+int lineCount(const Plan& plan)
 {
     int lines = 1;
-    for (const ValueColumn& column : spec.columns)
+    for (const ValueColumn& column : plan.columns)
         lines = std::max(lines, int(column.fields.size()));
     return lines;
 }
 
 // The sums of every value line under its column, from line `firstLine` of the section on.
-void addSums(std::vector<ControlLayout>& controls, const Spec& spec, const QString& section, int firstLine,
+void addSums(std::vector<ControlLayout>& controls, const Plan& plan, const QString& section, int firstLine,
     const QString& format)
 {
-    for (size_t c = 0; c < spec.columns.size(); ++c) {
-        if (spec.columns[c].text)
+    for (size_t c = 0; c < plan.columns.size(); ++c) {
+        if (plan.columns[c].text)
             continue;
-        for (int line = 0; line < int(spec.columns[c].fields.size()); ++line)
-            controls.push_back(sum(section, spec.columns[c].fields[line], cell(spec, c, firstLine + line), format));
+        for (int line = 0; line < int(plan.columns[c].fields.size()); ++line)
+            controls.push_back(sum(section, plan.columns[c].fields[line], cell(plan, c, firstLine + line), format));
     }
 }
 
-SectionLayout pageHeader(const Spec& spec)
+SectionLayout pageHeader(const Plan& plan)
 {
     std::vector<ControlLayout> controls{
         text(QStringLiteral("lblformname"), {144, 144, Width - 288, LineHeight}, {}, TextAlign::Center),
@@ -122,44 +122,44 @@ SectionLayout pageHeader(const Spec& spec)
         text(QStringLiteral("lblSchoolID"), {2304, 1056, 1008, LineHeight}, {}),
         text(QStringLiteral("lblcertkey"), {10080, 1056, 4032, LineHeight}, {}, TextAlign::Right),
     };
-    for (size_t c = 0; c < spec.columns.size(); ++c) {
-        QRect rect = cell(spec, c, 0);
+    for (size_t c = 0; c < plan.columns.size(); ++c) {
+        QRect rect = cell(plan, c, 0);
         rect.moveTop(1344);
-        controls.push_back(text(QStringLiteral("lblHeading%1").arg(c + 1), rect, spec.columns[c].heading,
-            spec.columns[c].text ? TextAlign::Left : TextAlign::Right));
+        controls.push_back(text(QStringLiteral("lblHeading%1").arg(c + 1), rect, plan.columns[c].heading,
+            plan.columns[c].text ? TextAlign::Left : TextAlign::Right));
     }
     return {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1680,
         .controls = std::move(controls)};
 }
 
-SectionLayout detail(const Spec& spec)
+SectionLayout detail(const Plan& plan)
 {
     std::vector<ControlLayout> controls;
-    if (!spec.detailValues)
-        return {.name = spec.detailName, .kind = SectionKind::Detail};
+    if (!plan.detailValues)
+        return {.name = plan.detailName, .kind = SectionKind::Detail};
     // With labelled lines the identity stands on a line of its own above them.
-    const int firstValueLine = !spec.lineCaptions.isEmpty() && !spec.detailIdentity.isEmpty() ? 1 : 0;
+    const int firstValueLine = !plan.lineCaptions.isEmpty() && !plan.detailIdentity.isEmpty() ? 1 : 0;
     int left = 144;
-    for (const QString& column : spec.detailIdentity) {
+    for (const QString& column : plan.detailIdentity) {
         const int width = column.contains(QLatin1String("name"), Qt::CaseInsensitive) ? 2304 : 864;
         controls.push_back(field(column, {left, 0, width - 72, LineHeight}));
         left += width;
     }
-    for (int line = 0; line < spec.lineCaptions.size(); ++line)
+    for (int line = 0; line < plan.lineCaptions.size(); ++line)
         controls.push_back(text(QStringLiteral("lblLine%1").arg(line + 1),
-            {2592, (firstValueLine + line) * LineHeight, 648, LineHeight}, spec.lineCaptions[line]));
-    for (size_t c = 0; c < spec.columns.size(); ++c) {
-        const ValueColumn& column = spec.columns[c];
+            {2592, (firstValueLine + line) * LineHeight, 648, LineHeight}, plan.lineCaptions[line]));
+    for (size_t c = 0; c < plan.columns.size(); ++c) {
+        const ValueColumn& column = plan.columns[c];
         for (int line = 0; line < int(column.fields.size()); ++line)
-            controls.push_back(field(column.fields[line], cell(spec, c, firstValueLine + line),
-                column.text ? QString() : spec.valueFormat, column.text ? TextAlign::Left : TextAlign::Right));
+            controls.push_back(field(column.fields[line], cell(plan, c, firstValueLine + line),
+                column.text ? QString() : plan.valueFormat, column.text ? TextAlign::Left : TextAlign::Right));
     }
-    return {.name = spec.detailName, .kind = SectionKind::Detail,
-        .height = (firstValueLine + lineCount(spec)) * LineHeight + 72, .keepTogether = true,
+    return {.name = plan.detailName, .kind = SectionKind::Detail,
+        .height = (firstValueLine + lineCount(plan)) * LineHeight + 72, .keepTogether = true,
         .controls = std::move(controls)};
 }
 
-SectionLayout groupHeader(const Spec& spec, const Group& group)
+SectionLayout groupHeader(const Plan& plan, const Group& group)
 {
     std::vector<ControlLayout> controls;
     int left = 144;
@@ -177,12 +177,12 @@ SectionLayout groupHeader(const Spec& spec, const Group& group)
         left += width;
     }
     if (group.headerSums)
-        addSums(controls, spec, group.header, line, spec.valueFormat);
+        addSums(controls, plan, group.header, line, plan.valueFormat);
     return {.name = group.header, .kind = SectionKind::GroupHeader, .height = (line + 1) * LineHeight + 48,
         .groupOn = group.on, .controls = std::move(controls)};
 }
 
-SectionLayout groupFooter(const Spec& spec, const Group& group)
+SectionLayout groupFooter(const Plan& plan, const Group& group)
 {
     std::vector<ControlLayout> controls;
     if (!group.footerCaption.isEmpty())
@@ -194,58 +194,58 @@ SectionLayout groupFooter(const Spec& spec, const Group& group)
         left += width;
     }
     if (group.footerSums)
-        addSums(controls, spec, group.footer, 0, spec.valueFormat);
-    const int height = controls.empty() ? 0 : lineCount(spec) * LineHeight + 72;
+        addSums(controls, plan, group.footer, 0, plan.valueFormat);
+    const int height = controls.empty() ? 0 : lineCount(plan) * LineHeight + 72;
     return {.name = group.footer, .kind = SectionKind::GroupFooter, .height = height, .keepTogether = true,
         .controls = std::move(controls)};
 }
 
-SectionLayout pageFooter(const Spec& spec)
+SectionLayout pageFooter(const Plan& plan)
 {
     return {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1056,
         .controls = {
-            text(QStringLiteral("Label1"), {144, 96, 7200, LineHeight}, spec.footerNote),
+            text(QStringLiteral("Label1"), {144, 96, 7200, LineHeight}, plan.footerNote),
             text(QStringLiteral("Label2"), {144, 384, 5184, LineHeight}, Agency),
             text(QStringLiteral("label13"), {5472, 384, 5184, LineHeight}, {}),
-            text(QStringLiteral("Label3"), {144, 672, Width - 288, LineHeight}, spec.pageCaption, TextAlign::Center),
+            text(QStringLiteral("Label3"), {144, 672, Width - 288, LineHeight}, plan.pageCaption, TextAlign::Center),
             text(QStringLiteral("lblVersion"), {144, 672, 1728, LineHeight}, {}),
             text(QStringLiteral("Label4"), {Width - 144 - 3024, 672, 3024, LineHeight}, QStringLiteral("%d  %T"),
                 TextAlign::Right),
         }};
 }
 
-SectionLayout reportFooter(const Spec& spec)
+SectionLayout reportFooter(const Plan& plan)
 {
     std::vector<ControlLayout> controls;
-    for (int line = 0; line < spec.totalCaptions.size(); ++line)
+    for (int line = 0; line < plan.totalCaptions.size(); ++line)
         controls.push_back(text(QStringLiteral("lblTotal%1").arg(line + 1), {144, line * LineHeight, 3024, LineHeight},
-            spec.totalCaptions[line]));
-    if (spec.reportSums)
-        addSums(controls, spec, spec.reportFooterName, 0, spec.sumFormat);
-    const int legendTop = lineCount(spec) * LineHeight + 144;
-    for (int line = 0; line < spec.legend.size(); ++line)
+            plan.totalCaptions[line]));
+    if (plan.reportSums)
+        addSums(controls, plan, plan.reportFooterName, 0, plan.sumFormat);
+    const int legendTop = lineCount(plan) * LineHeight + 144;
+    for (int line = 0; line < plan.legend.size(); ++line)
         controls.push_back(text(QStringLiteral("lblLegend%1").arg(line + 1),
-            {144, legendTop + line * LineHeight, Width - 288, LineHeight}, spec.legend[line]));
+            {144, legendTop + line * LineHeight, Width - 288, LineHeight}, plan.legend[line]));
     if (controls.empty())
-        return {.name = spec.reportFooterName, .kind = SectionKind::ReportFooter};
-    return {.name = spec.reportFooterName, .kind = SectionKind::ReportFooter,
-        .height = legendTop + int(spec.legend.size()) * LineHeight, .keepTogether = true,
+        return {.name = plan.reportFooterName, .kind = SectionKind::ReportFooter};
+    return {.name = plan.reportFooterName, .kind = SectionKind::ReportFooter,
+        .height = legendTop + int(plan.legend.size()) * LineHeight, .keepTogether = true,
         .controls = std::move(controls)};
 }
 
-ReportLayout build(const Spec& spec)
+ReportLayout build(const Plan& plan)
 {
-    ReportLayout layout{.name = spec.name, .orientation = 2, .reportWidth = Width,
+    ReportLayout layout{.name = plan.name, .orientation = 2, .reportWidth = Width,
         .defaultFont = {QStringLiteral("Arial"), 7}};
     layout.sections.push_back({.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader});
-    layout.sections.push_back(pageHeader(spec));
-    for (const Group& group : spec.groups)
-        layout.sections.push_back(groupHeader(spec, group));
-    layout.sections.push_back(detail(spec));
-    for (auto group = spec.groups.rbegin(); group != spec.groups.rend(); ++group)
-        layout.sections.push_back(groupFooter(spec, *group));
-    layout.sections.push_back(pageFooter(spec));
-    layout.sections.push_back(reportFooter(spec));
+    layout.sections.push_back(pageHeader(plan));
+    for (const Group& group : plan.groups)
+        layout.sections.push_back(groupHeader(plan, group));
+    layout.sections.push_back(detail(plan));
+    for (auto group = plan.groups.rbegin(); group != plan.groups.rend(); ++group)
+        layout.sections.push_back(groupFooter(plan, *group));
+    layout.sections.push_back(pageFooter(plan));
+    layout.sections.push_back(reportFooter(plan));
     for (SectionLayout& section : layout.sections)
         for (ControlLayout& control : section.controls)
             if (section.kind == SectionKind::PageHeader || section.kind == SectionKind::PageFooter)
@@ -304,7 +304,7 @@ std::vector<ValueColumn> operator+(std::vector<ValueColumn> first, const std::ve
     return first;
 }
 
-Spec district(const char* name, int section, bool byResidence, std::vector<ValueColumn> columns)
+Plan district(const char* name, int section, bool byResidence, std::vector<ValueColumn> columns)
 {
     Group group{.header = QStringLiteral("Section6"),
         .on = byResidence ? QStringList{QStringLiteral("COUNTY_ID"), QStringLiteral("county_name"),
@@ -316,20 +316,20 @@ Spec district(const char* name, int section, bool byResidence, std::vector<Value
         .footer = QStringLiteral("Section7")};
     if (byResidence)
         group.shown << QString() << QStringLiteral("res_county_id") << QStringLiteral("res_county_name");
-    Spec spec{.name = QString::fromLatin1(name), .pageCaption = page(section), .groups = {group},
+    Plan plan{.name = QString::fromLatin1(name), .pageCaption = page(section), .groups = {group},
         .detailIdentity = byResidence ? QStringList{QStringLiteral("res_school_district_id"),
                                             QStringLiteral("res_school_district_name")}
                                       : QStringList{},
         .lineCaptions = {QStringLiteral("E"), QStringLiteral("H"), QStringLiteral("T")},
         .totalCaptions = {QStringLiteral("E"), QStringLiteral("H"), QStringLiteral("T")},
         .columns = std::move(columns), .footerNote = LineNote};
-    return spec;
+    return plan;
 }
 
 // Names the district number and name controls of Section6 as the print steps hide them.
-ReportLayout districtLayout(const Spec& spec)
+ReportLayout districtLayout(const Plan& plan)
 {
-    ReportLayout layout = build(spec);
+    ReportLayout layout = build(plan);
     for (SectionLayout& section : layout.sections) {
         if (section.name != u"Section6")
             continue;
@@ -345,7 +345,7 @@ ReportLayout districtLayout(const Spec& spec)
 
 // --- county office ----------------------------------------------------------------------------------------------
 
-Spec countyOffice(const char* name, bool shortCaptions, std::vector<ValueColumn> columns)
+Plan countyOffice(const char* name, bool shortCaptions, std::vector<ValueColumn> columns)
 {
     const QStringList residence{QStringLiteral("RES_COUNTY_ID"), QStringLiteral("RES_SCHOOL_DISTRICT_ID"),
         QStringLiteral("ResCountyName"), QStringLiteral("ResSchoolDistName")};
@@ -360,7 +360,7 @@ Spec countyOffice(const char* name, bool shortCaptions, std::vector<ValueColumn>
 
 // --- taxes ------------------------------------------------------------------------------------------------------
 
-Spec tax(const char* name, int section, std::vector<ValueColumn> columns, QStringList legend)
+Plan tax(const char* name, int section, std::vector<ValueColumn> columns, QStringList legend)
 {
     return {.name = QString::fromLatin1(name), .pageCaption = page(section),
         .groups = {{.header = QStringLiteral("Section4"), .on = {QStringLiteral("ResDistrictType")},
@@ -373,7 +373,7 @@ Spec tax(const char* name, int section, std::vector<ValueColumn> columns, QStrin
 
 // --- ROC/P ------------------------------------------------------------------------------------------------------
 
-Spec rocp()
+Plan rocp()
 {
     return {.name = QStringLiteral("rptRocpSchoolSummary"), .pageCaption = QStringLiteral("Page %p of %P"),
         .groups = {{.header = QStringLiteral("Section6"),
@@ -394,14 +394,14 @@ ReportLayout blockGrant(int pass)
 {
     const QStringList district{QStringLiteral("KIV_LEAS.COUNTY_ID"), QStringLiteral("county_name"),
         QStringLiteral("KIV_LEAS.school_district_id"), QStringLiteral("school_district_name")};
-    Spec spec{.name = QStringLiteral("rptATT_CS_BG_USUMMARY_%1").arg(pass), .pageCaption = page(pass),
+    Plan plan{.name = QStringLiteral("rptATT_CS_BG_USUMMARY_%1").arg(pass), .pageCaption = page(pass),
         .groups = {{.header = QStringLiteral("Section6"), .on = district,
             .shown = {QStringLiteral("school_district_id"), QStringLiteral("school_district_name")},
             .footer = QStringLiteral("Section7")}},
         .detailIdentity = {QStringLiteral("school_id"), QStringLiteral("school_name")},
         .totalCaptions = {QStringLiteral("Grand Total")},
         .columns = {one("ADA", "ADA_TOT")}};
-    ReportLayout layout = build(spec);
+    ReportLayout layout = build(plan);
     for (SectionLayout& section : layout.sections) {
         if (section.name != u"Section3")
             continue;
@@ -436,7 +436,7 @@ QStringList keyTo(const char* last)
 
 const QString TotalAda = QStringLiteral("Total ADA and Classroom based ADA");
 
-Spec basicAidCounty()
+Plan basicAidCounty()
 {
     return {.name = QStringLiteral("rptCSBACOUNTYSUMMARY_11"), .pageCaption = QStringLiteral("Page %p of %P"),
         .groups = {{.header = QStringLiteral("COE_Header"), .on = keyTo("COUNTY_ID"),
@@ -455,7 +455,7 @@ Spec basicAidCounty()
         .reportFooterName = QStringLiteral("Section3"), .reportSums = false};
 }
 
-Spec basicAidDistrict()
+Plan basicAidDistrict()
 {
     return {.name = QStringLiteral("rptCS_BASUMMARY_11"), .pageCaption = QStringLiteral("Page %p of %P"),
         .groups = {{.header = QStringLiteral("Section4"), .on = keyTo("COUNTY_ID"),
@@ -475,7 +475,7 @@ Spec basicAidDistrict()
         .columns = basicAidValues(), .reportSums = false};
 }
 
-Spec basicAidCharter()
+Plan basicAidCharter()
 {
     return {.name = QStringLiteral("rptCS_BACHARTERSUMMARY_11"), .pageCaption = QStringLiteral("Page %p of %P"),
         .groups = {{.header = QStringLiteral("Section4"),
