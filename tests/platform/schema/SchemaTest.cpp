@@ -34,6 +34,17 @@ TEST_F(Schema, HasEveryTableTheProgramReads)
         EXPECT_NE(std::find(tables.begin(), tables.end(), table), tables.end()) << table;
 }
 
+// The summary reports read these views by name, with the filter and grouping
+// columns their queries name.
+TEST_F(Schema, HasTheSummaryViewsWithTheirFilterAndGroupingColumns)
+{
+    const auto views = db->rows("SELECT name FROM sqlite_schema WHERE type = 'view' AND name = 'ATT_SD_Summary'");
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_NO_THROW(db->rows("SELECT county_id, county_name, school_district_id, school_district_name, fiscal_year, "
+                             "period_id, ELEM_REGSCHL_GRADE1TO3, HIGH_REGSCHL_GRADE9TO12, ADA_TOT, ADAForTransK "
+                             "FROM ATT_SD_Summary"));
+}
+
 // Rows of these tables are inserted by position, so their column order is
 // part of their contract.
 TEST_F(Schema, PositionalTablesKeepTheirColumnOrder)

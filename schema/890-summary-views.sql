@@ -1,0 +1,85 @@
+-- The summary views the per-program summary reports read. Each joins the
+-- LEA directory on the row's own fiscal year, so an LEA with directory rows of
+-- several years shows its data once.
+--
+-- ATT_SD_Summary: the district attendance screen's rows, one per district,
+-- with the summary's value columns: "ELEM_" the grades TK to 8, "HIGH_" the
+-- grades 9 to 12, the bare stem the line's total. The screen keeps its regular
+-- ADA by grade span (TK-3, 4-6, 7-8, 9-12); lines the screen does not have are
+-- NULL.
+CREATE VIEW ATT_SD_Summary AS
+SELECT
+    k.COUNTY_ID AS county_id,
+    k.COUNTY_NAME AS county_name,
+    k.SCHOOL_DISTRICT_ID AS school_district_id,
+    k.SCHOOL_DISTRICT_NAME AS school_district_name,
+    a.FISCAL_YEAR AS fiscal_year,
+    a.PERIOD_ID AS period_id,
+    a.RegularADA_GradesTKTO3 AS ELEM_REGSCHL_GRADE1TO3,
+    0 AS HIGH_REGSCHL_GRADE1TO3,
+    a.RegularADA_GradesTKTO3 AS REGSCHL_GRADE1TO3,
+    a.RegularADA_Grades4TO6 AS ELEM_REGSCHL_GRADE4TO6,
+    0 AS HIGH_REGSCHL_GRADE4TO6,
+    a.RegularADA_Grades4TO6 AS REGSCHL_GRADE4TO6,
+    a.RegularADA_Grades7TO8 AS ELEM_REGSCHL_GRADE7TO8,
+    0 AS HIGH_REGSCHL_GRADE7TO8,
+    a.RegularADA_Grades7TO8 AS REGSCHL_GRADE7TO8,
+    0 AS ELEM_REGSCHL_GRADE9TO12,
+    a.RegularADA_Grades9TO12 AS HIGH_REGSCHL_GRADE9TO12,
+    a.RegularADA_Grades9TO12 AS REGSCHL_GRADE9TO12,
+    a.ADA_Continuation_GradesTKTO3 + a.ADA_Continuation_Grades4TO6 + a.ADA_Continuation_Grades7TO8 AS ELEM_REGSCHL_CONT,
+    a.ADA_Continuation_Grades9TO12 AS HIGH_REGSCHL_CONT,
+    a.ADA_Continuation_Total AS REGSCHL_CONT,
+    a.ADA_Opportunity_GradesTKTO3 + a.ADA_Opportunity_Grades4TO6 + a.ADA_Opportunity_Grades7TO8 AS ELEM_REGSCHL_OPP,
+    a.ADA_Opportunity_Grades9TO12 AS HIGH_REGSCHL_OPP,
+    a.ADA_Opportunity_Total AS REGSCHL_OPP,
+    a.SpEd_56366_GradesTKTO3 + a.SpEd_56366_Grades4TO6 + a.SpEd_56366_Grades7TO8 AS ELEM_SP_EDU_NONPUB_56366,
+    a.SpEd_56366_Grades9TO12 AS HIGH_SP_EDU_NONPUB_56366,
+    a.SpEd_56366_Total AS SP_EDU_NONPUB_56366,
+    a.CommDaySchool_GradesTKTO3 + a.CommDaySchool_Grades4TO6 + a.CommDaySchool_Grades7TO8 AS ELEM_COMM_DAYSCHL_Other,
+    a.CommDaySchool_Grades9TO12 AS HIGH_COMM_DAYSCHL_Other,
+    a.CommDaySchool_Total AS COMM_DAYSCHL_Other,
+    a.ExtYearSpEd_GradesTKTO3 + a.ExtYearSpEd_Grades4TO6 + a.ExtYearSpEd_Grades7TO8 AS ELEM_EXT_YEAR_SP_EDU_DAY_CLASS,
+    a.ExtYearSpEd_Grades9TO12 AS HIGH_EXT_YEAR_SP_EDU_DAY_CLASS,
+    a.ExtYearSpEd_Total AS EXT_YEAR_SP_EDU_DAY_CLASS,
+    a.ExtYearSpEd_56366_GradesTKTO3 + a.ExtYearSpEd_56366_Grades4TO6 + a.ExtYearSpEd_56366_Grades7TO8 AS ELEM_EXT_YEAR_NONPUB_56366,
+    a.ExtYearSpEd_56366_Grades9TO12 AS HIGH_EXT_YEAR_NONPUB_56366,
+    a.ExtYearSpEd_56366_Total AS EXT_YEAR_NONPUB_56366,
+    a.ADATotal_GradesTKTO3 + a.ADATotal_Grades4TO6 + a.ADATotal_Grades7TO8 AS ELEM_ADA_TOT,
+    a.ADATotal_Grades9TO12 AS HIGH_ADA_TOT,
+    a.ADATotal_Total AS ADA_TOT,
+    a.ADA_IndStudy_GradesTKTO3 + a.ADA_IndStudy_Grades4TO6 + a.ADA_IndStudy_Grades7TO8 AS ELEM_ADA_IND_STUDY,
+    a.ADA_IndStudy_Grades9TO12 AS HIGH_ADA_IND_STUDY,
+    a.ADA_IndStudy_Total AS ADA_IND_STUDY,
+    a.ADA_NEIndStudy_GradesTKTO3 + a.ADA_NEIndStudy_Grades4TO6 + a.ADA_NEIndStudy_Grades7TO8 AS ELEM_ADA_NE_IND_STUDY,
+    a.ADA_NEIndStudy_Grades9TO12 AS HIGH_ADA_NE_IND_STUDY,
+    a.ADA_NEIndStudy_Total AS ADA_NE_IND_STUDY,
+    NULL AS ELEM_REGSCHL_KINDER,
+    NULL AS HIGH_REGSCHL_KINDER,
+    NULL AS REGSCHL_KINDER,
+    NULL AS ELEM_REGSCHL_HOME,
+    NULL AS HIGH_REGSCHL_HOME,
+    NULL AS REGSCHL_HOME,
+    NULL AS ELEM_SP_EDU_SP_DAY_CLASS,
+    NULL AS HIGH_SP_EDU_SP_DAY_CLASS,
+    NULL AS SP_EDU_SP_DAY_CLASS,
+    NULL AS ELEM_SP_EDU_NONPUB_56836,
+    NULL AS HIGH_SP_EDU_NONPUB_56836,
+    NULL AS SP_EDU_NONPUB_56836,
+    NULL AS ELEM_COMM_DAYSCHL_MandExp,
+    NULL AS HIGH_COMM_DAYSCHL_MandExp,
+    NULL AS COMM_DAYSCHL_MandExp,
+    NULL AS ELEM_EXT_YEAR_NONPUB_56836,
+    NULL AS HIGH_EXT_YEAR_NONPUB_56836,
+    NULL AS EXT_YEAR_NONPUB_56836,
+    NULL AS ELEM_ADULT_EDU_CORRECTIONAL,
+    NULL AS HIGH_ADULT_EDU_CORRECTIONAL,
+    NULL AS ADULT_EDU_CORRECTIONAL,
+    a.ADA_TransK_GradesTKTO3 + a.ADA_TransK_Grades4TO6 + a.ADA_TransK_Grades7TO8 AS ADAForTransKElementary,
+    a.ADA_TransK_Grades9TO12 AS ADAForTransKHigh,
+    a.ADA_TransK_Total AS ADAForTransK
+FROM ATT_SD a
+INNER JOIN KIV_LEAS k
+    ON k.FISCAL_YEAR = a.FISCAL_YEAR AND k.COUNTY_ID = a.COUNTY_ID
+    AND k.SCHOOL_DISTRICT_ID = a.SCHOOL_DISTRICT_ID AND k.SCHOOL_ID = 0
+WHERE a.SCHOOL_ID = 0;

@@ -1,0 +1,577 @@
+#include "printing/summary/SummaryLayouts.h"
+#include "printing/summary/SummaryReports.h"
+
+#include "printing/PrintChoiceDialogs.h"
+#include "tests/printing/CertificationRunFixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <map>
+
+namespace printing_test {
+
+namespace {
+
+using platform::Value;
+using platform::errors::ErrorAction;
+
+const QString Stamp = QStringLiteral("[A-Z][a-z]{2}-\\d{2}-\\d{4} \\d{2}:\\d{2}:\\d{2}");
+
+// The columns a summary layout reads: every field and sum of its sections.
+QStringList columnsOf(const QStringList& layouts)
+{
+    QStringList columns;
+    for (const QString& name : layouts) {
+        const platform::report::ReportLayout* layout = printing::summary::summaryLayout(name);
+        EXPECT_NE(layout, nullptr) << name.toStdString();
+        if (!layout)
+            continue;
+        for (const auto& section : layout->sections) {
+            for (const QString& column : section.groupOn)
+                if (!columns.contains(column, Qt::CaseInsensitive))
+                    columns.append(column);
+            for (const auto& control : section.controls)
+                if (!control.dataField.isEmpty() && !columns.contains(control.dataField, Qt::CaseInsensitive))
+                    columns.append(control.dataField);
+        }
+    }
+    return columns;
+}
+
+class SummaryReports : public CertificationRunFixture {
+protected:
+    // A saved query of the database as a fixture table: the key columns and
+    // every column the layouts read.
+    void source(const QString& name, const QStringList& layouts, const QStringList& keys = {})
+    {
+        QStringList columns{QStringLiteral("county_id"), QStringLiteral("fiscal_year"), QStringLiteral("period_id")};
+        for (QString key : keys + columnsOf(layouts)) {
+            key = key.section(QLatin1Char('.'), -1); // "kiv_leas.county_id" reads the plain column
+            if (!columns.contains(key, Qt::CaseInsensitive))
+                columns.append(key);
+        }
+        QStringList definitions;
+        for (const QString& column : columns)
+            definitions.append(column + QStringLiteral(" NUMERIC"));
+        execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, definitions.join(QStringLiteral(", "))));
+    }
+
+    // One row of a fixture source in the working county, year and period unless the values say otherwise.
+    void row(const QString& table, std::map<QString, Value> values)
+    {
+        values.try_emplace(QStringLiteral("county_id"), Value(51));
+        values.try_emplace(QStringLiteral("fiscal_year"), Value(2017));
+        values.try_emplace(QStringLiteral("period_id"), Value(core::gGlobalParam.ReportPeriod));
+        QStringList names;
+        QStringList marks;
+        std::vector<Value> params;
+        for (const auto& [name, value] : values) {
+            names.append(name);
+            marks.append(QStringLiteral("?"));
+            params.push_back(value);
+        }
+        execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+            params);
+    }
+
+    // The district attendance rows of two districts of the working period,
+    // and one of another period. Alder Creek has directory rows of two years.
+    void districtAttendance()
+    {
+        const auto district = [this](qint32 id, double regular, qint32 period) {
+            execute("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                    "RegularADA_GradesTKTO3, RegularADA_Total, ADATotal_Total) VALUES (2017, ?, 51, ?, 0, ?, ?, ?)",
+                {period, id, regular, regular, regular * 2});
+        };
+        const qint32 period = core::gGlobalParam.ReportPeriod;
+        district(61010, 1200.5, period);
+        district(61040, 2300.25, period);
+        district(61050, 777.0, period == 1 ? 2 : 1);
+    }
+
+    // Calls the summary procedure for one key as the run does.
+    void summarize(const char* key, const char* title = "Summary Title", const char* display = "Summary Program")
+    {
+        printing::PrintRun run(main());
+        run.begin(QString());
+        run.endWait();
+        core::gReportLog.clear();
+        printing::mnuFile_Summary_Print_Click(
+            run, QString::fromLatin1(key), QString::fromLatin1(title), QString::fromLatin1(display));
+        EXPECT_EQ(visibleWindow<app::frmWait>(), nullptr) << key;
+    }
+
+    // Answers the tax choice once it is up (the branch yields before it opens):
+    // the option and Print, or Cancel without an option.
+    void answerTaxChoice(QRadioButton* printing::frmTaxSummary::*option)
+    {
+        m_answer.disconnect();
+        m_answer.setInterval(5);
+        QObject::connect(&m_answer, &QTimer::timeout, [this, option] {
+            auto* dialog = dynamic_cast<printing::frmTaxSummary*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            m_answer.stop();
+            if (option) {
+                (dialog->*option)->click();
+                dialog->cmdView->click();
+            } else {
+                dialog->cmdClose->click();
+            }
+        });
+        m_answer.start();
+    }
+
+    static QString line(const char* display, int tabs, const char* result)
+    {
+        return QLatin1Char('\t') + QString::fromLatin1(display) + QString(tabs, QLatin1Char('\t'))
+            + QString::fromLatin1(result) + QStringLiteral("\r\n\r\n");
+    }
+
+private:
+    QTimer m_answer;
+};
+
+TEST(SummaryRunLines, NotApplicableProgramsCarryTheTabsOfTheirFormNumber)
+{
+    struct Case {
+        qint32 form;
+        int tabs;
+        const char* text;
+    };
+    for (const Case& c : {Case{24, 4, " - Not Applicable "}, Case{89, 4, " - Not Applicable "},
+             Case{110, 1, " - Not Applicable"}, Case{212, 1, " - Not Applicable"}, Case{80, 2, " - Not Applicable"},
+             Case{92, 3, " - Not Applicable"}, Case{45, 4, " - Not Applicable"}, Case{96, 5, " - Not Applicable"},
+             Case{26, 6, " - Not Applicable"}, Case{101, 6, " - Not Applicable"}, Case{115, 5, " - Not Applicable"}}) {
+        SCOPED_TRACE(c.form);
+        EXPECT_EQ(printing::summary::notApplicableLine(c.form, QStringLiteral("Program")),
+            QStringLiteral("\tProgram") + QString(c.tabs, QLatin1Char('\t')) + QString::fromLatin1(c.text)
+                + QStringLiteral("\r\n\r\n"));
+    }
+    // The block grant has a summary of its own, but the run never asks for it.
+    EXPECT_FALSE(printing::summary::hasSummary(45));
+    EXPECT_TRUE(printing::summary::hasSummary(519));
+}
+
+TEST_F(SummaryReports, TheRunPrintsEachTickedSummaryAndLogsTheOthersAsNotApplicable)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    window.mnuLEA_SD_Click();
+    activateLea("Quarry Hill Unified School District");
+    window.mnu_PY_P2_Click(); // a corrected period
+    districtAttendance();
+    source(QStringLiteral("ATT_SD_BS_Summary"),
+        {QStringLiteral("rptATT_SD_BSSUMMARY_11"), QStringLiteral("rptATT_SD_BSSUMMARY_22")});
+    tick({21, 22, 24, 115}, {});
+
+    printing::mnuNew_SummaryPrint_Click(window);
+
+    ASSERT_EQ(logs.size(), 1);
+    const QString after = QStringLiteral("\r\n\r\n") + line("Attendance School District", 4, " - Report Printed")
+        + line("Attendance Basic Aid Choice/Court-Ordered Voluntary Pupil Transfer", 3, " - No Records to Print")
+        + line("Class Size Penalties", 4, " - Not Applicable ")
+        + line("Necessary Small School", 5, " - Not Applicable") + QStringLiteral("\r\n\r\n Print Operation Completed.");
+    const QRegularExpression pattern(QStringLiteral("^") + QRegularExpression::escape(QStringLiteral(
+                                                               "Summary Reports Printing.. Date & Time: "))
+        + Stamp + QRegularExpression::escape(after) + QStringLiteral("$"));
+    EXPECT_TRUE(pattern.match(logs[0]).hasMatch()) << logs[0].toStdString();
+    EXPECT_TRUE(core::gReportLog.isEmpty());
+
+    // Three sections of the attendance summary, in landscape; the county office sees every district of the
+    // county in the period, with report totals over both.
+    ASSERT_EQ(pdfs.size(), 3);
+    EXPECT_EQ(orientations, (std::vector<int>{2, 2, 2}));
+    const QStringList texts = printedTexts();
+    for (int section = 0; section < 3; ++section) {
+        SCOPED_TRACE(section);
+        EXPECT_TRUE(texts[section].contains(QStringLiteral("Section %1 Page 1 of 1").arg(section + 1)));
+        EXPECT_TRUE(texts[section].contains("Allotrix Gatherix - Corrections"));
+        EXPECT_TRUE(texts[section].contains("County: Marrowmere"));
+        EXPECT_TRUE(texts[section].contains("CDS CODE 51"));
+        EXPECT_TRUE(texts[section].contains("School District Report of Average Daily Attendance"));
+        EXPECT_TRUE(texts[section].contains("61010 Alder Creek Elementary School District"));
+        EXPECT_TRUE(texts[section].contains("61040 Quarry Hill Unified School District"));
+        EXPECT_EQ(texts[section].count("Alder Creek Elementary School District"), 1);
+        EXPECT_FALSE(texts[section].contains("Saltmarsh"));
+        EXPECT_FALSE(texts[section].contains("District: "));
+        EXPECT_TRUE(texts[section].contains("E - Elementary H - High T - Total"));
+    }
+    EXPECT_TRUE(texts[0].contains("A-1 A-2 A-3 A-4 A-5 A-6 A-7 A-8 A-9"));
+    EXPECT_TRUE(texts[0].contains("E 1,200.50"));
+    EXPECT_TRUE(texts[0].contains("E 0.00 3,500.75")); // the report footer's sums over both districts
+    EXPECT_TRUE(texts[1].contains("A-10 A-11 A-12 A-13 A-14 A-15 A-16 B-1 B-2"));
+    EXPECT_TRUE(texts[1].contains("7,001.50")); // B-2 total ADA over both districts
+    EXPECT_TRUE(texts[2].contains("C-1 C-2 C-3"));
+    expectRunEnded();
+}
+
+TEST_F(SummaryReports, ADistrictUserSeesTheOwnDistrictWithoutItsGroupLines)
+{
+    logOnAs("Marcus Ocampo");
+    districtAttendance();
+
+    summarize("ATT_SD");
+
+    EXPECT_EQ(core::gReportLog, line("Summary Program", 4, " - Report Printed"));
+    ASSERT_EQ(pdfs.size(), 3);
+    const QString first = printedTexts()[0];
+    EXPECT_TRUE(first.contains("District: Quarry Hill Unified School District")) << first.toStdString();
+    EXPECT_TRUE(first.contains("CDS CODE 51 61040"));
+    EXPECT_FALSE(first.contains("Alder Creek"));
+    // The group header that would repeat the own district is hidden.
+    EXPECT_EQ(first.count("Quarry Hill Unified School District"), 1);
+    EXPECT_TRUE(first.contains("E 2,300.25"));
+}
+
+TEST_F(SummaryReports, KeysAreComparedAsTheirBranchAsks)
+{
+    logOnAs("Marcus Ocampo");
+    districtAttendance();
+    for (const char* key : {"att_sd", "NO_SUCH_PROGRAM", "CS_BA_X"}) {
+        SCOPED_TRACE(key);
+        summarize(key);
+        EXPECT_TRUE(core::gReportLog.isEmpty());
+    }
+    EXPECT_TRUE(pdfs.isEmpty());
+    summarize(" ATT_SD ");
+    EXPECT_EQ(pdfs.size(), 3);
+}
+
+TEST_F(SummaryReports, TheTaxSummaryPrintsTheChosenTaxRows)
+{
+    logOnAs("Dana Whitfield");
+    const QStringList taxLayouts{
+        QStringLiteral("rptTaxSUMMARY_11"), QStringLiteral("rptTaxSUMMARY_22"), QStringLiteral("rptTaxSUMMARY_33")};
+    source(QStringLiteral("Tax"), taxLayouts, {QStringLiteral("TaxType")});
+    source(QStringLiteral("TaxMisc"), {QStringLiteral("rptTaxMisc_11")});
+    const auto tax = [this](qint32 type, qint32 district, const char* name, const char* kind, double secured) {
+        row(QStringLiteral("Tax"),
+            {{QStringLiteral("TaxType"), Value(type)}, {QStringLiteral("RES_SCHOOL_DISTRICT_ID"), Value(district)},
+                {QStringLiteral("ResSchoolDistName"), Value(QString::fromLatin1(name))},
+                {QStringLiteral("ResDistrictType"), Value(QString::fromLatin1(kind))},
+                {QStringLiteral("Secured"), Value(secured)}, {QStringLiteral("Explanation"), Value(QStringLiteral("note"))}});
+    };
+    tax(1, 61040, "Quarry Hill", "Unified", 1000);
+    tax(1, 61010, "Alder Creek", "Elementary", 250);
+    tax(1, 61050, "Saltmarsh", "Unified", -40);
+    tax(0, 10512, "County Office", "County Office", 5000);
+    row(QStringLiteral("TaxMisc"), {{QStringLiteral("RES_SCHOOL_DISTRICT_ID"), Value(61040)},
+                                       {QStringLiteral("ResSchoolDistName"), Value(QStringLiteral("Quarry Hill"))},
+                                       {QStringLiteral("ResDistrictType"), Value(QStringLiteral("Unified"))},
+                                       {QStringLiteral("RoyaltiesBonuses"), Value(12)}});
+    struct Case {
+        const char* name;
+        QRadioButton* printing::frmTaxSummary::*option; // none: cancelled
+        const char* title;
+    };
+    for (const Case& c : {Case{"School District", &printing::frmTaxSummary::optDistrict, " - District"},
+             Case{"COE", &printing::frmTaxSummary::optCOE, " - County"}, Case{"Cancel", nullptr, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        pdfs.clear();
+        answerTaxChoice(c.option);
+        summarize("tax", "Report of Property Taxes", "Taxes");
+        const QString taxLog = core::gReportLog;
+        summarize("TAXMISC", "Report of Miscellaneous Funds", "Miscellaneous Funds");
+
+        if (!c.option) {
+            // Nothing of the taxes and no line; the miscellaneous funds still print.
+            EXPECT_TRUE(taxLog.isEmpty());
+            EXPECT_EQ(core::gTaxTypeChoice, 999);
+            ASSERT_EQ(pdfs.size(), 1);
+            EXPECT_TRUE(printedTexts()[0].contains("61040 Quarry Hill 12"));
+            continue;
+        }
+        EXPECT_EQ(taxLog, line("Taxes", 4, " - Report Printed"));
+        EXPECT_EQ(core::gReportLog, line("Miscellaneous Funds", 2, " - Report Printed"));
+        ASSERT_EQ(pdfs.size(), 4);
+        const QStringList texts = printedTexts();
+        for (int section = 0; section < 3; ++section)
+            EXPECT_TRUE(texts[section].contains(QStringLiteral("Section %1 Page 1 of 1").arg(section + 1)));
+        EXPECT_TRUE(texts[0].contains("Report of Property Taxes" + QString::fromLatin1(c.title)));
+        EXPECT_TRUE(texts[0].contains("A-4 : Misc Taxes/Other Appropriate Local Revenues or Subventions"));
+        EXPECT_TRUE(texts[2].contains("Explanation"));
+        if (c.option == &printing::frmTaxSummary::optDistrict) {
+            // Grouped by district type, ordered by name within a group, with subtotals.
+            EXPECT_TRUE(texts[0].contains("Unified 61040 Quarry Hill 1,000 61050 Saltmarsh (40) Sub Total 960"))
+                << texts[0].toStdString();
+            EXPECT_TRUE(texts[0].contains("Elementary 61010 Alder Creek 250 Sub Total 250"));
+            EXPECT_TRUE(texts[0].contains("Grand Total 1,210"));
+            EXPECT_FALSE(texts[0].contains("10512 County Office"));
+        } else {
+            EXPECT_TRUE(texts[0].contains("10512 County Office 5,000"));
+            EXPECT_FALSE(texts[0].contains("Sub Total"));
+            EXPECT_TRUE(texts[0].contains("Grand Total 5,000"));
+        }
+        EXPECT_TRUE(texts[3].contains("61040 Quarry Hill 12"));
+    }
+}
+
+TEST_F(SummaryReports, OnlyATaxChoiceCancelledInTheRunHidesItsLog)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    window.mnuLEA_COE_Auditor_Click();
+    activateLea("Marrowmere County Office of Zerirovad");
+    source(QStringLiteral("TaxMisc"), {QStringLiteral("rptTaxMisc_11")});
+    source(QStringLiteral("Tax"), {QStringLiteral("rptTaxSUMMARY_11")}, {QStringLiteral("TaxType")});
+    row(QStringLiteral("TaxMisc"), {{QStringLiteral("ResSchoolDistName"), Value(QStringLiteral("Quarry Hill"))}});
+
+    core::gTaxTypeChoice = 999; // cancelled in an earlier print
+    tick({30}, {});
+    printing::mnuNew_SummaryPrint_Click(window);
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_TRUE(logs[0].contains(line("Miscellaneous Funds", 2, " - Report Printed")));
+
+    tick({29, 30}, {});
+    answerTaxChoice(nullptr);
+    printing::mnuNew_SummaryPrint_Click(window);
+    EXPECT_EQ(logs.size(), 1); // no second log
+    EXPECT_EQ(pdfs.size(), 2); // the miscellaneous funds printed all the same
+    expectRunEnded();
+}
+
+TEST_F(SummaryReports, TheCountyOfficeSummariesGroupByDistrictOfResidence)
+{
+    logOnAs("Dana Whitfield");
+    const QStringList layouts{QStringLiteral("rptATTCOECHCCSESUMMARY_11"), QStringLiteral("rptATTCOECHCCSESUMMARY_22")};
+    source(QStringLiteral("AttCoeCHCcSeSummary"), layouts);
+    source(QStringLiteral("AttCoeCcSeSummary"), {QStringLiteral("rptATTCOECCSESUMMARY_11")});
+    for (const auto& [district, name] : {std::pair{61040, "Quarry Hill"}, std::pair{61010, "Alder Creek"},
+             std::pair{61050, "Saltmarsh"}})
+        row(QStringLiteral("AttCoeCHCcSeSummary"),
+            {{QStringLiteral("RES_COUNTY_ID"), Value(51)}, {QStringLiteral("RES_SCHOOL_DISTRICT_ID"), Value(district)},
+                {QStringLiteral("ResCountyName"), Value(QStringLiteral("Marrowmere"))},
+                {QStringLiteral("ResSchoolDistName"), Value(QString::fromLatin1(name))},
+                {QStringLiteral("TotalADAElementary"), Value(10.5)}, {QStringLiteral("TotalADA"), Value(12.25)}});
+
+    summarize("attcoechccse");
+
+    EXPECT_EQ(core::gReportLog, line("Summary Program", 2, " - Report Printed"));
+    ASSERT_EQ(pdfs.size(), 2);
+    const QString second = printedTexts()[1];
+    // In order of the district of residence, one group each, and the sums over the three.
+    const qsizetype alder = second.indexOf("51 61010 Marrowmere Alder Creek");
+    const qsizetype quarry = second.indexOf("51 61040 Marrowmere Quarry Hill");
+    const qsizetype salt = second.indexOf("51 61050 Marrowmere Saltmarsh");
+    EXPECT_TRUE(alder >= 0 && alder < quarry && quarry < salt) << second.toStdString();
+    EXPECT_EQ(second.count("E 10.50 H T 12.25"), 3);
+    // A-15, the seventh column, sums the total ADA.
+    EXPECT_TRUE(second.contains("Elementary 0.00 0.00 0.00 0.00 0.00 0.00 31.50 0.00 High"));
+    EXPECT_TRUE(second.contains("Grand Total 0.00 0.00 0.00 0.00 0.00 0.00 36.75 0.00"));
+
+    summarize("ATTCOECCSE");
+    EXPECT_EQ(core::gReportLog, line("Summary Program", 2, " - No Records to Print"));
+    EXPECT_EQ(pdfs.size(), 2);
+}
+
+TEST_F(SummaryReports, TheRocpSummaryCoversTheScopeOfTheUserAndTheList)
+{
+    struct Case {
+        const char* contact;
+        void (app::frmMain::*list)();
+        QStringList shown;
+        QStringList hidden;
+    };
+    const QStringList all{QStringLiteral("Alder Creek ROP school"), QStringLiteral("Quarry Hill ROP school")};
+    for (const Case& c : {
+             Case{"Marcus Ocampo", nullptr, {QStringLiteral("Quarry Hill ROP school")},
+                 {QStringLiteral("Alder Creek ROP school")}},
+             Case{"Dana Whitfield", &app::frmMain::mnuLEA_SD_Click, all, {}},
+             Case{"Dana Whitfield", &app::frmMain::mnuLEA_COE_Click, {},
+                 all}, // the county office's own rows only: none here
+         }) {
+        SCOPED_TRACE(c.contact);
+        app::frmMain& window = logOnAs(QString::fromLatin1(c.contact));
+        if (c.list)
+            (window.*c.list)();
+        execute("DROP TABLE IF EXISTS RocpSchool");
+        execute("CREATE TABLE RocpSchool (county_id, FISCAL_YEAR, period_id, SCHOOL_DISTRICT_ID, ROP, ROPNAME, "
+                "ROP_DISTRICT, ROPDISTNAME, SCHOOL_NAME, ADA)");
+        for (const auto& [district, name, ada] :
+            {std::tuple{61040, "Quarry Hill ROP school", 5.5}, std::tuple{61010, "Alder Creek ROP school", 4.0}})
+            execute("INSERT INTO RocpSchool VALUES (51, 2017, ?, ?, 7, 'Valley ROP', 10512, 'Marrowmere COE', ?, ?)",
+                {core::gGlobalParam.ReportPeriod, district, QString::fromLatin1(name), ada});
+        pdfs.clear();
+
+        summarize(" RocpSchool ");
+
+        if (c.shown.isEmpty()) {
+            EXPECT_EQ(core::gReportLog, line("Summary Program", 1, " - No Records to Print"));
+            EXPECT_TRUE(pdfs.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(core::gReportLog, line("Summary Program", 1, " - Report Printed"));
+        ASSERT_EQ(pdfs.size(), 1);
+        const QString text = printedTexts()[0];
+        for (const QString& shown : c.shown)
+            EXPECT_TRUE(text.contains(shown)) << text.toStdString();
+        for (const QString& hidden : c.hidden)
+            EXPECT_FALSE(text.contains(hidden));
+        EXPECT_TRUE(text.contains("ADA 7 Valley ROP 10512 Marrowmere COE 61040 Quarry Hill ROP school 5.50"));
+        EXPECT_TRUE(text.contains("CDS CODE 51 " + QString::number(main().GParam.DistrictID)));
+        EXPECT_TRUE(text.contains("District: " + main().GParam.DistrictName));
+    }
+}
+
+TEST_F(SummaryReports, TheBlockGrantPrintsNineSectionsOverItsTwoViewsForTheOwnSchool)
+{
+    logOnAs("Priya Raman"); // the charter school 5130031 of district 61040
+    QStringList first;
+    QStringList second;
+    for (int pass = 1; pass <= 9; ++pass)
+        (pass <= 5 ? first : second).append(QStringLiteral("rptATT_CS_BG_USUMMARY_%1").arg(pass));
+    source(QStringLiteral("ATT_CS_BG_U_SUMM_1"), first, {QStringLiteral("school_id")});
+    source(QStringLiteral("ATT_CS_BG_U_SUMM_2"), second, {QStringLiteral("school_id")});
+    const auto school = [this](const char* view, qint32 district, qint32 id, const char* name, double ada) {
+        row(QString::fromLatin1(view), {{QStringLiteral("county_name"), Value(QStringLiteral("Marrowmere"))},
+                                           {QStringLiteral("school_district_id"), Value(district)},
+                                           {QStringLiteral("school_district_name"), Value(QStringLiteral("Quarry Hill"))},
+                                           {QStringLiteral("school_id"), Value(id)},
+                                           {QStringLiteral("school_name"), Value(QString::fromLatin1(name))},
+                                           {QStringLiteral("ADA_TOT"), Value(ada)}});
+    };
+    school("ATT_CS_BG_U_SUMM_1", 61040, 5130031, "Discovery", 80.5);
+    school("ATT_CS_BG_U_SUMM_1", 61040, 5130121, "Summit Ridge", 999);
+
+    summarize("ATT_CS_BG_U");
+
+    // An empty second view ends the summary after the five sections of the first.
+    EXPECT_EQ(pdfs.size(), 5);
+    EXPECT_EQ(core::gReportLog, line("Summary Program", 3, " - No Records to Print"));
+
+    school("ATT_CS_BG_U_SUMM_2", 61040, 5130031, "Discovery", 12.25);
+    pdfs.clear();
+    summarize("ATT_CS_BG_U");
+
+    EXPECT_TRUE(core::gReportLog.isEmpty()); // no line when it printed
+    ASSERT_EQ(pdfs.size(), 9);
+    const QStringList texts = printedTexts();
+    for (int pass = 0; pass < 9; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_TRUE(texts[pass].contains(QStringLiteral("Section %1 Page 1 of 1").arg(pass + 1)));
+        EXPECT_TRUE(texts[pass].contains("District: Quarry Hill : " + core::gGlobalParam.SchoolName));
+        EXPECT_TRUE(texts[pass].contains("CDS CODE 51 61040 5130031"));
+        EXPECT_FALSE(texts[pass].contains("Summit Ridge"));
+        EXPECT_FALSE(texts[pass].contains("Discovery")); // the school's number and name are hidden
+        EXPECT_TRUE(texts[pass].contains(pass < 5 ? "80.50 Grand Total 80.50" : "12.25 Grand Total 12.25"));
+    }
+}
+
+// The basic aid supplement's levels: county, districts, counties of residence, and the district rows of residence.
+class BasicAidSummary : public SummaryReports {
+protected:
+    void levels()
+    {
+        const char* values = "ADA_TOT, classada, SpEdRegADA, ClassADASpEd, ExtyrADA, ClassADAExtYr";
+        execute("CREATE TABLE CS_County (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, COUNTY_NAME)");
+        execute("CREATE TABLE Cs_District (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_DISTRICT_NAME)");
+        execute("CREATE TABLE cs_ResCounty (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, RES_COUNTY_ID, "
+                "RES_COUNTY_NAME)");
+        for (const char* table : {"csresDist1", "csresDist"})
+            execute(QStringLiteral("CREATE TABLE %1 (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                   "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, RES_SCHOOL_DISTRICT_NAME, %2)")
+                        .arg(QLatin1String(table), QLatin1String(values)));
+        const qint32 period = core::gGlobalParam.ReportPeriod;
+        execute("INSERT INTO CS_County VALUES (2017, ?, 51, 'Marrowmere')", {period});
+        for (const auto& [district, name] :
+            {std::pair{61010, "Alder Creek Elementary"}, std::pair{61040, "Quarry Hill Unified"}}) {
+            execute("INSERT INTO Cs_District VALUES (2017, ?, 51, ?, ?)", {period, district, QString::fromLatin1(name)});
+            execute("INSERT INTO cs_ResCounty VALUES (2017, ?, 51, ?, 52, 'Riverbend')", {period, district});
+        }
+        // Alder Creek's charter pupils live in two districts of Riverbend; Quarry Hill's in one.
+        for (const auto& [district, residence, name, ada] :
+            {std::tuple{61010, 62001, "Riverbend North", 10.0}, std::tuple{61010, 62001, "Riverbend North", 5.0},
+                std::tuple{61010, 62002, "Riverbend South", 2.0}, std::tuple{61040, 62003, "Riverbend East", 40.0}})
+            for (const char* table : {"csresDist1", "csresDist"})
+                execute(QStringLiteral("INSERT INTO %1 VALUES (2017, ?, 51, ?, 52, ?, ?, ?, 1, 0, 0, 0, 0)")
+                            .arg(QLatin1String(table)),
+                    {period, district, residence, QString::fromLatin1(name), ada});
+    }
+};
+
+TEST_F(BasicAidSummary, TheCountyOfficeLeavesOutDistrictsThatEnterTheirChartersData)
+{
+    logOnAs("Dana Whitfield");
+    levels();
+    // A directory row of any year marks the district.
+    execute("UPDATE KIV_LEAS SET CS_BA_CHARTER_FILL_BY_DIST = -1 WHERE SCHOOL_DISTRICT_ID = 61040 AND SCHOOL_ID = 0");
+
+    summarize("CS_BA");
+
+    EXPECT_EQ(core::gReportLog, line("Summary Program", 4, " - Report Printed"));
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = printedTexts()[0];
+    EXPECT_FALSE(text.contains("Quarry Hill Unified")) << text.toStdString();
+    EXPECT_TRUE(text.contains("61010 Alder Creek Elementary 52 Riverbend 62001 Riverbend North 15.00 2.00"));
+    EXPECT_TRUE(text.contains("62002 Riverbend South 2.00 1.00"));
+    EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 17.00 3.00"));
+
+    execute("UPDATE KIV_LEAS SET CS_BA_CHARTER_FILL_BY_DIST = 0");
+    pdfs.clear();
+    summarize("CS_BA");
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(printedTexts()[0].contains("61040 Quarry Hill Unified 52 Riverbend 62003 Riverbend East 40.00"));
+}
+
+TEST_F(BasicAidSummary, TheDistrictSeesItsOwnDistrictOfResidenceTotalsWithoutCountyLines)
+{
+    logOnAs("Marcus Ocampo");
+    levels();
+
+    summarize("CS_BA");
+
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = printedTexts()[0];
+    EXPECT_TRUE(text.contains("District: Quarry Hill Unified School District")) << text.toStdString();
+    EXPECT_TRUE(text.contains("52 Riverbend 40.00 1.00"));
+    EXPECT_TRUE(text.contains("62003 Riverbend East 40.00"));
+    EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 40.00"));
+    EXPECT_FALSE(text.contains("Grand Total"));
+    EXPECT_FALSE(text.contains("Alder Creek"));
+    EXPECT_FALSE(text.contains("Riverbend North"));
+}
+
+TEST_F(BasicAidSummary, TheCharterSchoolPrintsEveryPeriodOfItsRows)
+{
+    logOnAs("Priya Raman");
+    execute("CREATE TABLE CS_BA (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
+            "RES_COUNTY_NAME, RES_SCHOOL_DISTRICT_ID, RES_SCHOOL_DISTRICT_NAME, ADA_TOT, classADA, SpEdRegADA, "
+            "ClassADASpEd, ExtyrADA, ClassADAExtYr)");
+    for (const auto& [school, period, ada] : {std::tuple{5130031, 1, 3.0}, std::tuple{5130031, 2, 4.5},
+             std::tuple{5130031, 2, 0.5}, std::tuple{5130121, 2, 99.0}})
+        execute("INSERT INTO CS_BA VALUES (2017, ?, 51, 61040, ?, 52, 'Riverbend', 62001, 'Riverbend North', ?, 0, 0, "
+                "0, 0, 0)",
+            {period, school, ada});
+
+    summarize("CS_BA");
+
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = printedTexts()[0];
+    EXPECT_TRUE(text.contains("CDS CODE 51 61040 5130031")) << text.toStdString();
+    EXPECT_TRUE(text.contains("District: " + core::gGlobalParam.DistrictName + " : " + core::gGlobalParam.SchoolName));
+    EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 3.00"));
+    EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 5.00"));
+    EXPECT_FALSE(text.contains("99.00"));
+}
+
+TEST_F(SummaryReports, AUserGroupWithoutACommandGoesToTheErrorHandler)
+{
+    logOnAs("Priya Raman"); // a charter school user
+    districtAttendance();
+    errors.expect(ErrorAction::Ignore);
+
+    summarize("ATT_SD");
+
+    ASSERT_EQ(errors.reports().size(), 1u);
+    EXPECT_EQ(errors.reports()[0].procedure, "mnuFile_Summary_Print_Click");
+    EXPECT_TRUE(pdfs.isEmpty());
+    EXPECT_TRUE(core::gReportLog.isEmpty());
+}
+
+} // namespace
+
+} // namespace printing_test
