@@ -35,10 +35,10 @@ struct ValueColumn {
 // A group level: its header section and the columns it groups on and shows,
 // and its footer section, with a caption and the column sums when it totals.
 struct Group {
-    QString header;
-    QStringList on;
-    QStringList shown;
-    QString footer;
+    QString header{};
+    QStringList on{};
+    QStringList shown{};
+    QString footer{};
     QString footerCaption{};
     bool footerSums = false;
     bool headerSums = false;    // the group's sums beside its header fields
@@ -46,13 +46,13 @@ struct Group {
 };
 
 struct Plan {
-    QString name;
-    QString pageCaption;
-    std::vector<Group> groups;   // outermost first
-    QStringList detailIdentity;  // shown at the left of the detail
-    QStringList lineCaptions;    // one per value line; empty: one unlabelled line
-    QStringList totalCaptions;   // the report footer's line captions
-    std::vector<ValueColumn> columns;
+    QString name{};
+    QString pageCaption{};
+    std::vector<Group> groups{};   // outermost first
+    QStringList detailIdentity{};  // shown at the left of the detail
+    QStringList lineCaptions{};    // one per value line; empty: one unlabelled line
+    QStringList totalCaptions{};   // the report footer's line captions
+    std::vector<ValueColumn> columns{};
     QString valueFormat = Amounts;
     QString sumFormat = Amounts;
     QString footerNote{};
