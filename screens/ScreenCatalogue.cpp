@@ -4,6 +4,8 @@
 #include "app/mainwindow/MenuRuns.h"
 #include "printing/CertificationLayouts.h"
 #include "printing/CertificationRuns.h"
+#include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
+#include "screens/charter/CHARTERSTATUS/rptCharterStatus.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD/rptATT_SD.h"
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
@@ -30,6 +32,7 @@ std::unique_ptr<QDialog> window(QWidget* parent)
 constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATT_SD", &window<district::frmATT_SD>, &district::createRptATT_SD},
     app::ScreenCatalogueLine{"BRL_SD_CSP_NEW", nullptr, &district::createRptBRL_SD_CSP_NEW},
+    app::ScreenCatalogueLine{"CHARTERSTATUS", &window<charter::frmCharterStatus>, &charter::createRptCharterStatus},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},
