@@ -32,7 +32,7 @@ protected:
     {
         QString script = QStringLiteral("DROP TABLE AttCoe;");
         for (const QString& table : Tables)
-            script += QStringLiteral("CREATE TABLE %1 (FISCAL_YEAR INTEGER NOT NULL, PERIOD_ID INTEGER NOT NULL,"
+            script += QStringLiteral("DROP TABLE IF EXISTS %1; CREATE TABLE %1 (FISCAL_YEAR INTEGER NOT NULL, PERIOD_ID INTEGER NOT NULL,"
                                      " COUNTY_ID INTEGER NOT NULL, SCHOOL_DISTRICT_ID INTEGER NOT NULL,"
                                      " SCHOOL_ID INTEGER NOT NULL, Line INTEGER NOT NULL, CERT_KEY INTEGER,"
                                      " PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID,"

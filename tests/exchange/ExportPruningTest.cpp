@@ -19,7 +19,11 @@ constexpr const char* ScreenTableColumns =
 
 class ExportPruningTest : public tests::ExportFixture {
 protected:
-    void createScreenTable(const QString& name) { execute(QStringLiteral("CREATE TABLE ") + name + QString::fromLatin1(ScreenTableColumns)); }
+    void createScreenTable(const QString& name)
+    {
+        execute(QStringLiteral("DROP TABLE IF EXISTS ") + name);
+        execute(QStringLiteral("CREATE TABLE ") + name + QString::fromLatin1(ScreenTableColumns));
+    }
     void addRow(const QString& table, qint32 district, qint32 school, qint32 line = 0, qint32 period = 2)
     {
         execute(QStringLiteral("INSERT INTO ") + table

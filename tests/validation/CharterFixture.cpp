@@ -141,6 +141,8 @@ void CharterFixture::createTable(const QString& table, const QStringList& number
         definitions << column + " TEXT";
     for (const QString& column : numberColumns)
         definitions << column + " DOUBLE";
+    // The schema may hold the table with its key only: the fixture's own columns replace it.
+    db.execute(QString("DROP TABLE IF EXISTS %1").arg(table));
     db.execute(QString("CREATE TABLE %1 (%2)").arg(table, definitions.join(", ")));
 }
 
