@@ -6,6 +6,7 @@
 #include "screens/charter/CHARTERSTATUS/ctlCharterStatus_1.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/ScreenDriver.h"
+#include "tests/support/TextFits.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -170,6 +171,7 @@ TEST_F(frmCharterStatusTest, OpensEmptyAndSavesTheAnswersAsAPassedEditCheckAfter
 
     // Check/Save is inert, by button and by Ctrl+K with the focus in a box.
     answerAll(*screen);
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
     screen->cmdEditCheck->click();
     pageOf(*screen).box(QStringLiteral("NumberOfSchDayST"))->setFocus();
     QTest::keyClick(pageOf(*screen).box(QStringLiteral("NumberOfSchDayST")), Qt::Key_K, Qt::ControlModifier);

@@ -76,6 +76,7 @@ TEST_F(rptCharterStatusTest, PrintsTheAnswersTheDaysAndTheDateUnderTheQuestions)
                                      .arg(answers[0], answers[1], date, answers[2], QString::fromLatin1(c.daysShown));
         EXPECT_TRUE(flat.contains(expected)) << flat.toStdString();
         EXPECT_FALSE(flat.contains(u"__/__/____"));
+        EXPECT_TRUE(flat.contains(u"Quarry Hill Unified School District : Quarry Hill Discovery Charter"));
         for (const char* footer : {"Norvania Davevododi of Zerirovad", "Gatherix", "Page 1 of 1", "CDS CODE"})
             EXPECT_TRUE(flat.contains(QString::fromLatin1(footer))) << footer;
         flushDeletedWindows();

@@ -29,6 +29,13 @@ ControlLayout filledRule(const QString& name, QRect rect)
     return {.kind = ControlKind::FilledRect, .name = name, .rect = rect, .foreColor = ruleColour};
 }
 
+ControlLayout districtLine()
+{
+    ControlLayout line = label(QStringLiteral("lblDistrictName"), {144, 864, 8900, 240}, bold, TextAlign::Left, {});
+    line.wordWrap = false;
+    return line;
+}
+
 // One question of the detail and the column its answer is printed from.
 struct Question {
     int top;
@@ -83,7 +90,9 @@ ReportLayout buildLayout()
                     filledRule(QStringLiteral("Shape2"), {144, 432, 9550, 45}),
                     label(QStringLiteral("lblCountyName"), {144, 576, 5760, 240}, bold, Left, {}),
                     label(QStringLiteral("lblFiscalYear"), {5674, 576, 4020, 240}, bold, Right, {}),
-                    label(QStringLiteral("lblDistrictName"), {144, 864, 7056, 240}, bold, Left, {}),
+                    // As wide as the line allows short of the period at its right end, on one
+                    // line: a charter school's district and school name runs longer than 7056.
+                    districtLine(),
                     label(QStringLiteral("lblperiod"), {5674, 864, 4020, 240}, bold, Right, {}),
                     label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, bold, Left, QStringLiteral("CDS CODE")),
                     label(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}, bold, Left, {}),
