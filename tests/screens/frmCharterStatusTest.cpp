@@ -168,6 +168,9 @@ TEST_F(frmCharterStatusTest, OpensEmptyAndSavesTheAnswersAsAPassedEditCheckAfter
     EXPECT_EQ(page.CeaseYN() + page.FirstYearYN() + page.Single_Multi() + page.Site_IS_Combo(), u"");
     EXPECT_TRUE(screen->windowTitle().endsWith(u"Quarry Hill Discovery Charter"));
     EXPECT_FALSE(screen->cmdEditCheck->isEnabled());
+    prompter.expect(PromptKind::Message);
+    EXPECT_EQ(print(*screen), u"");
+    EXPECT_EQ(lastPrompt(), u"No records to print");
 
     // Check/Save is inert, by button and by Ctrl+K with the focus in a box.
     answerAll(*screen);
@@ -175,7 +178,7 @@ TEST_F(frmCharterStatusTest, OpensEmptyAndSavesTheAnswersAsAPassedEditCheckAfter
     screen->cmdEditCheck->click();
     pageOf(*screen).box(QStringLiteral("NumberOfSchDayST"))->setFocus();
     QTest::keyClick(pageOf(*screen).box(QStringLiteral("NumberOfSchDayST")), Qt::Key_K, Qt::ControlModifier);
-    EXPECT_TRUE(prompter.prompts().empty());
+    EXPECT_EQ(prompter.prompts().size(), 1u);
     EXPECT_TRUE(storedValue(QStringLiteral("SiteType")).isNull());
 
     // Print is refused while dirty, and before the first save.
@@ -187,9 +190,9 @@ TEST_F(frmCharterStatusTest, OpensEmptyAndSavesTheAnswersAsAPassedEditCheckAfter
     prompter.expect(PromptKind::YesNo, Answer::Yes);
     prompter.expect(PromptKind::Message); // the P-2 reminder for a ceased school
     save(*screen);
-    ASSERT_EQ(prompter.prompts().size(), 3u);
-    EXPECT_EQ(prompter.prompts()[1].title, u"Save Data?");
-    EXPECT_EQ(prompter.prompts()[1].text, frmCharterStatus::SaveQuestion);
+    ASSERT_EQ(prompter.prompts().size(), 4u);
+    EXPECT_EQ(prompter.prompts()[2].title, u"Save Data?");
+    EXPECT_EQ(prompter.prompts()[2].text, frmCharterStatus::SaveQuestion);
     EXPECT_EQ(lastPrompt(), u"If the charter school has ceased operation then you must also submit data for the "
                             u"Annual reporting period. ");
     EXPECT_FALSE(screen->isDirty());
@@ -403,4 +406,39 @@ TEST_F(frmCharterStatusTest, DeleteRemovesTheRowResetsTheStatusRowsAndLeavesNoth
     screen->cmdClose->click();
     EXPECT_FALSE(screen->isVisible());
     EXPECT_TRUE(statusValue(51, QStringLiteral("CERTIFICATE_NUMBER")).isNull());
+}
+
+TEST_F(frmCharterStatusTest, OpensAndCancelsToTheStoredAnswersWhateverTheyClose)
+{
+    // Null answers stay unanswered (multiple tracks: "NO"); an unknown site type too.
+    execute(QStringLiteral("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "CeaseOperationYN, FirstYearOfOperationYN, InstructionCommenceDate, IsMulti, "
+                           "NumberOfSchDayST, SiteType) VALUES (?, 2, ?, ?, ?, NULL, 0, '08/15/2017', NULL, 180, "
+                           "'Online')"),
+        {Year, County, District, School});
+    prompter.expect(PromptKind::Message); // the opening notice
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    const ctlCharterStatus_1& page = pageOf(*screen);
+    EXPECT_EQ(page.CeaseYN(), u"");
+    EXPECT_EQ(page.FirstYearYN(), u"NO");
+    EXPECT_EQ(page.Single_Multi(), u"NO");
+    EXPECT_EQ(page.Site_IS_Combo(), u"");
+    // The boxes show what is stored although the answers close them.
+    EXPECT_EQ(page.InstructionCommenceDate(), u"08/15/2017");
+    EXPECT_FALSE(page.control(QStringLiteral("InstructionCommenceDate"))->isEnabled());
+    EXPECT_EQ(page.NumberOfSchDayST(), 180.0);
+    EXPECT_FALSE(screen->isDirty());
+
+    choose(*screen, "cboMulti", QStringLiteral("YES"));
+    choose(*screen, "cboSiteType", QStringLiteral("Combination"));
+    EXPECT_TRUE(screen->isDirty());
+    core::gTrackSwitchPending = -1;
+    screen->cmdCancel->click();
+    EXPECT_EQ(page.Single_Multi(), u"NO");
+    EXPECT_EQ(page.Site_IS_Combo(), u"Combination"); // a stored site type that is none of the three leaves it
+    EXPECT_EQ(page.NumberOfSchDayST(), 180.0);       // written back after the answers
+    EXPECT_EQ(page.InstructionCommenceDate(), u"__/__/____"); // first year "NO" empties it after the copy
+    EXPECT_FALSE(screen->isDirty());
+    EXPECT_EQ(core::gTrackSwitchPending, 0);
 }
