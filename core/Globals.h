@@ -64,6 +64,15 @@ inline qint16 gSavedRecordPosition = 0;
 // notice; cleared by every close of an entry screen that runs to its end.
 inline bool gEntryFormActivated = false;
 
+// The charter school in hand runs several instructional tracks: -1 yes, 0
+// no. Set by the charter status save from its multi-track answer, cleared by
+// its delete; the charter attendance screens copy their track page into
+// their track rows only while it is -1.
+inline qint16 gMultiTrack = 0;
+// -1 while a charter attendance screen's track switch waits on unsaved
+// changes; the charter screens clear it when they close or cancel.
+inline qint16 gTrackSwitchPending = 0;
+
 // The certification questions dialog's answer to the certified export:
 // -1 after Cancel, 0 after OK. The export sets it to 0 before it shows the dialog.
 inline qint16 gQuestionsCancelled = 0;

@@ -73,11 +73,12 @@ public:
     // The screen's rows as last loaded or saved (rsEntry); null once closed.
     platform::db::Recordset* recordset() const { return rsEntry.get(); }
 
-    // The commands, as their buttons and menu items run them.
-    void cmdRecalculate_Click(); // Save
+    // The commands, as their buttons and menu items run them. A screen whose
+    // Save, Delete or Cancel is its own sequence overrides it.
+    virtual void cmdRecalculate_Click(); // Save
     void cmdEditCheck_Click(); // Check/Save
-    void cmdDelete_Click();
-    void cmdCancel_Click();
+    virtual void cmdDelete_Click();
+    virtual void cmdCancel_Click();
     void cmdClose_Click();
     void mnuFile_Print_Click();
     void mnuPrinterSetup_Click();
@@ -124,6 +125,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // For screens with sequences of their own.
+    // The close sequence; false keeps the screen open. A screen's own ends
+    // with finishClosing when it lets the screen close.
+    virtual bool Form_QueryUnload();
+    // The last steps of every close that goes ahead: the screen is disabled,
+    // its rows released and the opening notice may show again.
+    void finishClosing();
+    // Form_Load has succeeded and the close sequence has not yet finished.
+    bool isLoaded() const { return m_loaded; }
+    void fillPages(bool clear);
+    std::unique_ptr<platform::db::Recordset> readRows() const;
+    // Tells the user a save failed and the screen keeps what was typed.
+    void reportNotSaved();
+
+    std::unique_ptr<platform::db::Recordset> rsEntry;
+    bool bDataChanged = false;
+
 private:
     void buildControls();
     void buildMenus();
@@ -132,8 +150,6 @@ private:
     void Resize();
     void UseCtl();
     bool offered(size_t pageIndex) const;
-    void fillPages(bool clear);
-    std::unique_ptr<platform::db::Recordset> readRows() const;
 
     // Opens the save's transaction and runs the screen's own check inside it;
     // false: no save (the transaction is ended). When the check refuses, Save
@@ -148,9 +164,6 @@ private:
     bool saveData(const QString& procedure, std::optional<platform::db::TransactionGuard>& transaction);
     void bSaveRecord();
     void RunCalculation();
-    void reportNotSaved();
-    // The close sequence; false keeps the screen open.
-    bool Form_QueryUnload();
     // The school id the screen's note is kept under: the one its row is created with.
     qint32 noteSchoolId() const;
     void recordCorrection();
@@ -158,8 +171,6 @@ private:
     EntryFormDescription m_description;
     std::vector<FieldGridControl*> m_pages;
     QWidget* m_client = nullptr;
-    std::unique_ptr<platform::db::Recordset> rsEntry;
-    bool bDataChanged = false;
     bool m_loaded = false;
 };
 

@@ -90,13 +90,18 @@ bool EntryForm::Form_QueryUnload()
         }
     }
 
+    finishClosing();
+    return true;
+}
+
+void EntryForm::finishClosing()
+{
     setEnabled(false);
     core::gEntryFormActivated = false;
     rsEntry.reset();
     m_loaded = false;
     core::Utilities::Time_Process();
     QCoreApplication::processEvents();
-    return true;
 }
 
 void EntryForm::mnuFile_Print_Click()

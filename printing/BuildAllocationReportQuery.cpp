@@ -235,8 +235,14 @@ ReportQuery BuildAllocationReportQuery(const QString& strFormName, QString& strT
         return selectAll(QStringLiteral("iif(AICFParticipation = 1, 'Yes', 'No') AS AICFParticipation, "), table, lea);
     if (form == u"ATTCOEDISTFUNDADA")
         return districtFundedPrograms(table, lea);
-    if (form == u"CHARTERSTATUS")
-        return charterMain(table, lea, false);
+    if (form == u"CHARTERSTATUS") {
+        // The date box's text as the date to print: the empty mask is no date.
+        ReportQuery query = charterMain(table, lea, false);
+        query.sql.replace(0, 7,
+            QStringLiteral("SELECT iif(InstructionCommenceDate = '__/__/____', NULL, InstructionCommenceDate) "
+                           "AS InstructionCommenceDateShown, "));
+        return query;
+    }
     if (form == u"NSS" || form == u"FOSTERYOUTHNSHS") {
         // Every school of the district, each with its own directory row.
         Statement s;

@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 using app::frmMain;
@@ -362,7 +364,23 @@ TEST_F(EntryScreenOpening, CharterScreensNeedTheirTypeAndTheCharterStatus)
     expectMessage("ATTCS", "You must complete Charter Status before accessing this entry screen");
     // Not applicable and no status: the refusal wins, named by the school.
     expectMessage("ATTCSACD", "This entry screen is not applicable for Quarry Hill Discovery Charter");
-    expectMessage("CHARTERSTATUS", "Charter Status currently under process");
+    // The charter status screen itself opens without a status row.
+    QString opened;
+    int attempts = 0;
+    std::function<void()> closeScreen = [&] {
+        for (QWidget* window : visibleWindows()) {
+            if (window != &main() && qobject_cast<QDialog*>(window)) {
+                opened = window->objectName();
+                window->close();
+                return;
+            }
+        }
+        if (++attempts < 100)
+            QTimer::singleShot(10, closeScreen);
+    };
+    QTimer::singleShot(0, closeScreen);
+    openScreen("CHARTERSTATUS");
+    EXPECT_EQ(opened, "frmCharterStatus");
     execute("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID) "
             "VALUES (2017, 2, 51, 61040, 5130031)");
     expectMessage("ATTCS", "Attendance Charter School currently under process");

@@ -111,7 +111,10 @@ TEST_F(FormKeys, AnEmptyRecordsetIsLeftAsItIs)
 
 TEST_F(FormKeys, TheCharterBasicAidTableIsKeyedUnderTheCountyOfficeWhileACharterSchoolIsInHand)
 {
-    execute("CREATE TABLE CS_BA (FISCAL_YEAR INTEGER NOT NULL, PERIOD_ID INTEGER NOT NULL, COUNTY_ID INTEGER NOT NULL, "
+    // The schema's table holds the key only: the test's own replaces it on
+    // the shared connection, so that its reads see the new columns at once.
+    core::gAdoUtils->Conn().execute("DROP TABLE IF EXISTS CS_BA");
+    core::gAdoUtils->Conn().execute("CREATE TABLE CS_BA (FISCAL_YEAR INTEGER NOT NULL, PERIOD_ID INTEGER NOT NULL, COUNTY_ID INTEGER NOT NULL, "
             "SCHOOL_DISTRICT_ID INTEGER NOT NULL, SCHOOL_ID INTEGER NOT NULL, Amount DOUBLE, CERT_KEY INTEGER, "
             "PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID))");
     execute("INSERT INTO CS_BA VALUES (2017, 2, 19, 64733, 1996016, 5.5, NULL)");

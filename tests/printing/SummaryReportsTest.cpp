@@ -537,10 +537,13 @@ TEST_F(BasicAidSummary, TheDistrictSeesItsOwnDistrictOfResidenceTotalsWithoutCou
 
 TEST_F(BasicAidSummary, TheCharterSchoolPrintsEveryPeriodOfItsRows)
 {
-    logOnAs("Priya Raman");
+    // The schema may hold the table with its key only: the test's own shape replaces it
+    // before the program opens the database.
+    execute("DROP TABLE IF EXISTS CS_BA");
     execute("CREATE TABLE CS_BA (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
             "RES_COUNTY_NAME, RES_SCHOOL_DISTRICT_ID, RES_SCHOOL_DISTRICT_NAME, ADA_TOT, classADA, SpEdRegADA, "
             "ClassADASpEd, ExtyrADA, ClassADAExtYr)");
+    logOnAs("Priya Raman");
     for (const auto& [school, period, ada] : {std::tuple{5130031, 1, 3.0}, std::tuple{5130031, 2, 4.5},
              std::tuple{5130031, 2, 0.5}, std::tuple{5130121, 2, 99.0}})
         execute("INSERT INTO CS_BA VALUES (2017, ?, 51, 61040, ?, 52, 'Riverbend', 62001, 'Riverbend North', ?, 0, 0, "

@@ -44,6 +44,12 @@ const QStringList tablesNotBuilt{
     QStringLiteral("TAXMISC"),
 };
 
+// Codes among those not built whose table the schema holds with its row key
+// and CERT_KEY only (the charter attendance data that a charter status save
+// clears), until their screens complete them.
+const QStringList tablesWithKeyOnly{QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
+    QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA")};
+
 // Form codes whose table holds only the columns their rule sets read so far:
 // the rules are checked, the formulas once the screen completes the table.
 const QStringList tablesWithRuleColumnsOnly{QStringLiteral("ATTCOE"), QStringLiteral("INFANTFUNDING")};
@@ -167,6 +173,8 @@ TEST_F(ColumnsAgainstSchema, EveryFormCodeHasItsTableUnlessListedAsNotBuilt)
         if (isBuilt(code)) {
             EXPECT_TRUE(catalog.hasTable(code, TableKind::Table))
                 << code.toStdString() << " has no table in schema/: build it, or list the code as not built";
+        } else if (tablesWithKeyOnly.contains(code)) {
+            EXPECT_TRUE(catalog.hasTable(code, TableKind::Table)) << code.toStdString();
         } else {
             EXPECT_FALSE(catalog.hasTable(code))
                 << code.toStdString() << " has its table now: take it off the list of tables not built";
