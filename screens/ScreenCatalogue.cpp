@@ -6,6 +6,7 @@
 #include "exchange/text_export/TextExportCommand.h"
 #include "printing/CertificationLayouts.h"
 #include "printing/CertificationRuns.h"
+#include "printing/BlankReports.h"
 #include "printing/ReportRuns.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/BRL_SD_CSP_NEW/frmBRL_SD_CSP_NEW.h"
@@ -59,6 +60,7 @@ constexpr std::array MenuRuns{
     app::MenuRunLine{"mnuNew_Reports", &printing::mnuNew_Reports_Click},
     app::MenuRunLine{"mnuAttendanceStatus", &printing::mnuAttendanceStatus_Click},
     app::MenuRunLine{"mnuSelpaStatus", &printing::mnuSelpaStatus_Click},
+    app::MenuRunLine{"mnuNew_BlankReports", &printing::mnuNew_BlankReports_Click},
 };
 
 } // namespace
