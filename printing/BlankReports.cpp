@@ -279,20 +279,11 @@ void printProgram(BlankRun& r, const Recordset& lea, const Recordset& program)
     for (const std::unique_ptr<Report>& report : reports) {
         report->setDataSource(*row);
         BlankReportsClick1(*report, *row, header);
-        if (plan.hideDetailBoxes) {
-            auto& detail = report->section(QStringLiteral("Section3"));
-            for (int i = 0; i < detail.controlCount(); ++i) {
-                if (detail.control(i).name().toUpper().startsWith(QLatin1Char('T')))
-                    detail.control(i).setVisible(false);
-            }
-        }
-        if (plan.refresh || plan.hideDetailBoxes)
-            report->refresh();
+        applyBlankLayoutPlan(*report, plan);
     }
     for (const std::unique_ptr<Report>& report : reports) {
         QApplication::processEvents();
         core::Utilities::Time_Process();
-        report->setOrientation(plan.orientation);
         if (!r.run.print(*report))
             throw std::runtime_error("the report could not be printed");
         waitForPrinting(*report);
@@ -415,6 +406,21 @@ BlankLayoutPlan blankLayoutPlan(const QString& formCode, qint32 userGroup, const
         plan.orientation = 2;
     plan.hideDetailBoxes = HiddenBoxPrograms.contains(upper);
     return plan;
+}
+
+void applyBlankLayoutPlan(Report& report, const BlankLayoutPlan& plan)
+{
+    if (plan.hideDetailBoxes) {
+        // The blank form keeps its captions and lines, without the data boxes.
+        auto& detail = report.section(QStringLiteral("Section3"));
+        for (int i = 0; i < detail.controlCount(); ++i) {
+            if (detail.control(i).name().toUpper().startsWith(QLatin1Char('T')))
+                detail.control(i).setVisible(false);
+        }
+    }
+    if (plan.refresh || plan.hideDetailBoxes)
+        report.refresh();
+    report.setOrientation(plan.orientation);
 }
 
 BlankLayoutFactory setBlankLayoutFactory(const QString& designer, BlankLayoutFactory factory)

@@ -42,6 +42,10 @@ struct BlankLayoutPlan {
 // catalogue's letter case only; a code in another case takes the general path.
 BlankLayoutPlan blankLayoutPlan(const QString& formCode, qint32 userGroup, const QString& districtType, bool withoutLea);
 
+// Readies a bound, filled report for printing by its plan: the data boxes
+// hidden, refreshed, turned to the plan's orientation.
+void applyBlankLayoutPlan(platform::report::Report& report, const BlankLayoutPlan& plan);
+
 // Makes a fresh report of a designer of the plan. Designers without a factory
 // set here are made through the report table by the designer's form code.
 using BlankLayoutFactory = std::function<std::unique_ptr<platform::report::Report>()>;

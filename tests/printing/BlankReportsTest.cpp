@@ -21,9 +21,11 @@ using namespace platform::report;
 // section of data boxes and captions.
 ReportLayout blankLayout()
 {
-    auto label = [](const char* name) {
-        return ControlLayout{.kind = ControlKind::Label, .name = QString::fromLatin1(name), .rect = {0, 0, 100, 100},
-            .caption = QString()};
+    // One label a line, wide enough to read back from a PDF.
+    int line = 0;
+    auto label = [&line](const char* name) {
+        return ControlLayout{.kind = ControlKind::Label, .name = QString::fromLatin1(name),
+            .rect = {0, 300 * (line++ % 8), 6000, 300}, .caption = QString()};
     };
     SectionLayout header{.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader};
     for (const char* name : {"lblDistrictName", "lblCountyID", "lblCountyName", "lblDistrictID", "lblSchoolID",
@@ -162,6 +164,18 @@ TEST(BlankLayoutPlans, ByProgramListDistrictTypeAndRun)
         EXPECT_EQ(plan.refresh, c.refresh);
         EXPECT_EQ(plan.hideDetailBoxes, c.hideBoxes);
     }
+}
+
+TEST(BlankLayoutPlans, HiddenBoxesAreTheDetailControlsBeginningWithT)
+{
+    Report report(blankLayout());
+    printing::applyBlankLayoutPlan(report, printing::blankLayoutPlan(QStringLiteral("SECOSTPOOL"), 5, {}, false));
+    const auto& detail = report.section(QStringLiteral("Section3"));
+    for (const char* hidden : {"txtUnits", "Text1", "tFigure"})
+        EXPECT_FALSE(detail.control(QLatin1String(hidden)).visible()) << hidden;
+    for (const char* shown : {"lblUnits", "Line1"})
+        EXPECT_TRUE(detail.control(QLatin1String(shown)).visible()) << shown;
+    EXPECT_TRUE(report.section(QStringLiteral("Section1")).control(QStringLiteral("lblDistrictName")).visible());
 }
 
 const QString Stamp = QStringLiteral("[A-Z][a-z]{2}-\\d{2}-\\d{4} \\d{2}:\\d{2}:\\d{2}");
@@ -318,6 +332,28 @@ TEST_F(BlankReports, NothingRunsWithoutPrinterOrProgramTick)
     EXPECT_TRUE(prompter.prompts()[1].text.startsWith("Cannot print due to a problem with the current printer"));
     EXPECT_TRUE(logs.isEmpty());
     EXPECT_TRUE(pdfs.isEmpty());
+    expectEnded();
+}
+
+TEST_F(BlankReports, OwnLayoutsPrintFromTheirFactoryInTheirOrientation)
+{
+    // A fixture layout stands for the small school report not yet built.
+    printing::setBlankLayoutFactory(QStringLiteral("rptNSS"), [] { return std::make_unique<Report>(blankLayout()); });
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    window.mnuLEA_SD_Click();
+    tick({21, 115}, {{61040, 0}});
+    const QStringList before = tables();
+
+    window.mnuNew_BlankReports_Click();
+
+    ASSERT_EQ(logs.size(), 1);
+    const QStringList texts = printedTexts();
+    ASSERT_EQ(texts.size(), 2);
+    // Attendance landscape, the small school portrait.
+    EXPECT_EQ(orientations, (std::vector<int>{2, 1}));
+    for (const char* part : {"District: Quarry Hill", "County: ", "61040", "Fiscal Year:", "2017-"})
+        EXPECT_TRUE(texts[1].contains(QLatin1String(part))) << part << ": " << texts[1].toStdString();
+    EXPECT_EQ(tables(), before);
     expectEnded();
 }
 
