@@ -356,8 +356,7 @@ void runBlankReports(PrintRun& run)
         // Every failure ends the run here: nothing was written, so nothing is left to undo.
         run.endWait();
         prompt(QStringLiteral("Print job cannot be completed"), PromptIcon::Warning);
-        QApplication::restoreOverrideCursor();
-        return;
+        return; // the run's frame enables the window, resets the pointer and puts the lists back
     }
 
     QString log = QStringLiteral("Blank Reports Printing.. Date & Time: ") + stamp + CrLf + CrLf;

@@ -273,6 +273,22 @@ TEST_F(BlankReports, WithoutATickedLeaEachProgramPrintsOnceWithAnEmptyHeader)
     expectEnded();
 }
 
+TEST_F(BlankReports, AnLeaWithoutAnOpenDirectoryRowPrintsNothingButIsLogged)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    window.mnuLEA_SD_Click();
+    tick({21}, {{61010, 0}, {61040, 0}});
+    execute("UPDATE KIV_LEAS SET STAT_TYPE = 'CLOSED' WHERE SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0");
+
+    window.mnuNew_BlankReports_Click();
+
+    ASSERT_EQ(logs.size(), 1);
+    expectLog(logs[0], "Selected LEA(s) \r\n\r\n\t61010\r\n\t61040\r\n\r\n"
+                       "Selected Program(s)\r\n\r\n\tAttendance School District\r\n\r\n");
+    ASSERT_EQ(printedTexts().size(), 1);
+    expectEnded();
+}
+
 TEST_F(BlankReports, AFailingProgramEndsTheRunWithoutLogOrTrace)
 {
     app::frmMain& window = logOnAs("Dana Whitfield");
