@@ -190,6 +190,7 @@ void frmMain::connectHandlers()
     on(menus.mnuNew_PrinterSetup, &frmMain::mnuNew_PrinterSetup_Click);
     on(menus.mnuNew_Certification, &frmMain::mnuNew_Certification_Click);
     on(menus.mnunew_BlankCert, &frmMain::mnunew_BlankCert_Click);
+    on(menus.mnuNew_BlankReports, &frmMain::mnuNew_BlankReports_Click);
     on(menus.mnu_Coe_Certification, &frmMain::mnu_Coe_Certification_Click);
     on(menus.mnuCertCounty, &frmMain::mnuCertCounty_Click);
     on(menus.mnuCertDistrict, &frmMain::mnuCertDistrict_Click);
@@ -614,6 +615,7 @@ void frmMain::dgForms_Click()
 // The certification runs live in printing/ and trap their own errors (module "frmMain", the handler's name).
 void frmMain::mnuNew_Certification_Click() { runMenuCommand(QStringLiteral("mnuNew_Certification"), *this); }
 void frmMain::mnunew_BlankCert_Click() { runMenuCommand(QStringLiteral("mnunew_BlankCert"), *this); }
+void frmMain::mnuNew_BlankReports_Click() { runMenuCommand(QStringLiteral("mnuNew_BlankReports"), *this); }
 void frmMain::mnu_Coe_Certification_Click() { runMenuCommand(QStringLiteral("mnu_Coe_Certification"), *this); }
 void frmMain::mnuCertCounty_Click() { runMenuCommand(QStringLiteral("mnuCertCounty"), *this); }
 void frmMain::mnuCertDistrict_Click() { runMenuCommand(QStringLiteral("mnuCertDistrict"), *this); }

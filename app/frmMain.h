@@ -164,6 +164,7 @@ public:
     void mnuNew_PrinterSetup_Click();
     void mnuNew_Certification_Click();
     void mnunew_BlankCert_Click();
+    void mnuNew_BlankReports_Click();
     void mnu_Coe_Certification_Click();
     void mnuCertCounty_Click();
     void mnuCertDistrict_Click();

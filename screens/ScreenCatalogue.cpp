@@ -6,6 +6,7 @@
 #include "exchange/text_export/TextExportCommand.h"
 #include "printing/CertificationLayouts.h"
 #include "printing/CertificationRuns.h"
+#include "printing/BlankReports.h"
 #include "printing/ReportRuns.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
 #include "screens/charter/CHARTERSTATUS/rptCharterStatus.h"
@@ -63,6 +64,7 @@ constexpr std::array MenuRuns{
     app::MenuRunLine{"mnuNew_Reports", &printing::mnuNew_Reports_Click},
     app::MenuRunLine{"mnuAttendanceStatus", &printing::mnuAttendanceStatus_Click},
     app::MenuRunLine{"mnuSelpaStatus", &printing::mnuSelpaStatus_Click},
+    app::MenuRunLine{"mnuNew_BlankReports", &printing::mnuNew_BlankReports_Click},
 };
 
 } // namespace
