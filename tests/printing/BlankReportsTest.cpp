@@ -105,8 +105,9 @@ TEST(BlankReportHeader, LeaYearPeriodTitleAndFooterByKindOfRow)
         EXPECT_EQ(caption(report, "Section1", "lblFiscalYear"), c.fiscalYear);
         EXPECT_EQ(report.section(QStringLiteral("Section1")).control(QStringLiteral("lblPeriod")).visible(),
             c.periodVisible);
-        if (c.periodVisible)
+        if (c.periodVisible) {
             EXPECT_EQ(caption(report, "Section1", "lblPeriod"), c.period);
+        }
         EXPECT_EQ(caption(report, "Section1", "lblFormName"), "Attendance Title");
         EXPECT_EQ(caption(report, "Sec45", "lblVersion"), "2017-17.00");
         EXPECT_EQ(caption(report, "Sec45", "label4"), c.product);
