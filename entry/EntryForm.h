@@ -62,7 +62,7 @@ public:
     // fills every page (clears them when there is no row). False when the row
     // could not be read (reported to the central error handler): the screen
     // must then not be shown, so that no empty page can overwrite the row.
-    bool Form_Load();
+    virtual bool Form_Load();
 
     const EntryFormDescription& description() const { return m_description; }
     // The pages in page order (offered or not).
@@ -74,10 +74,10 @@ public:
     platform::db::Recordset* recordset() const { return rsEntry.get(); }
 
     // The commands, as their buttons and menu items run them.
-    void cmdRecalculate_Click(); // Save
-    void cmdEditCheck_Click(); // Check/Save
-    void cmdDelete_Click();
-    void cmdCancel_Click();
+    virtual void cmdRecalculate_Click(); // Save
+    virtual void cmdEditCheck_Click(); // Check/Save
+    virtual void cmdDelete_Click();
+    virtual void cmdCancel_Click();
     void cmdClose_Click();
     void mnuFile_Print_Click();
     void mnuPrinterSetup_Click();
@@ -124,11 +124,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+    // The shared steps, for frames built on this one.
     void buildControls();
     void buildMenus();
     void connectPage(FieldGridControl* page);
-    void Form_Activate();
+    virtual void Form_Activate();
     void Resize();
     void UseCtl();
     bool offered(size_t pageIndex) const;
@@ -146,7 +146,19 @@ private:
     // transaction beginSave opened, which it commits or rolls back; true when
     // the row, its computed values and the status row were stored.
     bool saveData(const QString& procedure, std::optional<platform::db::TransactionGuard>& transaction);
-    void bSaveRecord();
+    // Creates the screen's row when it has none, then copies the pages into it.
+    virtual void bSaveRecord();
+    // Copies every page into the current row and writes it (bSaveRecord's second half).
+    void copyPagesIntoRow();
+    // A save stored the screen's rows (the transaction is committed).
+    virtual void recordSaved() {}
+    // The delete's writes after the row went, in its transaction: the status
+    // row reset, the screen's own resets and its note; false when one failed.
+    virtual bool afterRowDeleted(const QString& procedure);
+    // What the screen shows once a delete is committed.
+    virtual void showAfterDelete();
+    // The report key the print driver prints the screen with.
+    virtual QString reportKey() const { return m_description.formCode; }
     void RunCalculation();
     void reportNotSaved();
     // The close sequence; false keeps the screen open.

@@ -6,6 +6,8 @@
 #include "printing/CertificationRuns.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD/rptATT_SD.h"
+#include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
+#include "screens/district/ATT_SD_SUPP/rptATT_SD_SUPP.h"
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 
 #include <QDialog>
@@ -29,6 +31,7 @@ std::unique_ptr<QDialog> window(QWidget* parent)
 // window here is "currently under process".
 constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATT_SD", &window<district::frmATT_SD>, &district::createRptATT_SD},
+    app::ScreenCatalogueLine{"ATT_SD_SUPP", &window<district::frmATT_SD_SUPP>, &district::createRptATT_SD_SUPP},
     app::ScreenCatalogueLine{"BRL_SD_CSP_NEW", nullptr, &district::createRptBRL_SD_CSP_NEW},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
