@@ -253,7 +253,7 @@ std::unique_ptr<platform::db::Recordset> EntryForm::readRows() const
         values.push_back(value);
     }
     const QString sql = QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(m_description.formCode)
-        + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) + rowOrder();
     return core::clsDataAccess().GetRecordset(sql, values, core::gConnectionString, &sharedConnection());
 }
 

@@ -134,6 +134,8 @@ protected:
     bool offered(size_t pageIndex) const;
     void fillPages(bool clear);
     std::unique_ptr<platform::db::Recordset> readRows() const;
+    // The order clause of readRows; empty: as the database returns them.
+    virtual QString rowOrder() const { return QString(); }
 
     // Opens the save's transaction and runs the screen's own check inside it;
     // false: no save (the transaction is ended). When the check refuses, Save

@@ -79,6 +79,8 @@ protected:
     void showAfterDelete() override;
     QString reportKey() const override;
     void closeEvent(QCloseEvent* event) override;
+    // Records show in the order they were stored: a new one stays last.
+    QString rowOrder() const override { return QStringLiteral(" ORDER BY rowid"); }
 
 private:
     void buildRecordControls();
