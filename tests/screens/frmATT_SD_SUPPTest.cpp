@@ -333,3 +333,29 @@ TEST_F(frmATT_SD_SUPPTest, DeletingOneRecordShowsTheFirstLeftAndTheLastEmptiesTh
     EXPECT_TRUE(screen->cmdAddNew->isEnabled());
     EXPECT_FALSE(screen->cmdDelete->isEnabled());
 }
+
+TEST_F(frmATT_SD_SUPPTest, OnlyAUnifiedReportingDistrictTakesTheSpanOfTheDistrictOfResidence)
+{
+    const struct {
+        const char* type;
+        qint16 high;
+    } cases[] = {
+        {"UNIFIED", 8}, // Alder Creek's span
+        {"UNIF", 8},
+        {"Unified", 12}, // Quarry Hill's own span
+        {"ELEMENTARY", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        core::gEntryFormActivated = false;
+        core::gGlobalParam.DistrictType = QString::fromLatin1(c.type);
+        auto screen = openEmpty();
+        ASSERT_TRUE(screen);
+        addRecord(*screen, AlderCreek);
+        EXPECT_EQ(screen->GParam.GradeEditHigh, c.high);
+        EXPECT_EQ(tests::boxOf(*screen, QStringLiteral("RegularADA_Grades9TO12"))->isEnabled(), c.high == 12);
+        prompter.expect(PromptKind::Message); // Cancel of the only record: the screen is empty again
+        screen->cmdCancel->click();
+        screen->hide();
+    }
+}
