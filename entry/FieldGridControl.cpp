@@ -251,7 +251,7 @@ void FieldGridControl::buildLabels()
         }
         if (description.sizedToText) {
             label->setWordWrap(false);
-            rect.setWidth(metrics.horizontalAdvance(description.text));
+            rect.setWidth(label->sizeHint().width());
         }
         if (!description.toolTip.isEmpty())
             label->setToolTip(description.toolTip);
@@ -382,7 +382,7 @@ void FieldGridControl::setCaption(const QString& label, int index, const QString
     found->setText(newCaption);
     const std::size_t position = static_cast<std::size_t>(m_labels.indexOf(found));
     if (m_description.labels[position].sizedToText)
-        found->resize(QFontMetrics(found->font()).horizontalAdvance(newCaption), found->height());
+        found->resize(found->sizeHint().width(), found->height()); // as the label lays its text out
 }
 
 ControlCollection FieldGridControl::Controls() const

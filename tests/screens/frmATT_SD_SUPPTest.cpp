@@ -10,6 +10,7 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/DialogTestSupport.h"
 #include "tests/screens/ScreenDriver.h"
+#include "tests/support/TextFits.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -358,4 +359,16 @@ TEST_F(frmATT_SD_SUPPTest, OnlyAUnifiedReportingDistrictTakesTheSpanOfTheDistric
         screen->cmdCancel->click();
         screen->hide();
     }
+}
+
+TEST_F(frmATT_SD_SUPPTest, EveryTextOfTheScreenShowsWhole)
+{
+    auto screen = openWithTwoRecords();
+    ASSERT_TRUE(screen);
+    screen->cmdMoveFirst->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
+    const QRect bar = screen->picFormheader->geometry();
+    EXPECT_GE(bar.left(), 0);
+    EXPECT_LE(bar.right(), screen->width());
 }
