@@ -13,6 +13,7 @@
 #include "tests/support/TextFits.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +90,9 @@ protected:
     {
         answerNewRecordDialog(district);
         screen.cmdAddNew->click();
+        // The user goes on in the screen, which is the active window again.
+        screen.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&screen));
     }
 
     qint64 records() { return scalar(QStringLiteral("SELECT COUNT(*) FROM ATT_SD_SUPP")).toLong(); }
@@ -371,4 +375,8 @@ TEST_F(frmATT_SD_SUPPTest, EveryTextOfTheScreenShowsWhole)
     const QRect bar = screen->picFormheader->geometry();
     EXPECT_GE(bar.left(), 0);
     EXPECT_LE(bar.right(), screen->width());
+    // A picture for review, in the build folder (screenshots/).
+    const QString folder = QStringLiteral(VENTRASOL_BINARY_DIR "/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(screen->grab().save(folder + QStringLiteral("/frmATT_SD_SUPP.png")));
 }
