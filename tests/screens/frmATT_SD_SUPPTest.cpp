@@ -380,3 +380,24 @@ TEST_F(frmATT_SD_SUPPTest, EveryTextOfTheScreenShowsWhole)
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(screen->grab().save(folder + QStringLiteral("/frmATT_SD_SUPP.png")));
 }
+
+TEST_F(frmATT_SD_SUPPTest, TheKeyboardSavesFromABoxAndTabSkipsTheClosedBoxes)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addRecord(*screen, AlderCreek); // kindergarten to grade 8: the 9-12 column is closed
+    platform::ui::GTMaskNum* last = tests::boxOf(*screen, QStringLiteral("CommDaySchool_Grades7TO8"));
+    last->setFocus();
+    QTest::keyClicks(last, QStringLiteral("3"));
+    QTest::keyClick(last, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"txtADA_Continuation");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    // Ctrl+S with the focus still in the box saves what it holds.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(records(), 1);
+    EXPECT_EQ(stored(61010, QStringLiteral("CommDaySchool_Total")).toDouble(), 3.0);
+    EXPECT_EQ(stored(61010, QStringLiteral("ADA_Continuation")).toDouble(), 1.0);
+    EXPECT_FALSE(screen->isDirty());
+    EXPECT_EQ(screen->Text2->text(), u"1 of 1");
+}
