@@ -535,7 +535,9 @@ TEST_F(EveryBoxKind, LabelsTakeTheirCaptionsAtRunTime)
     page()->setCaption("lblSchoolId", "0012345");
     page()->setCaption("lblSchoolName", "A school with a name much longer than the label was designed for");
     EXPECT_EQ(page()->caption("lblSchoolId"), "0012345");
-    EXPECT_EQ(name->width(), name->fontMetrics().horizontalAdvance(name->text())) << "sized to its text";
+    // Sized to its text: as wide as the label needs to show it whole.
+    EXPECT_EQ(name->width(), name->sizeHint().width()) << "sized to its text";
+    EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text()));
     const int top = name->y();
     page()->setCaption("lblSchoolName", "");
     EXPECT_EQ(page()->caption("lblSchoolName"), "");

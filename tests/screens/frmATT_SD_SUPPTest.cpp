@@ -401,3 +401,20 @@ TEST_F(frmATT_SD_SUPPTest, TheKeyboardSavesFromABoxAndTabSkipsTheClosedBoxes)
     EXPECT_FALSE(screen->isDirty());
     EXPECT_EQ(screen->Text2->text(), u"1 of 1");
 }
+
+TEST_F(frmATT_SD_SUPPTest, TheFocusStaysWithTheUserAcrossAddNewAndActivation)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addRecord(*screen, JointUnionHigh); // grades 9 to 12 only
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"txtRegularADA_Grades9TO12");
+    // The screen becoming active again (a message closed) re-applies the
+    // span; the box the user clicked keeps the focus.
+    platform::ui::GTMaskNum* box = tests::boxOf(*screen, QStringLiteral("SpEd_56366_Grades9TO12"));
+    box->setFocus();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(screen.get(), &activate);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+}
