@@ -13,6 +13,8 @@
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/Prompter.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
+#include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
+#include "platform/db/Connection.h"
 
 #include <benchmark/benchmark.h>
 
@@ -121,9 +123,49 @@ void SaveAndCheckDistrictAttendance(benchmark::State& state)
     }
 }
 
+// The supplemental attendance screen with 50 districts of residence: the last
+// record is typed into and Check/Save is timed (the record written, all 50
+// calculated, keyed and written, the status row, all 50 checked).
+void SaveAndCheckSupplementWithFiftyResidences(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.formname = QStringLiteral("ATT_SD_SUPP");
+    context.FormNo = 25;
+    context.FormDisplayName = QStringLiteral("Attendance Supplement School District");
+    context.DistrictType = QStringLiteral("UNIF");
+    for (int residence = 1; residence <= 50; ++residence) {
+        core::gAdoUtils->Conn().execute(
+            QStringLiteral("INSERT INTO ATT_SD_SUPP (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, RegularADA_GradesTKTO3) VALUES (2017, 2, 51, 61040, "
+                           "0, 52, ?, ?)"),
+            {70000 + residence, double(residence)});
+    }
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::district::frmATT_SD_SUPP::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        screen->cmdMoveLast->click();
+        typeIntoEveryBox(*screen, ++round);
+        state.ResumeTiming();
+
+        screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 BENCHMARK(SaveAndCheckDistrictAttendance)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -253,7 +253,7 @@ std::unique_ptr<platform::db::Recordset> EntryForm::readRows() const
         values.push_back(value);
     }
     const QString sql = QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(m_description.formCode)
-        + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) + rowOrder();
     return core::clsDataAccess().GetRecordset(sql, values, core::gConnectionString, &sharedConnection());
 }
 
@@ -331,9 +331,12 @@ void EntryForm::Resize()
         m_client->setGeometry(0, menuHeight, width(), qMax(0, height() - menuHeight));
     });
     const int innerWidth = twips(m_client->width());
-    const int innerHeight = twips(m_client->height());
     ignoringErrors(
-        [&] { picFormheader->move(pixels((twips(width()) - HeaderWidth) / 2), pixels(innerHeight - HeaderHeight)); });
+        [&] {
+            // The bar keeps its own size: a frame built on this one may widen it.
+            picFormheader->move(
+                (width() - picFormheader->width()) / 2, m_client->height() - picFormheader->height());
+        });
     ignoringErrors([&] { ctlTabCombo1->setGeometry(0, 0, pixels(innerWidth - 20), ctlTabCombo1->height()); });
     if (!m_loaded && !rsEntry)
         return; // the pages are laid out once the working context is in place

@@ -62,7 +62,7 @@ public:
     // fills every page (clears them when there is no row). False when the row
     // could not be read (reported to the central error handler): the screen
     // must then not be shown, so that no empty page can overwrite the row.
-    bool Form_Load();
+    virtual bool Form_Load();
 
     const EntryFormDescription& description() const { return m_description; }
     // The pages in page order (offered or not).
@@ -73,10 +73,10 @@ public:
     // The screen's rows as last loaded or saved (rsEntry); null once closed.
     platform::db::Recordset* recordset() const { return rsEntry.get(); }
 
-    // The commands, as their buttons and menu items run them. A screen whose
-    // Save, Delete or Cancel is its own sequence overrides it.
+    // The commands, as their buttons and menu items run them. A screen or
+    // frame whose command is its own sequence overrides it.
     virtual void cmdRecalculate_Click(); // Save
-    void cmdEditCheck_Click(); // Check/Save
+    virtual void cmdEditCheck_Click(); // Check/Save
     virtual void cmdDelete_Click();
     virtual void cmdCancel_Click();
     void cmdClose_Click();
@@ -125,7 +125,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    // For screens with sequences of their own.
+    // For screens with sequences of their own and frames built on this one.
     // The close sequence; false keeps the screen open. A screen's own ends
     // with finishClosing when it lets the screen close.
     virtual bool Form_QueryUnload();
@@ -134,22 +134,20 @@ protected:
     void finishClosing();
     // Form_Load has succeeded and the close sequence has not yet finished.
     bool isLoaded() const { return m_loaded; }
-    void fillPages(bool clear);
-    std::unique_ptr<platform::db::Recordset> readRows() const;
     // Tells the user a save failed and the screen keeps what was typed.
     void reportNotSaved();
 
-    std::unique_ptr<platform::db::Recordset> rsEntry;
-    bool bDataChanged = false;
-
-private:
     void buildControls();
     void buildMenus();
     void connectPage(FieldGridControl* page);
-    void Form_Activate();
+    virtual void Form_Activate();
     void Resize();
     void UseCtl();
     bool offered(size_t pageIndex) const;
+    void fillPages(bool clear);
+    std::unique_ptr<platform::db::Recordset> readRows() const;
+    // The order clause of readRows; empty: as the database returns them.
+    virtual QString rowOrder() const { return QString(); }
 
     // Opens the save's transaction and runs the screen's own check inside it;
     // false: no save (the transaction is ended). When the check refuses, Save
@@ -162,7 +160,19 @@ private:
     // transaction beginSave opened, which it commits or rolls back; true when
     // the row, its computed values and the status row were stored.
     bool saveData(const QString& procedure, std::optional<platform::db::TransactionGuard>& transaction);
-    void bSaveRecord();
+    // Creates the screen's row when it has none, then copies the pages into it.
+    virtual void bSaveRecord();
+    // Copies every page into the current row and writes it (bSaveRecord's second half).
+    void copyPagesIntoRow();
+    // A save stored the screen's rows (the transaction is committed).
+    virtual void recordSaved() {}
+    // The delete's writes after the row went, in its transaction: the status
+    // row reset, the screen's own resets and its note; false when one failed.
+    virtual bool afterRowDeleted(const QString& procedure);
+    // What the screen shows once a delete is committed.
+    virtual void showAfterDelete();
+    // The report key the print driver prints the screen with.
+    virtual QString reportKey() const { return m_description.formCode; }
     void RunCalculation();
     // The school id the screen's note is kept under: the one its row is created with.
     qint32 noteSchoolId() const;
@@ -171,6 +181,8 @@ private:
     EntryFormDescription m_description;
     std::vector<FieldGridControl*> m_pages;
     QWidget* m_client = nullptr;
+    std::unique_ptr<platform::db::Recordset> rsEntry;
+    bool bDataChanged = false;
     bool m_loaded = false;
 };
 

@@ -120,7 +120,7 @@ void EntryForm::mnuFile_Print_Click()
             prompter().message(appTitle(), QStringLiteral("No records to print"));
             return;
         }
-        QString key = m_description.formCode;
+        QString key = reportKey();
         bool alternateLayout = false;
         bool choiceMade = false;
         printing::modMain::mPrintForm(GParam, key, alternateLayout, choiceMade);
@@ -150,10 +150,12 @@ void EntryForm::cmdDelete_Click()
     // What the delete changes, to put back when it fails.
     const std::unique_ptr<platform::db::Recordset> before = rsEntry->clone();
     const int position = rsEntry->absolutePosition();
+    const core::clsGlobalParam contextBefore = GParam;
     std::optional<platform::db::TransactionGuard> transaction;
     const auto failed = [&] {
         transaction.reset();
         rsEntry = before->clone();
+        GParam = contextBefore;
         if (position >= 1)
             rsEntry->setAbsolutePosition(position);
         prompter().message(appTitle(), QStringLiteral("The data could not be deleted."), PromptIcon::Warning);
@@ -170,20 +172,31 @@ void EntryForm::cmdDelete_Click()
             rsEntry = readRows();
         }))
         return failed();
-    if (!modCOE::UpdateSetCOEFormsStatus(GParam, true))
-        return failed();
-    if (m_description.hooks.afterDelete
-        && !platform::errors::trap(module, procedure, [this] { m_description.hooks.afterDelete(*this); }))
-        return failed();
-    if (!modCOE::MulvNotesDeletion(GParam.ReportYear, GParam.DistrictID, GParam.CountyID, noteSchoolId(),
-            m_description.formCode, qint16(GParam.ReportPeriod)))
+    if (!afterRowDeleted(procedure))
         return failed();
     if (!platform::errors::trap(module, procedure, [&] { transaction->commit(); }))
         return failed();
     transaction.reset();
 
-    platform::errors::trap(module, procedure, [this] { fillPages(true); });
+    showAfterDelete();
     bDataChanged = false;
+}
+
+bool EntryForm::afterRowDeleted(const QString& procedure)
+{
+    if (!modCOE::UpdateSetCOEFormsStatus(GParam, true))
+        return false;
+    if (m_description.hooks.afterDelete
+        && !platform::errors::trap(
+            m_description.moduleName, procedure, [this] { m_description.hooks.afterDelete(*this); }))
+        return false;
+    return modCOE::MulvNotesDeletion(GParam.ReportYear, GParam.DistrictID, GParam.CountyID, noteSchoolId(),
+        m_description.formCode, qint16(GParam.ReportPeriod));
+}
+
+void EntryForm::showAfterDelete()
+{
+    platform::errors::trap(m_description.moduleName, QStringLiteral("cmdDelete_Click"), [this] { fillPages(true); });
 }
 
 qint32 EntryForm::noteSchoolId() const

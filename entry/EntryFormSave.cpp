@@ -93,18 +93,24 @@ bool EntryForm::saveData(const QString& procedure, std::optional<platform::db::T
 {
     const QString module = m_description.moduleName;
     // What the save changes, to put back when it fails.
+    // (A copy starts on the first row: each is put back on the row on screen.)
+    const int shownPosition = rsEntry->absolutePosition();
     const std::unique_ptr<platform::db::Recordset> before = rsEntry->clone();
+    const auto rowsAsBefore = [&] {
+        rsEntry = before->clone();
+        restorePosition(*rsEntry, shownPosition);
+    };
     const core::clsGlobalParam contextBefore = GParam;
     const auto failed = [&] {
         transaction.reset();
-        rsEntry = before->clone();
+        rowsAsBefore();
         GParam = contextBefore;
         reportNotSaved();
         return false;
     };
 
     if (!platform::errors::trap(module, QStringLiteral("bSaveRecord"), [&] {
-            rsEntry = before->clone(); // a retried step starts from the rows as they were
+            rowsAsBefore(); // a retried step starts from the rows as they were
             bSaveRecord();
         }))
         return failed();
@@ -122,6 +128,7 @@ bool EntryForm::saveData(const QString& procedure, std::optional<platform::db::T
     // The pages show the computed values; the screen is clean.
     platform::errors::trap(module, procedure, [this] { fillPages(false); });
     bDataChanged = false;
+    recordSaved();
     modCOE::SetPYCorrectionMode();
     return true;
 }
@@ -133,6 +140,11 @@ void EntryForm::bSaveRecord()
         for (const auto& [column, value] : createKey())
             rsEntry->setValue(column, value);
     }
+    copyPagesIntoRow();
+}
+
+void EntryForm::copyPagesIntoRow()
+{
     for (FieldGridControl* page : m_pages)
         modCOE::SetValuesInRs(*rsEntry, page->Controls());
     if (rsEntry->editMode() != platform::db::EditMode::None)

@@ -11,7 +11,9 @@
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/Twips.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -291,12 +293,18 @@ void FieldGridControl::buildTabOrder()
 
 void FieldGridControl::SetLEAType(core::clsGlobalParam& GParam)
 {
+    // The rule closes boxes before it opens them again; a box that had the
+    // focus and stays open keeps it, rather than lose it to the next open box.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const bool focusHere = focused && isAncestorOf(focused);
     platform::errors::trap(m_description.moduleName, QStringLiteral("SetLEAType"), [&] {
         if (m_description.enablingRule)
             m_description.enablingRule(*this, GParam);
         else
             applyGradeCodeRule(Controls(), GParam);
     });
+    if (focusHere && focused && focused->isEnabled() && QApplication::focusWidget() != focused)
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 QString FieldGridControl::RES_COUNTY_ID() const { return QString::number(core::gResCountyID); }

@@ -4,15 +4,17 @@
 #include "app/mainwindow/MenuRuns.h"
 #include "exchange/MainWindowScreens.h"
 #include "exchange/text_export/TextExportCommand.h"
+#include "printing/BlankReports.h"
 #include "printing/CertificationLayouts.h"
 #include "printing/CertificationRuns.h"
-#include "printing/BlankReports.h"
 #include "printing/ReportRuns.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
 #include "screens/charter/CHARTERSTATUS/rptCharterStatus.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
-#include "screens/district/BRL_SD_CSP_NEW/frmBRL_SD_CSP_NEW.h"
 #include "screens/district/ATT_SD/rptATT_SD.h"
+#include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
+#include "screens/district/ATT_SD_SUPP/rptATT_SD_SUPP.h"
+#include "screens/district/BRL_SD_CSP_NEW/frmBRL_SD_CSP_NEW.h"
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 
 #include <QDialog>
@@ -36,6 +38,7 @@ std::unique_ptr<QDialog> window(QWidget* parent)
 // window here is "currently under process".
 constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATT_SD", &window<district::frmATT_SD>, &district::createRptATT_SD},
+    app::ScreenCatalogueLine{"ATT_SD_SUPP", &window<district::frmATT_SD_SUPP>, &district::createRptATT_SD_SUPP},
     app::ScreenCatalogueLine{
         "BRL_SD_CSP_NEW", &window<district::frmBRL_SD_CSP_NEW>, &district::createRptBRL_SD_CSP_NEW},
     app::ScreenCatalogueLine{"CHARTERSTATUS", &window<charter::frmCharterStatus>, &charter::createRptCharterStatus},

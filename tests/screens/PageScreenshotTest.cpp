@@ -2,6 +2,7 @@
 #include "screens/district/ATT_SD/ctlATT_SD_1.h"
 #include "screens/district/ATT_SD/ctlATT_SD_2.h"
 #include "screens/district/ATT_SD/ctlATT_SD_3.h"
+#include "screens/district/ATT_SD_SUPP/ctlATT_SD_SUPP_1.h"
 
 #include "tests/screens/PageTestSupport.h"
 #include "tests/support/TextFits.h"
@@ -69,9 +70,14 @@ void expectNothingCut()
 TEST(PageLooks, NothingIsCutOnTheRegularAdaPage) { expectNothingCut<screens::district::ctlATT_SD_1>(); }
 TEST(PageLooks, NothingIsCutOnTheOtherProgramsPage) { expectNothingCut<screens::district::ctlATT_SD_2>(); }
 TEST(PageLooks, NothingIsCutOnThePriorYearPage) { expectNothingCut<screens::district::ctlATT_SD_3>(); }
+TEST(PageLooks, NothingIsCutOnTheSupplementPage) { expectNothingCut<screens::district::ctlATT_SD_SUPP_1>(); }
 
 TEST(PageScreenshot, RegularAda) { photograph<screens::district::ctlATT_SD_1>(QStringLiteral("ctlATT_SD_1")); }
 TEST(PageScreenshot, OtherPrograms) { photograph<screens::district::ctlATT_SD_2>(QStringLiteral("ctlATT_SD_2")); }
 TEST(PageScreenshot, PriorYear) { photograph<screens::district::ctlATT_SD_3>(QStringLiteral("ctlATT_SD_3")); }
+TEST(PageScreenshot, Supplement)
+{
+    photograph<screens::district::ctlATT_SD_SUPP_1>(QStringLiteral("ctlATT_SD_SUPP_1"));
+}
 
 } // namespace

@@ -1,0 +1,450 @@
+#include "entry/MultiRecordEntryForm.h"
+
+#include "app/GetSortOrder.h"
+#include "core/AppTitle.h"
+#include "core/Globals.h"
+#include "core/ctlTabCombo.h"
+#include "entry/BusyScreen.h"
+#include "entry/CertificateKeys.h"
+#include "entry/FieldGridControl.h"
+#include "entry/FormStatus.h"
+#include "platform/db/Recordset.h"
+#include "platform/errors/Trap.h"
+#include "platform/ui/Prompter.h"
+#include "platform/ui/Twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace entry {
+
+namespace {
+
+using platform::ui::twipsToPixels;
+
+const QString AddNewPrompt = QStringLiteral("Click Add New to add a new record");
+
+// The bar, in twips: the counter, four small move buttons, then the six
+// command buttons of one size, in a row.
+constexpr int CounterWidth = 1200;
+constexpr int MoveWidth = 420;
+constexpr int ButtonWidth = 1152;
+constexpr int ButtonHeight = 312;
+constexpr int Gap = 48;
+constexpr int BarMargin = 60;
+constexpr int CommandCount = 6;
+constexpr int MoveCount = 4;
+constexpr int ControlWidth
+    = CounterWidth + MoveCount * MoveWidth + CommandCount * ButtonWidth + (MoveCount + CommandCount) * Gap;
+
+void tell(const QString& text)
+{
+    platform::ui::prompter().message(QString::fromLatin1(core::kAppTitle), text);
+}
+
+} // namespace
+
+MultiRecordEntryForm::MultiRecordEntryForm(MultiRecordEntryFormDescription description, QWidget* parent)
+    : EntryForm(description.form, parent)
+    , m_multi(std::move(description))
+{
+    buildRecordControls();
+}
+
+MultiRecordEntryForm::~MultiRecordEntryForm() = default;
+
+void MultiRecordEntryForm::buildRecordControls()
+{
+    const double scale = platform::ui::screenScale(this);
+    Text2 = new QLineEdit(picControl);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setReadOnly(true);
+    Text2->setFocusPolicy(Qt::NoFocus);
+    Text2->setAlignment(Qt::AlignCenter);
+
+    struct Button {
+        QPushButton** member;
+        const char* name;
+        const char* caption;
+        const char* toolTip;
+        QStyle::StandardPixmap picture;
+        void (MultiRecordEntryForm::*run)();
+    };
+    const Button buttons[] = {
+        {&cmdMoveFirst, "cmdMoveFirst", "", "Move First", QStyle::SP_MediaSkipBackward,
+            &MultiRecordEntryForm::cmdMoveFirst_Click},
+        {&cmdMovePrevious, "cmdMovePrevious", "", "Move Previous", QStyle::SP_MediaSeekBackward,
+            &MultiRecordEntryForm::cmdMovePrevious_Click},
+        {&cmdMoveNext, "cmdMoveNext", "", "Move Next", QStyle::SP_MediaSeekForward,
+            &MultiRecordEntryForm::cmdMoveNext_Click},
+        {&cmdMoveLast, "cmdMoveLast", "", "Move Last", QStyle::SP_MediaSkipForward,
+            &MultiRecordEntryForm::cmdMoveLast_Click},
+        {&cmdAddNew, "cmdAddNew", "Add New", "Add New Record", QStyle::SP_CustomBase,
+            &MultiRecordEntryForm::cmdAddNew_Click},
+    };
+    for (const Button& described : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(described.caption), picControl);
+        button->setObjectName(QString::fromLatin1(described.name));
+        button->setToolTip(QString::fromLatin1(described.toolTip));
+        button->setAutoDefault(false);
+        if (described.picture != QStyle::SP_CustomBase)
+            button->setIcon(style()->standardIcon(described.picture));
+        *described.member = button;
+        const auto run = described.run;
+        const QString procedure = QString::fromLatin1(described.name) + QStringLiteral("_Click");
+        connect(button, &QPushButton::clicked, this, [this, run, procedure] {
+            platform::errors::guardSlot(description().moduleName, procedure, [this, run] { (this->*run)(); });
+        });
+    }
+    cmdDelete->setText(QStringLiteral("Delete"));
+    cmdDelete->setToolTip(QStringLiteral("Delete Current Record"));
+
+    // The row: counter, moves, Add New, Delete, Check/Save, Save, Cancel, Close.
+    int left = 0;
+    const auto place = [&](QWidget* control, int width) {
+        control->setGeometry(twipsToPixels(QRect(left, 0, width, ButtonHeight), scale));
+        left += width + Gap;
+    };
+    place(Text2, CounterWidth);
+    for (QPushButton* move : {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast})
+        place(move, MoveWidth);
+    QWidget* previous = ctlTabCombo1;
+    for (QPushButton* command : {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast, cmdAddNew, cmdDelete,
+             cmdEditCheck, cmdRecalculate, cmdCancel, cmdClose}) {
+        if (command == cmdAddNew || command == cmdDelete || command == cmdEditCheck || command == cmdRecalculate
+            || command == cmdCancel || command == cmdClose)
+            place(command, ButtonWidth);
+        setTabOrder(previous, command);
+        previous = command;
+    }
+    setTabOrder(previous, recordPage());
+    picControl->setGeometry(twipsToPixels(QRect(BarMargin, BarMargin, ControlWidth, ButtonHeight), scale));
+    picFormheader->resize(
+        twipsToPixels(QRect(0, 0, ControlWidth + 2 * BarMargin, ButtonHeight + 2 * BarMargin), scale).size());
+
+    // An edit holds the record on screen until it is saved or cancelled.
+    FieldGridControl* page = recordPage();
+    connect(page, &FieldGridControl::PropChanged, this, [this, page] {
+        platform::errors::guardSlot(description().moduleName, page->objectName() + QStringLiteral("_PropChanged"),
+            [this] {
+                EnableNavigation(false);
+                cmdAddNew->setEnabled(false);
+                cmdDelete->setEnabled(false);
+            });
+    });
+}
+
+bool MultiRecordEntryForm::hasRecords() const
+{
+    return rsEntry && !rsEntry->eof() && !rsEntry->bof() && rsEntry->recordCount() >= 1;
+}
+
+RecordKey MultiRecordEntryForm::currentKey() const
+{
+    RecordKey key;
+    if (!hasRecords())
+        return key;
+    for (const QString& column : m_multi.recordKey)
+        key.push_back(rsEntry->value(column));
+    return key;
+}
+
+RecordKey MultiRecordEntryForm::shownKey() const
+{
+    return bNewRecord ? m_chosen : currentKey();
+}
+
+bool MultiRecordEntryForm::Form_Load()
+{
+    if (m_multi.listedDistrict) {
+        bool known = false;
+        const qint32 district = m_multi.listedDistrict().toInt(&known);
+        if (known) {
+            core::gGlobalParam.DistrictID = district;
+            core::gGlobalParam.SchoolId = 0;
+        }
+    }
+    if (!EntryForm::Form_Load())
+        return false;
+    core::Utilities::ScreenMouseEnabled(false);
+    setEnabled(false);
+    platform::errors::trap(description().moduleName, QStringLiteral("Form_Load"), [this] {
+        if (hasRecords()) {
+            showCurrent();
+            strEntryMode.clear();
+        } else {
+            showEmpty();
+            strEntryMode = QStringLiteral("AddNew");
+        }
+    });
+    bDataChanged = false;
+    ShowRecordPosition();
+    core::Utilities::ScreenMouseEnabled(true);
+    setEnabled(true);
+    return true;
+}
+
+void MultiRecordEntryForm::showCurrent()
+{
+    FieldGridControl* page = recordPage();
+    m_multi.showRecordKey(*page, currentKey());
+    page->setEnabled(true);
+    ctlTabCombo1->cboCTL_Enable();
+    fillPages(false);
+}
+
+void MultiRecordEntryForm::showEmpty()
+{
+    FieldGridControl* page = recordPage();
+    m_multi.showRecordKey(*page, RecordKey());
+    fillPages(true);
+    page->setEnabled(false);
+    ctlTabCombo1->cboCTL_Disable();
+}
+
+void MultiRecordEntryForm::EnableNavigation(bool enabled)
+{
+    for (QPushButton* move : {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast})
+        move->setEnabled(enabled);
+}
+
+void MultiRecordEntryForm::setSaveCommandsEnabled(bool enabled)
+{
+    for (QPushButton* command : {cmdDelete, cmdCancel, cmdRecalculate, cmdEditCheck})
+        command->setEnabled(enabled);
+    mnuFile_Save->setEnabled(enabled);
+    mnuFile_SaveAndCheck->setEnabled(enabled);
+}
+
+void MultiRecordEntryForm::ShowRecordPosition()
+{
+    if (!hasRecords()) {
+        Text2->setText(QStringLiteral(" 0 of 0 "));
+        EnableNavigation(false);
+        cmdAddNew->setEnabled(true);
+        setSaveCommandsEnabled(false);
+        return;
+    }
+    const int count = rsEntry->recordCount();
+    const int position = rsEntry->absolutePosition();
+    Text2->setText(QString::number(position) + QStringLiteral(" of ") + QString::number(count));
+    if (count == 1 && position == 1) {
+        EnableNavigation(false);
+    } else if (count > 1 && (position == 1 || position == count)) {
+        const bool atFirst = position == 1;
+        cmdMoveFirst->setEnabled(!atFirst);
+        cmdMovePrevious->setEnabled(!atFirst);
+        cmdMoveNext->setEnabled(atFirst);
+        cmdMoveLast->setEnabled(atFirst);
+    } else if (count > 1 && position > 1) {
+        EnableNavigation(true);
+    }
+    cmdAddNew->setEnabled(true);
+    setSaveCommandsEnabled(true);
+}
+
+void MultiRecordEntryForm::applyRecord(const RecordKey& key, const platform::db::Recordset* record)
+{
+    if (key.empty())
+        return;
+    m_multi.recordToContext(GParam, key, record);
+    if (m_multi.gradeSpan)
+        m_multi.gradeSpan(GParam, key);
+    recordPage()->SetLEAType(GParam);
+}
+
+void MultiRecordEntryForm::Form_Activate()
+{
+    EntryForm::Form_Activate();
+    setEnabled(true);
+    QCoreApplication::processEvents();
+    if (strEntryMode == QLatin1String("AddNew")) {
+        // Once per opening: closing the prompt activates the window again.
+        if (!m_promptShown) {
+            m_promptShown = true;
+            tell(AddNewPrompt);
+            QCoreApplication::processEvents();
+        }
+        cmdAddNew->setFocus();
+        return;
+    }
+    // The record on the page: a pending new one (the dialog that chose it
+    // has just closed) or the current one. An unreadable record ends quietly.
+    try {
+        if (bNewRecord)
+            applyRecord(m_chosen, nullptr);
+        else
+            applyRecord(currentKey(), rsEntry.get());
+    } catch (...) {
+    }
+}
+
+void MultiRecordEntryForm::cmdAddNew_Click()
+{
+    platform::errors::trap(description().moduleName, QStringLiteral("cmdAddNew_Click"), [this] {
+        strEntryMode.clear();
+        bNewRecord = false;
+        m_chosen.clear();
+        const std::optional<RecordKey> chosen = m_multi.chooseNewRecord(*this);
+        if (!chosen || chosen->empty()) {
+            if (!hasRecords())
+                tell(AddNewPrompt);
+            return;
+        }
+        bNewRecord = true;
+        m_chosen = *chosen;
+        FieldGridControl* page = recordPage();
+        m_multi.showRecordKey(*page, m_chosen);
+        page->setEnabled(true);
+        ctlTabCombo1->cboCTL_Enable();
+        fillPages(true);
+        const int next = (hasRecords() ? rsEntry->recordCount() : 0) + 1;
+        Text2->setText(QString::number(next) + QStringLiteral(" of ") + QString::number(next));
+        EnableNavigation(false);
+        cmdAddNew->setEnabled(false);
+        cmdDelete->setEnabled(false);
+        for (QPushButton* command : {cmdCancel, cmdRecalculate, cmdEditCheck})
+            command->setEnabled(true);
+        mnuFile_Save->setEnabled(true);
+        mnuFile_SaveAndCheck->setEnabled(true);
+        if (!page->isVisible())
+            ctlTabCombo1->NextControl();
+        applyRecord(m_chosen, nullptr);
+        // The user goes on in the page's first open box.
+        page->setFocus(Qt::OtherFocusReason);
+        // Closing asks to save the new record.
+        bDataChanged = true;
+    });
+}
+
+void MultiRecordEntryForm::move(void (platform::db::Recordset::*step)())
+{
+    if (!hasRecords())
+        return;
+    (rsEntry.get()->*step)();
+    showCurrent();
+    ShowRecordPosition();
+    applyRecord(currentKey(), rsEntry.get());
+    bDataChanged = false;
+}
+
+void MultiRecordEntryForm::cmdMoveFirst_Click() { move(&platform::db::Recordset::moveFirst); }
+void MultiRecordEntryForm::cmdMovePrevious_Click() { move(&platform::db::Recordset::movePrevious); }
+void MultiRecordEntryForm::cmdMoveNext_Click() { move(&platform::db::Recordset::moveNext); }
+void MultiRecordEntryForm::cmdMoveLast_Click() { move(&platform::db::Recordset::moveLast); }
+
+void MultiRecordEntryForm::cmdRecalculate_Click()
+{
+    // Without a record on the page there is nothing to store.
+    if (!bNewRecord && !hasRecords())
+        return;
+    EntryForm::cmdRecalculate_Click();
+    if (!bDataChanged) // a failed save keeps the edits and the buttons of editing
+        ShowRecordPosition();
+}
+
+void MultiRecordEntryForm::cmdEditCheck_Click()
+{
+    if (!bNewRecord && !hasRecords())
+        return;
+    EntryForm::cmdEditCheck_Click();
+    if (!bDataChanged)
+        ShowRecordPosition();
+}
+
+void MultiRecordEntryForm::bSaveRecord()
+{
+    if (bNewRecord) {
+        rsEntry->addNew();
+        for (const auto& [column, value] : createKey())
+            rsEntry->setValue(column, value);
+        for (qsizetype i = 0; i < m_multi.recordKey.size() && i < qsizetype(m_chosen.size()); ++i)
+            rsEntry->setValue(m_multi.recordKey[i], m_chosen[std::size_t(i)]);
+        if (m_multi.recordNames) {
+            for (const auto& [column, value] : m_multi.recordNames(GParam, m_chosen))
+                rsEntry->setValue(column, value);
+        }
+    }
+    copyPagesIntoRow();
+}
+
+void MultiRecordEntryForm::recordSaved()
+{
+    bNewRecord = false;
+    m_chosen.clear();
+}
+
+void MultiRecordEntryForm::cmdCancel_Click()
+{
+    BusyScreen busy(*this);
+    platform::errors::trap(description().moduleName, QStringLiteral("cmdCancel_Click"), [this] {
+        // A pending new record is dropped: no later save stores it.
+        const bool dropped = bNewRecord;
+        bNewRecord = false;
+        m_chosen.clear();
+        if (!hasRecords()) {
+            showEmpty();
+            bDataChanged = false;
+            tell(AddNewPrompt);
+            return;
+        }
+        showCurrent();
+        if (dropped)
+            applyRecord(currentKey(), rsEntry.get());
+    });
+    bDataChanged = false;
+    ShowRecordPosition();
+}
+
+bool MultiRecordEntryForm::afterRowDeleted(const QString& procedure)
+{
+    // rsEntry holds the records left, read anew, on the first one.
+    if (!hasRecords())
+        return EntryForm::afterRowDeleted(procedure); // the last record went
+    // The records left keep the status row: their group certificate number,
+    // count and date.
+    GParam.CertKey = modCOE::GetGroupCertKey(*rsEntry, app::modMain::GetSortOrder(GParam, description().formCode));
+    rsEntry->moveFirst();
+    GParam.NumRecord = qint16(rsEntry->recordCount());
+    GParam.LastModifiedDate = QDateTime::currentDateTime();
+    return modCOE::UpdateSetCOEFormsStatus(GParam, false);
+}
+
+void MultiRecordEntryForm::showAfterDelete()
+{
+    platform::errors::trap(description().moduleName, QStringLiteral("cmdDelete_Click"), [this] {
+        if (!hasRecords()) {
+            showEmpty();
+            ShowRecordPosition();
+            tell(AddNewPrompt);
+            return;
+        }
+        rsEntry->moveFirst();
+        showCurrent();
+        ShowRecordPosition();
+        applyRecord(currentKey(), rsEntry.get());
+    });
+}
+
+QString MultiRecordEntryForm::reportKey() const
+{
+    return m_multi.printKey.isEmpty() ? description().formCode : m_multi.printKey;
+}
+
+void MultiRecordEntryForm::closeEvent(QCloseEvent* event)
+{
+    EntryForm::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    bNewRecord = false;
+    m_chosen.clear();
+    if (m_multi.forgetChoice)
+        m_multi.forgetChoice();
+}
+
+} // namespace entry

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "entry/EntryFormDescription.h"
+#include "platform/value/Value.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace platform::db {
+class Recordset;
+}
+
+namespace entry {
+
+class MultiRecordEntryForm;
+
+// The key of one record inside the screen's LEA key: one value per record key
+// column, in their order. Empty: no record.
+using RecordKey = std::vector<platform::Value>;
+
+// Everything that tells one screen keeping several records per LEA, fiscal
+// year and period from another (one record per district of residence,
+// school, student, partner or provider).
+struct MultiRecordEntryFormDescription {
+    // The frame's own items: the form code (the table, the component key, the
+    // new-record table and the note key), the form number, the module name
+    // of error reports, the window size, the row key written on a new row
+    // and used by every query, hooks, and exactly one page (its section
+    // caption, instance name and maker).
+    EntryFormDescription form;
+    // The columns that identify one record inside the row key, in order.
+    QStringList recordKey;
+    // The columns and values a new row takes besides its keys, looked up for
+    // the chosen record key in the working context (the record's names).
+    std::function<std::vector<std::pair<QString, platform::Value>>(
+        const core::clsGlobalParam& GParam, const RecordKey& key)>
+        recordNames;
+    // Shows the new-record dialog for the screen and returns the record key
+    // the user chose; nothing when the dialog was left without a choice.
+    std::function<std::optional<RecordKey>(MultiRecordEntryForm& screen)> chooseNewRecord;
+    // Forgets the dialog's last choice (when the screen closes).
+    std::function<void()> forgetChoice{};
+    // Shows a record's key on the page (an empty key: no record).
+    std::function<void(FieldGridControl& page, const RecordKey& key)> showRecordKey;
+    // Puts the record shown into the working context: its key, and its names
+    // from the record when there is one (null while a new record is pending).
+    std::function<void(core::clsGlobalParam& GParam, const RecordKey& key, const platform::db::Recordset* record)>
+        recordToContext;
+    // Puts the grade span that decides the page's open boxes for a record
+    // into the working context, before the page's SetLEAType. Empty: the
+    // span is left as it is.
+    std::function<void(core::clsGlobalParam& GParam, const RecordKey& key)> gradeSpan{};
+    // The district id the reporting LEA has in the main window's LEA list as
+    // the screen opens; empty text (or no function) keeps the working
+    // context's district.
+    std::function<QString()> listedDistrict{};
+    // The report key printing uses; empty: the form code.
+    QString printKey{};
+};
+
+} // namespace entry

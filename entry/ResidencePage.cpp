@@ -1,0 +1,108 @@
+#include "entry/ResidencePage.h"
+
+#include "core/Globals.h"
+#include "core/clsMyAdoUtils.h"
+#include "platform/db/Recordset.h"
+#include "platform/value/Format.h"
+
+namespace entry {
+
+namespace {
+
+const QString CountyId = QStringLiteral("LBLRESCOUNTYID");
+const QString CountyName = QStringLiteral("LBLRESCOUNTYNAME");
+const QString DistrictId = QStringLiteral("LBLRESSCHOOLDISTID");
+const QString DistrictName = QStringLiteral("LBLRESSCHOOLDISTNAME");
+
+// Runs one step of a write and goes on whatever happens in it.
+template <typename Step>
+void quietly(Step&& step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+// The name of an open LEA of the working fiscal year whose id column holds
+// the number shown; empty when there is none. Throws when the lookup fails.
+QString lookedUpName(const QString& select, const QString& idColumn, const QString& shownId)
+{
+    bool number = false;
+    const qint32 id = shownId.trimmed().toInt(&number);
+    if (!number)
+        return QString();
+    auto rows = core::gAdoUtils->getNewRecordSet(QStringLiteral("SELECT DISTINCT ") + select
+            + QStringLiteral(" FROM KIV_LEAS WHERE STAT_TYPE = 'OPEN' AND FISCAL_YEAR = ? AND ") + idColumn
+            + QStringLiteral(" = ?"),
+        {platform::Value(core::gGlobalParam.ReportYear), platform::Value(id)});
+    return rows->eof() ? QString() : rows->value(1).toString();
+}
+
+} // namespace
+
+ResidencePage::ResidencePage(const PageDescription& description, QWidget* parent)
+    : FieldGridControl(description, parent)
+{
+}
+
+void ResidencePage::setRES_COUNTY_ID(const QString& id)
+{
+    quietly([&] {
+        bool number = false;
+        const qint32 value = id.toInt(&number);
+        if (number)
+            core::gResCountyID = value;
+    });
+    quietly([&] {
+        bool number = false;
+        id.toInt(&number);
+        setCaption(CountyId, number ? platform::format(platform::Value(id.toInt()), QStringLiteral("00")) : id);
+    });
+    quietly([&] {
+        const QString shown = caption(CountyId);
+        if (shown.trimmed().isEmpty())
+            setCaption(CountyName, QString());
+        else
+            setCaption(CountyName,
+                lookedUpName(QStringLiteral("COUNTY_ID, COUNTY_NAME"), QStringLiteral("COUNTY_ID"), shown));
+    });
+}
+
+void ResidencePage::setRES_SCHOOL_DISTRICT_ID(const QString& id)
+{
+    quietly([&] {
+        bool number = false;
+        const qint32 value = id.toInt(&number);
+        if (number)
+            core::gResSchoolDistrictID = value;
+    });
+    quietly([&] { setCaption(DistrictId, id); });
+    quietly([&] {
+        const QString shown = caption(DistrictId);
+        if (shown.trimmed().isEmpty())
+            setCaption(DistrictName, QString());
+        else
+            setCaption(DistrictName,
+                lookedUpName(QStringLiteral("SCHOOL_DISTRICT_ID AS district_id, SCHOOL_DISTRICT_NAME AS district"),
+                    QStringLiteral("SCHOOL_DISTRICT_ID"), shown));
+    });
+}
+
+std::vector<LabelDescription> ResidencePage::headingLabels(int countyTop, int countyIndex, int districtIndex)
+{
+    constexpr int districtTop = 480;
+    constexpr bool bold = true;
+    return {
+        {QStringLiteral("lblFields"), countyIndex, QStringLiteral("County of Residence"), {120, countyTop, 2500, 330},
+            bold, Qt::AlignLeft, QStringLiteral("County of Residence:")},
+        {CountyId, -1, QString(), {3000, countyTop, 0, 330}, bold, Qt::AlignLeft, QString(), true},
+        {CountyName, -1, QString(), {4000, countyTop, 0, 330}, bold, Qt::AlignLeft, QString(), true},
+        {QStringLiteral("lblFields"), districtIndex, QStringLiteral("District of Residence"),
+            {120, districtTop, 2500, 330}, bold, Qt::AlignLeft, QStringLiteral("District of Residence:")},
+        {DistrictId, -1, QString(), {3000, districtTop, 0, 330}, bold, Qt::AlignLeft, QString(), true},
+        {DistrictName, -1, QString(), {4000, districtTop, 0, 330}, bold, Qt::AlignLeft, QString(), true},
+    };
+}
+
+} // namespace entry
