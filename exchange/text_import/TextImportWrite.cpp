@@ -1,0 +1,446 @@
+#include "exchange/text_import/TextImportWrite.h"
+
+#include "app/FormCertKeys.h"
+#include "app/GetSortOrder.h"
+#include "core/Utilities.h"
+#include "core/clsGlobalParam.h"
+#include "core/clsMyCRC32.h"
+#include "entry/CertificateKeys.h"
+#include "entry/WideRowWriter.h"
+#include "exchange/text_import/TextImportCheck.h"
+#include "platform/db/Catalog.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FieldType.h"
+#include "platform/db/Identifier.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TransactionGuard.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace exchange {
+
+using platform::Value;
+using platform::db::Connection;
+using platform::db::Recordset;
+
+namespace {
+
+enum class KeyKind { Number, Text };
+
+struct KeyColumn {
+    const char* column;
+    const char* label;
+    KeyKind kind;
+    bool inSections;
+};
+
+// The key columns that tell imported rows apart, in filter order.
+constexpr KeyColumn KeyColumns[] = {
+    {"FISCAL_YEAR", "FISCAL_YEAR", KeyKind::Number, true},
+    {"PERIOD_ID", "PERIOD_ID", KeyKind::Number, true},
+    {"COUNTY_ID", "COUNTY_ID", KeyKind::Number, true},
+    {"SCHOOL_DISTRICT_ID", "SCHOOL_DISTRICT_ID", KeyKind::Number, true},
+    {"SCHOOL_ID", "SCHOOL_ID", KeyKind::Number, true},
+    {"RES_SCHOOL_DISTRICT_ID", "RES_SCHOOL_DISTRICT_ID", KeyKind::Number, true},
+    {"RES_COUNTY_ID", "RES_COUNTY_ID", KeyKind::Number, true},
+    {"ROP", "ROP", KeyKind::Number, true},
+    {"ROP_DISTRICT", "ROP_DISTRICT", KeyKind::Number, true},
+    {"TYPE", "TYPE", KeyKind::Number, true},
+    {"FORM_NO", "form_no", KeyKind::Number, true},
+    {"SelpaLocation", "SELPALOCATION", KeyKind::Number, true},
+    {"LCILicenseNumber", "LCILICENSENUMBER", KeyKind::Text, true},
+    {"Code", "CODE", KeyKind::Text, true},
+    {"NpsNpaTypeID", "NPSNPATYPEID", KeyKind::Number, true},
+    {"LicenseNumber", "LICENSENUMBER", KeyKind::Text, true},
+    {"SelpaAUDist", "SelpaAUDist", KeyKind::Number, true},
+    {"SelpaAUDistSchoolId", "SelpaAUDistSchoolId", KeyKind::Number, true},
+    {"SelpaAU", "SelpaAU", KeyKind::Number, true},
+    {"SelpaAuSchoolId", "SelpaAuSchoolId", KeyKind::Number, true},
+    {"SelpaDist", "SelpaDist", KeyKind::Number, true},
+    {"SelpaDistSchoolId", "SelpaDistSchoolId", KeyKind::Number, true},
+    {"TrType", "TrType", KeyKind::Number, true},
+    {"GRADE", "GRADE", KeyKind::Text, true},
+    {"FULL_PERIOD", "FULL_PERIOD", KeyKind::Number, true},
+    {"AVG_CLASS_ENROLL_SIZE", "AVG_CLASS_ENROLL_SIZE", KeyKind::Number, true},
+    {"NO_CLASSES_SIZE", "NO_CLASSES_SIZE", KeyKind::Number, true},
+    {"FRACTION_IN_SESSION", "FRACTION_IN_SESSION", KeyKind::Number, true},
+    {"PELDRINStudentID", "PELDRINStudentID", KeyKind::Text, false},
+    {"SelectedCountyID", "SelectedCountyID", KeyKind::Number, false},
+    {"SelectedDistrictID", "SelectedDistrictID", KeyKind::Number, false},
+};
+
+// Conditions on key columns, with the values bound.
+struct Filter {
+    QStringList sql;
+    std::vector<Value> values;
+    QStringList description;
+
+    void add(const QString& column, const Value& value)
+    {
+        sql << platform::db::quoteIdentifier(column) + QStringLiteral(" IS ?");
+        values.push_back(value);
+    }
+    QString where() const { return sql.join(QStringLiteral(" AND ")); }
+};
+
+struct RowFilters {
+    Filter row;
+    Filter group;
+};
+
+RowFilters filtersOf(const TextSection& section, size_t r, const QStringList& keys, bool sections, bool schoolKeyed)
+{
+    RowFilters f;
+    for (const KeyColumn& key : KeyColumns) {
+        if (sections && !key.inSections)
+            continue;
+        const QString column = QLatin1String(key.column);
+        if (!keys.contains(column, Qt::CaseInsensitive))
+            continue;
+        const int at = section.columnIndex(column);
+        const Value value = at < 0 ? Value::null() : section.rows[r][size_t(at)];
+        f.row.add(at < 0 ? column : section.columns[size_t(at)].name, value);
+        const QString shown = key.kind == KeyKind::Text ? QStringLiteral("'%1'").arg(value.toString()) : value.toString();
+        f.row.description << QLatin1String(key.label) + QLatin1Char('=') + shown;
+        const bool groupKey = column == QLatin1String("FISCAL_YEAR") || column == QLatin1String("PERIOD_ID")
+            || column == QLatin1String("COUNTY_ID") || column == QLatin1String("SCHOOL_DISTRICT_ID")
+            || (schoolKeyed && column == QLatin1String("SCHOOL_ID"));
+        if (groupKey) {
+            f.group.add(section.columns[size_t(at < 0 ? 0 : at)].name, value);
+            f.group.description << f.row.description.last();
+        }
+    }
+    return f;
+}
+
+qint32 intOf(const TextSection& s, size_t r, const char* column)
+{
+    return s.value(r, QLatin1String(column)).toLong();
+}
+
+// The rows of one table written through one empty, updatable set.
+class RowWriter {
+public:
+    RowWriter(Connection& connection, const QString& table)
+        : m_connection(connection), m_table(table), m_quoted(platform::db::quoteIdentifier(table))
+    {
+        m_set = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + m_quoted + QStringLiteral(" WHERE 1 <> 1"));
+        QStringList names;
+        QStringList marks;
+        for (int i = 0; i < m_set->fieldCount(); ++i) {
+            names << platform::db::quoteIdentifier(m_set->fieldDefinition(i).name);
+            marks << QStringLiteral("?");
+        }
+        m_insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_quoted, names.join(QStringLiteral(", ")),
+                                                                         marks.join(QStringLiteral(", ")));
+        const QString upper = table.toUpper();
+        m_wide = upper == QLatin1String("ATT_SD") || upper == QLatin1String("ATTCSACD");
+    }
+
+    // Replaces the rows of the row filter by the row, with a fresh certificate
+    // key, in one transaction. Throws when the database refuses it (nothing
+    // is changed then).
+    void write(const TextSection& section, size_t r, const Filter& filter)
+    {
+        m_set->addNew();
+        for (size_t c = 0; c < section.columns.size(); ++c)
+            m_set->setValue(int(c), section.rows[r][c]);
+        m_set->update();
+        platform::db::TransactionGuard transaction(m_connection);
+        m_connection.execute(QStringLiteral("DELETE FROM ") + m_quoted + QStringLiteral(" WHERE ") + filter.where(), filter.values);
+        if (m_wide) {
+            entry::RowKeyValues key;
+            for (const char* column : {"FISCAL_YEAR", "PERIOD_ID", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID"})
+                key.emplace_back(QLatin1String(column), m_set->value(QLatin1String(column)));
+            entry::writeWideRow(m_connection, m_table, *m_set, key);
+            // The key of the record as its slices wrote it.
+            auto written = Recordset::openDetached(
+                m_connection, QStringLiteral("SELECT * FROM ") + m_quoted + QStringLiteral(" WHERE ") + filter.where(), filter.values);
+            if (written->recordCount() != 1)
+                throw std::runtime_error("the wide row was not written whole");
+            written->moveFirst();
+            entry::modCOE::SetCertKeysInRs(m_table, *written, true);
+            m_connection.execute(QStringLiteral("UPDATE ") + m_quoted + QStringLiteral(" SET CERT_KEY = ? WHERE ") + filter.where(),
+                                 concat(written->value(QStringLiteral("CERT_KEY")), filter.values));
+        } else {
+            entry::modCOE::SetCertKeysInRs(m_table, *m_set, true);
+            std::vector<Value> values;
+            values.reserve(size_t(m_set->fieldCount()));
+            for (int i = 0; i < m_set->fieldCount(); ++i)
+                values.push_back(m_set->value(i));
+            m_connection.execute(m_insert, values);
+        }
+        transaction.commit();
+        // Keep the set small: the written row is of no further use.
+        m_set->deleteRecord();
+    }
+
+private:
+    static std::vector<Value> concat(const Value& first, const std::vector<Value>& rest)
+    {
+        std::vector<Value> all{first};
+        all.insert(all.end(), rest.begin(), rest.end());
+        return all;
+    }
+
+    Connection& m_connection;
+    QString m_table;
+    QString m_quoted;
+    QString m_insert;
+    bool m_wide = false;
+    std::unique_ptr<Recordset> m_set;
+};
+
+bool exists(Connection& connection, const QString& table, const Filter& filter)
+{
+    return !connection.scalar(QStringLiteral("SELECT 1 FROM ") + platform::db::quoteIdentifier(table) + QStringLiteral(" WHERE ")
+                                  + filter.where() + QStringLiteral(" LIMIT 1"),
+                              filter.values)
+                .isNull();
+}
+
+// The group certificate number and row count of the rows under a filter.
+std::pair<qint32, qint32> groupKey(Connection& connection, const QString& table, const Filter& group)
+{
+    auto rows = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table)
+                                                        + QStringLiteral(" WHERE ") + (group.sql.isEmpty() ? QStringLiteral("1 = 1") : group.where()),
+                                        group.values);
+    const qint32 count = rows->recordCount();
+    if (count == 0)
+        return {0, 0};
+    QString order = app::modMain::GetSortOrder(core::clsGlobalParam(), table);
+    order.replace(QStringLiteral(" Order by "), QString());
+    if (!order.isEmpty())
+        rows->setSort(order);
+    rows->moveFirst();
+    return {app::modMain::genFormCertKey(*rows), count};
+}
+
+bool hasStatus(Connection& connection, qint32 formNo, qint32 year, qint32 period, qint32 county, qint32 district)
+{
+    return !connection.scalar(QStringLiteral("SELECT 1 FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? "
+                                             "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? LIMIT 1"),
+                              {formNo, year, period, county, district})
+                .isNull();
+}
+
+void resetEditCheck(Connection& connection, qint32 formNo, qint32 period, qint32 year, qint32 county, qint32 district,
+    std::optional<qint32> school)
+{
+    QString sql = QStringLiteral("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 0, NUM_WARNING = 0, LAST_EDIT_CHECK_DATE = NULL "
+                                 "WHERE NUM_RECORD > 0 AND FORM_NO = ? AND PERIOD_ID = ? AND FISCAL_YEAR = ? "
+                                 "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?");
+    std::vector<Value> params{formNo, period, year, county, district};
+    if (school) {
+        sql += QStringLiteral(" AND SCHOOL_ID = ?");
+        params.push_back(*school);
+    }
+    connection.execute(sql, params);
+}
+
+// The edit-check results that a written row of a form makes stale.
+void dependentResets(Connection& connection, qint32 formNo, qint32 period, qint32 year, qint32 county, qint32 district,
+    qint32 school)
+{
+    if (formNo == 102) {
+        if (period == 1) {
+            resetEditCheck(connection, 102, 2, year, county, district, school);
+            resetEditCheck(connection, 102, 3, year, county, district, school);
+        } else if (period == 2) {
+            resetEditCheck(connection, 102, 3, year, county, district, school);
+        }
+    } else if (formNo == 21) {
+        if (hasStatus(connection, 21, year, period, county, district))
+            resetEditCheck(connection, 115, period, year, county, district, std::nullopt);
+    } else if (formNo == 23) {
+        if (hasStatus(connection, 26, year, period, county, district))
+            resetEditCheck(connection, 88, period, year, county, district, std::nullopt);
+    } else if (formNo == 26) {
+        if (hasStatus(connection, 26, year, period, county, district))
+            resetEditCheck(connection, 88, period, year, county, district, std::nullopt);
+        if (hasStatus(connection, 26, year, period, county, district))
+            resetEditCheck(connection, 91, period, year, county, district, std::nullopt);
+    }
+}
+
+// One LEA group whose rows were written.
+struct WrittenGroup {
+    Filter filter;
+    qint32 county, district, school, period, year;
+};
+
+} // namespace
+
+bool isSchoolKeyedForm(qint32 formNo)
+{
+    return formNo == 50 || formNo == 51 || formNo == 100 || formNo == 102 || formNo == 502 || formNo == 513 || formNo == 514;
+}
+
+void UpdateCOEFormsStatus(Connection& connection, qint32 formNo, qint32 county, qint32 district, qint32 school,
+    qint32 period, qint32 fiscalYear, qint32 certificateKey, qint32 recordCount, const QDateTime& now)
+{
+    const bool bySchool = isSchoolKeyedForm(formNo);
+    QString where = QStringLiteral("FORM_NO = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND PERIOD_ID = ? AND FISCAL_YEAR = ?");
+    std::vector<Value> key{formNo, county, district, period, fiscalYear};
+    if (bySchool) {
+        where += QStringLiteral(" AND SCHOOL_ID = ?");
+        key.push_back(school);
+    }
+    const QString modified = platform::db::storedDateText(now);
+    platform::db::TransactionGuard transaction(connection);
+    const Value rowid = connection.scalar(QStringLiteral("SELECT rowid FROM LEA_FORMS_STATUS WHERE ") + where
+                                              + QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                                          key);
+    if (rowid.isNull()) {
+        connection.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                          "SCHOOL_ID, FORM_NO, PY_REASON_CODE, PY_FORMS_CORRECTED, CERTIFICATE_NUMBER, NUM_RECORD, "
+                                          "NUM_ERROR, NUM_WARNING, LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, 0, 'No', ?, ?, 0, 0, ?, NULL)"),
+                           {fiscalYear, period, county, district, bySchool ? school : 0, formNo, certificateKey, recordCount,
+                            modified});
+    } else {
+        connection.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = ?, NUM_RECORD = ?, NUM_ERROR = 0, "
+                                          "NUM_WARNING = 0, LAST_MODIFIED_DATE = ?, LAST_EDIT_CHECK_DATE = NULL WHERE rowid = ?"),
+                           {certificateKey, recordCount, modified, rowid});
+    }
+    transaction.commit();
+}
+
+qint32 getGroupCertKey(Connection& connection, qint32 formNo, qint32 county, qint32 district, qint32 school,
+    qint32 period, qint32 fiscalYear, qint32 mainKey, qint32& recordCount)
+{
+    if (formNo != 102)
+        return 0;
+    QString text = mainKey != 0 ? QString::number(mainKey) : QString();
+    for (const char* table : {"InfantFundingAllocation", "InfantFundingTransfer"}) {
+        Filter group;
+        group.add(QStringLiteral("COUNTY_ID"), county);
+        group.add(QStringLiteral("SCHOOL_DISTRICT_ID"), district);
+        group.add(QStringLiteral("FISCAL_YEAR"), fiscalYear);
+        group.add(QStringLiteral("PERIOD_ID"), period);
+        group.add(QStringLiteral("SCHOOL_ID"), school);
+        const platform::db::Catalog catalog(connection);
+        if (!catalog.hasTable(QLatin1String(table)))
+            continue;
+        auto rows = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(QLatin1String(table))
+                                                            + QStringLiteral(" WHERE ") + group.where(),
+                                            group.values);
+        if (rows->recordCount() == 0)
+            continue;
+        recordCount += rows->recordCount();
+        const qint32 key = entry::modCOE::GetGroupCertKey(*rows, app::modMain::GetSortOrder(core::clsGlobalParam(), QLatin1String(table)));
+        if (key != 0)
+            text += QString::number(key);
+    }
+    return core::clsMyCRC32().GetCRC32(text);
+}
+
+TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection, const QDateTime& now)
+{
+    TextImportOutcome outcome;
+    const TextSection& main = file.main;
+    const QString table = main.storageTable;
+    auto form = Recordset::openDetached(connection, QStringLiteral("SELECT FORM_NO, FORM_DISPLAY_NAME FROM OZR_MULV_FORMS "
+                                                                   "WHERE FORM_NAME = ? COLLATE NOCASE"),
+                                        {file.formName});
+    if (form->recordCount() == 0)
+        throw std::runtime_error("the program is not in the forms catalogue");
+    form->moveFirst();
+    const qint32 formNo = form->value(0).toLong();
+    const QString displayName = form->value(1).toString();
+    const bool schoolKeyed = isSchoolKeyedForm(formNo);
+    const QStringList keys = platform::db::Catalog(connection).primaryKey(table);
+    if (keys.isEmpty())
+        throw std::runtime_error("the program's table has no key");
+
+    qint16 answer = 0;
+    RowWriter writer(connection, table);
+    std::vector<WrittenGroup> groups;
+    QSet<QString> seenGroups;
+    const QString title = QStringLiteral("Importing ASCII File - ") + displayName;
+    for (size_t r = 0; r < main.rows.size(); ++r) {
+        const RowFilters filters = filtersOf(main, r, keys, false, schoolKeyed);
+        bool overwrite = false;
+        if (exists(connection, table, filters.row)) {
+            if (answer != 1 && answer != 2) {
+                core::Utilities::ScreenMouseEnabled(true);
+                answer = core::Utilities::MessageBox(QStringLiteral("Record for ") + filters.row.description.join(QStringLiteral(" and "))
+                                                         + QStringLiteral(" already exists. Do you want to Overwrite?"),
+                                                     title);
+                core::Utilities::ScreenMouseEnabled(false);
+            }
+            if (answer == 2 || answer == 7) {
+                ++outcome.mintSkipped;
+                continue;
+            }
+            overwrite = true;
+        } else if (answer == 2) {
+            ++outcome.mintSkipped;
+            continue;
+        }
+        try {
+            writer.write(main, r, filters.row);
+        } catch (const std::exception& e) {
+            outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
+            continue;
+        }
+        ++(overwrite ? outcome.mintOverwritten : outcome.mintCopied);
+        const QString groupText = filters.group.description.join(QLatin1Char('|'));
+        if (!seenGroups.contains(groupText)) {
+            seenGroups.insert(groupText);
+            groups.push_back({filters.group, intOf(main, r, "COUNTY_ID"), intOf(main, r, "SCHOOL_DISTRICT_ID"),
+                              intOf(main, r, "SCHOOL_ID"), intOf(main, r, "PERIOD_ID"), intOf(main, r, "FISCAL_YEAR")});
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // The certificate number and status of every LEA group written, from its rows as they are now stored.
+    std::pair<qint32, qint32> lastKey{0, 0};
+    for (const WrittenGroup& g : groups) {
+        lastKey = groupKey(connection, table, g.filter);
+        UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, lastKey.first,
+                             lastKey.second, now);
+        dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
+    }
+
+    if (file.formName.toUpper() == QLatin1String("INFANTFUNDING")) {
+        const bool allDeclined = outcome.mintSkipped > 0 && outcome.mintCopied == 0 && outcome.mintOverwritten == 0;
+        for (const TextSection& section : file.sections) {
+            if (allDeclined) {
+                outcome.mintSkipped += qint32(section.rows.size());
+                continue;
+            }
+            const QStringList sectionKeys = platform::db::Catalog(connection).primaryKey(section.storageTable);
+            RowWriter sectionWriter(connection, section.storageTable);
+            for (size_t r = 0; r < section.rows.size(); ++r) {
+                const RowFilters filters = filtersOf(section, r, sectionKeys, true, false);
+                const bool stored = exists(connection, section.storageTable, filters.row);
+                try {
+                    sectionWriter.write(section, r, filters.row);
+                } catch (const std::exception& e) {
+                    outcome.refusedRows << QStringLiteral("Line %1: %2").arg(section.lines[r]).arg(QString::fromUtf8(e.what()));
+                    continue;
+                }
+                ++(stored ? outcome.mintOverwritten : outcome.mintCopied);
+                QCoreApplication::processEvents();
+            }
+        }
+        if (!allDeclined && !groups.empty()) {
+            const WrittenGroup& g = groups.back();
+            qint32 count = lastKey.second;
+            const qint32 key = getGroupCertKey(connection, formNo, g.county, g.district, g.school, g.period, g.year,
+                                               lastKey.first, count);
+            UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, key, count, now);
+            dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
+        }
+    }
+
+    outcome.mstrImportSummary = QStringLiteral("Import Group: ") + displayName + QStringLiteral("\r\n")
+        + QStringLiteral("\tNumber of Records Skipped     = %1\r\n").arg(outcome.mintSkipped)
+        + QStringLiteral("\tNumber of Records Copied      = %1\r\n").arg(outcome.mintCopied)
+        + QStringLiteral("\tNumber of Records Overwritten = %1\r\n\r\n").arg(outcome.mintOverwritten);
+    return outcome;
+}
+
+} // namespace exchange
