@@ -640,7 +640,10 @@ private:
             const bool infant = upper == QLatin1String("INFANTFUNDINGALLOCATION") || upper == QLatin1String("INFANTFUNDINGTRANSFER");
             if (!infant && differs(v("COUNTY_ID"), m_context.CountyID))
                 return none(QStringLiteral("the row is not of the working county"));
-            auto name = [&](const char* column) { return Value(v(column).toString().trimmed()); };
+            auto name = [&](const char* column) {
+                const Value value = v(column);
+                return value.isNull() ? value : Value(value.toString().trimmed());
+            };
             std::vector<std::vector<Condition>> lookups;
             if (upper == QLatin1String("INFANTFUNDINGTRANSFER")) {
                 lookups.push_back({eq("LEA_TYPE", 5), eq("SCHOOL_DISTRICT_NAME", name("SELPAAUNAME")),
