@@ -2,8 +2,8 @@
 
 #include "core/AppTitle.h"
 #include "core/Globals.h"
+#include "core/clsMyAdoUtils.h"
 #include "core/Utilities.h"
-#include "entry/SharedConnection.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "exchange/text_import/TextImportWrite.h"
@@ -49,7 +49,9 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
         inform(e.message());
         return std::nullopt;
     }
-    platform::db::Connection& connection = entry::sharedConnection();
+    if (!core::gAdoUtils)
+        throw std::runtime_error("the database is not open");
+    platform::db::Connection& connection = core::gAdoUtils->Conn();
     core::Utilities::ScreenMouseEnabled(false);
     TextCheckResult checked;
     try {

@@ -5,8 +5,6 @@
 #include "core/Utilities.h"
 #include "core/clsGlobalParam.h"
 #include "core/clsMyCRC32.h"
-#include "entry/CertificateKeys.h"
-#include "entry/WideRowWriter.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -125,11 +123,12 @@ public:
     RowWriter(Connection& connection, const QString& table)
         : m_connection(connection), m_table(table), m_quoted(platform::db::quoteIdentifier(table))
     {
-        m_set = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + m_quoted + QStringLiteral(" WHERE 1 <> 1"));
+        auto empty = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + m_quoted + QStringLiteral(" WHERE 1 <> 1"));
         QStringList names;
         QStringList marks;
-        for (int i = 0; i < m_set->fieldCount(); ++i) {
-            names << platform::db::quoteIdentifier(m_set->fieldDefinition(i).name);
+        for (int i = 0; i < empty->fieldCount(); ++i) {
+            m_fields.push_back(empty->fieldDefinition(i));
+            names << platform::db::quoteIdentifier(empty->fieldDefinition(i).name);
             marks << QStringLiteral("?");
         }
         m_insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_quoted, names.join(QStringLiteral(", ")),
@@ -143,40 +142,42 @@ public:
     // is changed then).
     void write(const TextSection& section, size_t r, const Filter& filter)
     {
-        m_set->addNew();
+        // A set of its own for the row, so that stamping its key walks one row.
+        auto row = Recordset::createInMemory(m_fields);
+        row->addNew();
         for (size_t c = 0; c < section.columns.size(); ++c)
-            m_set->setValue(int(c), section.rows[r][c]);
-        m_set->update();
+            row->setValue(int(c), section.rows[r][c]);
+        row->update();
         platform::db::TransactionGuard transaction(m_connection);
         m_connection.execute(QStringLiteral("DELETE FROM ") + m_quoted + QStringLiteral(" WHERE ") + filter.where(), filter.values);
         if (m_wide) {
-            entry::RowKeyValues key;
-            for (const char* column : {"FISCAL_YEAR", "PERIOD_ID", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID"})
-                key.emplace_back(QLatin1String(column), m_set->value(QLatin1String(column)));
-            entry::writeWideRow(m_connection, m_table, *m_set, key);
-            // The key of the record as its slices wrote it.
+            // A wide row is written whole first; its key is then stamped from the record as stored.
+            m_connection.execute(m_insert, valuesOf(*row));
             auto written = Recordset::openDetached(
                 m_connection, QStringLiteral("SELECT * FROM ") + m_quoted + QStringLiteral(" WHERE ") + filter.where(), filter.values);
             if (written->recordCount() != 1)
                 throw std::runtime_error("the wide row was not written whole");
+            app::modMain::genRecCertKey(core::clsGlobalParam(), *written, m_table);
             written->moveFirst();
-            entry::modCOE::SetCertKeysInRs(m_table, *written, true);
             m_connection.execute(QStringLiteral("UPDATE ") + m_quoted + QStringLiteral(" SET CERT_KEY = ? WHERE ") + filter.where(),
                                  concat(written->value(QStringLiteral("CERT_KEY")), filter.values));
         } else {
-            entry::modCOE::SetCertKeysInRs(m_table, *m_set, true);
-            std::vector<Value> values;
-            values.reserve(size_t(m_set->fieldCount()));
-            for (int i = 0; i < m_set->fieldCount(); ++i)
-                values.push_back(m_set->value(i));
-            m_connection.execute(m_insert, values);
+            app::modMain::genRecCertKey(core::clsGlobalParam(), *row, m_table);
+            row->moveFirst();
+            m_connection.execute(m_insert, valuesOf(*row));
         }
         transaction.commit();
-        // Keep the set small: the written row is of no further use.
-        m_set->deleteRecord();
     }
 
 private:
+    static std::vector<Value> valuesOf(const Recordset& row)
+    {
+        std::vector<Value> values;
+        values.reserve(size_t(row.fieldCount()));
+        for (int i = 0; i < row.fieldCount(); ++i)
+            values.push_back(row.value(i));
+        return values;
+    }
     static std::vector<Value> concat(const Value& first, const std::vector<Value>& rest)
     {
         std::vector<Value> all{first};
@@ -189,7 +190,7 @@ private:
     QString m_quoted;
     QString m_insert;
     bool m_wide = false;
-    std::unique_ptr<Recordset> m_set;
+    std::vector<platform::db::FieldDefinition> m_fields;
 };
 
 bool exists(Connection& connection, const QString& table, const Filter& filter)
@@ -329,7 +330,7 @@ qint32 getGroupCertKey(Connection& connection, qint32 formNo, qint32 county, qin
         if (rows->recordCount() == 0)
             continue;
         recordCount += rows->recordCount();
-        const qint32 key = entry::modCOE::GetGroupCertKey(*rows, app::modMain::GetSortOrder(core::clsGlobalParam(), QLatin1String(table)));
+        const qint32 key = groupKey(connection, QLatin1String(table), group).first;
         if (key != 0)
             text += QString::number(key);
     }
