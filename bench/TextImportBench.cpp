@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr qint64 Rows = 100000;
+// 100,000 rows; TEXT_IMPORT_BENCH_ROWS sets another number.
+const qint64 Rows = qEnvironmentVariableIsSet("TEXT_IMPORT_BENCH_ROWS") ? qEnvironmentVariableIntValue("TEXT_IMPORT_BENCH_ROWS") : 100000;
 
 class ConfirmingPrompter final : public platform::ui::Prompter {
 public:

@@ -117,81 +117,73 @@ qint32 intOf(const TextSection& s, size_t r, const char* column)
     return s.value(r, QLatin1String(column)).toLong();
 }
 
-// The rows of one table written through one empty, updatable set.
+// Writes the rows of one table, each replacing its stored namesake.
 class RowWriter {
 public:
     RowWriter(Connection& connection, const QString& table)
         : m_connection(connection), m_table(table), m_quoted(platform::db::quoteIdentifier(table))
     {
-        auto empty = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + m_quoted + QStringLiteral(" WHERE 1 <> 1"));
         QStringList names;
         QStringList marks;
-        for (int i = 0; i < empty->fieldCount(); ++i) {
-            m_fields.push_back(empty->fieldDefinition(i));
-            names << platform::db::quoteIdentifier(empty->fieldDefinition(i).name);
+        for (const auto& column : platform::db::Catalog(connection).columns(table)) {
+            names << platform::db::quoteIdentifier(column.name);
             marks << QStringLiteral("?");
         }
         m_insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_quoted, names.join(QStringLiteral(", ")),
                                                                          marks.join(QStringLiteral(", ")));
-        const QString upper = table.toUpper();
-        m_wide = upper == QLatin1String("ATT_SD") || upper == QLatin1String("ATTCSACD");
     }
 
-    // Replaces the rows of the row filter by the row, with a fresh certificate
-    // key, in one transaction. Throws when the database refuses it (nothing
-    // is changed then).
-    void write(const TextSection& section, size_t r, const Filter& filter)
+    // Replaces the rows of the row filter by the row, with its fresh
+    // certificate key, in one transaction. Throws when the database refuses
+    // it (nothing is changed then).
+    void write(const TextSection& section, size_t r, const Filter& filter, const Value& certificateKey)
     {
-        // A set of its own for the row, so that stamping its key walks one row.
-        auto row = Recordset::createInMemory(m_fields);
-        row->addNew();
-        for (size_t c = 0; c < section.columns.size(); ++c)
-            row->setValue(int(c), section.rows[r][c]);
-        row->update();
+        std::vector<Value> values = section.rows[r];
+        const int key = section.columnIndex(QStringLiteral("CERT_KEY"));
+        if (key >= 0)
+            values[size_t(key)] = certificateKey;
         platform::db::TransactionGuard transaction(m_connection);
         m_connection.execute(QStringLiteral("DELETE FROM ") + m_quoted + QStringLiteral(" WHERE ") + filter.where(), filter.values);
-        if (m_wide) {
-            // A wide row is written whole first; its key is then stamped from the record as stored.
-            m_connection.execute(m_insert, valuesOf(*row));
-            auto written = Recordset::openDetached(
-                m_connection, QStringLiteral("SELECT * FROM ") + m_quoted + QStringLiteral(" WHERE ") + filter.where(), filter.values);
-            if (written->recordCount() != 1)
-                throw std::runtime_error("the wide row was not written whole");
-            app::modMain::genRecCertKey(core::clsGlobalParam(), *written, m_table);
-            written->moveFirst();
-            m_connection.execute(QStringLiteral("UPDATE ") + m_quoted + QStringLiteral(" SET CERT_KEY = ? WHERE ") + filter.where(),
-                                 concat(written->value(QStringLiteral("CERT_KEY")), filter.values));
-        } else {
-            app::modMain::genRecCertKey(core::clsGlobalParam(), *row, m_table);
-            row->moveFirst();
-            m_connection.execute(m_insert, valuesOf(*row));
-        }
+        m_connection.execute(m_insert, values);
         transaction.commit();
     }
 
 private:
-    static std::vector<Value> valuesOf(const Recordset& row)
-    {
-        std::vector<Value> values;
-        values.reserve(size_t(row.fieldCount()));
-        for (int i = 0; i < row.fieldCount(); ++i)
-            values.push_back(row.value(i));
-        return values;
-    }
-    static std::vector<Value> concat(const Value& first, const std::vector<Value>& rest)
-    {
-        std::vector<Value> all{first};
-        all.insert(all.end(), rest.begin(), rest.end());
-        return all;
-    }
-
     Connection& m_connection;
     QString m_table;
     QString m_quoted;
     QString m_insert;
-    bool m_wide = false;
-    std::vector<platform::db::FieldDefinition> m_fields;
 };
+
+// The certificate key of every row of a section, from its values as the
+// screens key them: one stamping pass over a copy of the rows (text values
+// of the cost pool trimmed, as its keys are made).
+std::vector<Value> certificateKeys(Connection& connection, const TextSection& section)
+{
+    auto empty = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(section.storageTable)
+                                                         + QStringLiteral(" WHERE 1 <> 1"));
+    std::vector<platform::db::FieldDefinition> fields;
+    for (int i = 0; i < empty->fieldCount(); ++i)
+        fields.push_back(empty->fieldDefinition(i));
+    auto rows = Recordset::createInMemory(fields);
+    const bool trim = section.storageTable.toUpper() == QLatin1String("SECOSTPOOL");
+    for (const auto& row : section.rows) {
+        rows->addNew();
+        for (size_t c = 0; c < row.size(); ++c) {
+            const Value& value = row[c];
+            rows->setValue(int(c), trim && value.type() == Value::Type::String ? Value(value.toString().trimmed()) : value);
+        }
+        rows->update();
+    }
+    app::modMain::genRecCertKey(core::clsGlobalParam(), *rows, section.storageTable);
+    std::vector<Value> keys;
+    keys.reserve(section.rows.size());
+    for (int i = 1; i <= rows->recordCount(); ++i) {
+        rows->setAbsolutePosition(i);
+        keys.push_back(rows->value(QStringLiteral("CERT_KEY")));
+    }
+    return keys;
+}
 
 bool exists(Connection& connection, const QString& table, const Filter& filter)
 {
@@ -355,8 +347,13 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
     if (keys.isEmpty())
         throw std::runtime_error("the program's table has no key");
 
+    // One transaction for the whole import, each row in a savepoint of its
+    // own: a refused row is undone alone, and the file's rows reach the disk
+    // in one commit instead of one per row.
+    platform::db::TransactionGuard import(connection);
     qint16 answer = 0;
     RowWriter writer(connection, table);
+    const std::vector<Value> certificates = certificateKeys(connection, main);
     std::vector<WrittenGroup> groups;
     QSet<QString> seenGroups;
     const QString title = QStringLiteral("Importing ASCII File - ") + displayName;
@@ -381,7 +378,7 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             continue;
         }
         try {
-            writer.write(main, r, filters.row);
+            writer.write(main, r, filters.row, certificates[r]);
         } catch (const std::exception& e) {
             outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
             continue;
@@ -414,11 +411,12 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             }
             const QStringList sectionKeys = platform::db::Catalog(connection).primaryKey(section.storageTable);
             RowWriter sectionWriter(connection, section.storageTable);
+            const std::vector<Value> sectionCertificates = certificateKeys(connection, section);
             for (size_t r = 0; r < section.rows.size(); ++r) {
                 const RowFilters filters = filtersOf(section, r, sectionKeys, true, false);
                 const bool stored = exists(connection, section.storageTable, filters.row);
                 try {
-                    sectionWriter.write(section, r, filters.row);
+                    sectionWriter.write(section, r, filters.row, sectionCertificates[r]);
                 } catch (const std::exception& e) {
                     outcome.refusedRows << QStringLiteral("Line %1: %2").arg(section.lines[r]).arg(QString::fromUtf8(e.what()));
                     continue;
@@ -437,6 +435,7 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
         }
     }
 
+    import.commit();
     outcome.mstrImportSummary = QStringLiteral("Import Group: ") + displayName + QStringLiteral("\r\n")
         + QStringLiteral("\tNumber of Records Skipped     = %1\r\n").arg(outcome.mintSkipped)
         + QStringLiteral("\tNumber of Records Copied      = %1\r\n").arg(outcome.mintCopied)
