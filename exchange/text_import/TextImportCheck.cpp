@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 
@@ -152,17 +153,16 @@ bool numberIsNot(const Value& value, std::initializer_list<double> allowed)
     return std::none_of(allowed.begin(), allowed.end(), [&](double a) { return *n == a; });
 }
 
+// Lets pending window messages run, at most every 50 ms, so the screen
+// repaints during a long file without a round of the event loop per row.
 void yieldToWindows()
 {
-    QCoreApplication::processEvents();
+    static QElapsedTimer clock;
+    if (!clock.isValid() || clock.elapsed() >= 50) {
+        QCoreApplication::processEvents();
+        clock.start();
+    }
 }
-
-// Reads the data lines of one section from `next` on, until an "End" line or
-// the end of the file; returns the index of the line after the section.
-struct SectionReader {
-    const QStringList& lines;
-    size_t next;
-};
 
 class CheckPass {
 public:
@@ -274,6 +274,7 @@ private:
                 keyChecks(column.name, value, line);
             }));
             main.lines.push_back(line);
+            yieldToWindows();
         }
     }
 

@@ -11,10 +11,15 @@
 #include "platform/db/FieldType.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSet>
+
+#include <map>
+#include <memory>
 
 namespace exchange {
 
@@ -112,16 +117,28 @@ RowFilters filtersOf(const TextSection& section, size_t r, const QStringList& ke
     return f;
 }
 
+// Lets pending window messages run, at most every 50 ms, so the screen
+// repaints during a long file without a round of the event loop per row.
+void yieldToWindows()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid() || clock.elapsed() >= 50) {
+        QCoreApplication::processEvents();
+        clock.start();
+    }
+}
+
 qint32 intOf(const TextSection& s, size_t r, const char* column)
 {
     return s.value(r, QLatin1String(column)).toLong();
 }
 
-// Writes the rows of one table, each replacing its stored namesake.
+// Writes the rows of one table, each replacing its stored namesake; the
+// statements of a section are prepared once and run for every row.
 class RowWriter {
 public:
     RowWriter(Connection& connection, const QString& table)
-        : m_connection(connection), m_table(table), m_quoted(platform::db::quoteIdentifier(table))
+        : m_connection(connection), m_quoted(platform::db::quoteIdentifier(table))
     {
         QStringList names;
         QStringList marks;
@@ -133,26 +150,51 @@ public:
                                                                          marks.join(QStringLiteral(", ")));
     }
 
-    // Replaces the rows of the row filter by the row, with its fresh
-    // certificate key, in one transaction. Throws when the database refuses
-    // it (nothing is changed then).
-    void write(const TextSection& section, size_t r, const Filter& filter, const Value& certificateKey)
+    // True when a stored row meets the row filter.
+    bool exists(const Filter& filter)
+    {
+        platform::db::Statement& select = prepared(QStringLiteral("SELECT 1 FROM ") + m_quoted + QStringLiteral(" WHERE ")
+                                                   + filter.where() + QStringLiteral(" LIMIT 1"));
+        select.reset();
+        select.bindAll(filter.values);
+        const bool found = select.step();
+        select.reset();
+        return found;
+    }
+
+    // Replaces the stored rows of the row filter (none for a new row) by the
+    // row, with its fresh certificate key, in one transaction. Throws when
+    // the database refuses it (nothing is changed then).
+    void write(const TextSection& section, size_t r, const Filter& filter, const Value& certificateKey, bool stored)
     {
         std::vector<Value> values = section.rows[r];
         const int key = section.columnIndex(QStringLiteral("CERT_KEY"));
         if (key >= 0)
             values[size_t(key)] = certificateKey;
+        platform::db::Statement& insert = prepared(m_insert);
+        if (!stored) {
+            insert.run(values); // one statement: written whole or not at all
+            return;
+        }
         platform::db::TransactionGuard transaction(m_connection);
-        m_connection.execute(QStringLiteral("DELETE FROM ") + m_quoted + QStringLiteral(" WHERE ") + filter.where(), filter.values);
-        m_connection.execute(m_insert, values);
+        prepared(QStringLiteral("DELETE FROM ") + m_quoted + QStringLiteral(" WHERE ") + filter.where()).run(filter.values);
+        insert.run(values);
         transaction.commit();
     }
 
 private:
+    platform::db::Statement& prepared(const QString& sql)
+    {
+        auto found = m_statements.find(sql);
+        if (found == m_statements.end())
+            found = m_statements.emplace(sql, std::make_unique<platform::db::Statement>(m_connection, sql)).first;
+        return *found->second;
+    }
+
     Connection& m_connection;
-    QString m_table;
     QString m_quoted;
     QString m_insert;
+    std::map<QString, std::unique_ptr<platform::db::Statement>> m_statements;
 };
 
 // The certificate key of every row of a section, from its values as the
@@ -183,14 +225,6 @@ std::vector<Value> certificateKeys(Connection& connection, const TextSection& se
         keys.push_back(rows->value(QStringLiteral("CERT_KEY")));
     }
     return keys;
-}
-
-bool exists(Connection& connection, const QString& table, const Filter& filter)
-{
-    return !connection.scalar(QStringLiteral("SELECT 1 FROM ") + platform::db::quoteIdentifier(table) + QStringLiteral(" WHERE ")
-                                  + filter.where() + QStringLiteral(" LIMIT 1"),
-                              filter.values)
-                .isNull();
 }
 
 // The group certificate number and row count of the rows under a filter.
@@ -360,7 +394,7 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
     for (size_t r = 0; r < main.rows.size(); ++r) {
         const RowFilters filters = filtersOf(main, r, keys, false, schoolKeyed);
         bool overwrite = false;
-        if (exists(connection, table, filters.row)) {
+        if (writer.exists(filters.row)) {
             if (answer != 1 && answer != 2) {
                 core::Utilities::ScreenMouseEnabled(true);
                 answer = core::Utilities::MessageBox(QStringLiteral("Record for ") + filters.row.description.join(QStringLiteral(" and "))
@@ -378,7 +412,7 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             continue;
         }
         try {
-            writer.write(main, r, filters.row, certificates[r]);
+            writer.write(main, r, filters.row, certificates[r], overwrite);
         } catch (const std::exception& e) {
             outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
             continue;
@@ -390,7 +424,7 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             groups.push_back({filters.group, intOf(main, r, "COUNTY_ID"), intOf(main, r, "SCHOOL_DISTRICT_ID"),
                               intOf(main, r, "SCHOOL_ID"), intOf(main, r, "PERIOD_ID"), intOf(main, r, "FISCAL_YEAR")});
         }
-        QCoreApplication::processEvents();
+        yieldToWindows();
     }
 
     // The certificate number and status of every LEA group written, from its rows as they are now stored.
@@ -414,15 +448,15 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             const std::vector<Value> sectionCertificates = certificateKeys(connection, section);
             for (size_t r = 0; r < section.rows.size(); ++r) {
                 const RowFilters filters = filtersOf(section, r, sectionKeys, true, false);
-                const bool stored = exists(connection, section.storageTable, filters.row);
+                const bool stored = sectionWriter.exists(filters.row);
                 try {
-                    sectionWriter.write(section, r, filters.row, sectionCertificates[r]);
+                    sectionWriter.write(section, r, filters.row, sectionCertificates[r], stored);
                 } catch (const std::exception& e) {
                     outcome.refusedRows << QStringLiteral("Line %1: %2").arg(section.lines[r]).arg(QString::fromUtf8(e.what()));
                     continue;
                 }
                 ++(stored ? outcome.mintOverwritten : outcome.mintCopied);
-                QCoreApplication::processEvents();
+                yieldToWindows();
             }
         }
         if (!allDeclined && !groups.empty()) {
