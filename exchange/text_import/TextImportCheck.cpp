@@ -97,13 +97,31 @@ bool oneOf(const QString& name, std::initializer_list<const char*> names)
     return false;
 }
 
-// Program names: these are compared as the file spells them, all others upper-cased.
-bool isProgram(const QString& formName, const char* name)
+// Program names: these are compared as the file spells them, all others
+// upper-cased. The answers for the file's program are kept, as every value
+// of every row asks them.
+bool isProgramUncached(const QString& formName, const char* name)
 {
     static const QSet<QString> exact = {"ATT_SD", "ATT_SD_BS", "ATT_SD_SUPP", "CS_BA", "BRL_SD_CSP_NEW",
                                         "NSS", "AttCsACD", "SPEDTAXALLOC", "EDS_CS"};
     const QString n = QLatin1String(name);
     return exact.contains(n) ? formName == n : formName.toUpper() == n;
+}
+
+bool isProgram(const QString& formName, const char* name)
+{
+    static QString cachedFor;
+    static QHash<const char*, bool> answers;
+    if (formName != cachedFor) {
+        cachedFor = formName;
+        answers.clear();
+    }
+    const auto found = answers.constFind(name);
+    if (found != answers.constEnd())
+        return *found;
+    const bool answer = isProgramUncached(formName, name);
+    answers.insert(name, answer);
+    return answer;
 }
 
 bool isAnyProgram(const QString& formName, std::initializer_list<const char*> names)

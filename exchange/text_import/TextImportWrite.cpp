@@ -75,16 +75,18 @@ constexpr KeyColumn KeyColumns[] = {
 
 // Conditions on key columns, with the values bound.
 struct Filter {
-    QStringList sql;
+    QString text;
     std::vector<Value> values;
-    QStringList description;
 
     void add(const QString& column, const Value& value)
     {
-        sql << platform::db::quoteIdentifier(column) + QStringLiteral(" IS ?");
+        if (!text.isEmpty())
+            text += QStringLiteral(" AND ");
+        text += platform::db::quoteIdentifier(column) + QStringLiteral(" IS ?");
         values.push_back(value);
     }
-    QString where() const { return sql.join(QStringLiteral(" AND ")); }
+    const QString& where() const { return text; }
+    bool isEmpty() const { return text.isEmpty(); }
 };
 
 struct RowFilters {
@@ -92,30 +94,69 @@ struct RowFilters {
     Filter group;
 };
 
-RowFilters filtersOf(const TextSection& section, size_t r, const QStringList& keys, bool sections, bool schoolKeyed)
-{
-    RowFilters f;
-    for (const KeyColumn& key : KeyColumns) {
-        if (sections && !key.inSections)
-            continue;
-        const QString column = QLatin1String(key.column);
-        if (!keys.contains(column, Qt::CaseInsensitive))
-            continue;
-        const int at = section.columnIndex(column);
-        const Value value = at < 0 ? Value::null() : section.rows[r][size_t(at)];
-        f.row.add(at < 0 ? column : section.columns[size_t(at)].name, value);
-        const QString shown = key.kind == KeyKind::Text ? QStringLiteral("'%1'").arg(value.toString()) : value.toString();
-        f.row.description << QLatin1String(key.label) + QLatin1Char('=') + shown;
-        const bool groupKey = column == QLatin1String("FISCAL_YEAR") || column == QLatin1String("PERIOD_ID")
-            || column == QLatin1String("COUNTY_ID") || column == QLatin1String("SCHOOL_DISTRICT_ID")
-            || (schoolKeyed && column == QLatin1String("SCHOOL_ID"));
-        if (groupKey) {
-            f.group.add(section.columns[size_t(at < 0 ? 0 : at)].name, value);
-            f.group.description << f.row.description.last();
+// The key columns of a section's table that tell its rows apart, found once
+// for all its rows: the row filter's columns in filter order, and which of
+// them make up the LEA group.
+struct FilterShape {
+    struct Part {
+        int column;
+        QString label;
+        KeyKind kind;
+        bool group;
+    };
+    std::vector<Part> parts;
+    QString rowWhere;
+    QString groupWhere;
+
+    FilterShape(const TextSection& section, const QStringList& keys, bool sections, bool schoolKeyed)
+    {
+        Filter row;
+        Filter group;
+        for (const KeyColumn& key : KeyColumns) {
+            if (sections && !key.inSections)
+                continue;
+            const QString column = QLatin1String(key.column);
+            const int at = section.columnIndex(column);
+            if (at < 0 || !keys.contains(column, Qt::CaseInsensitive))
+                continue;
+            const bool inGroup = column == QLatin1String("FISCAL_YEAR") || column == QLatin1String("PERIOD_ID")
+                || column == QLatin1String("COUNTY_ID") || column == QLatin1String("SCHOOL_DISTRICT_ID")
+                || (schoolKeyed && column == QLatin1String("SCHOOL_ID"));
+            parts.push_back({at, QLatin1String(key.label), key.kind, inGroup});
+            row.add(section.columns[size_t(at)].name, Value::null());
+            if (inGroup)
+                group.add(section.columns[size_t(at)].name, Value::null());
         }
+        rowWhere = row.text;
+        groupWhere = group.text;
     }
-    return f;
-}
+
+    RowFilters of(const TextSection& section, size_t r) const
+    {
+        RowFilters f;
+        f.row.text = rowWhere;
+        f.group.text = groupWhere;
+        for (const Part& part : parts) {
+            const Value& value = section.rows[r][size_t(part.column)];
+            f.row.values.push_back(value);
+            if (part.group)
+                f.group.values.push_back(value);
+        }
+        return f;
+    }
+
+    // The key of the row as the overwrite question shows it.
+    QString description(const TextSection& section, size_t r) const
+    {
+        QStringList shown;
+        for (const Part& part : parts) {
+            const Value& value = section.rows[r][size_t(part.column)];
+            shown << part.label + QLatin1Char('=')
+                    + (part.kind == KeyKind::Text ? QStringLiteral("'%1'").arg(value.toString()) : value.toString());
+        }
+        return shown.join(QStringLiteral(" and "));
+    }
+};
 
 // Lets pending window messages run, at most every 50 ms, so the screen
 // repaints during a long file without a round of the event loop per row.
@@ -231,7 +272,7 @@ std::vector<Value> certificateKeys(Connection& connection, const TextSection& se
 std::pair<qint32, qint32> groupKey(Connection& connection, const QString& table, const Filter& group)
 {
     auto rows = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table)
-                                                        + QStringLiteral(" WHERE ") + (group.sql.isEmpty() ? QStringLiteral("1 = 1") : group.where()),
+                                                        + QStringLiteral(" WHERE ") + (group.isEmpty() ? QStringLiteral("1 = 1") : group.where()),
                                         group.values);
     const qint32 count = rows->recordCount();
     if (count == 0)
@@ -391,13 +432,14 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
     std::vector<WrittenGroup> groups;
     QSet<QString> seenGroups;
     const QString title = QStringLiteral("Importing ASCII File - ") + displayName;
+    const FilterShape shape(main, keys, false, schoolKeyed);
     for (size_t r = 0; r < main.rows.size(); ++r) {
-        const RowFilters filters = filtersOf(main, r, keys, false, schoolKeyed);
+        const RowFilters filters = shape.of(main, r);
         bool overwrite = false;
         if (writer.exists(filters.row)) {
             if (answer != 1 && answer != 2) {
                 core::Utilities::ScreenMouseEnabled(true);
-                answer = core::Utilities::MessageBox(QStringLiteral("Record for ") + filters.row.description.join(QStringLiteral(" and "))
+                answer = core::Utilities::MessageBox(QStringLiteral("Record for ") + shape.description(main, r)
                                                          + QStringLiteral(" already exists. Do you want to Overwrite?"),
                                                      title);
                 core::Utilities::ScreenMouseEnabled(false);
@@ -418,7 +460,9 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             continue;
         }
         ++(overwrite ? outcome.mintOverwritten : outcome.mintCopied);
-        const QString groupText = filters.group.description.join(QLatin1Char('|'));
+        QString groupText;
+        for (const Value& value : filters.group.values)
+            groupText += value.keyText() + QLatin1Char('|');
         if (!seenGroups.contains(groupText)) {
             seenGroups.insert(groupText);
             groups.push_back({filters.group, intOf(main, r, "COUNTY_ID"), intOf(main, r, "SCHOOL_DISTRICT_ID"),
@@ -446,8 +490,9 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             const QStringList sectionKeys = platform::db::Catalog(connection).primaryKey(section.storageTable);
             RowWriter sectionWriter(connection, section.storageTable);
             const std::vector<Value> sectionCertificates = certificateKeys(connection, section);
+            const FilterShape sectionShape(section, sectionKeys, true, false);
             for (size_t r = 0; r < section.rows.size(); ++r) {
-                const RowFilters filters = filtersOf(section, r, sectionKeys, true, false);
+                const RowFilters filters = sectionShape.of(section, r);
                 const bool stored = sectionWriter.exists(filters.row);
                 try {
                     sectionWriter.write(section, r, filters.row, sectionCertificates[r], stored);
