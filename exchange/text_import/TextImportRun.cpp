@@ -28,12 +28,13 @@ void inform(const QString& text)
 
 } // namespace
 
-QString importLog(const QDateTime& start, const QString& path, const QString& summary, const QString& notes)
+QString importLog(const QDateTime& start, const QString& path, const QString& summary, const QString& notes, bool completed)
 {
     const QLocale c = QLocale::c();
     return QStringLiteral("Import Date & Time: ") + c.toString(start, QStringLiteral("MMM-dd-yyyy")) + QStringLiteral("  ")
         + c.toString(start, QStringLiteral("hh:mm:ss")) + QStringLiteral("\r\n\r\n") + QStringLiteral("ASCII Data FileName: ")
-        + path + QStringLiteral("\r\n\r\n\r\n\r\n\r\n") + summary + notes + QStringLiteral("\r\nImport Operation Completed.");
+        + path + QStringLiteral("\r\n\r\n\r\n\r\n\r\n") + summary + notes
+        + (completed ? QStringLiteral("\r\nImport Operation Completed.") : QStringLiteral("\r\nImport Operation Stopped: nothing was written."));
 }
 
 std::optional<QString> runTextImport(const QString& path, const QDateTime& start)
@@ -67,9 +68,12 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
     }
     TextImportOutcome outcome;
     QString notes;
+    bool completed = true;
     try {
         outcome = ImportRows(*checked.file, connection, start);
     } catch (const std::exception& e) {
+        // The file is written in one transaction: a stop leaves the database as it was.
+        completed = false;
         notes += QStringLiteral("The import stopped: %1\r\n").arg(QString::fromUtf8(e.what()));
     }
     for (const QString& refused : outcome.refusedRows)
@@ -79,7 +83,7 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
     if (checked.file->mblnBgCoeAdaSection)
         notes += QStringLiteral("Section not imported: AttCsBgCoeAda\r\n");
     core::Utilities::ScreenMouseEnabled(true);
-    return importLog(start, path, outcome.mstrImportSummary, notes);
+    return importLog(start, path, outcome.mstrImportSummary, notes, completed);
 }
 
 } // namespace exchange

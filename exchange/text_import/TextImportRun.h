@@ -13,8 +13,9 @@ namespace exchange {
 // shows it). No log when the file was refused or not there.
 std::optional<QString> runTextImport(const QString& path, const QDateTime& start = QDateTime::currentDateTime());
 
-// The log of a run: its start, the file, the summary of the writing of rows
-// and, for a further section that failed its checks, that it was skipped.
-QString importLog(const QDateTime& start, const QString& path, const QString& summary, const QString& notes);
+// The log of a run: its start, the file, the summary of the writing of rows,
+// what was not written (refused rows, skipped sections) and whether the
+// writing completed or stopped.
+QString importLog(const QDateTime& start, const QString& path, const QString& summary, const QString& notes, bool completed);
 
 } // namespace exchange

@@ -135,6 +135,19 @@ TEST_F(TextImportWrite, ARefusedWriteIsReportedNotCountedAndKeepsTheStoredRow)
     EXPECT_EQ(scalar("SELECT NO_CLASSES_SIZE FROM BRL_SD_CSP_NEW WHERE GRADE = 'K'").toDouble(), 9.0);
 }
 
+TEST_F(TextImportWrite, AnImportThatStopsWritesNothingAndSaysSo)
+{
+    storeCsp("K", 20, 0.5);
+    execute("CREATE TRIGGER refuse BEFORE INSERT ON LEA_FORMS_STATUS BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    const QStringList before = dump("BRL_SD_CSP_NEW");
+    prompter.expect(PromptKind::YesNoAll, Answer::Yes);
+    const auto log = import(cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("O", "1", "21", "3", "0.5")}));
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->contains("The import stopped: refused by the test")) << log->toStdString();
+    EXPECT_TRUE(log->endsWith("\r\n\r\nImport Operation Stopped: nothing was written.")) << log->toStdString();
+    EXPECT_EQ(dump("BRL_SD_CSP_NEW"), before);
+}
+
 TEST_F(TextImportWrite, RefusedFilesChangeNothing)
 {
     storeCsp("K", 20, 0.5);
