@@ -243,8 +243,9 @@ TEST_F(TextImportCheck, MutatedFilesAreRefusedOrReadWithoutFault)
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
             const auto fields = exchange::splitFields(line, exchange::TextDelimiter);
-            if (!exchange::isBlankText(line))
+            if (!exchange::isBlankText(line)) {
                 ASSERT_EQ(qint32(fields.size()), exchange::CountColumns(line, exchange::TextDelimiter)) << line.toStdString();
+            }
         }
         exchange::TextCheckResult result;
         ASSERT_NO_THROW(result = check(lines)) << bytes.toStdString();
