@@ -86,10 +86,11 @@ TEST_F(Schema, PrimaryKeysStandInTheirOrder)
 
 // The data layer maps declared types to value kinds, and the old database
 // compared every text without case; a stray VARCHAR or a text column without
-// NOCASE would silently change both.
+// NOCASE would silently change both. DECIMAL marks the exact-numeric amounts
+// whose digits the text import holds to limits.
 TEST_F(Schema, DeclaresOnlyLogicalTypesAndTextsWithoutCase)
 {
-    const std::regex logical(R"(INTEGER|DOUBLE|BOOLEAN|DATETIME|TEXT\(\d+\))");
+    const std::regex logical(R"(INTEGER|DOUBLE|DECIMAL|BOOLEAN|DATETIME|TEXT\(\d+\))");
     for (const std::string& table : db->tables()) {
         for (const SqliteFile::ColumnInfo& column : db->columns(table)) {
             SCOPED_TRACE(table + "." + column.name);

@@ -1,0 +1,155 @@
+// The text import of a file of 100,000 class size penalty lines of one
+// district (check pass and writing of rows together: every row held against
+// the LEA directory and the value rules, looked up by key, written with a
+// fresh certificate key, and the district's status row recomputed), as rows
+// per second, beside sqlite3's own ".import" of the same rows into the same
+// table (the floor: one bulk insert with no checks, no lookups and no keys;
+// its time includes starting the sqlite3 program).
+#include "core/Globals.h"
+#include "core/StatusWindow.h"
+#include "core/clsMyAdoUtils.h"
+#include "exchange/text_import/TextImportRun.h"
+#include "platform/db/Connection.h"
+#include "platform/settings/InstallationFolder.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Prompter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace {
+
+// 100,000 rows; TEXT_IMPORT_BENCH_ROWS sets another number.
+const qint64 Rows = qEnvironmentVariableIsSet("TEXT_IMPORT_BENCH_ROWS") ? qEnvironmentVariableIntValue("TEXT_IMPORT_BENCH_ROWS") : 100000;
+
+class ConfirmingPrompter final : public platform::ui::Prompter {
+public:
+    platform::ui::PromptResult show(const platform::ui::Prompt&) override { return {platform::ui::Answer::Ok, {}}; }
+};
+
+// Row r: grade F lines of Alder Creek (61010), P-2 2017, told apart by their average class size.
+QByteArray rowFields(qint64 row)
+{
+    return "61010,51,2017,2,0,F," + QByteArray::number(row % 2) + ',' + QByteArray::number(row + 1) + ",4,"
+        + QByteArray::number(row % 7) + ".5,";
+}
+
+class Installation {
+public:
+    Installation()
+    {
+        if (!m_folder.isValid())
+            throw std::runtime_error("no temporary folder");
+        m_base = m_folder.filePath(QStringLiteral("FY2017"));
+        if (QProcess::execute(QStringLiteral(VENTRASOL_SOURCE_DIR "/scripts/make-installation"), {m_base}) != 0)
+            throw std::runtime_error("make-installation failed");
+        qputenv("VENTRASOL_HOME", m_base.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", m_folder.filePath(QStringLiteral("config")).toLocal8Bit());
+        platform::setInstallationFolder(m_base);
+        platform::reloadSettingsEnvironment();
+        platform::ui::setPrompter(&m_prompter);
+        core::setStatusWindowHandler([](const QString&) {});
+        core::clsGlobalParam& g = core::gGlobalParam;
+        g.BasePath = m_base;
+        g.LogonUserGroup = 3;
+        g.UserGroup = 3;
+        g.ReportYear = 2017;
+        g.ReportPeriod = 2;
+        g.CountyID = 51;
+        g.DistrictID = 61010;
+        g.LogonDistrictID = 61010;
+        core::gAdoUtils = std::make_unique<core::clsMyAdoUtils>();
+        core::gAdoUtils->OpenConn();
+
+        QFile text(textFile());
+        QFile csv(csvFile());
+        if (!text.open(QIODevice::WriteOnly) || !csv.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write the bench files");
+        text.write("BRL_SD_CSP_NEW,SCHOOL_DISTRICT_ID,COUNTY_ID,FISCAL_YEAR,PERIOD_ID,SCHOOL_ID,GRADE,full_period,"
+                   "AVG_CLASS_ENROLL_SIZE,NO_CLASSES_SIZE,FRACTION_IN_SESSION,CERT_KEY\r\n");
+        for (qint64 row = 0; row < Rows; ++row) {
+            const QByteArray fields = rowFields(row);
+            text.write("BRL_SD_CSP_NEW," + fields + "\r\n");
+            csv.write(fields + "\n");
+        }
+    }
+    ~Installation()
+    {
+        core::gAdoUtils.reset();
+        platform::ui::setPrompter(nullptr);
+    }
+
+    QString databasePath() const { return m_base + QStringLiteral("/Data/DIDEZI.db"); }
+    QString textFile() const { return m_folder.filePath(QStringLiteral("import.txt")); }
+    QString csvFile() const { return m_folder.filePath(QStringLiteral("import.csv")); }
+    void clear() { core::gAdoUtils->Conn().execute(QStringLiteral("DELETE FROM BRL_SD_CSP_NEW")); }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_base;
+    ConfirmingPrompter m_prompter;
+};
+
+Installation& installation()
+{
+    static Installation one;
+    return one;
+}
+
+void FloorSqliteImport(benchmark::State& state)
+{
+    Installation& bench = installation();
+    for (auto _ : state) {
+        bench.clear();
+        QElapsedTimer clock;
+        clock.start();
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {bench.databasePath(), QStringLiteral(".mode csv"),
+                                                 QStringLiteral(".import ") + bench.csvFile() + QStringLiteral(" BRL_SD_CSP_NEW")});
+        if (!sqlite.waitForFinished(-1) || sqlite.exitCode() != 0) {
+            state.SkipWithError("sqlite3 .import failed (is the sqlite3 program installed?)");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["rows_per_s"] = benchmark::Counter(double(Rows) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void TextImportOfTheFile(benchmark::State& state)
+{
+    Installation& bench = installation();
+    for (auto _ : state) {
+        bench.clear();
+        QElapsedTimer clock;
+        clock.start();
+        const std::optional<QString> log = exchange::runTextImport(bench.textFile());
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!log || !log->contains(QStringLiteral("Copied      = %1").arg(Rows))) {
+            state.SkipWithError("the import did not copy every row");
+            return;
+        }
+    }
+    state.counters["rows_per_s"] = benchmark::Counter(double(Rows) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+BENCHMARK(FloorSqliteImport)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(TextImportOfTheFile)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,112 @@
+#include "exchange/text_import/TextDataFormat.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace exchange {
+
+QString lineTableName(const QString& line)
+{
+    const qsizetype comma = line.indexOf(QLatin1Char(','));
+    return comma < 0 ? line : line.left(comma);
+}
+
+QString lineRest(const QString& line)
+{
+    const qsizetype comma = line.indexOf(QLatin1Char(','));
+    return comma < 0 ? line : line.mid(comma + 1);
+}
+
+bool isEndLine(const QString& line)
+{
+    return lineRest(line) == QLatin1String("End");
+}
+
+bool isBlankText(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+qint32 CountColumns(const QString& line, const QString& delimiter)
+{
+    if (isBlankText(line) || delimiter.isEmpty())
+        return 0;
+    return qint32(line.count(delimiter)) + 1;
+}
+
+std::vector<std::optional<QString>> splitFields(const QString& line, const QString& delimiter)
+{
+    std::vector<std::optional<QString>> fields;
+    if (isBlankText(line) || (delimiter != QLatin1String(",") && delimiter != QLatin1String(" ")))
+        return fields;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype hit = line.indexOf(delimiter, start);
+        if (hit < 0) {
+            const QString last = line.mid(start);
+            fields.push_back(last.isEmpty() ? std::nullopt : std::optional<QString>(last));
+            return fields;
+        }
+        fields.push_back(line.mid(start, hit - start));
+        start = hit + delimiter.size();
+    }
+}
+
+std::optional<QString> GetColValue(const QString& line, const QString& delimiter, qint32 n)
+{
+    const auto fields = splitFields(line, delimiter);
+    if (n < 1 || n > qint32(fields.size()))
+        return std::nullopt;
+    return fields[size_t(n - 1)];
+}
+
+QString storageTableOf(const QString& program)
+{
+    const QString upper = program.toUpper();
+    if (upper == QLatin1String("ATTCSSBC") || upper == QLatin1String("ATTCSEHS"))
+        return QStringLiteral("ATTCSBGCOE");
+    return program;
+}
+
+QStringList furtherSectionsOf(const QString& program)
+{
+    const QString upper = program.toUpper();
+    if (upper == QLatin1String("INFANTFUNDING"))
+        return {QStringLiteral("InfantFundingAllocation"), QStringLiteral("InfantFundingTransfer")};
+    if (upper == QLatin1String("ATTCSBGCOE"))
+        return {QStringLiteral("AttCsBgCoeAda")};
+    return {};
+}
+
+QStringList readTextDataFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TextFileError(QStringLiteral("The import file \"%1\" cannot be read.").arg(path));
+    if (file.size() > MaxTextDataFileBytes) {
+        throw TextFileError(QStringLiteral("The import file is larger than %1 MB and cannot be imported.")
+                                .arg(MaxTextDataFileBytes / (1024 * 1024)));
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() > MaxTextDataFileBytes) {
+        throw TextFileError(QStringLiteral("The import file is larger than %1 MB and cannot be imported.")
+                                .arg(MaxTextDataFileBytes / (1024 * 1024)));
+    }
+    // Single-byte text in the system code page (Windows-1252 where the writer ran).
+    QStringDecoder decode("Windows-1252");
+    const QString text = decode.isValid() ? QString(decode(bytes)) : QString::fromLatin1(bytes);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+} // namespace exchange

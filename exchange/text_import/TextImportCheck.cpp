@@ -1,0 +1,817 @@
+#include "exchange/text_import/TextImportCheck.h"
+
+#include "core/clsGlobalParam.h"
+#include "exchange/text_import/TextDataFormat.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FieldType.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace exchange {
+
+using platform::Value;
+
+namespace {
+
+// A refusal of the file: a failed rule, or a run-time problem of a line.
+struct Refusal {
+    qint32 line;
+    QString problem;
+    bool runTime;
+};
+
+[[noreturn]] void refuse(qint32 line, const QString& problem, bool runTime = false)
+{
+    throw Refusal{line, problem, runTime};
+}
+
+// One condition of a lookup: SQL text with at most one bound value.
+struct Condition {
+    QString sql;
+    std::optional<Value> value{};
+};
+
+class Lookups {
+public:
+    Lookups(platform::db::Connection& connection, qint32 year)
+        : m_connection(connection), m_year(year) {}
+
+    // True when the table holds a row that meets every condition; the LEA
+    // directory is always read for the working year's open LEAs.
+    bool found(const QString& table, std::vector<Condition> conditions)
+    {
+        if (table == QLatin1String("KIV_LEAS")) {
+            conditions.insert(conditions.begin(), {Condition{QStringLiteral("FISCAL_YEAR = ?"), Value(m_year)},
+                                                   Condition{QStringLiteral("STAT_TYPE = 'OPEN'")}});
+        }
+        QStringList texts;
+        std::vector<Value> params;
+        QString key = table;
+        for (const Condition& c : conditions) {
+            texts << c.sql;
+            key += QLatin1Char('|') + c.sql;
+            if (c.value) {
+                params.push_back(*c.value);
+                key += QLatin1Char('=') + c.value->keyText();
+            }
+        }
+        // The directories do not change during a pass, so one answer serves every row asking the same.
+        const auto cached = m_cache.constFind(key);
+        if (cached != m_cache.constEnd())
+            return *cached;
+        const QString sql = QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE ")
+            + texts.join(QStringLiteral(" AND ")) + QStringLiteral(" LIMIT 1");
+        const bool result = !m_connection.scalar(sql, params).isNull();
+        m_cache.insert(key, result);
+        return result;
+    }
+
+private:
+    platform::db::Connection& m_connection;
+    qint32 m_year;
+    QHash<QString, bool> m_cache;
+};
+
+Condition eq(const char* column, const Value& value)
+{
+    return {QLatin1String(column) + QStringLiteral(" = ?"), value};
+}
+Condition flag(const char* column)
+{
+    return {QLatin1String(column) + QStringLiteral(" <> 0")};
+}
+
+bool oneOf(const QString& name, std::initializer_list<const char*> names)
+{
+    for (const char* n : names) {
+        if (name == QLatin1String(n))
+            return true;
+    }
+    return false;
+}
+
+// Program names: these are compared as the file spells them, all others
+// upper-cased. The answers for the file's program are kept, as every value
+// of every row asks them.
+bool isProgramUncached(const QString& formName, const char* name)
+{
+    static const QSet<QString> exact = {"ATT_SD", "ATT_SD_BS", "ATT_SD_SUPP", "CS_BA", "BRL_SD_CSP_NEW",
+                                        "NSS", "AttCsACD", "SPEDTAXALLOC", "EDS_CS"};
+    const QString n = QLatin1String(name);
+    return exact.contains(n) ? formName == n : formName.toUpper() == n;
+}
+
+bool isProgram(const QString& formName, const char* name)
+{
+    static QString cachedFor;
+    static QHash<const char*, bool> answers;
+    if (formName != cachedFor) {
+        cachedFor = formName;
+        answers.clear();
+    }
+    const auto found = answers.constFind(name);
+    if (found != answers.constEnd())
+        return *found;
+    const bool answer = isProgramUncached(formName, name);
+    answers.insert(name, answer);
+    return answer;
+}
+
+bool isAnyProgram(const QString& formName, std::initializer_list<const char*> names)
+{
+    for (const char* n : names) {
+        if (isProgram(formName, n))
+            return true;
+    }
+    return false;
+}
+
+qint32 wholeNumber(const QString& text, qint32 line, const QString& column)
+{
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number) || std::fabs(number) > 2147483647.0)
+        refuse(line, QStringLiteral("the value \"%1\" of %2 is not a number").arg(text, column), true);
+    return qint32(std::lround(number));
+}
+
+// The text of a value as a rule measures it: numbers without thousands
+// separators or trailing zeros.
+QString textOf(const Value& value)
+{
+    if (value.type() == Value::Type::Double)
+        return QString::number(value.toDouble(), 'g', 15);
+    return value.toString();
+}
+
+std::optional<double> numberOf(const Value& value)
+{
+    if (value.isNull() || value.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double n = textOf(value).trimmed().toDouble(&ok);
+    return ok ? std::optional(n) : std::nullopt;
+}
+
+// A number condition that an empty value leaves undecided (false).
+bool numberIsNot(const Value& value, std::initializer_list<double> allowed)
+{
+    if (value.isNull() || value.isEmpty())
+        return false;
+    const auto n = numberOf(value);
+    if (!n)
+        return true;
+    return std::none_of(allowed.begin(), allowed.end(), [&](double a) { return *n == a; });
+}
+
+// Lets pending window messages run, at most every 50 ms, so the screen
+// repaints during a long file without a round of the event loop per row.
+void yieldToWindows()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid() || clock.elapsed() >= 50) {
+        QCoreApplication::processEvents();
+        clock.start();
+    }
+}
+
+class CheckPass {
+public:
+    CheckPass(const QStringList& lines, const core::clsGlobalParam& context, platform::db::Connection& connection)
+        : m_lines(lines), m_context(context), m_connection(connection), m_lookups(connection, context.ReportYear)
+    {
+    }
+
+    CheckedTextFile run()
+    {
+        if (m_lines.isEmpty())
+            refuse(0, QStringLiteral("the file is empty"), true);
+        const QString& head = m_lines.first();
+        if (!head.contains(QLatin1Char(',')))
+            refuse(1, QStringLiteral("the head line has no comma"), true);
+        m_file.formName = lineTableName(head);
+        const QString upper = m_file.formName.toUpper();
+        if (oneOf(upper, {"INFANTFUNDINGALLOCATION", "INFANTFUNDINGTRANSFER", "ATTCSBGCOEADA"}))
+            refuse(1, QStringLiteral("the table %1 only follows its program").arg(m_file.formName));
+        m_file.main = openSection(m_file.formName, storageTableOf(m_file.formName));
+        if (m_file.main.columns.empty() || !isProgramTable())
+            refuse(1, QStringLiteral("%1 is not a program of this installation").arg(m_file.formName));
+
+        size_t at = 1;
+        readMainRows(at);
+        if (isProgram(m_file.formName, "BRL_SD_CSP_NEW"))
+            checkClassSizeDistricts();
+        firstWalk();
+        secondWalk();
+        thirdWalk();
+        furtherSections(at);
+        return std::move(m_file);
+    }
+
+private:
+    // A program may head a file only when it is a form of the forms
+    // catalogue and its table is an entry-screen table.
+    bool isProgramTable()
+    {
+        const Value known = m_connection.scalar(
+            QStringLiteral("SELECT 1 FROM OZR_MULV_FORMS WHERE FORM_NAME = ? COLLATE NOCASE LIMIT 1"),
+            {m_file.formName});
+        if (known.isNull())
+            return false;
+        for (const char* column : {"FISCAL_YEAR", "PERIOD_ID", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "CERT_KEY"}) {
+            if (m_file.main.columnIndex(QLatin1String(column)) < 0)
+                return false;
+        }
+        return true;
+    }
+
+    TextSection openSection(const QString& table, const QString& storage)
+    {
+        TextSection section;
+        section.table = table;
+        const platform::db::Catalog catalog(m_connection);
+        const auto info = catalog.table(storage);
+        if (info && info->kind == platform::db::TableKind::Table) {
+            section.storageTable = info->name;
+            section.columns = catalog.columns(info->name);
+        }
+        return section;
+    }
+
+    // One data line into a row of the section: the field count must match
+    // the columns; each value is converted to its column's type.
+    std::vector<Value> rowOf(const TextSection& section, const QString& rest, qint32 line,
+        const std::function<void(const platform::db::ColumnInfo&, const QString&)>& check)
+    {
+        const auto fields = splitFields(rest, TextDelimiter);
+        std::vector<Value> row(section.columns.size(), Value::null());
+        for (size_t i = 0; i < section.columns.size(); ++i) {
+            const auto& column = section.columns[i];
+            const std::optional<QString>& field = i < fields.size() ? fields[i] : std::nullopt;
+            if (!field || field->isEmpty() || column.name.compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) == 0)
+                continue;
+            if (check)
+                check(column, *field);
+            try {
+                row[i] = platform::db::convertToFieldType(Value(*field), column.type);
+            } catch (const std::exception&) {
+                refuse(line, QStringLiteral("the value \"%1\" does not fit the column %2").arg(*field, column.name), true);
+            }
+        }
+        return row;
+    }
+
+    void readMainRows(size_t& at)
+    {
+        TextSection& main = m_file.main;
+        const qint32 columns = qint32(main.columns.size());
+        for (; at < size_t(m_lines.size()); ++at) {
+            const qint32 line = qint32(at + 1);
+            const QString rest = lineRest(m_lines[qsizetype(at)]);
+            if (rest == QLatin1String("End")) {
+                ++at;
+                break;
+            }
+            if (isBlankText(rest))
+                refuse(line, QStringLiteral("the line is empty"));
+            const qint32 count = CountColumns(rest, TextDelimiter);
+            if (count > columns)
+                refuse(line, QStringLiteral("the line has %1 values, more than the %2 columns of %3").arg(count).arg(columns).arg(main.table), true);
+            if (count < columns)
+                refuse(line, QStringLiteral("the line has %1 values, fewer than the %2 columns of %3").arg(count).arg(columns).arg(main.table), true);
+            if (m_file.formName == QLatin1String("SPEDTAXALLOC") && m_context.LogonUserGroup == 7)
+                refuse(line, QStringLiteral("a county auditor does not import this program"));
+            main.rows.push_back(rowOf(main, rest, line, [&](const platform::db::ColumnInfo& column, const QString& value) {
+                keyChecks(column.name, value, line);
+            }));
+            main.lines.push_back(line);
+            yieldToWindows();
+        }
+    }
+
+    void keyChecks(const QString& column, const QString& value, qint32 line)
+    {
+        const QString& form = m_file.formName;
+        const qint32 county = m_context.CountyID;
+        const bool leaKeyed = !isAnyProgram(form, {"SENPSLCI", "SECOSTPOOL", "INFANTFUNDING", "INFANTFUNDINGALLOCATION", "INFANTFUNDINGTRANSFER"});
+        auto need = [&](bool ok, const char* what) {
+            if (!ok)
+                refuse(line, QStringLiteral("%1 %2 is not in the LEA directory").arg(QLatin1String(what), value));
+        };
+        if (column == QLatin1String("COUNTY_ID") && leaKeyed) {
+            need(m_lookups.found("KIV_LEAS", {eq("LEA_TYPE", 2), eq("COUNTY_ID", county)}), "the county office of county");
+        } else if (column == QLatin1String("SCHOOL_DISTRICT_ID") && leaKeyed) {
+            const qint32 district = wholeNumber(value, line, column);
+            std::vector<Condition> base = {eq("SCHOOL_DISTRICT_ID", district), eq("COUNTY_ID", county)};
+            std::vector<Condition> first = base;
+            if (isProgram(form, "ATT_SD_SUPP"))
+                first.push_back(flag("EXCEPTION_ATT_SUPP"));
+            need(m_lookups.found("KIV_LEAS", first), "district");
+            std::vector<Condition> charter = base;
+            charter.push_back(flag("CS_BA_CHARTER_FILL_BY_DIST"));
+            if (m_lookups.found("KIV_LEAS", charter) && !isAnyProgram(form, {"ATT_SD", "CS_BA", "BRL_SD_CSP_NEW", "NSS"}))
+                refuse(line, QStringLiteral("district %1 reports its charter schools' basic aid on other programs").arg(value));
+            if (isProgram(form, "ATT_SD_BS")) {
+                std::vector<Condition> choice = base;
+                choice.push_back(flag("is_basic_aid_CHOICE"));
+                need(m_lookups.found("KIV_LEAS", choice), "basic aid choice district");
+            }
+            if (isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC", "NSS", "FOSTERYOUTHNSHS", "AttCsACD"}))
+                m_district = district;
+        } else if (column == QLatin1String("SCHOOL_ID") && isProgram(form, "AttCsACD")) {
+            const qint32 district = m_context.LogonUserGroup == 3 ? m_context.DistrictID : m_district;
+            need(m_lookups.found("KIV_LEAS", {eq("SCHOOL_ID", wholeNumber(value, line, column)), eq("COUNTY_ID", county),
+                                              eq("SCHOOL_DISTRICT_ID", district)}), "school");
+        } else if (column == QLatin1String("SCHOOL_ID")
+                   && isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC", "NSS", "FOSTERYOUTHNSHS"})) {
+            std::vector<Condition> c = {eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", m_district),
+                                        eq("SCHOOL_ID", wholeNumber(value, line, column))};
+            const qint32 group = m_context.LogonUserGroup;
+            const bool nss = isProgram(form, "NSS");
+            if ((group == 3 || group == 2) && nss) {
+                c.insert(c.end(), {eq("LEA_TYPE", 4), eq("CHARTER_ID", "N"), flag("IsNSS")});
+            } else if (group == 3 || (group == 2 && isProgram(form, "FOSTERYOUTHNSHS"))) {
+                c.insert(c.end(), {eq("LEA_TYPE", 4), eq("CHARTER_ID", "N")});
+            } else if (group == 2) {
+                c.push_back(eq("LEA_TYPE", 5));
+            } else {
+                return;
+            }
+            need(m_lookups.found("KIV_LEAS", c), "school");
+        } else if (column == QLatin1String("RES_COUNTY_ID")
+                   && isAnyProgram(form, {"ATT_CS_BG_U", "BASICAID", "TAXMISC", "TAX", "ATTCOECCSE", "ATTCOEDISTFUNDADA",
+                                          "ATTCOECHCCSE", "ATT_SD_BS", "ATT_SD_SUPP", "CS_BA"})) {
+            const qint32 resCounty = wholeNumber(value, line, column);
+            std::vector<Condition> c = {eq("COUNTY_ID", resCounty)};
+            if (isProgram(form, "ATT_SD_SUPP"))
+                c.push_back(flag("EXCEPTION_ATT_SUPP_LIST"));
+            need(m_lookups.found("KIV_LEAS", c), "county of residence");
+            m_resCounty = resCounty;
+        } else if ((column == QLatin1String("RES_COUNTY_NAME") || column.toUpper() == QLatin1String("RESCOUNTYNAME"))
+                   && isAnyProgram(form, {"TAXMISC", "TAX", "ATTCOECCSE", "ATTCOEDISTFUNDADA", "ATTCOECHCCSE", "ATT_SD_BS",
+                                          "ATT_SD_SUPP", "CS_BA"})) {
+            std::vector<Condition> c = {eq("SCHOOL_ID", 0), eq("COUNTY_ID", m_resCounty), eq("COUNTY_NAME", value)};
+            if (isProgram(form, "ATT_SD_SUPP"))
+                c.push_back(flag("EXCEPTION_ATT_SUPP_LIST"));
+            need(m_lookups.found("KIV_LEAS", c), "county name");
+        } else if (column == QLatin1String("RES_SCHOOL_DISTRICT_ID")
+                   && isAnyProgram(form, {"ATT_CS_BG_U", "SELPAADAALLOC", "BASICAID", "TAXMISC", "TAX", "ATTCOECCSE",
+                                          "ATTCOEDISTFUNDADA", "ATTCOECHCCSE", "SPEDTAXALLOC", "ATT_SD_BS", "ATT_SD_SUPP", "CS_BA"})) {
+            const qint32 resDistrict = wholeNumber(value, line, column);
+            std::vector<Condition> c;
+            if (isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC"})) {
+                c = {eq("LEA_TYPE", 5), eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", resDistrict)};
+            } else {
+                c = {eq("SCHOOL_ID", 0), eq("COUNTY_ID", m_resCounty), eq("SCHOOL_DISTRICT_ID", resDistrict)};
+                if (isProgram(form, "ATT_SD_SUPP"))
+                    c.push_back(flag("EXCEPTION_ATT_SUPP_LIST"));
+            }
+            need(m_lookups.found("KIV_LEAS", c), "district of residence");
+            m_resDistrict = resDistrict;
+        } else if ((column == QLatin1String("RES_SCHOOL_DISTRICT_NAME") || column.toUpper() == QLatin1String("RESSCHOOLDISTNAME"))
+                   && isAnyProgram(form, {"TAXMISC", "TAX", "ATTCOECCSE", "ATTCOEDISTFUNDADA", "ATTCOECHCCSE", "ATT_SD_BS",
+                                          "ATT_SD_SUPP", "CS_BA"})) {
+            std::vector<Condition> c = {eq("SCHOOL_DISTRICT_ID", m_resDistrict), eq("SCHOOL_ID", 0),
+                                        eq("SCHOOL_DISTRICT_NAME", value)};
+            if (isProgram(form, "ATT_SD_SUPP"))
+                c.push_back(flag("EXCEPTION_ATT_SUPP_LIST"));
+            need(m_lookups.found("KIV_LEAS", c), "district name");
+        }
+    }
+
+    // Districts that report only grade "S" lines must be open small school districts.
+    void checkClassSizeDistricts()
+    {
+        const TextSection& s = m_file.main;
+        struct Counts {
+            int s = 0;
+            int other = 0;
+        };
+        QHash<qint32, Counts> counts;
+        std::vector<qint32> order;
+        for (size_t r = 0; r < s.rows.size(); ++r) {
+            const Value grade = s.value(r, QStringLiteral("GRADE"));
+            if (!grade.isNull() && !oneOf(grade.toString(), {"O", "K", "F", "S"}))
+                refuse(s.lines[r], QStringLiteral("the grade \"%1\" is none of O, K, F, S").arg(grade.toString()));
+            if (numberIsNot(s.value(r, QStringLiteral("FULL_PERIOD")), {0, 1}))
+                refuse(s.lines[r], QStringLiteral("FULL_PERIOD is neither 0 nor 1"));
+            const Value district = s.value(r, QStringLiteral("SCHOOL_DISTRICT_ID"));
+            if (district.isNull())
+                continue;
+            const qint32 id = district.toLong();
+            if (!counts.contains(id))
+                order.push_back(id);
+            Counts& c = counts[id];
+            if (grade.isNull())
+                continue;
+            (grade.toString() == QLatin1String("S") ? c.s : c.other) += 1;
+        }
+        std::sort(order.begin(), order.end());
+        for (const qint32 id : order) {
+            const Counts c = counts.value(id);
+            if (c.s > 0 && c.other == 0
+                && !m_lookups.found("KIV_LEAS", {eq("LEA_TYPE", 3), flag("SMALL_DISTRICT"), eq("SCHOOL_DISTRICT_ID", id),
+                                                 eq("COUNTY_ID", m_context.CountyID)})) {
+                refuse(0, QStringLiteral("district %1 reports only grade S lines and is no small school district").arg(id));
+            }
+        }
+    }
+
+    // Tax, block-grant and period rules.
+    void firstWalk()
+    {
+        const TextSection& s = m_file.main;
+        const QString& form = m_file.formName;
+        const bool tax = isProgram(form, "TAX");
+        const bool blockGrant = isProgram(form, "ATT_CS_BG_U");
+        bool anyDecimal = false;
+        for (const auto& column : s.columns)
+            anyDecimal = anyDecimal || (isDecimalColumn(column) && column.name != QLatin1String("CERT_KEY"));
+        for (size_t r = 0; r < s.rows.size(); ++r) {
+            const qint32 line = s.lines[r];
+            if (anyDecimal && tax) {
+                const Value type = s.value(r, QStringLiteral("TAXTYPE"));
+                const int at = s.columnIndex(QStringLiteral("TAXTYPE"));
+                if (at >= 0 && isDecimalColumn(s.columns[size_t(at)]) && numberIsNot(type, {0, 1}))
+                    refuse(line, QStringLiteral("TAXTYPE is neither 0 nor 1"));
+                const Value res = s.value(r, QStringLiteral("RES_SCHOOL_DISTRICT_ID"));
+                const auto typeNumber = numberOf(type);
+                if (typeNumber && !res.isNull()) {
+                    const auto firstTwo = numberOf(Value(textOf(res).left(2)));
+                    const bool countyCode = firstTwo && *firstTwo == 10;
+                    if (*typeNumber == 1 && countyCode)
+                        refuse(line, QStringLiteral("a district tax row names a county office district of residence"));
+                    if (*typeNumber == 0 && !countyCode)
+                        refuse(line, QStringLiteral("a county tax row names a district of residence that is no county office"));
+                }
+            }
+            if (anyDecimal && blockGrant) {
+                if (numberIsNot(s.value(r, QStringLiteral("TYPE")), {1, 2, 11}))
+                    refuse(line, QStringLiteral("TYPE is none of 1, 2, 11"));
+                if (numberIsNot(s.value(r, QStringLiteral("FORM_NO")), {43, 45}))
+                    refuse(line, QStringLiteral("FORM_NO is neither 43 nor 45"));
+            }
+            if (isProgram(form, "EDS_CS") && numberIsNot(s.value(r, QStringLiteral("PERIOD_ID")), {1, 2}))
+                refuse(line, QStringLiteral("PERIOD_ID is neither 1 nor 2"));
+            if (isProgram(form, "TAXMISC") && numberIsNot(s.value(r, QStringLiteral("PERIOD_ID")), {3}))
+                refuse(line, QStringLiteral("PERIOD_ID is not 3"));
+            yieldToWindows();
+        }
+    }
+
+    // Class size rules.
+    void secondWalk()
+    {
+        if (!isProgram(m_file.formName, "BRL_SD_CSP_NEW"))
+            return;
+        const TextSection& s = m_file.main;
+        for (size_t r = 0; r < s.rows.size(); ++r) {
+            const qint32 line = s.lines[r];
+            const Value grade = s.value(r, QStringLiteral("GRADE"));
+            const bool known = !grade.isNull();
+            const bool gradeNotF = known && grade.toString() != QLatin1String("F");
+            const bool gradeNotS = known && grade.toString() != QLatin1String("S");
+            const Value average = s.value(r, QStringLiteral("AVG_CLASS_ENROLL_SIZE"));
+            if (!average.isNull() && textOf(average).trimmed().size() > (gradeNotF ? 2 : 7))
+                refuse(line, QStringLiteral("AVG_CLASS_ENROLL_SIZE %1 has too many digits").arg(textOf(average)));
+            const auto school = numberOf(s.value(r, QStringLiteral("SCHOOL_ID")));
+            if (gradeNotS && school && *school > 0)
+                refuse(line, QStringLiteral("only grade S lines belong to a school"));
+            const Value classes = s.value(r, QStringLiteral("NO_CLASSES_SIZE"));
+            if (!classes.isNull() && textOf(classes).trimmed().size() > 4)
+                refuse(line, QStringLiteral("NO_CLASSES_SIZE %1 has too many digits").arg(textOf(classes)));
+            const Value fraction = s.value(r, QStringLiteral("FRACTION_IN_SESSION"));
+            if (!fraction.isNull()) {
+                const QString text = textOf(fraction).trimmed();
+                const qsizetype point = text.indexOf(QLatin1Char('.'));
+                const double whole = point >= 0 ? text.left(point).toDouble() : text.toDouble();
+                const double digits = point >= 0 ? text.mid(point + 1).toDouble() : 0;
+                const auto full = numberOf(s.value(r, QStringLiteral("FULL_PERIOD")));
+                if (gradeNotF && full && *full == 1 && point >= 0 && whole > 0)
+                    refuse(line, QStringLiteral("FRACTION_IN_SESSION %1 is too large for a part period").arg(text));
+                if (gradeNotF && full && *full == 0
+                    && (point >= 0 ? (whole > 1 || digits > 0) : text.toDouble() > 1))
+                    refuse(line, QStringLiteral("FRACTION_IN_SESSION %1 does not fit a full period").arg(text));
+                if (!gradeNotF && (point >= 0 ? text.left(point).size() : text.size()) > 7)
+                    refuse(line, QStringLiteral("FRACTION_IN_SESSION %1 has too many digits").arg(text));
+            }
+            if (numberIsNot(s.value(r, QStringLiteral("PERIOD_ID")), {2}))
+                refuse(line, QStringLiteral("class size penalties are P-2 lines"));
+            yieldToWindows();
+        }
+    }
+
+    static bool validDateText(const Value& value)
+    {
+        if (value.isNull())
+            return true;
+        if (value.type() == Value::Type::Date)
+            return true;
+        const QString text = value.toString().trimmed();
+        if (text.isEmpty() || text == QLatin1String("__/__/____"))
+            return true;
+        return QDate::fromString(text, QStringLiteral("M/d/yyyy")).isValid()
+            || QDate::fromString(text, Qt::ISODate).isValid();
+    }
+
+    QString trimmed(size_t r, const char* column) const { return m_file.main.value(r, QLatin1String(column)).toString().trimmed(); }
+
+    // Context, dates and directories.
+    void thirdWalk()
+    {
+        const TextSection& s = m_file.main;
+        const QString& form = m_file.formName;
+        auto differs = [](const Value& v, qint32 expected) { return numberIsNot(v, {double(expected)}); };
+        for (size_t r = 0; r < s.rows.size(); ++r) {
+            const qint32 line = s.lines[r];
+            if (differs(s.value(r, QStringLiteral("PERIOD_ID")), m_context.ReportPeriod)
+                || differs(s.value(r, QStringLiteral("FISCAL_YEAR")), m_context.ReportYear))
+                refuse(line, QStringLiteral("the row is not of the working fiscal year and period"));
+            if (!isAnyProgram(form, {"SENPSLCI", "SECOSTPOOL", "INFANTFUNDING"})
+                && differs(s.value(r, QStringLiteral("COUNTY_ID")), m_context.CountyID))
+                refuse(line, QStringLiteral("the row is not of the working county"));
+            auto dateRule = [&](const char* column) {
+                if (!validDateText(s.value(r, QLatin1String(column))))
+                    refuse(line, QStringLiteral("%1 is not a date").arg(QLatin1String(column)));
+            };
+            auto need = [&](bool ok, const char* what) {
+                if (!ok)
+                    refuse(line, QStringLiteral("%1 is not in its directory").arg(QLatin1String(what)));
+            };
+            auto leaLookup = [&] {
+                need(m_lookups.found("KIV_LEAS", {eq("SCHOOL_DISTRICT_ID", s.value(r, QStringLiteral("SCHOOL_DISTRICT_ID"))),
+                                                  eq("SCHOOL_ID", s.value(r, QStringLiteral("SCHOOL_ID"))),
+                                                  eq("COUNTY_ID", s.value(r, QStringLiteral("COUNTY_ID"))),
+                                                  eq("AU_COUNTY", s.value(r, QStringLiteral("SELPALOCATION")))}),
+                     "the LEA");
+            };
+            if (isAnyProgram(form, {"ATT_CS_BG_U", "ATTCSBGCOE", "ATTCSSBC", "ATTCSEHS"})) {
+                dateRule("DATER");
+            } else if (isProgram(form, "SECOSTPOOL")) {
+                dateRule("StudentBirthDate");
+                dateRule("StudentPlacementDate");
+                leaLookup();
+                need(m_lookups.found("KivNps", {eq("NpsCode", trimmed(r, "LICENSENUMBER")), eq("NpsName", trimmed(r, "NAME"))}),
+                     "the nonpublic school");
+                if (numberIsNot(s.value(r, QStringLiteral("USERADDED")), {0}))
+                    refuse(line, QStringLiteral("the provider was added by the user"));
+            } else if (isProgram(form, "SELPAMENTALHEALTH")) {
+                dateRule("StudentBirthDate");
+                dateRule("StudentPlacementDate");
+                leaLookup();
+            } else if (isProgram(form, "SENPSLCI")) {
+                leaLookup();
+                const auto type = numberOf(s.value(r, QStringLiteral("NPSNPATYPEID")));
+                if (type && *type == 0) {
+                    need(m_lookups.found("KivNps", {eq("NpsCode", trimmed(r, "CODE")), eq("NpsName", trimmed(r, "NAME"))}),
+                         "the nonpublic school");
+                } else if (type && *type == 1) {
+                    need(m_lookups.found("KivNpa", {eq("NpaCode", trimmed(r, "CODE")), eq("NpaName", trimmed(r, "NAME"))}),
+                         "the nonpublic agency");
+                    need(m_lookups.found("KivLci", {eq("LciLicenseNumber", trimmed(r, "lcilicensenumber")),
+                                                    eq("LciName", trimmed(r, "lciNAME"))}),
+                         "the licensed institution");
+                }
+            } else if (isProgram(form, "INFANTFUNDING")) {
+                need(m_lookups.found("KIV_LEAS", {eq("SCHOOL_DISTRICT_ID", s.value(r, QStringLiteral("SCHOOL_DISTRICT_ID"))),
+                                                  eq("SCHOOL_ID", s.value(r, QStringLiteral("SCHOOL_ID"))),
+                                                  eq("COUNTY_ID", s.value(r, QStringLiteral("COUNTY_ID"))),
+                                                  eq("LEA_TYPE", 5), flag("InfantProgram")}),
+                     "the SELPA");
+            } else if (isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC"})) {
+                need(m_lookups.found("KIV_LEAS", {eq("LEA_TYPE", 5), eq("SELPA_NAME", trimmed(r, "RESSCHOOLDISTNAME")),
+                                                  eq("COUNTY_ID", s.value(r, QStringLiteral("COUNTY_ID"))),
+                                                  eq("SCHOOL_ID", s.value(r, QStringLiteral("SCHOOL_ID"))),
+                                                  eq("SCHOOL_DISTRICT_ID", s.value(r, QStringLiteral("RES_SCHOOL_DISTRICT_ID")))}),
+                     "the SELPA");
+            }
+        }
+    }
+
+    enum class Outcome { Read, Failed, None, NoSection };
+
+    // Reads and checks the next further section. A section that fails a
+    // rule is not imported (None); a transfer row of a wrong transfer type
+    // or a value that does not convert refuses the whole file (Failed).
+    Outcome loadSection(size_t& at, const QStringList& allowed, TextSection& section, QString& why)
+    {
+        if (at >= size_t(m_lines.size()))
+            return Outcome::NoSection;
+        const qint32 headLine = qint32(at + 1);
+        const QString name = lineTableName(m_lines[qsizetype(at)]);
+        ++at;
+        QString storage;
+        for (const QString& a : allowed) {
+            if (a.compare(name, Qt::CaseInsensitive) == 0)
+                storage = a;
+        }
+        section = storage.isEmpty() ? TextSection{} : openSection(name, storage);
+        section.table = name;
+        if (section.columns.empty()) {
+            why = QStringLiteral("line %1: %2 is not a section of this program").arg(headLine).arg(name);
+            at = size_t(m_lines.size());
+            return Outcome::None;
+        }
+        const QString upper = name.toUpper();
+        bool pendingError = false;
+        for (; at < size_t(m_lines.size()); ++at) {
+            const qint32 line = qint32(at + 1);
+            const QString rest = lineRest(m_lines[qsizetype(at)]);
+            if (rest == QLatin1String("End")) {
+                ++at;
+                break;
+            }
+            auto none = [&](const QString& problem) {
+                why = QStringLiteral("line %1: %2").arg(line).arg(problem);
+                at = size_t(m_lines.size());
+                return Outcome::None;
+            };
+            if (isBlankText(rest))
+                return none(QStringLiteral("the line is empty"));
+            if (CountColumns(rest, TextDelimiter) != qint32(section.columns.size()))
+                return none(QStringLiteral("the line does not have the %1 values of %2").arg(section.columns.size()).arg(name));
+            try {
+                section.rows.push_back(rowOf(section, rest, line, {}));
+            } catch (const Refusal&) {
+                pendingError = true;
+                section.rows.emplace_back(section.columns.size(), Value::null());
+            }
+            section.lines.push_back(line);
+        }
+        auto differs = [](const Value& v, qint32 expected) { return numberIsNot(v, {double(expected)}); };
+        for (size_t r = 0; r < section.rows.size(); ++r) {
+            const qint32 line = section.lines[r];
+            auto none = [&](const QString& problem) {
+                why = QStringLiteral("line %1: %2").arg(line).arg(problem);
+                at = size_t(m_lines.size());
+                return Outcome::None;
+            };
+            auto v = [&](const char* column) { return section.value(r, QLatin1String(column)); };
+            if (differs(v("PERIOD_ID"), m_context.ReportPeriod) || differs(v("FISCAL_YEAR"), m_context.ReportYear))
+                return none(QStringLiteral("the row is not of the working fiscal year and period"));
+            const bool infant = upper == QLatin1String("INFANTFUNDINGALLOCATION") || upper == QLatin1String("INFANTFUNDINGTRANSFER");
+            if (!infant && differs(v("COUNTY_ID"), m_context.CountyID))
+                return none(QStringLiteral("the row is not of the working county"));
+            auto name = [&](const char* column) {
+                const Value value = v(column);
+                return value.isNull() ? value : Value(value.toString().trimmed());
+            };
+            std::vector<std::vector<Condition>> lookups;
+            if (upper == QLatin1String("INFANTFUNDINGTRANSFER")) {
+                lookups.push_back({eq("LEA_TYPE", 5), eq("SCHOOL_DISTRICT_NAME", name("SELPAAUNAME")),
+                                   eq("SCHOOL_ID", v("SELPAAUSCHOOLID")), eq("SCHOOL_DISTRICT_ID", v("SELPAAU"))});
+                lookups.push_back({eq("SCHOOL_DISTRICT_NAME", name("SELPADISTRICTNAME")),
+                                   eq("SCHOOL_ID", v("SELPADISTSCHOOLID")), eq("SCHOOL_DISTRICT_ID", v("SELPADIST"))});
+            }
+            if (upper == QLatin1String("INFANTFUNDINGALLOCATION")) {
+                lookups.push_back({eq("SCHOOL_ID", v("SELPAAUDISTSCHOOLID")), eq("SCHOOL_DISTRICT_ID", v("SELPAAUDIST")),
+                                   flag("AllocationProgram")});
+            }
+            lookups.push_back({eq("COUNTY_ID", v("COUNTY_ID")), eq("SCHOOL_ID", v("SCHOOL_ID")),
+                               eq("SCHOOL_DISTRICT_ID", v("SCHOOL_DISTRICT_ID"))});
+            if (upper == QLatin1String("ATTCSBGCOEADA"))
+                lookups.push_back({eq("COUNTY_ID", v("RES_COUNTY_ID")), eq("SCHOOL_DISTRICT_ID", v("RES_SCHOOL_DISTRICT_ID"))});
+            for (auto& conditions : lookups) {
+                // A column the section's table does not hold leaves its filter out of the lookup.
+                std::erase_if(conditions, [](const Condition& c) { return c.value && c.value->isNull(); });
+                if (!m_lookups.found("KIV_LEAS", conditions))
+                    return none(QStringLiteral("the row's LEA is not in the LEA directory"));
+            }
+        }
+        for (size_t r = 0; r < section.rows.size(); ++r) {
+            const qint32 line = section.lines[r];
+            for (size_t c = 0; c < section.columns.size(); ++c) {
+                const auto& column = section.columns[c];
+                if (!isDecimalColumn(column) || column.name == QLatin1String("CERT_KEY"))
+                    continue;
+                const Value& value = section.rows[r][c];
+                // An empty decimal value has no text to measure: the section's values are incomplete.
+                if (value.isNull()) {
+                    pendingError = true;
+                } else {
+                    const QString text = textOf(value);
+                    const qsizetype point = text.indexOf(QLatin1Char('.'));
+                    if ((point >= 0 ? point : text.size()) > 7) {
+                        why = QStringLiteral("line %1: %2 %3 has more than 7 digits before its decimal point")
+                                  .arg(line).arg(column.name, text);
+                        at = size_t(m_lines.size());
+                        return Outcome::None;
+                    }
+                }
+                if (upper == QLatin1String("INFANTFUNDINGTRANSFER") && numberIsNot(section.value(r, QStringLiteral("TRTYPE")), {1, 2})) {
+                    why = QStringLiteral("line %1: the transfer type is neither 1 nor 2").arg(line);
+                    return Outcome::Failed;
+                }
+            }
+            yieldToWindows();
+        }
+        if (pendingError) {
+            why = QStringLiteral("a value of the %1 section does not fit its column or is empty").arg(name);
+            return Outcome::Failed;
+        }
+        return Outcome::Read;
+    }
+
+    void furtherSections(size_t& at)
+    {
+        const QStringList allowed = furtherSectionsOf(m_file.formName);
+        if (allowed.isEmpty())
+            return;
+        const bool infant = m_file.formName.toUpper() == QLatin1String("INFANTFUNDING");
+        for (int step = 0; step < allowed.size(); ++step) {
+            TextSection section;
+            QString why;
+            const Outcome outcome = loadSection(at, allowed, section, why);
+            if (outcome == Outcome::NoSection)
+                return;
+            if (outcome == Outcome::Failed)
+                refuse(0, why);
+            if (outcome == Outcome::None) {
+                m_file.skippedSections << QStringLiteral("%1 (%2)").arg(section.table, why);
+                return;
+            }
+            const QString upper = section.table.toUpper();
+            if (upper == QLatin1String("INFANTFUNDINGALLOCATION"))
+                m_file.mblnAllocationSection = true;
+            else if (upper == QLatin1String("INFANTFUNDINGTRANSFER"))
+                m_file.mblnTransferSection = true;
+            else
+                m_file.mblnBgCoeAdaSection = true;
+            m_file.sections.push_back(std::move(section));
+            // After the allocation section only the transfer section may follow.
+            if (!infant || upper != QLatin1String("INFANTFUNDINGALLOCATION"))
+                return;
+        }
+    }
+
+    const QStringList& m_lines;
+    const core::clsGlobalParam& m_context;
+    platform::db::Connection& m_connection;
+    Lookups m_lookups;
+    CheckedTextFile m_file;
+    qint32 m_district = 0;
+    qint32 m_resCounty = 0;
+    qint32 m_resDistrict = 0;
+};
+
+} // namespace
+
+int TextSection::columnIndex(const QString& name) const
+{
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+Value TextSection::value(size_t row, const QString& column) const
+{
+    const int at = columnIndex(column);
+    return at < 0 ? Value::null() : rows[row][size_t(at)];
+}
+
+bool isDecimalColumn(const platform::db::ColumnInfo& column)
+{
+    const QString base = column.declaredType.section(QLatin1Char('('), 0, 0).trimmed().toUpper();
+    return base == QLatin1String("DECIMAL") || base == QLatin1String("NUMERIC");
+}
+
+QString importFailureMessage()
+{
+    return QStringLiteral("The file selected for import failed due to one or more of the following import criteria: \r\n"
+                          "1. Invalid LEA / Charter / Period has been selected\r\n"
+                          "2. Insufficient information in the import file\r\n"
+                          "3. Corrupted Data in the import file\r\n");
+}
+
+QString refusalMessage(const TextCheckResult& result)
+{
+    if (!result.runTimeProblem)
+        return importFailureMessage();
+    const QString where = result.failureLine > 0 ? QStringLiteral("Line %1: ").arg(result.failureLine) : QString();
+    return importFailureMessage() + QStringLiteral("\r\n") + where + result.problem + QLatin1Char('.');
+}
+
+TextCheckResult CheckImportFile(const QStringList& lines, const core::clsGlobalParam& context,
+    platform::db::Connection& connection)
+{
+    TextCheckResult result;
+    try {
+        result.file = CheckPass(lines, context, connection).run();
+    } catch (const Refusal& refusal) {
+        result.failureLine = refusal.line;
+        result.problem = refusal.problem;
+        result.runTimeProblem = refusal.runTime;
+    }
+    return result;
+}
+
+} // namespace exchange

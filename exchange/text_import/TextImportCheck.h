@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/db/Catalog.h"
+#include "platform/value/Value.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace core {
+class clsGlobalParam;
+}
+namespace platform::db {
+class Connection;
+}
+
+namespace exchange {
+
+// The rows of one section of a text data file, checked and held in memory:
+// one row per data line, each value converted to its column's type (CERT_KEY
+// always empty: the import stamps fresh keys).
+struct TextSection {
+    QString table;        // as the file's head line spells it
+    QString storageTable; // the database table the rows belong to
+    std::vector<platform::db::ColumnInfo> columns;
+    std::vector<std::vector<platform::Value>> rows;
+    std::vector<qint32> lines; // the file line (from 1) of each row
+
+    int columnIndex(const QString& name) const; // -1 when the table has no such column
+    platform::Value value(size_t row, const QString& column) const; // Null without the column
+};
+
+// A file that passed the check pass: the program's rows and the further
+// sections accepted, in file order. A further section that failed a rule is
+// named in skippedSections and is not imported.
+struct CheckedTextFile {
+    QString formName; // the program, as the file spells it
+    TextSection main;
+    std::vector<TextSection> sections;
+    bool mblnAllocationSection = false;
+    bool mblnTransferSection = false;
+    bool mblnBgCoeAdaSection = false;
+    QStringList skippedSections;
+};
+
+// The outcome of the check pass: the checked file, or why it was refused.
+struct TextCheckResult {
+    std::optional<CheckedTextFile> file;
+    qint32 failureLine = 0; // the line that failed (0: the file as a whole)
+    QString problem;        // what was wrong (a rule failure or a run-time problem)
+    bool runTimeProblem = false;
+};
+
+// The one message of a refused file.
+QString importFailureMessage();
+// The message shown for a refused file: the run-time problems name their line.
+QString refusalMessage(const TextCheckResult& result);
+
+// The check pass over the lines of a text data file: the head line, every
+// data line against the LEA directory and the program's value rules, and
+// the further sections the program carries. Reads the database only.
+TextCheckResult CheckImportFile(const QStringList& lines, const core::clsGlobalParam& context,
+    platform::db::Connection& connection);
+
+// True for a column of the exact-numeric (decimal) logical type.
+bool isDecimalColumn(const platform::db::ColumnInfo& column);
+
+} // namespace exchange

@@ -1,0 +1,525 @@
+#include "exchange/text_import/TextImportWrite.h"
+
+#include "app/FormCertKeys.h"
+#include "app/GetSortOrder.h"
+#include "core/Utilities.h"
+#include "core/clsGlobalParam.h"
+#include "core/clsMyCRC32.h"
+#include "exchange/text_import/TextImportCheck.h"
+#include "platform/db/Catalog.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FieldType.h"
+#include "platform/db/Identifier.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
+#include "platform/db/TransactionGuard.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSet>
+
+#include <map>
+#include <memory>
+
+namespace exchange {
+
+using platform::Value;
+using platform::db::Connection;
+using platform::db::Recordset;
+
+namespace {
+
+enum class KeyKind { Number, Text };
+
+struct KeyColumn {
+    const char* column;
+    const char* label;
+    KeyKind kind;
+    bool inSections;
+};
+
+// The key columns that tell imported rows apart, in filter order.
+constexpr KeyColumn KeyColumns[] = {
+    {"FISCAL_YEAR", "FISCAL_YEAR", KeyKind::Number, true},
+    {"PERIOD_ID", "PERIOD_ID", KeyKind::Number, true},
+    {"COUNTY_ID", "COUNTY_ID", KeyKind::Number, true},
+    {"SCHOOL_DISTRICT_ID", "SCHOOL_DISTRICT_ID", KeyKind::Number, true},
+    {"SCHOOL_ID", "SCHOOL_ID", KeyKind::Number, true},
+    {"RES_SCHOOL_DISTRICT_ID", "RES_SCHOOL_DISTRICT_ID", KeyKind::Number, true},
+    {"RES_COUNTY_ID", "RES_COUNTY_ID", KeyKind::Number, true},
+    {"ROP", "ROP", KeyKind::Number, true},
+    {"ROP_DISTRICT", "ROP_DISTRICT", KeyKind::Number, true},
+    {"TYPE", "TYPE", KeyKind::Number, true},
+    {"FORM_NO", "form_no", KeyKind::Number, true},
+    {"SelpaLocation", "SELPALOCATION", KeyKind::Number, true},
+    {"LCILicenseNumber", "LCILICENSENUMBER", KeyKind::Text, true},
+    {"Code", "CODE", KeyKind::Text, true},
+    {"NpsNpaTypeID", "NPSNPATYPEID", KeyKind::Number, true},
+    {"LicenseNumber", "LICENSENUMBER", KeyKind::Text, true},
+    {"SelpaAUDist", "SelpaAUDist", KeyKind::Number, true},
+    {"SelpaAUDistSchoolId", "SelpaAUDistSchoolId", KeyKind::Number, true},
+    {"SelpaAU", "SelpaAU", KeyKind::Number, true},
+    {"SelpaAuSchoolId", "SelpaAuSchoolId", KeyKind::Number, true},
+    {"SelpaDist", "SelpaDist", KeyKind::Number, true},
+    {"SelpaDistSchoolId", "SelpaDistSchoolId", KeyKind::Number, true},
+    {"TrType", "TrType", KeyKind::Number, true},
+    {"GRADE", "GRADE", KeyKind::Text, true},
+    {"FULL_PERIOD", "FULL_PERIOD", KeyKind::Number, true},
+    {"AVG_CLASS_ENROLL_SIZE", "AVG_CLASS_ENROLL_SIZE", KeyKind::Number, true},
+    {"NO_CLASSES_SIZE", "NO_CLASSES_SIZE", KeyKind::Number, true},
+    {"FRACTION_IN_SESSION", "FRACTION_IN_SESSION", KeyKind::Number, true},
+    {"PELDRINStudentID", "PELDRINStudentID", KeyKind::Text, false},
+    {"SelectedCountyID", "SelectedCountyID", KeyKind::Number, false},
+    {"SelectedDistrictID", "SelectedDistrictID", KeyKind::Number, false},
+};
+
+// Conditions on key columns, with the values bound.
+struct Filter {
+    QString text;
+    std::vector<Value> values;
+
+    void add(const QString& column, const Value& value)
+    {
+        if (!text.isEmpty())
+            text += QStringLiteral(" AND ");
+        text += platform::db::quoteIdentifier(column) + QStringLiteral(" IS ?");
+        values.push_back(value);
+    }
+    const QString& where() const { return text; }
+    bool isEmpty() const { return text.isEmpty(); }
+};
+
+struct RowFilters {
+    Filter row;
+    Filter group;
+};
+
+// The key columns of a section's table that tell its rows apart, found once
+// for all its rows: the row filter's columns in filter order, and which of
+// them make up the LEA group.
+struct FilterShape {
+    struct Part {
+        int column;
+        QString label;
+        KeyKind kind;
+        bool group;
+    };
+    std::vector<Part> parts;
+    QString rowWhere;
+    QString groupWhere;
+
+    FilterShape(const TextSection& section, const QStringList& keys, bool sections, bool schoolKeyed)
+    {
+        Filter row;
+        Filter group;
+        for (const KeyColumn& key : KeyColumns) {
+            if (sections && !key.inSections)
+                continue;
+            const QString column = QLatin1String(key.column);
+            const int at = section.columnIndex(column);
+            if (at < 0 || !keys.contains(column, Qt::CaseInsensitive))
+                continue;
+            const bool inGroup = column == QLatin1String("FISCAL_YEAR") || column == QLatin1String("PERIOD_ID")
+                || column == QLatin1String("COUNTY_ID") || column == QLatin1String("SCHOOL_DISTRICT_ID")
+                || (schoolKeyed && column == QLatin1String("SCHOOL_ID"));
+            parts.push_back({at, QLatin1String(key.label), key.kind, inGroup});
+            row.add(section.columns[size_t(at)].name, Value::null());
+            if (inGroup)
+                group.add(section.columns[size_t(at)].name, Value::null());
+        }
+        rowWhere = row.text;
+        groupWhere = group.text;
+    }
+
+    RowFilters of(const TextSection& section, size_t r) const
+    {
+        RowFilters f;
+        f.row.text = rowWhere;
+        f.group.text = groupWhere;
+        for (const Part& part : parts) {
+            const Value& value = section.rows[r][size_t(part.column)];
+            f.row.values.push_back(value);
+            if (part.group)
+                f.group.values.push_back(value);
+        }
+        return f;
+    }
+
+    // The key of the row as the overwrite question shows it.
+    QString description(const TextSection& section, size_t r) const
+    {
+        QStringList shown;
+        for (const Part& part : parts) {
+            const Value& value = section.rows[r][size_t(part.column)];
+            shown << part.label + QLatin1Char('=')
+                    + (part.kind == KeyKind::Text ? QStringLiteral("'%1'").arg(value.toString()) : value.toString());
+        }
+        return shown.join(QStringLiteral(" and "));
+    }
+};
+
+// Lets pending window messages run, at most every 50 ms, so the screen
+// repaints during a long file without a round of the event loop per row.
+void yieldToWindows()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid() || clock.elapsed() >= 50) {
+        QCoreApplication::processEvents();
+        clock.start();
+    }
+}
+
+qint32 intOf(const TextSection& s, size_t r, const char* column)
+{
+    return s.value(r, QLatin1String(column)).toLong();
+}
+
+// Writes the rows of one table, each replacing its stored namesake; the
+// statements of a section are prepared once and run for every row.
+class RowWriter {
+public:
+    RowWriter(Connection& connection, const QString& table)
+        : m_connection(connection), m_quoted(platform::db::quoteIdentifier(table))
+    {
+        QStringList names;
+        QStringList marks;
+        for (const auto& column : platform::db::Catalog(connection).columns(table)) {
+            names << platform::db::quoteIdentifier(column.name);
+            marks << QStringLiteral("?");
+        }
+        m_insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_quoted, names.join(QStringLiteral(", ")),
+                                                                         marks.join(QStringLiteral(", ")));
+    }
+
+    // True when a stored row meets the row filter.
+    bool exists(const Filter& filter)
+    {
+        platform::db::Statement& select = prepared(QStringLiteral("SELECT 1 FROM ") + m_quoted + QStringLiteral(" WHERE ")
+                                                   + filter.where() + QStringLiteral(" LIMIT 1"));
+        select.reset();
+        select.bindAll(filter.values);
+        const bool found = select.step();
+        select.reset();
+        return found;
+    }
+
+    // Replaces the stored rows of the row filter (none for a new row) by the
+    // row, with its fresh certificate key, in one transaction. Throws when
+    // the database refuses it (nothing is changed then).
+    void write(const TextSection& section, size_t r, const Filter& filter, const Value& certificateKey, bool stored)
+    {
+        std::vector<Value> values = section.rows[r];
+        const int key = section.columnIndex(QStringLiteral("CERT_KEY"));
+        if (key >= 0)
+            values[size_t(key)] = certificateKey;
+        platform::db::Statement& insert = prepared(m_insert);
+        if (!stored) {
+            insert.run(values); // one statement: written whole or not at all
+            return;
+        }
+        platform::db::TransactionGuard transaction(m_connection);
+        prepared(QStringLiteral("DELETE FROM ") + m_quoted + QStringLiteral(" WHERE ") + filter.where()).run(filter.values);
+        insert.run(values);
+        transaction.commit();
+    }
+
+private:
+    platform::db::Statement& prepared(const QString& sql)
+    {
+        auto found = m_statements.find(sql);
+        if (found == m_statements.end())
+            found = m_statements.emplace(sql, std::make_unique<platform::db::Statement>(m_connection, sql)).first;
+        return *found->second;
+    }
+
+    Connection& m_connection;
+    QString m_quoted;
+    QString m_insert;
+    std::map<QString, std::unique_ptr<platform::db::Statement>> m_statements;
+};
+
+// The certificate key of every row of a section, from its values as the
+// screens key them: one stamping pass over a copy of the rows (text values
+// of the cost pool trimmed, as its keys are made).
+std::vector<Value> certificateKeys(Connection& connection, const TextSection& section)
+{
+    auto empty = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(section.storageTable)
+                                                         + QStringLiteral(" WHERE 1 <> 1"));
+    std::vector<platform::db::FieldDefinition> fields;
+    for (int i = 0; i < empty->fieldCount(); ++i)
+        fields.push_back(empty->fieldDefinition(i));
+    auto rows = Recordset::createInMemory(fields);
+    const bool trim = section.storageTable.toUpper() == QLatin1String("SECOSTPOOL");
+    for (const auto& row : section.rows) {
+        rows->addNew();
+        for (size_t c = 0; c < row.size(); ++c) {
+            const Value& value = row[c];
+            rows->setValue(int(c), trim && value.type() == Value::Type::String ? Value(value.toString().trimmed()) : value);
+        }
+        rows->update();
+    }
+    app::modMain::genRecCertKey(core::clsGlobalParam(), *rows, section.storageTable);
+    std::vector<Value> keys;
+    keys.reserve(section.rows.size());
+    for (int i = 1; i <= rows->recordCount(); ++i) {
+        rows->setAbsolutePosition(i);
+        keys.push_back(rows->value(QStringLiteral("CERT_KEY")));
+    }
+    return keys;
+}
+
+// The group certificate number and row count of the rows under a filter.
+std::pair<qint32, qint32> groupKey(Connection& connection, const QString& table, const Filter& group)
+{
+    auto rows = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table)
+                                                        + QStringLiteral(" WHERE ") + (group.isEmpty() ? QStringLiteral("1 = 1") : group.where()),
+                                        group.values);
+    const qint32 count = rows->recordCount();
+    if (count == 0)
+        return {0, 0};
+    QString order = app::modMain::GetSortOrder(core::clsGlobalParam(), table);
+    order.replace(QStringLiteral(" Order by "), QString());
+    if (!order.isEmpty())
+        rows->setSort(order);
+    rows->moveFirst();
+    return {app::modMain::genFormCertKey(*rows), count};
+}
+
+bool hasStatus(Connection& connection, qint32 formNo, qint32 year, qint32 period, qint32 county, qint32 district)
+{
+    return !connection.scalar(QStringLiteral("SELECT 1 FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? "
+                                             "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? LIMIT 1"),
+                              {formNo, year, period, county, district})
+                .isNull();
+}
+
+void resetEditCheck(Connection& connection, qint32 formNo, qint32 period, qint32 year, qint32 county, qint32 district,
+    std::optional<qint32> school)
+{
+    QString sql = QStringLiteral("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 0, NUM_WARNING = 0, LAST_EDIT_CHECK_DATE = NULL "
+                                 "WHERE NUM_RECORD > 0 AND FORM_NO = ? AND PERIOD_ID = ? AND FISCAL_YEAR = ? "
+                                 "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?");
+    std::vector<Value> params{formNo, period, year, county, district};
+    if (school) {
+        sql += QStringLiteral(" AND SCHOOL_ID = ?");
+        params.push_back(*school);
+    }
+    connection.execute(sql, params);
+}
+
+// The edit-check results that a written row of a form makes stale.
+void dependentResets(Connection& connection, qint32 formNo, qint32 period, qint32 year, qint32 county, qint32 district,
+    qint32 school)
+{
+    if (formNo == 102) {
+        if (period == 1) {
+            resetEditCheck(connection, 102, 2, year, county, district, school);
+            resetEditCheck(connection, 102, 3, year, county, district, school);
+        } else if (period == 2) {
+            resetEditCheck(connection, 102, 3, year, county, district, school);
+        }
+    } else if (formNo == 21) {
+        if (hasStatus(connection, 21, year, period, county, district))
+            resetEditCheck(connection, 115, period, year, county, district, std::nullopt);
+    } else if (formNo == 23) {
+        if (hasStatus(connection, 26, year, period, county, district))
+            resetEditCheck(connection, 88, period, year, county, district, std::nullopt);
+    } else if (formNo == 26) {
+        if (hasStatus(connection, 26, year, period, county, district))
+            resetEditCheck(connection, 88, period, year, county, district, std::nullopt);
+        if (hasStatus(connection, 26, year, period, county, district))
+            resetEditCheck(connection, 91, period, year, county, district, std::nullopt);
+    }
+}
+
+// One LEA group whose rows were written.
+struct WrittenGroup {
+    Filter filter;
+    qint32 county, district, school, period, year;
+};
+
+} // namespace
+
+bool isSchoolKeyedForm(qint32 formNo)
+{
+    return formNo == 50 || formNo == 51 || formNo == 100 || formNo == 102 || formNo == 502 || formNo == 513 || formNo == 514;
+}
+
+void UpdateCOEFormsStatus(Connection& connection, qint32 formNo, qint32 county, qint32 district, qint32 school,
+    qint32 period, qint32 fiscalYear, qint32 certificateKey, qint32 recordCount, const QDateTime& now)
+{
+    const bool bySchool = isSchoolKeyedForm(formNo);
+    QString where = QStringLiteral("FORM_NO = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND PERIOD_ID = ? AND FISCAL_YEAR = ?");
+    std::vector<Value> key{formNo, county, district, period, fiscalYear};
+    if (bySchool) {
+        where += QStringLiteral(" AND SCHOOL_ID = ?");
+        key.push_back(school);
+    }
+    const QString modified = platform::db::storedDateText(now);
+    platform::db::TransactionGuard transaction(connection);
+    const Value rowid = connection.scalar(QStringLiteral("SELECT rowid FROM LEA_FORMS_STATUS WHERE ") + where
+                                              + QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                                          key);
+    if (rowid.isNull()) {
+        connection.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                          "SCHOOL_ID, FORM_NO, PY_REASON_CODE, PY_FORMS_CORRECTED, CERTIFICATE_NUMBER, NUM_RECORD, "
+                                          "NUM_ERROR, NUM_WARNING, LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, 0, 'No', ?, ?, 0, 0, ?, NULL)"),
+                           {fiscalYear, period, county, district, bySchool ? school : 0, formNo, certificateKey, recordCount,
+                            modified});
+    } else {
+        connection.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = ?, NUM_RECORD = ?, NUM_ERROR = 0, "
+                                          "NUM_WARNING = 0, LAST_MODIFIED_DATE = ?, LAST_EDIT_CHECK_DATE = NULL WHERE rowid = ?"),
+                           {certificateKey, recordCount, modified, rowid});
+    }
+    transaction.commit();
+}
+
+qint32 getGroupCertKey(Connection& connection, qint32 formNo, qint32 county, qint32 district, qint32 school,
+    qint32 period, qint32 fiscalYear, qint32 mainKey, qint32& recordCount)
+{
+    if (formNo != 102)
+        return 0;
+    QString text = mainKey != 0 ? QString::number(mainKey) : QString();
+    for (const char* table : {"InfantFundingAllocation", "InfantFundingTransfer"}) {
+        Filter group;
+        group.add(QStringLiteral("COUNTY_ID"), county);
+        group.add(QStringLiteral("SCHOOL_DISTRICT_ID"), district);
+        group.add(QStringLiteral("FISCAL_YEAR"), fiscalYear);
+        group.add(QStringLiteral("PERIOD_ID"), period);
+        group.add(QStringLiteral("SCHOOL_ID"), school);
+        const platform::db::Catalog catalog(connection);
+        if (!catalog.hasTable(QLatin1String(table)))
+            continue;
+        auto rows = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(QLatin1String(table))
+                                                            + QStringLiteral(" WHERE ") + group.where(),
+                                            group.values);
+        if (rows->recordCount() == 0)
+            continue;
+        recordCount += rows->recordCount();
+        const qint32 key = groupKey(connection, QLatin1String(table), group).first;
+        if (key != 0)
+            text += QString::number(key);
+    }
+    return core::clsMyCRC32().GetCRC32(text);
+}
+
+TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection, const QDateTime& now)
+{
+    TextImportOutcome outcome;
+    const TextSection& main = file.main;
+    const QString table = main.storageTable;
+    auto form = Recordset::openDetached(connection, QStringLiteral("SELECT FORM_NO, FORM_DISPLAY_NAME FROM OZR_MULV_FORMS "
+                                                                   "WHERE FORM_NAME = ? COLLATE NOCASE"),
+                                        {file.formName});
+    if (form->recordCount() == 0)
+        throw std::runtime_error("the program is not in the forms catalogue");
+    form->moveFirst();
+    const qint32 formNo = form->value(0).toLong();
+    const QString displayName = form->value(1).toString();
+    const bool schoolKeyed = isSchoolKeyedForm(formNo);
+    const QStringList keys = platform::db::Catalog(connection).primaryKey(table);
+    if (keys.isEmpty())
+        throw std::runtime_error("the program's table has no key");
+
+    // One transaction for the whole import, each row in a savepoint of its
+    // own: a refused row is undone alone, and the file's rows reach the disk
+    // in one commit instead of one per row.
+    platform::db::TransactionGuard import(connection);
+    qint16 answer = 0;
+    RowWriter writer(connection, table);
+    const std::vector<Value> certificates = certificateKeys(connection, main);
+    std::vector<WrittenGroup> groups;
+    QSet<QString> seenGroups;
+    const QString title = QStringLiteral("Importing ASCII File - ") + displayName;
+    const FilterShape shape(main, keys, false, schoolKeyed);
+    for (size_t r = 0; r < main.rows.size(); ++r) {
+        const RowFilters filters = shape.of(main, r);
+        bool overwrite = false;
+        if (writer.exists(filters.row)) {
+            if (answer != 1 && answer != 2) {
+                core::Utilities::ScreenMouseEnabled(true);
+                answer = core::Utilities::MessageBox(QStringLiteral("Record for ") + shape.description(main, r)
+                                                         + QStringLiteral(" already exists. Do you want to Overwrite?"),
+                                                     title);
+                core::Utilities::ScreenMouseEnabled(false);
+            }
+            if (answer == 2 || answer == 7) {
+                ++outcome.mintSkipped;
+                continue;
+            }
+            overwrite = true;
+        } else if (answer == 2) {
+            ++outcome.mintSkipped;
+            continue;
+        }
+        try {
+            writer.write(main, r, filters.row, certificates[r], overwrite);
+        } catch (const std::exception& e) {
+            outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
+            continue;
+        }
+        ++(overwrite ? outcome.mintOverwritten : outcome.mintCopied);
+        QString groupText;
+        for (const Value& value : filters.group.values)
+            groupText += value.keyText() + QLatin1Char('|');
+        if (!seenGroups.contains(groupText)) {
+            seenGroups.insert(groupText);
+            groups.push_back({filters.group, intOf(main, r, "COUNTY_ID"), intOf(main, r, "SCHOOL_DISTRICT_ID"),
+                              intOf(main, r, "SCHOOL_ID"), intOf(main, r, "PERIOD_ID"), intOf(main, r, "FISCAL_YEAR")});
+        }
+        yieldToWindows();
+    }
+
+    // The certificate number and status of every LEA group written, from its rows as they are now stored.
+    std::pair<qint32, qint32> lastKey{0, 0};
+    for (const WrittenGroup& g : groups) {
+        lastKey = groupKey(connection, table, g.filter);
+        UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, lastKey.first,
+                             lastKey.second, now);
+        dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
+    }
+
+    if (file.formName.toUpper() == QLatin1String("INFANTFUNDING")) {
+        const bool allDeclined = outcome.mintSkipped > 0 && outcome.mintCopied == 0 && outcome.mintOverwritten == 0;
+        for (const TextSection& section : file.sections) {
+            if (allDeclined) {
+                outcome.mintSkipped += qint32(section.rows.size());
+                continue;
+            }
+            const QStringList sectionKeys = platform::db::Catalog(connection).primaryKey(section.storageTable);
+            RowWriter sectionWriter(connection, section.storageTable);
+            const std::vector<Value> sectionCertificates = certificateKeys(connection, section);
+            const FilterShape sectionShape(section, sectionKeys, true, false);
+            for (size_t r = 0; r < section.rows.size(); ++r) {
+                const RowFilters filters = sectionShape.of(section, r);
+                const bool stored = sectionWriter.exists(filters.row);
+                try {
+                    sectionWriter.write(section, r, filters.row, sectionCertificates[r], stored);
+                } catch (const std::exception& e) {
+                    outcome.refusedRows << QStringLiteral("Line %1: %2").arg(section.lines[r]).arg(QString::fromUtf8(e.what()));
+                    continue;
+                }
+                ++(stored ? outcome.mintOverwritten : outcome.mintCopied);
+                yieldToWindows();
+            }
+        }
+        if (!allDeclined && !groups.empty()) {
+            const WrittenGroup& g = groups.back();
+            qint32 count = lastKey.second;
+            const qint32 key = getGroupCertKey(connection, formNo, g.county, g.district, g.school, g.period, g.year,
+                                               lastKey.first, count);
+            UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, key, count, now);
+            dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
+        }
+    }
+
+    import.commit();
+    outcome.mstrImportSummary = QStringLiteral("Import Group: ") + displayName + QStringLiteral("\r\n")
+        + QStringLiteral("\tNumber of Records Skipped     = %1\r\n").arg(outcome.mintSkipped)
+        + QStringLiteral("\tNumber of Records Copied      = %1\r\n").arg(outcome.mintCopied)
+        + QStringLiteral("\tNumber of Records Overwritten = %1\r\n\r\n").arg(outcome.mintOverwritten);
+    return outcome;
+}
+
+} // namespace exchange

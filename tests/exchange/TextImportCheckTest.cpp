@@ -1,0 +1,262 @@
+#include "tests/exchange/TextImportFixture.h"
+
+#include "exchange/text_import/TextDataFormat.h"
+
+#include <QElapsedTimer>
+
+#include <random>
+
+namespace {
+
+using tests::TextImportFixture;
+
+class TextImportCheck : public TextImportFixture {
+protected:
+    // A SELPA of the infant program and a member district of the allocation program.
+    void infantProgram()
+    {
+        execute("UPDATE KIV_LEAS SET InfantProgram = 1 WHERE SCHOOL_DISTRICT_ID = 61040 AND SCHOOL_ID = 5199001");
+        execute("UPDATE KIV_LEAS SET AllocationProgram = 1 WHERE SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0");
+    }
+    static QMap<QString, QString> selpaKey()
+    {
+        return {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", "61040"},
+                {"SCHOOL_ID", "5199001"}};
+    }
+    static QString infantLine()
+    {
+        QMap<QString, QString> values = selpaKey();
+        values.insert("InOpSDC1", "10");
+        return lineOf("INFANTFUNDING", values);
+    }
+    static QString allocationLine(const QString& amount)
+    {
+        QMap<QString, QString> values = selpaKey();
+        values.insert("SelpaAuDist", "61010");
+        values.insert("SelpaAuDistSchoolId", "0");
+        values.insert("P1AllocSDC1Se", amount);
+        return lineOf("InfantFundingAllocation", values, "1");
+    }
+    static QString transferLine(const QString& type)
+    {
+        QMap<QString, QString> values = selpaKey();
+        values.insert("SelpaAU", "61040");
+        values.insert("SelpaAuSchoolId", "5199001");
+        values.insert("SelpaDist", "61010");
+        values.insert("SelpaDistSchoolId", "0");
+        values.insert("TrType", type);
+        return lineOf("InfantFundingTransfer", values, "1");
+    }
+};
+
+struct ClassSizeCase {
+    const char* grade;
+    const char* full;
+    const char* average;
+    const char* classes;
+    const char* fraction;
+    const char* school;
+    const char* period;
+    bool passes;
+};
+
+TEST_F(TextImportCheck, ClassSizeRulesByGradeAndFraction)
+{
+    const std::vector<ClassSizeCase> cases = {
+        {"K", "1", "20", "3", "0.5", "0", "2", true},
+        {"K", "1", "25.5", "3", "0.5", "0", "2", false}, // four characters, at most two below grade F
+        {"F", "1", "25.5", "3", "0.5", "0", "2", true},
+        {"F", "1", "12345678", "3", "0.5", "0", "2", false},
+        {"K", "1", "20", "12345", "0.5", "0", "2", false},
+        {"K", "1", "20", "3", "0.5", "5130041", "2", false}, // only grade S lines belong to a school
+        {"S", "1", "20", "3", "0.5", "5130041", "2", true},
+        {"K", "0", "20", "3", "0.5", "0", "2", false},
+        {"K", "1", "20", "3", "1", "0", "2", true},
+        {"K", "0", "20", "3", "1", "0", "2", true},
+        {"K", "1", "20", "3", "2", "0", "2", true},
+        {"K", "0", "20", "3", "2", "0", "2", false},
+        {"K", "1", "20", "3", "1.5", "0", "2", false},
+        {"F", "0", "20", "3", "1234567.5", "0", "2", true},
+        {"F", "0", "20", "3", "12345678", "0", "2", false},
+        {"X", "1", "20", "3", "0.5", "0", "2", false},
+        {"K", "2", "20", "3", "0.5", "0", "2", false},
+        {"K", "", "20", "3", "0.5", "0", "2", true}, // an empty value makes no rule fire
+        {"", "1", "25.5", "3", "0.5", "0", "2", true}, // an empty grade takes the limits of grade F
+        {"K", "1", "20", "3", "0.5", "0", "3", false},
+    };
+    for (const ClassSizeCase& c : cases) {
+        // A line of grade O keeps the district from reporting only grade S lines.
+        const QStringList file = cspFile({cspLine("O", "1", "20", "2", "0.5"),
+                                          cspLine(c.grade, c.full, c.average, c.classes, c.fraction, c.school, c.period)});
+        const exchange::TextCheckResult result = check(file);
+        EXPECT_EQ(result.file.has_value(), c.passes)
+            << c.grade << " " << c.full << " " << c.average << " " << c.classes << " " << c.fraction << " " << c.school
+            << ": " << result.problem.toStdString();
+    }
+}
+
+TEST_F(TextImportCheck, ADistrictOfOnlyGradeSLinesMustBeASmallDistrict)
+{
+    EXPECT_TRUE(check(cspFile({cspLine("S", "1", "20", "3", "0.5", "5130041")})).file); // Alder Creek is small
+    const QStringList file = cspFile({cspLine("S", "1", "20", "3", "0.5", "0", "2", "61030")});
+    EXPECT_FALSE(check(file).file);
+    EXPECT_TRUE(check(cspFile({cspLine("S", "1", "20", "3", "0.5", "0", "2", "61030"),
+                               cspLine("K", "1", "20", "3", "0.5", "0", "2", "61030")})).file);
+    execute("UPDATE KIV_LEAS SET SMALL_DISTRICT = -1 WHERE SCHOOL_DISTRICT_ID = 61030 AND SCHOOL_ID = 0");
+    EXPECT_TRUE(check(file).file);
+}
+
+struct TaxCase {
+    const char* type;
+    const char* residence;
+    bool passes;
+};
+
+TEST_F(TextImportCheck, TaxTypeRulesFireOnTheDecimalTaxTypeColumn)
+{
+    for (const char* taxType : {"DECIMAL", "INTEGER"}) {
+        execute("DROP TABLE IF EXISTS TAX");
+        execute(QStringLiteral("CREATE TABLE TAX (FISCAL_YEAR INTEGER, PERIOD_ID INTEGER, COUNTY_ID INTEGER, "
+                               "SCHOOL_DISTRICT_ID INTEGER, SCHOOL_ID INTEGER, TAXTYPE %1, RES_COUNTY_ID INTEGER, "
+                               "RES_SCHOOL_DISTRICT_ID INTEGER, Amount DECIMAL, CERT_KEY INTEGER, PRIMARY KEY (FISCAL_YEAR, "
+                               "PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, TAXTYPE, RES_SCHOOL_DISTRICT_ID))")
+                    .arg(QLatin1String(taxType)));
+        const bool decimal = QLatin1String(taxType) == QLatin1String("DECIMAL");
+        const std::vector<TaxCase> cases = {
+            {"0", "10512", true}, {"0", "61020", false}, {"1", "61020", true}, {"1", "10512", false},
+            {"2", "61020", !decimal}, {"", "61020", true},
+        };
+        for (const TaxCase& c : cases) {
+            const QString line = lineOf("TAX", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"},
+                                                {"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "0"}, {"TAXTYPE", c.type},
+                                                {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", c.residence},
+                                                {"Amount", "12.5"}});
+            const auto result = check({headOf("TAX"), line});
+            EXPECT_EQ(result.file.has_value(), c.passes)
+                << taxType << " type " << c.type << " residence " << c.residence << ": " << result.problem.toStdString();
+        }
+    }
+}
+
+struct SectionCase {
+    const char* name;
+    QStringList sections;
+    bool passes;
+    bool allocation;
+    bool transfer;
+    bool skipped;
+};
+
+TEST_F(TextImportCheck, FurtherSectionsAreReadSkippedOrRefuseTheFile)
+{
+    infantProgram();
+    const QString end = QStringLiteral("End");
+    const QString allocationHead = headOf("InfantFundingAllocation");
+    const QString transferHead = headOf("InfantFundingTransfer");
+    const std::vector<SectionCase> cases = {
+        {"no further section", {}, true, false, false, false},
+        {"allocation only", {end, allocationHead, allocationLine("1234567.25")}, true, true, false, false},
+        {"both", {end, allocationHead, allocationLine("5"), end, transferHead, transferLine("1")}, true, true, true, false},
+        {"transfer only", {end, transferHead, transferLine("2")}, true, false, true, false},
+        {"eight digits before the point", {end, allocationHead, allocationLine("12345678")}, true, false, false, true},
+        {"seven digits and a sign", {end, allocationHead, allocationLine("-1234567")}, true, false, false, true},
+        {"another period", {end, allocationHead, allocationLine("5").replace(",2017,2,", ",2017,1,")}, true, false, false, true},
+        {"a table of another program", {end, headOf("NSS"), lineOf("NSS", selpaKey())}, true, false, false, true},
+        {"a blank line", {end, allocationHead, "   "}, true, false, false, true},
+        {"transfer type 3", {end, transferHead, transferLine("3")}, false, false, false, false},
+        {"an empty decimal value", {end, allocationHead, allocationLine("")}, false, false, false, false},
+        {"a value that does not convert", {end, allocationHead, allocationLine("many")}, false, false, false, false},
+    };
+    for (const SectionCase& c : cases) {
+        const auto result = check(QStringList{headOf("INFANTFUNDING"), infantLine()} + c.sections);
+        ASSERT_EQ(result.file.has_value(), c.passes) << c.name << ": " << result.problem.toStdString();
+        if (!result.file)
+            continue;
+        EXPECT_EQ(result.file->mblnAllocationSection, c.allocation) << c.name;
+        EXPECT_EQ(result.file->mblnTransferSection, c.transfer) << c.name;
+        EXPECT_EQ(!result.file->skippedSections.isEmpty(), c.skipped) << c.name << result.file->skippedSections.join(";").toStdString();
+    }
+}
+
+TEST_F(TextImportCheck, KeysAreHeldAgainstTheDirectoryAndTheWorkingContext)
+{
+    const struct {
+        const char* name;
+        QString line;
+        bool passes;
+    } cases[] = {
+        {"a district of the working county", cspLine("K", "1", "20", "3", "0.5"), true},
+        {"a closed district", cspLine("K", "1", "20", "3", "0.5", "0", "2", "61060"), false},
+        {"a district of no county", cspLine("K", "1", "20", "3", "0.5", "0", "2", "99999"), false},
+        {"another fiscal year", cspLine("K", "1", "20", "3", "0.5").replace(",2017,", ",2016,"), false},
+        {"the table field names another table", cspLine("K", "1", "20", "3", "0.5").replace("BRL_SD_CSP_NEW,", "NSS,"), true},
+        {"the file's certificate key is never looked at", cspLine("K", "1", "20", "3", "0.5") + "not-a-key", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(check(cspFile({c.line})).file.has_value(), c.passes) << c.name;
+
+    // A district whose charter schools' basic aid the district fills accepts only four programs.
+    // Brightwater (61020) is such a district.
+    EXPECT_TRUE(check(cspFile({cspLine("K", "1", "20", "3", "0.5", "0", "2", "61020")})).file);
+    execute("CREATE TABLE ATT_SD_BAOE (FISCAL_YEAR INTEGER, PERIOD_ID INTEGER, COUNTY_ID INTEGER, SCHOOL_DISTRICT_ID INTEGER, "
+            "SCHOOL_ID INTEGER, CERT_KEY INTEGER, PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID))");
+    EXPECT_FALSE(check({headOf("ATT_SD_BAOE"), "ATT_SD_BAOE,2017,2,51,61020,0,"}).file);
+    const auto other = check({headOf("ATT_SD_BAOE"), "ATT_SD_BAOE,2017,2,51,61030,0,"});
+    EXPECT_TRUE(other.file) << other.problem.toStdString();
+}
+
+// Valid files, mutated byte by byte: the check pass never fails other than
+// by refusing, and a file it accepts holds only rows of its own lines.
+TEST_F(TextImportCheck, MutatedFilesAreRefusedOrReadWithoutFault)
+{
+    infantProgram();
+    const std::vector<QStringList> seeds = {
+        cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("F", "0", "25.5", "4", "1.5"), "End"}),
+        {headOf("INFANTFUNDING"), infantLine(), "End", headOf("InfantFundingAllocation"), allocationLine("5"), "End",
+         headOf("InfantFundingTransfer"), transferLine("1")},
+    };
+    const QByteArray alphabet(",\r\n 0123456789.-EndKXS_\xe9", 25);
+    std::mt19937 random(20171201);
+    QElapsedTimer clock;
+    clock.start();
+    int accepted = 0;
+    for (int round = 0; round < 400 && clock.elapsed() < 4000; ++round) {
+        QByteArray bytes = seeds[size_t(round) % seeds.size()].join("\r\n").toLatin1();
+        const int edits = 1 + int(random() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const int at = int(random() % quint32(bytes.size() + 1));
+            const char c = alphabet[int(random() % quint32(alphabet.size()))];
+            switch (random() % 3) {
+            case 0:
+                if (at < bytes.size())
+                    bytes[at] = c;
+                break;
+            case 1:
+                bytes.insert(at, c);
+                break;
+            default:
+                bytes.remove(at, 1);
+            }
+        }
+        QStringList lines = QString::fromLatin1(bytes).split(QLatin1Char('\n'));
+        for (QString& line : lines) {
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            const auto fields = exchange::splitFields(line, exchange::TextDelimiter);
+            if (!exchange::isBlankText(line)) {
+                ASSERT_EQ(qint32(fields.size()), exchange::CountColumns(line, exchange::TextDelimiter)) << line.toStdString();
+            }
+        }
+        exchange::TextCheckResult result;
+        ASSERT_NO_THROW(result = check(lines)) << bytes.toStdString();
+        if (result.file) {
+            ++accepted;
+            EXPECT_LE(result.file->main.rows.size(), size_t(lines.size())) << bytes.toStdString();
+        } else {
+            EXPECT_FALSE(result.problem.isEmpty()) << bytes.toStdString();
+        }
+    }
+    EXPECT_GT(accepted, 0); // some mutations keep a file valid: the pass was reached beyond the head line
+}
+
+} // namespace

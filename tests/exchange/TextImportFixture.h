@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/Globals.h"
+#include "exchange/text_import/TextImportCheck.h"
+#include "platform/db/Catalog.h"
+#include "platform/db/Connection.h"
+#include "tests/exchange/ExportFixture.h"
+
+#include <QFile>
+#include <QMap>
+
+namespace tests {
+
+// The export fixture's installation and working context (district 61010 of
+// county 51, P-2 of 2017, a district user) with helpers that write text data
+// files and check them.
+class TextImportFixture : public ExportFixture {
+protected:
+    // A data line of a table: the table name, then every column of the table
+    // in column order, the given values by column name, `fill` for the rest.
+    static QString lineOf(const QString& table, const QMap<QString, QString>& values, const QString& fill = QString())
+    {
+        QStringList fields{table};
+        const platform::db::Catalog catalog(core::gAdoUtils->Conn());
+        for (const auto& column : catalog.columns(table == QLatin1String("ATTCSSBC") ? QStringLiteral("ATTCSBGCOE") : table)) {
+            QString value = fill;
+            for (auto it = values.begin(); it != values.end(); ++it) {
+                if (it.key().compare(column.name, Qt::CaseInsensitive) == 0)
+                    value = it.value();
+            }
+            fields << value;
+        }
+        return fields.join(QLatin1Char(','));
+    }
+    // A head line: the table name and the column names as captions.
+    static QString headOf(const QString& table)
+    {
+        QStringList fields{table};
+        for (const auto& column : platform::db::Catalog(core::gAdoUtils->Conn()).columns(table))
+            fields << column.name;
+        return fields.join(QLatin1Char(','));
+    }
+
+    // A class size penalty line of district 61010, P-2 2017.
+    static QString cspLine(const QString& grade, const QString& full, const QString& average, const QString& classes,
+        const QString& fraction, const QString& school = QStringLiteral("0"), const QString& period = QStringLiteral("2"),
+        const QString& district = QStringLiteral("61010"))
+    {
+        return lineOf(QStringLiteral("BRL_SD_CSP_NEW"),
+                      {{"SCHOOL_DISTRICT_ID", district}, {"COUNTY_ID", "51"}, {"FISCAL_YEAR", "2017"}, {"PERIOD_ID", period},
+                       {"SCHOOL_ID", school}, {"GRADE", grade}, {"full_period", full}, {"AVG_CLASS_ENROLL_SIZE", average},
+                       {"NO_CLASSES_SIZE", classes}, {"FRACTION_IN_SESSION", fraction}});
+    }
+    static QStringList cspFile(const QStringList& data)
+    {
+        return QStringList{headOf(QStringLiteral("BRL_SD_CSP_NEW"))} + data;
+    }
+
+    exchange::TextCheckResult check(const QStringList& lines)
+    {
+        return exchange::CheckImportFile(lines, core::gGlobalParam, core::gAdoUtils->Conn());
+    }
+
+    // Writes the lines as a text data file (CR LF after every line).
+    QString fileOf(const QStringList& lines, const QString& name = QStringLiteral("import.txt"))
+    {
+        const QString path = scratch.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        for (const QString& line : lines)
+            file.write(line.toLatin1() + "\r\n");
+        return path;
+    }
+};
+
+} // namespace tests

@@ -1,0 +1,322 @@
+#include "tests/exchange/TextImportFixture.h"
+
+#include "app/GetSortOrder.h"
+#include "core/clsMyCRC32.h"
+#include "entry/CertificateKeys.h"
+#include "exchange/text_import/TextImportRun.h"
+#include "exchange/text_import/TextImportWrite.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+using platform::Value;
+using platform::ui::Answer;
+using platform::ui::PromptKind;
+using tests::TextImportFixture;
+
+class TextImportWrite : public TextImportFixture {
+protected:
+    const QDateTime start{QDate(2017, 12, 1), QTime(10, 0, 0)};
+
+    // Imports the lines as a file; the log, or nothing when the file was refused.
+    std::optional<QString> import(const QStringList& lines) { return exchange::runTextImport(fileOf(lines), start); }
+
+    void storeCsp(const QString& grade, double average, double fraction, qint32 cert = 777)
+    {
+        execute("INSERT INTO BRL_SD_CSP_NEW (SCHOOL_DISTRICT_ID, COUNTY_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, GRADE, full_period, "
+                "AVG_CLASS_ENROLL_SIZE, NO_CLASSES_SIZE, FRACTION_IN_SESSION, CERT_KEY) VALUES (61010, 51, 2017, 2, 0, ?, 1, ?, 9, ?, ?)",
+                {grade, average, fraction, cert});
+    }
+
+    // The certificate key of every stored row, and the one its values give.
+    std::vector<std::pair<qint32, qint32>> storedAndComputedKeys(const QString& table)
+    {
+        auto rows = platform::db::Recordset::openDetached(core::gAdoUtils->Conn(), "SELECT * FROM " + table);
+        std::vector<std::pair<qint32, qint32>> keys;
+        for (rows->recordCount() ? rows->moveFirst() : void(); rows->recordCount() && !rows->eof(); rows->moveNext()) {
+            const qint32 stored = rows->value("CERT_KEY").toLong();
+            entry::modCOE::SetCertKeysInRs(table, *rows, true);
+            keys.emplace_back(stored, rows->value("CERT_KEY").toLong());
+        }
+        return keys;
+    }
+
+    // The group certificate number of a district's rows as the screens compute it.
+    qint32 groupNumber(const QString& table, qint32 district)
+    {
+        auto rows = platform::db::Recordset::openDetached(
+            core::gAdoUtils->Conn(),
+            "SELECT * FROM " + table + " WHERE FISCAL_YEAR = 2017 AND PERIOD_ID = 2 AND COUNTY_ID = 51 AND SCHOOL_DISTRICT_ID = ?",
+            {district});
+        return entry::modCOE::GetGroupCertKey(*rows, app::modMain::GetSortOrder(core::clsGlobalParam(), table));
+    }
+
+    static QString summary(int skipped, int copied, int overwritten, const QString& group = "Class Size Penalties")
+    {
+        return QStringLiteral("Import Group: %1\r\n\tNumber of Records Skipped     = %2\r\n\tNumber of Records Copied      = %3\r\n"
+                              "\tNumber of Records Overwritten = %4\r\n\r\n")
+            .arg(group).arg(skipped).arg(copied).arg(overwritten);
+    }
+};
+
+TEST_F(TextImportWrite, NewRowsAreCopiedWithFreshKeysAndTheStatusRowAndLogFollow)
+{
+    const QStringList file = cspFile({cspLine("K", "1", "20", "3", "0.5") + "999", cspLine("O", "1", "21", "3", "0.5") + "999",
+                                      cspLine("F", "0", "250", "4", "12.5")});
+    const QString path = fileOf(file);
+    const std::optional<QString> log = exchange::runTextImport(path, start);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(*log, "Import Date & Time: Dec-01-2017  10:00:00\r\n\r\nASCII Data FileName: " + path + "\r\n\r\n\r\n\r\n\r\n"
+                        + summary(0, 3, 0) + "\r\nImport Operation Completed.");
+    const auto keys = storedAndComputedKeys("BRL_SD_CSP_NEW");
+    ASSERT_EQ(keys.size(), 3u);
+    for (const auto& [stored, computed] : keys) {
+        EXPECT_NE(stored, 999);
+        EXPECT_EQ(stored, computed);
+    }
+    EXPECT_EQ(scalar("SELECT NUM_RECORD FROM LEA_FORMS_STATUS WHERE FORM_NO = 24 AND SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0 "
+                     "AND PERIOD_ID = 2 AND FISCAL_YEAR = 2017").toLong(), 3);
+    EXPECT_EQ(scalar("SELECT CERTIFICATE_NUMBER FROM LEA_FORMS_STATUS WHERE FORM_NO = 24 AND SCHOOL_DISTRICT_ID = 61010").toLong(),
+              groupNumber("BRL_SD_CSP_NEW", 61010));
+    EXPECT_TRUE(scalar("SELECT LAST_EDIT_CHECK_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = 24").isNull());
+    EXPECT_EQ(scalar("SELECT PY_FORMS_CORRECTED FROM LEA_FORMS_STATUS WHERE FORM_NO = 24").toString(), "No");
+}
+
+struct QuestionCase {
+    const char* name;
+    std::vector<Answer> answers;
+    int skipped, copied, overwritten;
+    double firstClasses; // the stored class count of the first row's namesake after the import
+};
+
+TEST_F(TextImportWrite, StoredRowsAreReplacedOnlyWhenTheUserAgrees)
+{
+    const std::vector<QuestionCase> cases = {
+        {"No twice", {Answer::No, Answer::No}, 2, 1, 0, 9},
+        {"Yes twice", {Answer::Yes, Answer::Yes}, 0, 1, 2, 3},
+        {"Yes to All", {Answer::YesToAll}, 0, 1, 2, 3},
+        {"No to All", {Answer::NoToAll}, 3, 0, 0, 9},
+        {"No, then Yes", {Answer::No, Answer::Yes}, 1, 1, 1, 9},
+    };
+    // Stored: K and F lines; the file: the K line, a new O line, the F line (with other class counts).
+    const QStringList file = cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("O", "1", "21", "3", "0.5"),
+                                      cspLine("F", "1", "250", "3", "12.5")});
+    for (const QuestionCase& c : cases) {
+        execute("DELETE FROM BRL_SD_CSP_NEW");
+        storeCsp("K", 20, 0.5);
+        storeCsp("F", 250, 12.5);
+        const size_t asked = prompter.prompts().size();
+        for (Answer answer : c.answers)
+            prompter.expect(PromptKind::YesNoAll, answer);
+        const auto log = import(file);
+        ASSERT_TRUE(log) << c.name;
+        EXPECT_TRUE(log->contains(summary(c.skipped, c.copied, c.overwritten))) << c.name << log->toStdString();
+        ASSERT_EQ(prompter.prompts().size() - asked, c.answers.size()) << c.name;
+        const auto& question = prompter.prompts()[asked];
+        EXPECT_EQ(question.title, "Importing ASCII File - Class Size Penalties");
+        EXPECT_EQ(question.text, "Record for FISCAL_YEAR=2017 and PERIOD_ID=2 and COUNTY_ID=51 and SCHOOL_DISTRICT_ID=61010 "
+                                 "and SCHOOL_ID=0 and GRADE='K' and FULL_PERIOD=1 and AVG_CLASS_ENROLL_SIZE=20 and "
+                                 "FRACTION_IN_SESSION=0.5 already exists. Do you want to Overwrite?");
+        EXPECT_EQ(scalar("SELECT NO_CLASSES_SIZE FROM BRL_SD_CSP_NEW WHERE GRADE = 'K'").toDouble(), c.firstClasses) << c.name;
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM BRL_SD_CSP_NEW WHERE GRADE = 'O'").toLong(), c.copied) << c.name;
+    }
+}
+
+TEST_F(TextImportWrite, ARefusedWriteIsReportedNotCountedAndKeepsTheStoredRow)
+{
+    storeCsp("K", 20, 0.5);
+    execute("CREATE TRIGGER refuse BEFORE INSERT ON BRL_SD_CSP_NEW WHEN NEW.NO_CLASSES_SIZE = 7 "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    prompter.expect(PromptKind::YesNoAll, Answer::Yes);
+    const auto log = import(cspFile({cspLine("K", "1", "20", "7", "0.5"), cspLine("O", "1", "21", "3", "0.5")}));
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->contains(summary(0, 1, 0))) << log->toStdString();
+    EXPECT_TRUE(log->contains("Not written, the database refused the row of Line 2")) << log->toStdString();
+    EXPECT_EQ(scalar("SELECT NO_CLASSES_SIZE FROM BRL_SD_CSP_NEW WHERE GRADE = 'K'").toDouble(), 9.0);
+}
+
+TEST_F(TextImportWrite, AnImportThatStopsWritesNothingAndSaysSo)
+{
+    storeCsp("K", 20, 0.5);
+    execute("CREATE TRIGGER refuse BEFORE INSERT ON LEA_FORMS_STATUS BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    const QStringList before = dump("BRL_SD_CSP_NEW");
+    prompter.expect(PromptKind::YesNoAll, Answer::Yes);
+    const auto log = import(cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("O", "1", "21", "3", "0.5")}));
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->contains("The import stopped: refused by the test")) << log->toStdString();
+    EXPECT_TRUE(log->endsWith("\r\n\r\nImport Operation Stopped: nothing was written.")) << log->toStdString();
+    EXPECT_EQ(dump("BRL_SD_CSP_NEW"), before);
+}
+
+TEST_F(TextImportWrite, RefusedFilesChangeNothing)
+{
+    storeCsp("K", 20, 0.5);
+    const QString good = cspLine("K", "1", "20", "3", "0.5");
+    const struct {
+        const char* name;
+        QStringList lines;
+        qint32 namedLine; // the line a run-time problem names; 0 for a failed rule
+    } cases[] = {
+        {"an empty file", {}, -1},
+        {"a head line without a comma", {"BRL_SD_CSP_NEW", good}, 1},
+        {"a section that only follows its program", {headOf("InfantFundingAllocation")}, 0},
+        {"a table of no program", {"KIV_LEAS,FISCAL_YEAR", "KIV_LEAS,2017"}, 0},
+        {"a table that is not there", {"NOSUCH,A", "NOSUCH,1"}, 0},
+        {"a table name with statement text", {"BRL_SD_CSP_NEW; DROP TABLE KIV_LEAS,A", good}, 0},
+        {"a line with one value more", cspFile({good + ",1"}), 2},
+        {"a line with one value fewer", cspFile({good.left(good.lastIndexOf(','))}), 2},
+        {"a blank line", cspFile({good, " "}), 0},
+        {"a line of only the table name", cspFile({"BRL_SD_CSP_NEW,"}), 0},
+        {"a district id that is no number", cspFile({QString(good).replace("61010", "61O10")}), 2},
+        {"a value that does not convert", cspFile({cspLine("F", "1", "many", "3", "0.5")}), 2},
+        {"a district of another county", cspFile({cspLine("K", "1", "20", "3", "0.5", "0", "2", "62010")}), 0},
+        {"a row of another period", cspFile({good, cspLine("K", "1", "22", "3", "0.5", "0", "1")}), 0},
+        {"a failing row after a good one", cspFile({good, cspLine("X", "1", "20", "3", "0.5")}), 0},
+    };
+    const QStringList before = dump("BRL_SD_CSP_NEW") + dump("LEA_FORMS_STATUS");
+    for (const auto& c : cases) {
+        const size_t shown = prompter.prompts().size();
+        prompter.expect(PromptKind::Message);
+        EXPECT_FALSE(import(c.lines)) << c.name;
+        ASSERT_EQ(prompter.prompts().size(), shown + 1) << c.name;
+        const QString message = prompter.prompts().back().text;
+        EXPECT_TRUE(message.startsWith(exchange::importFailureMessage())) << c.name;
+        if (c.namedLine == 0)
+            EXPECT_EQ(message, exchange::importFailureMessage()) << c.name;
+        else if (c.namedLine > 0)
+            EXPECT_TRUE(message.contains(QStringLiteral("Line %1: ").arg(c.namedLine))) << c.name << message.toStdString();
+        else
+            EXPECT_TRUE(message.contains("empty")) << c.name;
+        EXPECT_EQ(dump("BRL_SD_CSP_NEW") + dump("LEA_FORMS_STATUS"), before) << c.name;
+    }
+    prompter.expect(PromptKind::Message);
+    EXPECT_FALSE(exchange::runTextImport(scratch.filePath("none.txt"), start));
+    EXPECT_EQ(prompter.prompts().back().text, "Import file is not available");
+}
+
+// Rows written as a screen writes them, put into a text data file, removed
+// and imported again: the same rows, keys and certificate numbers.
+TEST_F(TextImportWrite, ImportedRowsMatchTheRowsTheFileWasWrittenFrom)
+{
+    for (const char* table : {"ATT_SD", "BRL_SD_CSP_NEW"}) {
+        const QString t = QLatin1String(table);
+        if (t == "ATT_SD") {
+            execute("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RegularADA_GradesTKTO3, "
+                    "RegularADA_Total) VALUES (2017, 2, 51, 61010, 0, 120.25, 300.5)");
+        } else {
+            storeCsp("K", 20, 0.5);
+            storeCsp("F", 250, 12.5);
+        }
+        // Keys and the status row as the screen leaves them.
+        auto rows = platform::db::Recordset::openDetached(core::gAdoUtils->Conn(), "SELECT * FROM " + t);
+        entry::modCOE::SetCertKeysInRs(t, *rows, false);
+        rows->updateBatch(core::gAdoUtils->Conn());
+        const qint32 number = groupNumber(t, 61010);
+        const QStringList stored = dump(t);
+
+        QStringList file{headOf(t)};
+        const auto columns = platform::db::Catalog(core::gAdoUtils->Conn()).columns(t);
+        for (rows->moveFirst(); !rows->eof(); rows->moveNext()) {
+            QStringList fields{t};
+            for (const auto& column : columns)
+                fields << rows->value(column.name).toString();
+            file << fields.join(',');
+        }
+        execute("DELETE FROM " + t);
+        ASSERT_TRUE(import(file)) << table;
+        EXPECT_EQ(dump(t), stored) << table;
+        const qint32 formNo = t == "ATT_SD" ? 21 : 24;
+        EXPECT_EQ(scalar("SELECT CERTIFICATE_NUMBER FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND SCHOOL_DISTRICT_ID = 61010",
+                         {formNo}).toLong(), number) << table;
+    }
+}
+
+TEST_F(TextImportWrite, AnImportClearsTheEditChecksOfDependentForms)
+{
+    addStatus({115, 61010});
+    addStatus({115, 61020});
+    ASSERT_TRUE(import({headOf("ATT_SD"), lineOf("ATT_SD", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"},
+                                                          {"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "0"}})}));
+    EXPECT_TRUE(scalar("SELECT LAST_EDIT_CHECK_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = 115 AND SCHOOL_DISTRICT_ID = 61010").isNull());
+    EXPECT_FALSE(scalar("SELECT LAST_EDIT_CHECK_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = 115 AND SCHOOL_DISTRICT_ID = 61020").isNull());
+}
+
+class InfantFundingImport : public TextImportWrite {
+protected:
+    void SetUp() override
+    {
+        TextImportWrite::SetUp();
+        execute("UPDATE KIV_LEAS SET AllocationProgram = -1 WHERE SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0");
+    }
+    static QMap<QString, QString> key(QMap<QString, QString> more = {})
+    {
+        more.insert("FISCAL_YEAR", "2017");
+        more.insert("PERIOD_ID", "2");
+        more.insert("COUNTY_ID", "51");
+        more.insert("SCHOOL_DISTRICT_ID", "61040");
+        more.insert("SCHOOL_ID", "5199001");
+        return more;
+    }
+    QStringList file()
+    {
+        return {headOf("INFANTFUNDING"), lineOf("INFANTFUNDING", key({{"InOpSDC1", "10"}})), "End",
+                headOf("InfantFundingAllocation"),
+                lineOf("InfantFundingAllocation", key({{"SelpaAuDist", "61010"}, {"SelpaAuDistSchoolId", "0"}}), "2"),
+                lineOf("InfantFundingAllocation", key({{"SelpaAuDist", "61030"}, {"SelpaAuDistSchoolId", "0"}}), "3"), "End",
+                headOf("InfantFundingTransfer"),
+                lineOf("InfantFundingTransfer", key({{"SelpaAU", "61040"}, {"SelpaAuSchoolId", "5199001"}, {"SelpaDist", "61010"},
+                                                     {"SelpaDistSchoolId", "0"}, {"TrType", "1"}}), "4")};
+    }
+    qint32 groupOf(const char* table)
+    {
+        auto rows = platform::db::Recordset::openDetached(core::gAdoUtils->Conn(), QStringLiteral("SELECT * FROM ") + table);
+        return entry::modCOE::GetGroupCertKey(*rows, app::modMain::GetSortOrder(core::clsGlobalParam(), table));
+    }
+};
+
+TEST_F(InfantFundingImport, TheSectionsFollowTheProgramAndTheStatusCarriesTheCombinedKey)
+{
+    const auto log = import(file());
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->contains(summary(0, 4, 0, "Infant Funding"))) << log->toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM InfantFundingAllocation").toLong(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM InfantFundingTransfer").toLong(), 1);
+    const QString text = QString::number(groupOf("InfantFunding")) + QString::number(groupOf("InfantFundingAllocation"))
+        + QString::number(groupOf("InfantFundingTransfer"));
+    EXPECT_EQ(scalar("SELECT CERTIFICATE_NUMBER FROM LEA_FORMS_STATUS WHERE FORM_NO = 102 AND SCHOOL_ID = 5199001").toLong(),
+              core::clsMyCRC32().GetCRC32(text));
+    EXPECT_EQ(scalar("SELECT NUM_RECORD FROM LEA_FORMS_STATUS WHERE FORM_NO = 102 AND SCHOOL_ID = 5199001").toLong(), 4);
+    for (const auto& [stored, computed] : storedAndComputedKeys("InfantFundingAllocation"))
+        EXPECT_EQ(stored, computed);
+
+    // Again: the sections replace their rows without a question once the main row is overwritten.
+    prompter.expect(PromptKind::YesNoAll, Answer::Yes);
+    const auto again = import(file());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->contains(summary(0, 0, 4, "Infant Funding"))) << again->toStdString();
+}
+
+TEST_F(InfantFundingImport, DecliningEveryMainRowSkipsTheSections)
+{
+    ASSERT_TRUE(import({file()[0], file()[1]}));
+    const QStringList statusBefore = dump("LEA_FORMS_STATUS");
+    prompter.expect(PromptKind::YesNoAll, Answer::No);
+    const auto log = import(file());
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->contains(summary(4, 0, 0, "Infant Funding"))) << log->toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM InfantFundingAllocation").toLong(), 0);
+    EXPECT_EQ(dump("LEA_FORMS_STATUS"), statusBefore);
+}
+
+TEST_F(InfantFundingImport, ASectionThatFailsItsChecksIsNamedInTheLog)
+{
+    QStringList lines = file();
+    lines[5].replace(",61030,0,", ",61060,0,"); // a member district that is closed
+    const auto log = import(lines);
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->contains("Section skipped, it failed its checks: InfantFundingAllocation")) << log->toStdString();
+    EXPECT_TRUE(log->contains(summary(0, 1, 0, "Infant Funding"))) << log->toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM InfantFundingAllocation").toLong(), 0);
+}
+
+} // namespace
