@@ -3,6 +3,7 @@
 #include "core/clsGlobalParam.h"
 #include "exchange/export_screen/frmExport.h"
 #include "exchange/import_screen/frmImport.h"
+#include "exchange/text_import/frmImportAscii.h"
 #include "exchange/transfer/frmTransfer.h"
 
 namespace exchange {
@@ -26,6 +27,11 @@ void certifiedImport(const core::clsGlobalParam& context)
     screen.exec();
 }
 
+std::unique_ptr<QDialog> textImport()
+{
+    return std::make_unique<frmImportAscii>();
+}
+
 std::unique_ptr<QDialog> upload()
 {
     return std::make_unique<frmTransfer>();
@@ -38,6 +44,7 @@ app::ExchangeScreens mainWindowScreens()
     app::ExchangeScreens screens;
     screens.certifiedExport = &certifiedExport;
     screens.certifiedImport = &certifiedImport;
+    screens.textImport = &textImport;
     screens.upload = &upload;
     return screens;
 }

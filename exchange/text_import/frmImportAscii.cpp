@@ -70,10 +70,4 @@ void frmImportAscii::cmdAction_Click()
     setEnabled(true);
 }
 
-void showTextImport(QWidget* parent)
-{
-    frmImportAscii dialog(parent);
-    dialog.exec();
-}
-
 } // namespace exchange

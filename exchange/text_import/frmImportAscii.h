@@ -28,7 +28,4 @@ public:
     void cmdAction_Click();
 };
 
-// Shows the text import dialog modally, for the main window's import command.
-void showTextImport(QWidget* parent);
-
 } // namespace exchange
