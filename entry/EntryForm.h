@@ -70,6 +70,8 @@ public:
     FieldGridControl* page(const QString& instanceName) const;
     // The screen holds edits that are not saved.
     bool isDirty() const { return bDataChanged; }
+    // Marks the screen as holding unsaved edits (a page the frame does not bind).
+    void markDirty() { bDataChanged = true; }
     // The screen's rows as last loaded or saved (rsEntry); null once closed.
     platform::db::Recordset* recordset() const { return rsEntry.get(); }
 
@@ -141,7 +143,7 @@ private:
     // (Revert), a close keeps it open with the user's edits (KeepEdits).
     enum class RefusedCheck { Revert, KeepEdits };
     bool beginSave(const QString& procedure, RefusedCheck refused,
-        std::optional<platform::db::TransactionGuard>& transaction);
+        std::optional<platform::db::TransactionGuard>& transaction, bool editCheck = false);
     // The save that Save, Check/Save and a saving close share, in the
     // transaction beginSave opened, which it commits or rolls back; true when
     // the row, its computed values and the status row were stored.

@@ -1,0 +1,197 @@
+#include "screens/charter/ATTCS/frmAttCs.h"
+
+#include "core/Globals.h"
+#include "platform/db/Recordset.h"
+#include "printing/PrintChoiceDialogs.h"
+#include "screens/charter/ATTCS/ctlAttCs_1.h"
+#include "screens/charter/ATTCS/ctlAttCs_2.h"
+#include "tests/app/ProgramFixture.h"
+#include "tests/screens/ScreenDriver.h"
+#include "tests/support/PdfText.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <map>
+
+namespace {
+
+using platform::Value;
+using platform::ui::Answer;
+using platform::ui::PromptKind;
+using screens::charter::ctlAttCs_1;
+using screens::charter::ctlAttCs_2;
+using screens::charter::frmAttCs;
+using tests::shownValue;
+using tests::typeInto;
+
+constexpr qint32 County = 51;
+constexpr qint32 Year = 2017;
+
+// A demo charter school: its district, school code and contact.
+struct Charter {
+    qint32 district;
+    qint32 school;
+};
+constexpr Charter Discovery{61040, 5130031}; // charter type 4
+constexpr Charter ArtsCharter{61010, 5130041}; // charter type 5
+
+// The school's charter status answers, as the charter status screen stores them.
+struct Status {
+    int ceased = 0;
+    int firstYear = 0;
+    QString commenceDate = QStringLiteral("__/__/____");
+    int multi = 0;
+    double days = 180;
+    QString siteType = QStringLiteral("Site-based");
+};
+
+class frmAttCsTest : public tests::ProgramFixture {
+protected:
+    void open(qint32 period, const Status& status, Charter charter = Discovery)
+    {
+        m_charter = charter;
+        logOnAs(QStringLiteral("Marcus Ocampo"));
+        setPeriod(period);
+        selectScreen(QStringLiteral("ATTCS"), {County, charter.district, charter.school});
+        execute(QStringLiteral("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                               "SCHOOL_ID, CeaseOperationYN, FirstYearOfOperationYN, InstructionCommenceDate, IsMulti, "
+                               "NumberOfSchDayST, SiteType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {Year, period, County, charter.district, charter.school, status.ceased, status.firstYear,
+                status.commenceDate, status.multi, status.days, status.siteType});
+        m_period = period;
+    }
+
+    std::unique_ptr<frmAttCs> openScreen()
+    {
+        auto screen = ProgramFixture::openScreen<frmAttCs>();
+        return screen;
+    }
+
+    // The school's track rows: track number -> days of operation.
+    std::map<qint32, double> trackRows()
+    {
+        std::map<qint32, double> rows;
+        for (qint32 track = 0; track <= 6; ++track) {
+            const Value days = scalar(QStringLiteral("SELECT NumberOfSchDayMT FROM AttCsTrack WHERE FISCAL_YEAR = ? "
+                                                     "AND PERIOD_ID = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
+                                                     "AND SCHOOL_ID = ? AND TrackNumber = ?"),
+                {Year, m_period, County, m_charter.district, m_charter.school, track});
+            if (!days.isNull())
+                rows[track] = days.toDouble();
+        }
+        return rows;
+    }
+
+    Value trackValue(qint32 track, const QString& column)
+    {
+        return scalar(QStringLiteral("SELECT ") + column
+                + QStringLiteral(" FROM AttCsTrack WHERE FISCAL_YEAR = ? AND PERIOD_ID = ? AND COUNTY_ID = ? "
+                                 "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND TrackNumber = ?"),
+            {Year, m_period, County, m_charter.district, m_charter.school, track});
+    }
+
+    void insertTrack(qint32 track, double days, double regularTk = 0)
+    {
+        execute(QStringLiteral("INSERT INTO AttCsTrack (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                               "SCHOOL_ID, TrackNumber, NumberOfSchDayMT, RegularADA_GradesTKTO3_Track) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {Year, m_period, County, m_charter.district, m_charter.school, track, days, regularTk});
+    }
+
+    // Chooses a track on the multi-track page as the user's pick in the list would.
+    static void chooseTrack(frmAttCs& screen, const QString& track)
+    {
+        auto* list = screen.multiTrackPage()->findChild<QComboBox*>(QStringLiteral("cboTrack"));
+        ASSERT_TRUE(list);
+        list->setCurrentIndex(list->findText(track));
+    }
+
+    QString lastPrompt() const
+    {
+        return prompter.prompts().empty() ? QStringLiteral("<no prompt>") : prompter.prompts().back().text;
+    }
+
+    Charter m_charter = Discovery;
+    qint32 m_period = 2;
+};
+
+// --- Totals -------------------------------------------------------------
+
+struct TotalsCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> typed;
+    std::vector<std::pair<const char*, double>> expected;
+};
+
+class frmAttCsTotalsTest : public frmAttCsTest, public ::testing::WithParamInterface<TotalsCase> {};
+
+TEST_P(frmAttCsTotalsTest, SaveComputesAndStoresTheSchoolTotals)
+{
+    open(2, {});
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    screen->singleTrackPage()->setSingle_Multi(QStringLiteral("NO"));
+    for (const auto& [column, text] : GetParam().typed)
+        typeInto(*screen, QString::fromLatin1(column), QString::fromLatin1(text));
+    screen->cmdRecalculate->click();
+    EXPECT_FALSE(screen->isDirty());
+    for (const auto& [column, value] : GetParam().expected) {
+        EXPECT_NEAR(storedValue(QString::fromLatin1(column)).toDouble(), value, 1e-9) << column;
+        EXPECT_NEAR(shownValue(*screen, QString::fromLatin1(column)), value, 1e-9) << column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, frmAttCsTotalsTest,
+    ::testing::Values(
+        TotalsCase{"RegularLines",
+            {{"RegularADA_GradesTKTO3", "10.5"}, {"RegularADA_Grades4TO6", "2"}, {"RegularADA_Grades7TO8", "3"},
+                {"RegularADA_Grades9TO12", "4"}, {"RegularADA_GradesTKTO3_CB", "12"},
+                {"RegularADA_Grades4TO6_CB", "1"}},
+            {{"RegularADA_Total", 19.5}, {"RegularADA_Total_CB", 13}, {"ADATotal_GradesTKTO3", 10.5},
+                {"ADATotal_GradesTKTO3_CB", 12}, {"ADATotal_GradesTKTO3_NCB", -1.5}, {"ADATotal_Grades4TO6_NCB", 1},
+                {"ADATotal_Total", 19.5}, {"ADATotal_Total_CB", 13}, {"ADATotal_Total_NCB", 6.5}}},
+        TotalsCase{"AllFourLinesMeetInTheSpanTotals",
+            {{"RegularADA_Grades7TO8", "1"}, {"ExtYearSpEd_Grades7TO8", "2"}, {"SpEd_56366_Grades7TO8", "4"},
+                {"ExtYearSpEd_56366_Grades7TO8", "8"}, {"ExtYearSpEd_56366_Grades7TO8_CB", "3"},
+                {"SpEd_56366_Grades9TO12_CB", "5"}},
+            {{"ExtYearSpEd_Total", 2}, {"SpEd_56366_Total", 4}, {"ExtYearSpEd_56366_Total", 8},
+                {"ExtYearSpEd_56366_Total_CB", 3}, {"SpEd_56366_Total_CB", 5}, {"ADATotal_Grades7TO8", 15},
+                {"ADATotal_Grades7TO8_CB", 3}, {"ADATotal_Grades9TO12_NCB", -5}, {"ADATotal_Total_NCB", 7}}},
+        TotalsCase{"TransitionalKindergartenIsItsFirstSpanOnly",
+            {{"ADA_TransK_GradesTKTO3", "5"}},
+            {{"ADA_TransK_Total", 5}}},
+        TotalsCase{"OtherLines",
+            {{"NCBAdaTKTO3", "1"}, {"NCBAdaGrades9TO12", "2.25"}, {"CourseBasedIndStudy_Grades4TO6", "3"},
+                {"CourseBasedIndStudy_Grades9TO12", "1"}, {"CourseBasedIndStudyNotElig_GradesTKTO3", "0.5"}},
+            {{"NCBAdaTotal", 3.25}, {"CourseBasedIndStudy_Total", 4}, {"CourseBasedIndStudyNotElig_Total", 0.5}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(frmAttCsTest, SaveStoresTheAnswersCountsTheRowsAndAsksForANewBasicAidCheck)
+{
+    open(2, {0, 1, QStringLiteral("08/15/2017"), 0, 175, QStringLiteral("Combination")});
+    execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = '2017-10-01' WHERE FORM_NO = 50"));
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("7"));
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(storedValue(QStringLiteral("CeaseOperationYN")).toLong(), 0);
+    EXPECT_NE(storedValue(QStringLiteral("FirstYearOfOperationYN")).toLong(), 0);
+    EXPECT_EQ(storedValue(QStringLiteral("IsMulti")).toLong(), 0);
+    EXPECT_EQ(storedValue(QStringLiteral("SiteType")).toString(), u"Combination");
+    EXPECT_EQ(storedValue(QStringLiteral("NumberOfSchDayST")).toDouble(), 175);
+    EXPECT_EQ(storedValue(QStringLiteral("InstructionCommenceDate")).toString(), u"08/15/2017");
+    EXPECT_FALSE(storedValue(QStringLiteral("CERT_KEY")).isNull());
+    EXPECT_EQ(statusValue(507, QStringLiteral("NUM_RECORD")).toLong(), 1);
+    EXPECT_FALSE(statusValue(507, QStringLiteral("CERT_KEY")).isNull());
+    EXPECT_FALSE(statusValue(507, QStringLiteral("LAST_MODIFIED_DATE")).isNull());
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT LAST_EDIT_CHECK_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = 50 "
+                                      "AND SCHOOL_ID = ? AND PERIOD_ID = 2"),
+        {Discovery.school})
+                    .isNull());
+}
+
+} // namespace
