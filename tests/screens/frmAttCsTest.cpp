@@ -195,3 +195,109 @@ TEST_F(frmAttCsTest, SaveStoresTheAnswersCountsTheRowsAndAsksForANewBasicAidChec
 }
 
 } // namespace
+
+namespace {
+
+// --- Checks before a save -----------------------------------------------
+
+enum class Command { Save, CheckSave, Close };
+
+struct CheckCase {
+    const char* name;
+    qint32 period;
+    Status status;
+    Command command;
+    const char* message; // empty: the save goes through
+    Charter charter = Discovery;
+};
+
+class frmAttCsChecksTest : public frmAttCsTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(frmAttCsChecksTest, ARefusedCheckWritesNothingAndKeepsTheEdits)
+{
+    const CheckCase& c = GetParam();
+    open(c.period, c.status, c.charter);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    const QStringList statusBefore = dump(QStringLiteral("LEA_FORMS_STATUS"));
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("3"));
+    const bool refused = QByteArray(c.message).size() > 0;
+    if (c.command == Command::Close)
+        prompter.expect(PromptKind::YesNo, Answer::Yes);
+    if (refused)
+        prompter.expect(PromptKind::Message);
+    switch (c.command) {
+    case Command::Save:
+        screen->cmdRecalculate->click();
+        break;
+    case Command::CheckSave:
+        screen->cmdEditCheck->click();
+        break;
+    case Command::Close:
+        screen->cmdClose->click();
+        break;
+    }
+    if (refused) {
+        EXPECT_EQ(lastPrompt(), QString::fromLatin1(c.message));
+        EXPECT_EQ(prompter.prompts().back().title, u"TQ Gatherix");
+        EXPECT_TRUE(screen->isDirty());
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_TRUE(screen->isEnabled());
+        EXPECT_TRUE(storedValue(QStringLiteral("RegularADA_GradesTKTO3")).isNull());
+        EXPECT_EQ(dump(QStringLiteral("LEA_FORMS_STATUS")), statusBefore);
+        EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("RegularADA_GradesTKTO3")), 3);
+    } else {
+        EXPECT_TRUE(prompter.prompts().empty()) << lastPrompt().toStdString();
+        EXPECT_FALSE(screen->isDirty());
+        EXPECT_EQ(storedValue(QStringLiteral("RegularADA_GradesTKTO3")).toDouble(), 3);
+    }
+}
+
+Status singleTrack(double days, int ceased = 0)
+{
+    Status status;
+    status.days = days;
+    status.ceased = ceased;
+    return status;
+}
+
+Status firstYear(const char* date)
+{
+    Status status;
+    status.firstYear = 1;
+    status.commenceDate = QString::fromLatin1(date);
+    return status;
+}
+
+Status multiTrack()
+{
+    Status status;
+    status.multi = 1;
+    return status;
+}
+
+const char* const tooManyDays = "Number of school days cannot exceed the number of days in a year";
+
+INSTANTIATE_TEST_SUITE_P(Cases, frmAttCsChecksTest,
+    ::testing::Values(CheckCase{"AnnualZeroDays", 3, singleTrack(0), Command::Save,
+                          "Number of school days cannot equal zero "},
+        CheckCase{"Annual365Days", 3, singleTrack(365), Command::Save, ""},
+        CheckCase{"Annual366Days", 3, singleTrack(366), Command::Save, tooManyDays},
+        CheckCase{"Annual366DaysOnClose", 3, singleTrack(366), Command::Close, tooManyDays},
+        CheckCase{"NoTrackChosenUnderYes", 2, multiTrack(), Command::Save, "Track must be selected"},
+        CheckCase{"CeasedWithZeroSingleTrackDays", 2, singleTrack(0, 1), Command::Save,
+            "Single Track cannot be zero if ceased operation"},
+        CheckCase{"FirstYearFirstDay", 2, firstYear("07/01/2017"), Command::Save, ""},
+        CheckCase{"FirstYearLastDay", 2, firstYear("06/30/2018"), Command::Save, ""},
+        CheckCase{"FirstYearDayBefore", 2, firstYear("06/30/2017"), Command::Save,
+            "Date Range must be between July 1st and June 30th of the current fiscal year."},
+        CheckCase{"FirstYearDayAfter", 2, firstYear("07/01/2018"), Command::Save,
+            "Date Range must be between July 1st and June 30th of the current fiscal year."},
+        CheckCase{"ImpossibleDate", 2, firstYear("02/30/2018"), Command::Save, "Invalid Date!"},
+        CheckCase{"EmptyDate", 2, firstYear("__/__/____"), Command::Save, "Invalid Date!"},
+        CheckCase{"NoAllocationOnCheckSave", 2, singleTrack(180), Command::CheckSave, "Allocation must be entered",
+            ArtsCharter},
+        CheckCase{"NoAllocationNeededForSave", 2, singleTrack(180), Command::Save, "", ArtsCharter}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
