@@ -301,3 +301,105 @@ INSTANTIATE_TEST_SUITE_P(Cases, frmAttCsChecksTest,
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// --- Tracks --------------------------------------------------------------
+
+TEST_F(frmAttCsTest, TracksSwitchOnlyWhenCleanAndTheChosenTrackGetsItsRow)
+{
+    open(3, multiTrack());
+    prompter.expect(PromptKind::Message); // the track-order notice at Annual
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(lastPrompt(), frmAttCs::TrackOrderNotice);
+    ctlAttCs_2* page = screen->multiTrackPage();
+    EXPECT_EQ(page->SelectedTrack(), QString());
+
+    // Clean: the change is taken; a track without a row shows zeros.
+    chooseTrack(*screen, QStringLiteral("Track B"));
+    EXPECT_EQ(screen->currentTrack(), u"Track B");
+    EXPECT_FALSE(screen->isDirty());
+    typeInto(*screen, QStringLiteral("NumberOfSchDayMT"), QStringLiteral("180"));
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3_Track"), QStringLiteral("2"));
+    typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6_Track"), QStringLiteral("3.5"));
+    typeInto(*screen, QStringLiteral("SpEd_56366_Grades9TO12_CB_Track"), QStringLiteral("-1"));
+
+    // Dirty: refused without a word; the typing stays on the track shown.
+    core::gTrackChangeRefused = 0;
+    chooseTrack(*screen, QStringLiteral("Track C"));
+    EXPECT_EQ(page->SelectedTrack(), u"Track B");
+    EXPECT_EQ(core::gTrackChangeRefused, -1);
+    EXPECT_TRUE(screen->isDirty());
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("NumberOfSchDayMT")), 180);
+    EXPECT_EQ(prompter.prompts().size(), 1u);
+
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{2, 180}}));
+    EXPECT_DOUBLE_EQ(trackValue(2, QStringLiteral("RegularADA_Total_Track")).toDouble(), 5.5);
+    EXPECT_DOUBLE_EQ(trackValue(2, QStringLiteral("SpEd_56366_Total_CB_Track")).toDouble(), -1);
+    EXPECT_FALSE(trackValue(2, QStringLiteral("CERT_KEY")).isNull());
+    EXPECT_EQ(statusValue(507, QStringLiteral("NUM_RECORD")).toLong(), 2);
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("RegularADA_Total_Track")), 5.5);
+
+    // Clean again: another track is shown, with zeros while it has no row,
+    // and the saved one comes back whole.
+    chooseTrack(*screen, QStringLiteral("Track C"));
+    EXPECT_EQ(page->SelectedTrack(), u"Track C");
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("NumberOfSchDayMT")), 0);
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("RegularADA_Grades4TO6_Track")), 0);
+    chooseTrack(*screen, QStringLiteral("Track B"));
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("NumberOfSchDayMT")), 180);
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("RegularADA_Grades4TO6_Track")), 3.5);
+    EXPECT_FALSE(screen->isDirty());
+}
+
+TEST_F(frmAttCsTest, OpeningShowsTheLowestTrackAndANullShowsAsZero)
+{
+    open(2, multiTrack());
+    insertTrack(3, 170, 4);
+    insertTrack(1, 160);
+    execute(QStringLiteral("UPDATE AttCsTrack SET RegularADA_Grades4TO6_Track = NULL"));
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), u"Track A");
+    EXPECT_EQ(screen->currentTrack(), u"Track A");
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("NumberOfSchDayMT")), 160);
+    EXPECT_FALSE(screen->isDirty());
+    chooseTrack(*screen, QStringLiteral("Track C"));
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("RegularADA_GradesTKTO3_Track")), 4);
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("RegularADA_Grades4TO6_Track")), 0);
+}
+
+TEST_F(frmAttCsTest, AnsweringSingleTrackDropsEveryTrackRowWhicheverTrackIsShown)
+{
+    open(2, multiTrack());
+    insertTrack(1, 160);
+    insertTrack(3, 170);
+    insertTrack(0, 1);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    // The switch leaves the rows filtered to a track that has none.
+    chooseTrack(*screen, QStringLiteral("Track B"));
+    screen->singleTrackPage()->setSingle_Multi(QStringLiteral("NO"));
+    screen->cmdRecalculate->click();
+    EXPECT_TRUE(trackRows().empty());
+    EXPECT_EQ(storedValue(QStringLiteral("IsMulti")).toLong(), 0);
+    EXPECT_EQ(screen->currentTrack(), QString());
+    EXPECT_EQ(screen->multiTrackPage()->strTmpTrack, QString());
+    EXPECT_EQ(statusValue(507, QStringLiteral("NUM_RECORD")).toLong(), 1);
+}
+
+TEST_F(frmAttCsTest, NoChosenTrackCopiesThePageNowhere)
+{
+    open(2, multiTrack());
+    core::gMultiTrackInUse = -1; // left set by another charter screen
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    screen->multiTrackPage()->strTmpTrack = QStringLiteral("Track A"); // passes the track check
+    screen->cmdRecalculate->click();
+    EXPECT_TRUE(trackRows().empty());
+    EXPECT_FALSE(storedValue(QStringLiteral("CERT_KEY")).isNull());
+}
+
+} // namespace
