@@ -186,7 +186,7 @@ TEST_F(frmAttCsTest, SaveStoresTheAnswersCountsTheRowsAndAsksForANewBasicAidChec
     EXPECT_EQ(storedValue(QStringLiteral("InstructionCommenceDate")).toString(), u"08/15/2017");
     EXPECT_FALSE(storedValue(QStringLiteral("CERT_KEY")).isNull());
     EXPECT_EQ(statusValue(507, QStringLiteral("NUM_RECORD")).toLong(), 1);
-    EXPECT_FALSE(statusValue(507, QStringLiteral("CERT_KEY")).isNull());
+    EXPECT_FALSE(statusValue(507, QStringLiteral("CERTIFICATE_NUMBER")).isNull());
     EXPECT_FALSE(statusValue(507, QStringLiteral("LAST_MODIFIED_DATE")).isNull());
     EXPECT_TRUE(scalar(QStringLiteral("SELECT LAST_EDIT_CHECK_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = 50 "
                                       "AND SCHOOL_ID = ? AND PERIOD_ID = 2"),
@@ -400,6 +400,82 @@ TEST_F(frmAttCsTest, NoChosenTrackCopiesThePageNowhere)
     screen->cmdRecalculate->click();
     EXPECT_TRUE(trackRows().empty());
     EXPECT_FALSE(storedValue(QStringLiteral("CERT_KEY")).isNull());
+}
+
+} // namespace
+
+namespace {
+
+// --- Delete --------------------------------------------------------------
+
+TEST_F(frmAttCsTest, DeleteRemovesTheThreeTablesResetsTheStatusAndTheNote)
+{
+    open(2, multiTrack(), ArtsCharter);
+    insertTrack(1, 160);
+    insertTrack(4, 150);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    screen->cmdRecalculate->click();
+    ASSERT_FALSE(storedValue(QStringLiteral("CERT_KEY")).isNull());
+    const std::vector<Value> key{Year, 2, County, ArtsCharter.district, ArtsCharter.school};
+    execute(QStringLiteral("INSERT INTO AttCsADAAllocation (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                           "SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID) VALUES (?, ?, ?, ?, ?, 51, 61040)"),
+        key);
+    // Typing that is not saved is dropped with the rows.
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("9"));
+
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    screen->cmdDelete->click();
+    EXPECT_EQ(lastPrompt(), u"Do you really want to delete?");
+    const QString where = QStringLiteral(" WHERE FISCAL_YEAR = ? AND PERIOD_ID = ? AND COUNTY_ID = ? "
+                                         "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?");
+    for (const char* table : {"AttCs", "AttCsTrack", "AttCsADAAllocation"})
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table) + where, key).toLong(), 0)
+            << table;
+    EXPECT_TRUE(statusValue(507, QStringLiteral("LAST_MODIFIED_DATE")).isNull());
+    EXPECT_TRUE(statusValue(507, QStringLiteral("CERTIFICATE_NUMBER")).isNull());
+    EXPECT_EQ(core::gMultiTrackInUse, 0);
+    EXPECT_FALSE(screen->isDirty());
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("RegularADA_GradesTKTO3")), 0);
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("NumberOfSchDayMT")), 0);
+
+    // Nothing left: a second delete says so.
+    prompter.expect(PromptKind::Message);
+    screen->cmdDelete->click();
+    EXPECT_EQ(lastPrompt(), u"No record(s) to delete");
+}
+
+// --- The allocation button ----------------------------------------------
+
+TEST_F(frmAttCsTest, AllocationOpensOnlyForTypesFiveAndSevenOnceSaved)
+{
+    open(2, singleTrack(180), ArtsCharter);
+    int opened = 0;
+    const auto previous = frmAttCs::setAllocationScreen([&opened](QWidget*) {
+        ++opened;
+        core::gGlobalParam.SchoolId = 1; // the allocation screen moved the working context
+    });
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->cmdADA->isVisibleTo(screen.get()));
+    prompter.expect(PromptKind::Message);
+    screen->cmdADA->click();
+    EXPECT_EQ(lastPrompt(), frmAttCs::SaveBeforeAllocation);
+    EXPECT_EQ(opened, 0);
+    screen->cmdRecalculate->click();
+    screen->cmdADA->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(screen->GParam.SchoolId, ArtsCharter.school);
+    EXPECT_EQ(core::gGlobalParam.SchoolId, ArtsCharter.school);
+    frmAttCs::setAllocationScreen(previous);
+}
+
+TEST_F(frmAttCsTest, AllocationIsHiddenForOtherCharterTypes)
+{
+    open(2, singleTrack(180));
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->cmdADA->isVisibleTo(screen.get()));
 }
 
 } // namespace
