@@ -7,6 +7,8 @@
 #include "printing/CertificationLayouts.h"
 #include "printing/CertificationRuns.h"
 #include "screens/charter/ATTCS/frmAttCs.h"
+#include "screens/charter/ATTCS/rptAttCs.h"
+#include "screens/charter/ATTCS/rptAttCsTrack.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/BRL_SD_CSP_NEW/frmBRL_SD_CSP_NEW.h"
 #include "screens/district/ATT_SD/rptATT_SD.h"
@@ -34,7 +36,8 @@ std::unique_ptr<QDialog> window(QWidget* parent)
 constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATT_SD", &window<district::frmATT_SD>, &district::createRptATT_SD},
     app::ScreenCatalogueLine{"BRL_SD_CSP_NEW", &window<district::frmBRL_SD_CSP_NEW>, &district::createRptBRL_SD_CSP_NEW},
-    app::ScreenCatalogueLine{"ATTCS", &window<charter::frmAttCs>, nullptr},
+    app::ScreenCatalogueLine{"ATTCS", &window<charter::frmAttCs>, &charter::createRptAttCs},
+    app::ScreenCatalogueLine{"ATTCSTRACK", nullptr, &charter::createRptAttCsTrack},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},

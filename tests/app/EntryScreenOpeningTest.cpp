@@ -365,7 +365,17 @@ TEST_F(EntryScreenOpening, CharterScreensNeedTheirTypeAndTheCharterStatus)
     expectMessage("CHARTERSTATUS", "Charter Status currently under process");
     execute("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID) "
             "VALUES (2017, 2, 51, 61040, 5130031)");
-    expectMessage("ATTCS", "Attendance Charter School currently under process");
+    // With its charter status the school's attendance screen opens.
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        QWidget* screen = QApplication::activeModalWidget();
+        if (screen && screen->objectName() == "frmAttCs") {
+            opened = true;
+            screen->close();
+        }
+    });
+    openScreen("ATTCS");
+    EXPECT_TRUE(opened);
 
     // With charter schools in view and no school chosen, every click only asks for the LEA again.
     core::gGlobalParam.SchoolName = "  ";

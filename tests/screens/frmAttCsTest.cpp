@@ -1,6 +1,9 @@
 #include "screens/charter/ATTCS/frmAttCs.h"
 
 #include "core/Globals.h"
+#include "core/clsMyAdoUtils.h"
+#include "exchange/import/ImportGroupKeys.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "printing/PrintChoiceDialogs.h"
 #include "screens/charter/ATTCS/ctlAttCs_1.h"
@@ -11,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -476,6 +480,102 @@ TEST_F(frmAttCsTest, AllocationIsHiddenForOtherCharterTypes)
     auto screen = openScreen();
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->cmdADA->isVisibleTo(screen.get()));
+}
+
+} // namespace
+
+namespace {
+
+// --- Printing ------------------------------------------------------------
+
+// Answers the report choice with an option (1 to 3; 0 closes it unchosen).
+void chooseReport(int option)
+{
+    QTimer::singleShot(0, [option] {
+        auto* dialog = dynamic_cast<printing::frmCharterPrint*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        QRadioButton* options[] = {dialog->optReportOne, dialog->optReportTwo, dialog->optReportThree};
+        if (option > 0)
+            options[option - 1]->click();
+        dialog->cmdClose->click();
+    });
+}
+
+TEST_F(frmAttCsTest, PrintsTheSchoolAndTrackReportsOfSavedDataOnly)
+{
+    const QString pdf = tests::reportSampleFolder() + QStringLiteral("/frmAttCs-print.pdf");
+    QFile::remove(pdf);
+    printToPdf(pdf);
+    open(2, multiTrack());
+    insertTrack(1, 160, 1234.5);
+    insertTrack(2, 150, -2);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+
+    // Never saved: nothing to print, whichever report.
+    chooseReport(1);
+    prompter.expect(PromptKind::Message);
+    screen->mnuFile_Print->trigger();
+    EXPECT_EQ(lastPrompt(), u"No records to print");
+    // Typed, not saved: refused before the choice.
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("-3.25"));
+    prompter.expect(PromptKind::Message);
+    screen->mnuFile_Print->trigger();
+    EXPECT_EQ(lastPrompt(), u"Current record not saved and cannot be printed");
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    screen->cmdRecalculate->click();
+    // No choice: nothing, silently.
+    chooseReport(0);
+    screen->mnuFile_Print->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+    // No allocation rows: nothing to print.
+    chooseReport(3);
+    prompter.expect(PromptKind::Message);
+    screen->mnuFile_Print->trigger();
+    EXPECT_EQ(lastPrompt(), u"No records to print");
+
+    chooseReport(1);
+    screen->mnuFile_Print->trigger();
+    const QString school = tests::pdfText(pdf);
+    EXPECT_TRUE(school.contains(u"(3.25)")) << school.toStdString();
+    EXPECT_TRUE(school.contains(u"Did the charter school cease operation during the current fiscal year?"));
+    EXPECT_TRUE(school.contains(u"A-11"));
+
+    chooseReport(2);
+    screen->mnuFile_Print->trigger();
+    const QString tracks = tests::pdfText(pdf);
+    EXPECT_TRUE(tracks.contains(u"Track A")) << tracks.toStdString();
+    EXPECT_TRUE(tracks.contains(u"Track B"));
+    EXPECT_TRUE(tracks.contains(u"1,234.50"));
+    EXPECT_TRUE(tracks.contains(u"(2.00)"));
+    EXPECT_TRUE(tracks.contains(u"Number of School Days"));
+    EXPECT_EQ(prompter.prompts().size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(frmAttCsTest, TheGroupNumberIsTheCertifiedImportsForTheSameRows)
+{
+    open(3, multiTrack());
+    insertTrack(1, 160, 3);
+    prompter.expect(PromptKind::Message); // the track-order notice at Annual
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6"), QStringLiteral("4"));
+    screen->cmdRecalculate->click();
+    ASSERT_EQ(statusValue(507, QStringLiteral("NUM_RECORD")).toLong(), 2);
+
+    auto rows = core::gAdoUtils->Conn().query(
+        QStringLiteral("SELECT * FROM AttCs WHERE FISCAL_YEAR = ? AND PERIOD_ID = ? AND COUNTY_ID = ? "
+                       "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"),
+        {Year, 3, County, Discovery.district, Discovery.school});
+    qint32 count = 0;
+    const qint32 imported = exchange::getAttCsALLGroupCertKey(screen->GParam, *rows, count);
+    EXPECT_EQ(statusValue(507, QStringLiteral("CERTIFICATE_NUMBER")).toLong(), imported);
+    EXPECT_EQ(count, 2);
 }
 
 } // namespace
