@@ -70,8 +70,6 @@ public:
     FieldGridControl* page(const QString& instanceName) const;
     // The screen holds edits that are not saved.
     bool isDirty() const { return bDataChanged; }
-    // Marks the screen as holding unsaved edits (a page the frame does not bind).
-    void markDirty() { bDataChanged = true; }
     // The screen's rows as last loaded or saved (rsEntry); null once closed.
     platform::db::Recordset* recordset() const { return rsEntry.get(); }
 
