@@ -285,6 +285,8 @@ bool EntryForm::Form_Load()
     Resize();
     platform::errors::trap(module, QStringLiteral("UseCtl"), [this] { UseCtl(); });
     platform::errors::trap(module, procedure, [this] { fillPages(rsEntry->eof() || rsEntry->recordCount() < 1); });
+    if (m_description.hooks.afterLoad)
+        platform::errors::trap(module, procedure, [this] { m_description.hooks.afterLoad(*this); });
     bDataChanged = false;
     core::gPYCorrectionMode = false;
     m_loaded = true;
@@ -295,8 +297,10 @@ bool EntryForm::Form_Load()
 
 void EntryForm::fillPages(bool clear)
 {
-    for (FieldGridControl* page : m_pages)
-        modCOE::SetValuesFromRs(*rsEntry, page->Controls(), clear);
+    for (size_t i = 0; i < m_pages.size(); ++i) {
+        if (m_description.pages[i].boundToRow)
+            modCOE::SetValuesFromRs(*rsEntry, m_pages[i]->Controls(), clear);
+    }
 }
 
 void EntryForm::UseCtl()

@@ -155,7 +155,7 @@ protected:
     // (Revert), a close keeps it open with the user's edits (KeepEdits).
     enum class RefusedCheck { Revert, KeepEdits };
     bool beginSave(const QString& procedure, RefusedCheck refused,
-        std::optional<platform::db::TransactionGuard>& transaction);
+        std::optional<platform::db::TransactionGuard>& transaction, bool editCheck = false);
     // The save that Save, Check/Save and a saving close share, in the
     // transaction beginSave opened, which it commits or rolls back; true when
     // the row, its computed values and the status row were stored.

@@ -111,6 +111,12 @@ void EntryForm::mnuFile_Print_Click()
             prompter().message(appTitle(), QStringLiteral("Current record not saved and cannot be printed"));
             return;
         }
+        QString key = reportKey();
+        if (m_description.hooks.choosePrint) {
+            key = m_description.hooks.choosePrint(*this);
+            if (key.isEmpty())
+                return;
+        }
         auto status = core::gAdoUtils->getNewRecordSet(
             QStringLiteral("SELECT LAST_MODIFIED_DATE FROM LEA_FORMS_STATUS WHERE FISCAL_YEAR = ? AND COUNTY_ID = ? "
                            "AND SCHOOL_DISTRICT_ID = ? AND PERIOD_ID = ? AND SCHOOL_ID = ? AND FORM_NO = ?"),
@@ -120,9 +126,8 @@ void EntryForm::mnuFile_Print_Click()
             prompter().message(appTitle(), QStringLiteral("No records to print"));
             return;
         }
-        QString key = reportKey();
         bool alternateLayout = false;
-        bool choiceMade = false;
+        const bool choiceMade = bool(m_description.hooks.choosePrint);
         printing::modMain::mPrintForm(GParam, key, alternateLayout, choiceMade);
     });
 }

@@ -29,6 +29,10 @@ struct EntryPageDescription {
     // offered is neither shown nor laid out, but is still loaded, saved,
     // cleared and refilled with the others.
     std::function<bool(qint32 period)> offeredIn = [](qint32) { return true; };
+    // False for a page whose boxes are not columns of the screen's row (the
+    // track page of a charter screen): the frame never loads, saves or
+    // clears it; the screen's hooks do.
+    bool boundToRow = true;
 };
 
 // One key column of the screen's row: its value where the row is read and
@@ -58,6 +62,19 @@ struct EntryFormHooks {
     // Runs after the screen's own status row was reset by a delete, in the
     // transaction of the delete.
     std::function<void(EntryForm&)> afterDelete{};
+    // Runs at the end of the opening, once the pages are filled and before the
+    // screen is marked clean: what it loads counts as no edit.
+    std::function<void(EntryForm&)> afterLoad{};
+    // Runs after checkBeforeSave for Check/Save only, in the same way.
+    std::function<bool(EntryForm&)> checkBeforeEditCheck{};
+    // The screen's group certificate number over its written rows; it also
+    // sets GParam.NumRecord. Empty: the number of the screen's own rows.
+    std::function<qint32(EntryForm&)> groupCertKey{};
+    // Print: asks which report of the screen to print, once the screen is
+    // known clean, and tests that it has rows (telling the user itself when
+    // it has none). The report key, or empty to print nothing. Empty hook:
+    // the screen's one report.
+    std::function<QString(EntryForm&)> choosePrint{};
 };
 
 // Everything that tells one entry screen from another.
@@ -70,6 +87,10 @@ struct EntryFormDescription {
     std::vector<RowKeyColumn> rowKey;
     // The row is written column slice by column slice (SplitAndUpdateTable).
     bool wideRow = false;
+    // Whether Save and Check/Save put the screen back to its last loaded or
+    // saved values when the screen's own check refuses (else the edits stay
+    // and the screen stays dirty).
+    bool revertWhenCheckRefused = true;
     EntryFormHooks hooks{};
 };
 

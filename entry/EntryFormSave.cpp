@@ -39,8 +39,8 @@ void restorePosition(platform::db::Recordset& rs, int position)
 
 } // namespace
 
-bool EntryForm::beginSave(
-    const QString& procedure, RefusedCheck refused, std::optional<platform::db::TransactionGuard>& transaction)
+bool EntryForm::beginSave(const QString& procedure, RefusedCheck refused,
+    std::optional<platform::db::TransactionGuard>& transaction, bool editCheck)
 {
     if (!platform::errors::trap(
             m_description.moduleName, procedure, [&] { transaction.emplace(sharedConnection()); })) {
@@ -51,16 +51,19 @@ bool EntryForm::beginSave(
     // The screen's own check writes inside the save's transaction (the small
     // school refresh of the district screen): what it writes is committed
     // with the save or not at all.
-    if (!m_description.hooks.checkBeforeSave)
+    const auto& hooks = m_description.hooks;
+    if (!hooks.checkBeforeSave && !(editCheck && hooks.checkBeforeEditCheck))
         return true;
     bool goOn = false;
-    const bool ran = platform::errors::trap(
-        m_description.moduleName, procedure, [&] { goOn = m_description.hooks.checkBeforeSave(*this); });
+    const bool ran = platform::errors::trap(m_description.moduleName, procedure, [&] {
+        goOn = (!hooks.checkBeforeSave || hooks.checkBeforeSave(*this))
+            && (!editCheck || !hooks.checkBeforeEditCheck || hooks.checkBeforeEditCheck(*this));
+    });
     if (ran && goOn)
         return true;
     transaction.reset();
     // A check that could not run lets nothing be saved either.
-    if (ran && refused == RefusedCheck::Revert)
+    if (ran && refused == RefusedCheck::Revert && m_description.revertWhenCheckRefused)
         cmdCancel_Click(); // the screen returns to what it last loaded or saved
     return false;
 }
@@ -79,7 +82,7 @@ void EntryForm::cmdEditCheck_Click()
 {
     const QString procedure = QStringLiteral("cmdEditCheck_Click");
     std::optional<platform::db::TransactionGuard> transaction;
-    if (!beginSave(procedure, RefusedCheck::Revert, transaction))
+    if (!beginSave(procedure, RefusedCheck::Revert, transaction, true))
         return;
     BusyScreen busy(*this);
     if (!saveData(procedure, transaction))
@@ -145,8 +148,10 @@ void EntryForm::bSaveRecord()
 
 void EntryForm::copyPagesIntoRow()
 {
-    for (FieldGridControl* page : m_pages)
-        modCOE::SetValuesInRs(*rsEntry, page->Controls());
+    for (size_t i = 0; i < m_pages.size(); ++i) {
+        if (m_description.pages[i].boundToRow)
+            modCOE::SetValuesInRs(*rsEntry, m_pages[i]->Controls());
+    }
     if (rsEntry->editMode() != platform::db::EditMode::None)
         rsEntry->update();
     if (m_description.wideRow)
@@ -175,10 +180,15 @@ void EntryForm::RunCalculation()
         core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &sharedConnection());
     }
     position = rsEntry->absolutePosition();
-    GParam.CertKey = modCOE::GetGroupCertKey(*rsEntry, app::modMain::GetSortOrder(GParam, m_description.formCode));
+    if (m_description.hooks.groupCertKey) {
+        GParam.CertKey = m_description.hooks.groupCertKey(*this);
+    } else {
+        GParam.CertKey
+            = modCOE::GetGroupCertKey(*rsEntry, app::modMain::GetSortOrder(GParam, m_description.formCode));
+        GParam.NumRecord = qint16(rsEntry->recordCount());
+    }
     restorePosition(*rsEntry, position);
     GParam.LastModifiedDate = QDateTime::currentDateTime();
-    GParam.NumRecord = qint16(rsEntry->recordCount());
 }
 
 void EntryForm::SplitAndUpdateTable()

@@ -1,15 +1,19 @@
 -- The charter attendance screen: one row per charter school, fiscal year and
 -- period. Its single-track page copies every box into the column of the box's
--- name, the date and days answers included; SiteType is the site type answer.
+-- name, the date and days answers included; the three Yes/No answers (stored
+-- 1 and 0) and SiteType are written by the screen's save.
 CREATE TABLE AttCs (
     FISCAL_YEAR                             INTEGER NOT NULL,
     PERIOD_ID                               INTEGER NOT NULL,
     COUNTY_ID                               INTEGER NOT NULL,
     SCHOOL_DISTRICT_ID                      INTEGER NOT NULL,
     SCHOOL_ID                               INTEGER NOT NULL,
-    InstructionCommenceDate                 TEXT(10) COLLATE NOCASE,
-    NumberOfSchDayST                        DOUBLE,
+    CeaseOperationYN                        BOOLEAN,
+    FirstYearOfOperationYN                  BOOLEAN,
+    IsMulti                                 BOOLEAN,
     SiteType                                TEXT(20) COLLATE NOCASE,
+    NumberOfSchDayST                        DOUBLE,
+    InstructionCommenceDate                 TEXT(10) COLLATE NOCASE,
     RegularADA_GradesTKTO3                  DOUBLE,
     RegularADA_Grades4TO6                   DOUBLE,
     RegularADA_Grades7TO8                   DOUBLE,

@@ -8,6 +8,9 @@
 #include "printing/CertificationLayouts.h"
 #include "printing/CertificationRuns.h"
 #include "printing/ReportRuns.h"
+#include "screens/charter/ATTCS/frmAttCs.h"
+#include "screens/charter/ATTCS/rptAttCs.h"
+#include "screens/charter/ATTCS/rptAttCsTrack.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
 #include "screens/charter/CHARTERSTATUS/rptCharterStatus.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
@@ -42,6 +45,8 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{
         "BRL_SD_CSP_NEW", &window<district::frmBRL_SD_CSP_NEW>, &district::createRptBRL_SD_CSP_NEW},
     app::ScreenCatalogueLine{"CHARTERSTATUS", &window<charter::frmCharterStatus>, &charter::createRptCharterStatus},
+    app::ScreenCatalogueLine{"ATTCS", &window<charter::frmAttCs>, &charter::createRptAttCs},
+    app::ScreenCatalogueLine{"ATTCSTRACK", nullptr, &charter::createRptAttCsTrack},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},

@@ -1,8 +1,9 @@
 # Fails when a source file includes a header of a folder it must not depend on.
 # The program's folders form one order, each including only itself and the
-# folders after it; the components include only themselves and platform/.
+# folders after it; the components include only themselves and platform/
+# (the calculation also the formula runner that the program shares).
 # Run by ctest: cmake -DSOURCE_DIR=<top of the repository> -P IncludeOrder.cmake
-set(program_order screens exchange entry printing app core platform)
+set(program_order screens exchange entry printing app core formulas platform)
 
 set(faults)
 list(LENGTH program_order count)
@@ -13,7 +14,7 @@ foreach(index RANGE ${last})
   set(allowed_${folder} ${allowed})
 endforeach()
 set(allowed_validation validation platform)
-set(allowed_calculation calculation platform)
+set(allowed_calculation calculation formulas platform)
 
 foreach(folder ${program_order} validation calculation)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)

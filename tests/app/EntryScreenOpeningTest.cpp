@@ -383,7 +383,17 @@ TEST_F(EntryScreenOpening, CharterScreensNeedTheirTypeAndTheCharterStatus)
     EXPECT_EQ(opened, "frmCharterStatus");
     execute("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID) "
             "VALUES (2017, 2, 51, 61040, 5130031)");
-    expectMessage("ATTCS", "Attendance Charter School currently under process");
+    // With its charter status the school's attendance screen opens.
+    bool attendanceOpened = false;
+    QTimer::singleShot(0, [&attendanceOpened] {
+        QWidget* screen = QApplication::activeModalWidget();
+        if (screen && screen->objectName() == "frmAttCs") {
+            attendanceOpened = true;
+            screen->close();
+        }
+    });
+    openScreen("ATTCS");
+    EXPECT_TRUE(attendanceOpened);
 
     // With charter schools in view and no school chosen, every click only asks for the LEA again.
     core::gGlobalParam.SchoolName = "  ";

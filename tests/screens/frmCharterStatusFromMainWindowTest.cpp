@@ -69,9 +69,16 @@ TEST_F(frmCharterStatusFromMainWindow, TheCharterAttendanceScreensOpenOnlyWhileT
     });
     for (const char* code : {"ATTCS", "ATTCSACD", "ATTCSFUNDADA", "ATTCOECS"})
         EXPECT_TRUE(gateOpen(code)) << code;
-    prompter.expect(PromptKind::Message);
+    bool attendanceOpened = false;
+    QTimer::singleShot(0, [&attendanceOpened] {
+        QWidget* screen = QApplication::activeModalWidget();
+        if (screen && screen->objectName() == "frmAttCs") {
+            attendanceOpened = true;
+            screen->close();
+        }
+    });
     openScreen(QStringLiteral("ATTCS"));
-    EXPECT_EQ(lastPrompt(), u"Attendance Charter School currently under process");
+    EXPECT_TRUE(attendanceOpened);
 
     prompter.expect(PromptKind::Message); // the opening notice, now that the row exists
     inCharterStatus([&](frmCharterStatus& screen) {

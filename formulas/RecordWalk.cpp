@@ -1,11 +1,11 @@
-#include "calculation/RecordWalk.h"
+#include "formulas/RecordWalk.h"
 
 #include "platform/db/Recordset.h"
 
 #include <exception>
 #include <utility>
 
-namespace sumforge {
+namespace formulas {
 namespace {
 
 using platform::Value;
@@ -81,6 +81,14 @@ void restorePosition(Recordset& records, int position)
 
 } // namespace
 
+void computeCurrentRecord(Recordset& records, const FormulaTable& formulas)
+{
+    for (const FormulaStep& formula : formulas) {
+        const ResolvedStep step = resolve(records, formula);
+        step.target.setValue(evaluate(formula.operation, step.operands));
+    }
+}
+
 bool walkRecords(Recordset& records, const FormulaTable& formulas)
 {
     if (records.bof() && records.eof())
@@ -96,4 +104,4 @@ bool walkRecords(Recordset& records, const FormulaTable& formulas)
     return computed;
 }
 
-} // namespace sumforge
+} // namespace formulas

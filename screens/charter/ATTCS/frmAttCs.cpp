@@ -1,0 +1,698 @@
+#include "screens/charter/ATTCS/frmAttCs.h"
+
+#include "app/frmMain.h"
+#include "core/AppTitle.h"
+#include "core/Globals.h"
+#include "core/Utilities.h"
+#include "core/clsDataAccess.h"
+#include "core/ctlTabCombo.h"
+#include "entry/CertificateKeys.h"
+#include "entry/FieldBinding.h"
+#include "entry/MultiTableGroupKeys.h"
+#include "entry/SharedConnection.h"
+#include "platform/db/Recordset.h"
+#include "platform/errors/Trap.h"
+#include "platform/ui/Prompter.h"
+#include "printing/PrintChoiceDialogs.h"
+#include "screens/charter/ATTCS/ctlAttCs_1.h"
+#include "screens/charter/ATTCS/ctlAttCs_2.h"
+#include "screens/charter/CharterGradeSpans.h"
+#include "screens/charter/common/PreSaveChecks.h"
+#include "screens/charter/common/TotalsRunner.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QStringList>
+
+#include <array>
+
+namespace screens::charter {
+
+namespace {
+
+using formulas::FormulaStep;
+using formulas::FormulaTable;
+using formulas::Operation;
+using platform::Value;
+using platform::db::Recordset;
+
+const QString Module = QStringLiteral("frmAttCs");
+const QString SingleTrackPage = QStringLiteral("ctlAttCs_11");
+const QString MultiTrackPage = QStringLiteral("ctlAttCs_22");
+const QString Yes = QStringLiteral("YES");
+const QString No = QStringLiteral("NO");
+constexpr qint32 P1 = 1;
+constexpr qint32 Annual = 3;
+constexpr qint32 BasicAidSupplementFormNo = 50;
+
+QString appTitle() { return QString::fromLatin1(core::kAppTitle); }
+
+const std::array<const char*, 5> TrackNames{"Track A", "Track B", "Track C", "Track D", "Track E"};
+
+QString trackName(qint32 number)
+{
+    return number >= 1 && number <= 5 ? QString::fromLatin1(TrackNames[number - 1]) : QString();
+}
+
+// The track number of a selector text (exact), 0 for none.
+qint32 trackNumber(const QString& name)
+{
+    for (qint32 i = 1; i <= 5; ++i) {
+        if (name == trackName(i))
+            return i;
+    }
+    return 0;
+}
+
+QString trackFilter(qint32 number) { return QStringLiteral("TrackNumber = ") + QString::number(number); }
+
+const std::array<const char*, 4> LineStems{"RegularADA", "ExtYearSpEd", "SpEd_56366", "ExtYearSpEd_56366"};
+const std::array<const char*, 4> GradeSpans{"GradesTKTO3", "Grades4TO6", "Grades7TO8", "Grades9TO12"};
+
+// The 41 values of a track row and of the multi-track page, days first.
+const QStringList& trackValueNames()
+{
+    static const QStringList names = [] {
+        QStringList list{QStringLiteral("NumberOfSchDayMT")};
+        for (const char* stem : LineStems)
+            for (const char* ending : {"_Track", "_CB_Track"})
+                for (const CharterSpan& span : charterSpans)
+                    list << QString::fromLatin1(stem) + u'_' + QString::fromLatin1(span.span)
+                            + QString::fromLatin1(ending);
+        return list;
+    }();
+    return names;
+}
+
+QStringList spanColumns(const QString& stem, const QString& ending, bool reversed = false)
+{
+    QStringList columns;
+    for (const char* span : GradeSpans)
+        columns << stem + u'_' + QString::fromLatin1(span) + ending;
+    if (reversed)
+        std::reverse(columns.begin(), columns.end());
+    return columns;
+}
+
+FormulaStep sum(const QString& target, QStringList operands) { return {target, Operation::Sum, std::move(operands)}; }
+
+bool isTrue(const Value& value) { return !value.isEmptyOrNull() && value.toDouble() != 0.0; }
+
+
+frmAttCs::AllocationScreen& allocationScreen()
+{
+    static frmAttCs::AllocationScreen screen;
+    return screen;
+}
+
+} // namespace
+
+const QString frmAttCs::CorrectedNotice = QStringLiteral(
+    "When submitting a corrected report for Attendance Charter School, any previously submitted Basic Aid "
+    "Supplement Charter School reports must also be included even if there are no changes. ");
+const QString frmAttCs::TrackOrderNotice = QStringLiteral("The order of tracks reported at P-2 and Annual must match.");
+const QString frmAttCs::SaveBeforeAllocation = QStringLiteral(
+    "Attendance Charter School data must be saved before access to ADA allocation is allowed.");
+
+const FormulaTable& frmAttCs::schoolTotals()
+{
+    static const FormulaTable table = [] {
+        FormulaTable steps;
+        const auto line = [&](const char* stem, const char* ending, bool reversed) {
+            const QString s = QString::fromLatin1(stem);
+            const QString e = QString::fromLatin1(ending);
+            steps.push_back(sum(s + QStringLiteral("_Total") + e, spanColumns(s, e, reversed)));
+        };
+        line("RegularADA", "", false);
+        line("RegularADA", "_CB", true);
+        line("ExtYearSpEd", "", true);
+        line("ExtYearSpEd", "_CB", true);
+        line("SpEd_56366", "", false);
+        line("SpEd_56366", "_CB", false);
+        line("ExtYearSpEd_56366", "", false);
+        line("ExtYearSpEd_56366", "_CB", false);
+        for (const QString& ending : {QString(), QStringLiteral("_CB")})
+            for (const char* span : GradeSpans) {
+                QStringList operands;
+                for (const char* stem : LineStems)
+                    operands << QString::fromLatin1(stem) + u'_' + QString::fromLatin1(span) + ending;
+                steps.push_back(sum(QStringLiteral("ADATotal_") + QString::fromLatin1(span) + ending, operands));
+            }
+        for (const char* span : GradeSpans) {
+            const QString total = QStringLiteral("ADATotal_") + QString::fromLatin1(span);
+            steps.push_back({total + QStringLiteral("_NCB"), Operation::Difference, {total, total + QStringLiteral("_CB")}});
+        }
+        line("ADATotal", "", false);
+        line("ADATotal", "_CB", false);
+        line("ADATotal", "_NCB", false);
+        steps.push_back({QStringLiteral("ADA_TransK_Total"), Operation::Copy, {QStringLiteral("ADA_TransK_GradesTKTO3")}});
+        steps.push_back(sum(QStringLiteral("NCBAdaTotal"),
+            {QStringLiteral("NCBAdaTKTO3"), QStringLiteral("NCBAdaGrades4TO6"), QStringLiteral("NCBAdaGrades7TO8"),
+                QStringLiteral("NCBAdaGrades9TO12")}));
+        line("CourseBasedIndStudy", "", false);
+        line("CourseBasedIndStudyNotElig", "", false);
+        return steps;
+    }();
+    return table;
+}
+
+const FormulaTable& frmAttCs::trackTotals()
+{
+    static const FormulaTable table = [] {
+        FormulaTable steps;
+        const auto line = [&](const char* stem, const char* ending, bool reversed) {
+            const QString s = QString::fromLatin1(stem);
+            const QString e = QString::fromLatin1(ending);
+            steps.push_back(sum(s + QStringLiteral("_Total") + e, spanColumns(s, e, reversed)));
+        };
+        line("RegularADA", "_Track", false);
+        line("RegularADA", "_CB_Track", true);
+        line("ExtYearSpEd", "_Track", true);
+        line("ExtYearSpEd", "_CB_Track", true);
+        line("SpEd_56366", "_Track", false);
+        line("SpEd_56366", "_CB_Track", false);
+        line("ExtYearSpEd_56366", "_Track", false);
+        line("ExtYearSpEd_56366", "_CB_Track", false);
+        return steps;
+    }();
+    return table;
+}
+
+frmAttCs::AllocationScreen frmAttCs::setAllocationScreen(AllocationScreen screen)
+{
+    return std::exchange(allocationScreen(), std::move(screen));
+}
+
+entry::EntryFormDescription frmAttCs::screenDescription()
+{
+    entry::EntryFormDescription description;
+    description.formCode = QStringLiteral("ATTCS");
+    description.formNumber = 507;
+    description.moduleName = Module;
+    description.windowSize = QSize(920, 660);
+    description.wideRow = true;
+    description.revertWhenCheckRefused = false;
+    description.rowKey = entry::leaPeriodRowKey();
+    description.pages = {
+        {QStringLiteral("Regular ADA"), SingleTrackPage,
+            [](QWidget* parent) -> entry::FieldGridControl* { return new ctlAttCs_1(parent); }},
+        {QStringLiteral("Multi Track"), MultiTrackPage,
+            [](QWidget* parent) -> entry::FieldGridControl* { return new ctlAttCs_2(parent); },
+            [](qint32) { return true; }, false},
+    };
+    description.hooks.openingNotice = [](entry::EntryForm& screen) { of(screen).showNotices(); };
+    description.hooks.afterLoad = [](entry::EntryForm& screen) { of(screen).loadCharter(); };
+    description.hooks.checkBeforeSave = [](entry::EntryForm& screen) { return of(screen).preSaveChecks(false); };
+    description.hooks.checkBeforeEditCheck = [](entry::EntryForm& screen) { return of(screen).preSaveChecks(true); };
+    description.hooks.afterRowWritten = [](entry::EntryForm& screen) { of(screen).saveTracks(); };
+    description.hooks.groupCertKey = [](entry::EntryForm& screen) { return of(screen).groupKey(); };
+    description.hooks.afterDelete = [](entry::EntryForm& screen) { of(screen).deleteTracks(); };
+    description.hooks.choosePrint = [](entry::EntryForm& screen) { return of(screen).choosePrint(); };
+    return description;
+}
+
+frmAttCs& frmAttCs::of(entry::EntryForm& screen) { return static_cast<frmAttCs&>(screen); }
+
+frmAttCs::frmAttCs(QWidget* parent)
+    : entry::EntryForm(screenDescription(), parent)
+{
+    // "&ADA Allocation" leads the button bar.
+    const int step = cmdEditCheck->x() - cmdRecalculate->x();
+    for (QPushButton* button : picControl->findChildren<QPushButton*>())
+        button->move(button->x() + step, button->y());
+    cmdADA = new QPushButton(QStringLiteral("&ADA Allocation"), picControl);
+    cmdADA->setObjectName(QStringLiteral("cmdADA"));
+    cmdADA->setAutoDefault(false);
+    cmdADA->setGeometry(0, 0, cmdRecalculate->width(), cmdRecalculate->height());
+    cmdADA->hide();
+    picControl->resize(picControl->width() + step, picControl->height());
+    picFormheader->resize(picFormheader->width() + step, picFormheader->height());
+    setTabOrder(ctlTabCombo1, cmdADA);
+    setTabOrder(cmdADA, cmdRecalculate);
+    connect(cmdADA, &QPushButton::clicked, this,
+        [this] { platform::errors::guardSlot(Module, QStringLiteral("cmdADA_Click"), [this] { cmdADA_Click(); }); });
+
+    ctlAttCs_1* single = singleTrackPage();
+    for (auto signal : {&ctlAttCs_1::OptionDayYes, &ctlAttCs_1::TrackSelection})
+        connect(single, signal, this, [this] { applyAnswerRules(); });
+    connect(single, &ctlAttCs_1::OptionDayNo, this, [this] {
+        core::gMultiTrackInUse = 0;
+        applyAnswerRules();
+    });
+    connect(single, &ctlAttCs_1::OptionYes, this, [this] { bFirstYear = true; });
+    connect(single, &ctlAttCs_1::OptionNo, this, [this] { bFirstYear = false; });
+    connect(multiTrackPage(), &ctlAttCs_2::MultiTrackClicked, this, [this] {
+        platform::errors::guardSlot(Module, QStringLiteral("ctlAttCs_22_MultiTrackClicked"), [this] { trackClicked(); });
+    });
+}
+
+frmAttCs::~frmAttCs() = default;
+
+std::unique_ptr<frmAttCs> frmAttCs::open(QWidget* parent)
+{
+    auto screen = std::make_unique<frmAttCs>(parent);
+    if (!screen->Form_Load())
+        return nullptr;
+    return screen;
+}
+
+ctlAttCs_1* frmAttCs::singleTrackPage() const { return static_cast<ctlAttCs_1*>(page(SingleTrackPage)); }
+
+ctlAttCs_2* frmAttCs::multiTrackPage() const { return static_cast<ctlAttCs_2*>(page(MultiTrackPage)); }
+
+std::unique_ptr<Recordset> frmAttCs::readTracks(bool ordered) const
+{
+    return core::clsDataAccess().GetRecordset(
+        QStringLiteral("SELECT * FROM AttCsTrack WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? "
+                       "AND PERIOD_ID = ? AND SCHOOL_ID = ?")
+            + (ordered ? QStringLiteral(" ORDER BY TrackNumber ASC") : QString()),
+        {GParam.CountyID, GParam.DistrictID, GParam.ReportYear, GParam.ReportPeriod, GParam.SchoolId},
+        core::gConnectionString, &entry::sharedConnection());
+}
+
+qint32 frmAttCs::charterType() const
+{
+    const auto rows = core::clsDataAccess().GetRecordset(
+        QStringLiteral("SELECT CHARTER_TYPE FROM KIV_LEAS WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
+                       "AND FISCAL_YEAR = ? AND SCHOOL_ID = ?"),
+        {GParam.CountyID, GParam.DistrictID, GParam.ReportYear, GParam.SchoolId}, core::gConnectionString,
+        &entry::sharedConnection());
+    if (rows->eof() || rows->value(0).isEmptyOrNull())
+        return 0;
+    return rows->value(0).toLong();
+}
+
+void frmAttCs::loadCharter()
+{
+    lngSchoolID = GParam.SchoolId;
+    lngDistrictID = GParam.DistrictID;
+    const qint32 type = charterType();
+    cmdADA->setVisible(type == 7 || type == 5);
+
+    const auto status = core::clsDataAccess().GetRecordset(
+        QStringLiteral("SELECT * FROM CharterStatus WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? "
+                       "AND PERIOD_ID = ? AND SCHOOL_ID = ?"),
+        {GParam.CountyID, GParam.DistrictID, GParam.ReportYear, GParam.ReportPeriod, GParam.SchoolId},
+        core::gConnectionString, &entry::sharedConnection());
+    const bool found = !status->eof();
+    const auto answer = [&](const char* column) { return found ? status->value(QString::fromLatin1(column)) : Value(); };
+    varCeaseOperation = isTrue(answer("CeaseOperationYN")) ? 1 : 0;
+    const bool firstYear = isTrue(answer("FirstYearOfOperationYN"));
+    varIsMulti = isTrue(answer("IsMulti")) ? Yes : No;
+    const Value date = answer("InstructionCommenceDate");
+    const double days = core::Utilities::FieldToDouble(answer("NumberOfSchDayST"));
+    QString siteType = answer("SiteType").toString();
+    if (siteType != u"Site-based" && siteType != u"Independent Study" && siteType != u"Combination")
+        siteType.clear();
+
+    rsTrack = readTracks(true);
+    Recordset* entryRow = recordset();
+    ctlAttCs_1* single = singleTrackPage();
+    if (entryRow->eof() || entryRow->recordCount() < 1) {
+        bFirstYear = false;
+        single->setInstructionCommenceDate(QStringLiteral("__/__/____"));
+    }
+    if (varCeaseOperation == 1)
+        single->setOptionDayYes(true);
+    else
+        single->setOptionDayNo(true);
+    if (firstYear)
+        single->setOptionYes(true);
+    else
+        single->setOptionNo(true);
+    if (!date.isEmptyOrNull() && !date.toString().trimmed().isEmpty())
+        single->setInstructionCommenceDate(date.toString().trimmed());
+    single->setSingle_Multi(varIsMulti);
+    single->setNumberOfSchDayST(days);
+    single->setSite_IS_Combo(siteType);
+
+    showTrackRows();
+
+    if (GParam.ReportPeriod == P1 && varCeaseOperation == 0) {
+        single->SetControlDisable(GParam);
+        multiTrackPage()->SetControlDaysDisable(GParam);
+        multiTrackPage()->SetControlDisable(GParam);
+    }
+}
+
+void frmAttCs::showNotices()
+{
+    const app::frmMain* main = app::frmMain::instance();
+    const bool correctedP2 = main ? main->menus.mnu_PY_P2->isChecked() : core::gPeriodMode == u"PY_P2";
+    const bool correctedAnnual = main ? main->menus.mnu_PY_Annual->isChecked() : core::gPeriodMode == u"PY_ANNUAL";
+    const bool annual = main ? main->menus.mnuPeriod_Annual->isChecked() : core::gPeriodMode == u"3";
+    if (correctedP2 || correctedAnnual)
+        platform::ui::prompter().message(appTitle(), CorrectedNotice);
+    if (singleTrackPage()->Single_Multi() == Yes && (annual || correctedP2 || correctedAnnual))
+        platform::ui::prompter().message(appTitle(), TrackOrderNotice);
+}
+
+bool frmAttCs::preSaveChecks(bool withAllocation)
+{
+    ctlAttCs_1* single = singleTrackPage();
+    ctlAttCs_2* multi = multiTrackPage();
+    std::vector<PreSaveRule> rules;
+    if (withAllocation) {
+        rules.push_back({true, true, true,
+            [this] {
+                if (!cmdADA->isVisibleTo(this))
+                    return false;
+                const auto rows = core::clsDataAccess().GetRecordset(
+                    QStringLiteral("SELECT 1 FROM AttCsADAAllocation WHERE county_id = ? AND school_district_id = ? "
+                                   "AND fiscal_year = ? AND period_id = ? AND SCHOOL_ID = ?"),
+                    {GParam.CountyID, GParam.DistrictID, GParam.ReportYear, GParam.ReportPeriod, GParam.SchoolId},
+                    core::gConnectionString, &entry::sharedConnection());
+                return rows->recordCount() == 0;
+            },
+            QStringLiteral("Allocation must be entered")});
+    } else {
+        rules = commenceDateRules([single] { return single->optionYes(); },
+            [single] { return single->InstructionCommenceDate(); }, [this] { return GParam.ReportYear; });
+        const auto SM = [single] { return single->Single_Multi(); };
+        const auto DY = [single] { return single->optionDayYes(); };
+        const auto ST = [single] { return single->NumberOfSchDayST(); };
+        const auto MT = [multi] { return multi->NumberOfSchDayMT(); };
+        const auto TT = [multi] { return multi->strTmpTrack; };
+        const QString trackMissing = QStringLiteral("Track must be selected");
+        const QString tooMany = QStringLiteral("Number of school days cannot exceed the number of days in a year");
+        const QString zeroDays = QStringLiteral("Number of school days cannot equal zero ");
+        const std::vector<PreSaveRule> tracksAndDays{
+            {false, true, true, [=] { return SM().isEmpty(); }, trackMissing},
+            {false, true, true, [=] { return SM() == Yes && TT().isEmpty(); }, trackMissing},
+            {true, true, false, [=, this] { return varCeaseOperation == 1 && varIsMulti == Yes && TT().isEmpty(); },
+                trackMissing},
+            {true, true, false, [=] { return ST() == 0 && SM() == No && DY(); },
+                QStringLiteral("Single Track cannot be zero if ceased operation")},
+            {true, true, false, [=] { return MT() == 0 && SM() == Yes && DY(); },
+                QStringLiteral("Multi Track cannot be zero if ceased operation")},
+            {false, false, true, [=] { return ST() == 0 && SM() == No; }, zeroDays},
+            {false, false, true, [=] { return MT() == 0 && SM() == Yes; }, zeroDays},
+            {true, true, true, [=] { return ST() > 365; }, tooMany},
+            {true, true, true, [=] { return MT() > 365; }, tooMany},
+            {true, true, true, [=] { return ST() > 0 && SM().isEmpty(); },
+                QStringLiteral("Single Track should be selected before entering days of operation")},
+            {true, true, true, [=] { return MT() > 0 && SM().isEmpty(); },
+                QStringLiteral("Multi Track should be selected before entering days of operation")},
+        };
+        rules.insert(rules.end(), tracksAndDays.begin(), tracksAndDays.end());
+    }
+    const std::optional<QString> failure = firstFailure(rules, GParam.ReportPeriod);
+    if (!failure)
+        return true;
+    core::Utilities::ScreenMouseEnabled(true);
+    setEnabled(true);
+    platform::ui::prompter().message(appTitle(), *failure);
+    bChecksPassed = false;
+    return false;
+}
+
+void frmAttCs::saveTracks()
+{
+    Recordset& school = *recordset();
+    ctlAttCs_1* single = singleTrackPage();
+    ctlAttCs_2* multi = multiTrackPage();
+    core::clsDataAccess access;
+    const auto submit = [&] {
+        if (rsTrack->editMode() != platform::db::EditMode::None)
+            rsTrack->update();
+        access.SubmitRecordset(*rsTrack, core::gConnectionString, &entry::sharedConnection());
+    };
+    const auto emptyView = [this] { return rsTrack->bof() && rsTrack->eof(); };
+
+    if (rsTrack->recordCount() > 0)
+        core::gMultiTrackInUse = -1;
+    const QString answer = single->Single_Multi();
+    bool trackChosen = false;
+    if (answer == Yes) {
+        const qint32 number = trackNumber(multi->SelectedTrack());
+        if (number != 0) {
+            rsTrack->setFilter(trackFilter(number));
+            if (emptyView()) {
+                rsTrack->addNew();
+                rsTrack->setValue(QStringLiteral("COUNTY_ID"), GParam.CountyID);
+                rsTrack->setValue(QStringLiteral("SCHOOL_DISTRICT_ID"), GParam.DistrictID);
+                rsTrack->setValue(QStringLiteral("FISCAL_YEAR"), GParam.ReportYear);
+                rsTrack->setValue(QStringLiteral("PERIOD_ID"), GParam.ReportPeriod);
+                rsTrack->setValue(QStringLiteral("SCHOOL_ID"), GParam.SchoolId);
+                rsTrack->setValue(QStringLiteral("TrackNumber"), number);
+            }
+            core::gMultiTrackInUse = -1;
+            trackChosen = true;
+        }
+    } else if (answer == No) {
+        // Every track row goes, whichever track a switch left the view on.
+        rsTrack->clearFilter();
+        for (qint32 number = 1; number <= 5; ++number) {
+            rsTrack->setFilter(trackFilter(number));
+            if (!emptyView()) {
+                rsTrack->deleteRecord();
+                submit();
+                rsTrack = readTracks(true);
+            }
+        }
+        strCurrentTrack.clear();
+        multi->strTmpTrack.clear();
+        core::gMultiTrackInUse = 0;
+    }
+    if (trackChosen) {
+        entry::modCOE::SetValuesInRs(*rsTrack, multi->Controls());
+        submit();
+    }
+    rsTrack->setFilter(trackFilter(0));
+    if (!emptyView()) {
+        rsTrack->deleteRecord();
+        submit();
+        rsTrack = readTracks(true);
+    }
+
+    // The charter answers: a chosen option decides.
+    const qint32 period = school.value(QStringLiteral("PERIOD_ID")).toLong();
+    qint32 ceased = (period == 1 || period == 2) && core::gMultiTrackInUse != 0 ? 1 : 0;
+    qint32 firstYear = bFirstYear ? 1 : 0;
+    if (single->optionDayYes())
+        ceased = 1;
+    if (single->optionDayNo())
+        ceased = 0;
+    if (single->optionYes())
+        firstYear = 1;
+    if (single->optionNo())
+        firstYear = 0;
+    school.setValue(QStringLiteral("CeaseOperationYN"), ceased);
+    school.setValue(QStringLiteral("FirstYearOfOperationYN"), firstYear);
+    school.setValue(QStringLiteral("IsMulti"), answer == Yes ? 1 : 0);
+    const QString siteType = single->Site_IS_Combo();
+    if (siteType == u"Site-based" || siteType == u"Independent Study" || siteType == u"Combination")
+        school.setValue(QStringLiteral("SiteType"), siteType);
+    runTotals(school, schoolTotals());
+    if (school.editMode() != platform::db::EditMode::None)
+        school.update();
+
+    rsTrack = readTracks(true);
+    if (rsTrack->recordCount() > 0) {
+        qint32 shown = 0;
+        for (qint32 i = 1; i <= 5 && shown == 0; ++i) {
+            if (multi->strTmpTrack.toUpper() == trackName(i).toUpper())
+                shown = i;
+        }
+        if (shown != 0)
+            rsTrack->setFilter(trackFilter(shown));
+        if (!emptyView()) {
+            runTotals(*rsTrack, trackTotals());
+            rsTrack->update();
+        }
+        entry::modCOE::SetCertKeysInRs(QStringLiteral("AttCsTrack"), *rsTrack, false);
+        submit();
+        bChecksPassed = true;
+    }
+    rsTrack->clearFilter();
+
+    entry::sharedConnection().execute(
+        QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE FISCAL_YEAR = ? AND PERIOD_ID = ? "
+                       "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND FORM_NO = ?"),
+        {GParam.ReportYear, GParam.ReportPeriod, GParam.CountyID, GParam.DistrictID, GParam.SchoolId,
+            BasicAidSupplementFormNo});
+
+    if (bChecksPassed)
+        showTrackRows();
+}
+
+qint32 frmAttCs::groupKey() { return entry::modCOE::getAttCsALLGroupCertKey(GParam, *recordset(), true); }
+
+void frmAttCs::deleteTracks()
+{
+    const std::vector<Value> key{GParam.CountyID, GParam.DistrictID, GParam.ReportYear, GParam.ReportPeriod,
+        GParam.SchoolId};
+    const QString where = QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? "
+                                         "AND PERIOD_ID = ? AND SCHOOL_ID = ?");
+    entry::sharedConnection().execute(
+        QStringLiteral("DELETE FROM AttCsTrack") + where + QStringLiteral(" AND TrackNumber BETWEEN 1 AND 5"), key);
+    entry::sharedConnection().execute(QStringLiteral("DELETE FROM AttCsADAAllocation") + where, key);
+    rsTrack = readTracks(true);
+    core::gMultiTrackInUse = 0;
+    ctlAttCs_2* multi = multiTrackPage();
+    zeroTrackPage();
+    multi->SetLEAType(GParam);
+    multi->SetControlDisable(GParam);
+    multi->SetControlEnable(GParam);
+}
+
+QString frmAttCs::choosePrint()
+{
+    core::gCharterReportChoice = 0;
+    {
+        printing::frmCharterPrint dialog;
+        dialog.exec();
+    }
+    const auto hasRows = [this](const char* table) {
+        const auto rows = core::clsDataAccess().GetRecordset(QStringLiteral("SELECT 1 FROM ")
+                + QString::fromLatin1(table)
+                + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? "
+                                 "AND PERIOD_ID = ? AND SCHOOL_ID = ?"),
+            {GParam.CountyID, GParam.DistrictID, GParam.ReportYear, GParam.ReportPeriod, GParam.SchoolId},
+            core::gConnectionString, &entry::sharedConnection());
+        if (rows->recordCount() > 0)
+            return true;
+        platform::ui::prompter().message(appTitle(), QStringLiteral("No records to print"));
+        return false;
+    };
+    switch (core::gCharterReportChoice) {
+    case 1:
+        return QStringLiteral("AttCs");
+    case 2:
+        return hasRows("AttCsTrack") ? QStringLiteral("ATTCSTRACK") : QString();
+    case 3:
+        return hasRows("AttCsADAAllocation") ? QStringLiteral("ATTCSADAALLOCATION") : QString();
+    default:
+        return QString();
+    }
+}
+
+void frmAttCs::cmdADA_Click()
+{
+    Recordset* school = recordset();
+    if (!school || school->eof() || school->recordCount() < 1) {
+        platform::ui::prompter().message(appTitle(), SaveBeforeAllocation);
+        return;
+    }
+    if (allocationScreen())
+        allocationScreen()(nullptr);
+    core::gGlobalParam.SchoolId = lngSchoolID;
+    core::gGlobalParam.DistrictID = lngDistrictID;
+    const qint32 formNo = GParam.FormNo;
+    core::gGlobalParam.CopyTo(GParam);
+    GParam.FormNo = formNo;
+}
+
+// Which days and track boxes are open follows the answers and the period.
+void frmAttCs::applyAnswerRules()
+{
+    ctlAttCs_1* single = singleTrackPage();
+    ctlAttCs_2* multi = multiTrackPage();
+    enum Op { SOff, SOn, MOff, MOn, MDOff, MDOn };
+    const auto run = [&](std::initializer_list<Op> ops) {
+        for (Op op : ops) {
+            switch (op) {
+            case SOff: single->SetControlDisable(GParam); break;
+            case SOn: single->SetControlEnable(GParam); break;
+            case MOff: multi->SetControlDisable(GParam); break;
+            case MOn: multi->SetControlEnable(GParam); break;
+            case MDOff: multi->SetControlDaysDisable(GParam); break;
+            case MDOn: multi->SetControlDaysEnable(GParam); break;
+            }
+        }
+    };
+    const QString SM = single->Single_Multi();
+    const bool DY = single->optionDayYes();
+    const bool DN = single->optionDayNo();
+    if (GParam.ReportPeriod == 1 || GParam.ReportPeriod == 2) {
+        struct Rule {
+            QString sm; // empty: any answer
+            bool dy;
+            std::optional<bool> dn; // none: any
+            std::initializer_list<Op> ops;
+        };
+        const std::array<Rule, 7> rules{{
+            {Yes, false, false, {SOff, MOff}},
+            {No, false, false, {SOff, MOff}},
+            {Yes, true, false, {SOff, MOn, MDOn}},
+            {No, true, false, {MOff, MDOff, SOn}},
+            {Yes, false, true, {SOff, MOn}},
+            {No, false, true, {MOff, SOff, MDOff}},
+            {QString(), false, std::nullopt, {SOff, MDOff}},
+        }};
+        for (const Rule& rule : rules) {
+            if ((rule.sm.isEmpty() || rule.sm == SM) && rule.dy == DY && (!rule.dn || *rule.dn == DN))
+                run(rule.ops);
+        }
+    } else if (GParam.ReportPeriod == Annual) {
+        if (SM == No)
+            run({MOff, MDOff, SOn});
+        if (SM == Yes)
+            run({SOff, MDOn, MOn});
+    }
+}
+
+void frmAttCs::trackClicked()
+{
+    ctlAttCs_2* multi = multiTrackPage();
+    if (isDirty()) {
+        core::gTrackChangeRefused = -1;
+        multi->setSelectedTrack(strCurrentTrack);
+        return;
+    }
+    const qint32 number = trackNumber(multi->SelectedTrack());
+    if (number == 0)
+        return;
+    strCurrentTrack = trackName(number);
+    rsTrack->setFilter(trackFilter(number));
+    if (rsTrack->bof() && rsTrack->eof()) {
+        zeroTrackPage();
+        multi->strTmpTrack = strCurrentTrack;
+        return;
+    }
+    const QStringList& names = trackValueNames();
+    for (const QString& name : names)
+        multi->setValue(name, core::Utilities::FieldToDouble(rsTrack->value(name)));
+    strCurrentTrack = trackName(rsTrack->value(QStringLiteral("TrackNumber")).toLong());
+    multi->strTmpTrack = strCurrentTrack;
+}
+
+void frmAttCs::showTrackRows()
+{
+    if (rsTrack->bof() && rsTrack->eof()) {
+        zeroTrackPage();
+        multiTrackPage()->setSelectedTrack(QString());
+        return;
+    }
+    rsTrack->moveFirst();
+    showTrackRow(*rsTrack);
+}
+
+void frmAttCs::showTrackRow(Recordset& rows)
+{
+    ctlAttCs_2* multi = multiTrackPage();
+    const Value number = rows.value(QStringLiteral("TrackNumber"));
+    const qint32 track = number.isEmptyOrNull() ? 0 : number.toLong();
+    if (track == 0) {
+        zeroTrackPage();
+    }
+    multi->setSelectedTrack(trackName(track));
+    if (track == 0)
+        return;
+    // The track switch may have moved the view onto the same track's row.
+    if (rows.bof() || rows.eof())
+        return;
+    for (const QString& name : trackValueNames())
+        multi->setValue(name, core::Utilities::FieldToDouble(rows.value(name)));
+    if (track >= 1 && track <= 5)
+        strCurrentTrack = trackName(track);
+}
+
+void frmAttCs::zeroTrackPage()
+{
+    ctlAttCs_2* multi = multiTrackPage();
+    for (const QString& name : trackValueNames())
+        multi->setValue(name, 0.0);
+}
+
+} // namespace screens::charter

@@ -1,0 +1,138 @@
+#include "screens/charter/common/CharterReportFrame.h"
+
+#include "app/reports/PrinterSetupMessage.h"
+#include "platform/errors/ErrorHandler.h"
+#include "platform/errors/ProgramAbort.h"
+#include "platform/errors/Trap.h"
+#include "platform/report/Report.h"
+
+#include <source_location>
+
+namespace screens::charter::report {
+
+using namespace platform::report;
+
+namespace {
+
+const QColor RuleColour(64, 0, 64);
+
+ControlLayout filledRule(const QString& name, QRect rect)
+{
+    return {.kind = ControlKind::FilledRect, .name = name, .rect = rect, .foreColor = RuleColour};
+}
+
+} // namespace
+
+ReportFont plainFont() { return {QStringLiteral("Courier New"), 9, false}; }
+
+ReportFont boldFont() { return {QStringLiteral("Courier New"), 9, true}; }
+
+ControlLayout label(const QString& name, QRect rect, const QString& caption, bool bold, TextAlign align, bool canGrow)
+{
+    return {.kind = ControlKind::Label, .name = name, .rect = rect, .caption = caption,
+        .font = bold ? boldFont() : plainFont(), .align = align, .canGrow = canGrow};
+}
+
+void addValueBox(std::vector<ControlLayout>& controls, const QString& boxName, const QString& column, QRect rect,
+    const QString& format)
+{
+    controls.push_back({.kind = ControlKind::Field, .name = boxName, .rect = rect, .dataField = column,
+        .format = format, .font = plainFont(), .align = TextAlign::Right, .canGrow = true});
+    controls.push_back({.kind = ControlKind::Line, .name = QStringLiteral("lin_") + column,
+        .rect = {rect.left(), rect.top() + CellHeight, rect.width(), 0}});
+}
+
+void addColumnHeads(std::vector<ControlLayout>& controls, int top, const QString& suffix)
+{
+    const std::array<QString, 5> heads{QStringLiteral("TK/K-3"), QStringLiteral("Grades 4-6"),
+        QStringLiteral("Grades 7-8"), QStringLiteral("Grades 9-12"), QStringLiteral("Total")};
+    for (size_t i = 0; i < heads.size(); ++i)
+        controls.push_back(label(QStringLiteral("lblHead%1_%2").arg(suffix).arg(i + 1),
+            {ColumnLeft[i], top, CellWidth, CellHeight}, heads[i], true, TextAlign::Center));
+}
+
+ReportLayout layout(const QString& name, int pageHeaderHeight, int detailHeight, std::vector<ControlLayout> detail,
+    int pageFooterHeight)
+{
+    constexpr TextAlign Left = TextAlign::Left;
+    constexpr TextAlign Right = TextAlign::Right;
+    constexpr TextAlign Centre = TextAlign::Center;
+    ControlLayout title = label(QStringLiteral("lblformname"), {144, 144, 14000, 240}, QStringLiteral("lblformname"),
+        true, Centre);
+    title.font = ReportFont{QStringLiteral("Courier New"), 10.5, true};
+    std::vector<ControlLayout> header{
+        title,
+        filledRule(QStringLiteral("Shape2"), {144, 432, 14106, 45}),
+        label(QStringLiteral("lblCountyName"), {144, 576, 5760, 240}, QString(), true),
+        label(QStringLiteral("lblDistrictName"), {144, 864, 7056, 240}, QString(), true),
+        label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, QStringLiteral("CDS CODE"), true),
+        label(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}, QString(), true),
+        label(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}, QString(), true),
+        label(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240}, QString(), true),
+        label(QStringLiteral("lblFiscalYear"), {10080, 576, 4020, 240}, QStringLiteral("lblFiscalYear"), true, Right),
+        label(QStringLiteral("lblperiod"), {10080, 864, 4020, 240}, QStringLiteral("lblperiod"), true, Right),
+        label(QStringLiteral("lblcertkey"), {10080, 1152, 4020, 240}, QString(), true, Right),
+        filledRule(QStringLiteral("Shape1"), {144, 1440, 14106, 45}),
+    };
+    std::vector<ControlLayout> footer{
+        filledRule(QStringLiteral("Shape6"), {144, 0, 14106, 45}),
+        label(QStringLiteral("Label3"), {144, 144, 5184, 240}, QStringLiteral("Norvania Davevododi of Zerirovad"), true),
+        label(QStringLiteral("Label4"), {144, 432, 9936, 240}, QStringLiteral("Gatherix"), true),
+        label(QStringLiteral("Label1"), {144, 720, 14000, 240}, QStringLiteral("Page %p of %P"), true, Centre),
+        label(QStringLiteral("Label2"), {10544, 720, 3600, 240}, QStringLiteral("%d  %T"), true, Right),
+        label(QStringLiteral("lblVersion"), {144, 864, 1440, 240}, QStringLiteral("lblVersion"), true, Left),
+    };
+    ReportLayout result;
+    result.name = name;
+    result.reportWidth = 14310;
+    result.defaultFont = {QStringLiteral("Arial"), 7.5};
+    SectionLayout reportHeader;
+    reportHeader.name = QStringLiteral("Section2");
+    reportHeader.kind = SectionKind::ReportHeader;
+    SectionLayout pageHeader;
+    pageHeader.name = QStringLiteral("Section1");
+    pageHeader.kind = SectionKind::PageHeader;
+    pageHeader.height = pageHeaderHeight;
+    pageHeader.controls = std::move(header);
+    SectionLayout body;
+    body.name = QStringLiteral("Section3");
+    body.kind = SectionKind::Detail;
+    body.height = detailHeight;
+    body.controls = std::move(detail);
+    SectionLayout pageFooter;
+    pageFooter.name = QStringLiteral("Sec45");
+    pageFooter.kind = SectionKind::PageFooter;
+    pageFooter.height = pageFooterHeight;
+    pageFooter.controls = std::move(footer);
+    SectionLayout reportFooter;
+    reportFooter.name = QStringLiteral("Sect65");
+    reportFooter.kind = SectionKind::ReportFooter;
+    result.sections = {reportHeader, pageHeader, body, pageFooter, reportFooter};
+    return result;
+}
+
+ReportEvents events(const QString& module)
+{
+    return ReportEvents{
+        .initialize = [](Report& report) { report.setOrientation(2); },
+        .error =
+            [module](Report&, const ReportJobError& error, bool& showError) {
+                namespace errors = platform::errors;
+                errors::trap(module, QStringLiteral("DataReport_Error"), [&] {
+                    if (app::reportMissingPrinter(showError))
+                        return;
+                    errors::ErrorReport report;
+                    report.number = error.number;
+                    report.description = error.description;
+                    report.module = module;
+                    report.procedure = QStringLiteral("DataReport_Error");
+                    report.line = int(std::source_location::current().line());
+                    // The report's job has already failed: Retry has nothing to run again.
+                    if (errors::errorHandler().handle(report) == errors::ErrorAction::Abort)
+                        errors::abortProgram();
+                });
+            },
+    };
+}
+
+} // namespace screens::charter::report

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/report/ReportEvents.h"
+#include "platform/report/ReportLayout.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace screens::charter {
+
+// What the printed charter attendance forms share: the landscape page, the
+// page header that the print routine fills (title, county and district
+// names, CDS code, fiscal year, period and certificate number), the page
+// footer and the five value columns of the grade spans and total.
+namespace report {
+
+inline constexpr std::array<int, 5> ColumnLeft{6048, 7692, 9336, 10980, 12624};
+inline constexpr int CellWidth = 1500;
+inline constexpr int CellHeight = 300;
+inline const QString Money = QStringLiteral("#,##0.00;(#,##0.00)");
+
+platform::report::ReportFont plainFont();
+platform::report::ReportFont boldFont();
+
+platform::report::ControlLayout label(const QString& name, QRect rect, const QString& caption, bool bold = false,
+    platform::report::TextAlign align = platform::report::TextAlign::Left, bool canGrow = false);
+// A value box bound to a column, with its underline.
+void addValueBox(std::vector<platform::report::ControlLayout>& controls, const QString& boxName,
+    const QString& column, QRect rect, const QString& format);
+// The column heads "TK/K-3" .. "Total" at a top.
+void addColumnHeads(std::vector<platform::report::ControlLayout>& controls, int top, const QString& suffix);
+
+// The whole layout: report header, page header (height), detail, page
+// footer (height), report footer.
+platform::report::ReportLayout layout(const QString& name, int pageHeaderHeight, int detailHeight,
+    std::vector<platform::report::ControlLayout> detail, int pageFooterHeight);
+
+// Landscape on start-up; printer errors as every form report handles them,
+// reported under the report's module name.
+platform::report::ReportEvents events(const QString& module);
+
+} // namespace report
+
+} // namespace screens::charter
