@@ -3,6 +3,7 @@
 #include "app/GetSortOrder.h"
 #include "core/clsMyCRC32.h"
 #include "entry/CertificateKeys.h"
+#include "exchange/text_export/AsciiDataExport.h"
 #include "exchange/text_import/TextImportRun.h"
 #include "exchange/text_import/TextImportWrite.h"
 #include "platform/db/Recordset.h"
@@ -196,10 +197,14 @@ TEST_F(TextImportWrite, RefusedFilesChangeNothing)
 
 // Rows written as a screen writes them, put into a text data file, removed
 // and imported again: the same rows, keys and certificate numbers.
-TEST_F(TextImportWrite, ImportedRowsMatchTheRowsTheFileWasWrittenFrom)
+TEST_F(TextImportWrite, ATextExportImportsBackToTheSameRowsAndNumbers)
 {
-    for (const char* table : {"ATT_SD", "BRL_SD_CSP_NEW"}) {
-        const QString t = QLatin1String(table);
+    struct Program {
+        const char* table;
+        qint32 formNo;
+    };
+    for (const Program program : {Program{"ATT_SD", 21}, Program{"BRL_SD_CSP_NEW", 24}}) {
+        const QString t = QLatin1String(program.table);
         if (t == "ATT_SD") {
             execute("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RegularADA_GradesTKTO3, "
                     "RegularADA_Total) VALUES (2017, 2, 51, 61010, 0, 120.25, 300.5)");
@@ -212,22 +217,29 @@ TEST_F(TextImportWrite, ImportedRowsMatchTheRowsTheFileWasWrittenFrom)
         entry::modCOE::SetCertKeysInRs(t, *rows, false);
         rows->updateBatch(core::gAdoUtils->Conn());
         const qint32 number = groupNumber(t, 61010);
-        const QStringList stored = dump(t);
+        // The same rows, whatever order the file lists them in.
+        QStringList stored = dump(t);
+        stored.sort();
 
-        QStringList file{headOf(t)};
-        const auto columns = platform::db::Catalog(core::gAdoUtils->Conn()).columns(t);
-        for (rows->moveFirst(); !rows->eof(); rows->moveNext()) {
-            QStringList fields{t};
-            for (const auto& column : columns)
-                fields << rows->value(column.name).toString();
-            file << fields.join(',');
-        }
+        // The file the main window's text export writes for the district.
+        exchange::AsciiExportRequest request;
+        request.displayName = t;
+        request.formCode = t;
+        request.formNo = program.formNo;
+        request.leas = {leaRow(61010)};
+        request.year = 2017;
+        request.period = 2;
+        request.userGroup = 2;
+        request.path = scratch.filePath(t + QStringLiteral(".txt"));
+        ASSERT_TRUE(exchange::ExportAsciiFile(core::gAdoUtils->Conn(), request).rowsExported) << program.table;
+
         execute("DELETE FROM " + t);
-        ASSERT_TRUE(import(file)) << table;
-        EXPECT_EQ(dump(t), stored) << table;
-        const qint32 formNo = t == "ATT_SD" ? 21 : 24;
+        ASSERT_TRUE(exchange::runTextImport(request.path, start)) << program.table;
+        QStringList imported = dump(t);
+        imported.sort();
+        EXPECT_EQ(imported, stored) << program.table;
         EXPECT_EQ(scalar("SELECT CERTIFICATE_NUMBER FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND SCHOOL_DISTRICT_ID = 61010",
-                         {formNo}).toLong(), number) << table;
+                         {program.formNo}).toLong(), number) << program.table;
     }
 }
 
