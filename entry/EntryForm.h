@@ -166,6 +166,9 @@ protected:
     void copyPagesIntoRow();
     // A save stored the screen's rows (the transaction is committed).
     virtual void recordSaved() {}
+    // A save was rolled back: what the screen keeps beside its rows (rows of
+    // other tables it wrote in the save) goes back to what is stored.
+    virtual void saveRolledBack() {}
     // The delete's writes after the row went, in its transaction: the status
     // row reset, the screen's own resets and its note; false when one failed.
     virtual bool afterRowDeleted(const QString& procedure);

@@ -108,6 +108,7 @@ bool EntryForm::saveData(const QString& procedure, std::optional<platform::db::T
         transaction.reset();
         rowsAsBefore();
         GParam = contextBefore;
+        saveRolledBack();
         reportNotSaved();
         return false;
     };

@@ -358,6 +358,30 @@ TEST_F(frmAttCsTest, TracksSwitchOnlyWhenCleanAndTheChosenTrackGetsItsRow)
     EXPECT_FALSE(screen->isDirty());
 }
 
+TEST_F(frmAttCsTest, ATrackRowOfASaveThatFailedIsWrittenByTheNextSave)
+{
+    open(3, multiTrack());
+    prompter.expect(PromptKind::Message); // the track-order notice at Annual
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    chooseTrack(*screen, QStringLiteral("Track B"));
+    typeInto(*screen, QStringLiteral("NumberOfSchDayMT"), QStringLiteral("180"));
+    // The status row is written after the track rows: refusing it rolls the whole save back.
+    execute(QStringLiteral("CREATE TRIGGER refuse_status BEFORE INSERT ON LEA_FORMS_STATUS WHEN NEW.FORM_NO = 507 "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    prompter.expect(PromptKind::Message);
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(prompter.prompts().back().text, u"The data could not be saved. The screen keeps what you entered.");
+    EXPECT_TRUE(trackRows().empty());
+    EXPECT_TRUE(screen->isDirty());
+
+    execute(QStringLiteral("DROP TRIGGER refuse_status"));
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{2, 180}}));
+    EXPECT_FALSE(screen->isDirty());
+}
+
 TEST_F(frmAttCsTest, OpeningShowsTheLowestTrackAndANullShowsAsZero)
 {
     open(2, multiTrack());

@@ -518,6 +518,11 @@ void frmAttCs::saveTracks()
 
 qint32 frmAttCs::groupKey() { return entry::modCOE::getAttCsALLGroupCertKey(GParam, *recordset(), true); }
 
+void frmAttCs::saveRolledBack()
+{
+    platform::errors::trap(Module, QStringLiteral("cmdRecalculate_Click"), [this] { rsTrack = readTracks(true); });
+}
+
 void frmAttCs::deleteTracks()
 {
     const std::vector<Value> key{GParam.CountyID, GParam.DistrictID, GParam.ReportYear, GParam.ReportPeriod,

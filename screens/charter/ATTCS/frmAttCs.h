@@ -64,6 +64,9 @@ private:
     void showNotices();
     bool preSaveChecks(bool withAllocation);
     void saveTracks();
+    // The track rows written in a save that was rolled back are not stored:
+    // they are read again, so the next save writes the page's track anew.
+    void saveRolledBack() override;
     void deleteTracks();
     QString choosePrint();
     qint32 groupKey();
