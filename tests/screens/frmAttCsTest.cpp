@@ -382,6 +382,21 @@ TEST_F(frmAttCsTest, ATrackRowOfASaveThatFailedIsWrittenByTheNextSave)
     EXPECT_FALSE(screen->isDirty());
 }
 
+TEST_F(frmAttCsTest, DeleteWithNothingSavedForgetsTheRememberedTracks)
+{
+    open(3, multiTrack());
+    prompter.expect(PromptKind::Message); // the track-order notice at Annual
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    chooseTrack(*screen, QStringLiteral("Track B"));
+    ASSERT_EQ(screen->currentTrack(), u"Track B");
+    prompter.expect(PromptKind::Message);
+    screen->cmdDelete->click();
+    EXPECT_EQ(prompter.prompts().back().text, u"No record(s) to delete");
+    EXPECT_EQ(screen->currentTrack(), QString());
+    EXPECT_EQ(screen->multiTrackPage()->strTmpTrack, QString());
+}
+
 TEST_F(frmAttCsTest, OpeningShowsTheLowestTrackAndANullShowsAsZero)
 {
     open(2, multiTrack());

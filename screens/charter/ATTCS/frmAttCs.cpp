@@ -523,6 +523,17 @@ void frmAttCs::saveRolledBack()
     platform::errors::trap(Module, QStringLiteral("cmdRecalculate_Click"), [this] { rsTrack = readTracks(true); });
 }
 
+void frmAttCs::cmdDelete_Click()
+{
+    const Recordset* rows = recordset();
+    const bool nothingSaved = !rows || rows->eof() || rows->recordCount() < 1;
+    entry::EntryForm::cmdDelete_Click();
+    if (nothingSaved) {
+        strCurrentTrack.clear();
+        multiTrackPage()->strTmpTrack.clear();
+    }
+}
+
 void frmAttCs::deleteTracks()
 {
     const std::vector<Value> key{GParam.CountyID, GParam.DistrictID, GParam.ReportYear, GParam.ReportPeriod,

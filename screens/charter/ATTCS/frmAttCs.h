@@ -34,6 +34,9 @@ public:
     explicit frmAttCs(QWidget* parent = nullptr);
     ~frmAttCs() override;
 
+    // Delete; with nothing saved to delete the remembered track texts are cleared too.
+    void cmdDelete_Click() override;
+
     static std::unique_ptr<frmAttCs> open(QWidget* parent = nullptr);
     static entry::EntryFormDescription screenDescription();
 
