@@ -523,6 +523,13 @@ void frmAttCs::saveRolledBack()
     platform::errors::trap(Module, QStringLiteral("cmdRecalculate_Click"), [this] { rsTrack = readTracks(true); });
 }
 
+void frmAttCs::cmdEditCheck_Click()
+{
+    entry::EntryForm::cmdEditCheck_Click();
+    if (!isDirty() && bChecksPassed && rsTrack && rsTrack->bof() && rsTrack->eof())
+        multiTrackPage()->SetControlDisable(GParam);
+}
+
 void frmAttCs::cmdDelete_Click()
 {
     const Recordset* rows = recordset();

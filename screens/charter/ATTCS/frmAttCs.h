@@ -36,6 +36,9 @@ public:
 
     // Delete; with nothing saved to delete the remembered track texts are cleared too.
     void cmdDelete_Click() override;
+    // Check/Save; a school left without track rows then finds the multi-track
+    // page disabled as well as zeroed (Save only zeroes it).
+    void cmdEditCheck_Click() override;
 
     static std::unique_ptr<frmAttCs> open(QWidget* parent = nullptr);
     static entry::EntryFormDescription screenDescription();
