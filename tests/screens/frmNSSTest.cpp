@@ -1,0 +1,195 @@
+#include "screens/district/NSS/frmNSS.h"
+
+#include "core/Globals.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/DataCombo.h"
+#include "screens/district/NSS/ctlNSS_1.h"
+#include "screens/district/NSS/frmBRL_SD_NSES_ADA_NewRec.h"
+#include "tests/app/ProgramFixture.h"
+#include "tests/screens/DialogTestSupport.h"
+#include "tests/screens/ScreenDriver.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using platform::Value;
+using platform::ui::PromptKind;
+using screens::district::frmBRL_SD_NSES_ADA_NewRec;
+using screens::district::frmNSS;
+using tests::typeInto;
+
+const QString AddNewPrompt = QStringLiteral("Click Add New to add a new record");
+const QString SummitRidge = QStringLiteral("Summit Ridge High");
+constexpr qint32 SummitRidgeId = 5130121;
+
+// Answers the next new-record dialog: picks the school by name and presses
+// "Add Record"; an empty name presses "Cancel" instead.
+void answerNewRecordDialog(const QString& school)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, school] {
+        auto* dialog = qobject_cast<frmBRL_SD_NSES_ADA_NewRec*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (school.isEmpty()) {
+            dialog->cmdCancel->click();
+            return;
+        }
+        tests::choose(dialog->dcoSCHOOL, school);
+        dialog->cmdAddNew->click();
+    });
+    timer->start();
+}
+
+// Quarry Hill Unified reports its one necessary small school, Summit Ridge
+// High, at P-2.
+class frmNSSTest : public tests::ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        logOnAs(QStringLiteral("Marcus Ocampo"));
+        setPeriod(2, QStringLiteral("2"));
+        selectScreen(QStringLiteral("NSS"), {51, 61040, 0});
+    }
+
+    std::unique_ptr<frmNSS> openEmpty()
+    {
+        prompter.expect(PromptKind::Message);
+        auto screen = openScreen<frmNSS>();
+        EXPECT_EQ(tests::messagesOf(prompter).value(prompter.prompts().size() - 1), AddNewPrompt);
+        return screen;
+    }
+
+    void addRecord(frmNSS& screen, const QString& school)
+    {
+        answerNewRecordDialog(school);
+        screen.cmdAddNew->click();
+        screen.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&screen));
+    }
+
+    Value stored(const QString& column)
+    {
+        return scalar(QStringLiteral("SELECT %1 FROM NSS WHERE SCHOOL_ID = ?").arg(column), {SummitRidgeId});
+    }
+    qint64 records() { return scalar(QStringLiteral("SELECT COUNT(*) FROM NSS")).toLong(); }
+};
+
+} // namespace
+
+TEST_F(frmNSSTest, AddsASmallSchoolAndSavesItsFundingFiguresAndTheDistrictStatusRow)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
+    EXPECT_FALSE(screen->recordPage()->isEnabled());
+
+    addRecord(*screen, SummitRidge);
+    EXPECT_EQ(screen->Text2->text(), u"1 of 1");
+    EXPECT_EQ(screen->page()->SCHOOL_ID(), QString::number(SummitRidgeId));
+    // A new school starts funded.
+    EXPECT_EQ(screen->page()->FundAsNSSYN(), u"YES");
+    // A high school: the employees box is open, the teachers box is not.
+    EXPECT_TRUE(tests::boxOf(*screen, QStringLiteral("NumberOfFTEEmployees"))->isEnabled());
+    EXPECT_FALSE(tests::boxOf(*screen, QStringLiteral("NumberOfFTTeachers"))->isEnabled());
+    typeInto(*screen, QStringLiteral("NumberOfFTEEmployees"), QStringLiteral("4"));
+    typeInto(*screen, QStringLiteral("RegularADA_Grades9TO12"), QStringLiteral("80"));
+    save(*screen);
+
+    EXPECT_EQ(records(), 1);
+    EXPECT_TRUE(stored(QStringLiteral("FundAsNSSYN")).toBool());
+    EXPECT_EQ(stored(QStringLiteral("NumberOfFTEEmployees")).toDouble(), 4.0);
+    EXPECT_EQ(stored(QStringLiteral("RegularADA_Grades9TO12")).toDouble(), 80.0);
+    EXPECT_EQ(stored(QStringLiteral("EdCodeNSES")).toString(), u" ");
+    EXPECT_TRUE(stored(QStringLiteral("CYOrPYFundingNSES")).isNull());
+    EXPECT_NE(stored(QStringLiteral("CERT_KEY")).toLong(), 0);
+    // The status row is the district's (school 0).
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM LEA_FORMS_STATUS WHERE FORM_NO = 115 AND SCHOOL_ID <> 0"))
+                  .toLong(),
+        0);
+    EXPECT_EQ(statusValue(115, QStringLiteral("NUM_RECORD")).toLong(), 1);
+    EXPECT_EQ(statusValue(115, QStringLiteral("CERTIFICATE_NUMBER")).toLong(), screen->GParam.CertKey);
+    EXPECT_FALSE(screen->isDirty());
+    EXPECT_EQ(screen->Text2->text(), u"1 of 1");
+    EXPECT_TRUE(prompter.scriptDone());
+}
+
+TEST_F(frmNSSTest, CancelOfAPendingSchoolDropsItAndClosingTheDialogAddsNothing)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    // Leaving the dialog without a choice: the screen asks for Add New again.
+    prompter.expect(PromptKind::Message);
+    addRecord(*screen, QString());
+    EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
+    EXPECT_FALSE(screen->isNewRecordPending());
+
+    addRecord(*screen, SummitRidge);
+    ASSERT_TRUE(screen->isNewRecordPending());
+    prompter.expect(PromptKind::Message);
+    screen->cmdCancel->click();
+    EXPECT_FALSE(screen->isNewRecordPending());
+    EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
+    save(*screen);
+    EXPECT_EQ(records(), 0);
+    EXPECT_TRUE(prompter.scriptDone());
+}
+
+TEST_F(frmNSSTest, NewRecordDialogOffersTheDistrictsSmallSchoolsAndRefusesOneWithARow)
+{
+    core::clsGlobalParam context = core::gGlobalParam;
+    context.FormNo = 115;
+    {
+        frmBRL_SD_NSES_ADA_NewRec dialog(context);
+        EXPECT_EQ(dialog.lblSchool->text(), u"Small School");
+        QStringList offered;
+        for (int i = 0; i < dialog.dcoSCHOOL->count(); ++i)
+            offered << dialog.dcoSCHOOL->itemText(i);
+        EXPECT_EQ(offered, QStringList{SummitRidge});
+
+        // Nothing picked.
+        prompter.expect(PromptKind::Message);
+        dialog.cmdAddNew->click();
+        EXPECT_EQ(tests::messagesOf(prompter).value(0), u"Please select a school");
+        EXPECT_FALSE(dialog.CloseMode());
+    }
+    // The same school with a row only in another period is accepted; with one
+    // in this period it is refused.
+    const QString insert = QStringLiteral(
+        "INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID) VALUES (?, ?, 51, 61040, ?)");
+    execute(insert, {context.ReportYear, context.ReportPeriod + 1, SummitRidgeId});
+    {
+        frmBRL_SD_NSES_ADA_NewRec dialog(context);
+        tests::choose(dialog.dcoSCHOOL, SummitRidge);
+        dialog.cmdAddNew->click();
+        EXPECT_TRUE(dialog.CloseMode());
+        EXPECT_EQ(dialog.SchoolId(), SummitRidgeId);
+    }
+    execute(insert, {context.ReportYear, context.ReportPeriod, SummitRidgeId});
+    {
+        frmBRL_SD_NSES_ADA_NewRec dialog(context);
+        tests::choose(dialog.dcoSCHOOL, SummitRidge);
+        prompter.expect(PromptKind::Message);
+        dialog.cmdAddNew->click();
+        EXPECT_EQ(tests::messagesOf(prompter).value(1), u"Record already exists for this selection");
+        EXPECT_FALSE(dialog.CloseMode());
+        EXPECT_EQ(dialog.SchoolId(), 0);
+        dialog.cmdCancel->click();
+        EXPECT_FALSE(dialog.CloseMode());
+    }
+    // Another form's context offers nothing.
+    context.FormNo = 25;
+    frmBRL_SD_NSES_ADA_NewRec other(context);
+    EXPECT_EQ(other.dcoSCHOOL->count(), 0);
+    EXPECT_TRUE(prompter.scriptDone());
+}
