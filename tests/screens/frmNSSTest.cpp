@@ -193,3 +193,86 @@ TEST_F(frmNSSTest, NewRecordDialogOffersTheDistrictsSmallSchoolsAndRefusesOneWit
     EXPECT_EQ(other.dcoSCHOOL->count(), 0);
     EXPECT_TRUE(prompter.scriptDone());
 }
+
+TEST_F(frmNSSTest, StoredFundingAnswersBasesAndCodesShowAsStoredAndSaveUnchanged)
+{
+    execute(QStringLiteral("INSERT OR IGNORE INTO NSHSEdCodesCY (EdCode) VALUES ('EC 42284')"));
+    // One school per stored answer (true, false, none), in the order they
+    // were stored; the first rests on the current year under a code.
+    const QString insert = QStringLiteral(
+        "INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FundAsNSSYN,"
+        " CYOrPYFundingNSHS, EdCodeNSHS) VALUES (?, ?, 51, 61040, ?, ?, ?, ?)");
+    const qint32 year = core::gGlobalParam.ReportYear;
+    const qint32 period = core::gGlobalParam.ReportPeriod;
+    execute(insert, {year, period, SummitRidgeId, -1, 1, QStringLiteral("EC 42284")});
+    const struct {
+        qint32 school;
+        Value stored;
+        const char* shown;
+    } answers[] = {
+        {SummitRidgeId, Value(-1), "YES"},
+        {5130031, Value(0), "NO"},
+        {5130032, Value(), ""},
+    };
+    for (const auto& answer : answers) {
+        if (answer.school != SummitRidgeId)
+            execute(insert, {year, period, answer.school, answer.stored, Value(), QStringLiteral(" ")});
+    }
+
+    auto screen = openScreen<frmNSS>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->page()->EdCodeNSHS(), u"EC 42284");
+    EXPECT_EQ(screen->mintCYOrPYFundingNSHS, 1);
+    for (std::size_t i = 0; i < std::size(answers); ++i) {
+        SCOPED_TRACE(answers[i].school);
+        if (i > 0)
+            screen->cmdMoveNext->click();
+        EXPECT_EQ(screen->Text2->text(), QStringLiteral("%1 of 3").arg(i + 1));
+        EXPECT_EQ(screen->page()->SCHOOL_ID(), QString::number(answers[i].school));
+        EXPECT_EQ(screen->page()->FundAsNSSYN(), QString::fromLatin1(answers[i].shown));
+        EXPECT_FALSE(screen->isDirty());
+    }
+
+    // Back on the first school, a save without edits keeps its basis and code.
+    screen->cmdMoveFirst->click();
+    EXPECT_EQ(screen->page()->EdCodeNSHS(), u"EC 42284");
+    save(*screen);
+    EXPECT_EQ(stored(QStringLiteral("CYOrPYFundingNSHS")).toLong(), 1);
+    EXPECT_EQ(stored(QStringLiteral("EdCodeNSHS")).toString(), u"EC 42284");
+    EXPECT_TRUE(stored(QStringLiteral("FundAsNSSYN")).toBool());
+    EXPECT_TRUE(prompter.scriptDone());
+}
+
+TEST_F(frmNSSTest, DeletingOneSchoolKeepsTheOtherAndTheLastResetsTheStatusRow)
+{
+    const QString insert = QStringLiteral(
+        "INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FundAsNSSYN,"
+        " NumberOfFTEEmployees) VALUES (?, ?, 51, 61040, ?, -1, ?)");
+    const qint32 year = core::gGlobalParam.ReportYear;
+    const qint32 period = core::gGlobalParam.ReportPeriod;
+    execute(insert, {year, period, SummitRidgeId, 3});
+    execute(insert, {year, period, 5130031, 5});
+    auto screen = openScreen<frmNSS>();
+    ASSERT_TRUE(screen);
+    save(*screen);
+    ASSERT_EQ(statusValue(115, QStringLiteral("NUM_RECORD")).toLong(), 2);
+
+    prompter.expect(PromptKind::YesNo, platform::ui::Answer::Yes);
+    screen->cmdDelete->click();
+    EXPECT_EQ(records(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SCHOOL_ID FROM NSS")).toLong(), 5130031);
+    EXPECT_EQ(screen->Text2->text(), u"1 of 1");
+    EXPECT_EQ(screen->page()->SCHOOL_ID(), u"5130031");
+    EXPECT_EQ(statusValue(115, QStringLiteral("NUM_RECORD")).toLong(), 1);
+
+    prompter.expect(PromptKind::YesNo, platform::ui::Answer::Yes);
+    prompter.expect(PromptKind::Message);
+    screen->cmdDelete->click();
+    EXPECT_EQ(records(), 0);
+    EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
+    EXPECT_EQ(statusValue(115, QStringLiteral("NUM_RECORD")).toLong(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM LEA_FORMS_STATUS WHERE FORM_NO = 115 AND SCHOOL_ID <> 0"))
+                  .toLong(),
+        0);
+    EXPECT_TRUE(prompter.scriptDone());
+}
