@@ -62,11 +62,23 @@ protected:
         selectScreen(QStringLiteral("NSS"), {51, 61040, 0});
     }
 
-    std::unique_ptr<frmNSS> openEmpty()
+    // Opens the screen, which shows its notice once.
+    std::unique_ptr<frmNSS> openWithNotice()
     {
         prompter.expect(PromptKind::Message);
         auto screen = openScreen<frmNSS>();
-        EXPECT_EQ(tests::messagesOf(prompter).value(prompter.prompts().size() - 1), AddNewPrompt);
+        EXPECT_TRUE(tests::messagesOf(prompter).value(0).startsWith(
+            u"Necessary Small School ADA is a subset of School District Attendance. \r\nEnsure"));
+        return screen;
+    }
+
+    std::unique_ptr<frmNSS> openEmpty()
+    {
+        prompter.expect(PromptKind::Message);
+        prompter.expect(PromptKind::Message);
+        auto screen = openScreen<frmNSS>();
+        EXPECT_TRUE(tests::messagesOf(prompter).value(0).startsWith(u"Necessary Small School ADA is a subset"));
+        EXPECT_EQ(tests::messagesOf(prompter).value(1), AddNewPrompt);
         return screen;
     }
 
@@ -219,7 +231,7 @@ TEST_F(frmNSSTest, StoredFundingAnswersBasesAndCodesShowAsStoredAndSaveUnchanged
             execute(insert, {year, period, answer.school, answer.stored, Value(), QStringLiteral(" ")});
     }
 
-    auto screen = openScreen<frmNSS>();
+    auto screen = openWithNotice();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->page()->EdCodeNSHS(), u"EC 42284");
     EXPECT_EQ(screen->mintCYOrPYFundingNSHS, 1);
@@ -252,7 +264,7 @@ TEST_F(frmNSSTest, DeletingOneSchoolKeepsTheOtherAndTheLastResetsTheStatusRow)
     const qint32 period = core::gGlobalParam.ReportPeriod;
     execute(insert, {year, period, SummitRidgeId, 3});
     execute(insert, {year, period, 5130031, 5});
-    auto screen = openScreen<frmNSS>();
+    auto screen = openWithNotice();
     ASSERT_TRUE(screen);
     save(*screen);
     ASSERT_EQ(statusValue(115, QStringLiteral("NUM_RECORD")).toLong(), 2);
@@ -276,3 +288,30 @@ TEST_F(frmNSSTest, DeletingOneSchoolKeepsTheOtherAndTheLastResetsTheStatusRow)
         0);
     EXPECT_TRUE(prompter.scriptDone());
 }
+
+class frmNSSWithdrawalTest : public frmNSSTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(frmNSSWithdrawalTest, AnsweringNoSavesOnlyOnceTheWithdrawalIsConfirmed)
+{
+    const bool withdraw = GetParam();
+    execute(QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID,"
+                           " FundAsNSSYN, NumberOfFTEEmployees) VALUES (?, ?, 51, 61040, ?, -1, 4)"),
+        {core::gGlobalParam.ReportYear, core::gGlobalParam.ReportPeriod, SummitRidgeId});
+    auto screen = openWithNotice();
+    ASSERT_TRUE(screen);
+    QComboBox* answer = screen->page()->list(QStringLiteral("cboFundAsNSSYN"));
+    answer->setCurrentIndex(answer->findText(QStringLiteral("NO")));
+    ASSERT_TRUE(screen->isDirty());
+    prompter.expect(PromptKind::YesNo, withdraw ? platform::ui::Answer::Yes : platform::ui::Answer::No);
+    save(*screen);
+    EXPECT_EQ(stored(QStringLiteral("FundAsNSSYN")).toBool(), !withdraw);
+    EXPECT_EQ(stored(QStringLiteral("NumberOfFTEEmployees")).toDouble(), 4.0);
+    if (withdraw) {
+        EXPECT_EQ(stored(QStringLiteral("NumberOfFTTeachers")).toDouble(), 0.0);
+        EXPECT_TRUE(stored(QStringLiteral("CYOrPYFundingNSHS")).isNull());
+        EXPECT_FALSE(screen->isDirty());
+    }
+    EXPECT_TRUE(prompter.scriptDone());
+}
+
+INSTANTIATE_TEST_SUITE_P(YesAndNo, frmNSSWithdrawalTest, testing::Bool());

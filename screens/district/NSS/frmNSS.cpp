@@ -1,6 +1,8 @@
 #include "screens/district/NSS/frmNSS.h"
 
+#include "core/AppTitle.h"
 #include "core/Globals.h"
+#include "platform/ui/Prompter.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/Trap.h"
 #include "screens/district/NSS/ctlNSS_1.h"
@@ -17,6 +19,11 @@ using entry::RecordKey;
 using platform::Value;
 
 const QString Yes = QStringLiteral("YES");
+const QString OpeningNotice = QStringLiteral(
+    "Necessary Small School ADA is a subset of School District Attendance. \r\n"
+    "Ensure that any ADA attributable to a necessary small school is also included in the ADA reported in the "
+    "Attendance School District entry screen. \r\n"
+    "If you change the Attendance School District data, you must revalidate Necessary Small School ADA.");
 const QString No = QStringLiteral("NO");
 
 qint32 schoolOf(const RecordKey& key) { return key.empty() ? 0 : key.front().toLong(); }
@@ -55,7 +62,7 @@ entry::MultiRecordEntryFormDescription frmNSS::screenDescription()
     entry::MultiRecordEntryFormDescription description;
     description.form.formCode = QStringLiteral("NSS");
     description.form.formNumber = 115;
-    description.form.moduleName = QStringLiteral("frmNSS");
+    description.form.moduleName = QStringLiteral("NSS");
     description.form.windowSize = QSize(1150, 775);
     // The school is the record key: the rows are all the district's small schools.
     description.form.rowKey = entry::leaPeriodRowKey();
@@ -63,6 +70,11 @@ entry::MultiRecordEntryFormDescription frmNSS::screenDescription()
     description.form.pages = {
         {QStringLiteral("Necessary Small School"), QStringLiteral("ctlNSS_11"),
             [](QWidget* parent) -> entry::FieldGridControl* { return new ctlNSS_1(parent); }},
+    };
+    // Once per opening, whatever the district, period or rows.
+    description.form.hooks.openingNotice = [](entry::EntryForm&) {
+        platform::ui::prompter().message(
+            QString::fromLatin1(core::kAppTitle), OpeningNotice, platform::ui::PromptIcon::Information);
     };
     description.form.hooks.checkBeforeSave = [](entry::EntryForm& form) {
         auto& screen = static_cast<frmNSS&>(form);
