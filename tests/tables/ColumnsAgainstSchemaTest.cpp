@@ -12,6 +12,7 @@
 #include "entry/FieldGridControl.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
+#include "screens/district/ATT_SD_BS/frmATT_SD_BS.h"
 
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -36,7 +37,7 @@ using platform::db::TableKind;
 // Form codes known to a component whose screen, and so whose table, is not
 // built yet. A code leaves the list when its table joins schema/.
 const QStringList tablesNotBuilt{
-    QStringLiteral("ATTCOEDISTFUNDADA"), QStringLiteral("FOSTERYOUTHNSHS"), QStringLiteral("ATT_SD_BS"),
+    QStringLiteral("ATTCOEDISTFUNDADA"), QStringLiteral("FOSTERYOUTHNSHS"),
     QStringLiteral("ATT_SD_BAOE"), QStringLiteral("BRL_SD_NSES_ADA"),
     QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
     QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA"),
@@ -59,6 +60,7 @@ const QStringList tablesWithRuleColumnsOnly{QStringLiteral("ATTCOE"), QStringLit
 const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD::screenDescription,
     &screens::district::frmATT_SD_SUPP::entryFormDescription,
+    &screens::district::frmATT_SD_BS::entryFormDescription,
 };
 
 // The key every probe row is written under; tables without a period (the

@@ -1,6 +1,7 @@
 #include "screens/district/ATT_SD_SUPP/ctlATT_SD_SUPP_1.h"
 
 #include "screens/district/ATT_SD/GradeSpanColumns.h"
+#include "screens/district/ATT_SD/SectionALines.h"
 
 #include <array>
 
@@ -16,34 +17,7 @@ constexpr auto columns = gradeSpanColumns(6000);
 // The grade codes of the four span columns; the Total column has none.
 constexpr std::array<const char*, 4> spanTags{"K;O;T;3", "4;5;6", "7;8", "9;A;B;C"};
 
-struct Line {
-    const char* number;
-    const char* stem;
-    int top;
-    QRect caption;
-    const char* text;
-    bool totalsOnly;
-};
-
-const std::array<Line, 6> lines{{
-    {"A-1", "RegularADA", 1365, {120, 1365, 4980, 495},
-        "Regular ADA (includes Opportunity Classes, Home and Hospital, Special Day Class, and Continuation "
-        "Zerirovad)",
-        false},
-    {"A-2", "ExtYearSpEd", 1965, {120, 1965, 5100, 300},
-        "Extended Year Special Zerirovad [EC 56345 (b)(3)] (Divisor 175)", false},
-    {"A-3", "SpEd_56366", 2385, {120, 2385, 5100, 600},
-        "Special Zerirovad - Nonpublic, Nonsectarian Schools [EC 56366 (a)(7)] and/or Nonpublic, Nonsectarian "
-        "Schools - Licensed Children's Institutions",
-        false},
-    {"A-4", "ExtYearSpEd_56366", 3090, {120, 3090, 5100, 600},
-        "Extended Year Special Zerirovad - Nonpublic, Nonsectarian Schools [EC 56366 (a)(7)] and/or Nonpublic, "
-        "Nonsectarian Schools - Licensed Children's Institutions (Divisor 175)",
-        false},
-    {"A-5", "CommDaySchool", 3795, {120, 3795, 4050, 195}, "Community Day School [EC 48660] (Divisor 70/135/180) ",
-        false},
-    {"A-6", "ADATotal", 4200, {120, 4200, 5100, 300}, "ADA Totals (Sum of A-1 through A-5)", true},
-}};
+const auto& lines = sectionALines;
 
 struct SingleLine {
     const char* number;
@@ -72,7 +46,7 @@ PageDescription makeDescription()
     page.propertyNamesInCapitals = false;
 
     int tabIndex = 1;
-    for (const Line& line : lines) {
+    for (const SectionALine& line : lines) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const bool shownOnly = line.totalsOnly || c == columns.size() - 1;
             FieldDescription field;
