@@ -1,12 +1,8 @@
 #include "screens/charter/CHARTERSTATUS/rptCharterStatus.h"
 
-#include "app/reports/PrinterSetupMessage.h"
-#include "platform/errors/ErrorHandler.h"
-#include "platform/errors/ProgramAbort.h"
-#include "platform/errors/Trap.h"
+#include "screens/common/FormReportEvents.h"
 
 #include <array>
-#include <source_location>
 
 namespace screens::charter {
 
@@ -119,24 +115,6 @@ ReportLayout buildLayout()
     };
 }
 
-void DataReport_Error(Report&, const ReportJobError& error, bool& showError)
-{
-    namespace errors = platform::errors;
-    errors::trap(Module, QStringLiteral("DataReport_Error"), [&] {
-        if (app::reportMissingPrinter(showError))
-            return;
-        errors::ErrorReport report;
-        report.number = error.number;
-        report.description = error.description;
-        report.module = Module;
-        report.procedure = QStringLiteral("DataReport_Error");
-        report.line = int(std::source_location::current().line());
-        // The report's job has already failed: Retry has nothing to run again.
-        if (errors::errorHandler().handle(report) == errors::ErrorAction::Abort)
-            errors::abortProgram();
-    });
-}
-
 } // namespace
 
 const ReportLayout& rptCharterStatusLayout()
@@ -148,7 +126,7 @@ const ReportLayout& rptCharterStatusLayout()
 std::unique_ptr<Report> createRptCharterStatus()
 {
     // No initialisation of its own: the print driver prints it portrait.
-    return std::make_unique<Report>(rptCharterStatusLayout(), ReportEvents{.error = DataReport_Error});
+    return std::make_unique<Report>(rptCharterStatusLayout(), ReportEvents{.error = formReportEvents(Module).error});
 }
 
 } // namespace screens::charter

@@ -1,12 +1,6 @@
 #include "screens/charter/common/CharterReportFrame.h"
 
-#include "app/reports/PrinterSetupMessage.h"
-#include "platform/errors/ErrorHandler.h"
-#include "platform/errors/ProgramAbort.h"
-#include "platform/errors/Trap.h"
-#include "platform/report/Report.h"
-
-#include <source_location>
+#include "screens/common/FormReportEvents.h"
 
 namespace screens::charter::report {
 
@@ -111,28 +105,6 @@ ReportLayout layout(const QString& name, int pageHeaderHeight, int detailHeight,
     return result;
 }
 
-ReportEvents events(const QString& module)
-{
-    return ReportEvents{
-        .initialize = [](Report& report) { report.setOrientation(2); },
-        .error =
-            [module](Report&, const ReportJobError& error, bool& showError) {
-                namespace errors = platform::errors;
-                errors::trap(module, QStringLiteral("DataReport_Error"), [&] {
-                    if (app::reportMissingPrinter(showError))
-                        return;
-                    errors::ErrorReport report;
-                    report.number = error.number;
-                    report.description = error.description;
-                    report.module = module;
-                    report.procedure = QStringLiteral("DataReport_Error");
-                    report.line = int(std::source_location::current().line());
-                    // The report's job has already failed: Retry has nothing to run again.
-                    if (errors::errorHandler().handle(report) == errors::ErrorAction::Abort)
-                        errors::abortProgram();
-                });
-            },
-    };
-}
+ReportEvents events(const QString& module) { return formReportEvents(module); }
 
 } // namespace screens::charter::report

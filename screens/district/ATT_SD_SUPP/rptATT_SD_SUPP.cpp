@@ -1,23 +1,21 @@
 #include "screens/district/ATT_SD_SUPP/rptATT_SD_SUPP.h"
 
-#include "app/reports/PrinterSetupMessage.h"
-#include "platform/errors/ErrorHandler.h"
-#include "platform/errors/ProgramAbort.h"
-#include "platform/errors/Trap.h"
+#include "screens/common/FormReportEvents.h"
+#include "screens/district/DistrictReportFrame.h"
 
 #include <array>
-#include <source_location>
 
 namespace screens::district {
 
 using namespace platform::report;
+using report::filledRule;
+using report::label;
 
 namespace {
 
 const QString Module = QStringLiteral("rptATT_SD_SUPP");
 const ReportFont plain{QStringLiteral("Courier New"), 9, false};
 const ReportFont bold{QStringLiteral("Courier New"), 9, true};
-const QColor ruleColour(64, 0, 64);
 const QString money = QStringLiteral("#,##0.00;(#,##0.00)");
 const QString wholeNumber = QStringLiteral("0;(0)");
 
@@ -29,22 +27,10 @@ constexpr std::array<int, 5> columnLeft{6048, 7692, 9336, 10980, 12624};
 constexpr int cellWidth = 1500;
 constexpr int cellHeight = 300;
 
-ControlLayout label(const QString& name, QRect rect, const ReportFont& font, TextAlign align, const QString& caption,
-    bool canGrow = false)
-{
-    return {.kind = ControlKind::Label, .name = name, .rect = rect, .caption = caption, .font = font, .align = align,
-        .canGrow = canGrow};
-}
-
 ControlLayout field(const QString& column, QRect rect, const QString& format, TextAlign align)
 {
     return {.kind = ControlKind::Field, .name = QStringLiteral("txt") + column, .rect = rect, .dataField = column,
         .format = format, .font = plain, .align = align, .canGrow = true};
-}
-
-ControlLayout filledRule(const QString& name, QRect rect)
-{
-    return {.kind = ControlKind::FilledRect, .name = name, .rect = rect, .foreColor = ruleColour};
 }
 
 // One line of a block: its code, the top of its values, its caption, and
@@ -128,9 +114,6 @@ std::vector<ControlLayout> detailControls()
 
 ReportLayout buildLayout()
 {
-    constexpr TextAlign Left = TextAlign::Left;
-    constexpr TextAlign Right = TextAlign::Right;
-    constexpr TextAlign Centre = TextAlign::Center;
     return ReportLayout{
         .name = QStringLiteral("rptATT_SD_SUPP"),
         .reportWidth = 14316,
@@ -138,60 +121,14 @@ ReportLayout buildLayout()
         .sections = {
             {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
             {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1485,
-                .controls = {
-                    label(QStringLiteral("lblformname"), {144, 144, 14000, 240},
-                        {QStringLiteral("Courier New"), 10.5, true}, Centre, QStringLiteral("lblformname")),
-                    filledRule(QStringLiteral("Shape2"), {144, 432, 14106, 45}),
-                    label(QStringLiteral("lblCountyName"), {144, 576, 6912, 240}, bold, Left, {}),
-                    label(QStringLiteral("lblDistrictName"), {144, 864, 6912, 240}, bold, Left, {}),
-                    label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, bold, Left, QStringLiteral("CDS CODE")),
-                    label(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}, bold, Left, {}),
-                    label(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}, bold, Left, {}),
-                    label(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240}, bold, Left, {}),
-                    label(QStringLiteral("lblFiscalYear"), {10080, 576, 4020, 240}, bold, Right,
-                        QStringLiteral("lblFiscalYear")),
-                    label(
-                        QStringLiteral("lblperiod"), {10080, 864, 4020, 240}, bold, Right, QStringLiteral("lblperiod")),
-                    label(QStringLiteral("lblcertkey"), {10080, 1152, 4020, 240}, bold, Right, {}),
-                    filledRule(QStringLiteral("Shape1"), {144, 1440, 14106, 45}),
-                }},
+                .controls = report::pageHeaderControls()},
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = 7400,
                 .keepTogetherSpans = {{0, 7400}}, .controls = detailControls()},
             {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1017,
-                .controls = {
-                    filledRule(QStringLiteral("Shape6"), {144, 0, 14106, 45}),
-                    label(QStringLiteral("Label3"), {144, 144, 5184, 240}, bold, Left,
-                        QStringLiteral("Norvania Davevododi of Zerirovad")),
-                    label(QStringLiteral("Label4"), {144, 432, 14000, 240}, bold, Left, QStringLiteral("Gatherix")),
-                    label(
-                        QStringLiteral("lblVersion"), {144, 720, 1440, 240}, bold, Left, QStringLiteral("lblVersion")),
-                    label(QStringLiteral("Label1"), {144, 720, 14000, 240}, bold, Centre,
-                        QStringLiteral("Page %p of %P")),
-                    label(QStringLiteral("Label2"), {10544, 720, 3600, 240}, bold, Right, QStringLiteral("%d  %T")),
-                }},
+                .controls = report::pageFooterControls()},
             {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter},
         },
     };
-}
-
-void DataReport_Initialize(Report& report) { report.setOrientation(2); }
-
-void DataReport_Error(Report&, const ReportJobError& error, bool& showError)
-{
-    namespace errors = platform::errors;
-    errors::trap(Module, QStringLiteral("DataReport_Error"), [&] {
-        if (app::reportMissingPrinter(showError))
-            return;
-        errors::ErrorReport report;
-        report.number = error.number;
-        report.description = error.description;
-        report.module = Module;
-        report.procedure = QStringLiteral("DataReport_Error");
-        report.line = int(std::source_location::current().line());
-        // The report's job has already failed: Retry has nothing to run again.
-        if (errors::errorHandler().handle(report) == errors::ErrorAction::Abort)
-            errors::abortProgram();
-    });
 }
 
 } // namespace
@@ -205,7 +142,7 @@ const ReportLayout& rptATT_SD_SUPPLayout()
 std::unique_ptr<Report> createRptATT_SD_SUPP()
 {
     return std::make_unique<Report>(
-        rptATT_SD_SUPPLayout(), ReportEvents{.initialize = DataReport_Initialize, .error = DataReport_Error});
+        rptATT_SD_SUPPLayout(), formReportEvents(Module));
 }
 
 } // namespace screens::district

@@ -1,0 +1,64 @@
+#include "screens/district/DistrictReportFrame.h"
+
+#include <QColor>
+
+namespace screens::district::report {
+
+using namespace platform::report;
+
+namespace {
+
+const ReportFont bold{QStringLiteral("Courier New"), 9, true};
+const QColor ruleColour(64, 0, 64);
+
+} // namespace
+
+ControlLayout label(const QString& name, QRect rect, const ReportFont& font, TextAlign align, const QString& caption,
+    bool canGrow)
+{
+    return {.kind = ControlKind::Label, .name = name, .rect = rect, .caption = caption, .font = font, .align = align,
+        .canGrow = canGrow};
+}
+
+ControlLayout filledRule(const QString& name, QRect rect)
+{
+    return {.kind = ControlKind::FilledRect, .name = name, .rect = rect, .foreColor = ruleColour};
+}
+
+std::vector<ControlLayout> pageHeaderControls()
+{
+    constexpr TextAlign Left = TextAlign::Left;
+    constexpr TextAlign Right = TextAlign::Right;
+    return {
+        label(QStringLiteral("lblformname"), {144, 144, 14000, 240}, {QStringLiteral("Courier New"), 10.5, true},
+            TextAlign::Center, QStringLiteral("lblformname")),
+        filledRule(QStringLiteral("Shape2"), {144, 432, 14106, 45}),
+        label(QStringLiteral("lblCountyName"), {144, 576, 6912, 240}, bold, Left, {}),
+        label(QStringLiteral("lblDistrictName"), {144, 864, 6912, 240}, bold, Left, {}),
+        label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, bold, Left, QStringLiteral("CDS CODE")),
+        label(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}, bold, Left, {}),
+        label(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}, bold, Left, {}),
+        label(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240}, bold, Left, {}),
+        label(QStringLiteral("lblFiscalYear"), {10080, 576, 4020, 240}, bold, Right, QStringLiteral("lblFiscalYear")),
+        label(QStringLiteral("lblperiod"), {10080, 864, 4020, 240}, bold, Right, QStringLiteral("lblperiod")),
+        label(QStringLiteral("lblcertkey"), {10080, 1152, 4020, 240}, bold, Right, {}),
+        filledRule(QStringLiteral("Shape1"), {144, 1440, 14106, 45}),
+    };
+}
+
+std::vector<ControlLayout> pageFooterControls()
+{
+    constexpr TextAlign Left = TextAlign::Left;
+    return {
+        filledRule(QStringLiteral("Shape6"), {144, 0, 14106, 45}),
+        label(QStringLiteral("Label3"), {144, 144, 5184, 240}, bold, Left,
+            QStringLiteral("Norvania Davevododi of Zerirovad")),
+        label(QStringLiteral("Label4"), {144, 432, 14000, 240}, bold, Left, QStringLiteral("Gatherix")),
+        label(QStringLiteral("lblVersion"), {144, 720, 1440, 240}, bold, Left, QStringLiteral("lblVersion")),
+        label(QStringLiteral("Label1"), {144, 720, 14000, 240}, bold, TextAlign::Center,
+            QStringLiteral("Page %p of %P")),
+        label(QStringLiteral("Label2"), {10544, 720, 3600, 240}, bold, TextAlign::Right, QStringLiteral("%d  %T")),
+    };
+}
+
+} // namespace screens::district::report
