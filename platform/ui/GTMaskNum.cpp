@@ -180,12 +180,13 @@ void GTMaskNum::pasteText(const QString& text)
     beep();
 }
 
-void GTMaskNum::beginEdit()
+bool GTMaskNum::beginEdit()
 {
     if (m_editing)
-        return;
+        return false;
     m_editing = true;
     showCurrentText();
+    return true;
 }
 
 void GTMaskNum::endEdit()

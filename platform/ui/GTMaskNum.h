@@ -77,7 +77,7 @@ signals:
     void changed();
 
 protected:
-    void beginEdit() override;
+    bool beginEdit() override;
     void pasteText(const QString& text) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -86,7 +86,12 @@ void MaskedBox::focusInEvent(QFocusEvent* event)
 void MaskedBox::keyPressEvent(QKeyEvent* event)
 {
     m_focusByMouse = false;
-    beginEdit();
+    // A key can come before the focus-in does (a window that is still being
+    // activated): the edit then starts as a focus-in starts it, with the whole
+    // text selected, so that the key replaces the shown value instead of
+    // being added to it.
+    if (beginEdit())
+        selectAll();
     if (event->matches(QKeySequence::Paste)) {
         pasteFrom(QClipboard::Clipboard);
         event->accept();

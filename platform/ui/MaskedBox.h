@@ -41,8 +41,9 @@ signals:
 
 protected:
     // Runs before the box takes the focus or a key: a box that shows its
-    // value other than it edits it switches to the editing text here.
-    virtual void beginEdit() {}
+    // value other than it edits it switches to the editing text here, and
+    // answers whether it did (it was not being edited before).
+    virtual bool beginEdit() { return false; }
     // Puts a pasted text into the box; by default as the line edit inserts it.
     virtual void pasteText(const QString& text);
 

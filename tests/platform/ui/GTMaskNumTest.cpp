@@ -212,4 +212,18 @@ TEST_F(GTMaskNumTest, gotFocusSeesThePlainText)
     EXPECT_EQ(seen, QStringLiteral("-2.5"));
 }
 
+TEST(GTMaskNumKeysBeforeFocus, aKeyThatComesBeforeTheFocusInReplacesTheShownValue)
+{
+    // A window still being activated: the box has had no focus-in yet when
+    // the keys arrive.
+    QWidget window;
+    auto* box = new GTMaskNum(&window);
+    box->setDigits(2);
+    box->setDecimals(0);
+    box->setValue(0);
+    ASSERT_FALSE(box->hasFocus());
+    QTest::keyClicks(box, "31");
+    EXPECT_EQ(box->valueText(), QStringLiteral("31")) << "not 0 and 3 and 1 refused beyond two digits";
+}
+
 } // namespace
