@@ -258,7 +258,7 @@ void FieldGridControl::buildLabels()
         const QFontMetrics metrics(label->font());
         if (rect.height() < 2 * metrics.lineSpacing()) {
             label->setWordWrap(false);
-            rect.setWidth(std::max(rect.width(), metrics.horizontalAdvance(description.text)));
+            rect.setWidth(std::max(rect.width(), textWidth(label->font(), description.text)));
         }
         if (description.sizedToText) {
             label->setWordWrap(false);
