@@ -5,7 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/DataCombo.h"
 #include "screens/dialogs/frmNewRec.h"
-#include "tests/app/ProgramFixture.h"
+#include "tests/app/MainWindowFixture.h"
 #include "tests/screens/DialogTestSupport.h"
 #include "tests/screens/ScreenDriver.h"
 
@@ -48,13 +48,16 @@ void answerNewRecordDialog(const QString& district)
 
 // Brightwater Elementary (kindergarten to grade 6), a basic aid district
 // taking choice pupils from any district whose grades meet its own, reports
-// at P-2.
-class frmATT_SD_BSTest : public tests::ProgramFixture {
+// at P-2. The county office's user highlights it in the main window's list
+// of districts, from which the screen takes its district.
+class frmATT_SD_BSTest : public tests::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
+        MainWindowFixture::SetUp();
         logOnAs(QStringLiteral("Dana Whitfield"));
+        main().mnuLEA_SD_Click();
+        activateLea(QStringLiteral("Brightwater Elementary School District"));
         setPeriod(2, QStringLiteral("2"));
         selectScreen(QStringLiteral("ATT_SD_BS"), {51, 61020, 0});
         execute(QStringLiteral("UPDATE KIV_LEAS SET is_basic_aid_CHOICE = 1 WHERE COUNTY_ID = 51 AND "
@@ -64,7 +67,7 @@ protected:
     std::unique_ptr<frmATT_SD_BS> openEmpty()
     {
         prompter.expect(PromptKind::Message);
-        auto screen = openScreen<frmATT_SD_BS>();
+        auto screen = ProgramFixture::openScreen<frmATT_SD_BS>();
         EXPECT_EQ(tests::messagesOf(prompter).value(prompter.prompts().size() - 1), AddNewPrompt);
         return screen;
     }
@@ -79,10 +82,13 @@ protected:
 
     qint64 records() { return scalar(QStringLiteral("SELECT COUNT(*) FROM ATT_SD_BS")).toLong(); }
 
+    // A column of the basic aid district's record for a district of residence.
     Value stored(qint32 residence, const QString& column)
     {
-        return scalar(
-            QStringLiteral("SELECT %1 FROM ATT_SD_BS WHERE RES_SCHOOL_DISTRICT_ID = ?").arg(column), {residence});
+        return scalar(QStringLiteral("SELECT %1 FROM ATT_SD_BS WHERE COUNTY_ID = 51 AND SCHOOL_DISTRICT_ID = 61020 "
+                                     "AND RES_SCHOOL_DISTRICT_ID = ?")
+                          .arg(column),
+            {residence});
     }
 
     // Both court-order districts added, typed and saved; the second shown.
@@ -132,6 +138,9 @@ TEST_F(frmATT_SD_BSTest, AddsDistrictsOfResidenceAndSavesTheirTotals)
     EXPECT_EQ(screen->recordPage()->caption(QStringLiteral("LBLRESSCHOOLDISTID")), u"61010");
     EXPECT_EQ(shownValue(*screen, QStringLiteral("RegularADA_Total")), 13.75);
     EXPECT_TRUE(prompter.scriptDone());
+    // The status row of the screen counts its records.
+    EXPECT_EQ(statusValue(22, QStringLiteral("NUM_RECORD")).toLong(), 2);
+    EXPECT_EQ(statusValue(22, QStringLiteral("CERTIFICATE_NUMBER")).toLong(), screen->GParam.CertKey);
 }
 
 TEST_F(frmATT_SD_BSTest, CheckSaveRecordsAFailingSectionBRuleAndPassesWhenMended)
@@ -145,6 +154,8 @@ TEST_F(frmATT_SD_BSTest, CheckSaveRecordsAFailingSectionBRuleAndPassesWhenMended
     EXPECT_EQ(shownErrorReports.size(), 1u);
     EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM Error_Log")).toLong(), 0);
     EXPECT_EQ(stored(61010, QStringLiteral("ADA_Continuation")).toDouble(), 25.0);
+    EXPECT_EQ(statusValue(22, QStringLiteral("NUM_RECORD")).toLong(), 2);
+    EXPECT_EQ(statusValue(22, QStringLiteral("NUM_ERROR")).toLong(), 1);
 
     typeInto(*screen, QStringLiteral("ADA_Continuation"), QStringLiteral("5"));
     prompter.expect(PromptKind::Message);
@@ -167,4 +178,22 @@ TEST_F(frmATT_SD_BSTest, DeletesTheRecordShownAndAsksBeforeClosingWithChanges)
     EXPECT_TRUE(screen->close());
     EXPECT_EQ(prompter.prompts().back().text, u"Do you want to save the data?");
     EXPECT_EQ(stored(61010, QStringLiteral("ADA_Opportunity")).toDouble(), 2.0);
+}
+
+TEST_F(frmATT_SD_BSTest, PrintsOneBlockPerDistrictOfResidenceWithItsOtherLines)
+{
+    auto screen = openWithTwoRecords();
+    ASSERT_TRUE(screen);
+    const QString text = print(*screen);
+    EXPECT_EQ(text.count(QStringLiteral("District of Residence")), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Basic Aid School District Report of Choice and Court-Ordered Voluntary Pupil Transfer ADA"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"District: Brightwater Elementary School District")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"CDS CODE 51 61020")) << text.toStdString();
+    EXPECT_TRUE(text.contains(AlderCreek)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QuarryHill)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"13.75")) << "Alder Creek's A-1 total";
+    EXPECT_TRUE(text.contains(u"Transitional Kindergarten")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"B-3")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"0.50")) << "Quarry Hill's transitional kindergarten ADA";
 }
