@@ -10,9 +10,7 @@
 #include "screens/district/ATT_SD_SUPP/ctlATT_SD_SUPP_2.h"
 
 #include "tests/screens/PageTestSupport.h"
-#include "tests/screens/WidestValues.h"
 #include "tests/support/ScriptedErrorHandler.h"
-#include "tests/support/TextFits.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -319,16 +317,4 @@ TEST_F(CorrectionalPageRows, EveryBoxIsStoredInItsColumnByNameAndLoadsBack)
 {
     roundTrip<ctlATT_SD_BS_2>(QStringLiteral("ATT_SD_BS"));
     roundTrip<ctlATT_SD_SUPP_2>(QStringLiteral("ATT_SD_SUPP"));
-}
-
-TEST(CorrectionalFacilityPages, EveryTextShowsWhole)
-{
-    PageHost<ctlATT_SD_BS_2> choice;
-    PageHost<ctlATT_SD_SUPP_2> supplement;
-    screens_test::fillWidest(*choice.page);
-    screens_test::fillWidest(*supplement.page);
-    choice.show();
-    supplement.show();
-    EXPECT_EQ(tests::cutTexts(*choice.page), QStringList());
-    EXPECT_EQ(tests::cutTexts(*supplement.page), QStringList());
 }

@@ -2,7 +2,9 @@
 #include "screens/district/ATT_SD/ctlATT_SD_1.h"
 #include "screens/district/ATT_SD/ctlATT_SD_2.h"
 #include "screens/district/ATT_SD/ctlATT_SD_3.h"
+#include "screens/district/ATT_SD_BS/ctlATT_SD_BS_2.h"
 #include "screens/district/ATT_SD_SUPP/ctlATT_SD_SUPP_1.h"
+#include "screens/district/ATT_SD_SUPP/ctlATT_SD_SUPP_2.h"
 
 #include "tests/screens/PageTestSupport.h"
 #include "tests/support/TextFits.h"
@@ -71,6 +73,11 @@ TEST(PageLooks, NothingIsCutOnTheRegularAdaPage) { expectNothingCut<screens::dis
 TEST(PageLooks, NothingIsCutOnTheOtherProgramsPage) { expectNothingCut<screens::district::ctlATT_SD_2>(); }
 TEST(PageLooks, NothingIsCutOnThePriorYearPage) { expectNothingCut<screens::district::ctlATT_SD_3>(); }
 TEST(PageLooks, NothingIsCutOnTheSupplementPage) { expectNothingCut<screens::district::ctlATT_SD_SUPP_1>(); }
+TEST(PageLooks, NothingIsCutOnTheCorrectionalPages)
+{
+    expectNothingCut<screens::district::ctlATT_SD_BS_2>();
+    expectNothingCut<screens::district::ctlATT_SD_SUPP_2>();
+}
 
 TEST(PageScreenshot, RegularAda) { photograph<screens::district::ctlATT_SD_1>(QStringLiteral("ctlATT_SD_1")); }
 TEST(PageScreenshot, OtherPrograms) { photograph<screens::district::ctlATT_SD_2>(QStringLiteral("ctlATT_SD_2")); }
@@ -78,6 +85,11 @@ TEST(PageScreenshot, PriorYear) { photograph<screens::district::ctlATT_SD_3>(QSt
 TEST(PageScreenshot, Supplement)
 {
     photograph<screens::district::ctlATT_SD_SUPP_1>(QStringLiteral("ctlATT_SD_SUPP_1"));
+}
+TEST(PageScreenshot, CorrectionalPages)
+{
+    photograph<screens::district::ctlATT_SD_BS_2>(QStringLiteral("ctlATT_SD_BS_2"));
+    photograph<screens::district::ctlATT_SD_SUPP_2>(QStringLiteral("ctlATT_SD_SUPP_2"));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "screens/district/ATT_SD_BS/frmATT_SD_BS.h"
+#include "screens/district/ATT_SD_BS/rptATT_SD_BS.h"
+#include "screens/district/ATT_SD_SUPP/rptATT_SD_SUPP.h"
 
 #include "core/Globals.h"
 #include "platform/db/Connection.h"
@@ -176,4 +178,32 @@ TEST_F(frmATT_SD_BSTest, PrintsOneBlockPerDistrictOfResidenceWithItsOtherLines)
     EXPECT_TRUE(text.contains(u"Transitional Kindergarten")) << text.toStdString();
     EXPECT_TRUE(text.contains(u"B-3")) << text.toStdString();
     EXPECT_TRUE(text.contains(u"0.50")) << "Quarry Hill's transitional kindergarten ADA";
+}
+
+TEST_F(frmATT_SD_BSTest, EveryFieldOfTheResidenceReportsIsAColumnOfItsTable)
+{
+    const struct {
+        const platform::report::ReportLayout& layout;
+        const char* table;
+    } cases[] = {
+        {screens::district::rptATT_SD_BSLayout(), "ATT_SD_BS"},
+        {screens::district::rptATT_SD_SUPPLayout(), "ATT_SD_SUPP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        QStringList columns;
+        auto info = core::gAdoUtils->Conn().query(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(c.table)));
+        for (; !info->eof(); info->moveNext())
+            columns << info->value(QStringLiteral("name")).toString().toUpper();
+        int bound = 0;
+        for (const auto& section : c.layout.sections) {
+            for (const auto& control : section.controls) {
+                if (control.kind != platform::report::ControlKind::Field)
+                    continue;
+                ++bound;
+                EXPECT_TRUE(columns.contains(control.dataField.toUpper())) << control.dataField.toStdString();
+            }
+        }
+        EXPECT_GT(bound, 0);
+    }
 }
