@@ -13,9 +13,9 @@ namespace entry::modCOE {
 // ReportYear; the values come from its NumRecord, NumError, NumWarning,
 // CertKey, LastModifiedDate and EditCheckDate. The necessary small school
 // screen (a context whose FormNo is 115) keeps one row per district: its row
-// is the district's (SCHOOL_ID 0) whatever school the context names. Failures go to the central
-// error handler (module "modCOE"); the routines that write report to their
-// caller whether the write happened.
+// is the district's (SCHOOL_ID 0) whatever school the context names. Failures
+// go to the central error handler (module "modCOE"); the routines that write
+// report to their caller whether the write happened.
 
 // Records a save (EditCheck false) or a save followed by an edit check (true)
 // in the screen's row, adding it when missing, and then removes every row of

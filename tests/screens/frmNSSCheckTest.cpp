@@ -7,6 +7,8 @@
 #include "tests/screens/DialogTestSupport.h"
 #include "tests/screens/ScreenDriver.h"
 
+#include <QComboBox>
+
 #include <ostream>
 
 namespace {
@@ -184,5 +186,45 @@ TEST_P(frmNSSCheckTest, SavesTheRowsAndChecksThemOnlyWhenTheAttendanceAllows)
 
 INSTANTIATE_TEST_SUITE_P(Attendance, frmNSSCheckTest, testing::ValuesIn(Cases),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A funded school answered "NO": Check/Save goes through the withdrawal
+// question first; only a confirmed withdrawal is saved and then gated.
+class frmNSSCheckWithdrawalTest : public tests::ProgramFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(frmNSSCheckWithdrawalTest, TheGateRunsOnlyAfterAConfirmedWithdrawal)
+{
+    const bool withdraw = GetParam();
+    logOnAs(QStringLiteral("Marcus Ocampo"));
+    setPeriod(2, QStringLiteral("2"));
+    selectScreen(QStringLiteral("NSS"), {51, QuarryHill, 0});
+    execute(QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID,"
+                           " FundAsNSSYN, NumberOfFTEEmployees) VALUES (?, 2, 51, ?, 5130121, -1, 4)"),
+        {core::gGlobalParam.ReportYear, QuarryHill});
+    prompter.expect(PromptKind::Message); // the opening notice
+    auto screen = openScreen<frmNSS>();
+    ASSERT_TRUE(screen);
+    QComboBox* answer = screen->page()->list(QStringLiteral("cboFundAsNSSYN"));
+    answer->setCurrentIndex(answer->findText(QStringLiteral("NO")));
+    prompter.expect(PromptKind::YesNo, withdraw ? platform::ui::Answer::Yes : platform::ui::Answer::No);
+    if (withdraw)
+        prompter.expect(PromptKind::Message);
+
+    check(*screen);
+
+    const Value funded = scalar(QStringLiteral("SELECT FundAsNSSYN FROM NSS WHERE SCHOOL_ID = 5130121"));
+    EXPECT_EQ(funded.toBool(), !withdraw);
+    // Quarry Hill's attendance screen has no records: a saved withdrawal is refused its check.
+    EXPECT_EQ(tests::messagesOf(prompter).contains(NoRecords), withdraw);
+    EXPECT_EQ(statusValue(115, QStringLiteral("NUM_RECORD")).isNull(), !withdraw);
+    EXPECT_TRUE(statusValue(115, QStringLiteral("LAST_EDIT_CHECK_DATE")).isNull());
+    EXPECT_TRUE(shownErrorReports.empty());
+    EXPECT_TRUE(prompter.scriptDone());
+}
+
+INSTANTIATE_TEST_SUITE_P(YesAndNo, frmNSSCheckWithdrawalTest, testing::Bool());
 
 } // namespace
