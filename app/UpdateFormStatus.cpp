@@ -12,7 +12,8 @@ namespace app::modMain {
 bool UpdateFormStatus(const core::clsGlobalParam& GParam)
 {
     return platform::errors::trap(QStringLiteral("modMain"), QStringLiteral("UpdateFormStatus"), [&GParam] {
-        const bool smallSchool = core::gGlobalParam.FormNo == 115;
+        // The necessary small school screen keeps one row per district.
+        const bool smallSchool = GParam.FormNo == 115;
         QString sql = QStringLiteral("SELECT * FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND COUNTY_ID = ? "
                                      "AND SCHOOL_DISTRICT_ID = ?");
         std::vector<platform::Value> params{GParam.FormNo, GParam.CountyID, GParam.DistrictID};

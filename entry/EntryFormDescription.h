@@ -67,6 +67,12 @@ struct EntryFormHooks {
     std::function<void(EntryForm&)> afterLoad{};
     // Runs after checkBeforeSave for Check/Save only, in the same way.
     std::function<bool(EntryForm&)> checkBeforeEditCheck{};
+    // Runs for Check/Save only, once its save is committed and before the
+    // edit check, with the screen enabled; the hook tells the user why it
+    // refuses. False: no edit check, so the rows stay saved and the status
+    // row records the save without an edit-check date. A hook that throws
+    // refuses as well.
+    std::function<bool(EntryForm&)> checkAfterSave{};
     // The screen's group certificate number over its written rows; it also
     // sets GParam.NumRecord. Empty: the number of the screen's own rows.
     std::function<qint32(EntryForm&)> groupCertKey{};

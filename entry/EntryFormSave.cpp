@@ -84,9 +84,19 @@ void EntryForm::cmdEditCheck_Click()
     std::optional<platform::db::TransactionGuard> transaction;
     if (!beginSave(procedure, RefusedCheck::Revert, transaction, true))
         return;
+    {
+        BusyScreen busy(*this);
+        if (!saveData(procedure, transaction))
+            return;
+    }
+    const auto& mayCheck = m_description.hooks.checkAfterSave;
+    if (mayCheck) {
+        bool goOn = false;
+        platform::errors::trap(m_description.moduleName, procedure, [&] { goOn = mayCheck(*this); });
+        if (!goOn)
+            return;
+    }
     BusyScreen busy(*this);
-    if (!saveData(procedure, transaction))
-        return;
     platform::errors::trap(m_description.moduleName, procedure,
         [this] { app::modValidationCalculation::Validate(m_description.formCode, *rsEntry, GParam, false); });
     modCOE::UpdateCOEFormsStatus(GParam, true);

@@ -22,9 +22,17 @@ constexpr qint32 SmallSchoolFormNo = 115;
 const QString RowCondition = QStringLiteral(" WHERE FISCAL_YEAR = ? AND PERIOD_ID = ? AND COUNTY_ID = ? "
                                             "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND FORM_NO = ?");
 
+// The school of the screen's row: the district's (0) for the necessary small
+// school screen, whichever of its schools the context names.
+qint32 statusSchool(const core::clsGlobalParam& GParam)
+{
+    return GParam.FormNo == SmallSchoolFormNo ? 0 : GParam.SchoolId;
+}
+
 std::vector<platform::Value> rowKey(const core::clsGlobalParam& GParam)
 {
-    return {GParam.ReportYear, GParam.ReportPeriod, GParam.CountyID, GParam.DistrictID, GParam.SchoolId, GParam.FormNo};
+    return {GParam.ReportYear, GParam.ReportPeriod, GParam.CountyID, GParam.DistrictID, statusSchool(GParam),
+        GParam.FormNo};
 }
 
 // Runs one update of the screen's row on the shared connection, so that it
@@ -49,7 +57,7 @@ bool updateRow(const QString& procedure, const QString& assignments, std::vector
 bool UpdateCOEFormsStatus(const core::clsGlobalParam& GParam, bool EditCheck)
 {
     return platform::errors::trap(Module, QStringLiteral("UpdateCOEFormsStatus"), [&] {
-        const qint32 school = core::gGlobalParam.FormNo == SmallSchoolFormNo ? 0 : GParam.SchoolId;
+        const qint32 school = statusSchool(GParam);
         platform::db::Connection& connection = sharedConnection();
         core::clsDataAccess access;
         auto rs = access.GetRecordset(

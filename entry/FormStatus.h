@@ -11,16 +11,17 @@ namespace entry::modCOE {
 // The status rows of the entry screens in LEA_FORMS_STATUS. A row is found by
 // the context's FormNo, CountyID, DistrictID, SchoolId, ReportPeriod and
 // ReportYear; the values come from its NumRecord, NumError, NumWarning,
-// CertKey, LastModifiedDate and EditCheckDate. Failures go to the central
-// error handler (module "modCOE"); the routines that write report to their
-// caller whether the write happened.
+// CertKey, LastModifiedDate and EditCheckDate. The necessary small school
+// screen (a context whose FormNo is 115) keeps one row per district: its row
+// is the district's (SCHOOL_ID 0) whatever school the context names. Failures
+// go to the central error handler (module "modCOE"); the routines that write
+// report to their caller whether the write happened.
 
 // Records a save (EditCheck false) or a save followed by an edit check (true)
 // in the screen's row, adding it when missing, and then removes every row of
 // the table whose CERTIFICATE_NUMBER is Null (placeholders and reset rows), in
-// one transaction on the shared connection. When the global context's form is
-// the necessary small school screen (115) the district's row (SCHOOL_ID 0) is
-// used. False when the write did not happen (nothing was changed then).
+// one transaction on the shared connection. False when the write did not
+// happen (nothing was changed then).
 bool UpdateCOEFormsStatus(const core::clsGlobalParam& GParam, bool EditCheck);
 
 // Reset true: the row becomes a reset row (certificate number, counts and

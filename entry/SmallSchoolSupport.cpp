@@ -65,16 +65,25 @@ const QString DistrictRows = QStringLiteral(" WHERE FISCAL_YEAR = ? AND PERIOD_I
 
 } // namespace
 
-double GetDistrictTotalADA()
+platform::Decimal GetDistrictTotalADA(const core::clsGlobalParam& GParam)
 {
-    const core::clsGlobalParam& global = core::gGlobalParam;
-    const platform::Value total = sharedConnection().scalar(
-        QStringLiteral("SELECT RegularADA_GradesTKTO3 + RegularADA_Grades4TO6 + RegularADA_Grades7TO8 "
-                       "+ RegularADA_Grades9TO12 + CommDaySchool_GradesTKTO3 + CommDaySchool_Grades4TO6 "
-                       "+ CommDaySchool_Grades7TO8 + CommDaySchool_Grades9TO12 AS TOT_ADA FROM ATT_SD "
+    const auto rows = sharedConnection().query(
+        QStringLiteral("SELECT RegularADA_GradesTKTO3, RegularADA_Grades4TO6, RegularADA_Grades7TO8, "
+                       "RegularADA_Grades9TO12, CommDaySchool_GradesTKTO3, CommDaySchool_Grades4TO6, "
+                       "CommDaySchool_Grades7TO8, CommDaySchool_Grades9TO12 FROM ATT_SD "
                        "WHERE FISCAL_YEAR = ? AND COUNTY_ID = ? AND PERIOD_ID = ? AND SCHOOL_DISTRICT_ID = ?"),
-        {global.ReportYear, global.CountyID, global.ReportPeriod, global.DistrictID});
-    return total.isNull() ? 0.0 : total.toDouble();
+        {GParam.ReportYear, GParam.CountyID, GParam.ReportPeriod, GParam.DistrictID});
+    platform::Decimal total;
+    if (rows->eof())
+        return total;
+    rows->moveFirst();
+    for (int column = 0; column < rows->fieldCount(); ++column) {
+        const platform::Value span = rows->value(column);
+        if (span.isNull())
+            return platform::Decimal();
+        total += platform::Decimal::fromValue(span);
+    }
+    return total;
 }
 
 bool RefreshNSSRows(const core::clsGlobalParam& GParam, const QString& Question, qint32 Mode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clsGlobalParam.h"
+#include "platform/value/Decimal.h"
 
 #include <QString>
 
@@ -8,11 +9,12 @@
 
 namespace entry::modCOE {
 
-// The district's total regular and community day school ADA in ATT_SD for
-// the global context's fiscal year, county, period and district: 0 without a
-// row, and 0 when any of the eight grade-span columns is empty. Errors are
-// thrown to the caller.
-double GetDistrictTotalADA();
+// The district's total regular and community day school ADA in ATT_SD (lines
+// ) for the context's fiscal year, county, period and district,
+// summed exactly as the user reads the figures, so that a total at a bound
+// compares as typed: 0 without a row, and 0 when any of the eight grade-span
+// columns is empty. Errors are thrown to the caller.
+platform::Decimal GetDistrictTotalADA(const core::clsGlobalParam& GParam);
 
 // Which fields of the district's NSS rows RefreshNSSRows sets to 0.
 enum NSSZeroingMode : qint32 {

@@ -99,7 +99,8 @@ TEST_F(FormStatus, TheStatusUpdateAddsOrUpdatesTheRowAndKeepsDatesItIsNotGiven)
 
 TEST_F(FormStatus, TheSmallSchoolScreensRowIsTheDistrictsWhateverItsSchool)
 {
-    core::gGlobalParam.FormNo = 115;
+    // Decided by the context given, whatever screen the global context is on.
+    core::gGlobalParam.FormNo = 21;
     core::clsGlobalParam screen = screenOf(3, 3, 64733, 1996016);
     screen.FormNo = 115;
     screen.NumRecord = 1;
@@ -110,6 +111,13 @@ TEST_F(FormStatus, TheSmallSchoolScreensRowIsTheDistrictsWhateverItsSchool)
     ASSERT_TRUE(UpdateFormStatus(screen));
     EXPECT_TRUE(statusRow(64733, 0, 115).startsWith("115|19|64733|0|2|2017|5|"));
     EXPECT_EQ(dump(QStringLiteral("LEA_FORMS_STATUS")).size(), 1);
+
+    // Another screen keeps its school's row while the global context is on form 115.
+    core::gGlobalParam.FormNo = 115;
+    screen.FormNo = 21;
+    ASSERT_TRUE(UpdateFormStatus(screen));
+    EXPECT_FALSE(statusRow(64733, 1996024, 21).isEmpty());
+    EXPECT_TRUE(statusRow(64733, 0, 21).isEmpty());
 }
 
 TEST_F(FormStatus, ClosingReKeysTheRowsTheUserSeesAndWritesTheStatusRow)

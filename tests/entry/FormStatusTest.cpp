@@ -114,15 +114,45 @@ TEST_F(FormStatus, CertificateNumberZeroIsStoredAsZero)
 }
 
 // The small school screen holds one record per school, its status row is the
-// district's.
-TEST_F(FormStatus, SmallSchoolScreenWritesTheDistrictsRow)
+// district's: decided from the form of the context given, whatever screen the
+// global context names, by the save, the delete's reset and the update after
+// a delete alike.
+TEST_F(FormStatus, SmallSchoolScreenWritesTheDistrictsRowWhateverTheGlobalContext)
 {
-    core::gGlobalParam.FormNo = SmallSchoolForm;
-    core::clsGlobalParam context = savedScreen(SmallSchoolForm);
-    context.SchoolId = 1996016;
-    ASSERT_TRUE(UpdateCOEFormsStatus(context, false));
-    EXPECT_EQ(column("CERTIFICATE_NUMBER", SmallSchoolForm, 0).toLong(), -435243281);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LEA_FORMS_STATUS WHERE SCHOOL_ID = 1996016 AND FORM_NO = 115").toLong(), 0);
+    const struct {
+        const char* name;
+        qint32 formNo;
+        qint32 globalFormNo;
+        qint32 rowSchool;
+    } cases[] = {
+        {"small school screen, global context elsewhere", SmallSchoolForm, AttendanceForm, 0},
+        {"small school screen, global context on it", SmallSchoolForm, SmallSchoolForm, 0},
+        {"another screen, global context on the small school screen", AttendanceForm, SmallSchoolForm, 1996016},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        core::gGlobalParam.FormNo = c.globalFormNo;
+        core::clsGlobalParam context = savedScreen(c.formNo);
+        context.SchoolId = 1996016;
+        const QString rowsOfForm
+            = QStringLiteral("SELECT COUNT(*) FROM LEA_FORMS_STATUS WHERE FORM_NO = %1").arg(c.formNo);
+
+        ASSERT_TRUE(UpdateCOEFormsStatus(context, true));
+        EXPECT_EQ(column("CERTIFICATE_NUMBER", c.formNo, c.rowSchool).toLong(), -435243281);
+        EXPECT_EQ(scalar(rowsOfForm).toLong(), 1);
+
+        context.CertKey = 77;
+        context.NumRecord = 4;
+        ASSERT_TRUE(UpdateSetCOEFormsStatus(context, false));
+        EXPECT_EQ(column("CERTIFICATE_NUMBER", c.formNo, c.rowSchool).toLong(), 77);
+        EXPECT_EQ(column("NUM_RECORD", c.formNo, c.rowSchool).toLong(), 4);
+
+        ASSERT_TRUE(UpdateSetCOEFormsStatus(context, true));
+        EXPECT_TRUE(column("CERTIFICATE_NUMBER", c.formNo, c.rowSchool).isNull());
+        EXPECT_TRUE(column("LAST_EDIT_CHECK_DATE", c.formNo, c.rowSchool).isNull());
+        EXPECT_EQ(scalar(rowsOfForm).toLong(), 1);
+    }
 }
 
 // The row and the clean-up are one write: when the clean-up is refused the

@@ -82,15 +82,40 @@ protected:
     }
 };
 
-TEST_F(SmallSchoolSupport, DistrictTotalAdaIsZeroWithoutACompleteRow)
+TEST_F(SmallSchoolSupport, DistrictTotalAdaIsExactAndZeroWithoutACompleteRow)
 {
-    EXPECT_DOUBLE_EQ(GetDistrictTotalADA(), 1010.75);
+    core::clsGlobalParam context = districtContext();
+    EXPECT_EQ(GetDistrictTotalADA(context).toString(), "1010.75");
+
+    // Totals that a sum of doubles misses by a hair at either bound.
+    const struct {
+        const char* spans;
+        const char* total;
+    } exact[] = {
+        {"342.79, 20.7, 30.44, 492.37, 688.23, 415.23, 275.52, 235.72", "2501"},
+        {"0.1, 0.2, -0.3, 0, 0, 0, 0, 0", "0"},
+        {"0.1, 0, 0, 0, 0, 0, 0, -0.11", "-0.01"},
+    };
+    for (const auto& c : exact) {
+        SCOPED_TRACE(c.spans);
+        const QStringList spans = QString::fromLatin1(c.spans).split(QStringLiteral(", "));
+        execute(QStringLiteral("UPDATE ATT_SD SET RegularADA_GradesTKTO3 = %1, RegularADA_Grades4TO6 = %2, "
+                               "RegularADA_Grades7TO8 = %3, RegularADA_Grades9TO12 = %4, "
+                               "CommDaySchool_GradesTKTO3 = %5, CommDaySchool_Grades4TO6 = %6, "
+                               "CommDaySchool_Grades7TO8 = %7, CommDaySchool_Grades9TO12 = %8")
+                    .arg(spans[0], spans[1], spans[2], spans[3], spans[4], spans[5], spans[6], spans[7]));
+        EXPECT_EQ(GetDistrictTotalADA(context), platform::Decimal::fromString(QString::fromLatin1(c.total)));
+    }
 
     execute("UPDATE ATT_SD SET CommDaySchool_Grades7TO8 = NULL");
-    EXPECT_EQ(GetDistrictTotalADA(), 0.0) << "an empty column empties the sum";
+    EXPECT_TRUE(GetDistrictTotalADA(context).isZero()) << "an empty column empties the sum";
 
+    // The context given decides the row, not the global one.
+    execute("UPDATE ATT_SD SET CommDaySchool_Grades7TO8 = 3");
     core::gGlobalParam.DistrictID = 64725;
-    EXPECT_EQ(GetDistrictTotalADA(), 0.0) << "no row for the district";
+    EXPECT_FALSE(GetDistrictTotalADA(context).isZero());
+    context.DistrictID = 64725;
+    EXPECT_TRUE(GetDistrictTotalADA(context).isZero()) << "no row for the district";
 }
 
 TEST_F(SmallSchoolSupport, NoCertifiedStatusRowAsksNothingAndChangesNothing)

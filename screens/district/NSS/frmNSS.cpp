@@ -5,6 +5,7 @@
 #include "platform/ui/Prompter.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/Trap.h"
+#include "screens/district/NSS/NssEditCheckGate.h"
 #include "screens/district/NSS/ctlNSS_1.h"
 #include "screens/district/NSS/frmBRL_SD_NSES_ADA_NewRec.h"
 
@@ -85,6 +86,14 @@ entry::MultiRecordEntryFormDescription frmNSS::screenDescription()
         bool dirty = true;
         page->NssMsg(dirty);
         return page->SaveMyRecord;
+    };
+    // The rows are saved whatever the district's attendance; they are checked
+    // only when it lets them be.
+    description.form.hooks.checkAfterSave = [](entry::EntryForm& form) {
+        const std::optional<QString> refusal = smallSchoolEditCheckRefusal(form.GParam, annualPeriodChosen());
+        if (refusal)
+            platform::ui::prompter().message(QString::fromLatin1(core::kAppTitle), *refusal);
+        return !refusal;
     };
     description.recordKey = {QStringLiteral("SCHOOL_ID")};
     description.chooseNewRecord = &chooseSchool;
