@@ -4,12 +4,15 @@
 #include "platform/db/Recordset.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/NSS/ctlNSS_1.h"
+#include "screens/district/NSS/frmBRL_SD_NSES_ADA_NewRec.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/DialogTestSupport.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/TextFits.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -473,4 +476,15 @@ TEST_F(frmNSSRecordsTest, AfterTheAnnualZeroingOfTheAttendanceScreenTheScreenSho
         + QStringLiteral("%1").arg(quint32(certificate.toLong()), 8, 16, QLatin1Char('0')).toUpper()))
         << text.toStdString();
     EXPECT_TRUE(prompter.scriptDone());
+}
+
+TEST_F(frmNSSRecordsTest, TheNewRecordDialogShowsItsCaptionAndItsSchoolsWhole)
+{
+    core::clsGlobalParam context = core::gGlobalParam;
+    context.FormNo = 115;
+    screens::district::frmBRL_SD_NSES_ADA_NewRec dialog(context);
+    dialog.show();
+    EXPECT_EQ(tests::cutTexts(dialog), QStringList());
+    // The caption stays left of the list it names.
+    EXPECT_LE(dialog.lblSchool->geometry().right(), dialog.dcoSCHOOL->geometry().left());
 }
