@@ -177,11 +177,12 @@ TEST_F(frmNSSRecordsTest, EveryRestoreShowsTheRecordAsStoredWithItsCounter)
              s.cmdDelete->click();
          },
             summit, "1 of 2", "1,2"},
-        {"delete of the first school", [this](frmNSS& s) {
+        {"move last and delete of the last school", [this](frmNSS& s) {
+             s.cmdMoveLast->click();
              prompter.expect(PromptKind::YesNo, Answer::Yes);
              s.cmdDelete->click();
          },
-            discovery, "1 of 1", "2"},
+            summit, "1 of 1", "1"},
     };
     const qint32 ids[] = {SummitRidge, DiscoveryCharter, ThirdSchool};
     for (const auto& c : cases) {
@@ -201,6 +202,22 @@ TEST_F(frmNSSRecordsTest, EveryRestoreShowsTheRecordAsStoredWithItsCounter)
         }
         EXPECT_EQ(left.join(u','), QString::fromLatin1(c.stored));
     }
+
+    // Deleting the last school leaves the page blank with every box shut, as
+    // a screen opened without schools shows it.
+    prompter.expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message);
+    screen->cmdDelete->click();
+    EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
+    EXPECT_EQ(lastMessage(), u"Click Add New to add a new record");
+    expectShown(*screen, {0, QString(), {}, QStringLiteral(" "), {}, QStringLiteral(" "), 0});
+    const screens::district::ctlNSS_1* page = screen->page();
+    for (QWidget* control : page->Controls()) {
+        if (control->objectName().startsWith(u"txt") && qobject_cast<platform::ui::GTMaskNum*>(control)) {
+            EXPECT_FALSE(control->isEnabledTo(page)) << control->objectName().toStdString();
+        }
+    }
+    for (const char* option : {"optCYFundingNSES", "optPYFundingNSES", "optCYFundingNSHS", "optPYFundingNSHS"})
+        EXPECT_FALSE(page->option(QString::fromLatin1(option))->isEnabledTo(page)) << option;
     EXPECT_TRUE(prompter.scriptDone());
 }
 

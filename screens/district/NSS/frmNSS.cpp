@@ -210,6 +210,8 @@ void frmNSS::showFunding(qint32 school, bool stored)
     mintCYOrPYFundingNSHS = 0;
     if (school == 0) {
         shown->ClearFundAsNSSCombo(GParam);
+        // Without a school the gate shuts every box and option pair.
+        shown->SetLEAType(GParam, 0, QString());
         return;
     }
     QString answer = Yes;
