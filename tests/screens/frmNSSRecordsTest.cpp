@@ -258,6 +258,8 @@ TEST_F(frmNSSRecordsTest, TheLoadBlanksASchoolStoredAsNotFundedAndAtAnnualCloses
         EXPECT_EQ(
             tests::boxOf(*screen, QStringLiteral("ExtYearSpEd_Grades9TO12"))->isEnabled(), c.extendedYearOpen);
         EXPECT_FALSE(screen->isDirty());
+        EXPECT_TRUE(screen->cmdDelete->isEnabled());
+        EXPECT_TRUE(screen->cmdAddNew->isEnabled());
         // Showing is no edit: the stored figures stay.
         EXPECT_EQ(stored(SummitRidge, QStringLiteral("NumberOfFTTeachers")).toDouble(), 2.0);
         EXPECT_TRUE(prompter.scriptDone());

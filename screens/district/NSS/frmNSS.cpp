@@ -141,6 +141,8 @@ void frmNSS::closeAtLoad()
     if (!record || record->eof() || record->bof() || record->recordCount() < 1)
         return;
     if (fundingAnswer(record->value(QStringLiteral("FundAsNSSYN"))) == No) {
+        // Showing is no edit: the page's events stay quiet meanwhile.
+        const QSignalBlocker quiet(shown);
         fillPages(true);
         disableUnfundedGroups();
     }
