@@ -326,10 +326,26 @@ void MultiRecordEntryForm::move(void (platform::db::Recordset::*step)())
 {
     if (!hasRecords())
         return;
-    (rsEntry.get()->*step)();
-    showCurrent();
-    ShowRecordPosition();
-    applyRecord(currentKey(), rsEntry.get());
+    const int from = rsEntry->absolutePosition();
+    try {
+        (rsEntry.get()->*step)();
+        showCurrent();
+        ShowRecordPosition();
+        applyRecord(currentKey(), rsEntry.get());
+    } catch (...) {
+        // A move that fails leaves the screen on the record it showed: the
+        // page shows it again as stored and the counter and buttons agree,
+        // before the failure is reported.
+        if (from >= 1)
+            rsEntry->setAbsolutePosition(from);
+        try {
+            showCurrent();
+        } catch (...) {
+        }
+        ShowRecordPosition();
+        bDataChanged = false;
+        throw;
+    }
     bDataChanged = false;
 }
 

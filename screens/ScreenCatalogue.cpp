@@ -22,6 +22,7 @@
 #include "screens/district/BRL_SD_CSP_NEW/frmBRL_SD_CSP_NEW.h"
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 #include "screens/district/NSS/frmNSS.h"
+#include "screens/district/NSS/rptNSS.h"
 
 #include <QDialog>
 
@@ -50,7 +51,7 @@ constexpr std::array Catalogue{
         "BRL_SD_CSP_NEW", &window<district::frmBRL_SD_CSP_NEW>, &district::createRptBRL_SD_CSP_NEW},
     app::ScreenCatalogueLine{"CHARTERSTATUS", &window<charter::frmCharterStatus>, &charter::createRptCharterStatus},
     app::ScreenCatalogueLine{"ATTCS", &window<charter::frmAttCs>, &charter::createRptAttCs},
-    app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, nullptr},
+    app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"ATTCSTRACK", nullptr, &charter::createRptAttCsTrack},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},

@@ -89,11 +89,11 @@ TEST_F(ReportRuns, ProgramsAreTheOuterLoopAndEachLeaLogsItsOutcome)
         "\tLEA: 61010\t- No Records to Print\r\n"
         "\tLEA: 61040\t- Number of Record(s) Printed = 1\r\n"
         "\tLEA: 61050\t- No Records to Print\r\n\r\n\r\n"
-        // The small school screen has no report in this build.
+        // No district has small school rows.
         "Necessary Small School\r\n"
-        "\tLEA: 61010\t - No report available\r\n"
-        "\tLEA: 61040\t - No report available\r\n"
-        "\tLEA: 61050\t - No report available\r\n\r\n\r\n");
+        "\tLEA: 61010\t- No Records to Print\r\n"
+        "\tLEA: 61040\t- No Records to Print\r\n"
+        "\tLEA: 61050\t- No Records to Print\r\n\r\n\r\n");
     const QString text = tests::pdfText(printed());
     EXPECT_EQ(tests::firstMissingInOrder(text, {"Quarry Hill Unified School District", "2017-"}), "");
     EXPECT_EQ(window.rsDist()->absolutePosition(), leaPosition);
@@ -279,7 +279,7 @@ TEST_F(ReportPrintSequence, EmptyResultsAndMissingReportsPrintNothing)
     EXPECT_EQ(core::gReportLog, "\tLEA: 70010\t - No Records to Print\r\n");
 
     core::gReportLog = "\tLEA: 70010";
-    print("NSS", true); // no report object in this build
+    print("ATT_SD_BS", true); // no report object in this build
     EXPECT_EQ(core::gReportLog, "\tLEA: 70010");
 
     prompter.expect(PromptKind::Message);

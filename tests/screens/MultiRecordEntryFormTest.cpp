@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "entry/FieldGridControl.h"
 #include "platform/db/Recordset.h"
+#include "platform/errors/AppError.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/ScreenDriver.h"
 
@@ -92,7 +93,9 @@ protected:
             choices.pop_front();
             return RecordKey{Value(partner)};
         };
-        d.showRecordKey = [](entry::FieldGridControl& page, const RecordKey& key) {
+        d.showRecordKey = [this](entry::FieldGridControl& page, const RecordKey& key) {
+            if (!key.empty() && key[0].toLong() == unreadablePartner)
+                throw platform::errors::AppError(3021, QStringLiteral("The partner cannot be read"));
             page.setCaption(QStringLiteral("lblPartner"), key.empty() ? QString() : key[0].toString());
         };
         d.recordToContext = [](core::clsGlobalParam& GParam, const RecordKey& key, const platform::db::Recordset*) {
@@ -115,6 +118,8 @@ protected:
     // The partners the dialog chooses next; 0 closes it without a choice.
     std::deque<qint32> choices;
     int dialogsShown = 0;
+    // A stored partner whose showing fails.
+    qint32 unreadablePartner = 0;
 };
 
 // What the bar shows: the counter and which of First, Previous, Next, Last,
@@ -279,4 +284,31 @@ TEST_F(MultiRecordFrame, AnEmptyScreenPromptsOnceAndAClosedDialogPromptsAgain)
     EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
     EXPECT_FALSE(screen->recordPage()->isEnabled());
     EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(MultiRecordFrame, AFailedMoveIsReportedAndLeavesTheRecordShownBefore)
+{
+    storePartners({7, 3, 9});
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    screen->cmdMoveNext->click();
+    unreadablePartner = 9;
+    for (QPushButton* failing : {screen->cmdMoveNext, screen->cmdMoveLast}) {
+        SCOPED_TRACE(failing->objectName().toStdString());
+        errors.expect(platform::errors::ErrorAction::Ignore);
+        failing->click();
+        ASSERT_FALSE(errors.reports().empty());
+        EXPECT_EQ(errors.reports().back().procedure, failing->objectName() + QStringLiteral("_Click"));
+        EXPECT_EQ(screen->recordPage()->caption(QStringLiteral("lblPartner")), u"3");
+        EXPECT_EQ(tests::shownValue(*screen, QStringLiteral("Figure_A")), 3.0);
+        const Bar bar = barOf(*screen);
+        EXPECT_EQ(bar.counter, u"2 of 3");
+        EXPECT_EQ(bar.enabled, u"FPNLADCSK");
+        EXPECT_FALSE(screen->isDirty());
+    }
+    EXPECT_EQ(errors.reports().size(), 2u);
+    unreadablePartner = 0;
+    screen->cmdMoveLast->click();
+    EXPECT_EQ(screen->Text2->text(), u"3 of 3");
+    EXPECT_EQ(screen->recordPage()->caption(QStringLiteral("lblPartner")), u"9");
 }

@@ -305,7 +305,8 @@ TEST_P(frmNSSWithdrawalTest, AnsweringNoSavesOnlyOnceTheWithdrawalIsConfirmed)
     prompter.expect(PromptKind::YesNo, withdraw ? platform::ui::Answer::Yes : platform::ui::Answer::No);
     save(*screen);
     EXPECT_EQ(stored(QStringLiteral("FundAsNSSYN")).toBool(), !withdraw);
-    EXPECT_EQ(stored(QStringLiteral("NumberOfFTEEmployees")).toDouble(), 4.0);
+    // A withdrawn school keeps no figures.
+    EXPECT_EQ(stored(QStringLiteral("NumberOfFTEEmployees")).toDouble(), withdraw ? 0.0 : 4.0);
     if (withdraw) {
         EXPECT_EQ(stored(QStringLiteral("NumberOfFTTeachers")).toDouble(), 0.0);
         EXPECT_TRUE(stored(QStringLiteral("CYOrPYFundingNSHS")).isNull());

@@ -73,6 +73,15 @@ void frmBRL_SD_NSES_ADA_NewRec::Form_Load()
     if (GParam.FormNo != SmallSchoolFormNo)
         return;
     lblSchool->setText(QStringLiteral("Small School"));
+    // The caption ends where the list begins and takes the room its text
+    // needs in the font in use.
+    lblSchool->setContentsMargins(0, 0, 4, 0);
+    const QRect designed = lblSchool->geometry();
+    const QSize needed = lblSchool->sizeHint();
+    QRect fitted(designed.topLeft(), designed.size().expandedTo(needed));
+    fitted.moveRight(designed.right());
+    lblSchool->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblSchool->setGeometry(fitted);
     Value county(GParam.CountyID);
     dcoSCHOOL->setRowSource(
         app::modMain::getRS_DistrictsElemHigh(county), QStringLiteral("school_name"), QStringLiteral("school_ID"));

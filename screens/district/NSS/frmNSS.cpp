@@ -124,6 +124,54 @@ std::unique_ptr<frmNSS> frmNSS::open(QWidget* parent)
     return screen;
 }
 
+bool frmNSS::Form_Load()
+{
+    if (!MultiRecordEntryForm::Form_Load())
+        return false;
+    platform::errors::trap(description().moduleName, QStringLiteral("Form_Load"), [this] { closeAtLoad(); });
+    bDataChanged = false;
+    return true;
+}
+
+void frmNSS::closeAtLoad()
+{
+    ctlNSS_1* shown = page();
+    if (GParam.PeriodText == QLatin1String("Annual")) {
+        shown->DisableFundAsNSSControl();
+        shown->DisableCYPYFundingNSESControl();
+        shown->DisableCYPYFundingNSHSControl();
+        shown->DisableFTEControls();
+        shown->DisableRegADAControls();
+        shown->DisablePYFTEControls();
+        shown->DisablePYRegADAControls();
+        shown->DisablePYExtADAControls();
+    }
+    platform::db::Recordset* record = recordset();
+    if (!record || record->eof() || record->bof() || record->recordCount() < 1)
+        return;
+    if (fundingAnswer(record->value(QStringLiteral("FundAsNSSYN"))) == No) {
+        // Showing is no edit: the page's events stay quiet meanwhile.
+        const QSignalBlocker quiet(shown);
+        fillPages(true);
+        disableUnfundedGroups();
+    }
+    // The page's gating for the school and its answer comes last.
+    shown->SetLEAType(GParam, shown->SCHOOL_ID().toInt(), shown->FundAsNSSYN());
+}
+
+void frmNSS::disableUnfundedGroups()
+{
+    ctlNSS_1* shown = page();
+    shown->DisableCYPYFundingNSESControl();
+    shown->DisableCYPYFundingNSHSControl();
+    shown->DisableFTEControls();
+    shown->DisableRegADAControls();
+    shown->DisableExtADAControls();
+    shown->DisablePYFTEControls();
+    shown->DisablePYRegADAControls();
+    shown->DisablePYExtADAControls();
+}
+
 ctlNSS_1* frmNSS::page() const { return static_cast<ctlNSS_1*>(recordPage()); }
 
 void frmNSS::connectFundingEvents()
@@ -173,6 +221,8 @@ void frmNSS::showFunding(qint32 school, bool stored)
     mintCYOrPYFundingNSHS = 0;
     if (school == 0) {
         shown->ClearFundAsNSSCombo(GParam);
+        // Without a school the gate shuts every box and option pair.
+        shown->SetLEAType(GParam, 0, QString());
         return;
     }
     QString answer = Yes;
@@ -210,9 +260,21 @@ void frmNSS::showFunding(qint32 school, bool stored)
 
 void frmNSS::bSaveRecord()
 {
-    MultiRecordEntryForm::bSaveRecord();
     ctlNSS_1* shown = page();
     const QString answer = shown->FundAsNSSYN();
+    if (answer == No) {
+        // A school not funded is stored without bases, codes or figures,
+        // whatever the page showed.
+        shown->ClearCYPYClickNSESCombo(GParam);
+        shown->ClearNSESEdCodeComboCY(GParam);
+        shown->ClearNSESEdCodeComboPY(GParam);
+        shown->ClearCYPYClickNSHSCombo(GParam);
+        shown->ClearNSHSEdCodeComboCY(GParam);
+        shown->ClearNSHSEdCodeComboPY(GParam);
+        fillPages(true);
+        disableUnfundedGroups();
+    }
+    MultiRecordEntryForm::bSaveRecord();
     if (answer == Yes)
         rsEntry->setValue(QStringLiteral("FundAsNSSYN"), Value(1));
     else if (answer == No)

@@ -23,6 +23,8 @@ public:
     // records could not be read (the error was reported).
     static std::unique_ptr<frmNSS> open(QWidget* parent = nullptr);
 
+    bool Form_Load() override;
+
     static entry::MultiRecordEntryFormDescription screenDescription();
     // The frame's part of the description (the screen catalogue's checks read it).
     static entry::EntryFormDescription entryFormDescription();
@@ -43,6 +45,12 @@ protected:
 
 private:
     void connectFundingEvents();
+    // What the load closes beyond the page's own gating: at Annual the
+    // funding answer and every group but the current-year extended-year one;
+    // for a school stored as not funded its figures, blanked, and its groups.
+    void closeAtLoad();
+    // The groups a school answered "NO" keeps shut.
+    void disableUnfundedGroups();
 };
 
 } // namespace screens::district
