@@ -7,6 +7,7 @@
 #include "screens/dialogs/frmNewRec.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/DialogTestSupport.h"
+#include "tests/screens/NewRecordDialogDriver.h"
 #include "tests/screens/ScreenDriver.h"
 
 #include <QApplication>
@@ -26,25 +27,6 @@ using tests::typeInto;
 const QString AddNewPrompt = QStringLiteral("Click Add New to add a new record");
 const QString AlderCreek = QStringLiteral("Alder Creek Elementary School District");
 const QString QuarryHill = QStringLiteral("Quarry Hill Unified School District");
-
-// Answers the next new-record dialog as the user does: chooses the county
-// and the district by name and presses "Add Record".
-void answerNewRecordDialog(const QString& district)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, district] {
-        auto* dialog = qobject_cast<frmNewRec*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        tests::choose(dialog->dcoRES_COUNTY_ID, QStringLiteral("Marrowmere"));
-        tests::choose(dialog->dcoRES_SCHOOL_DISTRICT_ID, district);
-        dialog->cmdAddNew->click();
-    });
-    timer->start();
-}
 
 // Brightwater Elementary (kindergarten to grade 6), a basic aid district
 // taking choice pupils from any district whose grades meet its own, reports
@@ -71,7 +53,7 @@ protected:
 
     void addRecord(frmATT_SD_BS& screen, const QString& district)
     {
-        answerNewRecordDialog(district);
+        tests::answerNewRecordDialog(QStringLiteral("Marrowmere"), district);
         screen.cmdAddNew->click();
         screen.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&screen));
