@@ -13,8 +13,10 @@
 #include "tests/support/PdfText.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -351,4 +353,50 @@ TEST_F(frmATT_SD_BAOETest, DeletesTheRecordShownAndAsksBeforeClosingWithChanges)
     EXPECT_TRUE(screen->close());
     EXPECT_EQ(prompter.prompts().back().text, u"Do you want to save the data?");
     EXPECT_EQ(stored(61010, QStringLiteral("ADA_Opportunity")).toDouble(), 2.0);
+}
+
+TEST_F(frmATT_SD_BAOETest, WhileTheAnswerIsNoAChangeSwitchesSaveOffClosingDropsItAndNoNoteOpens)
+{
+    execute(QStringLiteral("INSERT INTO ATT_SD_BAOE (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, OptYes, ADA_TransK) VALUES (2017, 2, 51, 61020, 0, 51, "
+                           "61010, 0, 1)"));
+    const QStringList rowsBefore = dump(QStringLiteral("ATT_SD_BAOE"));
+    // A dialog a command opens is closed at once; its class is recorded.
+    QString dialogShown;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, &closer, [&dialogShown] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && !qobject_cast<frmATT_SD_BAOE*>(dialog)) {
+            dialogShown = QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+    closer.start();
+
+    auto screen = openScreen<frmATT_SD_BAOE>();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->cmdRecalculate->isEnabled());
+    // A change that reaches the page other than through the answer (its
+    // boxes are closed to the user) marks the record changed.
+    boxOf(*screen, QStringLiteral("ADA_TransK"))->setValue(3);
+    EXPECT_TRUE(screen->isDirty());
+    EXPECT_FALSE(screen->cmdRecalculate->isEnabled());
+    EXPECT_TRUE(screen->cmdEditCheck->isEnabled());
+    EXPECT_TRUE(screen->mnuFile_Save->isEnabled());
+    EXPECT_FALSE(screen->cmdAddNew->isEnabled());
+
+    screen->mnuNote_Add->trigger();
+    EXPECT_EQ(dialogShown, QString());
+    EXPECT_TRUE(screen->close()); // no question scripted: none may come
+    EXPECT_EQ(dump(QStringLiteral("ATT_SD_BAOE")), rowsBefore);
+
+    // Answered yes, the note opens.
+    execute(QStringLiteral("DELETE FROM ATT_SD_BAOE"));
+    core::gEntryFormActivated = false;
+    screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addRecord(*screen, AlderCreek, Answer::Yes);
+    screen->mnuNote_Add->trigger();
+    EXPECT_EQ(dialogShown, u"app::frmFormNote");
 }
