@@ -361,18 +361,22 @@ TEST_F(frmATT_SD_BAOETest, WhileTheAnswerIsNoAChangeSwitchesSaveOffClosingDropsI
                            "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, OptYes, ADA_TransK) VALUES (2017, 2, 51, 61020, 0, 51, "
                            "61010, 0, 1)"));
     const QStringList rowsBefore = dump(QStringLiteral("ATT_SD_BAOE"));
-    // A dialog a command opens is closed at once; its class is recorded.
-    QString dialogShown;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, &closer, [&dialogShown] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && !qobject_cast<frmATT_SD_BAOE*>(dialog)) {
-            dialogShown = QString::fromLatin1(dialog->metaObject()->className());
-            dialog->reject();
-        }
-    });
-    closer.start();
+    // The dialog Add Note opens, closed at once; its class, or empty when none opened.
+    const auto noteDialog = [](frmATT_SD_BAOE& screen) {
+        QString shown;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, &closer, [&shown] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog && !qobject_cast<frmATT_SD_BAOE*>(dialog)) {
+                shown = QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
+            }
+        });
+        closer.start();
+        screen.mnuNote_Add->trigger();
+        return shown;
+    };
 
     auto screen = openScreen<frmATT_SD_BAOE>();
     ASSERT_TRUE(screen);
@@ -386,8 +390,7 @@ TEST_F(frmATT_SD_BAOETest, WhileTheAnswerIsNoAChangeSwitchesSaveOffClosingDropsI
     EXPECT_TRUE(screen->mnuFile_Save->isEnabled());
     EXPECT_FALSE(screen->cmdAddNew->isEnabled());
 
-    screen->mnuNote_Add->trigger();
-    EXPECT_EQ(dialogShown, QString());
+    EXPECT_EQ(noteDialog(*screen), QString());
     EXPECT_TRUE(screen->close()); // no question scripted: none may come
     EXPECT_EQ(dump(QStringLiteral("ATT_SD_BAOE")), rowsBefore);
 
@@ -397,6 +400,5 @@ TEST_F(frmATT_SD_BAOETest, WhileTheAnswerIsNoAChangeSwitchesSaveOffClosingDropsI
     screen = openEmpty();
     ASSERT_TRUE(screen);
     addRecord(*screen, AlderCreek, Answer::Yes);
-    screen->mnuNote_Add->trigger();
-    EXPECT_EQ(dialogShown, u"app::frmFormNote");
+    EXPECT_EQ(noteDialog(*screen), u"app::frmFormNote");
 }

@@ -48,9 +48,9 @@ void addBasicAidLines(PageDescription& page, const BasicAidPageLayout& layout)
             page.fields.push_back(field);
         }
     }
-    for (std::size_t i = 0; i < otherLines.size(); ++i) {
+    for (std::size_t i = 0; i < sectionBLines.size(); ++i) {
         FieldDescription field;
-        field.name = QString::fromLatin1(otherLines[i].field);
+        field.name = QString::fromLatin1(sectionBLines[i].field);
         field.tabIndex = tabIndex++;
         field.rect = {columns[0].left, layout.otherBoxTops[i], boxWidth, boxHeight};
         field.tag = layout.entryTag;
@@ -72,8 +72,8 @@ void addBasicAidLines(PageDescription& page, const BasicAidPageLayout& layout)
     }
     page.labels.push_back({QStringLiteral("lblFieldsH"), 1502, QStringLiteral("Other"),
         {120, layout.otherHeadingTop, 7995, 300}, bold});
-    for (std::size_t i = 0; i < otherLines.size(); ++i) {
-        const OtherLine& line = otherLines[i];
+    for (std::size_t i = 0; i < sectionBLines.size(); ++i) {
+        const SectionBLine& line = sectionBLines[i];
         const OtherLabels& labels = otherLabels[i];
         page.labels.push_back({QStringLiteral("lblFields1"), labels.numberIndex, QString::fromLatin1(line.number),
             {5400, layout.otherCaptionTops[i], 600, 420}, bold, Qt::AlignHCenter});

@@ -41,7 +41,7 @@ inline const std::array<SectionALine, 6> sectionALines{{
 
 // One line of section B ("Other") of those pages: a single figure of ADA
 // that section A already counts, its field and caption.
-struct OtherLine {
+struct SectionBLine {
     const char* number;
     const char* field;
     const char* text;
@@ -49,7 +49,7 @@ struct OtherLine {
 
 // Lines B-1 to B-3 of the basic aid pages; the supplemental page has B-2 and
 // B-3 of these as its B-1 and B-2.
-inline const std::array<OtherLine, 3> otherLines{{
+inline const std::array<SectionBLine, 3> sectionBLines{{
     {"B-1", "ADA_TransK",
         "ADA for Students in Transitional Kindergarten pursuant to EC 46300 included in Section A (Lines A-1 "
         "through A-5, TK/K-3 Column, First Year ADA Only)"},

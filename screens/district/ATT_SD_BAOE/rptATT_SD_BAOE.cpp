@@ -20,9 +20,9 @@ constexpr std::array<int, 3> captionHeights{900, 480, 475};
 ReportLayout buildLayout()
 {
     std::vector<report::OtherReportLine> lines;
-    for (std::size_t i = 0; i < otherLines.size(); ++i)
-        lines.push_back({QString::fromLatin1(otherLines[i].number), QString::fromLatin1(otherLines[i].field),
-            QString::fromLatin1(otherLines[i].text), captionHeights[i]});
+    for (std::size_t i = 0; i < sectionBLines.size(); ++i)
+        lines.push_back({QString::fromLatin1(sectionBLines[i].number), QString::fromLatin1(sectionBLines[i].field),
+            QString::fromLatin1(sectionBLines[i].text), captionHeights[i]});
     return report::residenceAttendanceLayout(Module, lines);
 }
 

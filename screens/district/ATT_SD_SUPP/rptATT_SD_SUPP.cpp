@@ -15,8 +15,8 @@ const QString Module = QStringLiteral("rptATT_SD_SUPP");
 // The supplement's lines B-1 and B-2 are the continuation and opportunity lines.
 ReportLayout buildLayout()
 {
-    const OtherLine& continuation = otherLines[1];
-    const OtherLine& opportunity = otherLines[2];
+    const SectionBLine& continuation = sectionBLines[1];
+    const SectionBLine& opportunity = sectionBLines[2];
     return report::residenceAttendanceLayout(Module,
         {{QStringLiteral("B-1"), QString::fromLatin1(continuation.field), QString::fromLatin1(continuation.text), 700},
             {QStringLiteral("B-2"), QString::fromLatin1(opportunity.field), QString::fromLatin1(opportunity.text),
