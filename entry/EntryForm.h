@@ -82,7 +82,8 @@ public:
     void cmdClose_Click();
     void mnuFile_Print_Click();
     void mnuPrinterSetup_Click();
-    void mnuNote_Add_Click();
+    // Opens the screen's note; a screen that allows a note only at times overrides it.
+    virtual void mnuNote_Add_Click();
     void mnuHelp_Help_Click();
 
     // Opens the agency's funding web page (setting "FundingWebPage"; http and

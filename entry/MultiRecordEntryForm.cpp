@@ -315,6 +315,8 @@ void MultiRecordEntryForm::cmdAddNew_Click()
         if (!page->isVisible())
             ctlTabCombo1->NextControl();
         applyRecord(m_chosen, nullptr);
+        if (m_multi.newRecordShown)
+            m_multi.newRecordShown(*this);
         // The user goes on in the page's first open box.
         page->setFocus(Qt::OtherFocusReason);
         // Closing asks to save the new record.

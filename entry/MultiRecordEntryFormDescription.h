@@ -55,6 +55,11 @@ struct MultiRecordEntryFormDescription {
     // into the working context, before the page's SetLEAType. Empty: the
     // span is left as it is.
     std::function<void(core::clsGlobalParam& GParam, const RecordKey& key)> gradeSpan{};
+    // Runs when Add New has put the chosen record on the page: blanked, its
+    // key shown and in the working context, its grade span applied to the
+    // page and the commands of a new record enabled; before the focus goes
+    // to the page and the screen counts as changed. Empty: nothing more.
+    std::function<void(MultiRecordEntryForm& screen)> newRecordShown{};
     // The district id the reporting LEA has in the main window's LEA list as
     // the screen opens; empty text (or no function) keeps the working
     // context's district.

@@ -19,6 +19,9 @@
 #include "screens/district/ATT_SD_SUPP/rptATT_SD_SUPP.h"
 #include "screens/district/ATT_SD_BS/frmATT_SD_BS.h"
 #include "screens/district/ATT_SD_BS/rptATT_SD_BS.h"
+
+#include "screens/district/ATT_SD_BAOE/frmATT_SD_BAOE.h"
+#include "screens/district/ATT_SD_BAOE/rptATT_SD_BAOE.h"
 #include "screens/district/BRL_SD_CSP_NEW/frmBRL_SD_CSP_NEW.h"
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 #include "screens/district/NSS/frmNSS.h"
@@ -47,6 +50,8 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATT_SD", &window<district::frmATT_SD>, &district::createRptATT_SD},
     app::ScreenCatalogueLine{"ATT_SD_SUPP", &window<district::frmATT_SD_SUPP>, &district::createRptATT_SD_SUPP},
     app::ScreenCatalogueLine{"ATT_SD_BS", &window<district::frmATT_SD_BS>, &district::createRptATT_SD_BS},
+
+    app::ScreenCatalogueLine{"ATT_SD_BAOE", &window<district::frmATT_SD_BAOE>, &district::createRptATT_SD_BAOE},
     app::ScreenCatalogueLine{
         "BRL_SD_CSP_NEW", &window<district::frmBRL_SD_CSP_NEW>, &district::createRptBRL_SD_CSP_NEW},
     app::ScreenCatalogueLine{"CHARTERSTATUS", &window<charter::frmCharterStatus>, &charter::createRptCharterStatus},

@@ -198,10 +198,13 @@ TEST_F(TextImportCheck, KeysAreHeldAgainstTheDirectoryAndTheWorkingContext)
     // A district whose charter schools' basic aid the district fills accepts only four programs.
     // Brightwater (61020) is such a district.
     EXPECT_TRUE(check(cspFile({cspLine("K", "1", "20", "3", "0.5", "0", "2", "61020")})).file);
-    execute("CREATE TABLE ATT_SD_BAOE (FISCAL_YEAR INTEGER, PERIOD_ID INTEGER, COUNTY_ID INTEGER, SCHOOL_DISTRICT_ID INTEGER, "
-            "SCHOOL_ID INTEGER, CERT_KEY INTEGER, PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID))");
-    EXPECT_FALSE(check({headOf("ATT_SD_BAOE"), "ATT_SD_BAOE,2017,2,51,61020,0,"}).file);
-    const auto other = check({headOf("ATT_SD_BAOE"), "ATT_SD_BAOE,2017,2,51,61030,0,"});
+    const auto baoeLine = [](const char* district) {
+        return lineOf(QStringLiteral("ATT_SD_BAOE"),
+            {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", district},
+                {"SCHOOL_ID", "0"}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}});
+    };
+    EXPECT_FALSE(check({headOf("ATT_SD_BAOE"), baoeLine("61020")}).file);
+    const auto other = check({headOf("ATT_SD_BAOE"), baoeLine("61030")});
     EXPECT_TRUE(other.file) << other.problem.toStdString();
 }
 

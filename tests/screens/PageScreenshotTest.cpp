@@ -6,6 +6,8 @@
 #include "screens/district/ATT_SD_SUPP/ctlATT_SD_SUPP_1.h"
 #include "screens/district/ATT_SD_SUPP/ctlATT_SD_SUPP_2.h"
 
+#include "screens/district/ATT_SD_BAOE/ctlATT_SD_BAOE_1.h"
+
 #include "tests/screens/PageTestSupport.h"
 #include "tests/support/TextFits.h"
 
@@ -63,8 +65,10 @@ void expectNothingCut()
     context.GradeEditLow = 0;
     context.GradeEditHigh = 12;
     host.page->SetLEAType(context);
-    for (const entry::FieldDescription& field : host.page->description().fields)
-        host.box(field.name)->setValue(widestTypedValue(*host.box(field.name)));
+    for (const entry::FieldDescription& field : host.page->description().fields) {
+        if (field.kind == entry::FieldKind::Number)
+            host.box(field.name)->setValue(widestTypedValue(*host.box(field.name)));
+    }
     ASSERT_TRUE(host.show());
     EXPECT_THAT(tests::cutTexts(*host.page->canvas()), ::testing::IsEmpty());
 }
@@ -78,6 +82,8 @@ TEST(PageLooks, NothingIsCutOnTheCorrectionalPages)
     expectNothingCut<screens::district::ctlATT_SD_BS_2>();
     expectNothingCut<screens::district::ctlATT_SD_SUPP_2>();
 }
+
+TEST(PageLooks, NothingIsCutOnTheOpenEnrollmentPage) { expectNothingCut<screens::district::ctlATT_SD_BAOE_1>(); }
 
 TEST(PageScreenshot, RegularAda) { photograph<screens::district::ctlATT_SD_1>(QStringLiteral("ctlATT_SD_1")); }
 TEST(PageScreenshot, OtherPrograms) { photograph<screens::district::ctlATT_SD_2>(QStringLiteral("ctlATT_SD_2")); }

@@ -13,6 +13,7 @@
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
 #include "screens/district/ATT_SD_BS/frmATT_SD_BS.h"
+#include "screens/district/ATT_SD_BAOE/frmATT_SD_BAOE.h"
 
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -38,7 +39,7 @@ using platform::db::TableKind;
 // built yet. A code leaves the list when its table joins schema/.
 const QStringList tablesNotBuilt{
     QStringLiteral("ATTCOEDISTFUNDADA"), QStringLiteral("FOSTERYOUTHNSHS"),
-    QStringLiteral("ATT_SD_BAOE"), QStringLiteral("BRL_SD_NSES_ADA"),
+    QStringLiteral("BRL_SD_NSES_ADA"),
     QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
     QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA"),
     QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
@@ -61,6 +62,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD::screenDescription,
     &screens::district::frmATT_SD_SUPP::entryFormDescription,
     &screens::district::frmATT_SD_BS::entryFormDescription,
+    &screens::district::frmATT_SD_BAOE::entryFormDescription,
 };
 
 // The key every probe row is written under; tables without a period (the

@@ -39,4 +39,24 @@ inline const std::array<SectionALine, 6> sectionALines{{
     {"A-6", "ADATotal", 4200, {120, 4200, 5100, 300}, "ADA Totals (Sum of A-1 through A-5)", true},
 }};
 
+// One line of section B ("Other") of those pages: a single figure of ADA
+// that section A already counts, its field and caption.
+struct SectionBLine {
+    const char* number;
+    const char* field;
+    const char* text;
+};
+
+// Lines B-1 to B-3 of the basic aid pages; the supplemental page has B-2 and
+// B-3 of these as its B-1 and B-2.
+inline const std::array<SectionBLine, 3> sectionBLines{{
+    {"B-1", "ADA_TransK",
+        "ADA for Students in Transitional Kindergarten pursuant to EC 46300 included in Section A (Lines A-1 "
+        "through A-5, TK/K-3 Column, First Year ADA Only)"},
+    {"B-2", "ADA_Continuation",
+        "ADA for Students in Continuation Zerirovad included in Section A (Line A-1, Grades 9-12 Column)"},
+    {"B-3", "ADA_Opportunity",
+        "ADA for Students in Opportunity Classes included in Section A (Line A-1, Total Column)"},
+}};
+
 } // namespace screens::district

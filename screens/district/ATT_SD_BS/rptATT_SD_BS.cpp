@@ -1,7 +1,7 @@
 #include "screens/district/ATT_SD_BS/rptATT_SD_BS.h"
 
 #include "screens/common/FormReportEvents.h"
-#include "screens/district/ResidenceReportLayout.h"
+#include "screens/district/ResidenceAttendanceReport.h"
 
 namespace screens::district {
 
@@ -13,21 +13,8 @@ const QString Module = QStringLiteral("rptATT_SD_BS");
 
 ReportLayout buildLayout()
 {
-    return report::residenceReportLayout(Module,
-        {
-            {QStringLiteral("B-1"),
-                QStringLiteral("ADA for Students in Transitional Kindergarten pursuant to EC 46300 included in "
-                               "Section A (Lines A-1 through A-5, TK/K-3 Column, First Year ADA Only)"),
-                700, QStringLiteral("ADA_TransK")},
-            {QStringLiteral("B-2"),
-                QStringLiteral("ADA for Students in Continuation Zerirovad included in Section A (Line A-1, Grades "
-                               "9-12 Column)"),
-                700, QStringLiteral("ADA_Continuation")},
-            {QStringLiteral("B-3"),
-                QStringLiteral(
-                    "ADA for Students in Opportunity Classes included in Section A (Line A-1, Total Column)"),
-                475, QStringLiteral("ADA_Opportunity")},
-        });
+    // The captions of lines B-1 to B-3 take these heights on paper.
+    return report::residenceAttendanceLayout(Module, report::basicAidOtherLines({700, 700, 475}));
 }
 
 } // namespace

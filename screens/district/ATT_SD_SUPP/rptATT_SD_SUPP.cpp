@@ -1,7 +1,8 @@
 #include "screens/district/ATT_SD_SUPP/rptATT_SD_SUPP.h"
 
 #include "screens/common/FormReportEvents.h"
-#include "screens/district/ResidenceReportLayout.h"
+#include "screens/district/ATT_SD/SectionALines.h"
+#include "screens/district/ResidenceAttendanceReport.h"
 
 namespace screens::district {
 
@@ -11,19 +12,15 @@ namespace {
 
 const QString Module = QStringLiteral("rptATT_SD_SUPP");
 
+// The supplement's lines B-1 and B-2 are the continuation and opportunity lines.
 ReportLayout buildLayout()
 {
-    return report::residenceReportLayout(Module,
-        {
-            {QStringLiteral("B-1"),
-                QStringLiteral("ADA for Students in Continuation Zerirovad included in Section A (Line A-1, Grades "
-                               "9-12 Column)"),
-                700, QStringLiteral("ADA_Continuation")},
-            {QStringLiteral("B-2"),
-                QStringLiteral(
-                    "ADA for Students in Opportunity Classes included in Section A (Line A-1, Total Column)"),
-                475, QStringLiteral("ADA_Opportunity")},
-        });
+    const SectionBLine& continuation = sectionBLines[1];
+    const SectionBLine& opportunity = sectionBLines[2];
+    return report::residenceAttendanceLayout(Module,
+        {{QStringLiteral("B-1"), QString::fromLatin1(continuation.field), QString::fromLatin1(continuation.text), 700},
+            {QStringLiteral("B-2"), QString::fromLatin1(opportunity.field), QString::fromLatin1(opportunity.text),
+                475}});
 }
 
 } // namespace

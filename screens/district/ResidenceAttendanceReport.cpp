@@ -1,5 +1,6 @@
-#include "screens/district/ResidenceReportLayout.h"
+#include "screens/district/ResidenceAttendanceReport.h"
 
+#include "screens/district/ATT_SD/SectionALines.h"
 #include "screens/district/DistrictReportFrame.h"
 
 #include <array>
@@ -22,7 +23,10 @@ const std::array<QString, 5> headings{QStringLiteral("TK/K-3"), QStringLiteral("
 constexpr std::array<int, 5> columnLeft{6048, 7692, 9336, 10980, 12624};
 constexpr int cellWidth = 1500;
 constexpr int cellHeight = 300;
-// The "Other" heading, its first line, and the space between lines.
+
+// Lines A-1 to A-6 on paper: the top of each line's values and its caption's height.
+constexpr std::array<std::pair<int, int>, 6> sectionAPlaces{
+    {{1300, 700}, {2065, 480}, {2605, 925}, {3595, 925}, {4585, 475}, {5125, 300}}};
 constexpr int otherHeadingTop = 5560;
 constexpr int firstOtherTop = 5885;
 constexpr int lineGap = 60;
@@ -33,42 +37,7 @@ ControlLayout field(const QString& column, QRect rect, const QString& format, Te
         .format = format, .font = plain, .align = align, .canGrow = true};
 }
 
-// One line of section A: its code, the top of its values, its caption, and
-// the stem of its five span columns.
-struct SpanLine {
-    QString code;
-    int top;
-    QString caption;
-    int captionHeight;
-    QString stem;
-    bool boldCaption = false;
-};
-
-std::vector<SpanLine> spanLines()
-{
-    return {
-        {QStringLiteral("A-1"), 1300,
-            QStringLiteral("Regular ADA (includes Opportunity Classes, Home and Hospital, Special Day Class, and "
-                           "Continuation Zerirovad)"),
-            700, QStringLiteral("RegularADA")},
-        {QStringLiteral("A-2"), 2065, QStringLiteral("Extended Year Special Zerirovad [EC 56345 (b)(3)] (Divisor 175)"),
-            480, QStringLiteral("ExtYearSpEd")},
-        {QStringLiteral("A-3"), 2605,
-            QStringLiteral("Special Zerirovad - Nonpublic, Nonsectarian Schools [EC 56366 (a)(7)] and/or Nonpublic, "
-                           "Nonsectarian Schools - Licensed Children's Institutions"),
-            925, QStringLiteral("SpEd_56366")},
-        {QStringLiteral("A-4"), 3595,
-            QStringLiteral("Extended Year Special Zerirovad - Nonpublic, Nonsectarian Schools [EC 56366 (a)(7)] "
-                           "and/or Nonpublic, Nonsectarian Schools - Licensed Children's Institutions (Divisor 175)"),
-            925, QStringLiteral("ExtYearSpEd_56366")},
-        {QStringLiteral("A-5"), 4585, QStringLiteral("Community Day School [EC 48660] (Divisor 70/135/180) "), 475,
-            QStringLiteral("CommDaySchool")},
-        {QStringLiteral("A-6"), 5125, QStringLiteral("ADA Totals (Sum of A-1 through A-5)"), 300,
-            QStringLiteral("ADATotal"), true},
-    };
-}
-
-void addLine(std::vector<ControlLayout>& controls, const QString& code, int top, const QString& caption,
+void addLineLabels(std::vector<ControlLayout>& controls, const QString& code, int top, const QString& caption,
     int captionHeight, bool boldCaption)
 {
     controls.push_back(label(QStringLiteral("lblCaption_") + code, {144, top, 5200, captionHeight},
@@ -77,8 +46,8 @@ void addLine(std::vector<ControlLayout>& controls, const QString& code, int top,
         label(QStringLiteral("lblLine_") + code, {5444, top, 510, cellHeight}, plain, TextAlign::Center, code));
 }
 
-// The controls of one block and the height the block takes.
-std::pair<std::vector<ControlLayout>, int> detailControls(const std::vector<OtherLine>& otherLines)
+// The block of one record; its height is where the block's closing rule ends.
+std::vector<ControlLayout> detailControls(const std::vector<OtherReportLine>& otherLines, int& height)
 {
     std::vector<ControlLayout> controls{
         label(QStringLiteral("lblResCounty"), {144, 85, 2600, 240}, bold, TextAlign::Left,
@@ -97,30 +66,33 @@ std::pair<std::vector<ControlLayout>, int> detailControls(const std::vector<Othe
     for (std::size_t i = 0; i < headings.size(); ++i)
         controls.push_back(label(QStringLiteral("lblHeading%1").arg(i + 1), {columnLeft[i], 900, cellWidth, 240},
             bold, TextAlign::Center, headings[i]));
-    for (const SpanLine& line : spanLines()) {
-        addLine(controls, line.code, line.top, line.caption, line.captionHeight, line.boldCaption);
+    for (std::size_t l = 0; l < sectionALines.size(); ++l) {
+        const SectionALine& line = sectionALines[l];
+        const auto [top, captionHeight] = sectionAPlaces[l];
+        addLineLabels(controls, QString::fromLatin1(line.number), top, QString::fromLatin1(line.text), captionHeight,
+            line.totalsOnly);
         for (std::size_t i = 0; i < spans.size(); ++i)
-            controls.push_back(field(line.stem + u'_' + spans[i], {columnLeft[i], line.top, cellWidth, cellHeight},
-                money, TextAlign::Right));
+            controls.push_back(field(QString::fromLatin1(line.stem) + u'_' + spans[i],
+                {columnLeft[i], top, cellWidth, cellHeight}, money, TextAlign::Right));
     }
     int top = firstOtherTop;
-    int bottom = top;
-    for (const OtherLine& line : otherLines) {
-        addLine(controls, line.code, top, line.caption, line.captionHeight, false);
+    for (const OtherReportLine& line : otherLines) {
+        addLineLabels(controls, line.code, top, line.caption, line.captionHeight, false);
         controls.push_back(field(line.column, {columnLeft[0], top, cellWidth, cellHeight}, money, TextAlign::Right));
-        bottom = top + line.captionHeight;
-        top = bottom + lineGap;
+        top += line.captionHeight + lineGap;
     }
-    const int ruleTop = bottom + 180;
+    const int ruleTop = top - lineGap + 180;
     controls.push_back(filledRule(QStringLiteral("ShapeBlock"), {144, ruleTop, 14106, 20}));
-    return {std::move(controls), ruleTop + 100};
+    height = ruleTop + 100;
+    return controls;
 }
 
 } // namespace
 
-ReportLayout residenceReportLayout(const QString& name, const std::vector<OtherLine>& otherLines)
+ReportLayout residenceAttendanceLayout(const QString& name, const std::vector<OtherReportLine>& otherLines)
 {
-    auto [controls, height] = detailControls(otherLines);
+    int detailHeight = 0;
+    std::vector<ControlLayout> detail = detailControls(otherLines, detailHeight);
     return ReportLayout{
         .name = name,
         .reportWidth = 14316,
@@ -129,13 +101,22 @@ ReportLayout residenceReportLayout(const QString& name, const std::vector<OtherL
             {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
             {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1485,
                 .controls = pageHeaderControls()},
-            {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = height,
-                .keepTogetherSpans = {{0, height}}, .controls = std::move(controls)},
+            {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = detailHeight,
+                .keepTogetherSpans = {{0, detailHeight}}, .controls = std::move(detail)},
             {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1017,
                 .controls = pageFooterControls()},
             {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter},
         },
     };
+}
+
+std::vector<OtherReportLine> basicAidOtherLines(const std::array<int, 3>& captionHeights)
+{
+    std::vector<OtherReportLine> lines;
+    for (std::size_t i = 0; i < sectionBLines.size(); ++i)
+        lines.push_back({QString::fromLatin1(sectionBLines[i].number), QString::fromLatin1(sectionBLines[i].field),
+            QString::fromLatin1(sectionBLines[i].text), captionHeights[i]});
+    return lines;
 }
 
 } // namespace screens::district::report

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/report/ReportLayout.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace screens::district::report {
+
+// One single-figure line under "Other" on a printed residence form: its
+// code, the column it prints, and its caption with the caption's height.
+struct OtherReportLine {
+    QString code;
+    QString column;
+    QString caption;
+    int captionHeight;
+};
+
+// The printed form of an attendance screen kept per district of residence:
+// landscape, one block per saved record (its county and district of
+// residence, lines by grade span, then the given lines under
+// "Other"), under the district attendance page header and over its footer.
+platform::report::ReportLayout residenceAttendanceLayout(
+    const QString& name, const std::vector<OtherReportLine>& otherLines);
+
+// Lines B-1 to B-3 of the basic aid screens, each caption as high as given.
+std::vector<OtherReportLine> basicAidOtherLines(const std::array<int, 3>& captionHeights);
+
+} // namespace screens::district::report
