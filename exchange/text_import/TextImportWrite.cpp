@@ -11,6 +11,7 @@
 #include "platform/db/FieldType.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SortOrder.h"
 #include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
 
@@ -18,8 +19,8 @@
 #include <QElapsedTimer>
 #include <QSet>
 
-#include <map>
 #include <memory>
+#include <optional>
 
 namespace exchange {
 
@@ -145,6 +146,17 @@ struct FilterShape {
         return f;
     }
 
+    // True when rows a and b hold the same values (type and content) in the
+    // group's columns, so that their group texts are the same.
+    bool sameGroup(const TextSection& section, size_t a, size_t b) const
+    {
+        for (const Part& part : parts) {
+            if (part.group && !(section.rows[a][size_t(part.column)] == section.rows[b][size_t(part.column)]))
+                return false;
+        }
+        return true;
+    }
+
     // The key of the row as the overwrite question shows it.
     QString description(const TextSection& section, size_t r) const
     {
@@ -175,11 +187,12 @@ qint32 intOf(const TextSection& s, size_t r, const char* column)
 }
 
 // Writes the rows of one table, each replacing its stored namesake; the
-// statements of a section are prepared once and run for every row.
+// statements of a section are prepared once and run for every row, the
+// values bound straight from the checked rows.
 class RowWriter {
 public:
-    RowWriter(Connection& connection, const QString& table)
-        : m_connection(connection), m_quoted(platform::db::quoteIdentifier(table))
+    RowWriter(Connection& connection, const QString& table, const FilterShape& shape)
+        : m_connection(connection), m_quoted(platform::db::quoteIdentifier(table)), m_shape(shape)
     {
         QStringList names;
         QStringList marks;
@@ -191,51 +204,75 @@ public:
                                                                          marks.join(QStringLiteral(", ")));
     }
 
-    // True when a stored row meets the row filter.
-    bool exists(const Filter& filter)
+    // True when a stored row meets the row filter of row r.
+    bool exists(const TextSection& section, size_t r)
     {
-        platform::db::Statement& select = prepared(QStringLiteral("SELECT 1 FROM ") + m_quoted + QStringLiteral(" WHERE ")
-                                                   + filter.where() + QStringLiteral(" LIMIT 1"));
-        select.reset();
-        select.bindAll(filter.values);
-        const bool found = select.step();
-        select.reset();
+        if (!m_exists) {
+            m_exists = std::make_unique<platform::db::Statement>(m_connection, QStringLiteral("SELECT 1 FROM ") + m_quoted
+                                                                     + QStringLiteral(" WHERE ") + m_shape.rowWhere
+                                                                     + QStringLiteral(" LIMIT 1"));
+        }
+        m_exists->reset();
+        bindFilter(*m_exists, section, r);
+        const bool found = m_exists->step();
+        m_exists->reset();
         return found;
     }
 
-    // Replaces the stored rows of the row filter (none for a new row) by the
+    // Replaces the stored rows of row r's filter (none for a new row) by the
     // row, with its fresh certificate key, in one transaction. Throws when
     // the database refuses it (nothing is changed then).
-    void write(const TextSection& section, size_t r, const Filter& filter, const Value& certificateKey, bool stored)
+    void write(const TextSection& section, size_t r, const Value& certificateKey, bool stored)
     {
-        std::vector<Value> values = section.rows[r];
-        const int key = section.columnIndex(QStringLiteral("CERT_KEY"));
-        if (key >= 0)
-            values[size_t(key)] = certificateKey;
-        platform::db::Statement& insert = prepared(m_insert);
+        if (!m_insertStatement) {
+            m_insertStatement = std::make_unique<platform::db::Statement>(m_connection, m_insert);
+            m_certificateColumn = section.columnIndex(QStringLiteral("CERT_KEY"));
+        }
         if (!stored) {
-            insert.run(values); // one statement: written whole or not at all
+            runInsert(section.rows[r], certificateKey); // one statement: written whole or not at all
             return;
         }
         platform::db::TransactionGuard transaction(m_connection);
-        prepared(QStringLiteral("DELETE FROM ") + m_quoted + QStringLiteral(" WHERE ") + filter.where()).run(filter.values);
-        insert.run(values);
+        if (!m_delete) {
+            m_delete = std::make_unique<platform::db::Statement>(m_connection, QStringLiteral("DELETE FROM ") + m_quoted
+                                                                     + QStringLiteral(" WHERE ") + m_shape.rowWhere);
+        }
+        m_delete->reset();
+        bindFilter(*m_delete, section, r);
+        m_delete->runBound();
+        runInsert(section.rows[r], certificateKey);
         transaction.commit();
     }
 
 private:
-    platform::db::Statement& prepared(const QString& sql)
+    void bindFilter(platform::db::Statement& statement, const TextSection& section, size_t r) const
     {
-        auto found = m_statements.find(sql);
-        if (found == m_statements.end())
-            found = m_statements.emplace(sql, std::make_unique<platform::db::Statement>(m_connection, sql)).first;
-        return *found->second;
+        if (int(m_shape.parts.size()) != statement.parameterCount())
+            statement.bindAll(m_shape.of(section, r).row.values); // reports the mismatch
+        int position = 1;
+        for (const FilterShape::Part& part : m_shape.parts)
+            statement.bind(position++, section.rows[r][size_t(part.column)]);
+    }
+
+    void runInsert(const std::vector<Value>& row, const Value& certificateKey)
+    {
+        platform::db::Statement& insert = *m_insertStatement;
+        insert.reset();
+        if (int(row.size()) != insert.parameterCount())
+            insert.bindAll(row); // reports the mismatch
+        for (size_t c = 0; c < row.size(); ++c)
+            insert.bind(int(c) + 1, int(c) == m_certificateColumn ? certificateKey : row[c]);
+        insert.runBound();
     }
 
     Connection& m_connection;
     QString m_quoted;
+    const FilterShape& m_shape;
     QString m_insert;
-    std::map<QString, std::unique_ptr<platform::db::Statement>> m_statements;
+    int m_certificateColumn = -1;
+    std::unique_ptr<platform::db::Statement> m_exists;
+    std::unique_ptr<platform::db::Statement> m_delete;
+    std::unique_ptr<platform::db::Statement> m_insertStatement;
 };
 
 // The certificate key of every row of a section, from its values as the
@@ -261,11 +298,35 @@ std::vector<Value> certificateKeys(Connection& connection, const TextSection& se
     app::modMain::genRecCertKey(core::clsGlobalParam(), *rows, section.storageTable);
     std::vector<Value> keys;
     keys.reserve(section.rows.size());
+    const int key = rows->fieldIndex(QStringLiteral("CERT_KEY"));
     for (int i = 1; i <= rows->recordCount(); ++i) {
+        if (key >= 0) {
+            keys.push_back(rows->valueAt(i, key));
+            continue;
+        }
         rows->setAbsolutePosition(i);
-        keys.push_back(rows->value(QStringLiteral("CERT_KEY")));
+        keys.push_back(rows->value(QStringLiteral("CERT_KEY"))); // reports the missing field
     }
     return keys;
+}
+
+// True when the rows already stand in the order (ties in either order): the
+// key's rows mostly come back in it, and a stable sort then changes nothing.
+bool inOrder(const Recordset& rows, const QString& order)
+{
+    platform::db::SortOrder sort = platform::db::SortOrder::parse(order);
+    sort.resolveFields([&](const QString& name) { return rows.fieldIndex(name); });
+    const int fields = rows.fieldCount();
+    std::vector<Value> previous(static_cast<size_t>(fields));
+    std::vector<Value> current(static_cast<size_t>(fields));
+    for (int position = 1; position <= rows.recordCount(); ++position) {
+        for (int f = 0; f < fields; ++f)
+            current[size_t(f)] = rows.valueAt(position, f);
+        if (position > 1 && sort.compare(previous, current) > 0)
+            return false;
+        std::swap(previous, current);
+    }
+    return true;
 }
 
 // The group certificate number and row count of the rows under a filter.
@@ -279,7 +340,7 @@ std::pair<qint32, qint32> groupKey(Connection& connection, const QString& table,
         return {0, 0};
     QString order = app::modMain::GetSortOrder(core::clsGlobalParam(), table);
     order.replace(QStringLiteral(" Order by "), QString());
-    if (!order.isEmpty())
+    if (!order.isEmpty() && !inOrder(*rows, order))
         rows->setSort(order);
     rows->moveFirst();
     return {app::modMain::genFormCertKey(*rows), count};
@@ -427,16 +488,16 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
     // in one commit instead of one per row.
     platform::db::TransactionGuard import(connection);
     qint16 answer = 0;
-    RowWriter writer(connection, table);
+    const FilterShape shape(main, keys, false, schoolKeyed);
+    RowWriter writer(connection, table, shape);
     const std::vector<Value> certificates = certificateKeys(connection, main);
     std::vector<WrittenGroup> groups;
     QSet<QString> seenGroups;
+    std::optional<size_t> lastWritten; // the last row written: rows of one LEA group mostly follow each other
     const QString title = QStringLiteral("Importing ASCII File - ") + displayName;
-    const FilterShape shape(main, keys, false, schoolKeyed);
     for (size_t r = 0; r < main.rows.size(); ++r) {
-        const RowFilters filters = shape.of(main, r);
         bool overwrite = false;
-        if (writer.exists(filters.row)) {
+        if (writer.exists(main, r)) {
             if (answer != 1 && answer != 2) {
                 core::Utilities::ScreenMouseEnabled(true);
                 answer = core::Utilities::MessageBox(QStringLiteral("Record for ") + shape.description(main, r)
@@ -454,12 +515,20 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             continue;
         }
         try {
-            writer.write(main, r, filters.row, certificates[r], overwrite);
+            writer.write(main, r, certificates[r], overwrite);
         } catch (const std::exception& e) {
             outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
             continue;
         }
         ++(overwrite ? outcome.mintOverwritten : outcome.mintCopied);
+        // The same group values as the last row written: a group already seen.
+        const bool sameGroup = lastWritten && shape.sameGroup(main, *lastWritten, r);
+        lastWritten = r;
+        if (sameGroup) {
+            yieldToWindows();
+            continue;
+        }
+        const RowFilters filters = shape.of(main, r);
         QString groupText;
         for (const Value& value : filters.group.values)
             groupText += value.keyText() + QLatin1Char('|');
@@ -488,14 +557,13 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
                 continue;
             }
             const QStringList sectionKeys = platform::db::Catalog(connection).primaryKey(section.storageTable);
-            RowWriter sectionWriter(connection, section.storageTable);
-            const std::vector<Value> sectionCertificates = certificateKeys(connection, section);
             const FilterShape sectionShape(section, sectionKeys, true, false);
+            RowWriter sectionWriter(connection, section.storageTable, sectionShape);
+            const std::vector<Value> sectionCertificates = certificateKeys(connection, section);
             for (size_t r = 0; r < section.rows.size(); ++r) {
-                const RowFilters filters = sectionShape.of(section, r);
-                const bool stored = sectionWriter.exists(filters.row);
+                const bool stored = sectionWriter.exists(section, r);
                 try {
-                    sectionWriter.write(section, r, filters.row, sectionCertificates[r], stored);
+                    sectionWriter.write(section, r, sectionCertificates[r], stored);
                 } catch (const std::exception& e) {
                     outcome.refusedRows << QStringLiteral("Line %1: %2").arg(section.lines[r]).arg(QString::fromUtf8(e.what()));
                     continue;
