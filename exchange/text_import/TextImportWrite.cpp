@@ -17,8 +17,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSet>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -74,6 +76,18 @@ constexpr KeyColumn KeyColumns[] = {
     {"SelectedDistrictID", "SelectedDistrictID", KeyKind::Number, false},
 };
 
+// True when the database keeps a column of this declared type without
+// turning texts compared with it into numbers: TEXT affinity, or none.
+bool hasTextAffinity(const QString& declaredType)
+{
+    const QString type = declaredType.toUpper();
+    if (type.contains(QLatin1String("INT")))
+        return false;
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) || type.contains(QLatin1String("TEXT")))
+        return true;
+    return type.isEmpty() || type.contains(QLatin1String("BLOB"));
+}
+
 // Conditions on key columns, with the values bound.
 struct Filter {
     QString text;
@@ -104,6 +118,7 @@ struct FilterShape {
         QString label;
         KeyKind kind;
         bool group;
+        bool textAffinity; // the column compares its texts as texts (TEXT or no affinity)
     };
     std::vector<Part> parts;
     QString rowWhere;
@@ -123,7 +138,8 @@ struct FilterShape {
             const bool inGroup = column == QLatin1String("FISCAL_YEAR") || column == QLatin1String("PERIOD_ID")
                 || column == QLatin1String("COUNTY_ID") || column == QLatin1String("SCHOOL_DISTRICT_ID")
                 || (schoolKeyed && column == QLatin1String("SCHOOL_ID"));
-            parts.push_back({at, QLatin1String(key.label), key.kind, inGroup});
+            parts.push_back({at, QLatin1String(key.label), key.kind, inGroup,
+                             hasTextAffinity(section.columns[size_t(at)].declaredType)});
             row.add(section.columns[size_t(at)].name, Value::null());
             if (inGroup)
                 group.add(section.columns[size_t(at)].name, Value::null());
@@ -207,6 +223,8 @@ public:
     // True when a stored row meets the row filter of row r.
     bool exists(const TextSection& section, size_t r)
     {
+        if (!mayBeStored(section, r))
+            return false;
         if (!m_exists) {
             m_exists = std::make_unique<platform::db::Statement>(m_connection, QStringLiteral("SELECT 1 FROM ") + m_quoted
                                                                      + QStringLiteral(" WHERE ") + m_shape.rowWhere
@@ -230,6 +248,7 @@ public:
         }
         if (!stored) {
             runInsert(section.rows[r], certificateKey); // one statement: written whole or not at all
+            remember(section, r);
             return;
         }
         platform::db::TransactionGuard transaction(m_connection);
@@ -242,9 +261,130 @@ public:
         m_delete->runBound();
         runInsert(section.rows[r], certificateKey);
         transaction.commit();
+        remember(section, r);
     }
 
 private:
+    // A row's filter can only be met by a stored row of the same LEA group
+    // (the group's columns are among the filter's), and by a row this writer
+    // wrote only when their filter values are alike. So a row of a group that
+    // held no rows when the writer first met it, and whose filter values are
+    // like those of no row written since, has no stored namesake: it is not
+    // looked up. Where that cannot be told, the database is asked.
+    bool mayBeStored(const TextSection& section, size_t r)
+    {
+        if (m_unlikeUnknown)
+            return true;
+        const std::optional<QByteArray> like = likeKey(section, r);
+        if (!like || !groupWasEmpty(section, r))
+            return true;
+        return m_written.contains(*like);
+    }
+
+    void remember(const TextSection& section, size_t r)
+    {
+        if (const std::optional<QByteArray> like = likeKey(section, r))
+            m_written.insert(*like);
+        else
+            m_unlikeUnknown = true; // a later row might equal it unseen: every row is looked up from now on
+    }
+
+    // The filter values of row r in a form that rows whose filters the
+    // database finds equal share: numbers by their value, texts with ASCII
+    // letters in one case and no trailing blanks, Null (and NaN, stored as
+    // Null) as Null. No value for a row with a text the column may compare
+    // as a number, or a date.
+    std::optional<QByteArray> likeKey(const TextSection& section, size_t r) const
+    {
+        QByteArray key;
+        for (const FilterShape::Part& part : m_shape.parts) {
+            const Value& value = section.rows[r][size_t(part.column)];
+            switch (value.type()) {
+            case Value::Type::Empty:
+            case Value::Type::Null:
+                key += 'N';
+                break;
+            case Value::Type::Boolean:
+            case Value::Type::Long:
+            case Value::Type::Double: {
+                double number = value.toDouble();
+                if (std::isnan(number)) {
+                    key += 'N';
+                    break;
+                }
+                if (number == 0)
+                    number = 0; // -0 is stored as 0
+                key += 'n';
+                key.append(reinterpret_cast<const char*>(&number), sizeof number);
+                break;
+            }
+            case Value::Type::String: {
+                if (!part.textAffinity)
+                    return std::nullopt;
+                QString text = value.toString();
+                qsizetype end = text.size();
+                while (end > 0 && text[end - 1] == u' ')
+                    --end;
+                text.truncate(end);
+                for (QChar& c : text) {
+                    if (c >= u'A' && c <= u'Z')
+                        c = QChar(c.unicode() + (u'a' - u'A'));
+                }
+                const QByteArray utf8 = text.toUtf8();
+                const qint32 size = qint32(utf8.size());
+                key += 's';
+                key.append(reinterpret_cast<const char*>(&size), sizeof size);
+                key += utf8;
+                break;
+            }
+            case Value::Type::Date:
+                return std::nullopt;
+            }
+        }
+        return key;
+    }
+
+    // True when the LEA group of row r held no stored rows when the writer
+    // first met a row with exactly its group values.
+    bool groupWasEmpty(const TextSection& section, size_t r)
+    {
+        if (m_lastGroupRow && m_shape.sameGroup(section, *m_lastGroupRow, r))
+            return m_lastGroupWasEmpty;
+        QByteArray group;
+        std::vector<Value> values;
+        for (const FilterShape::Part& part : m_shape.parts) {
+            if (!part.group)
+                continue;
+            const Value& value = section.rows[r][size_t(part.column)];
+            values.push_back(value);
+            const QByteArray text = value.keyText().toUtf8();
+            const qint32 size = qint32(text.size());
+            group += char('0' + int(value.type()));
+            group.append(reinterpret_cast<const char*>(&size), sizeof size);
+            group += text;
+            if (value.type() == Value::Type::Double) {
+                const double number = value.toDouble();
+                group.append(reinterpret_cast<const char*>(&number), sizeof number);
+            }
+        }
+        auto found = m_groupWasEmpty.constFind(group);
+        if (found == m_groupWasEmpty.constEnd()) {
+            if (!m_groupProbe) {
+                m_groupProbe = std::make_unique<platform::db::Statement>(m_connection, QStringLiteral("SELECT 1 FROM ") + m_quoted
+                    + (m_shape.groupWhere.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_shape.groupWhere)
+                    + QStringLiteral(" LIMIT 1"));
+            }
+            m_groupProbe->reset();
+            m_groupProbe->bindAll(values);
+            const bool empty = !m_groupProbe->step();
+            m_groupProbe->reset();
+            found = m_groupWasEmpty.insert(group, empty);
+        }
+        m_lastGroupRow = r;
+        m_lastGroupWasEmpty = *found;
+        return *found;
+    }
+
     void bindFilter(platform::db::Statement& statement, const TextSection& section, size_t r) const
     {
         if (int(m_shape.parts.size()) != statement.parameterCount())
@@ -273,6 +413,12 @@ private:
     std::unique_ptr<platform::db::Statement> m_exists;
     std::unique_ptr<platform::db::Statement> m_delete;
     std::unique_ptr<platform::db::Statement> m_insertStatement;
+    std::unique_ptr<platform::db::Statement> m_groupProbe;
+    QHash<QByteArray, bool> m_groupWasEmpty; // by the exact group values
+    std::optional<size_t> m_lastGroupRow;
+    bool m_lastGroupWasEmpty = false;
+    QSet<QByteArray> m_written; // the filter values of the rows written, as likeKey gives them
+    bool m_unlikeUnknown = false;
 };
 
 // The certificate key of every row of a section, from its values as the
