@@ -275,7 +275,7 @@ private:
     {
         if (m_unlikeUnknown)
             return true;
-        const std::optional<QByteArray> like = likeKey(section, r);
+        const std::optional<QByteArray>& like = likeKeyOf(section, r);
         if (!like || !groupWasEmpty(section, r))
             return true;
         return m_written.contains(*like);
@@ -283,7 +283,7 @@ private:
 
     void remember(const TextSection& section, size_t r)
     {
-        if (const std::optional<QByteArray> like = likeKey(section, r))
+        if (const std::optional<QByteArray>& like = likeKeyOf(section, r))
             m_written.insert(*like);
         else
             m_unlikeUnknown = true; // a later row might equal it unseen: every row is looked up from now on
@@ -342,6 +342,17 @@ private:
             }
         }
         return key;
+    }
+
+    // The like key of row r, made once for the lookup and the write of the row.
+    const std::optional<QByteArray>& likeKeyOf(const TextSection& section, size_t r)
+    {
+        if (m_likeRow != r || m_likeSection != &section) {
+            m_like = likeKey(section, r);
+            m_likeRow = r;
+            m_likeSection = &section;
+        }
+        return m_like;
     }
 
     // True when the LEA group of row r held no stored rows when the writer
@@ -419,6 +430,9 @@ private:
     bool m_lastGroupWasEmpty = false;
     QSet<QByteArray> m_written; // the filter values of the rows written, as likeKey gives them
     bool m_unlikeUnknown = false;
+    std::optional<QByteArray> m_like; // the like key of row m_likeRow of m_likeSection
+    size_t m_likeRow = 0;
+    const TextSection* m_likeSection = nullptr;
 };
 
 // The certificate key of every row of a section, from its values as the
