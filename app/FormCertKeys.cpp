@@ -8,6 +8,8 @@
 #include "platform/errors/AppError.h"
 #include "platform/errors/Trap.h"
 
+#include <vector>
+
 namespace app::modMain {
 
 namespace {
@@ -52,19 +54,36 @@ void genRecCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& 
         const core::clsMyCollection columns = core::clsTableCols().getCols(table);
         const bool csBa = table == QLatin1String("CS_BA");
         const QString csBaDistrict = csBa ? csBaKeyDistrict() : QString();
+        // The columns of the key text, each found in the recordset once for all its rows
+        // (a column it lacks is asked for by name, which reports it).
+        struct KeyColumn {
+            QString name;
+            int field;
+            bool csBaDistrict;
+        };
+        std::vector<KeyColumn> keyColumns;
+        for (int i = 1; i <= columns.Count(); ++i) {
+            const QString column = columns.Item(i).toString();
+            if (column == CertKeyColumn)
+                continue;
+            keyColumns.push_back({column, rs.fieldIndex(column),
+                                  csBa && column == QLatin1String("SCHOOL_DISTRICT_ID") && !csBaDistrict.isEmpty()});
+        }
+        const int certKeyField = rs.fieldIndex(CertKeyColumn);
         const core::clsMyCRC32 crc;
+        QString text;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            QString text;
-            for (int i = 1; i <= columns.Count(); ++i) {
-                const QString column = columns.Item(i).toString();
-                if (column == CertKeyColumn)
-                    continue;
-                if (csBa && column == QLatin1String("SCHOOL_DISTRICT_ID") && !csBaDistrict.isEmpty())
+            text.clear();
+            for (const KeyColumn& column : keyColumns) {
+                if (column.csBaDistrict)
                     text += csBaDistrict;
                 else
-                    text += rs.value(column).keyText();
+                    text += (column.field >= 0 ? rs.value(column.field) : rs.value(column.name)).keyText();
             }
-            rs.setValue(CertKeyColumn, crc.GetCRC32(text));
+            if (certKeyField >= 0)
+                rs.setValue(certKeyField, crc.GetCRC32(text));
+            else
+                rs.setValue(CertKeyColumn, crc.GetCRC32(text));
             rs.update();
         }
     });
@@ -77,8 +96,9 @@ qint32 genFormCertKey(platform::db::Recordset& rs)
     qint32 groupKey = 0;
     platform::errors::trap(Module, QStringLiteral("genFormCertKey"), [&] {
         QString keys;
+        const int certKeyField = rs.fieldIndex(CertKeyColumn);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            keys += rs.value(CertKeyColumn).keyText();
+            keys += (certKeyField >= 0 ? rs.value(certKeyField) : rs.value(CertKeyColumn)).keyText();
         groupKey = core::clsMyCRC32().GetCRC32(keys);
     });
     return groupKey;

@@ -22,7 +22,13 @@ bool isEndLine(const QString& line)
     return lineRest(line) == QLatin1String("End");
 }
 
-bool isBlankText(const QString& text)
+QStringView lineRestView(QStringView line)
+{
+    const qsizetype comma = line.indexOf(QLatin1Char(','));
+    return comma < 0 ? line : line.mid(comma + 1);
+}
+
+bool isBlankText(QStringView text)
 {
     for (const QChar c : text) {
         if (c != QLatin1Char(' '))
@@ -53,6 +59,23 @@ std::vector<std::optional<QString>> splitFields(const QString& line, const QStri
         }
         fields.push_back(line.mid(start, hit - start));
         start = hit + delimiter.size();
+    }
+}
+
+void splitFieldViews(QStringView line, std::vector<QStringView>& fields)
+{
+    fields.clear();
+    if (isBlankText(line))
+        return;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype hit = line.indexOf(QLatin1Char(','), start);
+        if (hit < 0) {
+            fields.push_back(line.mid(start));
+            return;
+        }
+        fields.push_back(line.mid(start, hit - start));
+        start = hit + 1;
     }
 }
 

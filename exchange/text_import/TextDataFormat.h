@@ -24,7 +24,7 @@ QString lineRest(const QString& line);
 // True when the rest of the line is exactly "End" (letter case counts).
 bool isEndLine(const QString& line);
 // True when the text is empty or holds only blanks.
-bool isBlankText(const QString& text);
+bool isBlankText(QStringView text);
 
 // The number of fields of a line: 0 for an empty or blank line or an empty
 // delimiter, else the delimiters plus one.
@@ -38,6 +38,16 @@ std::optional<QString> GetColValue(const QString& line, const QString& delimiter
 // Every field of a line at once, as GetColValue gives them (index 0 is field
 // 1); an empty list for an empty or blank line.
 std::vector<std::optional<QString>> splitFields(const QString& line, const QString& delimiter);
+
+// The text after the first comma of a line (the whole line without one), as
+// a view into it.
+QStringView lineRestView(QStringView line);
+
+// The fields of a line split at every comma, as views into the line: the
+// fields splitFields gives with TextDelimiter, an empty view standing for an
+// empty value; nothing for an empty or blank line. The vector's room is
+// reused, so splitting many lines allocates once.
+void splitFieldViews(QStringView line, std::vector<QStringView>& fields);
 
 // The table whose columns and rows a program's lines carry: the two small
 // block-grant programs are stored in ATTCSBGCOE, every other program in its

@@ -1,6 +1,7 @@
 #include "exchange/text_import/TextImportCheck.h"
 
 #include "core/clsGlobalParam.h"
+#include "exchange/text_import/FieldText.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FieldType.h"
@@ -147,7 +148,7 @@ qint32 wholeNumber(const QString& text, qint32 line, const QString& column)
 QString textOf(const Value& value)
 {
     if (value.type() == Value::Type::Double)
-        return QString::number(value.toDouble(), 'g', 15);
+        return significantText(value.toDouble());
     return value.toString();
 }
 
@@ -155,6 +156,8 @@ std::optional<double> numberOf(const Value& value)
 {
     if (value.isNull() || value.isEmpty())
         return std::nullopt;
+    if (value.type() == Value::Type::Long)
+        return double(value.toLong()); // the text of a whole number reads back as itself
     bool ok = false;
     const double n = textOf(value).trimmed().toDouble(&ok);
     return ok ? std::optional(n) : std::nullopt;
@@ -180,6 +183,47 @@ void yieldToWindows()
         QCoreApplication::processEvents();
         clock.start();
     }
+}
+
+// The value of a row's column by the column's index (Null for -1, a column
+// the section does not hold), for the walks that read every row.
+const Value& cell(const TextSection& section, size_t row, int column)
+{
+    static const Value null = Value::null();
+    return column < 0 ? null : section.rows[row][size_t(column)];
+}
+
+// The checks of a key column of the program's rows against the LEA directory.
+enum class KeyCheck {
+    None,
+    County,
+    District,
+    ChoiceSchool,
+    School,
+    ResidenceCounty,
+    ResidenceCountyName,
+    ResidenceDistrict,
+    ResidenceDistrictName
+};
+
+// A key check with its value and the district and residence state it ran
+// under; and the state it left.
+struct PassedCheck {
+    KeyCheck check;
+    QString value;
+    qint32 district;
+    qint32 resCounty;
+    qint32 resDistrict;
+    bool operator==(const PassedCheck&) const = default;
+};
+struct CheckState {
+    qint32 district;
+    qint32 resCounty;
+    qint32 resDistrict;
+};
+size_t qHash(const PassedCheck& key, size_t seed = 0)
+{
+    return qHashMulti(seed, int(key.check), key.value, key.district, key.resCounty, key.resDistrict);
 }
 
 class CheckPass {
@@ -245,24 +289,42 @@ private:
         return section;
     }
 
+    // How each column of a section is read: its type, whether the import
+    // leaves it empty (CERT_KEY), and the key check its values undergo.
+    struct ColumnPlan {
+        platform::db::FieldType type;
+        bool certificateKey;
+        KeyCheck check;
+    };
+
+    std::vector<ColumnPlan> planOf(const TextSection& section, bool keyChecked) const
+    {
+        std::vector<ColumnPlan> plan;
+        plan.reserve(section.columns.size());
+        for (const auto& column : section.columns) {
+            plan.push_back({column.type, column.name.compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) == 0,
+                            keyChecked ? keyCheckOf(column.name) : KeyCheck::None});
+        }
+        return plan;
+    }
+
     // One data line into a row of the section: the field count must match
     // the columns; each value is converted to its column's type.
-    std::vector<Value> rowOf(const TextSection& section, const QString& rest, qint32 line,
-        const std::function<void(const platform::db::ColumnInfo&, const QString&)>& check)
+    std::vector<Value> rowOf(const TextSection& section, const std::vector<ColumnPlan>& plan, QStringView rest, qint32 line)
     {
-        const auto fields = splitFields(rest, TextDelimiter);
+        splitFieldViews(rest, m_fields);
         std::vector<Value> row(section.columns.size(), Value::null());
-        for (size_t i = 0; i < section.columns.size(); ++i) {
-            const auto& column = section.columns[i];
-            const std::optional<QString>& field = i < fields.size() ? fields[i] : std::nullopt;
-            if (!field || field->isEmpty() || column.name.compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) == 0)
+        for (size_t i = 0; i < section.columns.size() && i < m_fields.size(); ++i) {
+            const QStringView field = m_fields[i];
+            if (field.isEmpty() || plan[i].certificateKey)
                 continue;
-            if (check)
-                check(column, *field);
+            const auto& column = section.columns[i];
+            if (plan[i].check != KeyCheck::None)
+                keyChecks(plan[i].check, column.name, field, line);
             try {
-                row[i] = platform::db::convertToFieldType(Value(*field), column.type);
+                row[i] = fieldValue(field, plan[i].type);
             } catch (const std::exception&) {
-                refuse(line, QStringLiteral("the value \"%1\" does not fit the column %2").arg(*field, column.name), true);
+                refuse(line, QStringLiteral("the value \"%1\" does not fit the column %2").arg(field, column.name), true);
             }
         }
         return row;
@@ -272,42 +334,91 @@ private:
     {
         TextSection& main = m_file.main;
         const qint32 columns = qint32(main.columns.size());
+        const std::vector<ColumnPlan> plan = planOf(main, true);
+        const bool auditorRefused = m_file.formName == QLatin1String("SPEDTAXALLOC") && m_context.LogonUserGroup == 7;
         for (; at < size_t(m_lines.size()); ++at) {
             const qint32 line = qint32(at + 1);
-            const QString rest = lineRest(m_lines[qsizetype(at)]);
+            const QStringView rest = lineRestView(m_lines[qsizetype(at)]);
             if (rest == QLatin1String("End")) {
                 ++at;
                 break;
             }
             if (isBlankText(rest))
                 refuse(line, QStringLiteral("the line is empty"));
-            const qint32 count = CountColumns(rest, TextDelimiter);
+            const qint32 count = qint32(rest.count(QLatin1Char(','))) + 1;
             if (count > columns)
                 refuse(line, QStringLiteral("the line has %1 values, more than the %2 columns of %3").arg(count).arg(columns).arg(main.table), true);
             if (count < columns)
                 refuse(line, QStringLiteral("the line has %1 values, fewer than the %2 columns of %3").arg(count).arg(columns).arg(main.table), true);
-            if (m_file.formName == QLatin1String("SPEDTAXALLOC") && m_context.LogonUserGroup == 7)
+            if (auditorRefused)
                 refuse(line, QStringLiteral("a county auditor does not import this program"));
-            main.rows.push_back(rowOf(main, rest, line, [&](const platform::db::ColumnInfo& column, const QString& value) {
-                keyChecks(column.name, value, line);
-            }));
+            main.rows.push_back(rowOf(main, plan, rest, line));
             main.lines.push_back(line);
             yieldToWindows();
         }
     }
 
-    void keyChecks(const QString& column, const QString& value, qint32 line)
+    // The key check a column of the program's rows undergoes.
+    KeyCheck keyCheckOf(const QString& column) const
+    {
+        const QString& form = m_file.formName;
+        const bool leaKeyed = !isAnyProgram(form, {"SENPSLCI", "SECOSTPOOL", "INFANTFUNDING", "INFANTFUNDINGALLOCATION", "INFANTFUNDINGTRANSFER"});
+        if (column == QLatin1String("COUNTY_ID") && leaKeyed)
+            return KeyCheck::County;
+        if (column == QLatin1String("SCHOOL_DISTRICT_ID") && leaKeyed)
+            return KeyCheck::District;
+        if (column == QLatin1String("SCHOOL_ID") && isProgram(form, "AttCsACD"))
+            return KeyCheck::ChoiceSchool;
+        if (column == QLatin1String("SCHOOL_ID") && isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC", "NSS", "FOSTERYOUTHNSHS"}))
+            return KeyCheck::School;
+        if (column == QLatin1String("RES_COUNTY_ID")
+            && isAnyProgram(form, {"ATT_CS_BG_U", "BASICAID", "TAXMISC", "TAX", "ATTCOECCSE", "ATTCOEDISTFUNDADA",
+                                   "ATTCOECHCCSE", "ATT_SD_BS", "ATT_SD_SUPP", "CS_BA"}))
+            return KeyCheck::ResidenceCounty;
+        if ((column == QLatin1String("RES_COUNTY_NAME") || column.toUpper() == QLatin1String("RESCOUNTYNAME"))
+            && isAnyProgram(form, {"TAXMISC", "TAX", "ATTCOECCSE", "ATTCOEDISTFUNDADA", "ATTCOECHCCSE", "ATT_SD_BS",
+                                   "ATT_SD_SUPP", "CS_BA"}))
+            return KeyCheck::ResidenceCountyName;
+        if (column == QLatin1String("RES_SCHOOL_DISTRICT_ID")
+            && isAnyProgram(form, {"ATT_CS_BG_U", "SELPAADAALLOC", "BASICAID", "TAXMISC", "TAX", "ATTCOECCSE",
+                                   "ATTCOEDISTFUNDADA", "ATTCOECHCCSE", "SPEDTAXALLOC", "ATT_SD_BS", "ATT_SD_SUPP", "CS_BA"}))
+            return KeyCheck::ResidenceDistrict;
+        if ((column == QLatin1String("RES_SCHOOL_DISTRICT_NAME") || column.toUpper() == QLatin1String("RESSCHOOLDISTNAME"))
+            && isAnyProgram(form, {"TAXMISC", "TAX", "ATTCOECCSE", "ATTCOEDISTFUNDADA", "ATTCOECHCCSE", "ATT_SD_BS",
+                                   "ATT_SD_SUPP", "CS_BA"}))
+            return KeyCheck::ResidenceDistrictName;
+        return KeyCheck::None;
+    }
+
+    // A key check gives the same answer for the same value under the same
+    // district and residence a line left behind, and the directories do not
+    // change during the pass: a check that passed once is not run again for
+    // a later line, which takes over the state it left.
+    void keyChecks(KeyCheck check, const QString& column, QStringView field, qint32 line)
+    {
+        const PassedCheck key{check, field.toString(), m_district, m_resCounty, m_resDistrict};
+        const auto passed = m_passedChecks.constFind(key);
+        if (passed != m_passedChecks.constEnd()) {
+            m_district = passed->district;
+            m_resCounty = passed->resCounty;
+            m_resDistrict = passed->resDistrict;
+            return;
+        }
+        runKeyCheck(check, column, key.value, line);
+        m_passedChecks.insert(key, {m_district, m_resCounty, m_resDistrict});
+    }
+
+    void runKeyCheck(KeyCheck check, const QString& column, const QString& value, qint32 line)
     {
         const QString& form = m_file.formName;
         const qint32 county = m_context.CountyID;
-        const bool leaKeyed = !isAnyProgram(form, {"SENPSLCI", "SECOSTPOOL", "INFANTFUNDING", "INFANTFUNDINGALLOCATION", "INFANTFUNDINGTRANSFER"});
         auto need = [&](bool ok, const char* what) {
             if (!ok)
                 refuse(line, QStringLiteral("%1 %2 is not in the LEA directory").arg(QLatin1String(what), value));
         };
-        if (column == QLatin1String("COUNTY_ID") && leaKeyed) {
+        if (check == KeyCheck::County) {
             need(m_lookups.found("KIV_LEAS", {eq("LEA_TYPE", 2), eq("COUNTY_ID", county)}), "the county office of county");
-        } else if (column == QLatin1String("SCHOOL_DISTRICT_ID") && leaKeyed) {
+        } else if (check == KeyCheck::District) {
             const qint32 district = wholeNumber(value, line, column);
             std::vector<Condition> base = {eq("SCHOOL_DISTRICT_ID", district), eq("COUNTY_ID", county)};
             std::vector<Condition> first = base;
@@ -325,12 +436,11 @@ private:
             }
             if (isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC", "NSS", "FOSTERYOUTHNSHS", "AttCsACD"}))
                 m_district = district;
-        } else if (column == QLatin1String("SCHOOL_ID") && isProgram(form, "AttCsACD")) {
+        } else if (check == KeyCheck::ChoiceSchool) {
             const qint32 district = m_context.LogonUserGroup == 3 ? m_context.DistrictID : m_district;
             need(m_lookups.found("KIV_LEAS", {eq("SCHOOL_ID", wholeNumber(value, line, column)), eq("COUNTY_ID", county),
                                               eq("SCHOOL_DISTRICT_ID", district)}), "school");
-        } else if (column == QLatin1String("SCHOOL_ID")
-                   && isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC", "NSS", "FOSTERYOUTHNSHS"})) {
+        } else if (check == KeyCheck::School) {
             std::vector<Condition> c = {eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", m_district),
                                         eq("SCHOOL_ID", wholeNumber(value, line, column))};
             const qint32 group = m_context.LogonUserGroup;
@@ -345,25 +455,19 @@ private:
                 return;
             }
             need(m_lookups.found("KIV_LEAS", c), "school");
-        } else if (column == QLatin1String("RES_COUNTY_ID")
-                   && isAnyProgram(form, {"ATT_CS_BG_U", "BASICAID", "TAXMISC", "TAX", "ATTCOECCSE", "ATTCOEDISTFUNDADA",
-                                          "ATTCOECHCCSE", "ATT_SD_BS", "ATT_SD_SUPP", "CS_BA"})) {
+        } else if (check == KeyCheck::ResidenceCounty) {
             const qint32 resCounty = wholeNumber(value, line, column);
             std::vector<Condition> c = {eq("COUNTY_ID", resCounty)};
             if (isProgram(form, "ATT_SD_SUPP"))
                 c.push_back(flag("EXCEPTION_ATT_SUPP_LIST"));
             need(m_lookups.found("KIV_LEAS", c), "county of residence");
             m_resCounty = resCounty;
-        } else if ((column == QLatin1String("RES_COUNTY_NAME") || column.toUpper() == QLatin1String("RESCOUNTYNAME"))
-                   && isAnyProgram(form, {"TAXMISC", "TAX", "ATTCOECCSE", "ATTCOEDISTFUNDADA", "ATTCOECHCCSE", "ATT_SD_BS",
-                                          "ATT_SD_SUPP", "CS_BA"})) {
+        } else if (check == KeyCheck::ResidenceCountyName) {
             std::vector<Condition> c = {eq("SCHOOL_ID", 0), eq("COUNTY_ID", m_resCounty), eq("COUNTY_NAME", value)};
             if (isProgram(form, "ATT_SD_SUPP"))
                 c.push_back(flag("EXCEPTION_ATT_SUPP_LIST"));
             need(m_lookups.found("KIV_LEAS", c), "county name");
-        } else if (column == QLatin1String("RES_SCHOOL_DISTRICT_ID")
-                   && isAnyProgram(form, {"ATT_CS_BG_U", "SELPAADAALLOC", "BASICAID", "TAXMISC", "TAX", "ATTCOECCSE",
-                                          "ATTCOEDISTFUNDADA", "ATTCOECHCCSE", "SPEDTAXALLOC", "ATT_SD_BS", "ATT_SD_SUPP", "CS_BA"})) {
+        } else if (check == KeyCheck::ResidenceDistrict) {
             const qint32 resDistrict = wholeNumber(value, line, column);
             std::vector<Condition> c;
             if (isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC"})) {
@@ -375,9 +479,7 @@ private:
             }
             need(m_lookups.found("KIV_LEAS", c), "district of residence");
             m_resDistrict = resDistrict;
-        } else if ((column == QLatin1String("RES_SCHOOL_DISTRICT_NAME") || column.toUpper() == QLatin1String("RESSCHOOLDISTNAME"))
-                   && isAnyProgram(form, {"TAXMISC", "TAX", "ATTCOECCSE", "ATTCOEDISTFUNDADA", "ATTCOECHCCSE", "ATT_SD_BS",
-                                          "ATT_SD_SUPP", "CS_BA"})) {
+        } else if (check == KeyCheck::ResidenceDistrictName) {
             std::vector<Condition> c = {eq("SCHOOL_DISTRICT_ID", m_resDistrict), eq("SCHOOL_ID", 0),
                                         eq("SCHOOL_DISTRICT_NAME", value)};
             if (isProgram(form, "ATT_SD_SUPP"))
@@ -396,13 +498,16 @@ private:
         };
         QHash<qint32, Counts> counts;
         std::vector<qint32> order;
+        const int gradeColumn = s.columnIndex(QStringLiteral("GRADE"));
+        const int fullColumn = s.columnIndex(QStringLiteral("FULL_PERIOD"));
+        const int districtColumn = s.columnIndex(QStringLiteral("SCHOOL_DISTRICT_ID"));
         for (size_t r = 0; r < s.rows.size(); ++r) {
-            const Value grade = s.value(r, QStringLiteral("GRADE"));
+            const Value& grade = cell(s, r, gradeColumn);
             if (!grade.isNull() && !oneOf(grade.toString(), {"O", "K", "F", "S"}))
                 refuse(s.lines[r], QStringLiteral("the grade \"%1\" is none of O, K, F, S").arg(grade.toString()));
-            if (numberIsNot(s.value(r, QStringLiteral("FULL_PERIOD")), {0, 1}))
+            if (numberIsNot(cell(s, r, fullColumn), {0, 1}))
                 refuse(s.lines[r], QStringLiteral("FULL_PERIOD is neither 0 nor 1"));
-            const Value district = s.value(r, QStringLiteral("SCHOOL_DISTRICT_ID"));
+            const Value& district = cell(s, r, districtColumn);
             if (district.isNull())
                 continue;
             const qint32 id = district.toLong();
@@ -434,6 +539,9 @@ private:
         bool anyDecimal = false;
         for (const auto& column : s.columns)
             anyDecimal = anyDecimal || (isDecimalColumn(column) && column.name != QLatin1String("CERT_KEY"));
+        const bool edsCs = isProgram(form, "EDS_CS");
+        const bool taxMisc = isProgram(form, "TAXMISC");
+        const int periodColumn = s.columnIndex(QStringLiteral("PERIOD_ID"));
         for (size_t r = 0; r < s.rows.size(); ++r) {
             const qint32 line = s.lines[r];
             if (anyDecimal && tax) {
@@ -458,9 +566,9 @@ private:
                 if (numberIsNot(s.value(r, QStringLiteral("FORM_NO")), {43, 45}))
                     refuse(line, QStringLiteral("FORM_NO is neither 43 nor 45"));
             }
-            if (isProgram(form, "EDS_CS") && numberIsNot(s.value(r, QStringLiteral("PERIOD_ID")), {1, 2}))
+            if (edsCs && numberIsNot(cell(s, r, periodColumn), {1, 2}))
                 refuse(line, QStringLiteral("PERIOD_ID is neither 1 nor 2"));
-            if (isProgram(form, "TAXMISC") && numberIsNot(s.value(r, QStringLiteral("PERIOD_ID")), {3}))
+            if (taxMisc && numberIsNot(cell(s, r, periodColumn), {3}))
                 refuse(line, QStringLiteral("PERIOD_ID is not 3"));
             yieldToWindows();
         }
@@ -472,28 +580,35 @@ private:
         if (!isProgram(m_file.formName, "BRL_SD_CSP_NEW"))
             return;
         const TextSection& s = m_file.main;
+        const int gradeColumn = s.columnIndex(QStringLiteral("GRADE"));
+        const int averageColumn = s.columnIndex(QStringLiteral("AVG_CLASS_ENROLL_SIZE"));
+        const int schoolColumn = s.columnIndex(QStringLiteral("SCHOOL_ID"));
+        const int classesColumn = s.columnIndex(QStringLiteral("NO_CLASSES_SIZE"));
+        const int fractionColumn = s.columnIndex(QStringLiteral("FRACTION_IN_SESSION"));
+        const int fullColumn = s.columnIndex(QStringLiteral("FULL_PERIOD"));
+        const int periodColumn = s.columnIndex(QStringLiteral("PERIOD_ID"));
         for (size_t r = 0; r < s.rows.size(); ++r) {
             const qint32 line = s.lines[r];
-            const Value grade = s.value(r, QStringLiteral("GRADE"));
+            const Value& grade = cell(s, r, gradeColumn);
             const bool known = !grade.isNull();
             const bool gradeNotF = known && grade.toString() != QLatin1String("F");
             const bool gradeNotS = known && grade.toString() != QLatin1String("S");
-            const Value average = s.value(r, QStringLiteral("AVG_CLASS_ENROLL_SIZE"));
+            const Value& average = cell(s, r, averageColumn);
             if (!average.isNull() && textOf(average).trimmed().size() > (gradeNotF ? 2 : 7))
                 refuse(line, QStringLiteral("AVG_CLASS_ENROLL_SIZE %1 has too many digits").arg(textOf(average)));
-            const auto school = numberOf(s.value(r, QStringLiteral("SCHOOL_ID")));
+            const auto school = numberOf(cell(s, r, schoolColumn));
             if (gradeNotS && school && *school > 0)
                 refuse(line, QStringLiteral("only grade S lines belong to a school"));
-            const Value classes = s.value(r, QStringLiteral("NO_CLASSES_SIZE"));
+            const Value& classes = cell(s, r, classesColumn);
             if (!classes.isNull() && textOf(classes).trimmed().size() > 4)
                 refuse(line, QStringLiteral("NO_CLASSES_SIZE %1 has too many digits").arg(textOf(classes)));
-            const Value fraction = s.value(r, QStringLiteral("FRACTION_IN_SESSION"));
+            const Value& fraction = cell(s, r, fractionColumn);
             if (!fraction.isNull()) {
                 const QString text = textOf(fraction).trimmed();
                 const qsizetype point = text.indexOf(QLatin1Char('.'));
                 const double whole = point >= 0 ? text.left(point).toDouble() : text.toDouble();
                 const double digits = point >= 0 ? text.mid(point + 1).toDouble() : 0;
-                const auto full = numberOf(s.value(r, QStringLiteral("FULL_PERIOD")));
+                const auto full = numberOf(cell(s, r, fullColumn));
                 if (gradeNotF && full && *full == 1 && point >= 0 && whole > 0)
                     refuse(line, QStringLiteral("FRACTION_IN_SESSION %1 is too large for a part period").arg(text));
                 if (gradeNotF && full && *full == 0
@@ -502,7 +617,7 @@ private:
                 if (!gradeNotF && (point >= 0 ? text.left(point).size() : text.size()) > 7)
                     refuse(line, QStringLiteral("FRACTION_IN_SESSION %1 has too many digits").arg(text));
             }
-            if (numberIsNot(s.value(r, QStringLiteral("PERIOD_ID")), {2}))
+            if (numberIsNot(cell(s, r, periodColumn), {2}))
                 refuse(line, QStringLiteral("class size penalties are P-2 lines"));
             yieldToWindows();
         }
@@ -529,13 +644,22 @@ private:
         const TextSection& s = m_file.main;
         const QString& form = m_file.formName;
         auto differs = [](const Value& v, qint32 expected) { return numberIsNot(v, {double(expected)}); };
+        const int periodColumn = s.columnIndex(QStringLiteral("PERIOD_ID"));
+        const int yearColumn = s.columnIndex(QStringLiteral("FISCAL_YEAR"));
+        const int countyColumn = s.columnIndex(QStringLiteral("COUNTY_ID"));
+        const bool countyKeyed = !isAnyProgram(form, {"SENPSLCI", "SECOSTPOOL", "INFANTFUNDING"});
+        const bool blockGrant = isAnyProgram(form, {"ATT_CS_BG_U", "ATTCSBGCOE", "ATTCSSBC", "ATTCSEHS"});
+        const bool costPool = isProgram(form, "SECOSTPOOL");
+        const bool mentalHealth = isProgram(form, "SELPAMENTALHEALTH");
+        const bool nonpublic = isProgram(form, "SENPSLCI");
+        const bool infant = isProgram(form, "INFANTFUNDING");
+        const bool selpa = isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC"});
         for (size_t r = 0; r < s.rows.size(); ++r) {
             const qint32 line = s.lines[r];
-            if (differs(s.value(r, QStringLiteral("PERIOD_ID")), m_context.ReportPeriod)
-                || differs(s.value(r, QStringLiteral("FISCAL_YEAR")), m_context.ReportYear))
+            if (differs(cell(s, r, periodColumn), m_context.ReportPeriod)
+                || differs(cell(s, r, yearColumn), m_context.ReportYear))
                 refuse(line, QStringLiteral("the row is not of the working fiscal year and period"));
-            if (!isAnyProgram(form, {"SENPSLCI", "SECOSTPOOL", "INFANTFUNDING"})
-                && differs(s.value(r, QStringLiteral("COUNTY_ID")), m_context.CountyID))
+            if (countyKeyed && differs(cell(s, r, countyColumn), m_context.CountyID))
                 refuse(line, QStringLiteral("the row is not of the working county"));
             auto dateRule = [&](const char* column) {
                 if (!validDateText(s.value(r, QLatin1String(column))))
@@ -552,9 +676,9 @@ private:
                                                   eq("AU_COUNTY", s.value(r, QStringLiteral("SELPALOCATION")))}),
                      "the LEA");
             };
-            if (isAnyProgram(form, {"ATT_CS_BG_U", "ATTCSBGCOE", "ATTCSSBC", "ATTCSEHS"})) {
+            if (blockGrant) {
                 dateRule("DATER");
-            } else if (isProgram(form, "SECOSTPOOL")) {
+            } else if (costPool) {
                 dateRule("StudentBirthDate");
                 dateRule("StudentPlacementDate");
                 leaLookup();
@@ -562,11 +686,11 @@ private:
                      "the nonpublic school");
                 if (numberIsNot(s.value(r, QStringLiteral("USERADDED")), {0}))
                     refuse(line, QStringLiteral("the provider was added by the user"));
-            } else if (isProgram(form, "SELPAMENTALHEALTH")) {
+            } else if (mentalHealth) {
                 dateRule("StudentBirthDate");
                 dateRule("StudentPlacementDate");
                 leaLookup();
-            } else if (isProgram(form, "SENPSLCI")) {
+            } else if (nonpublic) {
                 leaLookup();
                 const auto type = numberOf(s.value(r, QStringLiteral("NPSNPATYPEID")));
                 if (type && *type == 0) {
@@ -579,13 +703,13 @@ private:
                                                     eq("LciName", trimmed(r, "lciNAME"))}),
                          "the licensed institution");
                 }
-            } else if (isProgram(form, "INFANTFUNDING")) {
+            } else if (infant) {
                 need(m_lookups.found("KIV_LEAS", {eq("SCHOOL_DISTRICT_ID", s.value(r, QStringLiteral("SCHOOL_DISTRICT_ID"))),
                                                   eq("SCHOOL_ID", s.value(r, QStringLiteral("SCHOOL_ID"))),
                                                   eq("COUNTY_ID", s.value(r, QStringLiteral("COUNTY_ID"))),
                                                   eq("LEA_TYPE", 5), flag("InfantProgram")}),
                      "the SELPA");
-            } else if (isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC"})) {
+            } else if (selpa) {
                 need(m_lookups.found("KIV_LEAS", {eq("LEA_TYPE", 5), eq("SELPA_NAME", trimmed(r, "RESSCHOOLDISTNAME")),
                                                   eq("COUNTY_ID", s.value(r, QStringLiteral("COUNTY_ID"))),
                                                   eq("SCHOOL_ID", s.value(r, QStringLiteral("SCHOOL_ID"))),
@@ -621,9 +745,10 @@ private:
         }
         const QString upper = name.toUpper();
         bool pendingError = false;
+        const std::vector<ColumnPlan> plan = planOf(section, false);
         for (; at < size_t(m_lines.size()); ++at) {
             const qint32 line = qint32(at + 1);
-            const QString rest = lineRest(m_lines[qsizetype(at)]);
+            const QStringView rest = lineRestView(m_lines[qsizetype(at)]);
             if (rest == QLatin1String("End")) {
                 ++at;
                 break;
@@ -635,10 +760,10 @@ private:
             };
             if (isBlankText(rest))
                 return none(QStringLiteral("the line is empty"));
-            if (CountColumns(rest, TextDelimiter) != qint32(section.columns.size()))
+            if (qint32(rest.count(QLatin1Char(','))) + 1 != qint32(section.columns.size()))
                 return none(QStringLiteral("the line does not have the %1 values of %2").arg(section.columns.size()).arg(name));
             try {
-                section.rows.push_back(rowOf(section, rest, line, {}));
+                section.rows.push_back(rowOf(section, plan, rest, line));
             } catch (const Refusal&) {
                 pendingError = true;
                 section.rows.emplace_back(section.columns.size(), Value::null());
@@ -759,6 +884,8 @@ private:
     qint32 m_district = 0;
     qint32 m_resCounty = 0;
     qint32 m_resDistrict = 0;
+    QHash<PassedCheck, CheckState> m_passedChecks;
+    std::vector<QStringView> m_fields; // the fields of the line being read
 };
 
 } // namespace

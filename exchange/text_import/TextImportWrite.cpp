@@ -11,15 +11,18 @@
 #include "platform/db/FieldType.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SortOrder.h"
 #include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSet>
 
-#include <map>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 namespace exchange {
 
@@ -73,6 +76,18 @@ constexpr KeyColumn KeyColumns[] = {
     {"SelectedDistrictID", "SelectedDistrictID", KeyKind::Number, false},
 };
 
+// True when the database keeps a column of this declared type without
+// turning texts compared with it into numbers: TEXT affinity, or none.
+bool hasTextAffinity(const QString& declaredType)
+{
+    const QString type = declaredType.toUpper();
+    if (type.contains(QLatin1String("INT")))
+        return false;
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) || type.contains(QLatin1String("TEXT")))
+        return true;
+    return type.isEmpty() || type.contains(QLatin1String("BLOB"));
+}
+
 // Conditions on key columns, with the values bound.
 struct Filter {
     QString text;
@@ -103,6 +118,7 @@ struct FilterShape {
         QString label;
         KeyKind kind;
         bool group;
+        bool textAffinity; // the column compares its texts as texts (TEXT or no affinity)
     };
     std::vector<Part> parts;
     QString rowWhere;
@@ -122,7 +138,8 @@ struct FilterShape {
             const bool inGroup = column == QLatin1String("FISCAL_YEAR") || column == QLatin1String("PERIOD_ID")
                 || column == QLatin1String("COUNTY_ID") || column == QLatin1String("SCHOOL_DISTRICT_ID")
                 || (schoolKeyed && column == QLatin1String("SCHOOL_ID"));
-            parts.push_back({at, QLatin1String(key.label), key.kind, inGroup});
+            parts.push_back({at, QLatin1String(key.label), key.kind, inGroup,
+                             hasTextAffinity(section.columns[size_t(at)].declaredType)});
             row.add(section.columns[size_t(at)].name, Value::null());
             if (inGroup)
                 group.add(section.columns[size_t(at)].name, Value::null());
@@ -143,6 +160,17 @@ struct FilterShape {
                 f.group.values.push_back(value);
         }
         return f;
+    }
+
+    // True when rows a and b hold the same values (type and content) in the
+    // group's columns, so that their group texts are the same.
+    bool sameGroup(const TextSection& section, size_t a, size_t b) const
+    {
+        for (const Part& part : parts) {
+            if (part.group && !(section.rows[a][size_t(part.column)] == section.rows[b][size_t(part.column)]))
+                return false;
+        }
+        return true;
     }
 
     // The key of the row as the overwrite question shows it.
@@ -175,11 +203,12 @@ qint32 intOf(const TextSection& s, size_t r, const char* column)
 }
 
 // Writes the rows of one table, each replacing its stored namesake; the
-// statements of a section are prepared once and run for every row.
+// statements of a section are prepared once and run for every row, the
+// values bound straight from the checked rows.
 class RowWriter {
 public:
-    RowWriter(Connection& connection, const QString& table)
-        : m_connection(connection), m_quoted(platform::db::quoteIdentifier(table))
+    RowWriter(Connection& connection, const QString& table, const FilterShape& shape)
+        : m_connection(connection), m_quoted(platform::db::quoteIdentifier(table)), m_shape(shape)
     {
         QStringList names;
         QStringList marks;
@@ -191,51 +220,219 @@ public:
                                                                          marks.join(QStringLiteral(", ")));
     }
 
-    // True when a stored row meets the row filter.
-    bool exists(const Filter& filter)
+    // True when a stored row meets the row filter of row r.
+    bool exists(const TextSection& section, size_t r)
     {
-        platform::db::Statement& select = prepared(QStringLiteral("SELECT 1 FROM ") + m_quoted + QStringLiteral(" WHERE ")
-                                                   + filter.where() + QStringLiteral(" LIMIT 1"));
-        select.reset();
-        select.bindAll(filter.values);
-        const bool found = select.step();
-        select.reset();
+        if (!mayBeStored(section, r))
+            return false;
+        if (!m_exists) {
+            m_exists = std::make_unique<platform::db::Statement>(m_connection, QStringLiteral("SELECT 1 FROM ") + m_quoted
+                                                                     + QStringLiteral(" WHERE ") + m_shape.rowWhere
+                                                                     + QStringLiteral(" LIMIT 1"));
+        }
+        m_exists->reset();
+        bindFilter(*m_exists, section, r);
+        const bool found = m_exists->step();
+        m_exists->reset();
         return found;
     }
 
-    // Replaces the stored rows of the row filter (none for a new row) by the
+    // Replaces the stored rows of row r's filter (none for a new row) by the
     // row, with its fresh certificate key, in one transaction. Throws when
     // the database refuses it (nothing is changed then).
-    void write(const TextSection& section, size_t r, const Filter& filter, const Value& certificateKey, bool stored)
+    void write(const TextSection& section, size_t r, const Value& certificateKey, bool stored)
     {
-        std::vector<Value> values = section.rows[r];
-        const int key = section.columnIndex(QStringLiteral("CERT_KEY"));
-        if (key >= 0)
-            values[size_t(key)] = certificateKey;
-        platform::db::Statement& insert = prepared(m_insert);
+        if (!m_insertStatement) {
+            m_insertStatement = std::make_unique<platform::db::Statement>(m_connection, m_insert);
+            m_certificateColumn = section.columnIndex(QStringLiteral("CERT_KEY"));
+        }
         if (!stored) {
-            insert.run(values); // one statement: written whole or not at all
+            runInsert(section.rows[r], certificateKey); // one statement: written whole or not at all
+            remember(section, r);
             return;
         }
         platform::db::TransactionGuard transaction(m_connection);
-        prepared(QStringLiteral("DELETE FROM ") + m_quoted + QStringLiteral(" WHERE ") + filter.where()).run(filter.values);
-        insert.run(values);
+        if (!m_delete) {
+            m_delete = std::make_unique<platform::db::Statement>(m_connection, QStringLiteral("DELETE FROM ") + m_quoted
+                                                                     + QStringLiteral(" WHERE ") + m_shape.rowWhere);
+        }
+        m_delete->reset();
+        bindFilter(*m_delete, section, r);
+        m_delete->runBound();
+        runInsert(section.rows[r], certificateKey);
         transaction.commit();
+        remember(section, r);
     }
 
 private:
-    platform::db::Statement& prepared(const QString& sql)
+    // A row's filter can only be met by a stored row of the same LEA group
+    // (the group's columns are among the filter's), and by a row this writer
+    // wrote only when their filter values are alike. So a row of a group that
+    // held no rows when the writer first met it, and whose filter values are
+    // like those of no row written since, has no stored namesake: it is not
+    // looked up. Where that cannot be told, the database is asked.
+    bool mayBeStored(const TextSection& section, size_t r)
     {
-        auto found = m_statements.find(sql);
-        if (found == m_statements.end())
-            found = m_statements.emplace(sql, std::make_unique<platform::db::Statement>(m_connection, sql)).first;
-        return *found->second;
+        if (m_unlikeUnknown)
+            return true;
+        const std::optional<QByteArray>& like = likeKeyOf(section, r);
+        if (!like || !groupWasEmpty(section, r))
+            return true;
+        return m_written.contains(*like);
+    }
+
+    void remember(const TextSection& section, size_t r)
+    {
+        if (const std::optional<QByteArray>& like = likeKeyOf(section, r))
+            m_written.insert(*like);
+        else
+            m_unlikeUnknown = true; // a later row might equal it unseen: every row is looked up from now on
+    }
+
+    // The filter values of row r in a form that rows whose filters the
+    // database finds equal share: numbers by their value, texts with ASCII
+    // letters in one case and no trailing blanks, Null (and NaN, stored as
+    // Null) as Null. No value for a row with a text the column may compare
+    // as a number, or a date.
+    std::optional<QByteArray> likeKey(const TextSection& section, size_t r) const
+    {
+        QByteArray key;
+        for (const FilterShape::Part& part : m_shape.parts) {
+            const Value& value = section.rows[r][size_t(part.column)];
+            switch (value.type()) {
+            case Value::Type::Empty:
+            case Value::Type::Null:
+                key += 'N';
+                break;
+            case Value::Type::Boolean:
+            case Value::Type::Long:
+            case Value::Type::Double: {
+                double number = value.toDouble();
+                if (std::isnan(number)) {
+                    key += 'N';
+                    break;
+                }
+                if (number == 0)
+                    number = 0; // -0 is stored as 0
+                key += 'n';
+                key.append(reinterpret_cast<const char*>(&number), sizeof number);
+                break;
+            }
+            case Value::Type::String: {
+                if (!part.textAffinity)
+                    return std::nullopt;
+                QString text = value.toString();
+                qsizetype end = text.size();
+                while (end > 0 && text[end - 1] == u' ')
+                    --end;
+                text.truncate(end);
+                for (QChar& c : text) {
+                    if (c >= u'A' && c <= u'Z')
+                        c = QChar(c.unicode() + (u'a' - u'A'));
+                }
+                const QByteArray utf8 = text.toUtf8();
+                const qint32 size = qint32(utf8.size());
+                key += 's';
+                key.append(reinterpret_cast<const char*>(&size), sizeof size);
+                key += utf8;
+                break;
+            }
+            case Value::Type::Date:
+                return std::nullopt;
+            }
+        }
+        return key;
+    }
+
+    // The like key of row r, made once for the lookup and the write of the row.
+    const std::optional<QByteArray>& likeKeyOf(const TextSection& section, size_t r)
+    {
+        if (m_likeRow != r || m_likeSection != &section) {
+            m_like = likeKey(section, r);
+            m_likeRow = r;
+            m_likeSection = &section;
+        }
+        return m_like;
+    }
+
+    // True when the LEA group of row r held no stored rows when the writer
+    // first met a row with exactly its group values.
+    bool groupWasEmpty(const TextSection& section, size_t r)
+    {
+        if (m_lastGroupRow && m_shape.sameGroup(section, *m_lastGroupRow, r))
+            return m_lastGroupWasEmpty;
+        QByteArray group;
+        std::vector<Value> values;
+        for (const FilterShape::Part& part : m_shape.parts) {
+            if (!part.group)
+                continue;
+            const Value& value = section.rows[r][size_t(part.column)];
+            values.push_back(value);
+            const QByteArray text = value.keyText().toUtf8();
+            const qint32 size = qint32(text.size());
+            group += char('0' + int(value.type()));
+            group.append(reinterpret_cast<const char*>(&size), sizeof size);
+            group += text;
+            if (value.type() == Value::Type::Double) {
+                const double number = value.toDouble();
+                group.append(reinterpret_cast<const char*>(&number), sizeof number);
+            }
+        }
+        auto found = m_groupWasEmpty.constFind(group);
+        if (found == m_groupWasEmpty.constEnd()) {
+            if (!m_groupProbe) {
+                m_groupProbe = std::make_unique<platform::db::Statement>(m_connection, QStringLiteral("SELECT 1 FROM ") + m_quoted
+                    + (m_shape.groupWhere.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_shape.groupWhere)
+                    + QStringLiteral(" LIMIT 1"));
+            }
+            m_groupProbe->reset();
+            m_groupProbe->bindAll(values);
+            const bool empty = !m_groupProbe->step();
+            m_groupProbe->reset();
+            found = m_groupWasEmpty.insert(group, empty);
+        }
+        m_lastGroupRow = r;
+        m_lastGroupWasEmpty = *found;
+        return *found;
+    }
+
+    void bindFilter(platform::db::Statement& statement, const TextSection& section, size_t r) const
+    {
+        if (int(m_shape.parts.size()) != statement.parameterCount())
+            statement.bindAll(m_shape.of(section, r).row.values); // reports the mismatch
+        int position = 1;
+        for (const FilterShape::Part& part : m_shape.parts)
+            statement.bind(position++, section.rows[r][size_t(part.column)]);
+    }
+
+    void runInsert(const std::vector<Value>& row, const Value& certificateKey)
+    {
+        platform::db::Statement& insert = *m_insertStatement;
+        insert.reset();
+        if (int(row.size()) != insert.parameterCount())
+            insert.bindAll(row); // reports the mismatch
+        for (size_t c = 0; c < row.size(); ++c)
+            insert.bind(int(c) + 1, int(c) == m_certificateColumn ? certificateKey : row[c]);
+        insert.runBound();
     }
 
     Connection& m_connection;
     QString m_quoted;
+    const FilterShape& m_shape;
     QString m_insert;
-    std::map<QString, std::unique_ptr<platform::db::Statement>> m_statements;
+    int m_certificateColumn = -1;
+    std::unique_ptr<platform::db::Statement> m_exists;
+    std::unique_ptr<platform::db::Statement> m_delete;
+    std::unique_ptr<platform::db::Statement> m_insertStatement;
+    std::unique_ptr<platform::db::Statement> m_groupProbe;
+    QHash<QByteArray, bool> m_groupWasEmpty; // by the exact group values
+    std::optional<size_t> m_lastGroupRow;
+    bool m_lastGroupWasEmpty = false;
+    QSet<QByteArray> m_written; // the filter values of the rows written, as likeKey gives them
+    bool m_unlikeUnknown = false;
+    std::optional<QByteArray> m_like; // the like key of row m_likeRow of m_likeSection
+    size_t m_likeRow = 0;
+    const TextSection* m_likeSection = nullptr;
 };
 
 // The certificate key of every row of a section, from its values as the
@@ -261,11 +458,35 @@ std::vector<Value> certificateKeys(Connection& connection, const TextSection& se
     app::modMain::genRecCertKey(core::clsGlobalParam(), *rows, section.storageTable);
     std::vector<Value> keys;
     keys.reserve(section.rows.size());
+    const int key = rows->fieldIndex(QStringLiteral("CERT_KEY"));
     for (int i = 1; i <= rows->recordCount(); ++i) {
+        if (key >= 0) {
+            keys.push_back(rows->valueAt(i, key));
+            continue;
+        }
         rows->setAbsolutePosition(i);
-        keys.push_back(rows->value(QStringLiteral("CERT_KEY")));
+        keys.push_back(rows->value(QStringLiteral("CERT_KEY"))); // reports the missing field
     }
     return keys;
+}
+
+// True when the rows already stand in the order (ties in either order): the
+// key's rows mostly come back in it, and a stable sort then changes nothing.
+bool inOrder(const Recordset& rows, const QString& order)
+{
+    platform::db::SortOrder sort = platform::db::SortOrder::parse(order);
+    sort.resolveFields([&](const QString& name) { return rows.fieldIndex(name); });
+    const int fields = rows.fieldCount();
+    std::vector<Value> previous(static_cast<size_t>(fields));
+    std::vector<Value> current(static_cast<size_t>(fields));
+    for (int position = 1; position <= rows.recordCount(); ++position) {
+        for (int f = 0; f < fields; ++f)
+            current[size_t(f)] = rows.valueAt(position, f);
+        if (position > 1 && sort.compare(previous, current) > 0)
+            return false;
+        std::swap(previous, current);
+    }
+    return true;
 }
 
 // The group certificate number and row count of the rows under a filter.
@@ -279,7 +500,7 @@ std::pair<qint32, qint32> groupKey(Connection& connection, const QString& table,
         return {0, 0};
     QString order = app::modMain::GetSortOrder(core::clsGlobalParam(), table);
     order.replace(QStringLiteral(" Order by "), QString());
-    if (!order.isEmpty())
+    if (!order.isEmpty() && !inOrder(*rows, order))
         rows->setSort(order);
     rows->moveFirst();
     return {app::modMain::genFormCertKey(*rows), count};
@@ -427,16 +648,16 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
     // in one commit instead of one per row.
     platform::db::TransactionGuard import(connection);
     qint16 answer = 0;
-    RowWriter writer(connection, table);
+    const FilterShape shape(main, keys, false, schoolKeyed);
+    RowWriter writer(connection, table, shape);
     const std::vector<Value> certificates = certificateKeys(connection, main);
     std::vector<WrittenGroup> groups;
     QSet<QString> seenGroups;
+    std::optional<size_t> lastWritten; // the last row written: rows of one LEA group mostly follow each other
     const QString title = QStringLiteral("Importing ASCII File - ") + displayName;
-    const FilterShape shape(main, keys, false, schoolKeyed);
     for (size_t r = 0; r < main.rows.size(); ++r) {
-        const RowFilters filters = shape.of(main, r);
         bool overwrite = false;
-        if (writer.exists(filters.row)) {
+        if (writer.exists(main, r)) {
             if (answer != 1 && answer != 2) {
                 core::Utilities::ScreenMouseEnabled(true);
                 answer = core::Utilities::MessageBox(QStringLiteral("Record for ") + shape.description(main, r)
@@ -454,12 +675,20 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             continue;
         }
         try {
-            writer.write(main, r, filters.row, certificates[r], overwrite);
+            writer.write(main, r, certificates[r], overwrite);
         } catch (const std::exception& e) {
             outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
             continue;
         }
         ++(overwrite ? outcome.mintOverwritten : outcome.mintCopied);
+        // The same group values as the last row written: a group already seen.
+        const bool sameGroup = lastWritten && shape.sameGroup(main, *lastWritten, r);
+        lastWritten = r;
+        if (sameGroup) {
+            yieldToWindows();
+            continue;
+        }
+        const RowFilters filters = shape.of(main, r);
         QString groupText;
         for (const Value& value : filters.group.values)
             groupText += value.keyText() + QLatin1Char('|');
@@ -488,14 +717,13 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
                 continue;
             }
             const QStringList sectionKeys = platform::db::Catalog(connection).primaryKey(section.storageTable);
-            RowWriter sectionWriter(connection, section.storageTable);
-            const std::vector<Value> sectionCertificates = certificateKeys(connection, section);
             const FilterShape sectionShape(section, sectionKeys, true, false);
+            RowWriter sectionWriter(connection, section.storageTable, sectionShape);
+            const std::vector<Value> sectionCertificates = certificateKeys(connection, section);
             for (size_t r = 0; r < section.rows.size(); ++r) {
-                const RowFilters filters = sectionShape.of(section, r);
-                const bool stored = sectionWriter.exists(filters.row);
+                const bool stored = sectionWriter.exists(section, r);
                 try {
-                    sectionWriter.write(section, r, filters.row, sectionCertificates[r], stored);
+                    sectionWriter.write(section, r, sectionCertificates[r], stored);
                 } catch (const std::exception& e) {
                     outcome.refusedRows << QStringLiteral("Line %1: %2").arg(section.lines[r]).arg(QString::fromUtf8(e.what()));
                     continue;

@@ -1,8 +1,11 @@
 #include "platform/value/DecimalDigits.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 namespace platform::detail {
@@ -49,6 +52,29 @@ DecimalDigits DecimalDigits::ofDouble(double d, int significant)
     DecimalDigits dd;
     if (d == 0.0)
         return dd;
+    // The shortest digits that read back as d, when they are no more than
+    // asked for (at most 15), are what rounding the exact binary value gives:
+    // a double of full precision lies far closer to them than half a unit of
+    // their last digit.
+    if (significant > 0 && significant <= 15 && std::fabs(d) >= std::numeric_limits<double>::min()) {
+        char shortest[40];
+        const auto [end, error] = std::to_chars(shortest, shortest + sizeof shortest - 1, std::fabs(d), std::chars_format::scientific);
+        if (error == std::errc()) {
+            *end = '\0';
+            const char* exponent = std::find(shortest, end, 'e');
+            for (const char* p = shortest; p < exponent; ++p) {
+                if (*p != '.')
+                    dd.digits.push_back(*p);
+            }
+            if (exponent != end && dd.digits.size() <= static_cast<std::size_t>(significant)) {
+                dd.negative = d < 0;
+                dd.point = std::atoi(exponent + 1) + 1;
+                stripTrailingZeros(dd);
+                return dd;
+            }
+            dd.digits.clear();
+        }
+    }
     // glibc prints the exact binary value to the precision asked for; 41
     // digits are far more than any rounding decision at 15 digits needs.
     char text[80];

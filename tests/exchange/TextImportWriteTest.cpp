@@ -123,6 +123,50 @@ TEST_F(TextImportWrite, StoredRowsAreReplacedOnlyWhenTheUserAgrees)
     }
 }
 
+struct RepeatCase {
+    const char* name;
+    QString line; // the third line of the file, after a K line and an O line
+    bool asked;
+};
+
+// Into an empty table: a later line whose key the database finds equal to an
+// earlier line's meets the row that line wrote.
+TEST_F(TextImportWrite, ALineRepeatingTheKeyOfAnEarlierLineMeetsTheRowItWrote)
+{
+    const QString first = cspLine("K", "1", "20", "3", "0.5");
+    const std::vector<RepeatCase> cases = {
+        {"the same line", first, true},
+        {"another class count", cspLine("K", "1", "20", "7", "0.5"), true},
+        {"the numbers written otherwise", cspLine("K", "1", "20.0", "3", "0.50"), true},
+        {"another average", cspLine("K", "1", "21", "3", "0.5"), false},
+        {"another fraction", cspLine("K", "1", "20", "3", "0.25"), false},
+        {"a full period line", cspLine("K", "0", "20", "3", "1"), false},
+    };
+    for (const RepeatCase& c : cases) {
+        execute("DELETE FROM BRL_SD_CSP_NEW");
+        const size_t asked = prompter.prompts().size();
+        if (c.asked)
+            prompter.expect(PromptKind::YesNoAll, Answer::Yes);
+        const auto log = import(cspFile({first, cspLine("O", "1", "21", "3", "0.5"), c.line}));
+        ASSERT_TRUE(log) << c.name;
+        EXPECT_TRUE(log->contains(c.asked ? summary(0, 2, 1) : summary(0, 3, 0))) << c.name << log->toStdString();
+        EXPECT_EQ(prompter.prompts().size() - asked, c.asked ? 1u : 0u) << c.name;
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM BRL_SD_CSP_NEW").toLong(), c.asked ? 2 : 3) << c.name;
+    }
+
+    // A grade in another letter case names the same line (the column ignores case).
+    execute("DELETE FROM BRL_SD_CSP_NEW");
+    exchange::TextCheckResult checked = check(cspFile({first, first}));
+    ASSERT_TRUE(checked.file);
+    exchange::TextSection& main = checked.file->main;
+    main.rows[1][size_t(main.columnIndex("GRADE"))] = Value("k");
+    prompter.expect(PromptKind::YesNoAll, Answer::No);
+    const exchange::TextImportOutcome outcome = exchange::ImportRows(*checked.file, core::gAdoUtils->Conn(), start);
+    EXPECT_EQ(outcome.mintCopied, 1);
+    EXPECT_EQ(outcome.mintSkipped, 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM BRL_SD_CSP_NEW").toLong(), 1);
+}
+
 TEST_F(TextImportWrite, ARefusedWriteIsReportedNotCountedAndKeepsTheStoredRow)
 {
     storeCsp("K", 20, 0.5);
