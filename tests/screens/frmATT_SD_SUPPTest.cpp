@@ -9,6 +9,7 @@
 #include "screens/dialogs/frmNewRec.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/DialogTestSupport.h"
+#include "tests/screens/NewRecordDialogAnswer.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/TextFits.h"
 
@@ -28,35 +29,13 @@ using platform::ui::PromptKind;
 using screens::dialogs::frmNewRec;
 using screens::district::frmATT_SD_SUPP;
 using tests::shownValue;
+using tests::answerNewRecordDialog;
 using tests::typeInto;
 
+const QString Marrowmere = QStringLiteral("Marrowmere");
 const QString AddNewPrompt = QStringLiteral("Click Add New to add a new record");
 const QString AlderCreek = QStringLiteral("Alder Creek Elementary School District");
 const QString JointUnionHigh = QStringLiteral("Marrowmere Joint Union High School District");
-
-// Answers the next new-record dialog as the user does: chooses the county
-// and the district by name and presses "Add Record"; an empty district
-// presses "Cancel" instead.
-void answerNewRecordDialog(const QString& district)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, district] {
-        auto* dialog = qobject_cast<frmNewRec*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (district.isEmpty()) {
-            dialog->cmdCancel->click();
-            return;
-        }
-        tests::choose(dialog->dcoRES_COUNTY_ID, QStringLiteral("Marrowmere"));
-        tests::choose(dialog->dcoRES_SCHOOL_DISTRICT_ID, district);
-        dialog->cmdAddNew->click();
-    });
-    timer->start();
-}
 
 // Quarry Hill Unified (a unified district: each record takes the grade span
 // of its district of residence) reports its supplemental attendance at P-2.
@@ -88,7 +67,7 @@ protected:
 
     void addRecord(frmATT_SD_SUPP& screen, const QString& district)
     {
-        answerNewRecordDialog(district);
+        answerNewRecordDialog(Marrowmere, district);
         screen.cmdAddNew->click();
         // The user goes on in the screen, which is the active window again.
         screen.activateWindow();
