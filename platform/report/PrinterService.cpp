@@ -1,9 +1,11 @@
 #include "platform/report/PrinterService.h"
 
 #include "platform/errors/AppError.h"
+#include "platform/report/PdfDocument.h"
 #include "platform/report/ReportPainter.h"
 
 #include <QCoreApplication>
+#include <QSaveFile>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -106,9 +108,21 @@ void PrinterService::print(const PageModel& model, const QString& name)
 
 void writePdf(const PageModel& model, const QString& path, const QString& title)
 {
+    const QString creator = QStringLiteral("Gatherix");
+    if (const std::optional<QByteArray> document =
+            pdfDocument(model, title, creator, QDateTime::currentDateTime())) {
+        // Written whole or not at all: a failed write leaves no half a file behind.
+        QSaveFile file(path);
+        file.setDirectWriteFallback(true);
+        if (!file.open(QIODevice::WriteOnly) || file.write(*document) != document->size() || !file.commit())
+            throw errors::AppError(PrinterErrorNumber,
+                                   QStringLiteral("Printer error: the file \"%1\" cannot be written").arg(path));
+        return;
+    }
+    // Pages this program's own PDF writing cannot show go through Qt's.
     QPdfWriter writer(path);
     writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Gatherix"));
+    writer.setCreator(creator);
     writer.setResolution(1440);
     if (!writer.setPageLayout(pageLayoutOf(model)))
         throw errors::AppError(PrinterErrorNumber, QStringLiteral("Printer error: the page size cannot be set"));
