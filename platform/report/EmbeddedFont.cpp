@@ -193,6 +193,13 @@ std::unique_ptr<EmbeddedFont> EmbeddedFont::read(const QRawFont& font)
     const quint16 fsType = u16(f->m_os2, 8);
     if ((fsType & 0x000f) == 0x0002 || (fsType & 0x0200) != 0)
         return nullptr;
+    // A style the face lacks is drawn by Qt from the plain face (emboldened,
+    // slanted); such glyphs are left to Qt's own writer.
+    const quint16 selection = u16(f->m_os2, 62);
+    const bool faceBold = u16(f->m_os2, 4) >= 600 || (selection & 0x0020);
+    const bool faceItalic = (selection & 0x0201) || u32(table(font, "post"), 4) != 0;
+    if ((font.weight() >= QFont::DemiBold && !faceBold) || (font.style() != QFont::StyleNormal && !faceItalic))
+        return nullptr;
     f->m_cvt = table(font, "cvt ");
     f->m_fpgm = table(font, "fpgm");
     f->m_prep = table(font, "prep");
@@ -222,7 +229,7 @@ std::unique_ptr<EmbeddedFont> EmbeddedFont::read(const QRawFont& font)
     const QByteArray post = table(font, "post");
     f->m_italicAngle = qint32(u32(post, 4)) / 65536.0;
     f->m_fixedPitch = u32(post, 12) != 0;
-    f->m_bold = u16(f->m_os2, 4) >= 600;
+    f->m_bold = faceBold;
 
     f->m_characters.assign(size_t(glyphs), 0);
     readCharacters(table(font, "cmap"), f->m_characters);

@@ -19,18 +19,27 @@ namespace {
 void put(QByteArray& out, double value)
 {
     long long hundredths = std::llround(value * 100.0);
-    if (hundredths < 0) {
-        out.append('-');
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    const bool negative = hundredths < 0;
+    if (negative)
         hundredths = -hundredths;
-    }
-    out.append(QByteArray::number(hundredths / 100));
     const int fraction = int(hundredths % 100);
     if (fraction != 0) {
-        out.append('.');
-        out.append(char('0' + fraction / 10));
         if (fraction % 10)
-            out.append(char('0' + fraction % 10));
+            *--p = char('0' + fraction % 10);
+        *--p = char('0' + fraction / 10);
+        *--p = '.';
     }
+    long long whole = hundredths / 100;
+    do {
+        *--p = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (negative && (hundredths != 0))
+        *--p = '-';
+    out.append(p, end - p);
 }
 
 void put(QByteArray& out, double value, const char* then)
@@ -141,34 +150,40 @@ bool putText(QByteArray& out, const PageItem& item, DocumentFonts& fonts)
         // each moved from where the one before leaves it to where shaping put it.
         double penX = 0;
         double lineY = 0;
-        bool open = false;
+        bool open = false;   // a TJ array
+        bool inHex = false;  // a string of glyphs within it
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
             const quint32 glyph = glyphs[i];
             const QPointF p = positions[i] + origin;
             if (!open || std::abs(p.y() - lineY) > 0.001) {
                 if (open)
-                    out.append("] TJ\n");
+                    out.append(inHex ? ">] TJ\n" : "] TJ\n");
                 out.append("1 0 0 -1 ");
                 put(out, p.x(), " ");
                 put(out, p.y(), " Tm [");
                 penX = p.x();
                 lineY = p.y();
                 open = true;
+                inHex = false;
             } else {
                 const double move = (penX - p.x()) * 1000.0 / size;
                 if (std::abs(move) >= 0.05) {
+                    if (inHex)
+                        out.append('>');
                     put(out, move);
+                    inHex = false;
                     penX = p.x();
                 }
             }
-            out.append('<');
+            if (!inHex)
+                out.append('<');
+            inHex = true;
             putHex4(out, glyph);
-            out.append('>');
             used.insert(glyph);
             penX += font->advance(glyph) * size / 1000.0;
         }
         if (open)
-            out.append("] TJ\n");
+            out.append(inHex ? ">] TJ\n" : "] TJ\n");
     }
     out.append("ET\n");
     if (!placed.underlines.empty()) {
@@ -396,7 +411,9 @@ std::optional<QByteArray> pdfDocument(const PageModel& model, const QString& tit
     DocumentFonts fonts;
     std::vector<QByteArray> contents;
     contents.reserve(model.pages.size());
-    for (const Page& page : model.pages) {
+    // A document without pages still has one, blank, as a printed job does.
+    static const std::vector<Page> blank(1);
+    for (const Page& page : model.pages.empty() ? blank : model.pages) {
         QByteArray content;
         content.reserve(64 * 1024);
         if (!pageContent(content, page, height, fonts))

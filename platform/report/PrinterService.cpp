@@ -5,7 +5,7 @@
 #include "platform/report/ReportPainter.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
+#include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -111,12 +111,16 @@ void writePdf(const PageModel& model, const QString& path, const QString& title)
     const QString creator = QStringLiteral("Gatherix");
     if (const std::optional<QByteArray> document =
             pdfDocument(model, title, creator, QDateTime::currentDateTime())) {
-        // Written whole or not at all: a failed write leaves no half a file behind.
-        QSaveFile file(path);
-        file.setDirectWriteFallback(true);
-        if (!file.open(QIODevice::WriteOnly) || file.write(*document) != document->size() || !file.commit())
+        // A file that could not be written whole is removed, not left half written.
+        QFile file(path);
+        const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                             && file.write(*document) == document->size() && file.flush();
+        if (!written) {
+            if (file.isOpen())
+                file.remove();
             throw errors::AppError(PrinterErrorNumber,
                                    QStringLiteral("Printer error: the file \"%1\" cannot be written").arg(path));
+        }
         return;
     }
     // Pages this program's own PDF writing cannot show go through Qt's.

@@ -3,6 +3,7 @@
 #include "platform/report/FontMapping.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QTextLayout>
 
 #include <cmath>
@@ -49,7 +50,9 @@ int TextLines::linesWithin(int height) const
     return std::max(0, (height + leading) / (lineHeight + leading));
 }
 
-TextLines breakLines(const QString& text, const ReportFont& font, int width, bool wordWrap)
+namespace {
+
+TextLines measure(const QString& text, const ReportFont& font, int width, bool wordWrap)
 {
     const QFont qfont = qtFont(font);
     const QFontMetricsF metrics(qfont);
@@ -77,6 +80,25 @@ TextLines breakLines(const QString& text, const ReportFont& font, int width, boo
         layout.endLayout();
     }
     return result;
+}
+
+} // namespace
+
+TextLines breakLines(const QString& text, const ReportFont& font, int width, bool wordWrap)
+{
+    // Texts measured so far: the labels of a report are measured again on every page and in every report.
+    constexpr qsizetype KeptTexts = 20000;
+    static QHash<QString, TextLines> kept;
+    const int styles = (font.bold ? 1 : 0) | (font.italic ? 2 : 0) | (font.underline ? 4 : 0) | (wordWrap ? 8 : 0);
+    const QString key = QStringLiteral("%1|%2|%3|%4\n")
+                            .arg(font.family, QString::number(font.size, 'g', 10), QString::number(styles),
+                                 QString::number(width))
+                        + text;
+    if (const auto it = kept.constFind(key); it != kept.constEnd())
+        return it.value();
+    if (kept.size() >= KeptTexts)
+        kept.clear();
+    return kept.insert(key, measure(text, font, width, wordWrap)).value();
 }
 
 } // namespace platform::report

@@ -128,7 +128,7 @@ QImage rendered(const QString& pdf, int page, QByteArray* errors)
 {
     const QString base = pdf + QStringLiteral("-page");
     run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"),
+        {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
          QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"), pdf, base},
         errors);
     return QImage(base + QStringLiteral(".pgm"));
@@ -182,7 +182,7 @@ TEST_P(PdfDocumentTest, PrintsWhatQtsWriterPrintsWhereItPrintsIt)
             EXPECT_NEAR(nearest->box.bottom(), wanted.box.bottom(), 0.3);
         }
 
-        // Lines, boxes, fills, colours and clipping look the same: few pixels differ, none by much.
+        // Lines, boxes, fills, colours and clipping look the same: a few pixels may differ.
         QByteArray renderErrors;
         const QImage a = rendered(ours, page, &renderErrors);
         EXPECT_TRUE(renderErrors.isEmpty()) << renderErrors.toStdString();
@@ -196,7 +196,8 @@ TEST_P(PdfDocumentTest, PrintsWhatQtsWriterPrintsWhereItPrintsIt)
                     ++differing;
             }
         }
-        EXPECT_LT(differing, a.width() * a.height() / 500) << differing << " pixels differ";
+        // A text left unclipped, a line moved by a point, a missing fill: hundreds of pixels.
+        EXPECT_LT(differing, 40) << differing << " pixels differ";
     }
 }
 
@@ -215,6 +216,18 @@ TEST(PdfDocument, LeavesTranslucentColoursToQtsWriter)
     model.pages[0].items.push_back(text({720, 2000, 4000, 240}, QStringLiteral("Still printed"), arial));
     writePdf(model, path, QStringLiteral("t"));
     EXPECT_EQ(tests::pdfText(path), QStringLiteral("Still printed"));
+}
+
+TEST(PdfDocument, ADocumentWithoutPagesHasOneBlankPageAsQtsWriterGivesIt)
+{
+    QTemporaryDir dir;
+    const PageModel empty{.paperSize = QSize(12240, 15840), .orientation = 1};
+    const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
+    const QString qts = dir.filePath(QStringLiteral("qt.pdf"));
+    writePdf(empty, ours, QStringLiteral("t"));
+    writeWithQt(empty, qts);
+    EXPECT_EQ(tests::pdfPageCount(ours), tests::pdfPageCount(qts));
+    EXPECT_EQ(tests::pdfPageCount(ours), 1);
 }
 
 } // namespace
