@@ -2,6 +2,7 @@
 
 #include "platform/report/FontMapping.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QTextLayout>
@@ -105,11 +106,25 @@ PlacedText place(const QString& text, const ReportFont& font, QSize box, int fla
     return placed;
 }
 
+QHash<QString, PlacedText>& keptTexts()
+{
+    static QHash<QString, PlacedText> kept;
+    return kept;
+}
+
+// The kept glyph runs hold fonts, which must not outlive the application.
+void forgetTexts() { keptTexts().clear(); }
+
 } // namespace
 
 const PlacedText& placeText(const QString& text, const ReportFont& font, QSize box, int flags)
 {
-    static QHash<QString, PlacedText> kept;
+    static const bool forgotten = [] {
+        qAddPostRoutine(&forgetTexts);
+        return true;
+    }();
+    Q_UNUSED(forgotten);
+    QHash<QString, PlacedText>& kept = keptTexts();
     const QString key = cacheKey(text, font, box, flags);
     if (const auto it = kept.constFind(key); it != kept.constEnd())
         return it.value();
