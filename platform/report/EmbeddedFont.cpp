@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace platform::report {
@@ -55,7 +54,7 @@ quint32 checksum(const QByteArray& table)
 
 QByteArray table(const QRawFont& font, const char* tag) { return font.fontTable(tag); }
 
-// The glyph of each character of one cmap subtable, as (character, glyph) pairs.
+// Notes for each glyph the lowest character one cmap subtable maps to it.
 void readCharacterMap(const QByteArray& cmap, qsizetype at, std::vector<char32_t>& characters)
 {
     const auto note = [&characters](char32_t c, quint32 glyph) {
