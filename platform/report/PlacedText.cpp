@@ -1,10 +1,10 @@
 #include "platform/report/PlacedText.h"
 
 #include "platform/report/FontMapping.h"
+#include "platform/report/KeptTexts.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QTextLayout>
 
 #include <cmath>
@@ -13,17 +13,8 @@ namespace platform::report {
 
 namespace {
 
-// Texts painted so far; a run of reports repeats most of them on every page.
-constexpr qsizetype KeptTexts = 20000;
-
-QString cacheKey(const QString& text, const ReportFont& font, QSize box, int flags)
-{
-    const int styles = (font.bold ? 1 : 0) | (font.italic ? 2 : 0) | (font.underline ? 4 : 0);
-    return QStringLiteral("%1|%2|%3|%4|%5|%6\n")
-               .arg(font.family, QString::number(font.size, 'g', 10), QString::number(styles),
-                    QString::number(box.width()), QString::number(box.height()), QString::number(flags))
-           + text;
-}
+// At most this many placed texts are kept.
+constexpr qsizetype KeptCount = 20000;
 
 // The text as drawText lays it out: carriage returns and tabs become blanks,
 // line feeds line separators.
@@ -106,9 +97,9 @@ PlacedText place(const QString& text, const ReportFont& font, QSize box, int fla
     return placed;
 }
 
-QHash<QString, PlacedText>& keptTexts()
+KeptTexts<PlacedText>& keptTexts()
 {
-    static QHash<QString, PlacedText> kept;
+    static KeptTexts<PlacedText> kept(KeptCount);
     return kept;
 }
 
@@ -124,13 +115,7 @@ const PlacedText& placeText(const QString& text, const ReportFont& font, QSize b
         return true;
     }();
     Q_UNUSED(forgotten);
-    QHash<QString, PlacedText>& kept = keptTexts();
-    const QString key = cacheKey(text, font, box, flags);
-    if (const auto it = kept.constFind(key); it != kept.constEnd())
-        return it.value();
-    if (kept.size() >= KeptTexts)
-        kept.clear();
-    return kept.insert(key, place(text, font, box, flags)).value();
+    return keptTexts().get({text, font, box, flags}, [&] { return place(text, font, box, flags); });
 }
 
 } // namespace platform::report

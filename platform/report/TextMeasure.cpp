@@ -1,9 +1,9 @@
 #include "platform/report/TextMeasure.h"
 
 #include "platform/report/FontMapping.h"
+#include "platform/report/KeptTexts.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QTextLayout>
 
 #include <cmath>
@@ -86,19 +86,9 @@ TextLines measure(const QString& text, const ReportFont& font, int width, bool w
 
 TextLines breakLines(const QString& text, const ReportFont& font, int width, bool wordWrap)
 {
-    // Texts measured so far: the labels of a report are measured again on every page and in every report.
-    constexpr qsizetype KeptTexts = 20000;
-    static QHash<QString, TextLines> kept;
-    const int styles = (font.bold ? 1 : 0) | (font.italic ? 2 : 0) | (font.underline ? 4 : 0) | (wordWrap ? 8 : 0);
-    const QString key = QStringLiteral("%1|%2|%3|%4\n")
-                            .arg(font.family, QString::number(font.size, 'g', 10), QString::number(styles),
-                                 QString::number(width))
-                        + text;
-    if (const auto it = kept.constFind(key); it != kept.constEnd())
-        return it.value();
-    if (kept.size() >= KeptTexts)
-        kept.clear();
-    return kept.insert(key, measure(text, font, width, wordWrap)).value();
+    static KeptTexts<TextLines> kept(20000);
+    return kept.get({text, font, QSize(width, 0), wordWrap ? 1 : 0},
+                    [&] { return measure(text, font, width, wordWrap); });
 }
 
 } // namespace platform::report
