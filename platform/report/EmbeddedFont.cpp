@@ -307,8 +307,9 @@ QByteArray EmbeddedFont::subset(const std::set<quint32>& glyphs) const
     std::set<quint32> measured = keep;
     measured.insert(quint32(metrics - 1));
     for (quint32 g : measured) {
-        const qsizetype at = int(g) < metrics ? 4 * qsizetype(g) : 4 * qsizetype(metrics) + 2 * (qsizetype(g) - metrics);
-        const qsizetype length = int(g) < metrics ? 4 : 2;
+        const bool full = int(g) < metrics; // advance and side bearing, else the side bearing alone
+        const qsizetype at = full ? 4 * qsizetype(g) : 4 * qsizetype(metrics) + 2 * (qsizetype(g) - metrics);
+        const qsizetype length = full ? 4 : 2;
         if (at + length <= hmtx.size())
             hmtx.replace(at, length, m_hmtx.constData() + at, length);
     }
