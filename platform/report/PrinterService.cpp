@@ -1,9 +1,11 @@
 #include "platform/report/PrinterService.h"
 
 #include "platform/errors/AppError.h"
+#include "platform/report/PdfDocument.h"
 #include "platform/report/ReportPainter.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -106,9 +108,25 @@ void PrinterService::print(const PageModel& model, const QString& name)
 
 void writePdf(const PageModel& model, const QString& path, const QString& title)
 {
+    const QString creator = QStringLiteral("Gatherix");
+    if (const std::optional<QByteArray> document =
+            pdfDocument(model, title, creator, QDateTime::currentDateTime())) {
+        // A file that could not be written whole is removed, not left half written.
+        QFile file(path);
+        const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                             && file.write(*document) == document->size() && file.flush();
+        if (!written) {
+            if (file.isOpen())
+                file.remove();
+            throw errors::AppError(PrinterErrorNumber,
+                                   QStringLiteral("Printer error: the file \"%1\" cannot be written").arg(path));
+        }
+        return;
+    }
+    // Pages this program's own PDF writing cannot show go through Qt's.
     QPdfWriter writer(path);
     writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Gatherix"));
+    writer.setCreator(creator);
     writer.setResolution(1440);
     if (!writer.setPageLayout(pageLayoutOf(model)))
         throw errors::AppError(PrinterErrorNumber, QStringLiteral("Printer error: the page size cannot be set"));

@@ -1,6 +1,7 @@
 #include "platform/report/TextMeasure.h"
 
 #include "platform/report/FontMapping.h"
+#include "platform/report/KeptTexts.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -49,7 +50,9 @@ int TextLines::linesWithin(int height) const
     return std::max(0, (height + leading) / (lineHeight + leading));
 }
 
-TextLines breakLines(const QString& text, const ReportFont& font, int width, bool wordWrap)
+namespace {
+
+TextLines measure(const QString& text, const ReportFont& font, int width, bool wordWrap)
 {
     const QFont qfont = qtFont(font);
     const QFontMetricsF metrics(qfont);
@@ -77,6 +80,15 @@ TextLines breakLines(const QString& text, const ReportFont& font, int width, boo
         layout.endLayout();
     }
     return result;
+}
+
+} // namespace
+
+TextLines breakLines(const QString& text, const ReportFont& font, int width, bool wordWrap)
+{
+    static KeptTexts<TextLines> kept(20000);
+    return kept.get({text, font, QSize(width, 0), wordWrap ? 1 : 0},
+                    [&] { return measure(text, font, width, wordWrap); });
 }
 
 } // namespace platform::report

@@ -10,7 +10,8 @@ namespace platform::report {
 
 // Text as the painter draws it in a box: line breaks in a caption ("\r\n",
 // "\r" or "\n") start new lines; with word wrap, lines also break at word
-// boundaries within the box's width. All sizes in twips.
+// boundaries within the box's width. All sizes in twips. Call from the UI
+// thread: measured texts are kept for the next time they are measured.
 
 // The text with its line breaks as "\n".
 QString normalizedText(const QString& text);
