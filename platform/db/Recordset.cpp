@@ -115,10 +115,9 @@ int Recordset::requireField(const QString& name) const
     return index;
 }
 
-void Recordset::requireFieldIndex(int index) const
+void Recordset::failNoField(int index) const
 {
-    if (index < 0 || index >= fieldCount())
-        misuse(QStringLiteral("The recordset has no field number %1").arg(index));
+    misuse(QStringLiteral("The recordset has no field number %1").arg(index));
 }
 
 Field Recordset::field(int index)
@@ -138,15 +137,11 @@ const FieldDefinition& Recordset::fieldDefinition(int index) const
     return m_fields[std::size_t(index)];
 }
 
-int Recordset::currentRowIndex() const
+void Recordset::failNoCurrentRow() const
 {
-    if (m_position >= 0 && m_position < int(m_view.size()) && !m_currentDeleted)
-        return m_view[std::size_t(m_position)];
     if (bof() || eof())
         misuse(QStringLiteral("Either BOF or EOF is true: there is no current row"));
-    if (m_currentDeleted)
-        misuse(QStringLiteral("The current row has been deleted"));
-    return m_view[std::size_t(m_position)];
+    misuse(QStringLiteral("The current row has been deleted"));
 }
 
 Value Recordset::value(int index) const
@@ -163,20 +158,22 @@ Value Recordset::value(const QString& name) const
 void Recordset::setValue(int index, const Value& value)
 {
     requireFieldIndex(index);
-    Row& row = m_rows[std::size_t(currentRowIndex())];
+    Value& cell = m_rows[std::size_t(currentRowIndex())].values[std::size_t(index)];
     const FieldType type = m_fields[std::size_t(index)].type;
     const bool fits = fitsFieldType(value, type);
-    Value converted = fits ? Value() : convertToFieldType(value, type);
+    Value converted; // before any change: a value that cannot be converted changes nothing
+    if (!fits)
+        converted = convertToFieldType(value, type);
     if (m_editMode == EditMode::None) {
         m_beforeEdit.clear();
         m_editMode = EditMode::Editing;
     }
     if (m_editMode == EditMode::Editing && beforeEdit(index) == nullptr)
-        m_beforeEdit.emplace_back(index, row.values[std::size_t(index)]);
+        m_beforeEdit.emplace_back(index, cell);
     if (fits)
-        row.values[std::size_t(index)] = value;
+        cell = value;
     else
-        row.values[std::size_t(index)] = std::move(converted);
+        cell = std::move(converted);
     if (m_listened)
         emit rowValuesChanged(m_position + 1);
 }
@@ -391,7 +388,7 @@ void Recordset::update()
         // value as read; a field changed before keeps the value it had then.
         for (auto& [field, value] : m_beforeEdit) {
             if (!(row.values[std::size_t(field)] == value) && originalOf(row, field) == nullptr) {
-                m_originals.push_back(Original{field, row.originals, std::move(value)});
+                m_originals.emplace_back(Original{field, row.originals, std::move(value)});
                 row.originals = int(m_originals.size()) - 1;
             }
         }

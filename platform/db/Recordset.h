@@ -182,8 +182,20 @@ private:
                                            const std::vector<Value>& params);
 
     int requireField(const QString& name) const;
-    void requireFieldIndex(int index) const;
-    int currentRowIndex() const; // storage index; throws without a readable current row
+    // The checks of every read and write: inline, with their failures apart.
+    void requireFieldIndex(int index) const
+    {
+        if (index < 0 || index >= fieldCount())
+            failNoField(index);
+    }
+    int currentRowIndex() const // storage index; throws without a readable current row
+    {
+        if (m_position >= 0 && m_position < int(m_view.size()) && !m_currentDeleted)
+            return m_view[std::size_t(m_position)];
+        failNoCurrentRow();
+    }
+    [[noreturn]] void failNoField(int index) const;
+    [[noreturn]] void failNoCurrentRow() const;
     // The row as it was read (its values with the changed fields as read).
     std::span<const Value> imageAsRead(const Row& row);
     std::span<const Value> cellsOf(const Row& row) const { return {row.values, m_fields.size()}; }
