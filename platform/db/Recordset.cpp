@@ -509,10 +509,34 @@ std::span<const Value> Recordset::imageAsRead(const Row& row)
     return m_imageScratch;
 }
 
+void Recordset::prefetchWriteOf(std::size_t row) const
+{
+    // Between two rows the database runs thousands of instructions of its own, which push
+    // the rows' memory out of the caches: without these hints every row waits for memory
+    // several times. Each step asks for what a later step reads: the rows themselves, then
+    // the values and the values as read of a row a few places ahead.
+    constexpr std::size_t Step = 4;
+    if (row + 2 * Step < m_rows.size())
+        __builtin_prefetch(&m_rows[row + 2 * Step]);
+    if (row + Step < m_rows.size()) {
+        const Row& ahead = m_rows[row + Step];
+        const std::span<const Value> cells = cellsOf(ahead);
+        for (std::size_t c = 0; c < cells.size(); c += 64 / sizeof(Value))
+            __builtin_prefetch(&cells[c]);
+        if (!cells.empty())
+            __builtin_prefetch(&cells.back());
+        if (ahead.originals >= 0)
+            __builtin_prefetch(&m_originals[std::size_t(ahead.originals)]);
+    }
+}
+
 void Recordset::updateBatch(Connection& connection)
 {
     completeEdit();
-    std::vector<std::size_t> deleted, modified, added;
+    // Changed rows are found again where they stand, in their order, while writing.
+    const auto isModified = [](const Row& row) { return !row.gone && row.status == RowStatus::Modified; };
+    std::vector<std::size_t> deleted, added;
+    std::size_t modified = 0;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const Row& row = m_rows[i];
         if (row.gone)
@@ -520,11 +544,11 @@ void Recordset::updateBatch(Connection& connection)
         if (row.status == RowStatus::Deleted)
             deleted.push_back(i);
         else if (row.status == RowStatus::Modified)
-            modified.push_back(i);
+            ++modified;
         else if (row.status == RowStatus::Added)
             added.push_back(i);
     }
-    if (deleted.empty() && modified.empty() && added.empty())
+    if (deleted.empty() && modified == 0 && added.empty())
         return;
 
     // Deletes go first and inserts last, so that a row deleted and added again
@@ -536,11 +560,15 @@ void Recordset::updateBatch(Connection& connection)
         for (std::size_t i : deleted)
             writer.deleteRow(imageAsRead(m_rows[i]));
         std::vector<TableWriter::FieldChange> changes; // reused for each row
-        for (std::size_t i : modified) {
+        for (std::size_t i = 0; modified > 0 && i < m_rows.size(); ++i) {
+            prefetchWriteOf(i);
+            const Row& row = m_rows[i];
+            if (!isModified(row))
+                continue;
             changes.clear();
-            for (int c = m_rows[i].originals; c >= 0; c = m_originals[std::size_t(c)].next)
+            for (int c = row.originals; c >= 0; c = m_originals[std::size_t(c)].next)
                 changes.push_back(TableWriter::FieldChange{m_originals[std::size_t(c)].field, &m_originals[std::size_t(c)].value});
-            writer.updateRow(cellsOf(m_rows[i]), changes);
+            writer.updateRow(cellsOf(row), changes);
         }
         for (std::size_t i : added) {
             if (const auto key = writer.insertRow(cellsOf(m_rows[i])))
@@ -558,9 +586,11 @@ void Recordset::updateBatch(Connection& connection)
         m_rows[i].gone = true;
         m_rows[i].originals = -1;
     }
-    for (std::size_t i : modified) {
-        m_rows[i].status = RowStatus::Unchanged;
-        m_rows[i].originals = -1;
+    for (std::size_t i = 0; modified > 0 && i < m_rows.size(); ++i) {
+        if (isModified(m_rows[i])) {
+            m_rows[i].status = RowStatus::Unchanged;
+            m_rows[i].originals = -1;
+        }
     }
     m_originals.clear(); // only rows just written held values as read
     for (std::size_t i : added)

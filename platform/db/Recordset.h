@@ -11,7 +11,7 @@
 #include <QObject>
 #include <QString>
 
-#include <deque>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <utility>
@@ -22,7 +22,7 @@ namespace platform::db {
 class Connection;
 
 // Status of a row against the database it came from.
-enum class RowStatus { Unchanged, Modified, Added, Deleted };
+enum class RowStatus : std::uint8_t { Unchanged, Modified, Added, Deleted };
 
 // Whether the current row is being edited: after a field was set (Editing) or
 // after addNew (Adding), until update or cancelUpdate.
@@ -204,6 +204,9 @@ private:
     const Value* beforeEdit(int field) const; // null when the pending edit has not set the field
     void undoEdit(Row& row);                  // puts back the fields the pending edit set
 
+    // Asks the processor ahead of time for the memory that writing the rows after
+    // `row` reads; a hint only.
+    void prefetchWriteOf(std::size_t row) const;
     void completeEdit();     // update() when an edit is pending
     void dropDeletedEntry(); // removes a deleted current row from the view
     void setPosition(int position); // clamps to BOF/EOF and tells listeners of a new current row
@@ -220,9 +223,10 @@ private:
     bool m_currentDeleted = false;     // the current view entry was deleted
     EditMode m_editMode = EditMode::None;
     std::vector<std::pair<int, Value>> m_beforeEdit; // fields set by the pending edit, with their values before it
-    // Values as read of changed rows; emptied when they are written. A deque
-    // grows by small blocks from the heap, never by copying into fresh pages.
-    std::deque<Original> m_originals;
+    // Values as read of changed rows; emptied when they are written. A vector:
+    // the batch loops index it once or twice a row, and growing it moves only
+    // small, cheaply moved entries.
+    std::vector<Original> m_originals;
     std::vector<Value> m_imageScratch; // reused by imageAsRead
     Bookmark m_bookmarkBeforeAdd = -1;
     RecordFilter m_filter;

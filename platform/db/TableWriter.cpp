@@ -98,17 +98,6 @@ void TableWriter::failNotFound(const QString& write, const Statement& statement)
                   DbError::Conflict, statement.sql());
 }
 
-bool TableWriter::sameColumns(const StatementEntry* entry, const std::vector<int>& columns)
-{
-    if (entry == nullptr || entry->first.size() != columns.size())
-        return false;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (entry->first[i] != columns[i])
-            return false;
-    }
-    return true;
-}
-
 Statement& TableWriter::insertStatement(const std::vector<int>& columns)
 {
     if (sameColumns(m_lastInsert, columns))

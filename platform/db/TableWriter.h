@@ -72,7 +72,16 @@ private:
     Statement& insertStatement(const std::vector<int>& columns);
     Statement& updateStatement(const std::vector<int>& columns);
     // Rows of a batch mostly share one shape: the statement used last is tried first.
-    static bool sameColumns(const StatementEntry* entry, const std::vector<int>& columns);
+    static bool sameColumns(const StatementEntry* entry, const std::vector<int>& columns)
+    {
+        if (entry == nullptr || entry->first.size() != columns.size())
+            return false;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (entry->first[i] != columns[i])
+                return false;
+        }
+        return true;
+    }
 
     Connection& m_connection;
     QString m_table;
