@@ -509,24 +509,31 @@ std::span<const Value> Recordset::imageAsRead(const Row& row)
     return m_imageScratch;
 }
 
+// Between two rows written the database runs thousands of instructions of its own,
+// which push the rows' memory out of the caches: without these hints every row waits
+// for memory several times. They ask for what the next rows' writes read; they change
+// nothing.
+void Recordset::prefetchCells(const Row& row) const
+{
+    // The row's values line by line (64 bytes), up to a few lines: the keys and the
+    // values of narrow rows; a wide row is read from memory as before.
+    constexpr std::size_t Line = 64;
+    constexpr std::size_t MostLines = 8;
+    const char* const begin = reinterpret_cast<const char*>(row.values);
+    const char* const end = reinterpret_cast<const char*>(row.values + m_fields.size());
+    for (std::size_t line = 0; line < MostLines && begin + line * Line < end; ++line)
+        __builtin_prefetch(begin + line * Line);
+}
+
 void Recordset::prefetchWriteOf(std::size_t row) const
 {
-    // Between two rows the database runs thousands of instructions of its own, which push
-    // the rows' memory out of the caches: without these hints every row waits for memory
-    // several times. Each step asks for what a later step reads: the rows themselves, then
-    // the values and the values as read of a row a few places ahead.
-    constexpr std::size_t Step = 4;
-    if (row + 2 * Step < m_rows.size())
-        __builtin_prefetch(&m_rows[row + 2 * Step]);
-    if (row + Step < m_rows.size()) {
-        const Row& ahead = m_rows[row + Step];
-        const std::span<const Value> cells = cellsOf(ahead);
-        for (std::size_t c = 0; c < cells.size(); c += 64 / sizeof(Value))
-            __builtin_prefetch(&cells[c]);
-        if (!cells.empty())
-            __builtin_prefetch(&cells.back());
-        if (ahead.originals >= 0)
-            __builtin_prefetch(&m_originals[std::size_t(ahead.originals)]);
+    if (row + 2 < m_rows.size())
+        __builtin_prefetch(&m_rows[row + 2]);
+    if (row + 1 < m_rows.size()) {
+        const Row& next = m_rows[row + 1];
+        prefetchCells(next);
+        if (next.originals >= 0)
+            __builtin_prefetch(&m_originals[std::size_t(next.originals)]);
     }
 }
 

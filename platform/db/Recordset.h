@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <utility>
@@ -204,9 +205,9 @@ private:
     const Value* beforeEdit(int field) const; // null when the pending edit has not set the field
     void undoEdit(Row& row);                  // puts back the fields the pending edit set
 
-    // Asks the processor ahead of time for the memory that writing the rows after
-    // `row` reads; a hint only.
+    // Ask the processor ahead of time for the memory that writing the rows after `row` reads.
     void prefetchWriteOf(std::size_t row) const;
+    void prefetchCells(const Row& row) const;
     void completeEdit();     // update() when an edit is pending
     void dropDeletedEntry(); // removes a deleted current row from the view
     void setPosition(int position); // clamps to BOF/EOF and tells listeners of a new current row
@@ -223,10 +224,9 @@ private:
     bool m_currentDeleted = false;     // the current view entry was deleted
     EditMode m_editMode = EditMode::None;
     std::vector<std::pair<int, Value>> m_beforeEdit; // fields set by the pending edit, with their values before it
-    // Values as read of changed rows; emptied when they are written. A vector:
-    // the batch loops index it once or twice a row, and growing it moves only
-    // small, cheaply moved entries.
-    std::vector<Original> m_originals;
+    // Values as read of changed rows; emptied when they are written. A deque
+    // grows by small blocks from the heap, never by copying into fresh pages.
+    std::deque<Original> m_originals;
     std::vector<Value> m_imageScratch; // reused by imageAsRead
     Bookmark m_bookmarkBeforeAdd = -1;
     RecordFilter m_filter;
