@@ -115,10 +115,9 @@ int Recordset::requireField(const QString& name) const
     return index;
 }
 
-void Recordset::requireFieldIndex(int index) const
+void Recordset::failNoField(int index) const
 {
-    if (index < 0 || index >= fieldCount())
-        misuse(QStringLiteral("The recordset has no field number %1").arg(index));
+    misuse(QStringLiteral("The recordset has no field number %1").arg(index));
 }
 
 Field Recordset::field(int index)
@@ -138,15 +137,11 @@ const FieldDefinition& Recordset::fieldDefinition(int index) const
     return m_fields[std::size_t(index)];
 }
 
-int Recordset::currentRowIndex() const
+void Recordset::failNoCurrentRow() const
 {
-    if (m_position >= 0 && m_position < int(m_view.size()) && !m_currentDeleted)
-        return m_view[std::size_t(m_position)];
     if (bof() || eof())
         misuse(QStringLiteral("Either BOF or EOF is true: there is no current row"));
-    if (m_currentDeleted)
-        misuse(QStringLiteral("The current row has been deleted"));
-    return m_view[std::size_t(m_position)];
+    misuse(QStringLiteral("The current row has been deleted"));
 }
 
 Value Recordset::value(int index) const
@@ -163,20 +158,22 @@ Value Recordset::value(const QString& name) const
 void Recordset::setValue(int index, const Value& value)
 {
     requireFieldIndex(index);
-    Row& row = m_rows[std::size_t(currentRowIndex())];
+    Value& cell = m_rows[std::size_t(currentRowIndex())].values[std::size_t(index)];
     const FieldType type = m_fields[std::size_t(index)].type;
     const bool fits = fitsFieldType(value, type);
-    Value converted = fits ? Value() : convertToFieldType(value, type);
+    Value converted; // before any change: a value that cannot be converted changes nothing
+    if (!fits)
+        converted = convertToFieldType(value, type);
     if (m_editMode == EditMode::None) {
         m_beforeEdit.clear();
         m_editMode = EditMode::Editing;
     }
     if (m_editMode == EditMode::Editing && beforeEdit(index) == nullptr)
-        m_beforeEdit.emplace_back(index, row.values[std::size_t(index)]);
+        m_beforeEdit.emplace_back(index, cell);
     if (fits)
-        row.values[std::size_t(index)] = value;
+        cell = value;
     else
-        row.values[std::size_t(index)] = std::move(converted);
+        cell = std::move(converted);
     if (m_listened)
         emit rowValuesChanged(m_position + 1);
 }
@@ -391,7 +388,7 @@ void Recordset::update()
         // value as read; a field changed before keeps the value it had then.
         for (auto& [field, value] : m_beforeEdit) {
             if (!(row.values[std::size_t(field)] == value) && originalOf(row, field) == nullptr) {
-                m_originals.push_back(Original{field, row.originals, std::move(value)});
+                m_originals.emplace_back(Original{field, row.originals, std::move(value)});
                 row.originals = int(m_originals.size()) - 1;
             }
         }
@@ -512,10 +509,41 @@ std::span<const Value> Recordset::imageAsRead(const Row& row)
     return m_imageScratch;
 }
 
+// Between two rows written the database runs thousands of instructions of its own,
+// which push the rows' memory out of the caches: without these hints every row waits
+// for memory several times. They ask for what the next rows' writes read; they change
+// nothing.
+void Recordset::prefetchCells(const Row& row) const
+{
+    // The row's values line by line (64 bytes), up to a few lines: the keys and the
+    // values of narrow rows; a wide row is read from memory as before.
+    constexpr std::size_t Line = 64;
+    constexpr std::size_t MostLines = 8;
+    const char* const begin = reinterpret_cast<const char*>(row.values);
+    const char* const end = reinterpret_cast<const char*>(row.values + m_fields.size());
+    for (std::size_t line = 0; line < MostLines && begin + line * Line < end; ++line)
+        __builtin_prefetch(begin + line * Line);
+}
+
+void Recordset::prefetchWriteOf(std::size_t row) const
+{
+    if (row + 2 < m_rows.size())
+        __builtin_prefetch(&m_rows[row + 2]);
+    if (row + 1 < m_rows.size()) {
+        const Row& next = m_rows[row + 1];
+        prefetchCells(next);
+        if (next.originals >= 0)
+            __builtin_prefetch(&m_originals[std::size_t(next.originals)]);
+    }
+}
+
 void Recordset::updateBatch(Connection& connection)
 {
     completeEdit();
-    std::vector<std::size_t> deleted, modified, added;
+    // Changed rows are found again where they stand, in their order, while writing.
+    const auto isModified = [](const Row& row) { return !row.gone && row.status == RowStatus::Modified; };
+    std::vector<std::size_t> deleted, added;
+    std::size_t modified = 0;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const Row& row = m_rows[i];
         if (row.gone)
@@ -523,11 +551,11 @@ void Recordset::updateBatch(Connection& connection)
         if (row.status == RowStatus::Deleted)
             deleted.push_back(i);
         else if (row.status == RowStatus::Modified)
-            modified.push_back(i);
+            ++modified;
         else if (row.status == RowStatus::Added)
             added.push_back(i);
     }
-    if (deleted.empty() && modified.empty() && added.empty())
+    if (deleted.empty() && modified == 0 && added.empty())
         return;
 
     // Deletes go first and inserts last, so that a row deleted and added again
@@ -539,11 +567,15 @@ void Recordset::updateBatch(Connection& connection)
         for (std::size_t i : deleted)
             writer.deleteRow(imageAsRead(m_rows[i]));
         std::vector<TableWriter::FieldChange> changes; // reused for each row
-        for (std::size_t i : modified) {
+        for (std::size_t i = 0; modified > 0 && i < m_rows.size(); ++i) {
+            prefetchWriteOf(i);
+            const Row& row = m_rows[i];
+            if (!isModified(row))
+                continue;
             changes.clear();
-            for (int c = m_rows[i].originals; c >= 0; c = m_originals[std::size_t(c)].next)
+            for (int c = row.originals; c >= 0; c = m_originals[std::size_t(c)].next)
                 changes.push_back(TableWriter::FieldChange{m_originals[std::size_t(c)].field, &m_originals[std::size_t(c)].value});
-            writer.updateRow(cellsOf(m_rows[i]), changes);
+            writer.updateRow(cellsOf(row), changes);
         }
         for (std::size_t i : added) {
             if (const auto key = writer.insertRow(cellsOf(m_rows[i])))
@@ -561,9 +593,11 @@ void Recordset::updateBatch(Connection& connection)
         m_rows[i].gone = true;
         m_rows[i].originals = -1;
     }
-    for (std::size_t i : modified) {
-        m_rows[i].status = RowStatus::Unchanged;
-        m_rows[i].originals = -1;
+    for (std::size_t i = 0; modified > 0 && i < m_rows.size(); ++i) {
+        if (isModified(m_rows[i])) {
+            m_rows[i].status = RowStatus::Unchanged;
+            m_rows[i].originals = -1;
+        }
     }
     m_originals.clear(); // only rows just written held values as read
     for (std::size_t i : added)

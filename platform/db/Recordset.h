@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <span>
@@ -22,7 +23,7 @@ namespace platform::db {
 class Connection;
 
 // Status of a row against the database it came from.
-enum class RowStatus { Unchanged, Modified, Added, Deleted };
+enum class RowStatus : std::uint8_t { Unchanged, Modified, Added, Deleted };
 
 // Whether the current row is being edited: after a field was set (Editing) or
 // after addNew (Adding), until update or cancelUpdate.
@@ -182,8 +183,20 @@ private:
                                            const std::vector<Value>& params);
 
     int requireField(const QString& name) const;
-    void requireFieldIndex(int index) const;
-    int currentRowIndex() const; // storage index; throws without a readable current row
+    // The checks of every read and write: inline, with their failures apart.
+    void requireFieldIndex(int index) const
+    {
+        if (index < 0 || index >= fieldCount())
+            failNoField(index);
+    }
+    int currentRowIndex() const // storage index; throws without a readable current row
+    {
+        if (m_position >= 0 && m_position < int(m_view.size()) && !m_currentDeleted)
+            return m_view[std::size_t(m_position)];
+        failNoCurrentRow();
+    }
+    [[noreturn]] void failNoField(int index) const;
+    [[noreturn]] void failNoCurrentRow() const;
     // The row as it was read (its values with the changed fields as read).
     std::span<const Value> imageAsRead(const Row& row);
     std::span<const Value> cellsOf(const Row& row) const { return {row.values, m_fields.size()}; }
@@ -192,6 +205,9 @@ private:
     const Value* beforeEdit(int field) const; // null when the pending edit has not set the field
     void undoEdit(Row& row);                  // puts back the fields the pending edit set
 
+    // Ask the processor ahead of time for the memory that writing the rows after `row` reads.
+    void prefetchWriteOf(std::size_t row) const;
+    void prefetchCells(const Row& row) const;
     void completeEdit();     // update() when an edit is pending
     void dropDeletedEntry(); // removes a deleted current row from the view
     void setPosition(int position); // clamps to BOF/EOF and tells listeners of a new current row

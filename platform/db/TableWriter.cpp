@@ -65,17 +65,15 @@ TableWriter::TableWriter(Connection& connection, const std::vector<FieldDefiniti
     }
 }
 
-void TableWriter::requireKey() const
+void TableWriter::failWithoutKey() const
 {
     if (!m_missingKeyColumn.isEmpty()) {
         throw DbError(QStringLiteral("The key column \"%1\" of table \"%2\" is not in the recordset; rows cannot be found to write them")
                           .arg(m_missingKeyColumn, m_table),
                       DbError::Misuse);
     }
-    if (m_key.empty()) {
-        throw DbError(QStringLiteral("Table \"%1\" has no primary key; rows cannot be found to write them").arg(m_table),
-                      DbError::Misuse);
-    }
+    throw DbError(QStringLiteral("Table \"%1\" has no primary key; rows cannot be found to write them").arg(m_table),
+                  DbError::Misuse);
 }
 
 QString TableWriter::keyCondition() const
@@ -93,10 +91,16 @@ int TableWriter::bindKey(Statement& statement, int position, std::span<const Val
     return position;
 }
 
+void TableWriter::failNotFound(const QString& write, const Statement& statement) const
+{
+    throw DbError(QStringLiteral("The row of table \"%1\" to %2 was not found; it was changed or deleted meanwhile")
+                      .arg(m_table, write),
+                  DbError::Conflict, statement.sql());
+}
+
 Statement& TableWriter::insertStatement(const std::vector<int>& columns)
 {
-    // Rows of a batch mostly share one shape: the last statement is tried first.
-    if (m_lastInsert != nullptr && m_lastInsert->first == columns)
+    if (sameColumns(m_lastInsert, columns))
         return m_lastInsert->second;
     auto found = m_inserts.find(columns);
     if (found != m_inserts.end()) {
@@ -119,7 +123,7 @@ Statement& TableWriter::insertStatement(const std::vector<int>& columns)
 
 Statement& TableWriter::updateStatement(const std::vector<int>& columns)
 {
-    if (m_lastUpdate != nullptr && m_lastUpdate->first == columns)
+    if (sameColumns(m_lastUpdate, columns))
         return m_lastUpdate->second;
     auto found = m_updates.find(columns);
     if (found != m_updates.end()) {
@@ -157,17 +161,22 @@ std::optional<std::int64_t> TableWriter::insertRow(std::span<const Value> values
 
 void TableWriter::updateRow(std::span<const Value> values, const std::vector<FieldChange>& changes)
 {
+    // The columns to write in column order, so that each set of columns has one statement.
+    // A row changes few fields: an insertion keeps them in order at less cost than a sort.
     m_columnScratch.clear();
     for (const FieldChange& change : changes) {
         const int column = m_columnOfField[std::size_t(change.field)];
-        if (column >= 0 && !(values[std::size_t(change.field)] == *change.asRead))
-            m_columnScratch.push_back(column);
+        if (column < 0 || values[std::size_t(change.field)] == *change.asRead)
+            continue;
+        m_columnScratch.push_back(column);
+        for (std::size_t i = m_columnScratch.size() - 1; i > 0 && m_columnScratch[i - 1] > column; --i)
+            std::swap(m_columnScratch[i - 1], m_columnScratch[i]);
     }
     if (m_columnScratch.empty())
         return;
     requireKey();
-    std::sort(m_columnScratch.begin(), m_columnScratch.end()); // one statement per set of columns
-    Statement& statement = updateStatement(m_columnScratch);
+    Statement& statement = sameColumns(m_lastUpdate, m_columnScratch) ? m_lastUpdate->second
+                                                                       : updateStatement(m_columnScratch);
     statement.reset();
     int position = 1;
     for (int column : m_columnScratch)
@@ -180,11 +189,8 @@ void TableWriter::updateRow(std::span<const Value> values, const std::vector<Fie
         }
         statement.bind(position++, *asRead);
     }
-    if (statement.runBound() == 0) {
-        throw DbError(QStringLiteral("The row of table \"%1\" to update was not found; it was changed or deleted meanwhile")
-                          .arg(m_table),
-                      DbError::Conflict, statement.sql());
-    }
+    if (statement.runBound() == 0)
+        failNotFound(QStringLiteral("update"), statement);
 }
 
 void TableWriter::deleteRow(std::span<const Value> values)
@@ -196,11 +202,8 @@ void TableWriter::deleteRow(std::span<const Value> values)
     }
     m_delete->reset();
     bindKey(*m_delete, 1, values);
-    if (m_delete->runBound() == 0) {
-        throw DbError(QStringLiteral("The row of table \"%1\" to delete was not found; it was changed or deleted meanwhile")
-                          .arg(m_table),
-                      DbError::Conflict, m_delete->sql());
-    }
+    if (m_delete->runBound() == 0)
+        failNotFound(QStringLiteral("delete"), *m_delete);
 }
 
 } // namespace platform::db

@@ -55,14 +55,33 @@ private:
         int field;
         QString name;
     };
+    using StatementEntry = std::pair<const std::vector<int>, Statement>;
 
-    void requireKey() const;
+    void requireKey() const
+    {
+        if (m_key.empty() || !m_missingKeyColumn.isEmpty())
+            failWithoutKey();
+    }
+    [[noreturn]] void failWithoutKey() const;
+    // A row to update or delete that the database no longer holds.
+    [[noreturn]] void failNotFound(const QString& write, const Statement& statement) const;
     QString keyCondition() const;
     // Binds the key columns of `values` from `position` on; returns the next position.
     int bindKey(Statement& statement, int position, std::span<const Value> values) const;
     // Statements by the columns they write (positions in m_columns), built once.
     Statement& insertStatement(const std::vector<int>& columns);
     Statement& updateStatement(const std::vector<int>& columns);
+    // Rows of a batch mostly share one shape: the statement used last is tried first.
+    static bool sameColumns(const StatementEntry* entry, const std::vector<int>& columns)
+    {
+        if (entry == nullptr || entry->first.size() != columns.size())
+            return false;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (entry->first[i] != columns[i])
+                return false;
+        }
+        return true;
+    }
 
     Connection& m_connection;
     QString m_table;
@@ -73,7 +92,6 @@ private:
     int m_generatedKeyField = -1;
     std::map<std::vector<int>, Statement> m_inserts;
     std::map<std::vector<int>, Statement> m_updates;
-    using StatementEntry = std::pair<const std::vector<int>, Statement>;
     StatementEntry* m_lastInsert = nullptr; // the statements used last (map nodes stay in place)
     StatementEntry* m_lastUpdate = nullptr;
     std::optional<Statement> m_delete;

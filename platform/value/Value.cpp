@@ -20,11 +20,16 @@ constexpr double MsecsPerDay = 86400000.0;
 constexpr double FirstSerial = -657434.0; // 1/1/100
 constexpr double LastSerial = 2958466.0;  // the day after 12/31/9999
 
+double serialOf(qint64 julianDay, int msecsOfDay)
+{
+    const double days = static_cast<double>(julianDay - SerialEpoch.toJulianDay());
+    const double fraction = msecsOfDay / MsecsPerDay;
+    return days >= 0 ? days + fraction : days - fraction;
+}
+
 double serialOf(const QDateTime& dt)
 {
-    const double days = static_cast<double>(SerialEpoch.daysTo(dt.date()));
-    const double fraction = dt.time().msecsSinceStartOfDay() / MsecsPerDay;
-    return days >= 0 ? days + fraction : days - fraction;
+    return serialOf(dt.date().toJulianDay(), dt.time().msecsSinceStartOfDay());
 }
 
 QDateTime dateOfSerial(double serial)
@@ -38,11 +43,6 @@ QDateTime dateOfSerial(double serial)
         msecs = 0;
     }
     return QDateTime(SerialEpoch.addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs)), Qt::UTC);
-}
-
-bool sameMoment(const QDateTime& a, const QDateTime& b)
-{
-    return a.date() == b.date() && a.time() == b.time();
 }
 
 int sign(double a, double b) { return a < b ? -1 : (b < a ? 1 : 0); }
@@ -165,8 +165,6 @@ QString twoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
 
 } // namespace
 
-Value::Value(bool b) : m_type(Type::Boolean), m_bool(b) {}
-Value::Value(int i) : m_type(Type::Long), m_long(i) {}
 Value::Value(std::int64_t i)
 {
     if (i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max()) {
@@ -177,32 +175,26 @@ Value::Value(std::int64_t i)
         m_double = static_cast<double>(i);
     }
 }
-Value::Value(double d) : m_type(Type::Double), m_double(d) {}
 // A Date keeps the wall-clock fields it was given under a fixed UTC spec, so
 // that no local time-zone rule can shift it or make it invalid (a midnight
 // skipped by a daylight-saving change in some zones). Such a local date-time
 // reports itself invalid, yet its fields are sound, so the fields decide.
 Value::Value(const QDateTime& dt)
-    : m_type(dt.date().isValid() ? Type::Date : Type::Null)
-    , m_date(dt.date().isValid()
-                 ? QDateTime(dt.date(), dt.time().isValid() ? dt.time() : QTime(0, 0), Qt::UTC)
-                 : QDateTime())
+    : Value(dt.date())
 {
+    if (m_type == Type::Date && dt.time().isValid())
+        m_msecsOfDay = dt.time().msecsSinceStartOfDay();
 }
 Value::Value(const QDate& d)
-    : m_type(d.isValid() ? Type::Date : Type::Null)
-    , m_date(d.isValid() ? QDateTime(d, QTime(0, 0), Qt::UTC) : QDateTime())
 {
+    if (d.isValid()) {
+        m_type = Type::Date;
+        m_julianDay = d.toJulianDay();
+    } else {
+        m_type = Type::Null;
+    }
 }
-Value::Value(const QString& s) : m_type(Type::String), m_string(s) {}
 Value::Value(const char* s) : m_type(Type::String), m_string(QString::fromUtf8(s)) {}
-
-Value Value::null()
-{
-    Value v;
-    v.m_type = Type::Null;
-    return v;
-}
 
 bool Value::isNumeric() const
 {
@@ -235,7 +227,7 @@ bool Value::toBool() const
     }
 }
 
-std::int32_t Value::toLong() const
+std::int32_t Value::convertedToLong() const
 {
     switch (m_type) {
     case Type::Empty:
@@ -259,7 +251,7 @@ std::int32_t Value::toLong() const
     return static_cast<std::int32_t>(rounded);
 }
 
-double Value::toDouble() const
+double Value::convertedToDouble() const
 {
     switch (m_type) {
     case Type::Empty:
@@ -272,7 +264,7 @@ double Value::toDouble() const
     case Type::Double:
         return m_double;
     case Type::Date:
-        return serialOf(m_date);
+        return serialOf(m_julianDay, m_msecsOfDay);
     case Type::String:
         return detail::parseNumberText(m_string).value_or(0.0);
     }
@@ -286,7 +278,7 @@ QDateTime Value::toDateTime() const
     case Type::Null:
         return {};
     case Type::Date:
-        return m_date;
+        return QDateTime(QDate::fromJulianDay(m_julianDay), QTime::fromMSecsSinceStartOfDay(m_msecsOfDay), Qt::UTC);
     case Type::String:
         return parseDateText(m_string);
     default:
@@ -311,9 +303,9 @@ QString Value::keyText() const
     case Type::String:
         return m_string;
     case Type::Date: {
-        const QDate d = m_date.date();
+        const QDate d = QDate::fromJulianDay(m_julianDay);
         QString text = QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year());
-        const QTime t = m_date.time();
+        const QTime t = QTime::fromMSecsSinceStartOfDay(m_msecsOfDay);
         if (t.hour() != 0 || t.minute() != 0 || t.second() != 0) {
             const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
             text += QStringLiteral(" %1:%2:%3 %4")
@@ -341,7 +333,7 @@ QVariant Value::toVariant() const
     case Type::Double:
         return m_double;
     case Type::Date:
-        return m_date;
+        return toDateTime();
     case Type::String:
         return m_string;
     }
@@ -469,37 +461,18 @@ std::optional<int> Value::compare(const Value& a, const Value& b)
         if (other.isEmpty()) {
             result = sign(QString().compare(text.m_string, Qt::CaseInsensitive), 0);
         } else if (isDate(other) && parseDateText(text.m_string).isValid()) {
-            result = compareMoments(other.m_date, parseDateText(text.m_string));
+            result = compareMoments(other.toDateTime(), parseDateText(text.m_string));
         } else if (text.isNumeric()) {
             result = sign(other.toDouble(), text.toDouble());
         }
         return isText(a) ? -result : result;
     }
-    if (isDate(a) && isDate(b))
-        return compareMoments(a.m_date, b.m_date);
-    return sign(a.toDouble(), b.toDouble());
-}
-
-bool Value::operator==(const Value& other) const
-{
-    if (m_type != other.m_type)
-        return false;
-    switch (m_type) {
-    case Type::Empty:
-    case Type::Null:
-        return true;
-    case Type::Boolean:
-        return m_bool == other.m_bool;
-    case Type::Long:
-        return m_long == other.m_long;
-    case Type::Double:
-        return m_double == other.m_double;
-    case Type::Date:
-        return sameMoment(m_date, other.m_date);
-    case Type::String:
-        return m_string == other.m_string;
+    if (isDate(a) && isDate(b)) {
+        if (a.m_julianDay != b.m_julianDay)
+            return a.m_julianDay < b.m_julianDay ? -1 : 1;
+        return sign(a.m_msecsOfDay, b.m_msecsOfDay);
     }
-    return false;
+    return sign(a.toDouble(), b.toDouble());
 }
 
 double val(const QString& text)

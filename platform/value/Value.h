@@ -21,16 +21,21 @@ public:
     enum class Type { Empty, Null, Boolean, Long, Double, Date, String };
 
     Value() = default;
-    Value(bool b);
-    Value(int i);
+    Value(bool b) : m_type(Type::Boolean), m_bool(b) {}
+    Value(int i) : m_type(Type::Long), m_long(i) {}
     Value(std::int64_t i); // kept as Long when it fits 32 bits, else Double
-    Value(double d);
+    Value(double d) : m_type(Type::Double), m_double(d) {}
     Value(const QDateTime& dt); // keeps the date and time fields; no valid date gives Null
     Value(const QDate& d);
-    Value(const QString& s);
+    Value(const QString& s) : m_type(Type::String), m_string(s) {}
     Value(const char* s);
 
-    static Value null();
+    static Value null()
+    {
+        Value v;
+        v.m_type = Type::Null;
+        return v;
+    }
     static Value empty() { return Value(); }
 
     Type type() const { return m_type; }
@@ -43,8 +48,10 @@ public:
     // Conversions. Null converts to 0 / "" / false / invalid date here;
     // callers that must distinguish check isNull() first.
     bool toBool() const;          // CBool: nonzero is true; "True"/"False" texts
-    std::int32_t toLong() const;  // CLng: rounds half to even; text parsed as a number
-    double toDouble() const;      // CDbl: text parsed as a number (invalid text gives 0)
+    // CLng: rounds half to even; text parsed as a number
+    std::int32_t toLong() const { return m_type == Type::Long ? m_long : convertedToLong(); }
+    // CDbl: text parsed as a number (invalid text gives 0)
+    double toDouble() const { return m_type == Type::Double ? m_double : convertedToDouble(); }
     QDateTime toDateTime() const; // CDate: a Date, or text parsed as M/D/YYYY [h:mm:ss AM];
                                   // the wall-clock fields, under Qt::UTC
     QString toString() const;     // CStr: the fixed text of keyText(); Empty and Null give ""
@@ -77,14 +84,45 @@ public:
     static std::optional<int> compare(const Value& a, const Value& b);
 
     // Exact identity of type and content (Null == Null here), for tests and maps.
-    bool operator==(const Value& other) const;
+    bool operator==(const Value& other) const
+    {
+        if (m_type != other.m_type)
+            return false;
+        switch (m_type) {
+        case Type::Empty:
+        case Type::Null:
+            return true;
+        case Type::Boolean:
+            return m_bool == other.m_bool;
+        case Type::Long:
+            return m_long == other.m_long;
+        case Type::Double:
+            return m_double == other.m_double;
+        case Type::Date:
+            return m_julianDay == other.m_julianDay && m_msecsOfDay == other.m_msecsOfDay;
+        case Type::String:
+            return m_string == other.m_string;
+        }
+        return false;
+    }
 
 private:
+    // toLong and toDouble of the other types.
+    std::int32_t convertedToLong() const;
+    double convertedToDouble() const;
+
+    // Values are held by the hundred thousand in recordsets and copied on every
+    // read, so they keep no QDateTime (whose copy and destruction are calls into
+    // Qt): a Date keeps its day and its time of day as plain numbers. Only the
+    // member of the union that the type names is ever read.
     Type m_type = Type::Empty;
-    bool m_bool = false;
-    std::int32_t m_long = 0;
-    double m_double = 0.0;
-    QDateTime m_date;
+    std::int32_t m_msecsOfDay = 0; // Date: the time of day
+    union {
+        std::int64_t m_julianDay = 0; // Date: the day
+        bool m_bool;
+        std::int32_t m_long;
+        double m_double;
+    };
     QString m_string;
 };
 

@@ -158,6 +158,32 @@ TEST_F(RecordsetBatchTest, WritesOnlyChangedRowsAndChangedColumns)
     }));
 }
 
+// Rows that set the same fields in different orders share one statement per set
+// of columns; each still writes every field it set, with its own value.
+TEST_F(RecordsetBatchTest, RowsSettingFieldsInAnyOrderWriteThemAll)
+{
+    const char* orders[] = {"Name Amount Note", "Note Amount Name", "Amount Note Name", "Note Name Amount"};
+    int row = 0;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext(), ++row) {
+        for (const QString& field : QString::fromLatin1(orders[row]).split(u' ')) {
+            if (field == QLatin1String("Name"))
+                rs->setValue(field, Value(QStringLiteral("N%1").arg(row)));
+            else if (field == QLatin1String("Amount"))
+                rs->setValue(field, Value(10.0 + row));
+            else
+                rs->setValue(field, Value(QStringLiteral("n%1").arg(row)));
+        }
+    }
+    rs->updateBatch(db.connection);
+
+    EXPECT_EQ(storedRows(db.path()), QStringList({
+        QStringLiteral("1/10/N0/10/n0"),
+        QStringLiteral("1/20/N1/11/n1"),
+        QStringLiteral("2/10/N2/12/n2"),
+        QStringLiteral("2/20/N3/13/n3"),
+    }));
+}
+
 TEST_F(RecordsetBatchTest, FindsRowsByTheirKeyAsReadWhenTheKeyChanged)
 {
     rs->setValue(QStringLiteral("District_ID"), Value(15)); // Alder 1/10 -> 1/15

@@ -299,6 +299,26 @@ TEST(ValueTest, IdentityIsExact)
     EXPECT_FALSE(Value("a") == Value("A"));
 }
 
+TEST(ValueTest, DatesKeepTheirDayAndTimeToTheMillisecond)
+{
+    const QDateTime moments[] = {
+        QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC),
+        QDateTime(QDate(1899, 12, 29), QTime(6, 0), Qt::UTC),
+        QDateTime(QDate(2017, 7, 1), QTime(13, 5, 9, 250), Qt::UTC),
+        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC),
+    };
+    for (const QDateTime& moment : moments) {
+        Value held(1.5); // what a value held before must not show through
+        held = Value(moment);
+        const Value copy = held;
+        EXPECT_EQ(copy.toDateTime(), moment) << moment.toString(Qt::ISODateWithMs).toStdString();
+        EXPECT_EQ(copy, Value(moment));
+        EXPECT_FALSE(copy == Value(moment.addMSecs(1)));
+        EXPECT_EQ(Value::compare(copy, Value(moment.addMSecs(1))), -1);
+        EXPECT_EQ(Value::compare(Value(moment.addDays(1)), copy), 1);
+    }
+}
+
 } // namespace
 
 namespace {
