@@ -436,8 +436,10 @@ private:
 };
 
 // The certificate key of every row of a section, from its values as the
-// screens key them: one stamping pass over a copy of the rows (text values
-// of the cost pool trimmed, as its keys are made).
+// screens key them: each value as its field holds it (text values of the
+// cost pool trimmed, as its keys are made), then one stamping pass over the
+// rows. Where the rows do not fit the table's fields, the pass runs over a
+// recordset of them, which reports what is missing.
 std::vector<Value> certificateKeys(Connection& connection, const TextSection& section)
 {
     auto empty = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(section.storageTable)
@@ -445,20 +447,43 @@ std::vector<Value> certificateKeys(Connection& connection, const TextSection& se
     std::vector<platform::db::FieldDefinition> fields;
     for (int i = 0; i < empty->fieldCount(); ++i)
         fields.push_back(empty->fieldDefinition(i));
-    auto rows = Recordset::createInMemory(fields);
     const bool trim = section.storageTable.toUpper() == QLatin1String("SECOSTPOOL");
+    const auto held = [trim](const Value& value) {
+        return trim && value.type() == Value::Type::String ? Value(value.toString().trimmed()) : value;
+    };
+
+    const int key = empty->fieldIndex(QStringLiteral("CERT_KEY"));
+    std::vector<std::vector<Value>> values;
+    values.reserve(section.rows.size());
+    for (const auto& row : section.rows) {
+        if (row.size() > fields.size())
+            break; // the recordset below reports it
+        std::vector<Value>& stamped = values.emplace_back(fields.size(), Value::null());
+        for (size_t c = 0; c < row.size(); ++c) {
+            const Value value = held(row[c]);
+            const platform::db::FieldType type = fields[c].type;
+            stamped[c] = platform::db::fitsFieldType(value, type) ? value : platform::db::convertToFieldType(value, type);
+        }
+    }
+    if (key >= 0 && values.size() == section.rows.size()
+        && app::modMain::genRecCertKeys(core::clsGlobalParam(), *empty, values, section.storageTable)) {
+        std::vector<Value> keys;
+        keys.reserve(values.size());
+        for (const auto& row : values)
+            keys.push_back(row[size_t(key)]);
+        return keys;
+    }
+
+    auto rows = Recordset::createInMemory(fields);
     for (const auto& row : section.rows) {
         rows->addNew();
-        for (size_t c = 0; c < row.size(); ++c) {
-            const Value& value = row[c];
-            rows->setValue(int(c), trim && value.type() == Value::Type::String ? Value(value.toString().trimmed()) : value);
-        }
+        for (size_t c = 0; c < row.size(); ++c)
+            rows->setValue(int(c), held(row[c]));
         rows->update();
     }
     app::modMain::genRecCertKey(core::clsGlobalParam(), *rows, section.storageTable);
     std::vector<Value> keys;
     keys.reserve(section.rows.size());
-    const int key = rows->fieldIndex(QStringLiteral("CERT_KEY"));
     for (int i = 1; i <= rows->recordCount(); ++i) {
         if (key >= 0) {
             keys.push_back(rows->valueAt(i, key));

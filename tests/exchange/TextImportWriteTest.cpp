@@ -83,6 +83,55 @@ TEST_F(TextImportWrite, NewRowsAreCopiedWithFreshKeysAndTheStatusRowAndLogFollow
     EXPECT_EQ(scalar("SELECT PY_FORMS_CORRECTED FROM LEA_FORMS_STATUS WHERE FORM_NO = 24").toString(), "No");
 }
 
+// Files of new rows, rows overwritten, rows added beside stored rows and a
+// line repeating an earlier line's key: every row keyed and the group
+// numbered as the screens key and number them.
+TEST_F(TextImportWrite, MixedFilesKeyEveryRowAndNumberTheGroupAsTheScreensDo)
+{
+    struct MixedCase {
+        const char* name;
+        bool stored; // K, F and O rows stored before the import (the O row is not in the file and keeps its key)
+        QString summary;
+        qint64 rows;
+    };
+    const std::vector<MixedCase> cases = {
+        {"a group without stored rows", false, summary(0, 4, 1), 4},
+        {"a group with stored rows", true, summary(0, 2, 3), 5},
+    };
+    const QStringList file = cspFile({
+        cspLine("O", "1", "24", "5", "0.5"),
+        cspLine("K", "1", "20", "4", "0.5"), // stored in the second case
+        cspLine("K", "0", "19", "2", "1"),
+        cspLine("O", "1", "24", "6", "0.5"), // repeats the first line's key
+        cspLine("F", "1", "250", "5", "12.5"), // stored in the second case
+    });
+    for (const MixedCase& c : cases) {
+        execute("DELETE FROM BRL_SD_CSP_NEW");
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        if (c.stored) {
+            storeCsp("K", 20, 0.5);
+            storeCsp("F", 250, 12.5);
+            storeCsp("O", 22, 1);
+        }
+        prompter.expect(PromptKind::YesNoAll, Answer::YesToAll);
+        const auto log = import(file);
+        ASSERT_TRUE(log) << c.name;
+        EXPECT_TRUE(log->contains(c.summary)) << c.name << log->toStdString();
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM BRL_SD_CSP_NEW").toLong(), c.rows) << c.name;
+        for (const auto& [stored, computed] : storedAndComputedKeys("BRL_SD_CSP_NEW")) {
+            if (stored != 777)
+                EXPECT_EQ(stored, computed) << c.name;
+        }
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM BRL_SD_CSP_NEW WHERE CERT_KEY = 777").toLong(), c.stored ? 1 : 0) << c.name;
+        EXPECT_EQ(scalar("SELECT NUM_RECORD FROM LEA_FORMS_STATUS WHERE FORM_NO = 24").toLong(), c.rows) << c.name;
+        EXPECT_EQ(scalar("SELECT CERTIFICATE_NUMBER FROM LEA_FORMS_STATUS WHERE FORM_NO = 24").toLong(),
+                  groupNumber("BRL_SD_CSP_NEW", 61010))
+            << c.name;
+        EXPECT_EQ(scalar("SELECT NO_CLASSES_SIZE FROM BRL_SD_CSP_NEW WHERE GRADE = 'O' AND AVG_CLASS_ENROLL_SIZE = 24").toDouble(), 6)
+            << c.name;
+    }
+}
+
 struct QuestionCase {
     const char* name;
     std::vector<Answer> answers;
