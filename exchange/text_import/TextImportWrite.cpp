@@ -604,33 +604,38 @@ public:
         }
         // The order of the sort of a recordset, ascending by each column with
         // no Null among them: numbers by their values as doubles, texts
-        // without regard to case (Value::compare); the numbers are taken once.
-        size_t numbers = 0;
-        for (const OrderField& field : m_compared)
-            numbers += field.type == platform::db::FieldType::Text ? 0 : 1;
-        std::vector<double> number(rows.size() * numbers);
-        for (size_t i = 0; i < rows.size(); ++i) {
-            size_t n = 0;
-            for (const OrderField& field : m_compared) {
-                if (field.type != platform::db::FieldType::Text)
-                    number[i * numbers + n++] = m_section.rows[rows[i]][size_t(field.field)].toDouble();
+        // without regard to case (Value::compare). Each row's values are
+        // taken once as numbers: a text as its rank among the column's texts.
+        const size_t width = m_compared.size();
+        std::vector<double> number(rows.size() * width);
+        for (size_t n = 0; n < width; ++n) {
+            const int field = m_compared[n].field;
+            if (m_compared[n].type != platform::db::FieldType::Text) {
+                for (size_t i = 0; i < rows.size(); ++i)
+                    number[i * width + n] = m_section.rows[rows[i]][size_t(field)].toDouble();
+                continue;
             }
+            QHash<QString, double> rank;
+            for (size_t r : rows)
+                rank.insert(m_section.rows[r][size_t(field)].toString(), 0);
+            std::vector<QString> texts(rank.keyBegin(), rank.keyEnd());
+            const auto textBefore = [](const QString& a, const QString& b) { return Value::compare(a, b).value_or(0) < 0; };
+            std::sort(texts.begin(), texts.end(), textBefore);
+            double place = 0;
+            for (size_t t = 0; t < texts.size(); ++t) {
+                if (t > 0 && textBefore(texts[t - 1], texts[t]))
+                    ++place;
+                rank[texts[t]] = place; // texts that compare alike share a rank
+            }
+            for (size_t i = 0; i < rows.size(); ++i)
+                number[i * width + n] = rank.value(m_section.rows[rows[i]][size_t(field)].toString());
         }
         const auto compare = [&](size_t a, size_t b) {
-            size_t n = 0;
-            for (const OrderField& field : m_compared) {
-                int order;
-                if (field.type == platform::db::FieldType::Text) {
-                    order = Value::compare(m_section.rows[rows[a]][size_t(field.field)], m_section.rows[rows[b]][size_t(field.field)])
-                                .value_or(0);
-                } else {
-                    const double x = number[a * numbers + n];
-                    const double y = number[b * numbers + n];
-                    ++n;
-                    order = x < y ? -1 : (x > y ? 1 : 0);
-                }
-                if (order != 0)
-                    return order;
+            for (size_t n = 0; n < width; ++n) {
+                const double x = number[a * width + n];
+                const double y = number[b * width + n];
+                if (x != y)
+                    return x < y ? -1 : 1;
             }
             return 0;
         };
