@@ -4,6 +4,7 @@
 #include "core/clsMyCRC32.h"
 #include "core/clsTableCols.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FieldType.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/AppError.h"
 #include "platform/errors/Trap.h"
@@ -43,6 +44,69 @@ QString csBaKeyDistrict()
     return QString::number(countyOffice.toLong());
 }
 
+// The rule a row's certificate key is made by, for one table: the text of
+// every column of the table but CERT_KEY in the table's column order (each
+// found among the rows' fields once for all rows), CS_BA's district keyed as
+// csBaKeyDistrict says, and the checksum of that text.
+class KeyRule {
+public:
+    struct Column {
+        QString name;
+        int field; // -1: the rows lack it
+        bool csBaDistrict;
+    };
+
+    KeyRule(const core::clsGlobalParam& GParam, const platform::db::Recordset& fields, const QString& TableName)
+    {
+        const QString table = TableName.isEmpty() ? GParam.formname : TableName.toUpper();
+        const core::clsMyCollection names = core::clsTableCols().getCols(table);
+        const bool csBa = table == QLatin1String("CS_BA");
+        m_csBaDistrict = csBa ? csBaKeyDistrict() : QString();
+        for (int i = 1; i <= names.Count(); ++i) {
+            const QString column = names.Item(i).toString();
+            if (column == CertKeyColumn)
+                continue;
+            m_columns.push_back({column, fields.fieldIndex(column),
+                                 csBa && column == QLatin1String("SCHOOL_DISTRICT_ID") && !m_csBaDistrict.isEmpty()});
+        }
+        m_certKeyField = fields.fieldIndex(CertKeyColumn);
+    }
+
+    // The field of CERT_KEY, -1 when the rows lack it.
+    int certKeyField() const { return m_certKeyField; }
+
+    // True when every column whose value the key text takes is among the fields.
+    bool findsEveryColumn() const
+    {
+        for (const Column& column : m_columns) {
+            if (column.field < 0 && !column.csBaDistrict)
+                return false;
+        }
+        return true;
+    }
+
+    // The key of a row whose column values valueOf(column) gives; text is a
+    // buffer kept from row to row.
+    template <class ValueOf>
+    qint32 keyOf(ValueOf&& valueOf, QString& text) const
+    {
+        text.clear();
+        for (const Column& column : m_columns) {
+            if (column.csBaDistrict)
+                text += m_csBaDistrict;
+            else
+                text += valueOf(column).keyText();
+        }
+        return m_crc.GetCRC32(text);
+    }
+
+private:
+    std::vector<Column> m_columns;
+    QString m_csBaDistrict;
+    int m_certKeyField = -1;
+    core::clsMyCRC32 m_crc;
+};
+
 } // namespace
 
 void genRecCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& rs, const QString& TableName)
@@ -50,43 +114,50 @@ void genRecCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& 
     if (rs.recordCount() < 1)
         return;
     platform::errors::trap(Module, QStringLiteral("genRecCertKey"), [&] {
-        const QString table = TableName.isEmpty() ? GParam.formname : TableName.toUpper();
-        const core::clsMyCollection columns = core::clsTableCols().getCols(table);
-        const bool csBa = table == QLatin1String("CS_BA");
-        const QString csBaDistrict = csBa ? csBaKeyDistrict() : QString();
-        // The columns of the key text, each found in the recordset once for all its rows
-        // (a column it lacks is asked for by name, which reports it).
-        struct KeyColumn {
-            QString name;
-            int field;
-            bool csBaDistrict;
+        const KeyRule rule(GParam, rs, TableName);
+        // A column the recordset lacks is asked for by name, which reports it.
+        const auto valueOf = [&rs](const KeyRule::Column& column) {
+            return column.field >= 0 ? rs.value(column.field) : rs.value(column.name);
         };
-        std::vector<KeyColumn> keyColumns;
-        for (int i = 1; i <= columns.Count(); ++i) {
-            const QString column = columns.Item(i).toString();
-            if (column == CertKeyColumn)
-                continue;
-            keyColumns.push_back({column, rs.fieldIndex(column),
-                                  csBa && column == QLatin1String("SCHOOL_DISTRICT_ID") && !csBaDistrict.isEmpty()});
-        }
-        const int certKeyField = rs.fieldIndex(CertKeyColumn);
-        const core::clsMyCRC32 crc;
         QString text;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            text.clear();
-            for (const KeyColumn& column : keyColumns) {
-                if (column.csBaDistrict)
-                    text += csBaDistrict;
-                else
-                    text += (column.field >= 0 ? rs.value(column.field) : rs.value(column.name)).keyText();
-            }
-            if (certKeyField >= 0)
-                rs.setValue(certKeyField, crc.GetCRC32(text));
+            const qint32 key = rule.keyOf(valueOf, text);
+            if (rule.certKeyField() >= 0)
+                rs.setValue(rule.certKeyField(), key);
             else
-                rs.setValue(CertKeyColumn, crc.GetCRC32(text));
+                rs.setValue(CertKeyColumn, key);
             rs.update();
         }
     });
+}
+
+bool genRecCertKeys(const core::clsGlobalParam& GParam, const platform::db::Recordset& fields,
+    std::vector<std::vector<platform::Value>>& rows, const QString& TableName)
+{
+    if (rows.empty())
+        return true;
+    for (const auto& row : rows) {
+        if (int(row.size()) != fields.fieldCount())
+            return false;
+    }
+    bool stamped = true;
+    platform::errors::trap(Module, QStringLiteral("genRecCertKey"), [&] {
+        const KeyRule rule(GParam, fields, TableName);
+        if (rule.certKeyField() < 0 || !rule.findsEveryColumn()) {
+            stamped = false;
+            return;
+        }
+        const platform::db::FieldType keyType = fields.fieldDefinition(rule.certKeyField()).type;
+        QString text;
+        for (auto& row : rows) {
+            const platform::Value key(rule.keyOf([&row](const KeyRule::Column& column) -> const platform::Value& {
+                return row[size_t(column.field)];
+            }, text));
+            row[size_t(rule.certKeyField())] =
+                platform::db::fitsFieldType(key, keyType) ? key : platform::db::convertToFieldType(key, keyType);
+        }
+    });
+    return stamped;
 }
 
 qint32 genFormCertKey(platform::db::Recordset& rs)

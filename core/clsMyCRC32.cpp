@@ -4,15 +4,34 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace core {
 
 qint32 clsMyCRC32::GetCRC32(const QString& strArray) const
 {
     if (strArray.size() < 2)
         return 0;
-    const QByteArray bytes = platform::toWindows1252(strArray.mid(1));
-    const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()),
-        static_cast<uInt>(bytes.size()));
+    const QStringView text = QStringView(strArray).mid(1);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // ASCII characters are their own Windows-1252 bytes: the text is taken in
+    // pieces of them, without a copy, up to the first character that is not.
+    Bytef piece[256];
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype length = std::min<qsizetype>(text.size() - at, qsizetype(sizeof piece));
+        qsizetype i = 0;
+        for (; i < length && text[at + i].unicode() < 0x80; ++i)
+            piece[i] = Bytef(text[at + i].unicode());
+        if (i < length)
+            break;
+        crc = crc32(crc, piece, uInt(length));
+        at += length;
+    }
+    if (at < text.size()) {
+        const QByteArray bytes = platform::toWindows1252(text.mid(at).toString());
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uInt>(bytes.size()));
+    }
     return static_cast<qint32>(static_cast<quint32>(crc));
 }
 

@@ -5,6 +5,7 @@
 #include "core/Utilities.h"
 #include "core/clsGlobalParam.h"
 #include "core/clsMyCRC32.h"
+#include "core/clsTableCols.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -20,6 +21,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -436,8 +438,10 @@ private:
 };
 
 // The certificate key of every row of a section, from its values as the
-// screens key them: one stamping pass over a copy of the rows (text values
-// of the cost pool trimmed, as its keys are made).
+// screens key them: each value as its field holds it (text values of the
+// cost pool trimmed, as its keys are made), then one stamping pass over the
+// rows. Where the rows do not fit the table's fields, the pass runs over a
+// recordset of them, which reports what is missing.
 std::vector<Value> certificateKeys(Connection& connection, const TextSection& section)
 {
     auto empty = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(section.storageTable)
@@ -445,20 +449,43 @@ std::vector<Value> certificateKeys(Connection& connection, const TextSection& se
     std::vector<platform::db::FieldDefinition> fields;
     for (int i = 0; i < empty->fieldCount(); ++i)
         fields.push_back(empty->fieldDefinition(i));
-    auto rows = Recordset::createInMemory(fields);
     const bool trim = section.storageTable.toUpper() == QLatin1String("SECOSTPOOL");
+    const auto held = [trim](const Value& value) {
+        return trim && value.type() == Value::Type::String ? Value(value.toString().trimmed()) : value;
+    };
+
+    const int key = empty->fieldIndex(QStringLiteral("CERT_KEY"));
+    std::vector<std::vector<Value>> values;
+    values.reserve(section.rows.size());
+    for (const auto& row : section.rows) {
+        if (row.size() > fields.size())
+            break; // the recordset below reports it
+        std::vector<Value>& stamped = values.emplace_back(fields.size(), Value::null());
+        for (size_t c = 0; c < row.size(); ++c) {
+            const Value value = held(row[c]);
+            const platform::db::FieldType type = fields[c].type;
+            stamped[c] = platform::db::fitsFieldType(value, type) ? value : platform::db::convertToFieldType(value, type);
+        }
+    }
+    if (key >= 0 && values.size() == section.rows.size()
+        && app::modMain::genRecCertKeys(core::clsGlobalParam(), *empty, values, section.storageTable)) {
+        std::vector<Value> keys;
+        keys.reserve(values.size());
+        for (const auto& row : values)
+            keys.push_back(row[size_t(key)]);
+        return keys;
+    }
+
+    auto rows = Recordset::createInMemory(fields);
     for (const auto& row : section.rows) {
         rows->addNew();
-        for (size_t c = 0; c < row.size(); ++c) {
-            const Value& value = row[c];
-            rows->setValue(int(c), trim && value.type() == Value::Type::String ? Value(value.toString().trimmed()) : value);
-        }
+        for (size_t c = 0; c < row.size(); ++c)
+            rows->setValue(int(c), held(row[c]));
         rows->update();
     }
     app::modMain::genRecCertKey(core::clsGlobalParam(), *rows, section.storageTable);
     std::vector<Value> keys;
     keys.reserve(section.rows.size());
-    const int key = rows->fieldIndex(QStringLiteral("CERT_KEY"));
     for (int i = 1; i <= rows->recordCount(); ++i) {
         if (key >= 0) {
             keys.push_back(rows->valueAt(i, key));
@@ -505,6 +532,182 @@ std::pair<qint32, qint32> groupKey(Connection& connection, const QString& table,
     rows->moveFirst();
     return {app::modMain::genFormCertKey(*rows), count};
 }
+
+// The group certificate number and row count of a group whose every stored
+// row the import wrote (no stored rows before it, none replaced), made from
+// the rows in memory where that is sure to give what reading them back and
+// groupKey would: the rows stand in the key's order, which no two of them
+// share, and every value the order or the number takes (the key columns, the
+// certificate key) is one the database gives back unchanged: a whole number
+// in an integer column, a finite number (not -0) in a number column, a plain
+// text in a text column. Where that cannot be told, the rows are read back.
+// The group's rows are told apart (Long group values, see wholeNumberGroup)
+// and delete nothing of another group, so the caller knows which rows these are.
+class HeldGroupKey {
+public:
+    HeldGroupKey(Connection& connection, const TextSection& section, const std::vector<Value>& certificates, const FilterShape& shape)
+        : m_section(section), m_certificates(certificates)
+    {
+        QString order = app::modMain::GetSortOrder(core::clsGlobalParam(), section.storageTable);
+        order.replace(QStringLiteral(" Order by "), QString());
+        if (order.isEmpty())
+            return;
+        std::vector<int> groupColumns;
+        for (const FilterShape::Part& part : shape.parts) {
+            if (part.group)
+                groupColumns.push_back(part.column);
+        }
+        auto fields = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(section.storageTable)
+                                                              + QStringLiteral(" WHERE 1 <> 1"));
+        if (fields->fieldCount() != int(section.columns.size()))
+            return;
+        for (int f = 0; f < fields->fieldCount(); ++f) {
+            if (fields->fieldDefinition(f).name.compare(section.columns[size_t(f)].name, Qt::CaseInsensitive) != 0)
+                return;
+        }
+        try {
+            platform::db::SortOrder::parse(order).resolveFields([&](const QString& name) { return fields->fieldIndex(name); });
+        } catch (const std::exception&) {
+            return; // groupKey reports it
+        }
+        const int certificate = fields->fieldIndex(QStringLiteral("CERT_KEY"));
+        if (certificate < 0 || !kept(*fields, certificate))
+            return;
+        // The key's columns in its order; those of the LEA group hold the same
+        // values in every row of a group and are left out of the comparison.
+        const core::clsMyCollection keys = core::clsTableCols().getPKeys(section.storageTable);
+        for (int i = 1; i <= keys.Count(); ++i) {
+            const int field = fields->fieldIndex(keys.Item(i).toString());
+            if (field < 0 || field == certificate || !kept(*fields, field))
+                return;
+            const platform::db::FieldType type = fields->fieldDefinition(field).type;
+            m_orderFields.push_back({field, type});
+            if (std::find(groupColumns.begin(), groupColumns.end(), field) == groupColumns.end())
+                m_compared.push_back({field, type});
+        }
+        m_usable = !m_orderFields.empty() && !m_compared.empty();
+    }
+
+    // The number and count of the rows (positions in the section), or none
+    // when the rows must be read back for them.
+    std::optional<std::pair<qint32, qint32>> of(std::vector<size_t> rows) const
+    {
+        if (!m_usable || rows.empty())
+            return std::nullopt;
+        for (size_t r : rows) {
+            if (m_certificates[r].type() != Value::Type::Long)
+                return std::nullopt;
+            for (const OrderField& field : m_orderFields) {
+                if (!keptValue(m_section.rows[r][size_t(field.field)], field.type))
+                    return std::nullopt;
+            }
+        }
+        // The order of the sort of a recordset, ascending by each column with
+        // no Null among them: numbers by their values as doubles, texts
+        // without regard to case (Value::compare). Each row's values are
+        // taken once as numbers: a text as its rank among the column's texts.
+        const size_t width = m_compared.size();
+        std::vector<double> number(rows.size() * width);
+        for (size_t n = 0; n < width; ++n) {
+            const int field = m_compared[n].field;
+            if (m_compared[n].type != platform::db::FieldType::Text) {
+                for (size_t i = 0; i < rows.size(); ++i)
+                    number[i * width + n] = m_section.rows[rows[i]][size_t(field)].toDouble();
+                continue;
+            }
+            QHash<QString, double> rank;
+            for (size_t r : rows)
+                rank.insert(m_section.rows[r][size_t(field)].toString(), 0);
+            std::vector<QString> texts(rank.keyBegin(), rank.keyEnd());
+            const auto textBefore = [](const QString& a, const QString& b) { return Value::compare(a, b).value_or(0) < 0; };
+            std::sort(texts.begin(), texts.end(), textBefore);
+            double place = 0;
+            for (size_t t = 0; t < texts.size(); ++t) {
+                if (t > 0 && textBefore(texts[t - 1], texts[t]))
+                    ++place;
+                rank[texts[t]] = place; // texts that compare alike share a rank
+            }
+            for (size_t i = 0; i < rows.size(); ++i)
+                number[i * width + n] = rank.value(m_section.rows[rows[i]][size_t(field)].toString());
+        }
+        const auto compare = [&](size_t a, size_t b) {
+            for (size_t n = 0; n < width; ++n) {
+                const double x = number[a * width + n];
+                const double y = number[b * width + n];
+                if (x != y)
+                    return x < y ? -1 : 1;
+            }
+            return 0;
+        };
+        // Positions in rows, sorted; then the rows in that order.
+        std::vector<size_t> sorted(rows.size());
+        for (size_t i = 0; i < sorted.size(); ++i)
+            sorted[i] = i;
+        const auto before = [&](size_t a, size_t b) { return compare(a, b) < 0; };
+        if (!std::is_sorted(sorted.begin(), sorted.end(), before))
+            std::stable_sort(sorted.begin(), sorted.end(), before);
+        for (size_t i = 1; i < sorted.size(); ++i) {
+            if (compare(sorted[i - 1], sorted[i]) == 0)
+                return std::nullopt; // the order the database gives them in would decide
+        }
+        for (size_t& position : sorted)
+            position = rows[position];
+        rows = std::move(sorted);
+        QString keys;
+        for (size_t r : rows)
+            keys += m_certificates[r].keyText();
+        return std::pair{core::clsMyCRC32().GetCRC32(keys), qint32(rows.size())};
+    }
+
+private:
+    struct OrderField {
+        int field;
+        platform::db::FieldType type;
+    };
+
+    // True when the column's type keeps values of its field's type as they are written.
+    bool kept(const Recordset& fields, int field) const
+    {
+        const QString& declared = m_section.columns[size_t(field)].declaredType;
+        switch (fields.fieldDefinition(field).type) {
+        case platform::db::FieldType::Long:   // an integer column
+        case platform::db::FieldType::Double: // a number column (real or numeric)
+            return true;
+        case platform::db::FieldType::Text:
+            return hasTextAffinity(declared);
+        default:
+            return false;
+        }
+    }
+
+    static bool keptValue(const Value& value, platform::db::FieldType type)
+    {
+        switch (type) {
+        case platform::db::FieldType::Long:
+            return value.type() == Value::Type::Long;
+        case platform::db::FieldType::Double: {
+            if (value.type() != Value::Type::Double)
+                return false;
+            const double number = value.toDouble();
+            return std::isfinite(number) && !(number == 0 && std::signbit(number));
+        }
+        case platform::db::FieldType::Text: {
+            if (value.type() != Value::Type::String)
+                return false;
+            const QString text = value.toString();
+            return !text.contains(QChar(0)) && text.isValidUtf16();
+        }
+        default:
+            return false;
+        }
+    }
+
+    const TextSection& m_section;
+    const std::vector<Value>& m_certificates;
+    std::vector<OrderField> m_orderFields; // the key's columns
+    std::vector<OrderField> m_compared;    // those not of the LEA group
+    bool m_usable = false;
+};
 
 bool hasStatus(Connection& connection, qint32 formNo, qint32 year, qint32 period, qint32 county, qint32 district)
 {
@@ -557,7 +760,20 @@ void dependentResets(Connection& connection, qint32 formNo, qint32 period, qint3
 struct WrittenGroup {
     Filter filter;
     qint32 county, district, school, period, year;
+    bool whole = false;       // every stored row of the group is one the import wrote
+    std::vector<size_t> rows; // the rows written, while whole
 };
+
+// True when the group's values of the row are whole numbers, which a stored
+// row's values meet only when they are the same numbers.
+bool wholeNumberGroup(const FilterShape& shape, const TextSection& section, size_t r)
+{
+    for (const FilterShape::Part& part : shape.parts) {
+        if (part.group && section.rows[r][size_t(part.column)].type() != Value::Type::Long)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -651,9 +867,16 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
     const FilterShape shape(main, keys, false, schoolKeyed);
     RowWriter writer(connection, table, shape);
     const std::vector<Value> certificates = certificateKeys(connection, main);
+    const HeldGroupKey heldKey(connection, main, certificates, shape);
     std::vector<WrittenGroup> groups;
-    QSet<QString> seenGroups;
+    QHash<QString, size_t> groupAt;       // by the group's text: its place in groups
+    QHash<QString, bool> emptyBeforehand; // by the group's text: no stored rows before its first write
+    // Rows of different group values can meet one group's filter unless every
+    // row written has whole numbers there: until then, groups are read back.
+    bool groupsApart = !shape.groupWhere.isEmpty();
+    std::optional<platform::db::Statement> groupProbe;
     std::optional<size_t> lastWritten; // the last row written: rows of one LEA group mostly follow each other
+    std::optional<size_t> lastGroup;   // its group
     const QString title = QStringLiteral("Importing ASCII File - ") + displayName;
     for (size_t r = 0; r < main.rows.size(); ++r) {
         bool overwrite = false;
@@ -674,6 +897,26 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             ++outcome.mintSkipped;
             continue;
         }
+        // The same group values as the last row written: a group already seen.
+        const bool sameGroup = lastWritten && shape.sameGroup(main, *lastWritten, r);
+        std::optional<RowFilters> filters;
+        QString groupText;
+        if (!sameGroup) {
+            filters = shape.of(main, r);
+            for (const Value& value : filters->group.values)
+                groupText += value.keyText() + QLatin1Char('|');
+            // Whether the group held rows before the import wrote to it, asked before its first write.
+            if (groupsApart && !groupAt.contains(groupText) && !emptyBeforehand.contains(groupText)) {
+                if (!groupProbe) {
+                    groupProbe.emplace(connection, QStringLiteral("SELECT 1 FROM ") + platform::db::quoteIdentifier(table)
+                                                       + QStringLiteral(" WHERE ") + shape.groupWhere + QStringLiteral(" LIMIT 1"));
+                }
+                groupProbe->reset();
+                groupProbe->bindAll(filters->group.values);
+                emptyBeforehand.insert(groupText, !groupProbe->step());
+                groupProbe->reset();
+            }
+        }
         try {
             writer.write(main, r, certificates[r], overwrite);
         } catch (const std::exception& e) {
@@ -681,21 +924,25 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             continue;
         }
         ++(overwrite ? outcome.mintOverwritten : outcome.mintCopied);
-        // The same group values as the last row written: a group already seen.
-        const bool sameGroup = lastWritten && shape.sameGroup(main, *lastWritten, r);
         lastWritten = r;
-        if (sameGroup) {
-            yieldToWindows();
-            continue;
+        if (groupsApart && !wholeNumberGroup(shape, main, r))
+            groupsApart = false;
+        if (!sameGroup) {
+            auto found = groupAt.constFind(groupText);
+            if (found == groupAt.constEnd()) {
+                found = groupAt.insert(groupText, groups.size());
+                groups.push_back({filters->group, intOf(main, r, "COUNTY_ID"), intOf(main, r, "SCHOOL_DISTRICT_ID"),
+                                  intOf(main, r, "SCHOOL_ID"), intOf(main, r, "PERIOD_ID"), intOf(main, r, "FISCAL_YEAR"),
+                                  emptyBeforehand.value(groupText, false), {}});
+            }
+            lastGroup = *found;
         }
-        const RowFilters filters = shape.of(main, r);
-        QString groupText;
-        for (const Value& value : filters.group.values)
-            groupText += value.keyText() + QLatin1Char('|');
-        if (!seenGroups.contains(groupText)) {
-            seenGroups.insert(groupText);
-            groups.push_back({filters.group, intOf(main, r, "COUNTY_ID"), intOf(main, r, "SCHOOL_DISTRICT_ID"),
-                              intOf(main, r, "SCHOOL_ID"), intOf(main, r, "PERIOD_ID"), intOf(main, r, "FISCAL_YEAR")});
+        WrittenGroup& group = groups[*lastGroup];
+        if (overwrite) { // stored rows were deleted
+            group.whole = false;
+            group.rows.clear();
+        } else if (group.whole) {
+            group.rows.push_back(r);
         }
         yieldToWindows();
     }
@@ -703,7 +950,8 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
     // The certificate number and status of every LEA group written, from its rows as they are now stored.
     std::pair<qint32, qint32> lastKey{0, 0};
     for (const WrittenGroup& g : groups) {
-        lastKey = groupKey(connection, table, g.filter);
+        const std::optional<std::pair<qint32, qint32>> held = groupsApart && g.whole ? heldKey.of(g.rows) : std::nullopt;
+        lastKey = held ? *held : groupKey(connection, table, g.filter);
         UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, lastKey.first,
                              lastKey.second, now);
         dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);

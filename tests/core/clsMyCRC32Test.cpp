@@ -40,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(clsMyCRC32, WorkedValues,
         // The euro sign is 0x80 in Windows-1252 (not its Latin-1 or UTF-16 code).
         CrcCase{"EuroSign", QString("x") + QChar(0x20AC), 0x3FBA6CADu},
         // A character Windows-1252 lacks counts as '?': same as "x?".
-        CrcCase{"OutsideCodePage", QString("x") + QChar(0x4E2D), 0x6464C2B0u}),
+        CrcCase{"OutsideCodePage", QString("x") + QChar(0x4E2D), 0x6464C2B0u},
+        // Texts longer than a few hundred characters, ASCII throughout or past a long ASCII start.
+        CrcCase{"LongAscii", "x" + QString("0123456789").repeated(40), 0x7AA0ECB4u},
+        CrcCase{"LongThenWindows1252", "x" + QString("0123456789").repeated(30) + QChar(0x00E9) + QChar(0x20AC) + "abc",
+                0x5984ADC4u},
+        CrcCase{"LongThenOutsideCodePage", "x" + QString("0123456789").repeated(30) + QChar(0x4E2D) + "abc", 0xCFCF9CBEu}),
     [](const ::testing::TestParamInfo<CrcCase>& info) { return std::string(info.param.name); });
 
 TEST(clsMyCRC32, ResultIsSigned)

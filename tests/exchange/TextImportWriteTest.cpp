@@ -83,6 +83,57 @@ TEST_F(TextImportWrite, NewRowsAreCopiedWithFreshKeysAndTheStatusRowAndLogFollow
     EXPECT_EQ(scalar("SELECT PY_FORMS_CORRECTED FROM LEA_FORMS_STATUS WHERE FORM_NO = 24").toString(), "No");
 }
 
+// Files of new rows in and out of the key's order, rows overwritten, rows
+// added beside stored rows and a line repeating an earlier line's key: every
+// row keyed and the group numbered as the screens key and number them.
+TEST_F(TextImportWrite, MixedFilesKeyEveryRowAndNumberTheGroupAsTheScreensDo)
+{
+    const QString o24 = cspLine("O", "1", "24", "5", "0.5");
+    const QString k20 = cspLine("K", "1", "20", "4", "0.5");  // stored where the case stores rows
+    const QString k19 = cspLine("K", "0", "19", "2", "1");
+    const QString f250 = cspLine("F", "1", "250", "5", "12.5"); // stored where the case stores rows
+    const QString f250b = cspLine("F", "1", "250", "5", "7.5");
+    struct MixedCase {
+        const char* name;
+        QStringList lines;
+        bool stored; // K, F and O rows stored before the import (the O row is not in the file and keeps its key)
+        QString summary;
+        qint64 rows;
+    };
+    const std::vector<MixedCase> cases = {
+        {"new rows out of the key's order", {o24, k20, f250, k19, f250b}, false, summary(0, 5, 0), 5},
+        {"new rows in the key's order", {f250b, f250, k19, k20, o24}, false, summary(0, 5, 0), 5},
+        {"a line repeating an earlier line's key", {o24, k20, k19, cspLine("O", "1", "24", "6", "0.5"), f250}, false,
+         summary(0, 4, 1), 4},
+        {"rows overwritten and added beside stored rows", {o24, k20, k19, f250}, true, summary(0, 2, 2), 5},
+    };
+    for (const MixedCase& c : cases) {
+        execute("DELETE FROM BRL_SD_CSP_NEW");
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        if (c.stored) {
+            storeCsp("K", 20, 0.5);
+            storeCsp("F", 250, 12.5);
+            storeCsp("O", 22, 1);
+            prompter.expect(PromptKind::YesNoAll, Answer::YesToAll);
+        }
+        if (c.lines.contains(cspLine("O", "1", "24", "6", "0.5")))
+            prompter.expect(PromptKind::YesNoAll, Answer::YesToAll);
+        const auto log = import(cspFile(c.lines));
+        ASSERT_TRUE(log) << c.name;
+        EXPECT_TRUE(log->contains(c.summary)) << c.name << log->toStdString();
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM BRL_SD_CSP_NEW").toLong(), c.rows) << c.name;
+        for (const auto& [stored, computed] : storedAndComputedKeys("BRL_SD_CSP_NEW")) {
+            if (stored != 777)
+                EXPECT_EQ(stored, computed) << c.name;
+        }
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM BRL_SD_CSP_NEW WHERE CERT_KEY = 777").toLong(), c.stored ? 1 : 0) << c.name;
+        EXPECT_EQ(scalar("SELECT NUM_RECORD FROM LEA_FORMS_STATUS WHERE FORM_NO = 24").toLong(), c.rows) << c.name;
+        EXPECT_EQ(scalar("SELECT CERTIFICATE_NUMBER FROM LEA_FORMS_STATUS WHERE FORM_NO = 24").toLong(),
+                  groupNumber("BRL_SD_CSP_NEW", 61010))
+            << c.name;
+    }
+}
+
 struct QuestionCase {
     const char* name;
     std::vector<Answer> answers;
