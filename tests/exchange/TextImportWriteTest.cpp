@@ -123,8 +123,9 @@ TEST_F(TextImportWrite, MixedFilesKeyEveryRowAndNumberTheGroupAsTheScreensDo)
         EXPECT_TRUE(log->contains(c.summary)) << c.name << log->toStdString();
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM BRL_SD_CSP_NEW").toLong(), c.rows) << c.name;
         for (const auto& [stored, computed] : storedAndComputedKeys("BRL_SD_CSP_NEW")) {
-            if (stored != 777)
+            if (stored != 777) {
                 EXPECT_EQ(stored, computed) << c.name;
+            }
         }
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM BRL_SD_CSP_NEW WHERE CERT_KEY = 777").toLong(), c.stored ? 1 : 0) << c.name;
         EXPECT_EQ(scalar("SELECT NUM_RECORD FROM LEA_FORMS_STATUS WHERE FORM_NO = 24").toLong(), c.rows) << c.name;
