@@ -1,0 +1,78 @@
+// The screens kept per district of residence as the user meets them: opened
+// from the main window's list of entry screens for a district they serve,
+// empty, asking for the first record.
+#include "entry/MultiRecordEntryForm.h"
+
+#include "tests/app/MainWindowFixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <ostream>
+
+namespace {
+
+using platform::ui::PromptKind;
+
+struct OpeningCase {
+    const char* formCode;
+    const char* setUp; // makes the district one the screen serves; empty: it is one
+    const char* contact;
+    bool listDistricts; // the contact's list starts elsewhere
+    const char* district;
+    qint32 districtId;
+    qint32 formNo;
+    const char* title;
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.formCode; }
+
+class ResidenceScreenFromMainWindow : public tests::MainWindowFixture,
+                                      public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(ResidenceScreenFromMainWindow, OpensEmptyForTheHighlightedDistrictAndAsksForTheFirstRecord)
+{
+    const OpeningCase& c = GetParam();
+    if (*c.setUp)
+        execute(QString::fromLatin1(c.setUp));
+    auto& window = logOnAs(QString::fromLatin1(c.contact));
+    if (c.listDistricts)
+        window.mnuLEA_SD_Click();
+    activateLea(QString::fromLatin1(c.district));
+
+    bool worked = false;
+    QTimer::singleShot(0, [&] {
+        auto* screen = visibleWindow<entry::MultiRecordEntryForm>();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen)); // the prompt comes with the activation
+        EXPECT_TRUE(screen->windowTitle().startsWith(QString::fromLatin1(c.title) + QStringLiteral(" \\ ")));
+        EXPECT_EQ(screen->GParam.DistrictID, c.districtId);
+        EXPECT_EQ(screen->GParam.FormNo, c.formNo);
+        EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
+        EXPECT_TRUE(screen->cmdAddNew->isEnabled());
+        EXPECT_FALSE(screen->cmdRecalculate->isEnabled());
+        screen->cmdClose->click();
+        worked = true;
+    });
+    prompter.expect(PromptKind::Message);
+    openScreen(QString::fromLatin1(c.formCode));
+
+    ASSERT_TRUE(worked);
+    EXPECT_EQ(visibleWindow<entry::MultiRecordEntryForm>(), nullptr);
+    EXPECT_EQ(lastPrompt(), u"Click Add New to add a new record");
+    EXPECT_TRUE(main().isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ResidenceScreenFromMainWindow,
+    ::testing::Values(
+        OpeningCase{"ATT_SD_SUPP",
+            "UPDATE KIV_LEAS SET EXCEPTION_ATT_SUPP = -1 WHERE COUNTY_ID = 51 AND SCHOOL_DISTRICT_ID = 61040 "
+            "AND SCHOOL_ID = 0",
+            "Marcus Ocampo", false, "Quarry Hill Unified School District", 61040, 25,
+            "Attendance Supplement School District"},
+        OpeningCase{"ATT_SD_BAOE", "", "Dana Whitfield", true, "Brightwater Elementary School District", 61020, 519,
+            "Attendance Basic Aid Open Enrollment"}),
+    [](const ::testing::TestParamInfo<OpeningCase>& info) { return std::string(info.param.formCode); });
+
+} // namespace
