@@ -105,18 +105,9 @@ void PrintBlankCertificate(PrintRun& run)
 
 void runBlankCertification(PrintRun& run)
 {
+    if (!run.readTickedLeas())
+        return;
     app::frmMain& window = run.window();
-    if (!run.printerInstalled())
-        return;
-    bool selectionOk = false;
-    window.CheckSelection(true, true, selectionOk);
-    if (!selectionOk)
-        return;
-    window.mintLEACount = 0;
-    window.mintProgramCount = 0;
-    window.mintProgramIndex = 0;
-    window.mintLEAIndex = 0;
-    window.mstrLEAs = window.GetSelected();
     if (window.mintLEACount == 0)
         return;
     window.mstrPrograms = window.GetSelectedProgram();

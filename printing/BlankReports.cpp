@@ -315,18 +315,9 @@ QString leaLine(const Recordset& lea)
 
 void runBlankReports(PrintRun& run)
 {
+    if (!run.readTickedLeas())
+        return;
     app::frmMain& window = run.window();
-    if (!run.printerInstalled())
-        return;
-    bool selectionOk = false;
-    window.CheckSelection(true, true, selectionOk);
-    if (!selectionOk)
-        return;
-    window.mintLEACount = 0;
-    window.mintProgramCount = 0;
-    window.mintProgramIndex = 0;
-    window.mintLEAIndex = 0;
-    window.mstrLEAs = window.GetSelected();
     window.mstrPrograms = window.GetSelectedProgram();
     if (window.mintProgramCount == 0 || window.mintLEACount == 0)
         return;

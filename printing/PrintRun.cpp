@@ -61,6 +61,22 @@ bool PrintRun::printerInstalled()
     return false;
 }
 
+bool PrintRun::readTickedLeas()
+{
+    if (!printerInstalled())
+        return false;
+    bool selectionOk = false;
+    m_window.CheckSelection(true, true, selectionOk);
+    if (!selectionOk)
+        return false;
+    m_window.mintLEACount = 0;
+    m_window.mintProgramCount = 0;
+    m_window.mintProgramIndex = 0;
+    m_window.mintLEAIndex = 0;
+    m_window.mstrLEAs = m_window.GetSelected();
+    return true;
+}
+
 void PrintRun::savePositions()
 {
     core::gSavedFormPosition = positionOf(m_window.rsForm());

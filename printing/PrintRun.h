@@ -40,6 +40,10 @@ public:
     const QDateTime& started() const { return m_started; }
 
     bool printerInstalled();
+    // The start of a run over the ticked LEAs and programs: the printer is
+    // there, the main window's selection check passes, its run counters are
+    // reset and the ticked LEAs are read into mstrLEAs. False: no run.
+    bool readTickedLeas();
     void savePositions();
     void begin(const QString& waitText);
     // Shows another text in the wait window while the run is on.

@@ -96,6 +96,28 @@ QStringList spanColumns(const QString& stem, const QString& ending, bool reverse
 
 FormulaStep sum(const QString& target, QStringList operands) { return {target, Operation::Sum, std::move(operands)}; }
 
+// The Total column of one line: the sum of its grade-span columns.
+void addLineTotal(FormulaTable& steps, const char* stem, const QString& ending, bool reversed)
+{
+    const QString s = QString::fromLatin1(stem);
+    steps.push_back(sum(s + QStringLiteral("_Total") + ending, spanColumns(s, ending, reversed)));
+}
+
+// The Total columns of the four entry lines, in their classroom-based and
+// other columns: the school's own ("" and "_CB") or a track's ("_Track" and
+// "_CB_Track").
+void addEntryLineTotals(FormulaTable& steps, const QString& ending, const QString& courseBasedEnding)
+{
+    addLineTotal(steps, "RegularADA", ending, false);
+    addLineTotal(steps, "RegularADA", courseBasedEnding, true);
+    addLineTotal(steps, "ExtYearSpEd", ending, true);
+    addLineTotal(steps, "ExtYearSpEd", courseBasedEnding, true);
+    addLineTotal(steps, "SpEd_56366", ending, false);
+    addLineTotal(steps, "SpEd_56366", courseBasedEnding, false);
+    addLineTotal(steps, "ExtYearSpEd_56366", ending, false);
+    addLineTotal(steps, "ExtYearSpEd_56366", courseBasedEnding, false);
+}
+
 bool isTrue(const Value& value) { return !value.isEmptyOrNull() && value.toDouble() != 0.0; }
 
 
@@ -119,18 +141,9 @@ const FormulaTable& frmAttCs::schoolTotals()
     static const FormulaTable table = [] {
         FormulaTable steps;
         const auto line = [&](const char* stem, const char* ending, bool reversed) {
-            const QString s = QString::fromLatin1(stem);
-            const QString e = QString::fromLatin1(ending);
-            steps.push_back(sum(s + QStringLiteral("_Total") + e, spanColumns(s, e, reversed)));
+            addLineTotal(steps, stem, QString::fromLatin1(ending), reversed);
         };
-        line("RegularADA", "", false);
-        line("RegularADA", "_CB", true);
-        line("ExtYearSpEd", "", true);
-        line("ExtYearSpEd", "_CB", true);
-        line("SpEd_56366", "", false);
-        line("SpEd_56366", "_CB", false);
-        line("ExtYearSpEd_56366", "", false);
-        line("ExtYearSpEd_56366", "_CB", false);
+        addEntryLineTotals(steps, QString(), QStringLiteral("_CB"));
         for (const QString& ending : {QString(), QStringLiteral("_CB")})
             for (const char* span : GradeSpans) {
                 QStringList operands;
@@ -160,19 +173,7 @@ const FormulaTable& frmAttCs::trackTotals()
 {
     static const FormulaTable table = [] {
         FormulaTable steps;
-        const auto line = [&](const char* stem, const char* ending, bool reversed) {
-            const QString s = QString::fromLatin1(stem);
-            const QString e = QString::fromLatin1(ending);
-            steps.push_back(sum(s + QStringLiteral("_Total") + e, spanColumns(s, e, reversed)));
-        };
-        line("RegularADA", "_Track", false);
-        line("RegularADA", "_CB_Track", true);
-        line("ExtYearSpEd", "_Track", true);
-        line("ExtYearSpEd", "_CB_Track", true);
-        line("SpEd_56366", "_Track", false);
-        line("SpEd_56366", "_CB_Track", false);
-        line("ExtYearSpEd_56366", "_Track", false);
-        line("ExtYearSpEd_56366", "_CB_Track", false);
+        addEntryLineTotals(steps, QStringLiteral("_Track"), QStringLiteral("_CB_Track"));
         return steps;
     }();
     return table;
