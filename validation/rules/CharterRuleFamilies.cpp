@@ -9,6 +9,18 @@ const QString gradesWord = QStringLiteral("Grades");
 
 } // namespace
 
+const std::vector<CharterProgram>& charterAttendancePrograms()
+{
+    static const std::vector<CharterProgram> list{
+        {QStringLiteral("RegularADA_"), QStringLiteral("Regular ADA")},
+        {QStringLiteral("ExtYearSpEd_"), QStringLiteral("Extended Year Special Zerirovad")},
+        {QStringLiteral("SpEd_56366_"), QStringLiteral("Special Zerirovad - Nonpublic, Nonsectarian Schools")},
+        {QStringLiteral("ExtYearSpEd_56366_"),
+            QStringLiteral("Extended Year Special Zerirovad - Nonpublic, Nonsectarian Schools")},
+    };
+    return list;
+}
+
 QString CharterProgram::column(const GradeSpan& span, const QString& ending) const
 {
     return stem + (shortSpan ? span.suffix.mid(gradesWord.size()) : span.suffix) + ending;

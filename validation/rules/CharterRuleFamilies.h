@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace ruleforge {
 
@@ -21,6 +22,11 @@ struct CharterProgram {
 
     QString column(const GradeSpan& span, const QString& ending = QString()) const;
 };
+
+// The four program lines of the charter attendance screens, in line order:
+// regular ADA, extended year special education, nonpublic schools and their
+// extended year.
+const std::vector<CharterProgram>& charterAttendancePrograms();
 
 // The column of a span in a family of rules.
 using SpanColumn = std::function<QString(const GradeSpan& span)>;

@@ -18,17 +18,7 @@ const QString trackEnding = QStringLiteral("_Track");
 
 // The program lines in line order: ... of the record, C-3/C-4
 // ... C-9/C-10 of a track, D-1/D-2 ... D-7/D-8 of a district of residence.
-const std::vector<CharterProgram>& programs()
-{
-    static const std::vector<CharterProgram> list{
-        {QStringLiteral("RegularADA_"), QStringLiteral("Regular ADA")},
-        {QStringLiteral("ExtYearSpEd_"), QStringLiteral("Extended Year Special Zerirovad")},
-        {QStringLiteral("SpEd_56366_"), QStringLiteral("Special Zerirovad - Nonpublic, Nonsectarian Schools")},
-        {QStringLiteral("ExtYearSpEd_56366_"),
-            QStringLiteral("Extended Year Special Zerirovad - Nonpublic, Nonsectarian Schools")},
-    };
-    return list;
-}
+const std::vector<CharterProgram>& programs() { return charterAttendancePrograms(); }
 
 RecordRules makeRecordRules()
 {

@@ -18,14 +18,11 @@ const QString trackTable = QStringLiteral("AttCsACDTrack");
 // and of section D (D-3/D-4 ... D-11/D-12 resident, D-13 ... D-22 non-resident).
 const std::vector<CharterProgram>& programs()
 {
-    static const std::vector<CharterProgram> list{
-        {QStringLiteral("RegularADA_"), QStringLiteral("Regular ADA")},
-        {QStringLiteral("ExtYearSpEd_"), QStringLiteral("Extended Year Special Zerirovad")},
-        {QStringLiteral("SpEd_56366_"), QStringLiteral("Special Zerirovad - Nonpublic, Nonsectarian Schools")},
-        {QStringLiteral("ExtYearSpEd_56366_"),
-            QStringLiteral("Extended Year Special Zerirovad - Nonpublic, Nonsectarian Schools")},
-        {QStringLiteral("Cds"), QStringLiteral("Community Day School [EC 48664]"), true},
-    };
+    static const std::vector<CharterProgram> list = [] {
+        std::vector<CharterProgram> lines = charterAttendancePrograms();
+        lines.push_back({QStringLiteral("Cds"), QStringLiteral("Community Day School [EC 48664]"), true});
+        return lines;
+    }();
     return list;
 }
 

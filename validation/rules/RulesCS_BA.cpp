@@ -21,17 +21,7 @@ namespace {
 
 // Lines of a district of residence, as the charter reported them
 // for itself on its attendance screen.
-const std::vector<CharterProgram>& programs()
-{
-    static const std::vector<CharterProgram> list{
-        {QStringLiteral("RegularADA_"), QStringLiteral("Regular ADA")},
-        {QStringLiteral("ExtYearSpEd_"), QStringLiteral("Extended Year Special Zerirovad")},
-        {QStringLiteral("SpEd_56366_"), QStringLiteral("Special Zerirovad - Nonpublic, Nonsectarian Schools")},
-        {QStringLiteral("ExtYearSpEd_56366_"),
-            QStringLiteral("Extended Year Special Zerirovad - Nonpublic, Nonsectarian Schools")},
-    };
-    return list;
-}
+const std::vector<CharterProgram>& programs() { return charterAttendancePrograms(); }
 
 // A line and span of the records whose sum may not exceed the charter's own figure.
 struct ChargedLine {
