@@ -49,29 +49,27 @@ MemberInfo infoOf(ExceptionMember member)
     return {};
 }
 
-void setCaption(Report& report, const char* section, const char* control, const QString& caption)
-{
-    report.section(QLatin1String(section)).control(QLatin1String(control)).setCaption(caption);
-}
-
 QString textOf(const Value& value) { return value.isEmptyOrNull() ? QString() : value.toString(); }
 
 // The LEA labels of the page header from the heading row of the directory.
 void fillHeadingRow(Report& report, const Recordset& row)
 {
     const Value school = row.value(QStringLiteral("school_id"));
-    setCaption(report, "Section1", "lblCountyID", platform::format(row.value(QStringLiteral("county_id")), QStringLiteral("00")));
-    setCaption(report, "Section1", "lblCountyName", QStringLiteral("County: ") + textOf(row.value(QStringLiteral("county_name"))));
-    setCaption(report, "Section1", "lblDistrictID", textOf(row.value(QStringLiteral("school_district_id"))));
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyID"),
+        platform::format(row.value(QStringLiteral("county_id")), QStringLiteral("00")));
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyName"),
+        QStringLiteral("County: ") + textOf(row.value(QStringLiteral("county_name"))));
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictID"),
+        textOf(row.value(QStringLiteral("school_district_id"))));
     QString schoolLabel;
     if (core::gGlobalParam.LogonUserGroup != 5 && !school.isEmptyOrNull() && school.toLong() != 0)
         schoolLabel = platform::format(school, QStringLiteral("0000000")) + QStringLiteral("  ")
             + platform::format(row.value(QStringLiteral("charter_no")), QStringLiteral("0000"));
-    setCaption(report, "Section1", "lblSchoolID", schoolLabel);
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblSchoolID"), schoolLabel);
     QString district = QStringLiteral("District: ") + textOf(row.value(QStringLiteral("school_district_name")));
     if (school.isEmptyOrNull() || school.toLong() != -1)
         district += QStringLiteral(" : ") + textOf(row.value(QStringLiteral("school_name")));
-    setCaption(report, "Section1", "lblDistrictName", district);
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictName"), district);
 }
 
 void runExceptions(PrintRun& run, ExceptionMember member)
@@ -105,11 +103,13 @@ void runExceptions(PrintRun& run, ExceptionMember member)
                 QStringLiteral("SCHOOL_DISTRICT_ID"), QStringLiteral("SCHOOL_ID"), QStringLiteral("SCHOOL_DISTRICT_NAME"),
                 QStringLiteral("SCHOOL_NAME")}}}};
     report->setDataSource(grouped);
-    setCaption(*report, "Section1", "lblformname", QString::fromLatin1(info.heading));
-    setCaption(*report, "Section1", "lblFiscalYear", fiscalYear);
-    setCaption(*report, "Section1", "lblperiod", window.GParam.PeriodText);
-    setCaption(*report, "Sec45", "lblVersion", versionLine(window.GParam.ReportYear));
-    setCaption(*report, "Sec45", "Label4", productLine());
+    report->setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblformname"),
+        QString::fromLatin1(info.heading));
+    report->setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblFiscalYear"), fiscalYear);
+    report->setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblperiod"), window.GParam.PeriodText);
+    report->setControlCaption(QStringLiteral("Sec45"), QStringLiteral("lblVersion"),
+        versionLine(window.GParam.ReportYear));
+    report->setControlCaption(QStringLiteral("Sec45"), QStringLiteral("Label4"), productLine());
     const QString separator = QStringLiteral(" \\ ");
     report->setCaption(QStringList{QStringLiteral("Certification Exception Report"), fiscalYear,
         window.GParam.PeriodText, QStringLiteral("County : ") + scope.countyName,

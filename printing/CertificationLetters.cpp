@@ -24,11 +24,6 @@ using namespace certification;
 
 const QString CrLf = QStringLiteral("\r\n");
 
-void setCaption(Report& report, const char* section, const char* control, const QString& caption)
-{
-    report.section(QLatin1String(section)).control(QLatin1String(control)).setCaption(caption);
-}
-
 // The certificate page of the form group for the LEA at mintLEAIndex: its
 // certified export rows (one page per LEA and certificate) with the group's
 // certification texts of the logged-on user's variant. False, printing
@@ -69,12 +64,15 @@ bool PrintCertificatePage(PrintRun& run, const QString& formGroup)
         .control(QStringLiteral("Text8"))
         .setVisible(core::gGlobalParam.UserGroup == 4);
     const core::clsGlobalParam& gp = window.GParam;
-    setCaption(*report, "Section2", "lblCountyDist", QStringLiteral("County: ") + gp.CountyName);
-    setCaption(*report, "Section2", "lblFiscalYear", fiscalYearLabel(gp.FiscalYearText));
-    setCaption(*report, "Section8", "lblCountyCode", QStringLiteral("%1").arg(gp.CountyID, 2, 10, QLatin1Char('0')));
-    setCaption(*report, "Section8", "lblperiod", gp.PeriodText);
-    setCaption(*report, "Section3", "lblVersion", versionLine(gp.ReportYear));
-    setCaption(*report, "Section3", "Label4", productLine());
+    report->setControlCaption(QStringLiteral("Section2"), QStringLiteral("lblCountyDist"),
+        QStringLiteral("County: ") + gp.CountyName);
+    report->setControlCaption(QStringLiteral("Section2"), QStringLiteral("lblFiscalYear"),
+        fiscalYearLabel(gp.FiscalYearText));
+    report->setControlCaption(QStringLiteral("Section8"), QStringLiteral("lblCountyCode"),
+        QStringLiteral("%1").arg(gp.CountyID, 2, 10, QLatin1Char('0')));
+    report->setControlCaption(QStringLiteral("Section8"), QStringLiteral("lblperiod"), gp.PeriodText);
+    report->setControlCaption(QStringLiteral("Section3"), QStringLiteral("lblVersion"), versionLine(gp.ReportYear));
+    report->setControlCaption(QStringLiteral("Section3"), QStringLiteral("Label4"), productLine());
     run.wait(QStringLiteral("Printing Certificate..."));
     report->setOrientation(1);
     return run.print(*report);

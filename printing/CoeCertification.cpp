@@ -88,38 +88,37 @@ std::unique_ptr<Recordset> firstRowOrFail(std::unique_ptr<Recordset> rows)
     return rows;
 }
 
-void setCaption(Report& report, const char* section, const char* control, const QString& caption)
-{
-    report.section(QLatin1String(section)).control(QLatin1String(control)).setCaption(caption);
-}
-
 void fillAndPrint(PrintRun& run, Report& report, Recordset& texts, const Recordset& countyOffice,
     const Recordset& countyOfficeName, CertifiedLeaList& list, const QString& phone)
 {
     const core::clsGlobalParam& g = core::gGlobalParam;
     const app::frmMain& window = run.window();
     report.setDataSource(texts);
-    setCaption(report, "Section1", "lblCountyName", QStringLiteral("County: ") + g.CountyName);
-    setCaption(report, "Section1", "lblCountyID", QStringLiteral("%1").arg(g.CountyID, 2, 10, QLatin1Char('0')));
-    setCaption(report, "Section1", "lblDistrictName",
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyName"),
+        QStringLiteral("County: ") + g.CountyName);
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyID"),
+        QStringLiteral("%1").arg(g.CountyID, 2, 10, QLatin1Char('0')));
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictName"),
         QStringLiteral("District: ") + countyOfficeName.value(QStringLiteral("SCHOOL_DISTRICT_NAME")).toString());
-    setCaption(report, "Section1", "lblDistrictID",
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictID"),
         QStringLiteral("%1").arg(countyOffice.value(QStringLiteral("SCHOOL_DISTRICT_ID")).toLong(), 5, 10,
             QLatin1Char('0')));
-    setCaption(report, "Section1", "lblFiscalYear", fiscalYearLabel(window.GParam.FiscalYearText));
-    setCaption(report, "Section1", "lblperiod", g.PeriodText);
-    setCaption(report, "Sec45", "Label4", productLine());
-    setCaption(report, "Sec45", "lblVersion", versionLine(window.GParam.ReportYear));
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblFiscalYear"),
+        fiscalYearLabel(window.GParam.FiscalYearText));
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblperiod"), g.PeriodText);
+    report.setControlCaption(QStringLiteral("Sec45"), QStringLiteral("Label4"), productLine());
+    report.setControlCaption(QStringLiteral("Sec45"), QStringLiteral("lblVersion"),
+        versionLine(window.GParam.ReportYear));
     auto& detail = report.section(QStringLiteral("Section12"));
     for (const char* name : {"Label20", "Shape3", "Label7", "Label15", "Label16"})
         detail.control(QLatin1String(name)).setVisible(true);
-    setCaption(report, "Section12", "Label17", list.text(0));
-    setCaption(report, "Section12", "Label18", list.text(1));
-    setCaption(report, "Section12", "Label19", list.text(2));
-    setCaption(report, "Section12", "Label21", g.Username);
-    setCaption(report, "Section12", "Label22", phone);
-    setCaption(report, "Section12", "Label23", g.UserEMail);
-    setCaption(report, "Section12", "Label24", g.UserFax);
+    report.setControlCaption(QStringLiteral("Section12"), QStringLiteral("Label17"), list.text(0));
+    report.setControlCaption(QStringLiteral("Section12"), QStringLiteral("Label18"), list.text(1));
+    report.setControlCaption(QStringLiteral("Section12"), QStringLiteral("Label19"), list.text(2));
+    report.setControlCaption(QStringLiteral("Section12"), QStringLiteral("Label21"), g.Username);
+    report.setControlCaption(QStringLiteral("Section12"), QStringLiteral("Label22"), phone);
+    report.setControlCaption(QStringLiteral("Section12"), QStringLiteral("Label23"), g.UserEMail);
+    report.setControlCaption(QStringLiteral("Section12"), QStringLiteral("Label24"), g.UserFax);
     list.clear();
     report.setOrientation(1);
     run.print(report);

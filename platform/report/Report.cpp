@@ -80,6 +80,11 @@ ReportSection& Report::section(const QString& name)
 
 const ReportSection& Report::section(const QString& name) const { return const_cast<Report*>(this)->section(name); }
 
+void Report::setControlCaption(const QString& section, const QString& control, const QString& caption)
+{
+    this->section(section).control(control).setCaption(caption);
+}
+
 ReportSection& Report::section(int index)
 {
     if (index < 0 || index >= sectionCount())

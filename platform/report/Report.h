@@ -71,6 +71,9 @@ public:
     ReportSection& section(const QString& name);
     const ReportSection& section(const QString& name) const;
     ReportSection& section(int index);
+    // Writes the caption of a section's control; an unknown name throws
+    // ReportNameError.
+    void setControlCaption(const QString& section, const QString& control, const QString& caption);
     int sectionCount() const { return int(m_sections.size()); }
     const std::vector<ReportSection>& sections() const { return m_sections; }
 

@@ -33,11 +33,6 @@ constexpr int NoCommandText = -2147217908;
 
 QString twoDigits(qint32 number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
 
-void setCaption(Report& report, const char* section, const char* control, const QString& caption)
-{
-    report.section(QLatin1String(section)).control(QLatin1String(control)).setCaption(caption);
-}
-
 // The rows one pass reads: a query over a saved query or table with its
 // filters as bound values.
 struct Query {
@@ -96,24 +91,28 @@ public:
     // The captions every branch sets the same way after its own.
     void commonCaptions(Report& report, qint32 countyId, const QString& countyName) const
     {
-        setCaption(report, "Section1", "lblCountyID", twoDigits(countyId));
-        setCaption(report, "Section1", "lblCountyName", QStringLiteral("County: ") + countyName);
-        setCaption(report, "Section1", "lblFormName", formTitle);
-        setCaption(report, "Section1", "LBLFISCALYEAR", fiscalYearCaption);
-        setCaption(report, "Section1", "LBLPERIOD", periodCaption);
-        setCaption(report, "Sec45", "lblVersion", certification::versionLine(versionYear));
+        report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyID"), twoDigits(countyId));
+        report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyName"),
+            QStringLiteral("County: ") + countyName);
+        report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblFormName"), formTitle);
+        report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("LBLFISCALYEAR"), fiscalYearCaption);
+        report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("LBLPERIOD"), periodCaption);
+        report.setControlCaption(QStringLiteral("Sec45"), QStringLiteral("lblVersion"),
+            certification::versionLine(versionYear));
     }
 
     static void districtCaptions(Report& report, const DistrictCaption& district)
     {
-        setCaption(report, "Section1", "lblDistrictName", QStringLiteral("District: ") + district.name);
-        setCaption(report, "Section1", "lblDistrictID", QString::number(district.id));
+        report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictName"),
+            QStringLiteral("District: ") + district.name);
+        report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictID"),
+            QString::number(district.id));
     }
 
     // The product label and the print; false when the print failed.
     bool print(Report& report) const
     {
-        setCaption(report, "Sec45", "label13", certification::productLine());
+        report.setControlCaption(QStringLiteral("Sec45"), QStringLiteral("label13"), certification::productLine());
         return m_run.print(report);
     }
 
@@ -179,7 +178,7 @@ void taxCaptions(const SummaryCall& call, Report& report, const QString& title)
     const core::clsGlobalParam& g = core::gGlobalParam;
     SummaryCall::districtCaptions(report, {g.DistrictName, g.DistrictID});
     call.commonCaptions(report, g.CountyID, g.CountyName);
-    setCaption(report, "Section1", "lblFormName", title);
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblFormName"), title);
 }
 
 void printTax(const SummaryCall& call)
@@ -299,13 +298,15 @@ void printBlockGrant(const SummaryCall& call)
             report.section(QStringLiteral("Section7")).setVisible(false);
             break;
         case 4:
-            setCaption(report, "Section1", "lblDistrictID", QString::number(own.DistrictID));
+            report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictID"),
+                QString::number(own.DistrictID));
             report.section(QStringLiteral("Section3")).control(QStringLiteral("Text17")).setVisible(false);
             report.section(QStringLiteral("Section3")).control(QStringLiteral("Text20")).setVisible(false);
             report.section(QStringLiteral("Section6")).setVisible(false);
             report.section(QStringLiteral("Section7")).setVisible(false);
-            setCaption(report, "Section1", "lblSchoolID", sevenDigits(g.SchoolId));
-            setCaption(report, "Section1", "lblDistrictName",
+            report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblSchoolID"),
+                sevenDigits(g.SchoolId));
+            report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictName"),
                 QStringLiteral("District: ") + rows.value(QStringLiteral("school_district_name")).toString()
                     + QStringLiteral(" : ") + g.SchoolName);
             break;
@@ -403,9 +404,11 @@ void printBasicAid(const SummaryCall& call)
             for (const char* section : {"Section4", "Section5", "Section6"})
                 report.section(QLatin1String(section)).setVisible(false);
         } else if (g.LogonUserGroup == 4) {
-            setCaption(report, "Section1", "lblDistrictID", QString::number(own.DistrictID));
-            setCaption(report, "Section1", "lblSchoolID", sevenDigits(g.SchoolId));
-            setCaption(report, "Section1", "lblDistrictName",
+            report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictID"),
+                QString::number(own.DistrictID));
+            report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblSchoolID"),
+                sevenDigits(g.SchoolId));
+            report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictName"),
                 QStringLiteral("District: ") + g.DistrictName + QStringLiteral(" : ") + g.SchoolName);
         }
         call.commonCaptions(report, rows.value(QStringLiteral("county_id")).toLong(), g.CountyName);
