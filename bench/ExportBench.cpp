@@ -4,6 +4,7 @@
 // decisions, pruning, compaction, checks, sealing, naming). The floor is a
 // plain VACUUM INTO of the same database plus sealing the result; the goal is
 // an export within 1.5 times the floor.
+#include "bench/support/BenchInstallation.h"
 #include "core/Globals.h"
 #include "core/StatusWindow.h"
 #include "core/clsMyAdoUtils.h"
@@ -20,10 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -75,15 +74,7 @@ class County {
 public:
     County()
     {
-        if (!m_folder.isValid())
-            throw std::runtime_error("no temporary folder");
-        m_base = m_folder.filePath(QStringLiteral("FY2017"));
-        if (QProcess::execute(QStringLiteral(VENTRASOL_SOURCE_DIR "/scripts/make-installation"), {"--no-demo", m_base}) != 0)
-            throw std::runtime_error("make-installation failed");
-        qputenv("VENTRASOL_HOME", m_base.toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", m_folder.filePath(QStringLiteral("config")).toLocal8Bit());
-        platform::setInstallationFolder(m_base);
-        platform::reloadSettingsEnvironment();
+        m_base = bench::makeInstallation(m_folder, false);
         platform::ui::setPrompter(&m_prompter);
         core::setStatusWindowHandler([](const QString&) {});
         fill();
@@ -256,13 +247,3 @@ void FloorVacuumIntoAndSeal(benchmark::State& state)
 
 BENCHMARK(FloorVacuumIntoAndSeal)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CertifiedExportOfACounty)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

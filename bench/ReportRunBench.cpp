@@ -5,6 +5,7 @@
 // the form printing in batch), to PDF. Printed as seconds for the 500 LEAs
 // and pages per second; the pause the form printing makes before each print
 // is left out (it is a fixed second of waiting, not work).
+#include "bench/support/BenchInstallation.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "core/clsMyAdoUtils.h"
@@ -20,9 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -44,15 +43,7 @@ class County {
 public:
     County()
     {
-        if (!m_folder.isValid())
-            throw std::runtime_error("no temporary folder");
-        const QString base = m_folder.filePath(QStringLiteral("FY2017"));
-        if (QProcess::execute(QStringLiteral(VENTRASOL_SOURCE_DIR "/scripts/make-installation"), {base}) != 0)
-            throw std::runtime_error("make-installation failed");
-        qputenv("VENTRASOL_HOME", base.toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", m_folder.filePath(QStringLiteral("config")).toLocal8Bit());
-        platform::setInstallationFolder(base);
-        platform::reloadSettingsEnvironment();
+        const QString base = bench::makeInstallation(m_folder);
         platform::ui::setPrompter(&m_prompter);
         screens::installScreenCatalogue();
 
@@ -162,13 +153,3 @@ void ReportRunOf500Leas(benchmark::State& state)
 } // namespace
 
 BENCHMARK(ReportRunOf500Leas)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

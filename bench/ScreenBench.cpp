@@ -4,6 +4,7 @@
 // slices, calculated by Sumforge, written again, keyed, its status row
 // written, checked by Ruleforge). Only Check/Save is timed; 100 rounds.
 #include "app/modValidationCalculation.h"
+#include "bench/support/BenchInstallation.h"
 #include "core/Globals.h"
 #include "core/clsMyAdoUtils.h"
 #include "entry/FieldGridControl.h"
@@ -18,8 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,15 +40,7 @@ class DemoDistrict {
 public:
     DemoDistrict()
     {
-        if (!m_folder.isValid())
-            throw std::runtime_error("no temporary folder");
-        const QString base = m_folder.filePath(QStringLiteral("FY2017"));
-        if (QProcess::execute(QStringLiteral(VENTRASOL_SOURCE_DIR "/scripts/make-installation"), {base}) != 0)
-            throw std::runtime_error("make-installation failed");
-        qputenv("VENTRASOL_HOME", base.toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", m_folder.filePath(QStringLiteral("config")).toLocal8Bit());
-        platform::setInstallationFolder(base);
-        platform::reloadSettingsEnvironment();
+        const QString base = bench::makeInstallation(m_folder);
         platform::component::setComponentFolder(QStringLiteral(VENTRASOL_COMPONENT_DIR));
         platform::ui::setPrompter(&m_prompter);
         app::modValidationCalculation::setErrorReportViewer([](platform::report::Report&) {});
@@ -166,13 +157,3 @@ void SaveAndCheckSupplementWithFiftyResidences(benchmark::State& state)
 
 BENCHMARK(SaveAndCheckDistrictAttendance)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

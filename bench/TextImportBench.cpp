@@ -5,6 +5,7 @@
 // per second, beside sqlite3's own ".import" of the same rows into the same
 // table (the floor: one bulk insert with no checks, no lookups and no keys;
 // its time includes starting the sqlite3 program).
+#include "bench/support/BenchInstallation.h"
 #include "core/Globals.h"
 #include "core/StatusWindow.h"
 #include "core/clsMyAdoUtils.h"
@@ -16,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -45,15 +45,7 @@ class Installation {
 public:
     Installation()
     {
-        if (!m_folder.isValid())
-            throw std::runtime_error("no temporary folder");
-        m_base = m_folder.filePath(QStringLiteral("FY2017"));
-        if (QProcess::execute(QStringLiteral(VENTRASOL_SOURCE_DIR "/scripts/make-installation"), {m_base}) != 0)
-            throw std::runtime_error("make-installation failed");
-        qputenv("VENTRASOL_HOME", m_base.toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", m_folder.filePath(QStringLiteral("config")).toLocal8Bit());
-        platform::setInstallationFolder(m_base);
-        platform::reloadSettingsEnvironment();
+        m_base = bench::makeInstallation(m_folder);
         platform::ui::setPrompter(&m_prompter);
         core::setStatusWindowHandler([](const QString&) {});
         core::clsGlobalParam& g = core::gGlobalParam;
@@ -143,13 +135,3 @@ void TextImportOfTheFile(benchmark::State& state)
 
 BENCHMARK(FloorSqliteImport)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(TextImportOfTheFile)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
