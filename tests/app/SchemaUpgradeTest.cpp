@@ -165,6 +165,9 @@ TEST_F(SchemaUpgrade, BringsAnEarlierDatabaseUpToDateKeepingEveryRow)
     const QString objects = QStringLiteral("SELECT type || ' ' || name FROM sqlite_schema "
                                            "WHERE name NOT LIKE 'sqlite%' ORDER BY type, name");
     EXPECT_EQ(firstColumn(upgraded, objects), firstColumn(current, objects));
+    const QString definitions = QStringLiteral("SELECT sql FROM sqlite_schema WHERE type IN ('view', 'trigger', 'index') "
+                                               "AND sql IS NOT NULL ORDER BY type, name");
+    EXPECT_EQ(firstColumn(upgraded, definitions), firstColumn(current, definitions));
     for (const QString& table : firstColumn(current, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'")))
         EXPECT_EQ(columnsOf(upgraded, table), columnsOf(current, table)) << table.toStdString();
     EXPECT_EQ(upgraded.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
