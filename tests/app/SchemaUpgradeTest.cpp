@@ -178,6 +178,28 @@ TEST_F(SchemaUpgrade, BringsAnEarlierDatabaseUpToDateKeepingEveryRow)
     EXPECT_EQ(prompter.prompts().size(), 1u);
 }
 
+// Reference tables receive the shipped rows they lack; the user's own tables
+// (the period chosen last, say) never do.
+TEST_F(SchemaUpgrade, AddsTheShippedRowsOfReferenceTablesOnly)
+{
+    installEarlierDatabase();
+    execute(QStringLiteral("DELETE FROM OZR_MULV_FORMS WHERE FORM_NO = 115"));
+    execute(QStringLiteral("UPDATE OZR_MULV_FORMS SET SELECTED = 'Yes' WHERE FORM_NO = 21"));
+    execute(QStringLiteral("DELETE FROM ReportPeriod"));
+    execute(QStringLiteral("INSERT INTO ReportPeriod (PeriodID) VALUES ('PY_P2')"));
+    prompter.expect(PromptKind::Message);
+    ASSERT_EQ(start(), StartOutcome::Running);
+    app::modMain::ExitProgram();
+
+    Connection upgraded;
+    upgraded.open(installation.databasePath());
+    EXPECT_EQ(firstColumn(upgraded, QStringLiteral("SELECT FORM_NAME FROM OZR_MULV_FORMS WHERE FORM_NO = 115")),
+        QStringList{"NSS"});
+    EXPECT_EQ(firstColumn(upgraded, QStringLiteral("SELECT SELECTED FROM OZR_MULV_FORMS WHERE FORM_NO = 21")),
+        QStringList{"Yes"});
+    EXPECT_EQ(firstColumn(upgraded, QStringLiteral("SELECT PeriodID FROM ReportPeriod")), QStringList{"PY_P2"});
+}
+
 TEST_F(SchemaUpgrade, RefusesADatabaseOfANewerVersionNamingIt)
 {
     {
