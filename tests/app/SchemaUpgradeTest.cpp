@@ -1,3 +1,4 @@
+#include "app/ReferenceTableRefresh.h"
 #include "app/SchemaTables.h"
 #include "app/frmMain.h"
 #include "core/Globals.h"
@@ -8,6 +9,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -171,6 +173,27 @@ TEST_F(SchemaUpgrade, BringsAnEarlierDatabaseUpToDateKeepingEveryRow)
     for (const QString& table : firstColumn(current, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'")))
         EXPECT_EQ(columnsOf(upgraded, table), columnsOf(current, table)) << table.toStdString();
     EXPECT_EQ(upgraded.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+
+    // A reference file, whose fields follow the schema's column order, fills the columns it names.
+    QStringList fields{QStringLiteral("KIV_LEAS")};
+    for (const QString& column : columnsOf(current, QStringLiteral("KIV_LEAS"))) {
+        const QMap<QString, QString> values{{"FISCAL_YEAR", "2017"}, {"COUNTY_ID", "51"},
+            {"SCHOOL_DISTRICT_ID", "61040"}, {"SCHOOL_ID", "0"}, {"SELPA_AU_NAME", "Quarry Hill AU"},
+            {"SELPA_AU_REGION", "5109"}};
+        fields.append(values.value(column));
+    }
+    QTemporaryDir folder;
+    QFile reference(folder.filePath(QStringLiteral("latest.txt")));
+    ASSERT_TRUE(reference.open(QIODevice::WriteOnly));
+    reference.write("KIV_LEAS,\r\n" + fields.join(',').toLatin1() + "\r\n\r\nEnd,\r\n");
+    reference.close();
+    app::ReferenceTableRefresh refresh(upgraded);
+    const auto check = refresh.checkFile(reference.fileName());
+    ASSERT_FALSE(check.fault);
+    EXPECT_FALSE(refresh.importFile(reference.fileName(), check.encoding).anySectionFailed);
+    EXPECT_EQ(firstColumn(upgraded, QStringLiteral("SELECT SELPA_AU_NAME || '/' || SELPA_AU_REGION FROM KIV_LEAS "
+                                                   "WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = 61040 AND SCHOOL_ID = 0")),
+        QStringList{"Quarry Hill AU/5109"});
 
     // The upgraded database starts without a word, and its users log on.
     app::frmMain& main = logOnAs(QStringLiteral("Marcus Ocampo"));
