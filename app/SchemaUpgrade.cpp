@@ -78,13 +78,18 @@ struct SchemaObject {
 std::vector<SchemaObject> objectsOf(Connection& connection, const QString& schema)
 {
     std::vector<SchemaObject> objects;
-    const auto rows = connection.query(QStringLiteral("SELECT type, name, sql FROM %1.sqlite_schema "
-                                                      "WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-                                                      "ORDER BY rowid")
-                                           .arg(schema));
+    const auto rows = connection.query(
+        QStringLiteral("SELECT type, name, sql FROM %1.sqlite_schema "
+                       "WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")
+            .arg(schema));
     for (; !rows->eof(); rows->moveNext())
         objects.push_back({rows->value(0).toString(), rows->value(1).toString(), rows->value(2).toString()});
     return objects;
+}
+
+bool holdsNoRows(const SchemaObject& object)
+{
+    return object.type == QLatin1String("view") || object.type == QLatin1String("trigger");
 }
 
 // Lays a table out anew as the schema has it, its rows kept column by column.
@@ -144,7 +149,8 @@ bool hasKey(Connection& connection, const QString& table)
 }
 
 // The shipped rows of reference tables that existed before, where their key is missing.
-void addShippedReferenceRows(Connection& connection, const std::vector<SchemaObject>& schema, const QStringList& created)
+void addShippedReferenceRows(
+    Connection& connection, const std::vector<SchemaObject>& schema, const QStringList& created)
 {
     const QString list = QStringLiteral("REFERENCE_TABLES");
     const auto addRows = [&](const QString& table) {
@@ -155,7 +161,8 @@ void addShippedReferenceRows(Connection& connection, const std::vector<SchemaObj
                                .arg(quoteIdentifier(table), columns));
     };
     addRows(list);
-    const QStringList referenceTables = column(connection, QStringLiteral("SELECT TABLE_NAME FROM main.REFERENCE_TABLES"));
+    const QStringList referenceTables =
+        column(connection, QStringLiteral("SELECT TABLE_NAME FROM main.REFERENCE_TABLES"));
     for (const SchemaObject& table : schema) {
         if (table.type == QLatin1String("table") && containsName(referenceTables, table.name)
             && table.name.compare(list, Qt::CaseInsensitive) != 0)
@@ -168,19 +175,21 @@ void applySchema(Connection& connection)
     // Views and triggers hold no rows: they are dropped first, so that no
     // table change trips over them, and made anew from the schema at the end.
     for (const SchemaObject& object : objectsOf(connection, QStringLiteral("main"))) {
-        if (object.type == QLatin1String("view") || object.type == QLatin1String("trigger"))
-            connection.execute(QStringLiteral("DROP %1 main.%2").arg(object.type.toUpper(), quoteIdentifier(object.name)));
+        if (holdsNoRows(object)) // a view's triggers go with it
+            connection.execute(
+                QStringLiteral("DROP %1 IF EXISTS main.%2").arg(object.type.toUpper(), quoteIdentifier(object.name)));
     }
     const std::vector<SchemaObject> schema = objectsOf(connection, QStringLiteral("fresh"));
     const QStringList created = upgradeTables(connection, schema);
-    const QStringList indexes = column(connection, QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'index'"));
+    const QStringList indexes =
+        column(connection, QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'index'"));
     for (const SchemaObject& object : schema) {
         if (object.type == QLatin1String("index") && !containsName(indexes, object.name))
             connection.execute(object.sql);
     }
     addShippedReferenceRows(connection, schema, created);
     for (const SchemaObject& object : schema) {
-        if (object.type == QLatin1String("view") || object.type == QLatin1String("trigger"))
+        if (holdsNoRows(object))
             connection.execute(object.sql);
     }
     connection.execute(QStringLiteral("PRAGMA main.user_version = %1").arg(schemaVersion()));

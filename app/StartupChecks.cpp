@@ -133,7 +133,8 @@ bool checkDatabaseContents(const QString& databaseFile, platform::ui::Prompter& 
                 return false;
             }
             prompter.message(kAppTitle,
-                QStringLiteral("DIDEZI Database brought up to date from version %1 to %2; the earlier one is kept as %3")
+                QStringLiteral(
+                    "DIDEZI Database brought up to date from version %1 to %2; the earlier one is kept as %3")
                     .arg(version)
                     .arg(schemaVersion())
                     .arg(copy),

@@ -29,7 +29,8 @@ QStringList firstColumn(Connection& connection, const QString& sql, const std::v
 
 QStringList columnsOf(Connection& connection, const QString& table)
 {
-    return firstColumn(connection, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {Value(table)});
+    return firstColumn(
+        connection, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {Value(table)});
 }
 
 // Every table's rows as text, in a fixed order: the tables and columns of
@@ -167,10 +168,12 @@ TEST_F(SchemaUpgrade, BringsAnEarlierDatabaseUpToDateKeepingEveryRow)
     const QString objects = QStringLiteral("SELECT type || ' ' || name FROM sqlite_schema "
                                            "WHERE name NOT LIKE 'sqlite%' ORDER BY type, name");
     EXPECT_EQ(firstColumn(upgraded, objects), firstColumn(current, objects));
-    const QString definitions = QStringLiteral("SELECT sql FROM sqlite_schema WHERE type IN ('view', 'trigger', 'index') "
-                                               "AND sql IS NOT NULL ORDER BY type, name");
+    const QString definitions = QStringLiteral("SELECT sql FROM sqlite_schema "
+                                               "WHERE type IN ('view', 'trigger', 'index') AND sql IS NOT NULL "
+                                               "ORDER BY type, name");
     EXPECT_EQ(firstColumn(upgraded, definitions), firstColumn(current, definitions));
-    for (const QString& table : firstColumn(current, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'")))
+    const QString tables = QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'");
+    for (const QString& table : firstColumn(current, tables))
         EXPECT_EQ(columnsOf(upgraded, table), columnsOf(current, table)) << table.toStdString();
     EXPECT_EQ(upgraded.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
 
@@ -192,7 +195,8 @@ TEST_F(SchemaUpgrade, BringsAnEarlierDatabaseUpToDateKeepingEveryRow)
     ASSERT_FALSE(check.fault);
     EXPECT_FALSE(refresh.importFile(reference.fileName(), check.encoding).anySectionFailed);
     EXPECT_EQ(firstColumn(upgraded, QStringLiteral("SELECT SELPA_AU_NAME || '/' || SELPA_AU_REGION FROM KIV_LEAS "
-                                                   "WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = 61040 AND SCHOOL_ID = 0")),
+                                                   "WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = 61040 "
+                                                   "AND SCHOOL_ID = 0")),
         QStringList{"Quarry Hill AU/5109"});
 
     // The upgraded database starts without a word, and its users log on.
