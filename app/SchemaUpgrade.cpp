@@ -219,8 +219,10 @@ QString upgradeSchema(const QString& databaseFile, int fromVersion)
 
     Connection connection;
     connection.open(databaseFile);
-    // Tables laid out anew are dropped and renamed: no key of another table may act on that.
+    // A table laid out anew is renamed aside and dropped: no key of another
+    // table may act on that, nor follow it to its name aside.
     connection.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    connection.execute(QStringLiteral("PRAGMA legacy_alter_table = ON"));
     connection.execute(QStringLiteral("ATTACH DATABASE ? AS fresh"), {Value(freshFile)});
     {
         platform::db::TransactionGuard guard(connection);
