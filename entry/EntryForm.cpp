@@ -203,6 +203,11 @@ void EntryForm::applyCommandOptions()
 {
     if (!m_description.hasCommands) {
         cmdEditCheck->hide();
+        // The bar closes up around the hidden button and stays centred.
+        const double scale = platform::ui::screenScale(this);
+        const int width = ControlWidth - ButtonWidth - ButtonGap;
+        picControl->setGeometry(twipsToPixels(QRect(BarMargin, BarMargin, width, ButtonHeight), scale));
+        picFormheader->resize(twipsToPixels(QRect(0, 0, width + 2 * BarMargin, HeaderHeight), scale).size());
         for (QMenu* menu : menuBar->findChildren<QMenu*>()) {
             if (menu->objectName() != QLatin1String("mnuFile") && menu->objectName() != QLatin1String("mnuNote"))
                 continue;

@@ -123,9 +123,11 @@ void MultiRecordEntryForm::buildRecordControls()
         previous = command;
     }
     setTabOrder(previous, recordPage());
-    picControl->setGeometry(twipsToPixels(QRect(BarMargin, BarMargin, ControlWidth, ButtonHeight), scale));
+    // Without Check/Save the bar is one button narrower, so it stays centred.
+    const int width = ControlWidth - (description().hasCommands ? 0 : ButtonWidth + Gap);
+    picControl->setGeometry(twipsToPixels(QRect(BarMargin, BarMargin, width, ButtonHeight), scale));
     picFormheader->resize(
-        twipsToPixels(QRect(0, 0, ControlWidth + 2 * BarMargin, ButtonHeight + 2 * BarMargin), scale).size());
+        twipsToPixels(QRect(0, 0, width + 2 * BarMargin, ButtonHeight + 2 * BarMargin), scale).size());
 
     // An edit holds the record on screen until it is saved or cancelled.
     FieldGridControl* page = recordPage();

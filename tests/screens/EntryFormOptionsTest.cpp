@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -188,6 +189,9 @@ TEST_F(EntryFormOptions, WithoutCommandsOnlySaveCancelDeleteAndCloseAreOffered)
     const QPushButton* bar[] = {screen->cmdRecalculate, screen->cmdDelete, screen->cmdCancel, screen->cmdClose};
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(bar[i]->x() - bar[i - 1]->x(), bar[1]->x() - bar[0]->x()) << i;
+    const QWidget* header = screen->picFormheader;
+    EXPECT_LE(std::abs(header->x() + header->width() / 2 - screen->width() / 2), 1) << "the bar stays centred";
+    EXPECT_LE(screen->picControl->x() + bar[3]->x() + bar[3]->width(), header->width());
 
     // The hidden menus' shortcuts do nothing: no save, no print, no note.
     QWidget* box = tests::boxOf(*screen, QStringLiteral("Figure_A"));
