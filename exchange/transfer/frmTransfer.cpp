@@ -204,12 +204,10 @@ void frmTransfer::LoadParameters()
     mstrDirectory = platform::getSetting(Upload, Section, QStringLiteral("FTPDirectory"));
     if (mstrDirectory.isEmpty() || mstrDirectory == QLatin1String("/MULV/Attendance/2002") || mstrDirectory == QLatin1String("/"))
         mstrDirectory = QStringLiteral("leafiles");
+    // The account's defaults come with the installation (its settings
+    // defaults file); the program holds no account of its own.
     mstrUsername = platform::getSetting(Upload, Section, QStringLiteral("FTPUsername"));
-    if (mstrUsername.isEmpty())
-        mstrUsername = QStringLiteral("RUVTake");
     mstrPassword = platform::getSetting(Upload, Section, QStringLiteral("FTPPassword"));
-    if (mstrPassword.isEmpty())
-        mstrPassword = QStringLiteral("KEVT5hoba");
     const QString port = platform::getSetting(Upload, Section, QStringLiteral("FTPPort"));
     if (port.isEmpty() || port == QLatin1String("0")) {
         mlngPort = 21;
@@ -244,6 +242,7 @@ void frmTransfer::txtLeaPassword_Change()
 std::unique_ptr<clsFTP> frmTransfer::newClient()
 {
     auto client = std::make_unique<clsFTP>(m_ftpPort);
+    client->StallSeconds = stallSeconds;
     connect(client.get(), &clsFTP::Status, this, &frmTransfer::objFTP_Status);
     return client;
 }
@@ -349,9 +348,16 @@ void frmTransfer::ExportFile(const QString& path)
     client->Username = mstrUsername;
     client->Password = mstrPassword;
     client->Port = mlngPort;
-    if (!client->Connect() || !client->SetDirectory(mstrDirectory)) {
+    // A failure is shown on the status line and in a message box, so that it
+    // is seen even when the window is left unattended during a long upload.
+    const auto failed = [this](const QString& text) {
         QApplication::beep();
-        lblStatus->setText(client->LastError());
+        lblStatus->setText(text);
+        core::Utilities::ScreenMouseEnabled(true);
+        tell(text, platform::ui::PromptIcon::Critical);
+    };
+    if (!client->Connect() || !client->SetDirectory(mstrDirectory)) {
+        failed(client->LastError());
     } else {
         QString remote;
         if (client->SendFile(path, remote)) {
@@ -364,11 +370,9 @@ void frmTransfer::ExportFile(const QString& path)
                 + QStringLiteral("\r\n\r\nOperation Completed.\r\n");
             core::Utilities::TransferStatus(log);
         } else {
-            QApplication::beep();
             const QString error = client->LastError();
-            lblStatus->setText(error.contains(DataFileName, Qt::CaseInsensitive)
-                    ? DataFileName + QStringLiteral(" already on server")
-                    : error);
+            failed(error.contains(DataFileName, Qt::CaseInsensitive) ? DataFileName + QStringLiteral(" already on server")
+                                                                      : error);
         }
     }
     client->Disconnect();

@@ -44,6 +44,8 @@ public:
     QPushButton* cmdCancelFTP = nullptr;
     // Set by an edit of a panel box; cleared by Advanced.., OK and Cancel.
     bool mblnChanged = false;
+    // How long a server may make no progress before a fetch or upload fails.
+    qint32 stallSeconds = qint32(platform::ftp::FtpSession::DefaultStallSeconds);
 
     void LoadParameters();
     void SaveParameters();

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,8 +43,7 @@ protected:
         save("OZR", "FtpOzrUsername", QLatin1String(tests::FtpTestServer::AgencyUser));
         save("OZR", "FtpOzrPassword", QLatin1String(tests::FtpTestServer::AgencyPassword));
         save("OZR", "FtpOzrDirectory", QStringLiteral("/"));
-        QDir(server.home()).mkdir(QStringLiteral("leafiles"));
-        servePasswordList(signedList("Marrowmere\t" + hashOf("SECRET8") + "\nOther\t" + hashOf("OTHER") + "\n"));
+        prepare(server);
 
         dataFile = installation.basePath() + QStringLiteral("/Export/QLDXSV17_00_2_51_61010");
         QFile file(dataFile);
@@ -64,13 +64,24 @@ protected:
             reinterpret_cast<const unsigned char*>(text.constData()), text.size(), secretKey);
         return signature + text;
     }
-    void servePasswordList(const QByteArray& bytes)
+    // The upload folder and the agency's password list on a server.
+    void prepare(tests::FtpTestServer& on)
     {
-        QFile file(server.agencyHome() + QStringLiteral("/OzrSubmitPassword.dll"));
+        QDir(on.home()).mkdir(QStringLiteral("leafiles"));
+        servePasswordList(signedList("Marrowmere\t" + hashOf("SECRET8") + "\nOther\t" + hashOf("OTHER") + "\n"), on);
+    }
+    void servePasswordList(const QByteArray& bytes) { servePasswordList(bytes, server); }
+    void servePasswordList(const QByteArray& bytes, tests::FtpTestServer& on)
+    {
+        QFile file(on.agencyHome() + QStringLiteral("/OzrSubmitPassword.dll"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }
-    QString uploaded() const { return server.home() + QStringLiteral("/leafiles/QLDXSV17_00_2_51_61010"); }
+    QString uploaded() const { return uploaded(server); }
+    static QString uploaded(const tests::FtpTestServer& on)
+    {
+        return on.home() + QStringLiteral("/leafiles/QLDXSV17_00_2_51_61010");
+    }
 
     tests::FtpTestServer server{true};
     unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
@@ -97,11 +108,65 @@ TEST_F(SubmissionTest, TheRightCountyPasswordUploadsTheFileAndAFileOnTheServerIs
     EXPECT_TRUE(shownLogs.first().startsWith(QStringLiteral("Submit Datafile.. Date & Time:  ")));
     EXPECT_TRUE(shownLogs.first().endsWith(QStringLiteral("\r\n\r\n") + dataFile + QStringLiteral("\r\n\r\nOperation Completed.\r\n")));
 
-    // The same file again: the server refuses it and names it.
-    prompter.expect(PromptKind::OpenFile, Answer::Ok, dataFile).expect(PromptKind::YesNo, Answer::Yes);
+    // The same file again: the server refuses it and names it; its file stays.
+    prompter.expect(PromptKind::OpenFile, Answer::Ok, dataFile).expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message);
     screen.cmdSelectFile->click();
     EXPECT_EQ(screen.lblStatus->text(), QStringLiteral("QLDXSV17_00_2_51_61010 already on server"));
+    EXPECT_EQ(prompter.prompts().back().text, QStringLiteral("QLDXSV17_00_2_51_61010 already on server"));
     EXPECT_EQ(shownLogs.size(), 1);
+    EXPECT_EQ(QFileInfo(uploaded()).size(), 250000);
+}
+
+// A server that fails during the upload, or refuses the account, ends the
+// submission with the failure in a message box and on the status line, no
+// log, and no partial file left under the final name where the server still
+// answers.
+TEST_F(SubmissionTest, AnUploadThatFailsIsShownAndLeavesNoPartialFile)
+{
+    using Fault = tests::FtpTestServer::Fault;
+    const struct {
+        const char* name;
+        Fault fault;
+        bool wrongAccountPassword;
+        const char* code; // how the failure text begins
+    } cases[] = {
+        {"the server stops reading the file", Fault::Stall, false, "28: "},
+        {"the server ends mid-upload", Fault::Die, false, nullptr},
+        {"a wrong account password", Fault::None, true, "67: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tests::FtpTestServer faulty{true, c.fault};
+        ASSERT_TRUE(faulty.isRunning()) << faulty.errorString().toStdString();
+        prepare(faulty);
+        platform::saveSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FTPPassword"),
+            c.wrongAccountPassword ? QStringLiteral("not-the-password") : QLatin1String(tests::FtpTestServer::Password));
+        exchange::frmTransfer screen(faulty.port());
+        screen.stallSeconds = 2;
+        screen.txtLeaPassword->setText(QStringLiteral("secret8"));
+        prompter.expect(PromptKind::OpenFile, Answer::Ok, dataFile).expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message);
+        screen.cmdSelectFile->click();
+
+        const QString shown = prompter.prompts().back().text;
+        EXPECT_EQ(prompter.prompts().back().kind, PromptKind::Message);
+        EXPECT_EQ(screen.lblStatus->text(), shown);
+        if (c.code) {
+            EXPECT_TRUE(shown.startsWith(QLatin1String(c.code))) << shown.toStdString();
+        }
+        EXPECT_FALSE(shown.contains(QLatin1String(tests::FtpTestServer::Password)));
+        // One reply code per text: the server's reply, when there is one, stands on a line of its own.
+        const QStringList lines = shown.split(QStringLiteral("\r\n"));
+        EXPECT_LE(lines.size(), 2) << shown.toStdString();
+        if (c.wrongAccountPassword) {
+            ASSERT_EQ(lines.size(), 2) << shown.toStdString();
+            EXPECT_TRUE(lines[1].startsWith(QStringLiteral("530 "))) << shown.toStdString();
+            EXPECT_FALSE(lines[0].contains(QStringLiteral("530"))) << shown.toStdString();
+        }
+        EXPECT_TRUE(shownLogs.isEmpty());
+        if (c.fault != Fault::Die) {
+            EXPECT_FALSE(QFile::exists(uploaded(faulty)));
+        }
+    }
 }
 
 TEST_F(SubmissionTest, PasswordsAndPasswordListsThatFailAreRefusedBeforeAnyUpload)
