@@ -4,9 +4,11 @@
 // status rows also match the correction mode.
 
 #include "core/Globals.h"
+#include "core/ProgramFolder.h"
 #include "entry/SharedConnection.h"
 #include "exchange/import/CertifiedImport.h"
 #include "exchange/import/ImportTables.h"
+#include "exchange/PrivateWorkFolder.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Identifier.h"
@@ -219,9 +221,18 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
 {
     m_reason.clear();
     m_file.reset();
-    m_folder = std::make_unique<QTemporaryDir>();
+    m_folder.reset();
     mbCsBaRewritten = false;
-    if (!m_folder->isValid())
+    // The decrypted copy lives in a private folder of the installation; what
+    // an interrupted import left there goes first.
+    try {
+        const QString work = importWorkFolder(core::programFolder() + QStringLiteral("/Import"));
+        removeStaleWork(work);
+        m_folder = std::make_unique<QTemporaryDir>(work + QStringLiteral("/certified-XXXXXX"));
+    } catch (const std::exception&) {
+        m_folder.reset();
+    }
+    if (!m_folder || !m_folder->isValid())
         return refuse(QStringLiteral("No private folder for the file's copy"));
     const QString plain = m_folder->filePath(QStringLiteral("certified.db"));
     const QString password

@@ -49,7 +49,12 @@ public:
     const QString& reason() const { return m_reason; }
 
     // Merges the checked file; appends one block per program to strLog.
+    // Each group and each closing step is a step of the central error
+    // handler: a failed group is rolled back whole, and after Ignore the
+    // import goes on with the next step.
     void ImportCertified(QString& strLog, const QString& strImportDate);
+    // True when the last import passed over a step that failed (Ignore).
+    bool stepsPassedOver() const;
 
     // True when the check rewrote the district ids of a county office's basic
     // aid supplement rows to the user's district.
@@ -86,6 +91,7 @@ private:
     std::unique_ptr<platform::db::Connection> m_file;
     QString m_reason;
     QString m_importDate;
+    bool m_stepsPassedOver = false;
 };
 
 } // namespace exchange

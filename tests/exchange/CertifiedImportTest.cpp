@@ -4,14 +4,19 @@
 #include "entry/CertificateKeys.h"
 #include "exchange/import/CertifiedImport.h"
 #include "exchange/import_screen/frmImport.h"
+#include "exchange/MainWindowScreens.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/seal/PasswordSeal.h"
+#include "tests/support/ScriptedErrorHandler.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QPushButton>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -228,6 +233,122 @@ TEST_F(CertifiedImportTest, BadFilesAreRefusedAndChangeNothing)
     EXPECT_EQ(prompter.prompts().back().text, Refusal);
     EXPECT_EQ(secondState(), before);
     EXPECT_TRUE(shownLogs.isEmpty());
+}
+
+// A group whose main table keeps certificate keys only in some schemas (the
+// migrant certification) imports without an error box, its status row
+// numbered from its rows.
+TEST_F(CertifiedImportTest, AMigrantCertificationGroupImportsWithoutAnErrorBox)
+{
+    const QString path = alteredFile([](platform::db::Connection& f) {
+        f.execute(QStringLiteral("CREATE TABLE MigrantCert (FISCAL_YEAR INTEGER, PERIOD_ID INTEGER, COUNTY_ID INTEGER, "
+                                 "SCHOOL_DISTRICT_ID INTEGER, SCHOOL_ID INTEGER, MigrantCertification INTEGER, CERT_KEY INTEGER)"));
+        f.execute(QStringLiteral("INSERT INTO MigrantCert VALUES (2017, 2, 51, 61010, 0, 1, 4242)"));
+        f.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                 "SCHOOL_DISTRICT_ID, SCHOOL_ID) VALUES ('MIGRANTCERT', 2017, 2, 51, 61010, 0)"));
+        f.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                 "SCHOOL_ID, PY_FORMS_CORRECTED) VALUES (500, 2017, 2, 51, 61010, 0, 'No')"));
+    });
+    platform::errors::ScriptedErrorHandler errors; // an error box fails the test
+    importThroughScreen(path);
+    EXPECT_TRUE(errors.reports().empty());
+    EXPECT_EQ(secondDump("MigrantCert"), QStringList{"2017|2|51|61010|0|1|4242"});
+    platform::db::Connection local;
+    local.open(second.databasePath());
+    auto rows = local.query(QStringLiteral("SELECT * FROM MigrantCert"));
+    EXPECT_EQ(secondScalar(QStringLiteral("SELECT CERTIFICATE_NUMBER FROM LEA_FORMS_STATUS WHERE FORM_NO = 500")).toLong(),
+              entry::modCOE::GetGroupCertKey(*rows, QStringLiteral(" Order by FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                                                   "SCHOOL_DISTRICT_ID, SCHOOL_ID")));
+}
+
+// A group that fails to write is rolled back whole; after Ignore the import
+// goes on with the next group and the log does not claim completion.
+TEST_F(CertifiedImportTest, IgnoreAfterAFailingGroupGoesOnWithTheNextAndTheLogSaysSo)
+{
+    {
+        platform::db::Connection local;
+        local.open(second.databasePath());
+        local.execute(QStringLiteral("CREATE TRIGGER refuse_attendance_status BEFORE INSERT ON LEA_FORMS_STATUS "
+                                     "WHEN NEW.FORM_NO = 21 BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+    }
+    platform::errors::ScriptedErrorHandler errors;
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    importThroughScreen(sealed);
+    ASSERT_EQ(errors.reports().size(), 1u);
+    const QString district = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010");
+    EXPECT_TRUE(secondDump("ATT_SD", district).isEmpty()); // the failed group left nothing
+    EXPECT_EQ(secondDump("NSS", district), firstDump("NSS", district));
+    EXPECT_FALSE(secondScalar(QStringLiteral("SELECT LAST_IMPORT_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = 115")).isNull());
+    EXPECT_EQ(secondDump("MulvLeaNotes", district), firstDump("MulvLeaNotes", district)); // the closing steps ran
+    ASSERT_EQ(shownLogs.size(), 1);
+    EXPECT_TRUE(shownLogs.first().contains(QStringLiteral("An error stopped the import of ATT_SD for LEA 51-61010-0; "
+                                                          "nothing of it was imported.")))
+        << shownLogs.first().toStdString();
+    EXPECT_TRUE(shownLogs.first().endsWith(QStringLiteral("\r\nImport Operation Not Completed: a step failed and was passed over.")));
+}
+
+// Ends the process at the n-th time the import lets events run: a kill at a
+// chosen point inside the writing of the groups.
+class KillAtEvent final : public QObject {
+public:
+    explicit KillAtEvent(int n) : m_left(n) { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (--m_left <= 0)
+            ::raise(SIGKILL);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        return true;
+    }
+
+private:
+    int m_left;
+};
+
+// An import killed at any point, then the next start: every group is all
+// (its rows and its status row with the import date) or nothing, and no
+// decrypted copy is left.
+TEST_F(CertifiedImportTest, AKilledImportLeavesEveryGroupWholeOrAbsent)
+{
+    const QString work = installation.basePath() + QStringLiteral("/Import/.import-work");
+    const auto state = [this](const char* table, qint32 form) {
+        const QString where = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010");
+        const bool rows = !secondDump(QLatin1String(table), where).isEmpty();
+        const bool stamped = !secondScalar(QStringLiteral("SELECT LAST_IMPORT_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = ? "
+                                                          "AND SCHOOL_DISTRICT_ID = 61010"), {form}).isNull();
+        return std::pair{rows, stamped};
+    };
+    bool completed = false;
+    int kills = 0;
+    for (int n = 1; n < 200 && !completed; ++n) {
+        SCOPED_TRACE(n);
+        const bool killed = killedInChild([this, n] {
+            core::gAdoUtils->ResetMDBFile(second.databasePath());
+            exchange::CertifiedImport import(*screen);
+            if (!import.bDatabaseValid(sealed))
+                ::_exit(2);
+            KillAtEvent killer(n);
+            QString log;
+            import.ImportCertified(log, QStringLiteral("2018-02-01T10:00:00"));
+        });
+        completed = !killed;
+        kills += killed;
+        for (const auto& [table, form] : {std::pair{"ATT_SD", 21}, std::pair{"NSS", 115}}) {
+            const auto [rows, stamped] = state(table, form);
+            EXPECT_EQ(rows, stamped) << table;
+        }
+        exchange::mainWindowScreens().finishInterruptedRuns();
+        EXPECT_TRUE(QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        // The next kill point starts from an empty installation again.
+        platform::db::Connection local;
+        local.open(second.databasePath());
+        local.execute(QStringLiteral("DELETE FROM ATT_SD WHERE SCHOOL_DISTRICT_ID = 61010"));
+        local.execute(QStringLiteral("DELETE FROM NSS WHERE SCHOOL_DISTRICT_ID = 61010"));
+        local.execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS WHERE SCHOOL_DISTRICT_ID = 61010 AND FORM_NO IN (21, 115)"));
+    }
+    EXPECT_TRUE(completed);
+    EXPECT_GT(kills, 3);
 }
 
 // The overwrite question of a second import of the same file: one answer
