@@ -161,6 +161,10 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
         }
     }
     yield();
+    for (const QString& line : std::as_const(m_passedOver))
+        strLog += line + Break;
+    if (!m_passedOver.isEmpty())
+        strLog += Break;
     if (groups.empty())
         return;
 

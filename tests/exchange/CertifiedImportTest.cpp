@@ -44,10 +44,21 @@ protected:
         addStatus({115, 61010, 0, 2});
         execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
                                "RegularADA_Total, CERT_KEY) VALUES (2017, 2, 51, 61010, 0, 100.5, 71)"));
-        for (qint32 school : {6101002, 6101003})
+        for (qint32 school : {6101002, 6101003}) {
             execute(QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
                                    "CERT_KEY) VALUES (2017, 2, 51, 61010, ?, ?)"),
                 {school, school % 1000});
+            // The small schools are schools of the district's directory on both sides.
+            for (const QString& database : {installation.databasePath(), second.databasePath()}) {
+                platform::db::Connection directory;
+                directory.open(database);
+                directory.execute(QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                                 "COUNTY_NAME, SCHOOL_DISTRICT_NAME, SCHOOL_NAME, LEA_TYPE, STAT_TYPE) "
+                                                 "VALUES (2017, 51, 61010, ?, 'Marrowmere', "
+                                                 "'Alder Creek Elementary School District', ?, 4, 'OPEN')"),
+                    {school, QStringLiteral("Small School %1").arg(school)});
+            }
+        }
         execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, 61010, 0, 2017, 2, 'ATT_SD', 'a note, with comma')"));
         execute(QStringLiteral("INSERT INTO MulvLeaNotes (County_id, School_District_id, SCHOOL_ID, Fiscal_Year, period_id, "
                                "TYPE, Qn1, Qn1Comments, SCHOOL_DISTRICT_NAME) VALUES (51, 61010, 0, 2017, 2, 'DISTRICT', 1, "
@@ -195,6 +206,7 @@ struct BadFile {
     const char* name;
     std::function<void(platform::db::Connection&)> change;
     QString password = QStringLiteral("XWQ");
+    const char* reason = nullptr; // the start of the refusal's details, where they matter
 };
 
 TEST_F(CertifiedImportTest, BadFilesAreRefusedAndChangeNothing)
@@ -211,6 +223,21 @@ TEST_F(CertifiedImportTest, BadFilesAreRefusedAndChangeNothing)
         {"other column layout", [](auto& f) { f.execute(QStringLiteral("ALTER TABLE ATT_SD ADD COLUMN EXTRA INTEGER")); }},
         {"corrections outside a correction mode",
             [](auto& f) { f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = 'Yes'")); }},
+        {"the groups moved to another county",
+            [](auto& f) {
+                for (const char* table : {"ATT_SD", "NSS", "LEA_FORMS_STATUS", "EXPORT_FILE_INFO", "MULV_FORM_NOTES"})
+                    f.execute(QStringLiteral("UPDATE %1 SET COUNTY_ID = 52").arg(QLatin1String(table)));
+            },
+            QStringLiteral("XWQ"), "Table ATT_SD holds a row of an LEA outside the user's scope"},
+        {"a school the directory does not hold",
+            [](auto& f) { f.execute(QStringLiteral("UPDATE NSS SET SCHOOL_ID = 6101099 WHERE SCHOOL_ID = 6101003")); },
+            QStringLiteral("XWQ"), "Table NSS holds a row of LEA 51-61010-6101099, which the LEA directory"},
+        {"a text in a numeric column",
+            [](auto& f) { f.execute(QStringLiteral("UPDATE ATT_SD SET RegularADA_Total = 'not a number'")); },
+            QStringLiteral("XWQ"),
+            "Table ATT_SD, column RegularADA_Total, row of LEA 51-61010-0: the value \"not a number\" does not fit"},
+        {"a status row of another period",
+            [](auto& f) { f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET PERIOD_ID = 1 WHERE FORM_NO = 115")); }},
     };
     const QStringList before = secondState();
     for (const BadFile& bad : cases) {
@@ -219,6 +246,10 @@ TEST_F(CertifiedImportTest, BadFilesAreRefusedAndChangeNothing)
         importThroughScreen(path, {}, true);
         ASSERT_FALSE(prompter.prompts().empty());
         EXPECT_EQ(prompter.prompts().back().text, Refusal);
+        if (bad.reason) {
+            EXPECT_TRUE(prompter.prompts().back().details.startsWith(QLatin1String(bad.reason)))
+                << prompter.prompts().back().details.toStdString();
+        }
         EXPECT_EQ(secondState(), before);
     }
 
@@ -233,6 +264,33 @@ TEST_F(CertifiedImportTest, BadFilesAreRefusedAndChangeNothing)
     EXPECT_EQ(prompter.prompts().back().text, Refusal);
     EXPECT_EQ(secondState(), before);
     EXPECT_TRUE(shownLogs.isEmpty());
+}
+
+// Notes and answers of other periods and LEAs that the file carries beside
+// its groups are passed over, never written, and the file is not refused.
+TEST_F(CertifiedImportTest, RowsOutsideTheGroupsOfOtherPeriodsOrLeasArePassedOverWithALogLine)
+{
+    const QString path = alteredFile([](platform::db::Connection& f) {
+        f.execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, 61010, 0, 2017, 1, 'ATT_SD', 'a P-1 note')"));
+        f.execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, 61020, 0, 2017, 2, 'ATT_SD', 'another district')"));
+        f.execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (52, 61010, 0, 2017, 2, 'ATT_SD', 'another county')"));
+        f.execute(QStringLiteral("INSERT INTO MulvLeaNotes (County_id, School_District_id, SCHOOL_ID, Fiscal_Year, "
+                                 "period_id, TYPE, Qn1) VALUES (51, 61020, 0, 2017, 2, 'DISTRICT', 1)"));
+    });
+    importThroughScreen(path);
+    const QString district = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010");
+    EXPECT_EQ(secondDump("ATT_SD", district), firstDump("ATT_SD", district));
+    EXPECT_EQ(secondDump("NSS", district), firstDump("NSS", district));
+    EXPECT_EQ(secondDump("MULV_FORM_NOTES"), firstDump("MULV_FORM_NOTES")); // the group's note only
+    EXPECT_EQ(secondDump("MulvLeaNotes", district), firstDump("MulvLeaNotes", district));
+    EXPECT_TRUE(secondDump("MulvLeaNotes", QStringLiteral(" WHERE School_District_id = 61020")).isEmpty());
+    ASSERT_EQ(shownLogs.size(), 1);
+    const QString log = shownLogs.first();
+    EXPECT_TRUE(log.contains(QStringLiteral("1 row(s) of MULV_FORM_NOTES of another year or period were passed over.\r\n")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("2 row(s) of MULV_FORM_NOTES of LEAs outside the user's scope were passed over.")));
+    EXPECT_TRUE(log.contains(QStringLiteral("1 row(s) of MulvLeaNotes of LEAs outside the user's scope were passed over.")));
+    EXPECT_TRUE(log.endsWith(QStringLiteral("\r\nImport Operation Completed.")));
 }
 
 // A group whose main table keeps certificate keys only in some schemas (the
