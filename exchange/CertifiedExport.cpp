@@ -373,6 +373,7 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
         // commit together before the rename; the record is finished at the
         // next start or export when the run ends before the file has its name.
         const QString sealedName = QFileInfo(sealedPath).fileName();
+        syncFolder(workFolder); // the sealed file's name is on the disk before the record names it
         {
             platform::db::TransactionGuard guard(work);
             writeWorkingDatabaseRows(work, run);
