@@ -1,7 +1,6 @@
 #include "exchange/PendingExport.h"
 
 #include "exchange/PrivateWorkFolder.h"
-#include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -18,8 +17,6 @@
 namespace exchange {
 
 namespace {
-
-const QString PendingTable = QStringLiteral("EXPORT_PENDING");
 
 // A plain file name, never a path: the record names files of two known folders.
 bool isPlainName(const QString& name)
@@ -39,15 +36,6 @@ void syncFolder(const QString& folder)
 
 } // namespace
 
-void ensurePendingExportTable(platform::db::Connection& work)
-{
-    if (platform::db::Catalog(work).hasTable(PendingTable, platform::db::TableKind::Table))
-        return;
-    work.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS EXPORT_PENDING ("
-                                "SEALED_FILE TEXT NOT NULL PRIMARY KEY, "
-                                "FINAL_FILE TEXT NOT NULL)"));
-}
-
 void recordPendingExport(platform::db::Connection& work, const QString& sealedName, const QString& finalName)
 {
     work.execute(QStringLiteral("INSERT INTO EXPORT_PENDING (SEALED_FILE, FINAL_FILE) VALUES (?, ?)"),
@@ -61,7 +49,6 @@ void clearPendingExport(platform::db::Connection& work, const QString& sealedNam
 
 int finishInterruptedExports(platform::db::Connection& work, const QString& exportFolder)
 {
-    ensurePendingExportTable(work);
     const QString workFolder = exportWorkFolder(exportFolder);
     int finished = 0;
     auto pending = work.query(QStringLiteral("SELECT SEALED_FILE, FINAL_FILE FROM EXPORT_PENDING"));

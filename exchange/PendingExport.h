@@ -16,10 +16,6 @@ namespace exchange {
 // finished, or the database holds nothing of the run and the sealed file is
 // only a stale working copy.
 
-// Makes the record's table when the database has none (installations made
-// before it existed).
-void ensurePendingExportTable(platform::db::Connection& work);
-
 // Records the sealed file (its name in the working folder) and the final name
 // it is to get in the Export folder. Part of the caller's transaction.
 void recordPendingExport(platform::db::Connection& work, const QString& sealedName, const QString& finalName);
