@@ -252,6 +252,19 @@ TEST_F(ReportPrintSequence, TheHeaderNamesTheLeaAndTheCertificateAsEightHexadeci
     }
 }
 
+TEST_F(ReportPrintSequence, TheHeaderTakesTheWorkingYearsDirectoryRow)
+{
+    // The earlier year's row, under its former names, stored first.
+    execute("DELETE FROM KIV_LEAS WHERE COUNTY_ID = 7");
+    execute("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, COUNTY_NAME, "
+            "SCHOOL_DISTRICT_NAME, STAT_TYPE, LEA_TYPE) VALUES (2016, 7, 70010, 0, 'Oldfold', 'Oldfold Joint', "
+            "'OPEN', 3), (2017, 7, 70010, 0, 'Sevenfold', 'Sevenfold Unified', 'OPEN', 3)");
+    print("ATT_SD", true);
+    const QString text = tests::pdfText(printed());
+    EXPECT_EQ(tests::firstMissingInOrder(text, {"County: Sevenfold", "District: Sevenfold Unified"}), "");
+    EXPECT_FALSE(text.contains("Oldfold")) << text.toStdString();
+}
+
 TEST_F(ReportPrintSequence, ABlankFormPrintsOneEmptyRowInEitherHeaderMode)
 {
     execute("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, FISCAL_YEAR, "
