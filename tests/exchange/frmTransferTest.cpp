@@ -3,9 +3,14 @@
 
 #include "core/Globals.h"
 #include "exchange/transfer/frmTransfer.h"
+#include "platform/errors/ErrorHandler.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/ScriptedErrorHandler.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -251,6 +256,116 @@ TEST_F(SubmissionTest, TheSettingsPanelKeepsTheUploadSettingsOnlyWhenAccepted)
     EXPECT_EQ(platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FTPDirectory")),
         QStringLiteral("incoming"));
     EXPECT_TRUE(screen.close()); // no pending edits: no question
+}
+
+TEST_F(SubmissionTest, ARetiredUploadServerGivesWayToTheInstallationsServer)
+{
+    QFile defaults(installation.basePath() + QStringLiteral("/settings-defaults.ini"));
+    ASSERT_TRUE(defaults.open(QIODevice::Append));
+    defaults.write("\n[OZR-KIV]\nFTPServer=upload.agency.example\nRetiredFTPServer2=old.agency.example\n");
+    defaults.close();
+    platform::reloadSettingsEnvironment();
+    const struct {
+        const char* stored;
+        const char* used;
+    } cases[] = {
+        {"old.agency.example", "upload.agency.example"},
+        {"OLD.agency.example", "OLD.agency.example"}, // compared exactly
+        {"127.0.0.1", "127.0.0.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        platform::saveSetting("OZR-KIV", "Setting", "FTPServer", QLatin1String(c.stored));
+        exchange::frmTransfer screen(server.port());
+        EXPECT_EQ(screen.mstrServer, QLatin1String(c.used));
+        EXPECT_EQ(platform::getSetting("OZR-KIV", "Setting", "FTPServer"), QLatin1String(c.used));
+    }
+}
+
+TEST_F(SubmissionTest, FailuresOfTheAccountSettingsAndOfTheFetchGoToTheErrorHandler)
+{
+    platform::errors::ScriptedErrorHandler errors;
+    exchange::frmTransfer screen(server.port());
+    screen.txtLeaPassword->setText(QStringLiteral("secret8"));
+
+    // No private folder for the fetched list: error 6666, and Ignore ends the command.
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/proc"); // a folder where nothing can be made
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    prompter.expect(PromptKind::Message);
+    screen.cmdSelectFile->click();
+    qputenv("TMPDIR", tmp);
+    ASSERT_EQ(errors.reports().size(), 1u);
+    EXPECT_EQ(errors.reports()[0].number, 6666);
+    EXPECT_EQ(errors.reports()[0].procedure, QStringLiteral("GetOzrDll"));
+    EXPECT_EQ(prompter.prompts().back().text, QStringLiteral("Unable to update dll"));
+
+    // The account settings cannot be written (their folder is a file now):
+    // error 666, and Ignore goes on with the fetch, which fails on the
+    // installation's account here.
+    const QString folder = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/OZR");
+    ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".kept")));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    screen.lblStatus->clear();
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    prompter.expect(PromptKind::Message);
+    screen.cmdSelectFile->click();
+    QFile::remove(folder);
+    ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".kept"), folder));
+    ASSERT_EQ(errors.reports().size(), 2u);
+    EXPECT_EQ(errors.reports()[1].number, 666);
+    EXPECT_EQ(errors.reports()[1].procedure, QStringLiteral("GetOzrFtpStuff"));
+    EXPECT_FALSE(screen.lblStatus->text().isEmpty()); // the fetch's error
+    EXPECT_EQ(prompter.prompts().back().text, QStringLiteral("Unable to update dll"));
+}
+
+TEST_F(SubmissionTest, ThePanelsBoxesMoveOnWithEnterAndThePortBoxGuardsItsPaste)
+{
+    exchange::frmTransfer screen(server.port());
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    screen.cmdConfigure->click();
+    screen.txtServer->setFocus();
+    for (QLineEdit* next : {screen.txtDirectory, screen.txtPort, screen.txtUsername, screen.txtPassword,
+             screen.txtServer}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    EXPECT_FALSE(screen.mblnChanged);
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const char* text : {"not a port", "2121"}) {
+        SCOPED_TRACE(text);
+        clipboard->setText(QLatin1String(text));
+        QTest::mousePress(screen.txtPort, Qt::MiddleButton);
+        EXPECT_EQ(clipboard->text(), QString::fromLatin1(text) == "2121" ? QStringLiteral("2121") : QString());
+        QTest::mouseRelease(screen.txtPort, Qt::MiddleButton);
+        EXPECT_EQ(clipboard->text(), QLatin1String(text));
+    }
+}
+
+TEST_F(SubmissionTest, NoSecondCommandStartsWhileTheListIsFetched)
+{
+    exchange::frmTransfer screen(server.port());
+    screen.show();
+    screen.txtLeaPassword->setText(QStringLiteral("secret8"));
+    bool closed = true;
+    // Runs at the first progress message of the fetch.
+    QTimer::singleShot(0, &screen, [&] {
+        screen.cmdConfigure->click();
+        screen.cmdSelectFile->click();
+        closed = screen.close();
+    });
+    prompter.expect(PromptKind::OpenFile, Answer::Ok, dataFile).expect(PromptKind::YesNo, Answer::Yes);
+    screen.cmdSelectFile->click();
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_FALSE(screen.fraConfigure->isVisible());
+    EXPECT_EQ(prompter.prompts().size(), 2u);
+    EXPECT_EQ(screen.lblStatus->text(), QStringLiteral("Upload Complete"));
+    EXPECT_TRUE(QFile::exists(uploaded()));
 }
 
 } // namespace
