@@ -11,6 +11,7 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/Trap.h"
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>
@@ -68,6 +69,9 @@ EntryForm::EntryForm(EntryFormDescription description, QWidget* parent)
 {
     setObjectName(m_description.moduleName);
     setModal(true);
+    // A message, dialog or report window the screen opens hands the focus
+    // back to the box it came from when it closes.
+    platform::ui::returnFocusAfterDialogs();
     buildControls();
     buildMenus();
 }
