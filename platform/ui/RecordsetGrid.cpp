@@ -231,7 +231,14 @@ bool RecordsetGrid::eventFilter(QObject* watched, QEvent* event)
             emit clickedAfterPress();
         }
         return true;
-    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const QPoint at = mouse->position().toPoint();
+            emit doubleClickedAt(onHeadings ? -1 : visibleRowAt(at.y()), onSelector ? -1 : columnAtX(at.x()));
+        }
+        return true;
+    }
     case QEvent::MouseMove:
         return true;
     default:

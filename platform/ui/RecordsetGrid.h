@@ -20,7 +20,9 @@ class RecordsetModel;
 //  - pointerPressed(row, column): the visible row under the pointer (0 is the
 //    first row shown, -1 below the last row or on the headers) and the
 //    column (-1 on the row selector, right of the last column or when none);
-//  - clickedAfterPress(): the release of that press, the grid's click.
+//  - clickedAfterPress(): the release of that press, the grid's click;
+//  - doubleClickedAt(row, column): a double click, where pointerPressed
+//    would report it.
 //
 // Column settings are by field name, widths in twips (0 hides a column);
 // binding another recordset forgets them, as the grid forgets its columns.
@@ -73,6 +75,7 @@ public:
 signals:
     void pointerPressed(int row, int column);
     void clickedAfterPress();
+    void doubleClickedAt(int row, int column);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
