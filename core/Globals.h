@@ -160,6 +160,9 @@ inline QString gCharterPrintFormName;
 // The tax rows chosen in the tax choice: 0 the county office's, 1 the school
 // districts', 999 cancelled.
 inline qint16 gTaxTypeChoice = 0;
+// Set false when a calculation report run starts; true once a calculation
+// report or the infant entitlement report was shown in its window.
+inline bool gReportShown = false;
 
 // The main window's saved 1-based positions of its LEA list and entry-screen
 // list, written before the lists are rebuilt and used to put them back; 0 or

@@ -13,6 +13,7 @@
 #include "platform/ui/Prompter.h"
 #include "platform/value/Format.h"
 #include "printing/CertificationTexts.h"
+#include "printing/InfantFundingReports.h"
 #include "printing/PrintRun.h"
 #include "printing/ReportHeader.h"
 
@@ -223,13 +224,27 @@ struct BlankRun {
     QString programLines;
 };
 
+// The three infant funding reports as blank forms for the LEA row, naming it
+// in their headers unless the run has no LEA.
+void printInfantFundingBlanks(const BlankRun& r, const Recordset& lea)
+{
+    const core::clsGlobalParam& gp = r.window.GParam;
+    for (const modMain::InfantFundingReport& report : modMain::infantFundingRunReports()) {
+        report.print(QLatin1String(report.key), qint32(leaValue(lea, "DISTRICT_ID").toLong()),
+            qint32(leaValue(lea, "COUNTY_ID").toLong()), core::gGlobalParam.ReportYear, gp.ReportPeriod,
+            QStringLiteral("Fiscal Year: ") + gp.FiscalYearText.mid(2), gp.PeriodText,
+            leaValue(lea, "COUNTY_NAME").toString(), leaValue(lea, "DISTRICT_NAME").toString(),
+            qint32(leaValue(lea, "SCHOOL_ID").toLong()), 102, true, true, r.withoutLea ? 0 : 1);
+    }
+}
+
 void printProgram(BlankRun& r, const Recordset& lea, const Recordset& program)
 {
     const QString formCode = program.value(QStringLiteral("FORM_NAME")).toString();
     const QString upper = formCode.toUpper();
     const core::clsGlobalParam& gp = r.window.GParam;
     if (upper == QLatin1String("INFANTFUNDING")) {
-        // The infant funding reports have no print routines in this build: nothing prints.
+        printInfantFundingBlanks(r, lea);
         return;
     }
     if (upper == QLatin1String("EDS_CS")) {

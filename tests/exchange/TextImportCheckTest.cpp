@@ -44,6 +44,8 @@ protected:
         values.insert("SelpaAuSchoolId", "5199001");
         values.insert("SelpaDist", "61010");
         values.insert("SelpaDistSchoolId", "0");
+        values.insert("SelpaAuName", "Marrowmere Regional SELPA");
+        values.insert("SelpaDistrictName", "Alder Creek Elementary School District");
         values.insert("TrType", type);
         return lineOf("InfantFundingTransfer", values, "1");
     }
