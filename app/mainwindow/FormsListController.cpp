@@ -107,6 +107,7 @@ void FormsListController::refresh_dgForms()
     for (const char* hidden : {"FORM_TITLE1", "FORM_NAME", "FORM_NO", "PY_CORRECTION_NOTE", "PY_REASON_CODE"})
         grid->setColumnVisible(QLatin1String(hidden), false);
     grid->setColumnCaption(QStringLiteral("FORM_DISPLAY_NAME"), QStringLiteral("ENTRY SCREEN NAME"));
+    grid->setColumnShowsWholeText(QStringLiteral("FORM_DISPLAY_NAME"));
     grid->viewport()->update();
 }
 
