@@ -153,6 +153,8 @@ void PrintRun::preview(platform::report::Report& report)
 void PrintRun::showLog(const QString& text)
 {
     endWait();
+    // The pages are in their file before the log says the run is done.
+    finishPdfDocument();
     core::Utilities::TransferStatus(text);
 }
 
