@@ -20,6 +20,7 @@
 #include "platform/instance/SingleInstance.h"
 #include "platform/settings/InstallationFolder.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/ControlEnabling.h"
 #include "platform/ui/Prompter.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,8 @@ StartOutcome Main(const StartOptions& options)
     const QString folder = programFolder();
     if (!checkExchangeFolders(folder, prompter) || !checkInstallationAccess(folder, prompter))
         return refuse();
+    keepNewFilesPrivate();
+    platform::ui::useClosedLookEverywhere();
     platform::setInstallationFolder(folder);
 
     gProcessID = Utilities::GetProcessID();

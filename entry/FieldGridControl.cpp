@@ -11,7 +11,6 @@
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/Twips.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QFocusEvent>
@@ -299,7 +298,10 @@ void FieldGridControl::SetLEAType(core::clsGlobalParam& GParam)
 {
     // The rule closes boxes before it opens them again; a box that had the
     // focus and stays open keeps it, rather than lose it to the next open box.
-    const QPointer<QWidget> focused = QApplication::focusWidget();
+    // The window's focus box counts also while the window is not active (a
+    // click into a box of an inactive window gives it the focus only once
+    // the window is activated).
+    const QPointer<QWidget> focused = window()->focusWidget();
     const bool focusHere = focused && isAncestorOf(focused);
     platform::errors::trap(m_description.moduleName, QStringLiteral("SetLEAType"), [&] {
         if (m_description.enablingRule)
@@ -307,7 +309,7 @@ void FieldGridControl::SetLEAType(core::clsGlobalParam& GParam)
         else if (!m_description.enablingUnchanged)
             applyGradeCodeRule(Controls(), GParam);
     });
-    if (focusHere && focused && focused->isEnabled() && QApplication::focusWidget() != focused)
+    if (focusHere && focused && focused->isEnabled() && window()->focusWidget() != focused)
         focused->setFocus(Qt::OtherFocusReason);
 }
 

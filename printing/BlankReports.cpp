@@ -477,7 +477,7 @@ void BlankReportsClick1(Report& report, const Recordset& row, const BlankHeaderC
 void mnuNew_BlankReports_Click(app::frmMain& window)
 {
     window.mlngBlankWithoutLEA = 0;
-    PrintRun run(window);
+    PrintRun run(window, QStringLiteral("Blank Reports"));
     run.savePositions();
     // The check mark lets the selection check accept ticked programs without
     // a ticked LEA; it stays set for the whole run and is cleared on every way out.

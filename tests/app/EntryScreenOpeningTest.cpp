@@ -474,6 +474,30 @@ TEST_F(EntryScreenOpening, OpensTheRegisteredScreenWithTheRowsValuesAndHighlight
     EXPECT_TRUE(prompter.prompts().empty());
 }
 
+TEST_F(EntryScreenOpening, ADoubleClickOnAScreensNameOpensItAndElsewhereDoesNot)
+{
+    RecordingScreen::openings = 0;
+    app::EntryScreenRegistry::instance().add(
+        "att_sd", [](QWidget*) -> std::unique_ptr<QDialog> { return std::make_unique<RecordingScreen>(); });
+    logOnAs("Marcus Ocampo");
+    activateLea("Quarry Hill Unified School District");
+    platform::ui::RecordsetGrid* grid = main().dgForms;
+    const int row = rowOf(grid, "FORM_NAME", "ATT_SD");
+    const int name = grid->recordsetModel()->columnOf("FORM_DISPLAY_NAME");
+    ASSERT_GE(row, 0);
+    const auto doubleClick = [grid, row](int column) {
+        QTest::mouseDClick(grid->pressTargetOf(row, column), Qt::LeftButton, {}, grid->pointOf(row, column));
+    };
+    doubleClick(name);
+    EXPECT_EQ(RecordingScreen::openings, 1);
+    EXPECT_EQ(RecordingScreen::seen.formname, "ATT_SD");
+    EXPECT_TRUE(main().isEnabled());
+    // On the selection mark a double click is no opening.
+    doubleClick(0);
+    EXPECT_EQ(RecordingScreen::openings, 1);
+    EXPECT_TRUE(prompter.prompts().empty());
+}
+
 TEST_F(EntryScreenOpening, TheSelectionAndCorrectionColumnsAndNoOtherAct)
 {
     logOnAs("Marcus Ocampo");

@@ -374,10 +374,10 @@ TEST_F(BlankReports, NothingRunsWithoutPrinterOrProgramTick)
 
     platform::report::printerService().overrideInstalledPrinterCount(0);
     tick({21}, {{61040, 0}});
-    prompter.expect(PromptKind::Message);
+    prompter.expect(PromptKind::SaveFile, platform::ui::Answer::Cancel);
     window.mnuNew_BlankReports_Click();
     ASSERT_EQ(prompter.prompts().size(), 2u);
-    EXPECT_TRUE(prompter.prompts()[1].text.startsWith("Cannot print due to a problem with the current printer"));
+    EXPECT_TRUE(prompter.prompts()[1].value.startsWith("Blank Reports "));
     EXPECT_TRUE(logs.isEmpty());
     EXPECT_TRUE(pdfs.isEmpty());
     expectEnded();

@@ -168,12 +168,13 @@ TEST_F(ReportRuns, NothingRunsWithoutPrinterOrTicks)
     window.mnuNew_Reports_Click();
     EXPECT_TRUE(logs.isEmpty());
 
+    // Without a printer the run asks for the PDF file to print into; naming none ends it.
     platform::report::printerService().overrideInstalledPrinterCount(0);
     tick({21}, {{61040, 0}});
-    prompter.expect(PromptKind::Message);
+    prompter.expect(PromptKind::SaveFile, platform::ui::Answer::Cancel);
     window.mnuNew_Reports_Click();
     ASSERT_EQ(prompter.prompts().size(), 2u);
-    EXPECT_TRUE(prompter.prompts().back().text.startsWith("Cannot print due to a problem with the current printer"));
+    EXPECT_TRUE(prompter.prompts().back().value.startsWith("Reports "));
     EXPECT_TRUE(logs.isEmpty());
     expectRunEnded();
 }

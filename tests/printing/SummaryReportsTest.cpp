@@ -100,7 +100,7 @@ protected:
     // Calls the summary procedure for one key as the run does.
     void summarize(const char* key, const char* title = "Summary Title", const char* display = "Summary Program")
     {
-        printing::PrintRun run(main());
+        printing::PrintRun run(main(), QStringLiteral("Summary"));
         run.begin(QString());
         run.endWait();
         core::gReportLog.clear();

@@ -10,10 +10,12 @@
 #include "screens/charter/ATTCS/ctlAttCs_1.h"
 #include "screens/charter/ATTCS/ctlAttCs_2.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/TextFits.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
@@ -175,6 +177,27 @@ INSTANTIATE_TEST_SUITE_P(Lines, frmAttCsTotalsTest,
                 {"CourseBasedIndStudy_Grades9TO12", "1"}, {"CourseBasedIndStudyNotElig_GradesTKTO3", "0.5"}},
             {{"NCBAdaTotal", 3.25}, {"CourseBasedIndStudy_Total", 4}, {"CourseBasedIndStudyNotElig_Total", 0.5}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(frmAttCsTest, AtItsOwnSizeEveryTextAndTheTotalColumnShowWhole)
+{
+    open(2, {});
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
+    // Every column heading of the pages lies inside the page's viewport at the
+    // screen's own window size: the Total column needs no scrolling.
+    for (entry::FieldGridControl* page : screen->pages()) {
+        page->show(); // as its tab shows it
+        const QRect shown = page->viewport()->contentsRect();
+        for (QLabel* label : page->canvas()->findChildren<QLabel*>()) {
+            if (label->text() != u"Total" || !label->isVisibleTo(page))
+                continue;
+            const QRect at(label->mapTo(page->viewport(), QPoint(0, 0)), label->size());
+            EXPECT_TRUE(shown.contains(at)) << page->objectName().toStdString() << ": " << at.x() << "+" << at.width()
+                                            << " of " << shown.width();
+        }
+    }
+}
 
 TEST_F(frmAttCsTest, SaveStoresTheAnswersCountsTheRowsAndAsksForANewBasicAidCheck)
 {

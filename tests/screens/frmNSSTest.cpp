@@ -136,6 +136,37 @@ TEST_F(frmNSSTest, AddsASmallSchoolAndSavesItsFundingFiguresAndTheDistrictStatus
     EXPECT_TRUE(prompter.scriptDone());
 }
 
+TEST_F(frmNSSTest, TheBoxClickedTakesTheFocusAndTheValueWhenTheClickActivatesTheScreen)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addRecord(*screen, SummitRidge);
+    // The screen comes back active only with the click into a box (no window
+    // manager gives it back when a dialog closes): the click's box keeps the
+    // focus, whether the record was a pending new one or a stored one.
+    for (bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "stored" : "new");
+        const QString field = saved ? QStringLiteral("RegularADA_Grades9TO12") : QStringLiteral("PY_NumberOfFTEEmployees");
+        platform::ui::GTMaskNum* clicked = tests::boxOf(*screen, field);
+        ASSERT_TRUE(clicked && clicked->isEnabled());
+        QWidget elsewhere;
+        ASSERT_TRUE(showActive(elsewhere));
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->rect().center());
+        elsewhere.hide();
+        ASSERT_TRUE(showActive(*screen));
+        EXPECT_EQ(QApplication::focusWidget(), clicked);
+        QTest::keyClick(clicked, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(clicked, QStringLiteral("12"));
+        EXPECT_EQ(tests::shownValue(*screen, field), 12.0);
+        EXPECT_EQ(tests::shownValue(*screen, QStringLiteral("NumberOfFTEEmployees")), 0.0);
+        if (!saved)
+            save(*screen);
+    }
+    EXPECT_EQ(stored(QStringLiteral("PY_NumberOfFTEEmployees")).toDouble(), 12.0);
+    EXPECT_EQ(stored(QStringLiteral("NumberOfFTEEmployees")).toDouble(), 0.0);
+    EXPECT_TRUE(prompter.scriptDone());
+}
+
 TEST_F(frmNSSTest, CancelOfAPendingSchoolDropsItAndClosingTheDialogAddsNothing)
 {
     auto screen = openEmpty();

@@ -191,7 +191,8 @@ entry::EntryFormDescription frmAttCs::screenDescription()
     description.formCode = QStringLiteral("ATTCS");
     description.formNumber = 507;
     description.moduleName = Module;
-    description.windowSize = QSize(920, 660);
+    // Wide enough for the pages' Total column without scrolling.
+    description.windowSize = QSize(1000, 660);
     description.wideRow = true;
     description.revertWhenCheckRefused = false;
     description.rowKey = entry::leaPeriodRowKey();
