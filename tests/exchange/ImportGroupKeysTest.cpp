@@ -67,7 +67,6 @@ TEST_F(ImportGroupKeysTest, InfantFundingJoinsTheKeysOfItsTablesAndCountsItsMain
 // of its district. The tables this installation lacks are made here.
 TEST_F(ImportGroupKeysTest, TheUnselectedRoutinesJoinTheKeysOfTheirOwnTables)
 {
-    execute("ALTER TABLE AttCoe ADD COLUMN CERT_KEY INTEGER");
     for (const char* table : {"AeCoe", "ROCPSCHOOLADA"})
         execute(QStringLiteral("CREATE TABLE %1 (FISCAL_YEAR INTEGER NOT NULL, PERIOD_ID INTEGER NOT NULL, "
                                "COUNTY_ID INTEGER NOT NULL, SCHOOL_DISTRICT_ID INTEGER NOT NULL, SCHOOL_ID INTEGER NOT NULL, "
