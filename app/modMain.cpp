@@ -4,6 +4,7 @@
 #include "app/StartupChecks.h"
 #include "app/Windows.h"
 #include "app/frmLogon.h"
+#include "app/mainwindow/ExchangeScreens.h"
 #include "app/modValidationCalculation.h"
 #include "core/FiscalYear.h"
 #include "core/Globals.h"
@@ -123,6 +124,8 @@ StartOutcome Main(const StartOptions& options)
 
     gAdoUtils = std::make_unique<clsMyAdoUtils>();
     gAdoUtils->OpenConn();
+    if (const auto finish = app::exchangeScreens().finishInterruptedRuns)
+        platform::errors::trap(Module, QStringLiteral("Main"), finish);
     installFormLifecycleWindows();
 
     ReadSettings();

@@ -208,8 +208,7 @@ void FieldGridControl::buildKindField(const FieldDescription& description)
     const QString propertyName = m_description.propertyNamesInCapitals ? description.name.toUpper() : description.name;
     m_fieldIndex.insert(description.name.toUpper(), static_cast<qsizetype>(m_fields.size()));
     m_fields.push_back(Field{&description, nullptr, propertyName, kindBox});
-    if (description.hasProperty)
-        connectKindField(m_fields.back());
+    connectKindField(m_fields.back());
 }
 
 void FieldGridControl::connectKindField(const Field& field)
@@ -223,9 +222,13 @@ void FieldGridControl::connectKindField(const Field& field)
         || description.kind == FieldKind::Date;
     const QString changeHandler = handler + (typed ? QStringLiteral("_Change") : QStringLiteral("_Click"));
     const qsizetype index = m_fieldIndex.value(description.name.toUpper());
-    connect(field.kindBox, &FieldBox::changed, this, [this, module, changeHandler, index] {
-        guardSlot(module, changeHandler, [&] { fieldChanged(m_fields[index]); });
-    });
+    // A control whose page handles its changes itself still moves on with
+    // Enter and scrolls into view when it takes the focus.
+    if (description.hasProperty) {
+        connect(field.kindBox, &FieldBox::changed, this, [this, module, changeHandler, index] {
+            guardSlot(module, changeHandler, [&] { fieldChanged(m_fields[index]); });
+        });
+    }
     connect(field.kindBox, &FieldBox::keyPressed, this, [module, handler](int charCode, QWidget* control) {
         guardSlot(
             module, handler + QStringLiteral("_KeyPress"), [&] { core::Utilities::MySendKey(charCode, control); });

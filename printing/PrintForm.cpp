@@ -343,7 +343,7 @@ void mPrintForm(core::clsGlobalParam& GParam, QString& strFormKey, bool blnAlter
     // From here the first failure runs the recovery pass and the output once more.
     bool failed = false;
     try {
-        job.status = headerFirstPass(*job.report, job.context, *job.rows);
+        headerFirstPass(*job.report, job.context, *job.rows, job.status);
         output(job);
     } catch (const platform::errors::ProgramAborted&) {
         throw;
@@ -351,7 +351,7 @@ void mPrintForm(core::clsGlobalParam& GParam, QString& strFormKey, bool blnAlter
         failed = true;
     }
     if (failed && job.report) {
-        headerRecoveryPass(*job.report, job.context, *job.rows);
+        headerRecoveryPass(*job.report, job.context, *job.rows, job.status);
         output(job);
     }
 }

@@ -247,6 +247,35 @@ TEST_F(Applicability, TaxSelpaAndInfantScreensByTheLeaRow)
     EXPECT_FALSE(verdictFor("att_sd", 61040).known); // the table knows codes in upper case only
 }
 
+// A refreshed directory may store a Yes as 1 rather than -1: any non-zero is Yes.
+TEST_F(Applicability, DirectoryFlagsStoredAsOneCountAsYes)
+{
+    for (const char* column : {"EXCEPTION_ATT_SUPP", "selpaTax", "selpaada", "NSSelpa", "InfantProgram",
+             "AllCharterDistrict"})
+        connection.execute(QStringLiteral("UPDATE KIV_LEAS SET %1 = 1 WHERE %1 <> 0").arg(QLatin1String(column)));
+    const struct {
+        const char* code;
+        qint32 logonGroup;
+        qint32 district, school;
+        app::LeaRowTexts row;
+    } cases[] = {
+        {"ATT_SD_SUPP", 3, 61020, 0, {}},
+        {"SPEDTAXALLOC", 2, 10512, 0, {}},
+        {"SELPAADAALLOC", 2, 10512, 0, {}},
+        {"SELPAMENTALHEALTH", 5, 61040, 5199001, {}},
+        {"INFANTFUNDING", 5, 61040, 5199001, {"61040", "5101", "5101"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        context.LogonUserGroup = c.logonGroup;
+        context.AllCharterDistrict = false;
+        context.DistrictType = "ELEM";
+        EXPECT_TRUE(verdictFor(c.code, c.district, c.school, c.row).applicable);
+    }
+    verdictFor("ATT_SD", 61050);
+    EXPECT_TRUE(context.AllCharterDistrict);
+}
+
 TEST(CertificateKey, ReadsTheShownHexadecimalDigitsBack)
 {
     const struct {
