@@ -10,6 +10,7 @@
 #include "tests/screens/DialogTestSupport.h"
 #include "tests/screens/NewRecordDialogAnswer.h"
 #include "tests/screens/ScreenDriver.h"
+#include "tests/support/TextFits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,6 +140,8 @@ TEST_F(frmTaxTest, ReadsNothingUntilATaxTypeIsChosenThenSavesBothTypesUnderOneSt
     EXPECT_TRUE(lineOpen(*screen, "CollegeERAF"));
     EXPECT_FALSE(lineOpen(*screen, "PriorYearRestrictedMonie"));
     EXPECT_FALSE(lineOpen(*screen, "Total"));
+    // Every caption shows whole, the long ones of on two lines.
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
     typeInto(*screen, QStringLiteral("Secured"), QStringLiteral("100"));
     typeInto(*screen, QStringLiteral("Unsecured"), QStringLiteral("20"));
     typeInto(*screen, QStringLiteral("CommRedFunds"), QStringLiteral("50"));
