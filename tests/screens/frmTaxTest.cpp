@@ -140,8 +140,13 @@ TEST_F(frmTaxTest, ReadsNothingUntilATaxTypeIsChosenThenSavesBothTypesUnderOneSt
     EXPECT_TRUE(lineOpen(*screen, "CollegeERAF"));
     EXPECT_FALSE(lineOpen(*screen, "PriorYearRestrictedMonie"));
     EXPECT_FALSE(lineOpen(*screen, "Total"));
-    // Every caption shows whole, the long ones of on two lines.
+    // Every caption and an explanation of full length show whole.
+    QString longest;
+    while (longest.size() < 255)
+        longest += QStringLiteral("Refund ");
+    screen->recordPage()->setText(QStringLiteral("Explanation"), longest);
     EXPECT_EQ(tests::cutTexts(*screen), QStringList());
+    screen->recordPage()->setText(QStringLiteral("Explanation"), QString());
     typeInto(*screen, QStringLiteral("Secured"), QStringLiteral("100"));
     typeInto(*screen, QStringLiteral("Unsecured"), QStringLiteral("20"));
     typeInto(*screen, QStringLiteral("CommRedFunds"), QStringLiteral("50"));

@@ -121,7 +121,7 @@ PageDescription makeDescription()
 
     FieldDescription explanation;
     explanation.name = Explanation;
-    explanation.kind = FieldKind::Text;
+    explanation.kind = FieldKind::MultiLineText;
     explanation.bindingTag = QStringLiteral("EXPLAIN");
     explanation.maxLength = 255;
     explanation.tabIndex = 0;
