@@ -116,6 +116,8 @@ void CharterQuestionPage::addQuestions(PageDescription& page, const CharterQuest
         LabelDescription caption = captions[i];
         caption.rect = layout.captions[i];
         caption.bold = layout.boldCaptions && i != Days;
+        if (i == Days)
+            caption.index = layout.daysCaptionIndex;
         page.labels.push_back(caption);
     }
 }

@@ -27,6 +27,8 @@ struct CharterQuestionLayout {
     std::array<int, 2> noLefts;
     // Captions in bold, all but the days caption.
     bool boldCaptions = false;
+    // The days caption's index in the "lblFields" array of the line captions.
+    int daysCaptionIndex = 8;
 };
 
 // How a page's answers act where the charter pages differ.
