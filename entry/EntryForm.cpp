@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStringList>
@@ -49,6 +50,15 @@ void ignoringErrors(Step&& step)
 
 } // namespace
 
+QString windowTitleOf(const core::clsGlobalParam& GParam)
+{
+    QStringList parts{
+        GParam.FormDisplayName, GParam.FiscalYearText, GParam.PeriodText, GParam.CountyName, GParam.DistrictName};
+    if (GParam.SchoolId != 0)
+        parts << GParam.SchoolName;
+    return parts.join(QStringLiteral(" \\ "));
+}
+
 std::vector<RowKeyColumn> leaPeriodRowKey()
 {
     return {
@@ -68,6 +78,7 @@ EntryForm::EntryForm(EntryFormDescription description, QWidget* parent)
     setModal(true);
     buildControls();
     buildMenus();
+    applyCommandOptions();
 }
 
 EntryForm::~EntryForm() = default;
@@ -113,11 +124,14 @@ void EntryForm::buildControls()
         {&cmdClose, "cmdClose", "Clos&e", &EntryForm::cmdClose_Click},
     };
     QWidget* previous = ctlTabCombo1;
+    int place = 0; // a hidden Check/Save leaves no gap in the bar
     for (int i = 0; i < ButtonCount; ++i) {
         auto* button = new QPushButton(QString::fromLatin1(buttons[i].caption), picControl);
         button->setObjectName(QString::fromLatin1(buttons[i].name));
         button->setAutoDefault(false);
-        button->setGeometry(twipsToPixels(QRect(i * (ButtonWidth + ButtonGap), 0, ButtonWidth, ButtonHeight), scale));
+        if (buttons[i].member != &cmdEditCheck || m_description.hasCommands)
+            button->setGeometry(
+                twipsToPixels(QRect(place++ * (ButtonWidth + ButtonGap), 0, ButtonWidth, ButtonHeight), scale));
         *buttons[i].member = button;
         const auto run = buttons[i].run;
         const QString procedure = QString::fromLatin1(buttons[i].name) + QStringLiteral("_Click");
@@ -183,6 +197,36 @@ void EntryForm::buildMenus()
     QMenu* mnuHelp = menuBar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     action(mnuHelp, &mnuHelp_Help, "mnuHelp_Help", "&Help", QKeySequence(Qt::Key_F1), &EntryForm::mnuHelp_Help_Click);
+}
+
+void EntryForm::applyCommandOptions()
+{
+    if (!m_description.hasCommands) {
+        cmdEditCheck->hide();
+        // The bar closes up around the hidden button and stays centred.
+        const double scale = platform::ui::screenScale(this);
+        const int width = ControlWidth - ButtonWidth - ButtonGap;
+        picControl->setGeometry(twipsToPixels(QRect(BarMargin, BarMargin, width, ButtonHeight), scale));
+        picFormheader->resize(twipsToPixels(QRect(0, 0, width + 2 * BarMargin, HeaderHeight), scale).size());
+        for (QMenu* menu : menuBar->findChildren<QMenu*>()) {
+            if (menu->objectName() != QLatin1String("mnuFile") && menu->objectName() != QLatin1String("mnuNote"))
+                continue;
+            menu->menuAction()->setVisible(false);
+            // A hidden menu's shortcuts must not run its commands either.
+            for (QAction* item : menu->actions())
+                item->setEnabled(false);
+        }
+    }
+    setEditCheckEnabled(true);
+}
+
+bool EntryForm::offersEditCheck() const { return m_description.hasEditCheck && m_description.hasCommands; }
+
+void EntryForm::setEditCheckEnabled(bool enabled)
+{
+    enabled = enabled && offersEditCheck();
+    cmdEditCheck->setEnabled(enabled);
+    mnuFile_SaveAndCheck->setEnabled(enabled);
 }
 
 void EntryForm::connectPage(FieldGridControl* page)
@@ -269,9 +313,7 @@ bool EntryForm::Form_Load()
     if (m_description.formNumber != 0)
         GParam.FormNo = m_description.formNumber;
     resize(m_description.windowSize);
-    setWindowTitle(QStringList{
-        GParam.FormDisplayName, GParam.FiscalYearText, GParam.PeriodText, GParam.CountyName, GParam.DistrictName}
-                       .join(QStringLiteral(" \\ ")));
+    setWindowTitle(windowTitleOf(GParam));
 
     const bool read = platform::errors::trap(module, procedure, [this] { rsEntry = readRows(); });
     app::modMain::ShowWaitMsg(QString());

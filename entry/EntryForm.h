@@ -140,6 +140,12 @@ protected:
 
     void buildControls();
     void buildMenus();
+    // Hides or disables the commands the screen does not offer.
+    void applyCommandOptions();
+    // Whether the screen has Check/Save at all.
+    bool offersEditCheck() const;
+    // Enables Check/Save, its menu item and shortcut where the screen offers it.
+    void setEditCheckEnabled(bool enabled);
     void connectPage(FieldGridControl* page);
     virtual void Form_Activate();
     void Resize();

@@ -220,7 +220,8 @@ void FieldGridControl::connectKindField(const Field& field)
     const QString handler =
         description.controlName.isEmpty() ? QStringLiteral("txt") + field.propertyName : description.controlName;
     // Text boxes report a change, buttons and lists a click.
-    const bool typed = description.kind == FieldKind::Text || description.kind == FieldKind::Date;
+    const bool typed = description.kind == FieldKind::Text || description.kind == FieldKind::MultiLineText
+        || description.kind == FieldKind::Date;
     const QString changeHandler = handler + (typed ? QStringLiteral("_Change") : QStringLiteral("_Click"));
     const qsizetype index = m_fieldIndex.value(description.name.toUpper());
     connect(field.kindBox, &FieldBox::changed, this, [this, module, changeHandler, index] {
@@ -300,7 +301,7 @@ void FieldGridControl::SetLEAType(core::clsGlobalParam& GParam)
     platform::errors::trap(m_description.moduleName, QStringLiteral("SetLEAType"), [&] {
         if (m_description.enablingRule)
             m_description.enablingRule(*this, GParam);
-        else
+        else if (!m_description.enablingUnchanged)
             applyGradeCodeRule(Controls(), GParam);
     });
     if (focusHere && focused && focused->isEnabled() && QApplication::focusWidget() != focused)

@@ -117,6 +117,13 @@ bool UpdateSetCOEFormsStatusForNonEditCheckMultiForms(const core::clsGlobalParam
         GParam);
 }
 
+void RecordAsChecked(core::clsGlobalParam& GParam)
+{
+    GParam.EditCheckDate = GParam.LastModifiedDate;
+    GParam.NumError = 0;
+    GParam.NumWarning = 0;
+}
+
 bool MulvNotesDeletion(qint32 FiscalYear, qint32 District, qint32 County, qint32 School, const QString& FormName,
     qint16 Period)
 {

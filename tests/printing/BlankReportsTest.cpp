@@ -377,6 +377,7 @@ TEST_F(BlankReports, OwnLayoutsPrintFromTheirFactoryInTheirOrientation)
 TEST_F(BlankReports, CharterBlockGrantPrintsItsReportsWithTheSchoolHeader)
 {
     // A block-grant table and layouts stand for the screen not yet built.
+    dropTableOrView("ATT_CS_BG_U");
     execute("CREATE TABLE ATT_CS_BG_U AS SELECT *, 0 AS FORM_NO, 0 AS TYPE FROM ATT_SD WHERE 0");
     execute("UPDATE OZR_MULV_FORMS SET FY_2017 = 'Y' WHERE FORM_NAME = 'ATT_CS_BG_U'");
     for (const char* designer : {"rptATT_CS_BG_U_11", "rptATT_CS_BG_U_22"})

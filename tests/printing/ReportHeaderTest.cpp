@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
+#include "printing/BuildAllocationReportQuery.h"
 #include "printing/PrintContext.h"
 #include "tests/printing/PrintingFixture.h"
 
@@ -118,6 +119,20 @@ TEST_F(ReportHeaderTest, FosterYouthAndSelpaScreensGetTheirOwnLabels)
     headerFirstPass(*report, context("SECOSTPOOL"), *row);
     EXPECT_EQ(text("Section1", "lblName"), u""); // a Null name shows empty
     EXPECT_EQ(text("Section1", "lblAu"), u"North AU");
+    EXPECT_EQ(text("Section1", "lblLea"), u"Quarry Hill Unified");
+}
+
+// The SELPA labels read the directory's columns through a report row joined with it.
+TEST_F(ReportHeaderTest, TheSelpaLabelsComeFromTheDirectoryRowOfTheReport)
+{
+    execute(QStringLiteral("UPDATE KIV_LEAS SET SELPA_NAME = 'Marrowmere SELPA', SELPA_AU_NAME = 'Quarry Hill AU'"));
+    QString table = QStringLiteral("ATT_SD");
+    const auto query = modMain::BuildAllocationReportQuery(QStringLiteral("ATT_SD"), table, 2017, 19, 2, 64733, 0, 1, 0);
+    auto row = core::gAdoUtils->getNewRecordSet(query.sql, query.params);
+    ASSERT_FALSE(row->eof());
+    headerFirstPass(*report, context("SECOSTPOOL"), *row);
+    EXPECT_EQ(text("Section1", "lblName"), u"Marrowmere SELPA");
+    EXPECT_EQ(text("Section1", "lblAu"), u"Quarry Hill AU");
     EXPECT_EQ(text("Section1", "lblLea"), u"Quarry Hill Unified");
 }
 

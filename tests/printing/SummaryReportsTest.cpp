@@ -57,6 +57,8 @@ protected:
         QStringList definitions;
         for (const QString& column : columns)
             definitions.append(column + QStringLiteral(" NUMERIC"));
+        // The fixture table stands in for the saved query, which the schema may hold.
+        dropTableOrView(name);
         execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, definitions.join(QStringLiteral(", "))));
     }
 
@@ -467,6 +469,8 @@ protected:
     void levels()
     {
         const char* values = "ADA_TOT, classada, SpEdRegADA, ClassADASpEd, ExtyrADA, ClassADAExtYr";
+        for (const char* query : {"CS_County", "Cs_District", "cs_ResCounty", "csresDist1", "csresDist"})
+            dropTableOrView(QString::fromLatin1(query));
         execute("CREATE TABLE CS_County (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, COUNTY_NAME)");
         execute("CREATE TABLE Cs_District (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_DISTRICT_NAME)");
         execute("CREATE TABLE cs_ResCounty (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, RES_COUNTY_ID, "
@@ -539,7 +543,7 @@ TEST_F(BasicAidSummary, TheCharterSchoolPrintsEveryPeriodOfItsRows)
 {
     // The schema may hold the table with its key only: the test's own shape replaces it
     // before the program opens the database.
-    execute("DROP TABLE IF EXISTS CS_BA");
+    dropTableOrView("CS_BA");
     execute("CREATE TABLE CS_BA (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
             "RES_COUNTY_NAME, RES_SCHOOL_DISTRICT_ID, RES_SCHOOL_DISTRICT_NAME, ADA_TOT, classADA, SpEdRegADA, "
             "ClassADASpEd, ExtyrADA, ClassADAExtYr)");

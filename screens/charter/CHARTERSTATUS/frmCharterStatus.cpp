@@ -128,9 +128,6 @@ ctlCharterStatus_1* frmCharterStatus::ctlCharterStatus_11() const
 
 bool frmCharterStatus::completeLoad()
 {
-    setWindowTitle(QStringList{GParam.FormDisplayName, GParam.FiscalYearText, GParam.PeriodText, GParam.CountyName,
-        GParam.DistrictName, GParam.SchoolName}
-                       .join(QStringLiteral(" \\ ")));
     const bool loaded = platform::errors::trap(Module, QStringLiteral("Form_Load"), [this] {
         if (isEmpty(rsEntry.get()))
             return; // the frame has blanked the boxes; no answer is chosen
