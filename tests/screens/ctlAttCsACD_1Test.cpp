@@ -201,9 +201,9 @@ TEST_P(PeriodRule, ClosesOnlyTheNotEligibleSpansAtP1)
         layOut(page, c.period);
         EXPECT_EQ(openBoxes(page), open) << "call " << call;
     }
+    const QColor windowBack = page.box("CdsTKTO3_Res")->backColor();
     for (const QString& span : notEligibleSpans)
-        EXPECT_EQ(page.box(span)->backColor(), c.spansClosed ? QColor(224, 224, 224) : page.box("CdsTKTO3_Res")->backColor())
-            << span.toStdString();
+        EXPECT_EQ(page.box(span)->backColor(), c.spansClosed ? QColor(224, 224, 224) : windowBack) << span.toStdString();
     for (const char* answer : {"OpDayYes", "OpDayNo", "Opt1", "Opt2"})
         EXPECT_FALSE(child<QRadioButton>(page, answer)->isEnabled()) << answer;
     EXPECT_FALSE(child<QComboBox>(page, "cboMulti")->isEnabled());
@@ -392,8 +392,8 @@ protected:
                 columns << field.name + QStringLiteral(" DOUBLE");
         columns << QStringLiteral("PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)");
         return QStringLiteral("CREATE TABLE PageColumns (%1);\n"
-                              "INSERT INTO PageColumns (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)"
-                              " VALUES (2017, 2, 19, 64733, 7);")
+                              "INSERT INTO PageColumns (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID,"
+                              " SCHOOL_ID) VALUES (2017, 2, 19, 64733, 7);")
             .arg(columns.join(u", "));
     }
     std::unique_ptr<platform::db::Recordset> row() const

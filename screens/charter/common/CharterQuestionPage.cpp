@@ -101,14 +101,16 @@ void CharterQuestionPage::addQuestions(PageDescription& page, const CharterQuest
     days.decimals = 0;
     days.digits = 3;
     page.fields.push_back(days);
-    page.fields.push_back(pickList(siteType, "cboSiteType", 7, at[Site], {"Site-based", "Independent Study", "Combination"}));
+    page.fields.push_back(
+        pickList(siteType, "cboSiteType", 7, at[Site], {"Site-based", "Independent Study", "Combination"}));
 
     const std::array<LabelDescription, 6> captions{{
         {QStringLiteral("lblFieldsH"), 2,
             QStringLiteral("Did the charter school cease operation during the current fiscal year?")},
         {QStringLiteral("lblFieldsH"), 3, QStringLiteral("Is this charter school in its first year of operation?")},
         {QStringLiteral("lblFieldsH"), 1, QStringLiteral("Enter Date (month, day, year) that instruction commenced")},
-        {QStringLiteral("Label1"), -1, QStringLiteral("Does this charter school operate multiple instructional tracks?")},
+        {QStringLiteral("Label1"), -1,
+            QStringLiteral("Does this charter school operate multiple instructional tracks?")},
         {QStringLiteral("lblFields"), 8, QStringLiteral("Single Track Days of Operation")},
         {QStringLiteral("Label2"), -1, QStringLiteral("What is the site type of the charter school?")},
     }};
