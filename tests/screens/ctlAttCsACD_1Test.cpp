@@ -163,10 +163,17 @@ TEST_F(AttCsAcdPage, RendersWholeAndUncutAtTheScreensPageSize)
                 overlaps << placed[i]->objectName() + u'/' + placed[j]->objectName();
     EXPECT_EQ(overlaps, QStringList());
 
-    const auto* heads = host.page->findChild<QLabel*>("lblGradesKto3");
-    ASSERT_TRUE(heads);
-    for (const char* firstColumn : {"RegularADA_GradesTKTO3_Res", "CdsTKTO3_CB_NRes", "ADA_TransK_GradesTKTO3"})
-        EXPECT_EQ(host.box(firstColumn)->x(), heads->x()) << firstColumn;
+    // The five boxes of a line stand in one row, each under its column's head.
+    std::vector<int> headLefts;
+    for (const char* head : {"lblGradesKto3", "lblGrades4to6", "lblGrades7to8", "lblGrades9to12", "lblTotal"})
+        headLefts.push_back(host.page->findChild<QLabel*>(head)->x());
+    const auto& fields = host.page->description().fields;
+    for (std::size_t i = 6; i < fields.size(); ++i) {
+        const std::size_t column = (i - 6) % 5;
+        const QWidget* box = host.box(fields[i].name);
+        EXPECT_EQ(box->x(), headLefts[column]) << fields[i].name.toStdString();
+        EXPECT_EQ(box->y(), host.box(fields[i - column].name)->y()) << fields[i].name.toStdString();
+    }
 
     const QString folder = QStringLiteral(VENTRASOL_BINARY_DIR "/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
