@@ -150,8 +150,14 @@ TEST_F(SchemaUpgrade, BringsAnEarlierDatabaseUpToDateKeepingEveryRow)
     EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Information);
     app::modMain::ExitProgram();
 
-    // Every row kept, column by column; the copy holds the database as it was.
-    EXPECT_EQ(contentsOf(installation.databasePath(), copyPath(".1")), before);
+    // Every row kept, column by column (reference tables may have gained
+    // shipped rows); the copy holds the database as it was.
+    const Contents after = contentsOf(installation.databasePath(), copyPath(".1"));
+    for (auto table = before.begin(); table != before.end(); ++table) {
+        QStringList rows = after.value(table.key());
+        for (const QString& row : *table)
+            EXPECT_TRUE(rows.removeOne(row)) << table.key().toStdString() << ": " << row.toStdString();
+    }
     EXPECT_EQ(contentsOf(copyPath(".1")), before);
     EXPECT_EQ(versionOf(copyPath(".1")), 0);
     QFile earlierCopy(copyPath());
