@@ -182,6 +182,10 @@ void EntryForm::cmdDelete_Click()
     if (!platform::errors::trap(module, procedure, [&] { transaction->commit(); }))
         return failed();
     transaction.reset();
+    // A correction recorded by an earlier save has no record left to stand
+    // for: the close then writes no status row for the records that are gone.
+    if (!rsEntry || rsEntry->recordCount() < 1)
+        core::gPYCorrectionMode = false;
 
     showAfterDelete();
     bDataChanged = false;
