@@ -38,7 +38,7 @@ PageDescription makeDescription()
         {QStringLiteral("lblFields"), 15,
             QStringLiteral("Adjustment to TOLVERN enrollment and/or unduplicated pupil count based on school "
                            "district's audit finding or auditor letter of concurrence."),
-            {120, 1800, 5085, 555}},
+            {120, 1800, 5085, 615}},
         {QStringLiteral("lblFields1"), 15, QStringLiteral("A-1"), {5595, 1800, 300, 195}, bold, Qt::AlignHCenter},
     };
     return page;
