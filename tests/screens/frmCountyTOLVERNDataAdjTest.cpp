@@ -5,6 +5,7 @@
 #include "tests/screens/DialogTestSupport.h"
 #include "tests/screens/NewRecordDialogAnswer.h"
 #include "tests/screens/ScreenDriver.h"
+#include "tests/support/TextFits.h"
 
 #include <QPushButton>
 
@@ -291,4 +292,12 @@ TEST_F(frmCountyTOLVERNDataAdjTest, ClosingWithUnsavedChangesAsksAndStoresOnYes)
         EXPECT_EQ(core::gNewRecResDistrictID, 0);
         EXPECT_EQ(core::gNewRecResCountyID, 0);
     }
+}
+
+TEST_F(frmCountyTOLVERNDataAdjTest, EveryTextOfTheScreenShowsWhole)
+{
+    auto screen = openWithTwoRecords();
+    ASSERT_TRUE(screen);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
 }

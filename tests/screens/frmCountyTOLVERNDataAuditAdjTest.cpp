@@ -5,8 +5,10 @@
 #include "tests/screens/DialogTestSupport.h"
 #include "tests/screens/NewRecordDialogAnswer.h"
 #include "tests/screens/ScreenDriver.h"
+#include "tests/support/TextFits.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 
 namespace {
@@ -160,4 +162,18 @@ TEST_F(frmCountyTOLVERNDataAuditAdjTest, ADeleteLeavingRecordsKeepsTheErrorCount
     EXPECT_EQ(print(*screen), QString());
     EXPECT_EQ(prompter.prompts().back().text, u"No records to print");
     EXPECT_TRUE(prompter.scriptDone());
+}
+
+TEST_F(frmCountyTOLVERNDataAuditAdjTest, EveryTextOfTheScreenShowsWhole)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addRecord(*screen, CountyOffice);
+    typeInto(*screen, QStringLiteral("CountforJuvCourtStEC"), QStringLiteral("-1234567"));
+    save(*screen);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
+    const QString folder = QStringLiteral(VENTRASOL_BINARY_DIR "/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(screen->grab().save(folder + QStringLiteral("/frmCountyTOLVERNDataAuditAdj.png")));
 }

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/ScreenDriver.h"
+#include "tests/support/TextFits.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -160,4 +161,13 @@ TEST_F(frmSDTOLVERNDataAuditAdjTest, ASaveFailingOnCloseKeepsTheScreenOpenAndDir
     EXPECT_EQ(storedValue(QStringLiteral("NetChangeEnrollCount")).toDouble(), 6.0);
     EXPECT_EQ(statusValue(FormNo, QStringLiteral("NUM_ERROR")).toLong(), 0);
     EXPECT_FALSE(statusValue(FormNo, QStringLiteral("LAST_EDIT_CHECK_DATE")).isNull());
+}
+
+TEST_F(frmSDTOLVERNDataAuditAdjTest, EveryTextOfTheScreenShowsWhole)
+{
+    auto screen = openScreen<frmSDTOLVERNDataAuditAdj>();
+    ASSERT_TRUE(screen);
+    typeInto(*screen, QStringLiteral("NetChangeEnrollCount"), QStringLiteral("-1234567"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
 }
