@@ -101,6 +101,8 @@ bool checkInstallationAccess(const QString& programFolder, platform::ui::Prompte
     return false;
 }
 
+void keepNewFilesPrivate() { ::umask(S_IRWXG | S_IRWXO); }
+
 bool checkDatabaseContents(const QString& databaseFile, platform::ui::Prompter& prompter)
 {
     platform::db::Connection connection;

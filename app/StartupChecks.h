@@ -31,6 +31,11 @@ bool checkDatabaseFile(const QString& databaseFile, platform::ui::Prompter& prom
 // True when the installation may be used.
 bool checkInstallationAccess(const QString& programFolder, platform::ui::Prompter& prompter);
 
+// From now on every file and folder the program makes (printed PDFs, text
+// exports, logs, copies of the database) is the user's own as the
+// installation's are: files 0600, folders 0700.
+void keepNewFilesPrivate();
+
 // The database file must be a sound database of this program: it opens, its
 // pages pass SQLite's quick check, and it has every table and view of the
 // schema (schemaTables). A damaged file, or a file that is no database, is

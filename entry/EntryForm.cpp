@@ -11,6 +11,7 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/Trap.h"
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStringList>
+
+#include <utility>
 
 namespace entry {
 
@@ -76,6 +79,9 @@ EntryForm::EntryForm(EntryFormDescription description, QWidget* parent)
 {
     setObjectName(m_description.moduleName);
     setModal(true);
+    // A message, dialog or report window the screen opens hands the focus
+    // back to the box it came from when it closes.
+    platform::ui::returnFocusAfterDialogs();
     buildControls();
     buildMenus();
     applyCommandOptions();
@@ -250,7 +256,10 @@ void EntryForm::connectPage(FieldGridControl* page)
         });
     });
     connect(page, &FieldGridControl::PropChanged, this, [this, module, name] {
-        platform::errors::guardSlot(module, name + QStringLiteral("_PropChanged"), [this] { bDataChanged = true; });
+        platform::errors::guardSlot(module, name + QStringLiteral("_PropChanged"), [this] {
+            if (!m_showingStored)
+                bDataChanged = true;
+        });
     });
     connect(page, &FieldGridControl::OnReachEnd, this, [this, module, name] {
         platform::errors::guardSlot(
@@ -326,15 +335,33 @@ bool EntryForm::Form_Load()
     }
     Resize();
     platform::errors::trap(module, QStringLiteral("UseCtl"), [this] { UseCtl(); });
-    platform::errors::trap(module, procedure, [this] { fillPages(rsEntry->eof() || rsEntry->recordCount() < 1); });
-    if (m_description.hooks.afterLoad)
-        platform::errors::trap(module, procedure, [this] { m_description.hooks.afterLoad(*this); });
+    showStored([&] {
+        platform::errors::trap(
+            module, procedure, [this] { fillPages(rsEntry->eof() || rsEntry->recordCount() < 1); });
+        if (m_description.hooks.afterLoad)
+            platform::errors::trap(module, procedure, [this] { m_description.hooks.afterLoad(*this); });
+    });
     bDataChanged = false;
-    core::gPYCorrectionMode = false;
+    // The screen starts without a correction of its own; the one of a screen
+    // it was opened from waits until it closes.
+    m_correctionPending = false;
+    m_callerCorrection = std::exchange(core::gPYCorrectionMode, false);
     m_loaded = true;
     core::Utilities::ScreenMouseEnabled(true);
     setEnabled(true);
     return true;
+}
+
+void EntryForm::showStored(const std::function<void()>& step)
+{
+    const bool before = std::exchange(m_showingStored, true);
+    try {
+        step();
+    } catch (...) {
+        m_showingStored = before;
+        throw;
+    }
+    m_showingStored = before;
 }
 
 void EntryForm::fillPages(bool clear)

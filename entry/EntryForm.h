@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -187,6 +188,9 @@ protected:
     // The school id the screen's note is kept under: the one its row is created with.
     qint32 noteSchoolId() const;
     void recordCorrection();
+    // Runs a step that shows stored values in the pages: what it writes into
+    // them is no edit (loading, reloading after a save).
+    void showStored(const std::function<void()>& step);
 
     EntryFormDescription m_description;
     std::vector<FieldGridControl*> m_pages;
@@ -194,6 +198,17 @@ protected:
     std::unique_ptr<platform::db::Recordset> rsEntry;
     bool bDataChanged = false;
     bool m_loaded = false;
+
+private:
+    // Records the correction of this screen's saves in a correction mode
+    // (reason and status row) and forgets it.
+    void recordPendingCorrection();
+
+    bool m_showingStored = false;
+    // This screen saved in a correction mode and the correction is not yet recorded.
+    bool m_correctionPending = false;
+    // The correction flag of the screen this one was opened from, put back when it closes.
+    bool m_callerCorrection = false;
 };
 
 } // namespace entry

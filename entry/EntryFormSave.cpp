@@ -156,6 +156,8 @@ bool EntryForm::saveData(const QString& procedure, std::optional<platform::db::T
     bDataChanged = false;
     recordSaved();
     modCOE::SetPYCorrectionMode();
+    if (core::gPYCorrectionMode)
+        m_correctionPending = true;
     return true;
 }
 

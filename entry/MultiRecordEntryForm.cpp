@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -287,6 +288,9 @@ void MultiRecordEntryForm::Form_Activate()
     }
     // The record on the page: a pending new one (the dialog that chose it
     // has just closed) or the current one. An unreadable record ends quietly.
+    // Where a click into a box activated the window, that box keeps the
+    // focus, though showing the record shut and opened boxes meanwhile.
+    const QPointer<QWidget> focused = focusWidget();
     try {
         if (bNewRecord)
             applyRecord(m_chosen, nullptr);
@@ -294,6 +298,8 @@ void MultiRecordEntryForm::Form_Activate()
             applyRecord(currentKey(), rsEntry.get());
     } catch (...) {
     }
+    if (focused && focused != focusWidget() && focused->isEnabled() && focused->isVisible())
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void MultiRecordEntryForm::cmdAddNew_Click()

@@ -119,14 +119,15 @@ Value columnValue(const QString& column, const Recordset& lea)
     return Value();
 }
 
-// The open directory row of the LEA in the main window's county; none when
-// the LEA has no open row there.
+// The open directory row of the LEA in the main window's county and year;
+// none when the LEA has no open row there.
 std::unique_ptr<Recordset> directoryRow(const Recordset& lea, const core::clsGlobalParam& gp)
 {
     auto row = core::gAdoUtils->getNewRecordSet(
         QStringLiteral("SELECT * FROM kiv_leas WHERE stat_type = 'OPEN' AND school_district_id = ? AND county_id = ? "
-                       "AND school_id = ? LIMIT 1"),
-        {Value(leaValue(lea, "DISTRICT_ID").toLong()), Value(gp.CountyID), Value(leaValue(lea, "SCHOOL_ID").toLong())});
+                       "AND school_id = ? AND fiscal_year = ? LIMIT 1"),
+        {Value(leaValue(lea, "DISTRICT_ID").toLong()), Value(gp.CountyID), Value(leaValue(lea, "SCHOOL_ID").toLong()),
+            Value(gp.ReportYear)});
     if (row->eof())
         return nullptr;
     return row;
@@ -476,7 +477,7 @@ void BlankReportsClick1(Report& report, const Recordset& row, const BlankHeaderC
 void mnuNew_BlankReports_Click(app::frmMain& window)
 {
     window.mlngBlankWithoutLEA = 0;
-    PrintRun run(window);
+    PrintRun run(window, QStringLiteral("Blank Reports"));
     run.savePositions();
     // The check mark lets the selection check accept ticked programs without
     // a ticked LEA; it stays set for the whole run and is cleared on every way out.

@@ -66,11 +66,11 @@ void fillLeaHeader(Report& report, const ReportPrintRequest& r)
         setLabel(report, "Section1", "lblDistrictName", QStringLiteral("District:"));
         return;
     }
-    // No fiscal year, status or order: the first directory row of the LEA.
+    // The LEA's directory row of the working year.
     auto lea = core::gAdoUtils->getNewRecordSet(
         QStringLiteral("SELECT * FROM kiv_leas WHERE kiv_leas.school_district_id = ? AND kiv_leas.school_id = ? "
-                       "AND kiv_leas.county_id = ?"),
-        {Value(r.districtId), Value(r.schoolId), Value(r.countyId)});
+                       "AND kiv_leas.county_id = ? AND kiv_leas.fiscal_year = ?"),
+        {Value(r.districtId), Value(r.schoolId), Value(r.countyId), Value(r.year)});
     if (lea->eof())
         return;
     setLabel(report, "Section1", "lblDistrictName",

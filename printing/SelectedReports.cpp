@@ -232,7 +232,7 @@ void runReports(PrintRun& run)
 
 void mnuNew_Reports_Click(app::frmMain& window)
 {
-    PrintRun run(window);
+    PrintRun run(window, QStringLiteral("Reports"));
     platform::errors::guardSlot(QStringLiteral("frmMain"), QStringLiteral("mnuNew_Reports_Click"), [&run] {
         // A run abandoned by an error leaves no report printing in batch.
         const struct ClearFlag {
