@@ -5,6 +5,10 @@
 
 #include "tests/app/ProgramFixture.h"
 
+#include <QLabel>
+
+#include <utility>
+
 namespace {
 
 using screens::county::ctlCountyTOLVERNDataAdj_1;
@@ -54,6 +58,16 @@ TEST_F(TolvernResidenceLookups, EachPageShowsTheResidenceWithItsNamesFromTheWork
         EXPECT_EQ(enrollment.caption(QStringLiteral("lblCountyName")), QString::fromLatin1(c.countyName));
         EXPECT_EQ(enrollment.caption(QStringLiteral("lblDistrictID")), QString::fromLatin1(c.district));
         EXPECT_EQ(enrollment.caption(QStringLiteral("lblDistrictName")), QString::fromLatin1(c.districtName));
+
+        // An id and its name side by side, never one over the other.
+        for (const auto& [id, name] : {std::pair{"lblCountyID", "lblCountyName"}, {"lblDistrictID", "lblDistrictName"}}) {
+            const auto* idLabel = enrollment.findChild<QLabel*>(QString::fromLatin1(id));
+            const auto* nameLabel = enrollment.findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_TRUE(idLabel && nameLabel);
+            EXPECT_LE(idLabel->x() + idLabel->fontMetrics().horizontalAdvance(idLabel->text()), nameLabel->x())
+                << id;
+            EXPECT_GE(idLabel->x() + idLabel->width(), idLabel->x() + idLabel->fontMetrics().horizontalAdvance(idLabel->text()));
+        }
 
         audit.setRES_COUNTY_ID(QString::fromLatin1(c.county));
         audit.setRES_SCHOOL_DISTRICT_ID(QString::fromLatin1(c.district));

@@ -31,13 +31,14 @@ PageDescription makeDescription()
     page.labels = {
         {QStringLiteral("lblFieldsHE"), 0, QStringLiteral("County of Residence"), {240, 360, 1785, 195}, bold,
             Qt::AlignLeft, QStringLiteral("County of Residence:")},
-        {ResidenceLabels.countyId, -1, QString(), {3200, 360, 75, 195}, bold, Qt::AlignRight, QString(), sizedToText},
+        // The ids stand right-aligned in a fixed box ending short of their
+        // names, so that a long id never runs into its name.
+        {ResidenceLabels.countyId, -1, QString(), {2400, 360, 1100, 195}, bold, Qt::AlignRight},
         {ResidenceLabels.countyName, -1, QString(), {3600, 360, 75, 195}, bold, Qt::AlignLeft, QString(),
             sizedToText},
         {QStringLiteral("lblFieldsHH"), 0, QStringLiteral("District of Residence"), {240, 720, 1800, 195}, bold,
             Qt::AlignLeft, QStringLiteral("District of Residence:")},
-        {ResidenceLabels.districtId, -1, QString(), {3200, 720, 75, 195}, bold, Qt::AlignRight, QString(),
-            sizedToText},
+        {ResidenceLabels.districtId, -1, QString(), {2400, 720, 1100, 195}, bold, Qt::AlignRight},
         {ResidenceLabels.districtName, -1, QString(), {3600, 720, 75, 195}, bold, Qt::AlignLeft, QString(),
             sizedToText},
         {QStringLiteral("lblFieldsH"), 1501, QStringLiteral("TOLVERN Data Adjustments "), {120, 1440, 4380, 450},
