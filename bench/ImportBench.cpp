@@ -1,7 +1,7 @@
 // Speed and memory of the certified import of a county's file: the county
 // office's export of everything of P-2 of a county of 500 LEAs (4,000 groups,
-// about 4 MB) brought into an installation holding the same LEA directory and
-// no rows of the programs (check of the file, then the merge with its keys,
+// about 4 MB) brought back into its installation once the rows of its
+// programs are deleted (the same LEA directory, nothing to overwrite) (check of the file, then the merge with its keys,
 // group numbers and status rows). The floor is what any import of the file
 // must do at least: ATTACH its unsealed copy, INSERT ... SELECT of every table
 // the file shares with the installation, and an integrity_check. The goal is
@@ -9,6 +9,7 @@
 // own) under 100 MB, and the slowest of 20 runs within 1.5 times the median.
 #include "bench/support/CountyOf500Leas.h"
 #include "exchange/import/CertifiedImport.h"
+#include "platform/db/Statement.h"
 #include "platform/settings/Settings.h"
 
 #include <benchmark/benchmark.h>
@@ -52,41 +53,37 @@ class Receiving {
 public:
     Receiving()
     {
+        // The export keeps notes of every period, which the import refuses
+        // (a fault of the export left for its own fix): the county's notes
+        // are those of the exported period only.
+        core::gAdoUtils->Conn().execute(QStringLiteral("DELETE FROM MULV_FORM_NOTES WHERE period_id <> 2"));
         m_file = m_folder.filePath(QStringLiteral("county.certified"));
         QFile::copy(m_county.exportOnce(), m_file);
         m_plain = m_folder.filePath(QStringLiteral("county.plain.db"));
         if (platform::seal::openFile(m_file, m_plain, certifiedFilePassword()) != platform::seal::OpenResult::Opened)
             throw std::runtime_error("the county's file does not open");
 
-        // The county's database without the rows of its programs.
-        m_empty = m_folder.filePath(QStringLiteral("receiving.db"));
-        platform::db::Connection& db = core::gAdoUtils->Conn();
-        db.execute(QStringLiteral("VACUUM INTO ?"), {m_empty});
-        platform::db::Connection empty;
-        empty.open(m_empty);
-        platform::db::Catalog catalog(empty);
-        platform::db::TransactionGuard guard(empty);
+        // The tables whose rows the import brings: emptied before each run.
+        platform::db::Catalog catalog(core::gAdoUtils->Conn());
         for (const auto& table : catalog.tables()) {
             if (table.kind != platform::db::TableKind::Table || table.name.toUpper() == QLatin1String("KIV_LEAS"))
                 continue;
             if (catalog.hasColumn(table.name, QStringLiteral("SCHOOL_DISTRICT_ID"))
                 || table.name.toUpper() == QLatin1String("EXPORT_FILE_INFO"))
-                empty.execute(QStringLiteral("DELETE FROM ") + platform::db::quoteIdentifier(table.name));
+                m_emptied << table.name;
         }
-        guard.commit();
     }
 
-    // The installation's database put back to its state before the import.
+    // The installation's database without the rows of its programs: the
+    // same LEA directory and catalogue as the county's, nothing to overwrite.
     void freshDatabase()
     {
-        core::gAdoUtils.reset();
-        const QString path = m_county.databasePath();
-        for (const char* end : {"", "-wal", "-shm"})
-            QFile::remove(path + QLatin1String(end));
-        if (!QFile::copy(m_empty, path))
-            throw std::runtime_error("cannot copy the receiving database");
-        core::gAdoUtils = std::make_unique<core::clsMyAdoUtils>();
-        core::gAdoUtils->OpenConn();
+        platform::db::Connection& db = core::gAdoUtils->Conn();
+        platform::db::TransactionGuard guard(db);
+        for (const QString& table : std::as_const(m_emptied))
+            db.execute(QStringLiteral("DELETE FROM ") + platform::db::quoteIdentifier(table));
+        guard.commit();
+        db.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
 
     void importOnce()
@@ -108,17 +105,18 @@ public:
         {
             platform::db::TransactionGuard guard(db);
             platform::db::Catalog local(db);
-            platform::db::Connection file;
-            file.open(m_plain);
-            for (const auto& table : platform::db::Catalog(file).tables()) {
-                if (table.kind != platform::db::TableKind::Table || !local.hasTable(table.name, platform::db::TableKind::Table)
-                    || table.name.toUpper() == QLatin1String("KIV_LEAS"))
+            QStringList fileTables;
+            for (platform::db::Statement tables(db, QStringLiteral("SELECT name FROM certified.sqlite_schema WHERE type = 'table'"));
+                 tables.step();)
+                fileTables << tables.value(0).toString();
+            for (const QString& table : std::as_const(fileTables)) {
+                if (!local.hasTable(table, platform::db::TableKind::Table) || table.toUpper() == QLatin1String("KIV_LEAS"))
                     continue;
                 QStringList names;
-                for (const auto& column : local.columns(table.name))
+                for (const auto& column : local.columns(table))
                     names << platform::db::quoteIdentifier(column.name);
                 const QString columns = names.join(QStringLiteral(", "));
-                const QString quoted = platform::db::quoteIdentifier(table.name);
+                const QString quoted = platform::db::quoteIdentifier(table);
                 db.execute(QStringLiteral("INSERT OR REPLACE INTO main.%1 (%2) SELECT %2 FROM certified.%1").arg(quoted, columns));
             }
             guard.commit();
@@ -143,7 +141,7 @@ private:
     QTemporaryDir m_folder;
     QString m_file;
     QString m_plain;
-    QString m_empty;
+    QStringList m_emptied;
 };
 
 Receiving& receiving()
