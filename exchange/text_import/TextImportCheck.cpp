@@ -2,14 +2,13 @@
 
 #include "core/clsGlobalParam.h"
 #include "exchange/text_import/FieldText.h"
+#include "exchange/text_import/ImportProgress.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "exchange/text_import/WorkerChunks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FieldType.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 
@@ -178,17 +177,6 @@ bool numberIsNot(const Value& value, std::initializer_list<double> allowed)
     if (!n)
         return true;
     return std::none_of(allowed.begin(), allowed.end(), [&](double a) { return *n == a; });
-}
-
-// Lets pending window messages run, at most every 50 ms, so the screen
-// repaints during a long file without a round of the event loop per row.
-void yieldToWindows()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid() || clock.elapsed() >= 50) {
-        QCoreApplication::processEvents();
-        clock.start();
-    }
 }
 
 // The value of a row's column by the column's index (Null for -1, a column
@@ -421,7 +409,7 @@ private:
             }
             main.rows.push_back(std::move(p.row));
             main.lines.push_back(line);
-            yieldToWindows();
+            importStep(QStringLiteral("Lines checked"), qint64(i + 1), qint64(parsed.size()));
         }
         at = end < size_t(m_lines.size()) ? end + 1 : end;
     }
@@ -938,7 +926,7 @@ private:
                     return Outcome::Failed;
                 }
             }
-            yieldToWindows();
+            importStep(QStringLiteral("Lines checked"), qint64(r + 1), qint64(section.rows.size()));
         }
         if (pendingError) {
             why = QStringLiteral("a value of the %1 section does not fit its column or is empty").arg(name);

@@ -8,6 +8,7 @@
 #include "core/clsTableCols.h"
 #include "entry/CertificateKeys.h"
 #include "entry/HeldRowKeys.h"
+#include "exchange/text_import/ImportProgress.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "exchange/text_import/WorkerChunks.h"
 #include "platform/db/Catalog.h"
@@ -19,8 +20,6 @@
 #include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 
@@ -193,17 +192,6 @@ struct FilterShape {
     }
 };
 
-// Lets pending window messages run, at most every 50 ms, so the screen
-// repaints during a long file without a round of the event loop per row.
-void yieldToWindows()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid() || clock.elapsed() >= 50) {
-        QCoreApplication::processEvents();
-        clock.start();
-    }
-}
-
 qint32 intOf(const TextSection& s, size_t r, const char* column)
 {
     return s.value(r, QLatin1String(column)).toLong();
@@ -351,18 +339,23 @@ private:
         return key;
     }
 
-    // The hash of the like key of row r, made once for the lookup and the
-    // write of the row. Two rows of one hash are taken as alike: a row taken
-    // for another's namesake is only looked up in the database.
+    // The hash of the like key of row r; the hashes of a section's rows are
+    // made at once on the worker threads. Two rows of one hash are taken as
+    // alike: a row taken for another's namesake is only looked up in the
+    // database.
     std::optional<size_t> likeKeyOf(const TextSection& section, size_t r)
     {
-        if (m_likeRow != r || m_likeSection != &section) {
-            const std::optional<QByteArray> like = likeKey(section, r);
-            m_like = like ? std::optional(qHash(*like)) : std::nullopt;
-            m_likeRow = r;
+        if (m_likeSection != &section) {
+            m_likeHashes.assign(section.rows.size(), std::nullopt);
+            forEachChunk(section.rows.size(), [&](size_t from, size_t to) {
+                for (size_t row = from; row < to; ++row) {
+                    if (const std::optional<QByteArray> like = likeKey(section, row))
+                        m_likeHashes[row] = qHash(*like);
+                }
+            });
             m_likeSection = &section;
         }
-        return m_like;
+        return m_likeHashes[r];
     }
 
     // True when the LEA group of row r held no stored rows when the writer
@@ -440,8 +433,7 @@ private:
     bool m_lastGroupWasEmpty = false;
     QSet<size_t> m_written; // the hashes of the filter values of the rows written, as likeKey gives them
     bool m_unlikeUnknown = false;
-    std::optional<size_t> m_like; // the like key's hash of row m_likeRow of m_likeSection
-    size_t m_likeRow = 0;
+    std::vector<std::optional<size_t>> m_likeHashes; // of the rows of m_likeSection
     const TextSection* m_likeSection = nullptr;
 };
 
@@ -924,6 +916,7 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
     std::optional<size_t> lastGroup;   // its group
     const QString title = QStringLiteral("Importing ASCII File - ") + displayName;
     for (size_t r = 0; r < main.rows.size(); ++r) {
+        importStep(QStringLiteral("Rows written"), qint64(r), qint64(main.rows.size()));
         bool overwrite = false;
         if (writer.exists(main, r)) {
             if (answer != 1 && answer != 2) {
@@ -989,7 +982,6 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
         } else if (group.whole) {
             group.rows.push_back(r);
         }
-        yieldToWindows();
     }
 
     // The certificate number and status of every LEA group written, from its rows as they are now stored.
@@ -1014,6 +1006,7 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             RowWriter sectionWriter(connection, section.storageTable, sectionShape);
             const std::vector<Value> sectionCertificates = certificateKeys(connection, section);
             for (size_t r = 0; r < section.rows.size(); ++r) {
+                importStep(QStringLiteral("Rows written"), qint64(r), qint64(section.rows.size()));
                 const bool stored = sectionWriter.exists(section, r);
                 try {
                     sectionWriter.write(section, r, sectionCertificates[r], stored);
@@ -1022,7 +1015,6 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
                     continue;
                 }
                 ++(stored ? outcome.mintOverwritten : outcome.mintCopied);
-                yieldToWindows();
             }
         }
         if (!allDeclined && !groups.empty()) {

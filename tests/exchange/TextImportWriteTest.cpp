@@ -4,9 +4,13 @@
 #include "core/clsMyCRC32.h"
 #include "entry/CertificateKeys.h"
 #include "exchange/text_export/AsciiDataExport.h"
+#include "exchange/text_import/ImportProgress.h"
 #include "exchange/text_import/TextImportRun.h"
+#include "exchange/text_import/frmImportAscii.h"
 #include "exchange/text_import/TextImportWrite.h"
 #include "platform/db/Recordset.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -347,6 +351,46 @@ TEST_F(TextImportWrite, AnImportClearsTheEditChecksOfDependentForms)
                                                           {"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "0"}})}));
     EXPECT_TRUE(scalar("SELECT LAST_EDIT_CHECK_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = 115 AND SCHOOL_DISTRICT_ID = 61010").isNull());
     EXPECT_FALSE(scalar("SELECT LAST_EDIT_CHECK_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = 115 AND SCHOOL_DISTRICT_ID = 61020").isNull());
+}
+
+// Closing the import dialog while a file is written asks whether to stop;
+// stopped, the run writes nothing, says so, and the dialog then closes.
+TEST_F(TextImportWrite, ClosingTheDialogDuringARunAsksAndStopsItWritingNothing)
+{
+    storeCsp("K", 20, 0.5);
+    const QStringList before = dump("BRL_SD_CSP_NEW");
+    const QString path = fileOf(cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("O", "1", "21", "3", "0.5")}));
+    exchange::frmImportAscii dialog;
+    dialog.show();
+    // The overwrite question comes while the run writes: the user closes the dialog then.
+    class ClosingPrompter final : public platform::ui::Prompter {
+    public:
+        explicit ClosingPrompter(exchange::frmImportAscii& dialog, const QString& path) : m_dialog(dialog), m_path(path) {}
+        platform::ui::PromptResult show(const platform::ui::Prompt& prompt) override
+        {
+            asked.push_back(prompt.kind);
+            if (prompt.kind == PromptKind::OpenFile)
+                return {Answer::Ok, m_path};
+            if (prompt.kind == PromptKind::YesNoAll)
+                m_dialog.close();
+            return {Answer::Yes, {}};
+        }
+        std::vector<PromptKind> asked;
+
+    private:
+        exchange::frmImportAscii& m_dialog;
+        QString m_path;
+    } closing(dialog, path);
+    platform::ui::setPrompter(&closing);
+    dialog.cmdAction->click();
+    platform::ui::setPrompter(&prompter);
+    EXPECT_EQ(closing.asked, (std::vector<PromptKind>{PromptKind::OpenFile, PromptKind::YesNoAll, PromptKind::YesNo}));
+    ASSERT_FALSE(shownLogs.isEmpty());
+    EXPECT_TRUE(shownLogs.last().contains("The import stopped: the user stopped the import")) << shownLogs.last().toStdString();
+    EXPECT_TRUE(shownLogs.last().endsWith("Import Operation Stopped: nothing was written.")) << shownLogs.last().toStdString();
+    EXPECT_EQ(dump("BRL_SD_CSP_NEW"), before);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(exchange::textImportRunning());
 }
 
 // Charter basic aid rows of a district whose charter school the district
