@@ -1,6 +1,7 @@
 #include "app/StartupChecks.h"
 
 #include "app/SchemaTables.h"
+#include "app/SchemaUpgrade.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -100,6 +101,8 @@ bool checkInstallationAccess(const QString& programFolder, platform::ui::Prompte
     return false;
 }
 
+void keepNewFilesPrivate() { ::umask(S_IRWXG | S_IRWXO); }
+
 bool checkDatabaseContents(const QString& databaseFile, platform::ui::Prompter& prompter)
 {
     platform::db::Connection connection;
@@ -111,6 +114,34 @@ bool checkDatabaseContents(const QString& databaseFile, platform::ui::Prompter& 
             refuseDatabase(prompter, databaseFile, "is damaged or is not a database of this program.",
                 check.toString());
             return false;
+        }
+        const int version = connection.scalar(QStringLiteral("PRAGMA user_version")).toLong();
+        if (version > schemaVersion()) {
+            refuseDatabase(prompter, databaseFile,
+                QStringLiteral("is of version %1, made by a newer program than this one (version %2).")
+                    .arg(version)
+                    .arg(schemaVersion()));
+            return false;
+        }
+        if (version < schemaVersion()) {
+            connection.close();
+            QString copy;
+            try {
+                copy = upgradeSchema(databaseFile, version);
+            } catch (const platform::db::DbError& error) {
+                refuseDatabase(prompter, databaseFile,
+                    QStringLiteral("could not be brought up to date from version %1; it is as it was.").arg(version),
+                    error.message() + (error.sql().isEmpty() ? QString() : " [" + error.sql() + "]"));
+                return false;
+            }
+            prompter.message(kAppTitle,
+                QStringLiteral(
+                    "DIDEZI Database brought up to date from version %1 to %2; the earlier one is kept as %3")
+                    .arg(version)
+                    .arg(schemaVersion())
+                    .arg(copy),
+                PromptIcon::Information);
+            connection.open(databaseFile);
         }
         for (const platform::db::TableInfo& table : platform::db::Catalog(connection).tables())
             present.append(table.name);

@@ -31,12 +31,20 @@ bool checkDatabaseFile(const QString& databaseFile, platform::ui::Prompter& prom
 // True when the installation may be used.
 bool checkInstallationAccess(const QString& programFolder, platform::ui::Prompter& prompter);
 
+// From now on every file and folder the program makes (printed PDFs, text
+// exports, logs, copies of the database) is the user's own as the
+// installation's are: files 0600, folders 0700.
+void keepNewFilesPrivate();
+
 // The database file must be a sound database of this program: it opens, its
 // pages pass SQLite's quick check, and it has every table and view of the
 // schema (schemaTables). A damaged file, or a file that is no database, is
 // refused with one message naming it (the technical reason in the box's
-// details); a missing table is refused naming the table. Other failures to
-// open the file (a lock, say) are left to the connection's own error report.
+// details); a missing table is refused naming the table. A database of an
+// earlier schema version is first brought up to date (upgradeSchema) and the
+// user told so in one line, or refused when that fails; one of a newer
+// version is refused naming its version. Other failures to open the file (a
+// lock, say) are left to the connection's own error report.
 // True when the start may go on.
 bool checkDatabaseContents(const QString& databaseFile, platform::ui::Prompter& prompter);
 

@@ -215,6 +215,7 @@ void frmMain::connectHandlers()
     connect(dgLEA, &RecordsetGrid::clickedAfterPress, this, &frmMain::dgLEA_Click);
     connect(dgForms, &RecordsetGrid::pointerPressed, this, &frmMain::dgForms_MouseDown);
     connect(dgForms, &RecordsetGrid::clickedAfterPress, this, &frmMain::dgForms_Click);
+    connect(dgForms, &RecordsetGrid::doubleClickedAt, this, &frmMain::dgForms_DblClick);
 }
 
 // --- start and close ---------------------------------------------------------------------
@@ -610,6 +611,11 @@ void frmMain::dgForms_MouseDown(int row, int column)
 void frmMain::dgForms_Click()
 {
     guard("dgForms_Click", [this] { m_formsList->dgForms_Click(); });
+}
+
+void frmMain::dgForms_DblClick(int row, int column)
+{
+    guard("dgForms_DblClick", [this, row, column] { m_formsList->dgForms_DblClick(row, column); });
 }
 
 // The certification runs live in printing/ and trap their own errors (module "frmMain", the handler's name).

@@ -161,6 +161,7 @@ public:
     void dgLEA_Click();
     void dgForms_MouseDown(int row, int column);
     void dgForms_Click();
+    void dgForms_DblClick(int row, int column);
     void mnuNew_PrinterSetup_Click();
     void mnuNew_Certification_Click();
     void mnunew_BlankCert_Click();

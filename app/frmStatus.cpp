@@ -16,6 +16,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 #include <functional>
 
@@ -104,6 +110,50 @@ void frmStatus::Form_Load()
     else if (GParam->LogonUserGroup == 4)
         caption += separator + GParam->LogonDistrictName + separator + GParam->SchoolName;
     setWindowTitle(caption);
+    // The heading names whom the status is for: the LEA of the title.
+    Label1->setText(caption.section(separator, 3));
+    Label1->adjustSize();
+}
+
+void frmStatus::fitToText()
+{
+    // Wide enough for the longest line of the log (and the heading), up to
+    // the screen's width; the text box keeps its margins, the buttons stay
+    // at the right edge under it.
+    const QFontMetrics metrics(txtStatus->font());
+    // A tab goes on to the box's next tab stop, as the box shows it.
+    const double tabStop = std::max(1.0, txtStatus->tabStopDistance());
+    int widest = 0;
+    for (const QString& line : txtStatus->toPlainText().split(QLatin1Char('\n'))) {
+        double x = 0;
+        const QStringList pieces = line.split(QLatin1Char('\t'));
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i > 0)
+                x = (std::floor(x / tabStop) + 1) * tabStop;
+            x += metrics.horizontalAdvance(pieces[i]);
+        }
+        widest = std::max(widest, int(std::ceil(x)));
+    }
+    const int frame = txtStatus->width() - txtStatus->viewport()->width()
+        + 2 * int(txtStatus->document()->documentMargin()) + metrics.averageCharWidth();
+    const int margin = txtStatus->x();
+    int width = std::max({platform::ui::twipsToPixels(8445), margin * 2 + widest + frame,
+        Label1->x() + Label1->width() + margin});
+    if (const QScreen* shown = screen())
+        width = std::min(width, shown->availableGeometry().width());
+    const int grown = width - this->width();
+    if (grown <= 0)
+        return;
+    txtStatus->resize(txtStatus->width() + grown, txtStatus->height());
+    for (QPushButton* button : {cmdSave, cmdPrint, cmdClose})
+        button->move(button->x() + grown, button->y());
+    setFixedSize(width, height());
+}
+
+void frmStatus::showEvent(QShowEvent* event)
+{
+    platform::errors::guardSlot(Module, QStringLiteral("Form_Resize"), [this] { fitToText(); });
+    QDialog::showEvent(event);
 }
 
 void frmStatus::cmdPrint_Click()

@@ -37,6 +37,12 @@ public:
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdClose = nullptr;
 
+    // Widens the window to the longest line of the log (at most the screen's width).
+    void fitToText();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Form_Load();
 };

@@ -4,6 +4,7 @@
 #include "app/StartupChecks.h"
 #include "app/Windows.h"
 #include "app/frmLogon.h"
+#include "app/mainwindow/ExchangeScreens.h"
 #include "app/modValidationCalculation.h"
 #include "core/FiscalYear.h"
 #include "core/Globals.h"
@@ -19,6 +20,7 @@
 #include "platform/instance/SingleInstance.h"
 #include "platform/settings/InstallationFolder.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/ControlEnabling.h"
 #include "platform/ui/Prompter.h"
 
 #include <QCoreApplication>
@@ -102,6 +104,8 @@ StartOutcome Main(const StartOptions& options)
     const QString folder = programFolder();
     if (!checkExchangeFolders(folder, prompter) || !checkInstallationAccess(folder, prompter))
         return refuse();
+    keepNewFilesPrivate();
+    platform::ui::useClosedLookEverywhere();
     platform::setInstallationFolder(folder);
 
     gProcessID = Utilities::GetProcessID();
@@ -120,6 +124,8 @@ StartOutcome Main(const StartOptions& options)
 
     gAdoUtils = std::make_unique<clsMyAdoUtils>();
     gAdoUtils->OpenConn();
+    if (const auto finish = app::exchangeScreens().finishInterruptedRuns)
+        platform::errors::trap(Module, QStringLiteral("Main"), finish);
     installFormLifecycleWindows();
 
     ReadSettings();

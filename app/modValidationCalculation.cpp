@@ -3,6 +3,7 @@
 #include "app/ErrorLogCommand.h"
 #include "app/reports/rptErrorLog.h"
 #include "core/AppTitle.h"
+#include "core/FormPdfName.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "platform/component/ComponentFactory.h"
@@ -190,6 +191,8 @@ void showErrorReport(platform::db::Recordset& failures, const core::clsGlobalPar
     failures.setSort(ReportOrder);
     report.report().setDataSource(failures);
     report.Init();
+    // Saved as PDF, it goes beside the screen's printed pages, named apart from them.
+    report.report().setPdfProposal(GParam.ExportPath(), core::formPdfFileName(GParam, QStringLiteral("_EditCheck")));
     core::Utilities::ScreenMouseEnabled(true);
     if (installedViewer())
         installedViewer()(report.report());

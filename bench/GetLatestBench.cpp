@@ -7,6 +7,7 @@
 // happens in a child process of its own, so its peak memory (peak_MB) is its
 // own: it must stay flat as the file grows.
 #include "app/ReferenceTableRefresh.h"
+#include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 
 #include <benchmark/benchmark.h>
@@ -24,17 +25,15 @@
 
 namespace {
 
-constexpr int KivLeasColumns = 54;
-
 // The rows of the file: school after school of one county, each with its
 // key, county, district and school names, LEA type and status; the other
-// columns empty.
-QByteArray rowFields(qint64 row)
+// columns empty, as many as the table has.
+QByteArray rowFields(qint64 row, qsizetype columns)
 {
     QByteArray fields = "2017,51," + QByteArray::number(61000 + row / 1000) + ',' + QByteArray::number(1000000 + row)
         + ",Bench County,Bench District " + QByteArray::number(row / 1000) + ",Bench School "
         + QByteArray::number(row) + ",4,Active";
-    for (int column = 9; column < KivLeasColumns; ++column) // fields written so far: 9
+    for (qsizetype column = 9; column < columns; ++column) // fields written so far: 9
         fields += ',';
     return fields;
 }
@@ -53,6 +52,7 @@ public:
         platform::db::Connection connection;
         connection.open(database(), platform::db::OpenMode::CreateIfMissing);
         connection.executeScript(QString::fromUtf8(schema.readAll()));
+        const qsizetype columns = platform::db::Catalog(connection).columns(QStringLiteral("KIV_LEAS")).size();
         connection.close();
 
         QFile reference(referenceFile());
@@ -61,7 +61,7 @@ public:
             throw std::runtime_error("cannot write the bench files");
         reference.write("KIV_LEAS,\r\n");
         for (qint64 row = 0; row < rows; ++row) {
-            const QByteArray fields = rowFields(row);
+            const QByteArray fields = rowFields(row, columns);
             reference.write("KIV_LEAS," + fields + "\r\n");
             csv.write(fields + "\n");
         }

@@ -64,23 +64,20 @@ inline qint16 gSavedRecordPosition = 0;
 // notice; cleared by every close of an entry screen that runs to its end.
 inline bool gEntryFormActivated = false;
 
-// The charter school in hand runs several instructional tracks: -1 yes, 0
-// no. Set by the charter status save from its multi-track answer, cleared by
-// its delete; the charter attendance screens copy their track page into
-// their track rows only while it is -1.
-inline qint16 gMultiTrack = 0;
-// -1 while a charter attendance screen's track switch waits on unsaved
-// changes; the charter screens clear it when they close or cancel.
-inline qint16 gTrackSwitchPending = 0;
-
 // The certification questions dialog's answer to the certified export:
 // -1 after Cancel, 0 after OK. The export sets it to 0 before it shows the dialog.
 inline qint16 gQuestionsCancelled = 0;
 
-// The charter attendance screens: whether the school runs multiple
-// instructional tracks, and whether the host refused the last change of
-// track on the multi-track page. Both hold -1 or 0; readers test for non-zero.
+// The charter school in hand runs several instructional tracks: -1 yes, 0
+// no. Set by the charter status save from its multi-track answer and by the
+// charter attendance saves while track rows exist, cleared by the charter
+// status delete and by a "No" to the cease-operation question; the charter
+// attendance screens copy their track page into their track rows only while
+// it is set.
 inline qint16 gMultiTrackInUse = 0;
+// -1 after a charter attendance screen refused a change of track because it
+// holds unsaved changes (the track page then shows its previous track
+// again); the charter screens clear it when they cancel or close.
 inline qint16 gTrackChangeRefused = 0;
 
 // The county and district of residence last chosen in a new-record dialog or
@@ -160,6 +157,9 @@ inline QString gCharterPrintFormName;
 // The tax rows chosen in the tax choice: 0 the county office's, 1 the school
 // districts', 999 cancelled.
 inline qint16 gTaxTypeChoice = 0;
+// Set false when a calculation report run starts; true once a calculation
+// report or the infant entitlement report was shown in its window.
+inline bool gReportShown = false;
 
 // The main window's saved 1-based positions of its LEA list and entry-screen
 // list, written before the lists are rebuilt and used to put them back; 0 or

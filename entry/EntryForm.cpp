@@ -11,15 +11,19 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/Trap.h"
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStringList>
+
+#include <utility>
 
 namespace entry {
 
@@ -49,6 +53,15 @@ void ignoringErrors(Step&& step)
 
 } // namespace
 
+QString windowTitleOf(const core::clsGlobalParam& GParam)
+{
+    QStringList parts{
+        GParam.FormDisplayName, GParam.FiscalYearText, GParam.PeriodText, GParam.CountyName, GParam.DistrictName};
+    if (GParam.SchoolId != 0)
+        parts << GParam.SchoolName;
+    return parts.join(QStringLiteral(" \\ "));
+}
+
 std::vector<RowKeyColumn> leaPeriodRowKey()
 {
     return {
@@ -66,8 +79,12 @@ EntryForm::EntryForm(EntryFormDescription description, QWidget* parent)
 {
     setObjectName(m_description.moduleName);
     setModal(true);
+    // A message, dialog or report window the screen opens hands the focus
+    // back to the box it came from when it closes.
+    platform::ui::returnFocusAfterDialogs();
     buildControls();
     buildMenus();
+    applyCommandOptions();
 }
 
 EntryForm::~EntryForm() = default;
@@ -113,11 +130,14 @@ void EntryForm::buildControls()
         {&cmdClose, "cmdClose", "Clos&e", &EntryForm::cmdClose_Click},
     };
     QWidget* previous = ctlTabCombo1;
+    int place = 0; // a hidden Check/Save leaves no gap in the bar
     for (int i = 0; i < ButtonCount; ++i) {
         auto* button = new QPushButton(QString::fromLatin1(buttons[i].caption), picControl);
         button->setObjectName(QString::fromLatin1(buttons[i].name));
         button->setAutoDefault(false);
-        button->setGeometry(twipsToPixels(QRect(i * (ButtonWidth + ButtonGap), 0, ButtonWidth, ButtonHeight), scale));
+        if (buttons[i].member != &cmdEditCheck || m_description.hasCommands)
+            button->setGeometry(
+                twipsToPixels(QRect(place++ * (ButtonWidth + ButtonGap), 0, ButtonWidth, ButtonHeight), scale));
         *buttons[i].member = button;
         const auto run = buttons[i].run;
         const QString procedure = QString::fromLatin1(buttons[i].name) + QStringLiteral("_Click");
@@ -185,6 +205,36 @@ void EntryForm::buildMenus()
     action(mnuHelp, &mnuHelp_Help, "mnuHelp_Help", "&Help", QKeySequence(Qt::Key_F1), &EntryForm::mnuHelp_Help_Click);
 }
 
+void EntryForm::applyCommandOptions()
+{
+    if (!m_description.hasCommands) {
+        cmdEditCheck->hide();
+        // The bar closes up around the hidden button and stays centred.
+        const double scale = platform::ui::screenScale(this);
+        const int width = ControlWidth - ButtonWidth - ButtonGap;
+        picControl->setGeometry(twipsToPixels(QRect(BarMargin, BarMargin, width, ButtonHeight), scale));
+        picFormheader->resize(twipsToPixels(QRect(0, 0, width + 2 * BarMargin, HeaderHeight), scale).size());
+        for (QMenu* menu : menuBar->findChildren<QMenu*>()) {
+            if (menu->objectName() != QLatin1String("mnuFile") && menu->objectName() != QLatin1String("mnuNote"))
+                continue;
+            menu->menuAction()->setVisible(false);
+            // A hidden menu's shortcuts must not run its commands either.
+            for (QAction* item : menu->actions())
+                item->setEnabled(false);
+        }
+    }
+    setEditCheckEnabled(true);
+}
+
+bool EntryForm::offersEditCheck() const { return m_description.hasEditCheck && m_description.hasCommands; }
+
+void EntryForm::setEditCheckEnabled(bool enabled)
+{
+    enabled = enabled && offersEditCheck();
+    cmdEditCheck->setEnabled(enabled);
+    mnuFile_SaveAndCheck->setEnabled(enabled);
+}
+
 void EntryForm::connectPage(FieldGridControl* page)
 {
     const QString module = m_description.moduleName;
@@ -206,7 +256,10 @@ void EntryForm::connectPage(FieldGridControl* page)
         });
     });
     connect(page, &FieldGridControl::PropChanged, this, [this, module, name] {
-        platform::errors::guardSlot(module, name + QStringLiteral("_PropChanged"), [this] { bDataChanged = true; });
+        platform::errors::guardSlot(module, name + QStringLiteral("_PropChanged"), [this] {
+            if (!m_showingStored)
+                bDataChanged = true;
+        });
     });
     connect(page, &FieldGridControl::OnReachEnd, this, [this, module, name] {
         platform::errors::guardSlot(
@@ -269,9 +322,7 @@ bool EntryForm::Form_Load()
     if (m_description.formNumber != 0)
         GParam.FormNo = m_description.formNumber;
     resize(m_description.windowSize);
-    setWindowTitle(QStringList{
-        GParam.FormDisplayName, GParam.FiscalYearText, GParam.PeriodText, GParam.CountyName, GParam.DistrictName}
-                       .join(QStringLiteral(" \\ ")));
+    setWindowTitle(windowTitleOf(GParam));
 
     const bool read = platform::errors::trap(module, procedure, [this] { rsEntry = readRows(); });
     app::modMain::ShowWaitMsg(QString());
@@ -284,15 +335,33 @@ bool EntryForm::Form_Load()
     }
     Resize();
     platform::errors::trap(module, QStringLiteral("UseCtl"), [this] { UseCtl(); });
-    platform::errors::trap(module, procedure, [this] { fillPages(rsEntry->eof() || rsEntry->recordCount() < 1); });
-    if (m_description.hooks.afterLoad)
-        platform::errors::trap(module, procedure, [this] { m_description.hooks.afterLoad(*this); });
+    showStored([&] {
+        platform::errors::trap(
+            module, procedure, [this] { fillPages(rsEntry->eof() || rsEntry->recordCount() < 1); });
+        if (m_description.hooks.afterLoad)
+            platform::errors::trap(module, procedure, [this] { m_description.hooks.afterLoad(*this); });
+    });
     bDataChanged = false;
-    core::gPYCorrectionMode = false;
+    // The screen starts without a correction of its own; the one of a screen
+    // it was opened from waits until it closes.
+    m_correctionPending = false;
+    m_callerCorrection = std::exchange(core::gPYCorrectionMode, false);
     m_loaded = true;
     core::Utilities::ScreenMouseEnabled(true);
     setEnabled(true);
     return true;
+}
+
+void EntryForm::showStored(const std::function<void()>& step)
+{
+    const bool before = std::exchange(m_showingStored, true);
+    try {
+        step();
+    } catch (...) {
+        m_showingStored = before;
+        throw;
+    }
+    m_showingStored = before;
 }
 
 void EntryForm::fillPages(bool clear)

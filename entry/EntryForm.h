@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -140,6 +141,12 @@ protected:
 
     void buildControls();
     void buildMenus();
+    // Hides or disables the commands the screen does not offer.
+    void applyCommandOptions();
+    // Whether the screen has Check/Save at all.
+    bool offersEditCheck() const;
+    // Enables Check/Save, its menu item and shortcut where the screen offers it.
+    void setEditCheckEnabled(bool enabled);
     void connectPage(FieldGridControl* page);
     virtual void Form_Activate();
     void Resize();
@@ -181,6 +188,9 @@ protected:
     // The school id the screen's note is kept under: the one its row is created with.
     qint32 noteSchoolId() const;
     void recordCorrection();
+    // Runs a step that shows stored values in the pages: what it writes into
+    // them is no edit (loading, reloading after a save).
+    void showStored(const std::function<void()>& step);
 
     EntryFormDescription m_description;
     std::vector<FieldGridControl*> m_pages;
@@ -188,6 +198,17 @@ protected:
     std::unique_ptr<platform::db::Recordset> rsEntry;
     bool bDataChanged = false;
     bool m_loaded = false;
+
+private:
+    // Records the correction of this screen's saves in a correction mode
+    // (reason and status row) and forgets it.
+    void recordPendingCorrection();
+
+    bool m_showingStored = false;
+    // This screen saved in a correction mode and the correction is not yet recorded.
+    bool m_correctionPending = false;
+    // The correction flag of the screen this one was opened from, put back when it closes.
+    bool m_callerCorrection = false;
 };
 
 } // namespace entry

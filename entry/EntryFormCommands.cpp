@@ -62,16 +62,23 @@ void EntryForm::recordCorrection()
         GParam.CountyID, GParam.DistrictID, GParam.SchoolId, qint16(GParam.FormNo), true, true);
 }
 
+void EntryForm::recordPendingCorrection()
+{
+    if (!m_correctionPending)
+        return;
+    m_correctionPending = false;
+    platform::errors::trap(m_description.moduleName, QStringLiteral("Form_QueryUnload"), [this] { recordCorrection(); });
+    modCOE::UpdateCOEFormsStatus(GParam, false);
+}
+
 bool EntryForm::Form_QueryUnload()
 {
-    const QString module = m_description.moduleName;
     const QString procedure = QStringLiteral("Form_QueryUnload");
     if (!m_loaded)
         return true;
-    if (core::gPYCorrectionMode) {
-        platform::errors::trap(module, procedure, [this] { recordCorrection(); });
-        modCOE::UpdateCOEFormsStatus(GParam, false);
-    }
+    // Only a correction this screen saved is recorded: a flag left by the
+    // screen it was opened from is that screen's.
+    recordPendingCorrection();
     core::gPYCorrectionMode = false;
 
     if (bDataChanged
@@ -83,11 +90,7 @@ bool EntryForm::Form_QueryUnload()
         std::optional<platform::db::TransactionGuard> transaction;
         if (!beginSave(procedure, RefusedCheck::KeepEdits, transaction) || !saveData(procedure, transaction))
             return false;
-        if (core::gPYCorrectionMode) {
-            platform::errors::trap(module, procedure, [this] { recordCorrection(); });
-            core::gPYCorrectionMode = false;
-            modCOE::UpdateCOEFormsStatus(GParam, false);
-        }
+        recordPendingCorrection();
     }
 
     finishClosing();
@@ -100,6 +103,8 @@ void EntryForm::finishClosing()
     core::gEntryFormActivated = false;
     rsEntry.reset();
     m_loaded = false;
+    m_correctionPending = false;
+    core::gPYCorrectionMode = m_callerCorrection;
     core::Utilities::Time_Process();
     QCoreApplication::processEvents();
 }
@@ -182,6 +187,10 @@ void EntryForm::cmdDelete_Click()
     if (!platform::errors::trap(module, procedure, [&] { transaction->commit(); }))
         return failed();
     transaction.reset();
+    // A correction saved earlier has no row left to stand for once the
+    // screen is empty: its status row stays reset.
+    if (!rsEntry || rsEntry->recordCount() < 1)
+        m_correctionPending = false;
 
     showAfterDelete();
     bDataChanged = false;

@@ -14,6 +14,10 @@ namespace core {
 class clsGlobalParam;
 }
 
+namespace platform {
+class KeyedCollection;
+}
+
 namespace entry {
 
 class EntryForm;
@@ -59,8 +63,9 @@ struct EntryFormHooks {
     // Runs after the pages were copied and the row written, before the
     // calculation, in the transaction of the save.
     std::function<void(EntryForm&)> afterRowWritten{};
-    // Runs after the screen's own status row was reset by a delete, in the
-    // transaction of the delete.
+    // Runs after a delete wrote the screen's status row (reset it, when no
+    // record is left of the screen's own group), in the transaction of the
+    // delete.
     std::function<void(EntryForm&)> afterDelete{};
     // Runs at the end of the opening, once the pages are filled and before the
     // screen is marked clean: what it loads counts as no edit.
@@ -81,6 +86,9 @@ struct EntryFormHooks {
     // it has none). The report key, or empty to print nothing. Empty hook:
     // the screen's one report.
     std::function<QString(EntryForm&)> choosePrint{};
+    // Check/Save: fills the parameters the edit check is given (such as
+    // "DistrictType", "LogonDistrictID", "SingleTrack"). Empty: none.
+    std::function<void(EntryForm&, platform::KeyedCollection& parameters)> editCheckParameters{};
 };
 
 // Everything that tells one entry screen from another.
@@ -97,6 +105,19 @@ struct EntryFormDescription {
     // saved values when the screen's own check refuses (else the edits stay
     // and the screen stays dirty).
     bool revertWhenCheckRefused = true;
+    // False for a screen whose saves run no calculation: a save stamps the
+    // rows' certificate keys, writes and numbers them without creating the
+    // calculation component.
+    bool runsCalculation = true;
+    // False for a screen without an edit check: Check/Save, its menu item
+    // and its shortcut stay disabled, and every save (a closing one too)
+    // records the rows as checked: edit-check date the save's date, no
+    // errors, no warnings; so the rows can be exported.
+    bool hasEditCheck = true;
+    // False for a screen with neither Check/Save nor the File and Note menus
+    // (so no print either): those buttons, menus and shortcuts are hidden.
+    // Its saves write the status row they are given as a plain save.
+    bool hasCommands = true;
     EntryFormHooks hooks{};
 };
 
@@ -104,5 +125,9 @@ struct EntryFormDescription {
 // the order the slice writer names the key columns (FISCAL_YEAR, PERIOD_ID,
 // COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID), each from the working context.
 std::vector<RowKeyColumn> leaPeriodRowKey();
+
+// An entry screen's window title: form, fiscal year, period, county and
+// district of the context, and its school when it names one, joined by " \ ".
+QString windowTitleOf(const core::clsGlobalParam& GParam);
 
 } // namespace entry

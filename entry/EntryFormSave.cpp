@@ -19,6 +19,7 @@
 #include "platform/db/TransactionGuard.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/Prompter.h"
+#include "platform/value/KeyedCollection.h"
 
 #include <QDateTime>
 
@@ -81,6 +82,8 @@ void EntryForm::cmdRecalculate_Click()
 void EntryForm::cmdEditCheck_Click()
 {
     const QString procedure = QStringLiteral("cmdEditCheck_Click");
+    if (!offersEditCheck())
+        return;
     std::optional<platform::db::TransactionGuard> transaction;
     if (!beginSave(procedure, RefusedCheck::Revert, transaction, true))
         return;
@@ -97,8 +100,15 @@ void EntryForm::cmdEditCheck_Click()
             return;
     }
     BusyScreen busy(*this);
-    platform::errors::trap(m_description.moduleName, procedure,
-        [this] { app::modValidationCalculation::Validate(m_description.formCode, *rsEntry, GParam, false); });
+    platform::KeyedCollection parameters;
+    if (m_description.hooks.editCheckParameters
+        && !platform::errors::trap(m_description.moduleName, procedure,
+            [&] { m_description.hooks.editCheckParameters(*this, parameters); }))
+        return;
+    platform::errors::trap(m_description.moduleName, procedure, [&] {
+        app::modValidationCalculation::Validate(m_description.formCode, *rsEntry, GParam, false,
+            m_description.hooks.editCheckParameters ? &parameters : nullptr);
+    });
     modCOE::UpdateCOEFormsStatus(GParam, true);
 }
 
@@ -133,7 +143,9 @@ bool EntryForm::saveData(const QString& procedure, std::optional<platform::db::T
     // only a failing write stops the save.
     if (!platform::errors::trap(module, procedure, [&] { RunCalculation(); }))
         return failed();
-    if (!modCOE::UpdateCOEFormsStatus(GParam, false))
+    if (!m_description.hasEditCheck)
+        modCOE::RecordAsChecked(GParam);
+    if (!modCOE::UpdateCOEFormsStatus(GParam, !m_description.hasEditCheck))
         return failed();
     if (!platform::errors::trap(module, procedure, [&] { transaction->commit(); }))
         return failed();
@@ -144,6 +156,8 @@ bool EntryForm::saveData(const QString& procedure, std::optional<platform::db::T
     bDataChanged = false;
     recordSaved();
     modCOE::SetPYCorrectionMode();
+    if (core::gPYCorrectionMode)
+        m_correctionPending = true;
     return true;
 }
 
@@ -174,7 +188,8 @@ void EntryForm::copyPagesIntoRow()
 void EntryForm::RunCalculation()
 {
     // The answer is not used: the rows are keyed and written as they are.
-    app::modValidationCalculation::CalculateForm(m_description.formCode, *rsEntry);
+    if (m_description.runsCalculation)
+        app::modValidationCalculation::CalculateForm(m_description.formCode, *rsEntry);
     int position = rsEntry->absolutePosition();
     // Every row gets its key again: the calculation may have changed any of them.
     modCOE::SetCertKeysInRs(m_description.formCode, *rsEntry, false);

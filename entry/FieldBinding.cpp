@@ -190,12 +190,16 @@ void loadBox(platform::db::Recordset& rs, const BoundBox& box)
         return;
     }
     if (value.isEmptyOrNull()) {
+        // Nothing stored shows as nothing: a text box never shows (and a
+        // later save never stores) a text the user did not type.
         if (box.kind == BoxKind::CheckBox)
             controlAs<QCheckBox>(box, "a check box")->setCheckState(Qt::Unchecked);
         else if (box.kind == BoxKind::Number)
             controlAs<GTMaskNum>(box, "a number box")->setValue(0.0);
-        else
+        else if (box.kind == BoxKind::List)
             setTextOf(box, QStringLiteral("0"));
+        else
+            setTextOf(box, QString());
         return;
     }
     switch (box.kind) {

@@ -32,7 +32,8 @@ namespace entry::modCOE {
 //   "EXPLAIN"  a GTMaskText with a free-text explanation;
 //   "Z"        a text box (GTMaskText, QLineEdit or QPlainTextEdit), a date box
 //              when the column's name contains "DATE" (in any case): its text,
-//              "__/__/____" when no date is given;
+//              "__/__/____" when no date is given; nothing stored (Null)
+//              shows as an empty text box;
 //   "cbo"      a QComboBox; the text of its choice;
 //   "I"        never copied;
 //   any other  a GTMaskNum; its numeric value, never its shown text

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QWidget>
@@ -45,6 +46,13 @@ QRect fittingCaption(const QAbstractButton* button, QRect rect)
 QString boxTag(const FieldDescription& description, const char* bindingWord)
 {
     return boxName(description).startsWith(QLatin1String("txt")) ? QString::fromLatin1(bindingWord) : description.tag;
+}
+
+// A text box's Tag: its own binding word ("EXPLAIN") when it has one, else "Z".
+QString textTag(const FieldDescription& description)
+{
+    return description.bindingTag.isEmpty() ? boxTag(description, "Z")
+                                            : boxTag(description, description.bindingTag.toLatin1().constData());
 }
 
 // --- check box ------------------------------------------------------------------
@@ -135,12 +143,14 @@ public:
         , m_box(new GTMaskText(canvas))
     {
         m_box->setObjectName(boxName(description));
-        m_box->setTag(boxTag(description, "Z"));
+        m_box->setTag(textTag(description));
         m_box->setMaskMode(mode);
-        if (mode == GTMaskText::MaskMode::Date)
+        if (mode == GTMaskText::MaskMode::Date) {
             m_box->setText(QString::fromLatin1(GTMaskText::emptyDate));
-        else if (description.maxLength > 0)
+            m_box->setSlashMovesOn(description.slashMovesOn);
+        } else if (description.maxLength > 0) {
             m_box->setMaxLength(description.maxLength);
+        }
         m_box->setGeometry(place(description.rect));
         m_box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         connect(m_box, &GTMaskText::changed, this, &FieldBox::changed);
@@ -155,6 +165,54 @@ public:
 
 private:
     GTMaskText* m_box;
+};
+
+// A box of several lines (a justification or explanation): Enter starts a
+// new line, Tab and Shift+Tab leave the box.
+class MultiLineTextField : public FieldBox {
+public:
+    MultiLineTextField(const FieldDescription& description, QWidget* canvas, const Placement& place, QObject* owner)
+        : FieldBox(description, owner)
+        , m_box(new QPlainTextEdit(canvas))
+    {
+        m_box->setObjectName(boxName(description));
+        m_box->setProperty("tag", textTag(description));
+        m_box->setTabChangesFocus(true);
+        m_box->setGeometry(place(description.rect));
+        m_box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        connect(m_box, &QPlainTextEdit::textChanged, this, [this] {
+            // The largest length holds for typing and pasting alike.
+            const int most = this->description().maxLength;
+            if (most > 0 && m_box->toPlainText().size() > most) {
+                const QSignalBlocker quiet(m_box);
+                m_box->setPlainText(m_box->toPlainText().left(most));
+                m_box->moveCursor(QTextCursor::End);
+            }
+            emit changed();
+        });
+        m_box->installEventFilter(this);
+    }
+
+    QWidget* bound() const override { return m_box; }
+    QString text() const override { return m_box->toPlainText(); }
+    void setText(const QString& text) override
+    {
+        const int most = description().maxLength;
+        m_box->setPlainText(most > 0 ? text.left(most) : text);
+    }
+    void selectAll() override { m_box->selectAll(); }
+
+protected:
+    // Only the focus is reported: Enter belongs to the box.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FocusIn)
+            emit gotFocus(m_box);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPlainTextEdit* m_box;
 };
 
 // --- option group --------------------------------------------------------------------
@@ -279,10 +337,11 @@ struct KindFactory {
     Factory factory;
 };
 
-constexpr std::array<KindFactory, 5> factories{{
+constexpr std::array<KindFactory, 6> factories{{
     {FieldKind::CheckBox, make<CheckBoxField>},
     {FieldKind::List, make<ListField>},
     {FieldKind::Text, makeText},
+    {FieldKind::MultiLineText, make<MultiLineTextField>},
     {FieldKind::Date, makeDate},
     {FieldKind::OptionGroup, make<OptionGroupField>},
 }};

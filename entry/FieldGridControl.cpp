@@ -11,7 +11,6 @@
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/Twips.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QFocusEvent>
@@ -209,8 +208,7 @@ void FieldGridControl::buildKindField(const FieldDescription& description)
     const QString propertyName = m_description.propertyNamesInCapitals ? description.name.toUpper() : description.name;
     m_fieldIndex.insert(description.name.toUpper(), static_cast<qsizetype>(m_fields.size()));
     m_fields.push_back(Field{&description, nullptr, propertyName, kindBox});
-    if (description.hasProperty)
-        connectKindField(m_fields.back());
+    connectKindField(m_fields.back());
 }
 
 void FieldGridControl::connectKindField(const Field& field)
@@ -220,12 +218,17 @@ void FieldGridControl::connectKindField(const Field& field)
     const QString handler =
         description.controlName.isEmpty() ? QStringLiteral("txt") + field.propertyName : description.controlName;
     // Text boxes report a change, buttons and lists a click.
-    const bool typed = description.kind == FieldKind::Text || description.kind == FieldKind::Date;
+    const bool typed = description.kind == FieldKind::Text || description.kind == FieldKind::MultiLineText
+        || description.kind == FieldKind::Date;
     const QString changeHandler = handler + (typed ? QStringLiteral("_Change") : QStringLiteral("_Click"));
     const qsizetype index = m_fieldIndex.value(description.name.toUpper());
-    connect(field.kindBox, &FieldBox::changed, this, [this, module, changeHandler, index] {
-        guardSlot(module, changeHandler, [&] { fieldChanged(m_fields[index]); });
-    });
+    // A control whose page handles its changes itself still moves on with
+    // Enter and scrolls into view when it takes the focus.
+    if (description.hasProperty) {
+        connect(field.kindBox, &FieldBox::changed, this, [this, module, changeHandler, index] {
+            guardSlot(module, changeHandler, [&] { fieldChanged(m_fields[index]); });
+        });
+    }
     connect(field.kindBox, &FieldBox::keyPressed, this, [module, handler](int charCode, QWidget* control) {
         guardSlot(
             module, handler + QStringLiteral("_KeyPress"), [&] { core::Utilities::MySendKey(charCode, control); });
@@ -295,15 +298,18 @@ void FieldGridControl::SetLEAType(core::clsGlobalParam& GParam)
 {
     // The rule closes boxes before it opens them again; a box that had the
     // focus and stays open keeps it, rather than lose it to the next open box.
-    const QPointer<QWidget> focused = QApplication::focusWidget();
+    // The window's focus box counts also while the window is not active (a
+    // click into a box of an inactive window gives it the focus only once
+    // the window is activated).
+    const QPointer<QWidget> focused = window()->focusWidget();
     const bool focusHere = focused && isAncestorOf(focused);
     platform::errors::trap(m_description.moduleName, QStringLiteral("SetLEAType"), [&] {
         if (m_description.enablingRule)
             m_description.enablingRule(*this, GParam);
-        else
+        else if (!m_description.enablingUnchanged)
             applyGradeCodeRule(Controls(), GParam);
     });
-    if (focusHere && focused && focused->isEnabled() && QApplication::focusWidget() != focused)
+    if (focusHere && focused && focused->isEnabled() && window()->focusWidget() != focused)
         focused->setFocus(Qt::OtherFocusReason);
 }
 

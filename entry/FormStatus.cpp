@@ -117,6 +117,41 @@ bool UpdateSetCOEFormsStatusForNonEditCheckMultiForms(const core::clsGlobalParam
         GParam);
 }
 
+void ReadCOEFormsStatus(core::clsGlobalParam& GParam)
+{
+    platform::errors::trap(Module, QStringLiteral("ReadCOEFormsStatus"), [&] {
+        const auto rs = core::clsDataAccess().GetRecordset(
+            QStringLiteral("SELECT CERTIFICATE_NUMBER, NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_MODIFIED_DATE, "
+                           "LAST_EDIT_CHECK_DATE FROM LEA_FORMS_STATUS")
+                + RowCondition,
+            rowKey(GParam), core::gConnectionString, &sharedConnection());
+        const bool found = !rs->eof();
+        const auto number = [&](const char* column) {
+            const platform::Value value = found ? rs->value(QString::fromLatin1(column)) : platform::Value();
+            return value.isEmptyOrNull() ? 0 : value.toLong();
+        };
+        const auto date = [&](const char* column) {
+            const platform::Value value = found ? rs->value(QString::fromLatin1(column)) : platform::Value();
+            return value.isEmptyOrNull() ? QDateTime() : value.toDateTime();
+        };
+        core::clsGlobalParam read = GParam;
+        read.CertKey = number("CERTIFICATE_NUMBER");
+        read.NumRecord = qint16(number("NUM_RECORD"));
+        read.NumError = qint16(number("NUM_ERROR"));
+        read.NumWarning = qint16(number("NUM_WARNING"));
+        read.LastModifiedDate = date("LAST_MODIFIED_DATE");
+        read.EditCheckDate = date("LAST_EDIT_CHECK_DATE");
+        GParam = read;
+    });
+}
+
+void RecordAsChecked(core::clsGlobalParam& GParam)
+{
+    GParam.EditCheckDate = GParam.LastModifiedDate;
+    GParam.NumError = 0;
+    GParam.NumWarning = 0;
+}
+
 bool MulvNotesDeletion(qint32 FiscalYear, qint32 District, qint32 County, qint32 School, const QString& FormName,
     qint16 Period)
 {

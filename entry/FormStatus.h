@@ -34,6 +34,17 @@ bool UpdateSetCOEFormsStatus(const core::clsGlobalParam& GParam, bool Reset);
 // accepted and not used.
 bool UpdateSetCOEFormsStatusForNonEditCheckMultiForms(const core::clsGlobalParam& GParam, qint32 FormNo = 0);
 
+// Takes the certificate number, the counts and the dates of the screen's row
+// into the context (zeros and no dates without a row), so that a later
+// UpdateCOEFormsStatus writes back what the row holds. Failures go to the
+// central error handler and leave the context as it was.
+void ReadCOEFormsStatus(core::clsGlobalParam& GParam);
+
+// Makes the context of a save of a screen without an edit check read as
+// checked: its edit-check date becomes its last-modified date, with no
+// errors and no warnings, so the export takes its rows.
+void RecordAsChecked(core::clsGlobalParam& GParam);
+
 // Deletes the screen's note in MULV_FORM_NOTES (the form code compared
 // without regard to case), on the shared connection. False when the
 // statement failed (reported), so a caller's transaction can be undone.

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -116,16 +117,18 @@ void MultiRecordEntryForm::buildRecordControls()
     QWidget* previous = ctlTabCombo1;
     for (QPushButton* command : {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast, cmdAddNew, cmdDelete,
              cmdEditCheck, cmdRecalculate, cmdCancel, cmdClose}) {
-        if (command == cmdAddNew || command == cmdDelete || command == cmdEditCheck || command == cmdRecalculate
-            || command == cmdCancel || command == cmdClose)
+        if (command == cmdAddNew || command == cmdDelete || (command == cmdEditCheck && description().hasCommands)
+            || command == cmdRecalculate || command == cmdCancel || command == cmdClose)
             place(command, ButtonWidth);
         setTabOrder(previous, command);
         previous = command;
     }
     setTabOrder(previous, recordPage());
-    picControl->setGeometry(twipsToPixels(QRect(BarMargin, BarMargin, ControlWidth, ButtonHeight), scale));
+    // Without Check/Save the bar is one button narrower, so it stays centred.
+    const int width = ControlWidth - (description().hasCommands ? 0 : ButtonWidth + Gap);
+    picControl->setGeometry(twipsToPixels(QRect(BarMargin, BarMargin, width, ButtonHeight), scale));
     picFormheader->resize(
-        twipsToPixels(QRect(0, 0, ControlWidth + 2 * BarMargin, ButtonHeight + 2 * BarMargin), scale).size());
+        twipsToPixels(QRect(0, 0, width + 2 * BarMargin, ButtonHeight + 2 * BarMargin), scale).size());
 
     // An edit holds the record on screen until it is saved or cancelled.
     FieldGridControl* page = recordPage();
@@ -161,15 +164,25 @@ RecordKey MultiRecordEntryForm::shownKey() const
 
 bool MultiRecordEntryForm::Form_Load()
 {
+    // The frame's opening copies the global working context: it reads the
+    // listed LEA's rows, and the global context gets its own LEA back.
+    std::optional<std::pair<qint32, qint32>> globalLea;
     if (m_multi.listedDistrict) {
+        const MultiRecordEntryFormDescription::ListedLea listed = m_multi.listedDistrict();
         bool known = false;
-        const qint32 district = m_multi.listedDistrict().toInt(&known);
+        const qint32 district = listed.district.toInt(&known);
         if (known) {
+            globalLea.emplace(core::gGlobalParam.DistrictID, core::gGlobalParam.SchoolId);
             core::gGlobalParam.DistrictID = district;
-            core::gGlobalParam.SchoolId = 0;
+            core::gGlobalParam.SchoolId = listed.school.trimmed().toInt();
         }
     }
-    if (!EntryForm::Form_Load())
+    const bool loaded = EntryForm::Form_Load();
+    if (globalLea) {
+        core::gGlobalParam.DistrictID = globalLea->first;
+        core::gGlobalParam.SchoolId = globalLea->second;
+    }
+    if (!loaded)
         return false;
     core::Utilities::ScreenMouseEnabled(false);
     setEnabled(false);
@@ -215,10 +228,10 @@ void MultiRecordEntryForm::EnableNavigation(bool enabled)
 
 void MultiRecordEntryForm::setSaveCommandsEnabled(bool enabled)
 {
-    for (QPushButton* command : {cmdDelete, cmdCancel, cmdRecalculate, cmdEditCheck})
+    for (QPushButton* command : {cmdDelete, cmdCancel, cmdRecalculate})
         command->setEnabled(enabled);
-    mnuFile_Save->setEnabled(enabled);
-    mnuFile_SaveAndCheck->setEnabled(enabled);
+    mnuFile_Save->setEnabled(enabled && description().hasCommands);
+    setEditCheckEnabled(enabled);
 }
 
 void MultiRecordEntryForm::ShowRecordPosition()
@@ -275,6 +288,9 @@ void MultiRecordEntryForm::Form_Activate()
     }
     // The record on the page: a pending new one (the dialog that chose it
     // has just closed) or the current one. An unreadable record ends quietly.
+    // Where a click into a box activated the window, that box keeps the
+    // focus, though showing the record shut and opened boxes meanwhile.
+    const QPointer<QWidget> focused = focusWidget();
     try {
         if (bNewRecord)
             applyRecord(m_chosen, nullptr);
@@ -282,6 +298,8 @@ void MultiRecordEntryForm::Form_Activate()
             applyRecord(currentKey(), rsEntry.get());
     } catch (...) {
     }
+    if (focused && focused != focusWidget() && focused->isEnabled() && focused->isVisible())
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void MultiRecordEntryForm::cmdAddNew_Click()
@@ -308,10 +326,10 @@ void MultiRecordEntryForm::cmdAddNew_Click()
         EnableNavigation(false);
         cmdAddNew->setEnabled(false);
         cmdDelete->setEnabled(false);
-        for (QPushButton* command : {cmdCancel, cmdRecalculate, cmdEditCheck})
+        for (QPushButton* command : {cmdCancel, cmdRecalculate})
             command->setEnabled(true);
-        mnuFile_Save->setEnabled(true);
-        mnuFile_SaveAndCheck->setEnabled(true);
+        mnuFile_Save->setEnabled(description().hasCommands);
+        setEditCheckEnabled(true);
         if (!page->isVisible())
             ctlTabCombo1->NextControl();
         applyRecord(m_chosen, nullptr);
@@ -421,16 +439,38 @@ void MultiRecordEntryForm::cmdCancel_Click()
 
 bool MultiRecordEntryForm::afterRowDeleted(const QString& procedure)
 {
-    // rsEntry holds the records left, read anew, on the first one.
-    if (!hasRecords())
-        return EntryForm::afterRowDeleted(procedure); // the last record went
-    // The records left keep the status row: their group certificate number,
-    // count and date.
-    GParam.CertKey = modCOE::GetGroupCertKey(*rsEntry, app::modMain::GetSortOrder(GParam, description().formCode));
-    rsEntry->moveFirst();
-    GParam.NumRecord = qint16(rsEntry->recordCount());
-    GParam.LastModifiedDate = QDateTime::currentDateTime();
-    return modCOE::UpdateSetCOEFormsStatus(GParam, false);
+    // rsEntry holds the records left, read anew, on the first one. The last
+    // record of the screen's own group takes the status row and the note
+    // with it; records that are one table of a larger group leave both to
+    // the group.
+    if (!hasRecords() && !m_multi.multiTableGroup)
+        return EntryForm::afterRowDeleted(procedure);
+    const auto& hooks = description().hooks;
+    const bool written = platform::errors::trap(description().moduleName, procedure, [&] {
+        // The records left keep the status row: their group certificate
+        // number, count and date.
+        if (hooks.groupCertKey) {
+            GParam.CertKey = hooks.groupCertKey(*this);
+        } else {
+            GParam.CertKey
+                = modCOE::GetGroupCertKey(*rsEntry, app::modMain::GetSortOrder(GParam, description().formCode));
+            GParam.NumRecord = qint16(rsEntry->recordCount());
+        }
+        if (hasRecords())
+            rsEntry->moveFirst();
+        GParam.LastModifiedDate = QDateTime::currentDateTime();
+    });
+    if (!written)
+        return false;
+    if (!description().hasEditCheck) {
+        GParam.EditCheckDate = GParam.LastModifiedDate;
+        if (!modCOE::UpdateSetCOEFormsStatusForNonEditCheckMultiForms(GParam))
+            return false;
+    } else if (!modCOE::UpdateSetCOEFormsStatus(GParam, false)) {
+        return false;
+    }
+    return !hooks.afterDelete
+        || platform::errors::trap(description().moduleName, procedure, [this] { description().hooks.afterDelete(*this); });
 }
 
 void MultiRecordEntryForm::showAfterDelete()

@@ -30,7 +30,9 @@ namespace entry {
 // the group certificate number and the status row. A save that fails keeps
 // the screen as it was, with the edits or the pending record. Deleting a
 // record shows the first one left and keeps the status row up to date;
-// deleting the last one resets the status row and removes the screen's note.
+// deleting the last one resets the status row and removes the screen's note,
+// unless the records are one table of a larger group (multiTableGroup).
+// A screen without an edit check records every save as checked.
 //
 // Create it, run Form_Load, and show it (exec) only when Form_Load succeeded.
 class MultiRecordEntryForm : public EntryForm {

@@ -60,10 +60,23 @@ struct MultiRecordEntryFormDescription {
     // page and the commands of a new record enabled; before the focus goes
     // to the page and the screen counts as changed. Empty: nothing more.
     std::function<void(MultiRecordEntryForm& screen)> newRecordShown{};
-    // The district id the reporting LEA has in the main window's LEA list as
-    // the screen opens; empty text (or no function) keeps the working
-    // context's district.
-    std::function<QString()> listedDistrict{};
+    // The district and school ids the reporting LEA has in the main window's
+    // LEA list as the screen opens, as the list shows them. The screen's own
+    // context takes them (a school id that is no number is 0), so a screen
+    // keyed by a school reads that school's rows; the global working context
+    // is left as it is. An empty district (or no function) keeps the working
+    // context's LEA.
+    struct ListedLea {
+        QString district;
+        QString school;
+    };
+    std::function<ListedLea()> listedDistrict{};
+    // True for records that are one table of a group kept under the calling
+    // screen's status row (the allocation rows of a charter screen): every
+    // delete, the last record's too, writes the group's certificate number
+    // (hook groupCertKey), count and date into that row, which is never
+    // reset, and the calling screen's note stays.
+    bool multiTableGroup = false;
     // The report key printing uses; empty: the form code.
     QString printKey{};
 };

@@ -43,9 +43,13 @@ enum class FieldKind {
     // A drop-down list to pick from (Tag "cbo"): `items`, then the texts of
     // the first column of `itemsQuery`; the column holds the chosen text.
     List,
-    // A masked text box in text mode (Tag "Z") taking at most `maxLength`
-    // characters (0: no limit); the column holds its text.
+    // A masked text box in text mode (Tag "Z", or the field's `bindingTag`)
+    // taking at most `maxLength` characters (0: no limit); the column holds
+    // its text.
     Text,
+    // A text box of several lines, as Text: Enter starts a new line, Tab
+    // leaves the box.
+    MultiLineText,
     // A masked text box in date mode (Tag "Z"), "__/__/____" when empty; the
     // column holds its text as shown. The name must contain "DATE" (any case),
     // which is how the binding tells a date box from a text box.
@@ -103,6 +107,11 @@ struct FieldDescription {
     QString itemsQuery{};
     // The Text box's largest length; 0 for none.
     int maxLength = 0;
+    // The binding word of a Text or MultiLineText box ("EXPLAIN" for an
+    // explanation); empty: "Z".
+    QString bindingTag{};
+    // Whether "/" typed in a Date box moves on to the next part of the date.
+    bool slashMovesOn = false;
     // The OptionGroup's buttons; `rect` is the group's frame. The buttons
     // take the field's tab index, in this order.
     std::vector<OptionDescription> options{};
@@ -142,7 +151,8 @@ struct FrameGeometry {
 };
 
 // The rule that decides which controls of a page are enabled for the LEA of
-// the working context (SetLEAType). Empty: the grade-code rule.
+// the working context (SetLEAType). Empty: the grade-code rule, unless the
+// page's enablingUnchanged says that SetLEAType changes nothing.
 using EnablingRule = std::function<void(FieldGridControl& page, const core::clsGlobalParam& GParam)>;
 
 struct PageDescription {
@@ -157,6 +167,10 @@ struct PageDescription {
     std::vector<FieldDescription> fields{};
     std::vector<LabelDescription> labels{};
     EnablingRule enablingRule{};
+    // True for a page without an enabling rule of its own: SetLEAType
+    // changes no control (instead of the grade-code rule, which would close
+    // every tagged box).
+    bool enablingUnchanged = false;
 };
 
 } // namespace entry

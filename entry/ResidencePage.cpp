@@ -5,14 +5,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/value/Format.h"
 
+#include <utility>
+
 namespace entry {
 
 namespace {
-
-const QString CountyId = QStringLiteral("LBLRESCOUNTYID");
-const QString CountyName = QStringLiteral("LBLRESCOUNTYNAME");
-const QString DistrictId = QStringLiteral("LBLRESSCHOOLDISTID");
-const QString DistrictName = QStringLiteral("LBLRESSCHOOLDISTNAME");
 
 // Runs one step of a write and goes on whatever happens in it.
 template <typename Step>
@@ -24,8 +21,9 @@ void quietly(Step&& step)
     }
 }
 
-// The name of an open LEA of the working fiscal year whose id column holds
-// the number shown; empty when there is none. Throws when the lookup fails.
+// The name on the open school district rows of the working fiscal year whose
+// id column holds the number shown; empty when there is none. Throws when the
+// lookup fails.
 QString lookedUpName(const QString& select, const QString& idColumn, const QString& shownId)
 {
     bool number = false;
@@ -33,7 +31,8 @@ QString lookedUpName(const QString& select, const QString& idColumn, const QStri
     if (!number)
         return QString();
     auto rows = core::gAdoUtils->getNewRecordSet(QStringLiteral("SELECT DISTINCT ") + select
-            + QStringLiteral(" FROM KIV_LEAS WHERE STAT_TYPE = 'OPEN' AND FISCAL_YEAR = ? AND ") + idColumn
+            + QStringLiteral(" FROM KIV_LEAS WHERE STAT_TYPE = 'OPEN' AND LEA_TYPE = 3 AND FISCAL_YEAR = ? AND ")
+            + idColumn
             + QStringLiteral(" = ?"),
         {platform::Value(core::gGlobalParam.ReportYear), platform::Value(id)});
     return rows->eof() ? QString() : rows->value(1).toString();
@@ -41,8 +40,9 @@ QString lookedUpName(const QString& select, const QString& idColumn, const QStri
 
 } // namespace
 
-ResidencePage::ResidencePage(const PageDescription& description, QWidget* parent)
+ResidencePage::ResidencePage(const PageDescription& description, QWidget* parent, ResidenceLabelNames names)
     : FieldGridControl(description, parent)
+    , m_names(std::move(names))
 {
 }
 
@@ -57,14 +57,14 @@ void ResidencePage::setRES_COUNTY_ID(const QString& id)
     quietly([&] {
         bool number = false;
         id.toInt(&number);
-        setCaption(CountyId, number ? platform::format(platform::Value(id.toInt()), QStringLiteral("00")) : id);
+        setCaption(m_names.countyId, number ? platform::format(platform::Value(id.toInt()), QStringLiteral("00")) : id);
     });
     quietly([&] {
-        const QString shown = caption(CountyId);
+        const QString shown = caption(m_names.countyId);
         if (shown.trimmed().isEmpty())
-            setCaption(CountyName, QString());
+            setCaption(m_names.countyName, QString());
         else
-            setCaption(CountyName,
+            setCaption(m_names.countyName,
                 lookedUpName(QStringLiteral("COUNTY_ID, COUNTY_NAME"), QStringLiteral("COUNTY_ID"), shown));
     });
 }
@@ -77,31 +77,31 @@ void ResidencePage::setRES_SCHOOL_DISTRICT_ID(const QString& id)
         if (number)
             core::gResSchoolDistrictID = value;
     });
-    quietly([&] { setCaption(DistrictId, id); });
+    quietly([&] { setCaption(m_names.districtId, id); });
     quietly([&] {
-        const QString shown = caption(DistrictId);
+        const QString shown = caption(m_names.districtId);
         if (shown.trimmed().isEmpty())
-            setCaption(DistrictName, QString());
+            setCaption(m_names.districtName, QString());
         else
-            setCaption(DistrictName,
+            setCaption(m_names.districtName,
                 lookedUpName(QStringLiteral("SCHOOL_DISTRICT_ID AS district_id, SCHOOL_DISTRICT_NAME AS district"),
                     QStringLiteral("SCHOOL_DISTRICT_ID"), shown));
     });
 }
 
-std::vector<LabelDescription> ResidencePage::headingLabels(int countyTop, int countyIndex, int districtIndex)
+std::vector<LabelDescription> ResidencePage::headingLabels(
+    int countyTop, int countyIndex, int districtIndex, int districtTop, const ResidenceLabelNames& names)
 {
-    constexpr int districtTop = 480;
     constexpr bool bold = true;
     return {
         {QStringLiteral("lblFields"), countyIndex, QStringLiteral("County of Residence"), {120, countyTop, 2500, 330},
             bold, Qt::AlignLeft, QStringLiteral("County of Residence:")},
-        {CountyId, -1, QString(), {3000, countyTop, 0, 330}, bold, Qt::AlignLeft, QString(), true},
-        {CountyName, -1, QString(), {4000, countyTop, 0, 330}, bold, Qt::AlignLeft, QString(), true},
+        {names.countyId, -1, QString(), {3000, countyTop, 0, 330}, bold, Qt::AlignLeft, QString(), true},
+        {names.countyName, -1, QString(), {4000, countyTop, 0, 330}, bold, Qt::AlignLeft, QString(), true},
         {QStringLiteral("lblFields"), districtIndex, QStringLiteral("District of Residence"),
             {120, districtTop, 2500, 330}, bold, Qt::AlignLeft, QStringLiteral("District of Residence:")},
-        {DistrictId, -1, QString(), {3000, districtTop, 0, 330}, bold, Qt::AlignLeft, QString(), true},
-        {DistrictName, -1, QString(), {4000, districtTop, 0, 330}, bold, Qt::AlignLeft, QString(), true},
+        {names.districtId, -1, QString(), {3000, districtTop, 0, 330}, bold, Qt::AlignLeft, QString(), true},
+        {names.districtName, -1, QString(), {4000, districtTop, 0, 330}, bold, Qt::AlignLeft, QString(), true},
     };
 }
 

@@ -7,6 +7,8 @@
 #include "core/Utilities.h"
 #include "exchange/CertifiedFileName.h"
 #include "exchange/ExportRunState.h"
+#include "exchange/PendingExport.h"
+#include "exchange/PrivateWorkFolder.h"
 #include "platform/db/DatabaseBackup.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <fcntl.h>
@@ -254,6 +257,22 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
     const QString finalPath = exportFolder + QLatin1Char('/') + run.strExportFileName;
     const QString databasePath = g.RegMDBFile();
 
+    // What an interrupted run left is finished (a recorded file gets its
+    // name) or removed (its plaintext working copies) before this run starts;
+    // this run's working copies go to the same private folder.
+    QString workFolder;
+    try {
+        finishInterruptedExports(work, exportFolder);
+        workFolder = exportWorkFolder(exportFolder);
+    } catch (const std::exception& error) {
+        app::modMain::ShowWaitMsg(QString());
+        prompter().message(QStringLiteral("Export Certified"),
+                           QStringLiteral("The certified data file was not written: ") + failureText(error),
+                           PromptIcon::Critical);
+        m_host.setScreenEnabled(true);
+        return ExportOutcome::Failed;
+    }
+
     // The file's key is derived (deliberately slow) while the copy is made and cut down.
     const QString password = platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"),
                                                   QStringLiteral("CertifiedFilePassword"));
@@ -266,7 +285,7 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
     core::gAdoUtils->CloseConn();
     bool bFileLocked = false;
     try {
-        run.copyPath = temporaries.make(exportFolder, run.strExportFileName + QStringLiteral(".copy"));
+        run.copyPath = temporaries.make(workFolder, run.strExportFileName + QStringLiteral(".copy"));
         platform::db::backupDatabase(databasePath, run.copyPath);
     } catch (const std::exception&) {
         app::modMain::ShowWaitMsg(QString());
@@ -339,34 +358,39 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
         m_host.stepDone(ExportStep::Pruned);
 
         // Compaction: a fresh file of the live content only, checked.
-        const QString compactPath = temporaries.make(exportFolder, run.strExportFileName + QStringLiteral(".compact"));
+        const QString compactPath = temporaries.make(workFolder, run.strExportFileName + QStringLiteral(".compact"));
         run.cnExport.execute(QStringLiteral("VACUUM INTO ?"), {compactPath});
         run.cnExport.close();
         platform::db::verifyCompactDatabase(compactPath);
 
         if (!sealingKey.valid())
             throw std::runtime_error("no certified-file password is set");
-        const QString sealedPath = temporaries.make(exportFolder, run.strExportFileName + QStringLiteral(".sealed"));
+        const QString sealedPath = temporaries.make(workFolder, run.strExportFileName + QStringLiteral(".sealed"));
         platform::seal::sealFile(compactPath, sealedPath, sealingKey.get());
         m_host.stepDone(ExportStep::Compacted);
 
-        // The final name and the working database's rows together: the
-        // rows are committed only once the file is in place, and the file is
-        // taken away again when the commit fails.
-        platform::db::TransactionGuard guard(work);
-        writeWorkingDatabaseRows(work, run);
-        if (QFile::exists(finalPath))
-            throw std::runtime_error(QStringLiteral("%1 already exists").arg(finalPath).toStdString());
-        if (::rename(QFile::encodeName(sealedPath).constData(), QFile::encodeName(finalPath).constData()) != 0)
-            throw std::runtime_error(QStringLiteral("cannot name the file %1").arg(finalPath).toStdString());
-        temporaries.forget(sealedPath);
-        try {
-            syncFolder(exportFolder);
+        // The working database's rows and the record of the sealed file
+        // commit together before the rename; the record is finished at the
+        // next start or export when the run ends before the file has its name.
+        const QString sealedName = QFileInfo(sealedPath).fileName();
+        syncFolder(workFolder); // the sealed file's name is on the disk before the record names it
+        {
+            platform::db::TransactionGuard guard(work);
+            writeWorkingDatabaseRows(work, run);
+            if (QFile::exists(finalPath))
+                throw std::runtime_error(QStringLiteral("%1 already exists").arg(finalPath).toStdString());
+            recordPendingExport(work, sealedName, run.strExportFileName);
             guard.commit();
-        } catch (...) {
-            QFile::remove(finalPath);
-            throw;
         }
+        temporaries.forget(sealedPath);
+        m_host.stepDone(ExportStep::Recorded);
+        if (::rename(QFile::encodeName(sealedPath).constData(), QFile::encodeName(finalPath).constData()) != 0) {
+            throw std::runtime_error(QStringLiteral("cannot name the file %1; it gets its name at the next start of the "
+                                                    "program or of an export").arg(finalPath).toStdString());
+        }
+        syncFolder(exportFolder);
+        m_host.stepDone(ExportStep::Named);
+        clearPendingExport(work, sealedName);
     } catch (const std::exception& error) {
         run.cnExport.close();
         temporaries.removeAll();

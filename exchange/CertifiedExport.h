@@ -52,6 +52,8 @@ enum class ExportStep {
     Decided,    // every program and LEA is judged
     Pruned,     // the copy holds only what the file carries
     Compacted,  // the compacted copy has passed its checks and is sealed
+    Recorded,   // the working database records the export; the file has not its name yet
+    Named,      // the file has its final name; the record is not yet cleared
 };
 
 // What a run needs of the export screen and of the main window.
@@ -87,11 +89,15 @@ enum class ExportOutcome {
 // to the exported rows, fills its export file information, compacts it
 // (VACUUM INTO a unique temporary file), checks it, seals it under the
 // certified-file password, writes it to the disk and only then gives it its
-// final name in the Export folder. The working database's LAST_EXPORT_DATE
-// and EXPORT_FILE_INFO are written in one transaction with that last step.
-// When any step fails, every temporary file is removed, nothing is left under
-// the final name, the working database is unchanged and the failure is shown
-// (never the log of a successful run).
+// final name in the Export folder. The working copies live in a private
+// folder of the Export folder. The working database's LAST_EXPORT_DATE and
+// EXPORT_FILE_INFO are committed with a record of the sealed file before the
+// rename; a run killed after that commit gets its file named at the next
+// start or export, one killed before it leaves nothing but working copies,
+// which the next start or export removes. When any step fails, every
+// temporary file is removed, nothing is left under the final name, the
+// working database is unchanged and the failure is shown (never the log of a
+// successful run).
 class CertifiedExport {
 public:
     // GParam: the export screen's working context. intAttempt: the screen's

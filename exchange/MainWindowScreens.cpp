@@ -1,6 +1,10 @@
 #include "exchange/MainWindowScreens.h"
 
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
 #include "core/clsGlobalParam.h"
+#include "exchange/PendingExport.h"
+#include "exchange/PrivateWorkFolder.h"
 #include "exchange/export_screen/frmExport.h"
 #include "exchange/import_screen/frmImport.h"
 #include "exchange/text_import/frmImportAscii.h"
@@ -37,6 +41,15 @@ std::unique_ptr<QDialog> upload()
     return std::make_unique<frmTransfer>();
 }
 
+void finishInterruptedRuns()
+{
+    if (!core::gAdoUtils)
+        return;
+    const QString folder = core::programFolder();
+    finishInterruptedExports(core::gAdoUtils->Conn(), folder + QStringLiteral("/Export"));
+    removeStaleWork(importWorkFolder(folder + QStringLiteral("/Import")));
+}
+
 } // namespace
 
 app::ExchangeScreens mainWindowScreens()
@@ -46,6 +59,7 @@ app::ExchangeScreens mainWindowScreens()
     screens.certifiedImport = &certifiedImport;
     screens.textImport = &textImport;
     screens.upload = &upload;
+    screens.finishInterruptedRuns = &finishInterruptedRuns;
     return screens;
 }
 

@@ -18,6 +18,7 @@ clsFTP::~clsFTP() { Disconnect(); }
 bool clsFTP::Connect()
 {
     Disconnect();
+    m_session.setStallSeconds(StallSeconds);
     if (!m_session.open(Server, m_connectPort, Username, Password)) {
         mstrLastError = m_session.errorText();
         return false;
@@ -89,6 +90,8 @@ bool clsFTP::SendFile(const QString& SourceFileName, QString& DestinationFileNam
 
     if (!m_session.upload(DestinationFileName, BlockSize, reader)) {
         mstrLastError = readFailed ? local.errorString() : m_session.errorText();
+        if (taken > 0)
+            m_session.remove(DestinationFileName); // the upload's failure is the one reported
         return false;
     }
     emit Status(QStringLiteral("Transfer Complete: %1 Bytes Total").arg(taken));

@@ -33,6 +33,9 @@ public:
     QString Password;
     QString Server;
     qint32 Port = 0;
+    // How long a server may make no progress (connecting, answering or
+    // taking the file's bytes) before the call fails; read by Connect.
+    qint32 StallSeconds = qint32(platform::ftp::FtpSession::DefaultStallSeconds);
 
     // Opens a new session on Server with Username and Password, closing an
     // open one first. "Connected to <server>" on success.
@@ -44,6 +47,9 @@ public:
     // Uploads SourceFileName into the current remote directory under
     // DestinationFileName; an empty DestinationFileName becomes the last
     // element of the source path, written back to the caller's variable.
+    // An upload that fails once its bytes began to flow removes what reached
+    // the server (DELE), so no partial file stays under the final name; one
+    // the server refused outright leaves the server's file alone.
     bool SendFile(const QString& SourceFileName, QString& DestinationFileName);
     // The text of the last failure; empty until one occurs, and kept after a
     // later success.

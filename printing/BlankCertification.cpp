@@ -120,7 +120,7 @@ void runBlankCertification(PrintRun& run)
 void mnunew_BlankCert_Click(app::frmMain& window)
 {
     window.mlngBlankWithoutLEA = 0;
-    PrintRun run(window);
+    PrintRun run(window, QStringLiteral("Blank Certification"));
     run.savePositions();
     // The check mark lets the selection check accept ticked programs without
     // a ticked LEA; it stays set for the whole run and is cleared on every way out.

@@ -12,6 +12,7 @@
 #include "platform/ui/Prompter.h"
 #include "platform/value/Format.h"
 #include "printing/CertificationTexts.h"
+#include "printing/InfantFundingReports.h"
 #include "printing/PrintRun.h"
 #include "printing/ReportHeader.h"
 
@@ -117,14 +118,15 @@ Value columnValue(const QString& column, const Recordset& lea)
     return Value();
 }
 
-// The open directory row of the LEA in the main window's county; none when
-// the LEA has no open row there.
+// The open directory row of the LEA in the main window's county and year;
+// none when the LEA has no open row there.
 std::unique_ptr<Recordset> directoryRow(const Recordset& lea, const core::clsGlobalParam& gp)
 {
     auto row = core::gAdoUtils->getNewRecordSet(
         QStringLiteral("SELECT * FROM kiv_leas WHERE stat_type = 'OPEN' AND school_district_id = ? AND county_id = ? "
-                       "AND school_id = ? LIMIT 1"),
-        {Value(leaValue(lea, "DISTRICT_ID").toLong()), Value(gp.CountyID), Value(leaValue(lea, "SCHOOL_ID").toLong())});
+                       "AND school_id = ? AND fiscal_year = ? LIMIT 1"),
+        {Value(leaValue(lea, "DISTRICT_ID").toLong()), Value(gp.CountyID), Value(leaValue(lea, "SCHOOL_ID").toLong()),
+            Value(gp.ReportYear)});
     if (row->eof())
         return nullptr;
     return row;
@@ -222,13 +224,27 @@ struct BlankRun {
     QString programLines;
 };
 
+// The three infant funding reports as blank forms for the LEA row, naming it
+// in their headers unless the run has no LEA.
+void printInfantFundingBlanks(const BlankRun& r, const Recordset& lea)
+{
+    const core::clsGlobalParam& gp = r.window.GParam;
+    for (const modMain::InfantFundingReport& report : modMain::infantFundingRunReports()) {
+        report.print(QLatin1String(report.key), qint32(leaValue(lea, "DISTRICT_ID").toLong()),
+            qint32(leaValue(lea, "COUNTY_ID").toLong()), core::gGlobalParam.ReportYear, gp.ReportPeriod,
+            QStringLiteral("Fiscal Year: ") + gp.FiscalYearText.mid(2), gp.PeriodText,
+            leaValue(lea, "COUNTY_NAME").toString(), leaValue(lea, "DISTRICT_NAME").toString(),
+            qint32(leaValue(lea, "SCHOOL_ID").toLong()), 102, true, true, r.withoutLea ? 0 : 1);
+    }
+}
+
 void printProgram(BlankRun& r, const Recordset& lea, const Recordset& program)
 {
     const QString formCode = program.value(QStringLiteral("FORM_NAME")).toString();
     const QString upper = formCode.toUpper();
     const core::clsGlobalParam& gp = r.window.GParam;
     if (upper == QLatin1String("INFANTFUNDING")) {
-        // The infant funding reports have no print routines in this build: nothing prints.
+        printInfantFundingBlanks(r, lea);
         return;
     }
     if (upper == QLatin1String("EDS_CS")) {
@@ -460,7 +476,7 @@ void BlankReportsClick1(Report& report, const Recordset& row, const BlankHeaderC
 void mnuNew_BlankReports_Click(app::frmMain& window)
 {
     window.mlngBlankWithoutLEA = 0;
-    PrintRun run(window);
+    PrintRun run(window, QStringLiteral("Blank Reports"));
     run.savePositions();
     // The check mark lets the selection check accept ticked programs without
     // a ticked LEA; it stays set for the whole run and is cleared on every way out.

@@ -460,7 +460,7 @@ ReportLayout buildMulvLeaNotes(ExceptionQuestions questions)
                     label("lblformname", {144, 288, 14112, 240}, courier(10.5, true), QStringLiteral("lblformname"),
                         GrowsCentre),
                     label("lblCountyName", {144, 720, 7920, 240}, heading),
-                    label("lblDistrictName", {144, 1008, 7920, 240}, heading),
+                    label("lblDistrictName", {144, 1008, 7920, 240}, heading, {}, Grows),
                     label("Label9", {144, 1296, 1440, 240}, heading, QStringLiteral("CDS CODE")),
                     label("lblCountyID", {1584, 1296, 570, 240}, heading),
                     label("lblDistrictID", {2160, 1296, 870, 240}, heading),

@@ -141,7 +141,7 @@ void runLetters(PrintRun& run)
 
 void mnuNew_Certification_Click(app::frmMain& window)
 {
-    PrintRun run(window);
+    PrintRun run(window, QStringLiteral("Certification"));
     platform::errors::guardSlot(
         QStringLiteral("frmMain"), QStringLiteral("mnuNew_Certification_Click"), [&run] { runLetters(run); });
 }

@@ -192,10 +192,11 @@ private:
             if (block.modified && !excess->value(QStringLiteral("Modified")).isNull())
                 t7 = whole(m_sheet.modifiedSum[i]);
         }
-        QString line = QString(2, NoBreakSpace) + QStringLiteral("Total") + spaces(3) + fitColumn(t2, 7) + spaces(1)
+        // Each total starts where its column's figures start in the lines above.
+        QString line = QString(2, NoBreakSpace) + QStringLiteral("Total") + spaces(5) + fitColumn(t2, 7) + spaces(2)
             + fitColumn(t3, 10) + fitColumn(t4, 10);
         if (block.modified) {
-            line += spaces(3) + fitColumn(t5, 10) + spaces(10) + spaces(2) + fitColumn(t7, 10);
+            line += spaces(3) + fitColumn(t5, 10) + spaces(9) + fitColumn(t7, 10);
             m_sheet.modifiedText[i] = t7;
         } else {
             line += spaces(1) + fitColumn(t5, 10);

@@ -208,7 +208,7 @@ void PrintCoeCertification(PrintRun& run)
 
 void mnu_Coe_Certification_Click(app::frmMain& window)
 {
-    PrintRun run(window);
+    PrintRun run(window, QStringLiteral("COE Certification"));
     platform::errors::guardSlot(QStringLiteral("frmMain"), QStringLiteral("mnu_Coe_Certification_Click"), [&run] {
         if (!run.printerInstalled())
             return;

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/Prompter.h"
+#include "printing/InfantFundingReports.h"
 
 #include <QGroupBox>
 
@@ -107,6 +108,45 @@ void frmCharterPrint::Form_Load()
             optReportThree->setVisible(true);
     }
     core::gCharterReportChoice = 0;
+}
+
+frmInfantFundingPrintChoice::frmInfantFundingPrintChoice(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmInfantFundingPrintChoice"));
+    setWindowTitle(QStringLiteral("Infant Funding Report selection"));
+    Frame1 = new QGroupBox(QStringLiteral("Select report type"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    optAllocationData = option(QStringLiteral("optAllocationData"), QStringLiteral("Allocation"), Frame1);
+    optTransfer = option(QStringLiteral("optTransfer"), QStringLiteral("Transfer"), Frame1);
+    optJustification = option(QStringLiteral("optJustification"), QStringLiteral("Justification"), Frame1);
+    cmdView = button(QStringLiteral("cmdView"), QStringLiteral("&View"), this);
+    cmdView->setDefault(true);
+    cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("&Cancel"), this);
+    layOut(*this, Frame1, {optAllocationData, optTransfer, optJustification}, cmdView, cmdClose);
+    connect(cmdView, &QPushButton::clicked, this, [this] {
+        platform::errors::guardSlot(
+            QStringLiteral("frmInfantFundingPrintChoice"), QStringLiteral("cmdView_Click"), [this] { cmdView_Click(); });
+    });
+    // Esc rejects the dialog as Cancel does.
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmInfantFundingPrintChoice::cmdView_Click()
+{
+    modMain::InfantFundingRoutine print = nullptr;
+    if (optAllocationData->isChecked())
+        print = &modMain::PrintInfantFundingAllocationData;
+    else if (optTransfer->isChecked())
+        print = &modMain::PrintInfantFundingTransfer;
+    else if (optJustification->isChecked())
+        print = &modMain::PrintInfantFundingJustification;
+    if (!print) {
+        platform::ui::prompter().message(AppTitle, QStringLiteral("Please select report type"));
+        return;
+    }
+    print(mfrmName, mdistid, mCountID, mrptYEAR, mrptPERIOD, mFiscalYearText, mPeriodText, mCountyName, mDistrictName,
+        mschlid, mFormNumber, false, false, 1);
 }
 
 frmTaxSummary::frmTaxSummary(QWidget* parent)

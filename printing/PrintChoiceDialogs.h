@@ -33,6 +33,38 @@ private:
     void Form_Load();
 };
 
+// "Infant Funding Report selection": which infant funding report to preview
+// (allocation, transfer, justification) with the arguments its creator set.
+// "&View" (Enter) previews the chosen report and stays open, or says "Please
+// select report type"; "&Cancel" (Esc) closes.
+class frmInfantFundingPrintChoice : public QDialog {
+public:
+    explicit frmInfantFundingPrintChoice(QWidget* parent = nullptr);
+
+    // What the creator sets before showing the dialog; unset values stay empty or 0.
+    QString mfrmName;
+    qint32 mdistid = 0;
+    qint32 mCountID = 0;
+    qint32 mrptYEAR = 0;
+    qint32 mrptPERIOD = 0;
+    QString mFiscalYearText;
+    QString mPeriodText;
+    QString mCountyName;
+    QString mDistrictName;
+    qint32 mschlid = 0;
+    qint16 mFormNumber = 0;
+
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* optAllocationData = nullptr;
+    QRadioButton* optTransfer = nullptr;
+    QRadioButton* optJustification = nullptr;
+    QPushButton* cmdView = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+private:
+    void cmdView_Click();
+};
+
 // "Taxes": the tax rows to print. "&Print" sets gTaxTypeChoice to 1 for
 // "School District", 0 for "COE" and closes, or says "Please make a
 // selection"; "&Cancel" sets 999 and closes; the close box changes nothing.

@@ -3,6 +3,7 @@
 #include "app/GetReport.h"
 #include "app/modMainDialogs.h"
 #include "core/AppTitle.h"
+#include "core/FormPdfName.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "platform/db/Catalog.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <exception>
 #include <source_location>
@@ -344,7 +344,7 @@ void mPrintForm(core::clsGlobalParam& GParam, QString& strFormKey, bool blnAlter
     // From here the first failure runs the recovery pass and the output once more.
     bool failed = false;
     try {
-        job.status = headerFirstPass(*job.report, job.context, *job.rows);
+        headerFirstPass(*job.report, job.context, *job.rows, job.status);
         output(job);
     } catch (const platform::errors::ProgramAborted&) {
         throw;
@@ -352,7 +352,7 @@ void mPrintForm(core::clsGlobalParam& GParam, QString& strFormKey, bool blnAlter
         failed = true;
     }
     if (failed && job.report) {
-        headerRecoveryPass(*job.report, job.context, *job.rows);
+        headerRecoveryPass(*job.report, job.context, *job.rows, job.status);
         output(job);
     }
 }
@@ -371,14 +371,7 @@ ReportWindow setReportWindow(ReportWindow window)
 
 QString proposedPdfPath(const core::clsGlobalParam& GParam)
 {
-    const QString cds = platform::format(Value(GParam.CountyID), QStringLiteral("00")) + QLatin1Char('-')
-        + platform::format(Value(GParam.DistrictID), QStringLiteral("00000")) + QLatin1Char('-')
-        + platform::format(Value(GParam.SchoolId), QStringLiteral("0000000"));
-    QString name = GParam.formname + QLatin1Char('_') + cds + QLatin1Char('_') + GParam.PeriodText;
-    // A file name only: nothing of the data may lead out of the folder.
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]"));
-    name.replace(unsafe, QStringLiteral("_"));
-    return GParam.ExportPath() + name + QStringLiteral(".pdf");
+    return GParam.ExportPath() + core::formPdfFileName(GParam);
 }
 
 } // namespace printing::modMain

@@ -2,17 +2,20 @@
 
 #include "app/frmMain.h"
 #include "app/modMainDialogs.h"
-#include "app/reports/PrinterSetupMessage.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "platform/db/Recordset.h"
+#include "platform/errors/AppError.h"
 #include "platform/report/PrinterService.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Prompter.h"
 #include "printing/PrintForm.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+
+#include <utility>
 
 namespace printing {
 
@@ -31,8 +34,9 @@ qint16 positionOf(const platform::db::Recordset* list)
 
 } // namespace
 
-PrintRun::PrintRun(app::frmMain& window)
+PrintRun::PrintRun(app::frmMain& window, const QString& name)
     : m_window(window)
+    , m_name(name)
     , m_started(QDateTime::currentDateTime())
 {
 }
@@ -40,6 +44,7 @@ PrintRun::PrintRun(app::frmMain& window)
 PrintRun::~PrintRun()
 {
     try {
+        finishPdfDocument();
         if (m_begun)
             app::modMain::ShowWaitMsg(QString());
         m_window.EnableMouse(true);
@@ -53,12 +58,34 @@ PrintRun::~PrintRun()
 
 bool PrintRun::printerInstalled()
 {
-    if (platform::report::Report::anyPrinterInstalled())
+    if (m_pdfDocument || m_name.isEmpty() || platform::report::Report::anyPrinterInstalled())
         return true;
-    platform::ui::prompter().message(
-        QString::fromUtf8(core::kAppTitle), app::printerSetupMessage(), platform::ui::PromptIcon::Information);
-    m_window.activateWindow();
-    return false;
+    // The program's PDF printer: one file for the whole run.
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_. -]"));
+    QString proposed = m_name + m_started.toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".pdf");
+    proposed.replace(unsafe, QStringLiteral("_"));
+    const QString path = platform::ui::prompter().saveFileName(QStringLiteral("Save as PDF"),
+        core::gGlobalParam.ExportPath(), QStringLiteral("PDF files (*.pdf)"), proposed);
+    if (path.isEmpty()) {
+        m_window.activateWindow();
+        return false;
+    }
+    platform::report::printerService().startPdfDocument(path, m_name);
+    m_pdfDocument = true;
+    return true;
+}
+
+void PrintRun::finishPdfDocument()
+{
+    if (!std::exchange(m_pdfDocument, false))
+        return;
+    try {
+        platform::report::printerService().finishPdfDocument();
+    } catch (const platform::errors::AppError& error) {
+        endWait();
+        platform::ui::prompter().message(
+            QString::fromUtf8(core::kAppTitle), error.description(), platform::ui::PromptIcon::Critical);
+    }
 }
 
 bool PrintRun::readTickedLeas()
@@ -126,6 +153,8 @@ void PrintRun::preview(platform::report::Report& report)
 void PrintRun::showLog(const QString& text)
 {
     endWait();
+    // The pages are in their file before the log says the run is done.
+    finishPdfDocument();
     core::Utilities::TransferStatus(text);
 }
 

@@ -15,8 +15,13 @@ class Report;
 namespace printing {
 
 // The frame of one print run of the main window (one object per run):
-//   printerInstalled()  - the printer check, with the printer set-up message
-//                         and the focus back to the window when none is;
+//   printerInstalled()  - the printer check. Without a system printer the
+//                         program's PDF printer stands in: the user names a
+//                         PDF file (proposed in Export with the run's name
+//                         and time) and every report the run prints goes
+//                         into it, written when the run ends. A user who
+//                         names none ends the run, the focus back to the
+//                         window;
 //   savePositions()     - the list positions in gSavedLEAPosition and
 //                         gSavedFormPosition and the highlighted LEA;
 //   begin(text)         - the main window disabled and the wait window shown;
@@ -30,7 +35,11 @@ namespace printing {
 // where savePositions found them.
 class PrintRun {
 public:
-    explicit PrintRun(app::frmMain& window);
+    // The name says what the run prints ("Reports", "Certification"): the
+    // PDF file of a machine without a printer is proposed under it. A run
+    // without a name only shows its reports in the report window, which
+    // saves them as PDF itself: it needs no printer.
+    explicit PrintRun(app::frmMain& window, const QString& name = QString());
     ~PrintRun();
     PrintRun(const PrintRun&) = delete;
     PrintRun& operator=(const PrintRun&) = delete;
@@ -64,8 +73,12 @@ public:
 private:
     void putListsBack();
 
+    void finishPdfDocument();
+
     app::frmMain& m_window;
+    QString m_name;
     QDateTime m_started;
+    bool m_pdfDocument = false;
     bool m_positionsSaved = false;
     bool m_begun = false;
 };

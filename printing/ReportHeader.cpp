@@ -171,10 +171,11 @@ void addCharterFundingLine(Report& report, const Recordset& reportRow)
     title.setCaption(title.caption() + QStringLiteral("\r\n "));
 }
 
-std::unique_ptr<Recordset> headerFirstPass(Report& report, const PrintContext& context, const Recordset& row)
+void headerFirstPass(
+    Report& report, const PrintContext& context, const Recordset& row, std::unique_ptr<Recordset>& status)
 {
     const HeaderRule& rule = headerRuleOf(context.formName);
-    auto status = openStatusRow();
+    status = openStatusRow();
     if (!status->eof()) {
         const Value number = status->value(QStringLiteral("CERTIFICATE_NUMBER"));
         if (!number.isNull())
@@ -201,7 +202,7 @@ std::unique_ptr<Recordset> headerFirstPass(Report& report, const PrintContext& c
         break;
     }
     if (!writeSchoolLabel(report, row))
-        return status;
+        return;
     const Value school = row.value(SchoolId);
     if (school.toLong() == -1 || rule.school == HeaderSchool::ContextDistrict) {
         if (isSelpaAllocation(context.formName))
@@ -209,7 +210,7 @@ std::unique_ptr<Recordset> headerFirstPass(Report& report, const PrintContext& c
         else
             setLabel(report, "Section1", "lblDistrictName",
                 QStringLiteral("District: ") + textOf(row.value(QStringLiteral("school_district_name"))));
-        return status;
+        return;
     }
     switch (rule.school) {
     case HeaderSchool::NssSection3:
@@ -231,13 +232,14 @@ std::unique_ptr<Recordset> headerFirstPass(Report& report, const PrintContext& c
         setLabel(report, "Section1", "lblDistrictName", districtAndSchoolName(row));
         break;
     }
-    return status;
+    return;
 }
 
-void headerRecoveryPass(Report& report, const PrintContext& context, const Recordset& row)
+void headerRecoveryPass(
+    Report& report, const PrintContext& context, const Recordset& row, std::unique_ptr<Recordset>& status)
 {
     {
-        auto status = openStatusRow();
+        status = openStatusRow();
         if (!row.value(QStringLiteral("CERT_KEY")).isNull()) {
             // The status row must be there now: its absence is a failure of this pass.
             if (status->eof())

@@ -40,14 +40,16 @@ void fillClassSizeLeaLabels(platform::report::Report& report);
 void addCharterFundingLine(platform::report::Report& report, const platform::db::Recordset& reportRow);
 
 // The first pass of the LEA labels and certificate line, by the form's
-// header rule. Returns the status row; throws on the first failure.
-std::unique_ptr<platform::db::Recordset> headerFirstPass(
-    platform::report::Report& report, const PrintContext& context, const platform::db::Recordset& reportRow);
+// header rule. The status row is opened first and handed back in `status`
+// also when a later step throws (the run's count line reads it).
+void headerFirstPass(platform::report::Report& report, const PrintContext& context,
+    const platform::db::Recordset& reportRow, std::unique_ptr<platform::db::Recordset>& status);
 
 // The recovery pass after a failure of the first pass or of the output: the
 // certificate line from the status row whenever the report row has a
-// certificate key, and fewer labels. Throws on a failure of its own.
-void headerRecoveryPass(
-    platform::report::Report& report, const PrintContext& context, const platform::db::Recordset& reportRow);
+// certificate key, and fewer labels. Throws on a failure of its own. The
+// status row it opens is handed back in `status`.
+void headerRecoveryPass(platform::report::Report& report, const PrintContext& context,
+    const platform::db::Recordset& reportRow, std::unique_ptr<platform::db::Recordset>& status);
 
 } // namespace printing

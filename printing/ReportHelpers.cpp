@@ -15,16 +15,18 @@ using platform::Value;
 
 void ShowCharterPrint(const QString& strTableName)
 {
+    const QString key = strTableName.toUpper();
+    // The dialog reads the tag as it loads, in its constructor.
+    if (key == u"ATTCSFUNDADA" || key == u"ATTCSFUNDADATRACK")
+        core::gCharterPrintFormName = QStringLiteral("FRMATTCSFUNDADA");
     frmCharterPrint dialog(QApplication::activeWindow());
     core::gReportSelection = 999;
-    const QString key = strTableName.toUpper();
     static const QStringList shownAsIs{QStringLiteral("ATTCS"), QStringLiteral("ATTCSTRACK"),
         QStringLiteral("ATTCSACD"), QStringLiteral("ATTCSACDTRACK"), QStringLiteral("ATTCOECS"),
         QStringLiteral("ATTCOECSTRACK")};
     if (shownAsIs.contains(key)) {
         dialog.exec();
     } else if (key == u"ATTCSFUNDADA" || key == u"ATTCSFUNDADATRACK") {
-        core::gCharterPrintFormName = QStringLiteral("FRMATTCSFUNDADA");
         dialog.exec();
     }
     QCoreApplication::processEvents();

@@ -66,11 +66,11 @@ void fillLeaHeader(Report& report, const ReportPrintRequest& r)
         setLabel(report, "Section1", "lblDistrictName", QStringLiteral("District:"));
         return;
     }
-    // No fiscal year, status or order: the first directory row of the LEA.
+    // The LEA's directory row of the working year.
     auto lea = core::gAdoUtils->getNewRecordSet(
         QStringLiteral("SELECT * FROM kiv_leas WHERE kiv_leas.school_district_id = ? AND kiv_leas.school_id = ? "
-                       "AND kiv_leas.county_id = ?"),
-        {Value(r.districtId), Value(r.schoolId), Value(r.countyId)});
+                       "AND kiv_leas.county_id = ? AND kiv_leas.fiscal_year = ?"),
+        {Value(r.districtId), Value(r.schoolId), Value(r.countyId), Value(r.year)});
     if (lea->eof())
         return;
     setLabel(report, "Section1", "lblDistrictName",
@@ -80,11 +80,18 @@ void fillLeaHeader(Report& report, const ReportPrintRequest& r)
     setLabel(report, "Section1", "lblCountyName",
         QStringLiteral("County: ") + textOf(lea->value(QStringLiteral("county_name"))));
     setLabel(report, "Section1", "lblDistrictID", textOf(lea->value(QStringLiteral("school_district_id"))));
+    if (r.selpaLabels) {
+        setLabel(report, "Section1", "lblName", textOf(lea->value(QStringLiteral("SELPA_Name"))));
+        // A directory without the administrative unit's name (older installations) leaves it empty.
+        const QString au = QStringLiteral("SELPA_AU_Name");
+        setLabel(report, "Section1", "lblAu", lea->hasField(au) ? textOf(lea->value(au)) : QString());
+        setLabel(report, "Section1", "lblLea", textOf(lea->value(QStringLiteral("school_district_name"))));
+    }
 }
 
 void fillCertificateNumber(Report& report, const ReportPrintRequest& r)
 {
-    if (r.blank)
+    if (r.blank || !r.certificateNumber)
         return;
     auto status = core::gAdoUtils->getNewRecordSet(
         QStringLiteral("SELECT * FROM lea_forms_status WHERE county_id = ? AND school_district_id = ? "
@@ -98,13 +105,21 @@ void fillCertificateNumber(Report& report, const ReportPrintRequest& r)
         setCertificateLine(report, number);
 }
 
+void tellNoRecords()
+{
+    app::modMain::ShowWaitMsg(QString());
+    QCoreApplication::processEvents();
+    platform::ui::prompter().message(
+        QString::fromUtf8(core::kAppTitle), QStringLiteral("No records to print"), platform::ui::PromptIcon::Information);
+}
+
 } // namespace
 
-void runReportPrintSequence(const ReportPrintRequest& r)
+SequenceOutcome runReportPrintSequence(const ReportPrintRequest& r)
 {
     std::unique_ptr<Report> report = app::modMain::GetReport(r.key);
     if (!report)
-        return;
+        return SequenceOutcome::NoReport;
 
     modMain::ReportQuery query = r.query;
     // Wrapped rather than appended to, so that a statement ending in ORDER BY stays valid.
@@ -112,35 +127,45 @@ void runReportPrintSequence(const ReportPrintRequest& r)
         query.sql = QStringLiteral("SELECT * FROM (") + query.sql + QStringLiteral(") WHERE ( 1 <> 1 )");
     std::unique_ptr<Recordset> rows = core::gAdoUtils->getNewRecordSet(query.sql, query.params);
 
-    if (r.print && r.blank) {
+    if (r.print && r.blank && (r.leaHeader == 0 || r.leaHeader == 1)) {
         rows = blankRow(*rows, r.blankedColumn);
+        for (const QString& control : r.shownOnBlank)
+            report->section(QStringLiteral("Section3")).control(control).setVisible(true);
     } else if (rows->recordCount() < 1) {
+        if (r.silentWhenEmpty)
+            return SequenceOutcome::NoRecords;
         if (r.print) {
-            core::gReportLog += QStringLiteral("\t - No Records to Print") + CrLf;
-            return;
+            core::gReportLog += QStringLiteral("\t - No Records to Print") + (r.emptyLineEnd ? CrLf : QString());
+            return SequenceOutcome::NoRecords;
         }
-        app::modMain::ShowWaitMsg(QString());
-        QCoreApplication::processEvents();
-        platform::ui::prompter().message(QString::fromUtf8(core::kAppTitle), QStringLiteral("No records to print"),
-            platform::ui::PromptIcon::Information);
-        return;
+        tellNoRecords();
+        return SequenceOutcome::NoRecords;
     }
 
     rows->moveFirst();
+    if (r.noRecord && r.noRecord(*rows)) {
+        if (r.print)
+            core::gReportLog += QStringLiteral("\t - No Records to Print") + CrLf;
+        else
+            tellNoRecords();
+        return SequenceOutcome::NoRecords;
+    }
     report->setDataSource(*rows);
     setLabel(*report, "Section1", "lblFormName", r.title);
     if (r.blank && r.leaHeader == 0) {
         setLabel(*report, "Section1", "LBLFISCALYEAR", QStringLiteral("Fiscal Year:") + QString(8, QChar(0xA0)));
         setLabel(*report, "Section1", "LBLPERIOD", QString());
     } else {
-        setLabel(*report, "Section1", "LBLFISCALYEAR", QStringLiteral("Fiscal Year: ") + fiscalYearTail(r.fiscalYearText));
+        setLabel(*report, "Section1", "LBLFISCALYEAR",
+            r.fiscalYearAsPassed ? r.fiscalYearText : QStringLiteral("Fiscal Year: ") + fiscalYearTail(r.fiscalYearText));
         setLabel(*report, "Section1", "LBLPERIOD", r.periodText);
     }
     setLabel(*report, "Sec45", "lblVersion", QString::number(r.year) + QLatin1Char('-') + core::gAppVersion);
     setLabel(*report, "Sec45", "label4",
         QLatin1String(core::kProductTitle) + (correctionsChosen() ? QStringLiteral(" - Corrections") : QString()));
     const QString separator = QStringLiteral(" \\ ");
-    report->setCaption(r.captionStart + separator + fiscalYearTail(r.fiscalYearText) + separator + r.periodText
+    report->setCaption(r.captionStart + separator
+        + (r.fiscalYearAsPassed ? r.fiscalYearText : fiscalYearTail(r.fiscalYearText)) + separator + r.periodText
         + separator + r.countyName + separator + r.districtName);
     report->setWidth(platform::ui::pixelsToTwips(WindowWidthPixels));
     report->setHeight(platform::ui::pixelsToTwips(WindowHeightPixels));
@@ -159,11 +184,16 @@ void runReportPrintSequence(const ReportPrintRequest& r)
         report->printReport();
         while (report->asyncCount() > 0)
             QCoreApplication::processEvents();
-        core::gReportLog +=
-            QStringLiteral("\t - Number of Record(s) Printed = ") + QString::number(rows->recordCount()) + CrLf;
+        core::gReportLog += r.printedLead + QStringLiteral(" - Number of Record(s) Printed = ")
+            + QString::number(rows->recordCount()) + (r.printedLineEnd ? CrLf : QString());
     } else {
+        if (r.notesPreview)
+            core::Utilities::ScreenMouseEnabled(true);
         modMain::showReportWindow(*report);
+        if (r.notesPreview)
+            core::gReportShown = true;
     }
+    return SequenceOutcome::Output;
 }
 
 namespace modMain {
@@ -175,27 +205,25 @@ void PrintEntryScreenReport(qint32 lngCountyID, const QString& strCountyName, qi
     const QString& /*strKey2*/, bool bPrint, bool bBlank, qint16 intLEAHeader)
 {
     QString table = strKey;
-    ReportPrintRequest request{
-        .key = strKey,
-        .query = BuildAllocationReportQuery(
-            strKey, table, lngYear, lngCountyID, lngPeriod, lngDistrictID, lngSchoolID, 0, 0),
-        .blankedColumn = QString(),
-        .title = strFormTitle,
-        .captionStart = strFormDisplayName,
-        .formNo = intFormNo,
-        .countyId = lngCountyID,
-        .countyName = strCountyName,
-        .districtId = lngDistrictID,
-        .districtName = strDistrictName,
-        .schoolId = lngSchoolID,
-        .year = lngYear,
-        .fiscalYearText = strFiscalYearText,
-        .period = lngPeriod,
-        .periodText = strPeriodText,
-        .print = bPrint,
-        .blank = bBlank,
-        .leaHeader = intLEAHeader,
-    };
+    ReportPrintRequest request;
+    request.key = strKey;
+    request.query =
+        BuildAllocationReportQuery(strKey, table, lngYear, lngCountyID, lngPeriod, lngDistrictID, lngSchoolID, 0, 0);
+    request.title = strFormTitle;
+    request.captionStart = strFormDisplayName;
+    request.formNo = intFormNo;
+    request.countyId = lngCountyID;
+    request.countyName = strCountyName;
+    request.districtId = lngDistrictID;
+    request.districtName = strDistrictName;
+    request.schoolId = lngSchoolID;
+    request.year = lngYear;
+    request.fiscalYearText = strFiscalYearText;
+    request.period = lngPeriod;
+    request.periodText = strPeriodText;
+    request.print = bPrint;
+    request.blank = bBlank;
+    request.leaHeader = intLEAHeader;
     runReportPrintSequence(request);
 }
 

@@ -3,8 +3,15 @@
 #include "printing/BuildAllocationReportQuery.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <QtGlobal>
+
+#include <functional>
+
+namespace platform::db {
+class Recordset;
+}
 
 namespace printing {
 
@@ -33,19 +40,49 @@ struct ReportPrintRequest {
     bool print = false; // true: printed without a dialog and logged in gReportLog; false: previewed
     bool blank = false; // true: a blank form (no rows, no certificate number)
     qint16 leaHeader = 1; // read for a blank form only: 0 leaves the LEA header for filling by hand
+
+    // What the special print routines change of the sequence.
+    // The fiscal-year label and the caption's fiscal year as passed, instead
+    // of "Fiscal Year: " and the text from its third character on.
+    bool fiscalYearAsPassed = false;
+    // Section1's lblName, lblAu and lblLea from the LEA's directory row.
+    bool selpaLabels = false;
+    bool certificateNumber = true;
+    // Section3 controls made visible on a printed blank form.
+    QStringList shownOnBlank;
+    // Log texts: the start of the printed line, and whether the printed line
+    // and the "No Records to Print" line end with CR LF.
+    QString printedLead = QStringLiteral("\t");
+    bool printedLineEnd = true;
+    bool emptyLineEnd = true;
+    // An empty result is only returned: no log line, no message.
+    bool silentWhenEmpty = false;
+    // True for a first row that counts as no record (logged with CR LF when
+    // printing, "No records to print" when previewing).
+    std::function<bool(const platform::db::Recordset&)> noRecord;
+    // A preview turns the pointer back to normal first and sets gReportShown after it.
+    bool notesPreview = false;
+};
+
+// How a run of the sequence ended.
+enum class SequenceOutcome {
+    NoReport,  // the key has no report object: nothing done
+    NoRecords, // nothing to print (logged or told as the request says)
+    Output,    // printed or shown
 };
 
 // The report-print sequence. Ends at once, printing and logging nothing and
 // leaving the printer alone, when the key has no report object. Without
 // rows: logs a tab and " - No Records to Print" with CR LF when printing, or
 // shows "No records to print" when previewing (a blank form is never
-// previewed). A printed blank form has one empty detail row. Otherwise fills
+// previewed). A printed blank form has one empty detail row (for a header
+// mode of 0 or 1 only; any other mode has no rows). Otherwise fills
 // the header (title, fiscal year and period, version, correction line, the
 // LEA's directory names, the certificate number of its status row), turns
 // the program's printer to portrait, prints (logging a tab,
 // " - Number of Record(s) Printed = ", the row count and CR LF) or shows the
 // report modally, and turns the printer back. Failures are thrown.
-void runReportPrintSequence(const ReportPrintRequest& request);
+SequenceOutcome runReportPrintSequence(const ReportPrintRequest& request);
 
 namespace modMain {
 

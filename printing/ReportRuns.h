@@ -17,6 +17,11 @@ void mnuNew_Reports_Click(app::frmMain& window);
 // the county (county office users) or district (district users), previewed.
 void mnuAttendanceStatus_Click(app::frmMain& window);
 
+// The revenue limit variant of the LEA status report for county-office users:
+// per school district the record count of its revenue limit adjustment (form
+// 92). No menu item runs it.
+void mnuRevenueStatus_Click(app::frmMain& window);
+
 // LEA Status Report > SELPA: the record counts of the SELPA programs per LEA
 // of a SELPA district region of the county, previewed.
 void mnuSelpaStatus_Click(app::frmMain& window);

@@ -12,7 +12,7 @@
 
 namespace printing {
 
-void OpenRevReport(app::frmMain& window, QAction& item)
+void OpenRevReport(app::frmMain& window, qint16 family, QAction* item)
 {
     if (!platform::report::Report::anyPrinterInstalled()) {
         platform::ui::prompter().message(
@@ -20,16 +20,22 @@ void OpenRevReport(app::frmMain& window, QAction& item)
         window.activateWindow();
         return;
     }
-    item.setCheckable(true);
-    item.setChecked(true);
+    if (item) {
+        item->setCheckable(true);
+        item->setChecked(true);
+    }
     struct ClearMark {
-        QAction& item;
-        ~ClearMark() { item.setChecked(false); }
+        QAction* item;
+        ~ClearMark()
+        {
+            if (item)
+                item->setChecked(false);
+        }
     } clearMark{item};
     const app::ChooserFactory factory = app::ChooserRegistry::instance().find(QStringLiteral("frmRevReport"));
     if (!factory)
         return;
-    std::unique_ptr<QDialog> chooser = factory(&window, window.GParam);
+    std::unique_ptr<QDialog> chooser = factory(&window, window.GParam, family);
     if (chooser)
         chooser->exec();
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Prompter.h"
 #include "platform/value/Format.h"
 #include "printing/CertificationTexts.h"
+#include "printing/InfantFundingReports.h"
 #include "printing/PrintForm.h"
 #include "printing/PrintRun.h"
 #include "printing/ReportPrintSequence.h"
@@ -52,24 +53,23 @@ struct BatchPrinting {
     BatchPrinting& operator=(const BatchPrinting&) = delete;
 };
 
-// The infant funding reports, each after its caption line. Their print
-// routines come with the infant funding reports; a key without a report
+// The infant funding reports of the LEA, each after its caption line, with
+// the fiscal-year label the reports print. A report without its report
 // object logs that outcome.
-void printInfantFunding(app::frmMain&)
+void printInfantFunding(app::frmMain& window)
 {
-    struct InfantReport {
-        const char* caption;
-        const char* key;
-    };
-    static constexpr InfantReport Reports[] = {
-        {" Infant Funding Allocation ", "INFANTFUNDINGALLOCATIONDATA"},
-        {" Infant Funding Transfer ", "INFANTFUNDINGTRANSFER"},
-        {" Infant Funding Justification ", "INFANTFUNDINGJUSTIFICATION"},
-    };
-    for (const InfantReport& report : Reports) {
+    const core::clsGlobalParam& g = core::gGlobalParam;
+    const core::clsGlobalParam& gp = window.GParam;
+    for (const modMain::InfantFundingReport& report : modMain::infantFundingRunReports()) {
         core::gReportLog += CrLf + QStringLiteral("\t\t") + QLatin1String(report.caption);
-        if (!app::modMain::GetReport(QLatin1String(report.key)))
+        const QString key = QLatin1String(report.key);
+        if (!app::modMain::GetReport(key)) {
             core::gReportLog += NoReport + CrLf;
+            continue;
+        }
+        report.print(key, g.DistrictID, g.CountyID, g.ReportYear, gp.ReportPeriod,
+            QStringLiteral("Fiscal Year: ") + gp.FiscalYearText.mid(2), gp.PeriodText, g.CountyName, g.DistrictName,
+            g.SchoolId, qint16(g.FormNo), true, false, 1);
     }
 }
 
@@ -232,7 +232,7 @@ void runReports(PrintRun& run)
 
 void mnuNew_Reports_Click(app::frmMain& window)
 {
-    PrintRun run(window);
+    PrintRun run(window, QStringLiteral("Reports"));
     platform::errors::guardSlot(QStringLiteral("frmMain"), QStringLiteral("mnuNew_Reports_Click"), [&run] {
         // A run abandoned by an error leaves no report printing in batch.
         const struct ClearFlag {

@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 #include "app/reports/rptStatus.h"
+#include "app/reports/rptStatusRevLt.h"
 #include "app/reports/rptStatusSelpa.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
@@ -174,6 +175,29 @@ void runAttendanceStatus(PrintRun& run)
     run.preview(*report);
 }
 
+// The revenue limit variant: county-office users only, the districts alone
+// (no charter schools), form 92's count; no charter check, no column settings.
+void runRevenueStatus(PrintRun& run)
+{
+    if (!run.printerInstalled())
+        return;
+    const core::clsGlobalParam& g = core::gGlobalParam;
+    const core::clsGlobalParam& gp = run.window().GParam;
+    if (g.LogonUserGroup != 2)
+        noQueryFor(g.LogonUserGroup);
+    run.begin(WaitText);
+    auto rows = core::gAdoUtils->getNewRecordSet(countQuery({92}, {}, QStringLiteral("AND a.SCHOOL_ID = 0 AND a.COUNTY_ID = ?")),
+        {Value(g.ReportPeriod), Value(g.ReportPeriod), Value(g.ReportYear), Value(g.CountyID)});
+    std::unique_ptr<Report> report = app::createRptStatusRevLt();
+    report->setDataSource(*rows);
+    run.endWait();
+    QCoreApplication::processEvents();
+    sizeWindow(*report);
+    setHeader(*report, gp.CountyName, gp);
+    setFooter(*report, gp.ReportYear, true);
+    run.preview(*report);
+}
+
 void runSelpaStatus(PrintRun& run)
 {
     if (!run.printerInstalled())
@@ -219,6 +243,13 @@ void mnuAttendanceStatus_Click(app::frmMain& window)
     PrintRun run(window);
     platform::errors::guardSlot(
         QStringLiteral("frmMain"), QStringLiteral("mnuAttendanceStatus_Click"), [&run] { runAttendanceStatus(run); });
+}
+
+void mnuRevenueStatus_Click(app::frmMain& window)
+{
+    PrintRun run(window);
+    platform::errors::guardSlot(
+        QStringLiteral("frmMain"), QStringLiteral("mnuRevenueStatus_Click"), [&run] { runRevenueStatus(run); });
 }
 
 void mnuSelpaStatus_Click(app::frmMain& window)

@@ -23,6 +23,15 @@ CREATE TABLE EXPORT_FILE_INFO (
     PRIMARY KEY (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
 );
 
+-- A certified export whose sealed file (in the Export folder's private
+-- working folder) may not have its final name yet: written with the export's
+-- dates and file information, before the rename, and removed once the file
+-- is in place. The next start or export finishes what a row still names.
+CREATE TABLE EXPORT_PENDING (
+    SEALED_FILE                 TEXT(255) COLLATE NOCASE NOT NULL PRIMARY KEY,
+    FINAL_FILE                  TEXT(255) COLLATE NOCASE NOT NULL
+);
+
 -- The contact that an LEA's certified data file carried, one row per LEA,
 -- fiscal year and period.
 CREATE TABLE ImportContactInfo (

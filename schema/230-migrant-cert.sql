@@ -8,5 +8,6 @@ CREATE TABLE MigrantCert (
     SCHOOL_DISTRICT_ID              INTEGER NOT NULL,
     SCHOOL_ID                       INTEGER NOT NULL DEFAULT 0,
     MigrantCertification            INTEGER,
+    CERT_KEY                        INTEGER,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
 );

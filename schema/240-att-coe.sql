@@ -20,5 +20,6 @@ CREATE TABLE AttCoe (
     CourseBasedIndStudyElem                     DOUBLE,
     CourseBasedIndStudyHigh                     DOUBLE,
     ADAForTransKElem                            DOUBLE,
+    CERT_KEY                                    INTEGER,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
 );

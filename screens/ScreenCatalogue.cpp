@@ -1,6 +1,7 @@
 #include "screens/ScreenCatalogue.h"
 
 #include "app/ScreenCatalogue.h"
+#include "app/mainwindow/ChooserRegistry.h"
 #include "app/mainwindow/MenuRuns.h"
 #include "exchange/MainWindowScreens.h"
 #include "exchange/text_export/TextExportCommand.h"
@@ -8,6 +9,7 @@
 #include "printing/CertificationLayouts.h"
 #include "printing/CertificationRuns.h"
 #include "printing/ReportRuns.h"
+#include "printing/calculation/frmRevReport.h"
 #include "screens/charter/ATTCS/frmAttCs.h"
 #include "screens/charter/ATTCS/rptAttCs.h"
 #include "screens/charter/ATTCS/rptAttCsTrack.h"
@@ -98,6 +100,10 @@ void installScreenCatalogue()
     app::installScreenCatalogue(Catalogue);
     app::installMenuRuns(MenuRuns);
     app::installExchangeScreens(exchange::mainWindowScreens());
+    app::ChooserRegistry::instance().add(QStringLiteral("frmRevReport"),
+        [](QWidget* parent, const core::clsGlobalParam& globeParam, qint16 family) -> std::unique_ptr<QDialog> {
+            return std::make_unique<printing::calculation::frmRevReport>(parent, globeParam, family);
+        });
 }
 
 } // namespace screens

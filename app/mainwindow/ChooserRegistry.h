@@ -16,9 +16,11 @@ class clsGlobalParam;
 namespace app {
 
 // Makes one report chooser of the main window, new for each opening, handed
-// the main window's working context (its GlobeParam). The caller owns what
-// it returns, shows it modally and destroys it when it has closed.
-using ChooserFactory = std::function<std::unique_ptr<QDialog>(QWidget* parent, const core::clsGlobalParam& globeParam)>;
+// the main window's working context (its GlobeParam) and the report family
+// the opening command stands for. The caller owns what it returns, shows it
+// modally and destroys it when it has closed.
+using ChooserFactory = std::function<std::unique_ptr<QDialog>(
+    QWidget* parent, const core::clsGlobalParam& globeParam, qint16 family)>;
 
 // The report choosers the main window opens by name (such as "frmRevReport"),
 // filled by the screens that build them. Use from the user-interface thread only.

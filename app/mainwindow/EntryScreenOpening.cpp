@@ -122,7 +122,7 @@ void readDistrictDirectoryValues(platform::db::Connection& connection, core::cls
             return;
         const auto number
             = [&row](int field) { return row->value(field).isEmptyOrNull() ? 0 : row->value(field).toLong(); };
-        context.AllCharterDistrict = number(0) == -1;
+        context.AllCharterDistrict = number(0) != 0;
         context.RocpId = number(1);
         context.RocpType = number(2);
         context.SmallRocp = number(3) == 1;
@@ -171,7 +171,7 @@ OpeningVerdict testEntryScreen(platform::db::Connection& connection, core::clsGl
             && row(QStringLiteral("LEA_TYPE = 3 AND is_basic_aid_OE <> 0 AND SCHOOL_DISTRICT_ID = ?"), {district});
     } else if (code == QLatin1String("ATT_SD_SUPP")) {
         ok = tests.IsDistrictAttendanceFormApplicable(code)
-            && row(QStringLiteral("LEA_TYPE = 3 AND SCHOOL_DISTRICT_ID = ? AND EXCEPTION_ATT_SUPP = -1"), {district});
+            && row(QStringLiteral("LEA_TYPE = 3 AND SCHOOL_DISTRICT_ID = ? AND EXCEPTION_ATT_SUPP <> 0"), {district});
     } else if (code == QLatin1String("AICF")) {
         ok = tests.IsDistrictAttendanceFormApplicable(code)
             && row(
@@ -188,17 +188,17 @@ OpeningVerdict testEntryScreen(platform::db::Connection& connection, core::clsGl
     } else if (code == QLatin1String("TAX")) {
         ok = startsWithTen(leaRow.districtId);
     } else if (code == QLatin1String("SPEDTAXALLOC")) {
-        ok = row(QStringLiteral("LEA_TYPE = 2 AND selpaTax = -1 AND COUNTY_ID = ?"), {county});
+        ok = row(QStringLiteral("LEA_TYPE = 2 AND selpaTax <> 0 AND COUNTY_ID = ?"), {county});
     } else if (code == QLatin1String("SELPAADAALLOC")) {
         ok = context.LogonUserGroup == 2
-            && row(QStringLiteral("LEA_TYPE = 2 AND selpaada = -1 AND COUNTY_ID = ?"), {county});
+            && row(QStringLiteral("LEA_TYPE = 2 AND selpaada <> 0 AND COUNTY_ID = ?"), {county});
     } else if (code == QLatin1String("SELPAMENTALHEALTH")) {
-        ok = row(QStringLiteral("LEA_TYPE = 5 AND NSSelpa = -1 AND SCHOOL_DISTRICT_ID = ? AND COUNTY_ID = ? "
+        ok = row(QStringLiteral("LEA_TYPE = 5 AND NSSelpa <> 0 AND SCHOOL_DISTRICT_ID = ? AND COUNTY_ID = ? "
                                 "AND SCHOOL_ID = ?"),
             {district, county, context.SchoolId});
     } else if (code == QLatin1String("INFANTFUNDING")) {
         ok = leaRow.selpaAuRegion == leaRow.selpaId
-            && row(QStringLiteral("LEA_TYPE = 5 AND InfantProgram = -1 AND SCHOOL_DISTRICT_ID = ? AND COUNTY_ID = ? "
+            && row(QStringLiteral("LEA_TYPE = 5 AND InfantProgram <> 0 AND SCHOOL_DISTRICT_ID = ? AND COUNTY_ID = ? "
                                   "AND SCHOOL_ID = ?"),
                 {district, county, context.SchoolId});
     } else {

@@ -22,6 +22,9 @@ struct ExchangeScreens {
     // Makes the text file import screen and the upload screen.
     std::unique_ptr<QDialog> (*textImport)() = nullptr;
     std::unique_ptr<QDialog> (*upload)() = nullptr;
+    // At start, once the database is open: finishes what an export or import
+    // that was killed left (a recorded file gets its name, working copies go).
+    void (*finishInterruptedRuns)() = nullptr;
 };
 
 // Use from the user-interface thread only; a second install replaces the first.

@@ -15,6 +15,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/ui/RecordsetGrid.h"
+#include "platform/ui/RecordsetModel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -106,6 +107,7 @@ void FormsListController::refresh_dgForms()
     for (const char* hidden : {"FORM_TITLE1", "FORM_NAME", "FORM_NO", "PY_CORRECTION_NOTE", "PY_REASON_CODE"})
         grid->setColumnVisible(QLatin1String(hidden), false);
     grid->setColumnCaption(QStringLiteral("FORM_DISPLAY_NAME"), QStringLiteral("ENTRY SCREEN NAME"));
+    grid->setColumnShowsWholeText(QStringLiteral("FORM_DISPLAY_NAME"));
     grid->viewport()->update();
 }
 
@@ -181,6 +183,17 @@ void FormsListController::dgForms_Click()
     default:
         return;
     }
+}
+
+void FormsListController::dgForms_DblClick(int row, int column)
+{
+    const platform::ui::RecordsetModel* model = m_window.dgForms->recordsetModel();
+    if (row < 0 || !model || column < 0 || column != model->columnOf(QStringLiteral("FORM_DISPLAY_NAME")))
+        return;
+    // The press of the double click made the row current; the click's own checks hold.
+    m_window.dgFormsRowValue = qint16(row);
+    m_window.dgFormsColValue = -1;
+    dgForms_Click();
 }
 
 void FormsListController::toggleSelection()

@@ -42,6 +42,8 @@ public:
 
     void dgForms_MouseDown(int row, int column);
     void dgForms_Click();
+    // A double click on a screen's name opens the screen, as its row selector does.
+    void dgForms_DblClick(int row, int column);
     // Select All (true) or Deselect All (false) of the entry-screen list.
     void selectAll(bool select);
 

@@ -185,6 +185,9 @@ void LeaListController::SelpaRefreshGrid()
         width("SCHOOL_ID", 1000);
         width("DISTRICT_NAME", 2500);
     }
+    // Names show whole: a cut one may be taken for another LEA.
+    for (const char* name : {"COUNTY_NAME", "DISTRICT_NAME", "SCHOOL_NAME", "SELPA_NAME"})
+        grid->setColumnShowsWholeText(QLatin1String(name));
 }
 
 void LeaListController::rsDist_MoveComplete()

@@ -16,7 +16,7 @@ ReportLayout buildLayout()
         .title = QStringLiteral("LEA Programs Status -  Revenue Limit"),
     };
     parts.headings = {
-        statusLabel(QStringLiteral("lblCOERL"), {7880, 930, 3928, 240},
+        statusLabel(QStringLiteral("Label36"), {7880, 930, 3928, 240},
             QStringLiteral("District Revenue Limit Adjustment"), TextAlign::Center),
     };
     parts.detail = {

@@ -120,6 +120,18 @@ public:
         return run.certifiedFilePath();
     }
 
+    // One export whose file stays, whatever its outcome (the kill benchmark looks for it).
+    void exportOnceKeepingTheFile()
+    {
+        int attempt = 0;
+        exchange::CertifiedExport run(m_host, m_screen, attempt);
+        exchange::ExportArguments arguments;
+        arguments.strFormNumbers = m_forms;
+        arguments.bExportSelected = false;
+        arguments.intProgramExportType = 3;
+        run.ExportCertified(arguments);
+    }
+
     void floorOnce()
     {
         const QString compact = exportFolder() + QStringLiteral("/floor.db");

@@ -4,9 +4,11 @@
 // status rows also match the correction mode.
 
 #include "core/Globals.h"
+#include "core/ProgramFolder.h"
 #include "entry/SharedConnection.h"
 #include "exchange/import/CertifiedImport.h"
 #include "exchange/import/ImportTables.h"
+#include "exchange/PrivateWorkFolder.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Identifier.h"
@@ -125,21 +127,21 @@ public:
                 return true;
             return m_adminRegion ? !m_foreignDistricts.contains(QString::number(district)) : district == m_district;
         case 3:
-            if (district == m_district)
+            if (district == m_district && county == m_county)
                 return true;
             if (m_selpaDistrict)
                 return selpaForm && m_codes.contains(cdsCode(district, school));
-            return m_charterSupplement && m_officeDistrict && district == *m_officeDistrict
+            return m_charterSupplement && m_officeDistrict && district == *m_officeDistrict && county == m_county
                 && (anyForm || formNo == 50);
         case 4:
-            return school == m_school;
+            return school == m_school && county == m_county;
         case 7:
             return county == m_county && (anyForm || formNo == 29);
         case 5:
             if (!selpaForm)
                 return false;
             if (district == m_district)
-                return school == m_school;
+                return school == m_school && county == m_county;
             return m_codes.contains(cdsCode(district, school));
         default:
             // Scope lists deny by default: a user group without one brings nothing.
@@ -207,6 +209,26 @@ QStringList copiedTables(platform::db::Connection& file, platform::db::Connectio
     return tables;
 }
 
+// The tables the file's groups write: the status and file information rows,
+// and the main and further tables of every program the file names.
+QSet<QString> groupTables(platform::db::Connection& file)
+{
+    QSet<QString> tables = {QStringLiteral("LEA_FORMS_STATUS"), QStringLiteral("EXPORT_FILE_INFO")};
+    platform::db::Statement forms(file, QStringLiteral("SELECT DISTINCT FORM_GROUP_NAME FROM EXPORT_FILE_INFO"));
+    while (forms.step()) {
+        const QString form = forms.value(0).toString();
+        tables.insert(importMainTable(form).toUpper());
+        for (const QString& further : importFurtherTables(form))
+            tables.insert(further.toUpper());
+    }
+    return tables;
+}
+
+QString leaText(const Value& county, const Value& district, const Value& school)
+{
+    return QStringLiteral("%1-%2-%3").arg(county.toString(), district.toString(), school.toString());
+}
+
 } // namespace
 
 bool CertifiedImport::refuse(const QString& why)
@@ -219,9 +241,18 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
 {
     m_reason.clear();
     m_file.reset();
-    m_folder = std::make_unique<QTemporaryDir>();
+    m_folder.reset();
     mbCsBaRewritten = false;
-    if (!m_folder->isValid())
+    // The decrypted copy lives in a private folder of the installation; what
+    // an interrupted import left there goes first.
+    try {
+        const QString work = importWorkFolder(core::programFolder() + QStringLiteral("/Import"));
+        removeStaleWork(work);
+        m_folder = std::make_unique<QTemporaryDir>(work + QStringLiteral("/certified-XXXXXX"));
+    } catch (const std::exception&) {
+        m_folder.reset();
+    }
+    if (!m_folder || !m_folder->isValid())
         return refuse(QStringLiteral("No private folder for the file's copy"));
     const QString plain = m_folder->filePath(QStringLiteral("certified.db"));
     const QString password
@@ -232,7 +263,8 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
     try {
         m_file = std::make_unique<platform::db::Connection>();
         m_file->open(plain);
-        const bool valid = checkTables() && checkYearAndPeriod() && checkScope() && checkCorrectionMode();
+        m_passedOver.clear();
+        const bool valid = checkTables() && checkValueTypes() && checkYearAndPeriod() && checkScope() && checkCorrectionMode();
         if (!valid)
             m_file.reset();
         return valid;
@@ -280,14 +312,46 @@ bool CertifiedImport::checkTables()
     return true;
 }
 
+bool CertifiedImport::checkValueTypes()
+{
+    // A numeric column holds numbers (or nothing); a text there is a damaged or forged file.
+    platform::db::Catalog localCatalog(entry::sharedConnection());
+    for (const QString& table : copiedTables(*m_file, entry::sharedConnection())) {
+        for (const platform::db::ColumnInfo& column : localCatalog.columns(table)) {
+            using platform::db::FieldType;
+            if (column.type != FieldType::Long && column.type != FieldType::Double && column.type != FieldType::Boolean)
+                continue;
+            const QString name = quoteIdentifier(column.name);
+            platform::db::Statement wrong(*m_file,
+                QStringLiteral("SELECT COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, ") + name + QStringLiteral(" FROM ")
+                    + quoteIdentifier(table) + QStringLiteral(" WHERE typeof(") + name
+                    + QStringLiteral(") NOT IN ('integer', 'real', 'null') LIMIT 1"));
+            if (wrong.step()) {
+                return refuse(QStringLiteral("Table %1, column %2, row of LEA %3: the value \"%4\" does not fit the column")
+                                  .arg(table, column.name, leaText(wrong.value(0), wrong.value(1), wrong.value(2)),
+                                      wrong.value(3).toString()));
+            }
+        }
+    }
+    return true;
+}
+
 bool CertifiedImport::checkYearAndPeriod()
 {
+    const QSet<QString> strict = groupTables(*m_file);
     for (const QString& table : copiedTables(*m_file, entry::sharedConnection())) {
-        const Value outside = m_file->scalar(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(table)
-                                                 + QStringLiteral(" WHERE PERIOD_ID <> ? OR FISCAL_YEAR <> ?"),
-                                             {core::gGlobalParam.ReportPeriod, core::gGlobalParam.ReportYear});
-        if (!outside.isNull())
-            return refuse(QStringLiteral("Table %1 holds rows of another year or period").arg(table));
+        const QString outside = QStringLiteral(" FROM ") + quoteIdentifier(table)
+            + QStringLiteral(" WHERE PERIOD_ID <> ? OR FISCAL_YEAR <> ? OR PERIOD_ID IS NULL OR FISCAL_YEAR IS NULL");
+        const std::vector<Value> params = {core::gGlobalParam.ReportPeriod, core::gGlobalParam.ReportYear};
+        if (strict.contains(table.toUpper())) {
+            if (!m_file->scalar(QStringLiteral("SELECT 1") + outside, params).isNull())
+                return refuse(QStringLiteral("Table %1 holds rows of another year or period").arg(table));
+            continue;
+        }
+        // Rows of tables outside the file's groups are never written: those of
+        // another year or period are taken out of the private copy.
+        if (const int removed = m_file->execute(QStringLiteral("DELETE") + outside, params); removed > 0)
+            m_passedOver << QStringLiteral("%1 row(s) of %2 of another year or period were passed over.").arg(removed).arg(table);
     }
     return true;
 }
@@ -297,27 +361,51 @@ bool CertifiedImport::checkScope()
     platform::db::Connection& local = entry::sharedConnection();
     const LeaScope scope(local, m_GParam);
     const QHash<QString, qint32> formNumbers = formNumbersByTable(local);
+    const QSet<QString> strict = groupTables(*m_file);
+    // The LEAs of the directory's year: a group's row must name one of them.
+    const QSet<QString> directory = valueList(local,
+        QStringLiteral("SELECT COUNTY_ID || '-' || SCHOOL_DISTRICT_ID || '-' || SCHOOL_ID FROM KIV_LEAS WHERE FISCAL_YEAR = ?"),
+        {core::gGlobalParam.ReportYear});
     for (const QString& table : copiedTables(*m_file, local)) {
         const QString upper = table.toUpper();
+        const bool groupTable = strict.contains(upper);
+        std::vector<Value> passedOver; // rowids of rows outside the scope, in tables outside the groups'
         QString formColumn;
         if (upper == QLatin1String("LEA_FORMS_STATUS"))
             formColumn = QStringLiteral(", FORM_NO");
         else if (upper == QLatin1String("EXPORT_FILE_INFO"))
             formColumn = QStringLiteral(", FORM_GROUP_NAME");
         platform::db::Statement rows(*m_file,
-            QStringLiteral("SELECT COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID") + formColumn + QStringLiteral(" FROM ")
+            QStringLiteral("SELECT COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, rowid") + formColumn + QStringLiteral(" FROM ")
                 + quoteIdentifier(table));
         while (rows.step()) {
             qint32 formNo = formNumbers.value(upper, AnyForm);
             if (upper == QLatin1String("LEA_FORMS_STATUS"))
-                formNo = rows.value(3).toLong();
+                formNo = rows.value(4).toLong();
             else if (upper == QLatin1String("EXPORT_FILE_INFO"))
-                formNo = formNumbers.value(rows.value(3).toString().toUpper(), AnyForm);
+                formNo = formNumbers.value(rows.value(4).toString().toUpper(), AnyForm);
             if (isCertifiedFileTable(table) && upper != QLatin1String("LEA_FORMS_STATUS")
                 && upper != QLatin1String("EXPORT_FILE_INFO"))
                 formNo = AnyForm;
-            if (!scope.allows(rows.value(0).toLong(), rows.value(1).toLong(), rows.value(2).toLong(), formNo))
+            const bool allowed = scope.allows(rows.value(0).toLong(), rows.value(1).toLong(), rows.value(2).toLong(), formNo);
+            if (!groupTable) {
+                if (!allowed)
+                    passedOver.push_back(rows.value(3));
+                continue;
+            }
+            if (!allowed)
                 return refuse(QStringLiteral("Table %1 holds a row of an LEA outside the user's scope").arg(table));
+            const QString lea = leaText(rows.value(0), rows.value(1), rows.value(2));
+            if (!directory.contains(lea))
+                return refuse(QStringLiteral("Table %1 holds a row of LEA %2, which the LEA directory of the year does not hold")
+                                  .arg(table, lea));
+        }
+        for (const Value& rowid : passedOver)
+            m_file->execute(QStringLiteral("DELETE FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE rowid = ?"), {rowid});
+        if (!passedOver.empty()) {
+            m_passedOver << QStringLiteral("%1 row(s) of %2 of LEAs outside the user's scope were passed over.")
+                                .arg(passedOver.size())
+                                .arg(table);
         }
     }
     if (scope.charterSupplement())

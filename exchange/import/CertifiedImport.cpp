@@ -18,8 +18,11 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/errors/Trap.h"
 
 #include <QCoreApplication>
+
+#include <functional>
 
 namespace exchange {
 
@@ -28,6 +31,7 @@ namespace {
 using platform::Value;
 using platform::db::quoteIdentifier;
 
+const QString Module = QStringLiteral("frmImport");
 const QString Tab = QStringLiteral("\t");
 const QString Break = QStringLiteral("\r\n");
 
@@ -144,6 +148,7 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
     if (!m_file)
         return;
     m_importDate = strImportDate;
+    m_stepsPassedOver = false;
     std::vector<Group> groups;
     {
         auto rows = m_file->query(QStringLiteral(
@@ -156,6 +161,10 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
         }
     }
     yield();
+    for (const QString& line : std::as_const(m_passedOver))
+        strLog += line + Break;
+    if (!m_passedOver.isEmpty())
+        strLog += Break;
     if (groups.empty())
         return;
 
@@ -187,7 +196,17 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
     startProgram(groups.front().form);
     std::size_t index = 0;
     while (index < groups.size()) {
-        importGroup(groups[index], run);
+        // A group that fails is rolled back whole; after Ignore the import
+        // goes on with the next group, and the log says what was passed over.
+        Group& group = groups[index];
+        if (!platform::errors::trap(Module, QStringLiteral("ImportCertified"), [&] { importGroup(group, run); })) {
+            m_stepsPassedOver = true;
+            run.notes << QStringLiteral("An error stopped the import of %1 for LEA %2-%3-%4; nothing of it was imported.")
+                             .arg(group.form)
+                             .arg(group.county)
+                             .arg(group.district)
+                             .arg(group.school);
+        }
         if (run.answer == 7) {
             while (index < groups.size() && groups[index].form.toUpper() == run.program.toUpper())
                 ++index;
@@ -203,6 +222,11 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
     appendBlock();
     closingSteps(groups);
     merge.commit();
+}
+
+bool CertifiedImport::stepsPassedOver() const
+{
+    return m_stepsPassedOver;
 }
 
 void CertifiedImport::importGroup(Group& group, ProgramRun& run)
@@ -250,8 +274,8 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
     const bool classSizePenalty = group.form == QLatin1String("BRL_SD_CSP_NEW");
     const bool wideRows = upper == QLatin1String("ATT_SD") || upper == QLatin1String("ATTCSACD");
 
-    // The file's rows are read; the group's local rows are replaced (class
-    // size penalty) or merged in one transaction.
+    // The group's delete, its rows, further tables, status row and note
+    // commit in one transaction: a failure or a kill leaves all or nothing.
     platform::db::TransactionGuard groupWrite(local);
     if (classSizePenalty)
         local.execute(QStringLiteral("DELETE FROM ") + quoteIdentifier(table)
@@ -300,9 +324,10 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
             ++(exists ? run.overwritten : run.copied);
         yield();
     }
-    groupWrite.commit();
-    if (run.answer != 6 && run.answer != 1)
+    if (run.answer != 6 && run.answer != 1) {
+        groupWrite.commit();
         return;
+    }
 
     copyFurtherTables(group, run);
 
@@ -312,13 +337,15 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
     qint32 certificate = 0;
     qint32 records = reread->recordCount();
     if (reread->recordCount() > 0) {
+        // A main table that keeps no certificate keys gives the group none.
         if (GroupKeyRoutine routine = groupKeyRoutineOf(upper))
             certificate = routine(m_GParam, *reread, records);
-        else
+        else if (reread->hasField(QStringLiteral("CERT_KEY")))
             certificate = entry::modCOE::GetGroupCertKey(*reread, app::modMain::GetSortOrder(m_GParam, group.form));
     }
     updateStatusRow(group, certificate, records, localRowsBefore);
     copyNote(group);
+    groupWrite.commit();
     group.imported = true;
 }
 
@@ -450,92 +477,103 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
         {"ATTCOECCSE", 88, false},
         {"ATTCOEDISTFUNDADA", 88, false},
     };
-    for (const Group& group : groups) {
-        if (!group.imported)
-            continue;
-        const QString upper = group.form.toUpper();
-        const auto reset = [&](qint32 formNo, qint32 period, bool withSchool) {
-            QString where = QStringLiteral("FORM_NO = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
-                                           "AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
-            std::vector<Value> params = {formNo, group.county, group.district, group.year, period};
-            if (withSchool) {
-                where += QStringLiteral(" AND SCHOOL_ID = ?");
-                params.push_back(group.school);
+    // Each closing step runs on its own: after Ignore the next one still runs.
+    const auto step = [this](const std::function<void()>& work) {
+        if (!platform::errors::trap(Module, QStringLiteral("ImportCertified"), work))
+            m_stepsPassedOver = true;
+    };
+    step([&] {
+        for (const Group& group : groups) {
+            if (!group.imported)
+                continue;
+            const QString upper = group.form.toUpper();
+            const auto reset = [&](qint32 formNo, qint32 period, bool withSchool) {
+                QString where = QStringLiteral("FORM_NO = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
+                                               "AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
+                std::vector<Value> params = {formNo, group.county, group.district, group.year, period};
+                if (withSchool) {
+                    where += QStringLiteral(" AND SCHOOL_ID = ?");
+                    params.push_back(group.school);
+                }
+                const Value rowid = local.scalar(
+                    QStringLiteral("SELECT rowid FROM LEA_FORMS_STATUS WHERE ") + where + QStringLiteral(" AND NUM_RECORD > 0 LIMIT 1"),
+                    params);
+                if (!rowid.isNull())
+                    local.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE rowid = ?"),
+                        {rowid});
+                yield();
+            };
+            for (const Reset& r : Resets) {
+                if (upper == QLatin1String(r.form))
+                    reset(r.dependent, group.period, r.withSchool);
             }
-            const Value rowid = local.scalar(
-                QStringLiteral("SELECT rowid FROM LEA_FORMS_STATUS WHERE ") + where + QStringLiteral(" AND NUM_RECORD > 0 LIMIT 1"),
-                params);
-            if (!rowid.isNull())
-                local.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE rowid = ?"),
-                    {rowid});
-            yield();
-        };
-        for (const Reset& r : Resets) {
-            if (upper == QLatin1String(r.form))
-                reset(r.dependent, group.period, r.withSchool);
+            if (upper == QLatin1String("ATTCSACD") && group.period == 2)
+                reset(41, 3, true);
         }
-        if (upper == QLatin1String("ATTCSACD") && group.period == 2)
-            reset(41, 3, true);
-    }
+    });
 
     platform::db::Catalog fileCatalog(*m_file);
-    // Certification answers: every row of the file.
-    if (fileCatalog.hasTable(QStringLiteral("MulvLeaNotes"))) {
-        auto answers = m_file->query(QStringLiteral("SELECT * FROM MulvLeaNotes"));
-        for (int i = 1; i <= answers->recordCount(); ++i) {
-            answers->setAbsolutePosition(i);
-            ColumnValues key;
-            for (const char* column : {"county_id", "school_district_id", "school_id", "FISCAL_YEAR", "PERIOD_ID", "Type"})
-                key.add(QLatin1String(column), answers->value(QLatin1String(column)));
-            ColumnValues set;
-            for (const char* column : {"SCHOOL_DISTRICT_NAME", "SCHOOL_NAME", "Qn1", "Qn1Comments", "Qn2", "Qn2Comments",
-                     "Qn3", "Qn3Comments", "Qn4", "Qn4Comments"})
-                set.add(QLatin1String(column), answers->value(QLatin1String(column)));
-            platform::db::TransactionGuard write(local);
-            writeRowByKey(local, QStringLiteral("MulvLeaNotes"), key, set);
-            write.commit();
-            yield();
+    step([&] {
+        // Certification answers: every row of the file.
+        if (fileCatalog.hasTable(QStringLiteral("MulvLeaNotes"))) {
+            auto answers = m_file->query(QStringLiteral("SELECT * FROM MulvLeaNotes"));
+            for (int i = 1; i <= answers->recordCount(); ++i) {
+                answers->setAbsolutePosition(i);
+                ColumnValues key;
+                for (const char* column : {"county_id", "school_district_id", "school_id", "FISCAL_YEAR", "PERIOD_ID", "Type"})
+                    key.add(QLatin1String(column), answers->value(QLatin1String(column)));
+                ColumnValues set;
+                for (const char* column : {"SCHOOL_DISTRICT_NAME", "SCHOOL_NAME", "Qn1", "Qn1Comments", "Qn2", "Qn2Comments",
+                         "Qn3", "Qn3Comments", "Qn4", "Qn4Comments"})
+                    set.add(QLatin1String(column), answers->value(QLatin1String(column)));
+                platform::db::TransactionGuard write(local);
+                writeRowByKey(local, QStringLiteral("MulvLeaNotes"), key, set);
+                write.commit();
+                yield();
+            }
         }
-    }
+    });
 
-    // Contacts of the user's scope.
-    if (fileCatalog.hasTable(QStringLiteral("ImportContactInfo"))) {
-        QString where;
-        std::vector<Value> params;
-        switch (core::gGlobalParam.LogonUserGroup) {
-        case 2:
-            where = QStringLiteral(" WHERE county_id = ?");
-            params = {m_GParam.CountyID};
-            break;
-        case 3:
-            where = QStringLiteral(" WHERE school_district_id = ?");
-            params = {m_GParam.DistrictID};
-            break;
-        case 4:
-            where = QStringLiteral(" WHERE school_id = ?");
-            params = {m_GParam.SchoolId};
-            break;
-        case 5:
-            break;
-        default:
-            where = QStringLiteral(" WHERE 1 <> 1");
-            break;
+    step([&] {
+        // Contacts of the user's scope.
+        if (fileCatalog.hasTable(QStringLiteral("ImportContactInfo"))) {
+            QString where;
+            std::vector<Value> params;
+            switch (core::gGlobalParam.LogonUserGroup) {
+            case 2:
+                where = QStringLiteral(" WHERE county_id = ?");
+                params = {m_GParam.CountyID};
+                break;
+            case 3:
+                where = QStringLiteral(" WHERE school_district_id = ?");
+                params = {m_GParam.DistrictID};
+                break;
+            case 4:
+                where = QStringLiteral(" WHERE school_id = ?");
+                params = {m_GParam.SchoolId};
+                break;
+            case 5:
+                break;
+            default:
+                where = QStringLiteral(" WHERE 1 <> 1");
+                break;
+            }
+            auto contacts = m_file->query(QStringLiteral("SELECT * FROM ImportContactInfo") + where, params);
+            for (int i = 1; i <= contacts->recordCount(); ++i) {
+                contacts->setAbsolutePosition(i);
+                ColumnValues key;
+                for (const char* column : {"county_id", "school_district_id", "school_id", "FISCAL_YEAR", "PERIOD_ID"})
+                    key.add(QLatin1String(column), contacts->value(QLatin1String(column)));
+                ColumnValues set;
+                for (const char* column : {"SCHOOL_DISTRICT_NAME", "SCHOOL_NAME", "CERTIFIED_DATE", "CONTACT", "PHONE", "FAX", "EMAIL"})
+                    set.add(QLatin1String(column), contacts->value(QLatin1String(column)));
+                platform::db::TransactionGuard write(local);
+                writeRowByKey(local, QStringLiteral("ImportContactInfo"), key, set);
+                write.commit();
+                yield();
+            }
         }
-        auto contacts = m_file->query(QStringLiteral("SELECT * FROM ImportContactInfo") + where, params);
-        for (int i = 1; i <= contacts->recordCount(); ++i) {
-            contacts->setAbsolutePosition(i);
-            ColumnValues key;
-            for (const char* column : {"county_id", "school_district_id", "school_id", "FISCAL_YEAR", "PERIOD_ID"})
-                key.add(QLatin1String(column), contacts->value(QLatin1String(column)));
-            ColumnValues set;
-            for (const char* column : {"SCHOOL_DISTRICT_NAME", "SCHOOL_NAME", "CERTIFIED_DATE", "CONTACT", "PHONE", "FAX", "EMAIL"})
-                set.add(QLatin1String(column), contacts->value(QLatin1String(column)));
-            platform::db::TransactionGuard write(local);
-            writeRowByKey(local, QStringLiteral("ImportContactInfo"), key, set);
-            write.commit();
-            yield();
-        }
-    }
+    });
 }
 
 } // namespace exchange

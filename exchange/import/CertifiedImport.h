@@ -41,15 +41,23 @@ public:
 
     // Opens and checks the file. True when it may be imported; false, with
     // reason() set, when it does not open (wrong password, damaged bytes, not
-    // a certified file) or any row lies outside the year, period, scope or
-    // correction mode, a table is not one the import knows, or a table's
-    // columns differ from the local table's. Writes nothing locally.
+    // a certified file), a status row or a row of a group's table lies
+    // outside the year, period, scope or LEA directory, the status rows do
+    // not match the correction mode, a numeric column holds a text, a table
+    // is not one the import knows, or a table's columns differ from the local
+    // table's. Rows of other tables outside the year, period or scope are
+    // taken out of the private copy (the log names them). Writes nothing locally.
     bool bDatabaseValid(const QString& strDataFile);
     // Why the last check refused the file.
     const QString& reason() const { return m_reason; }
 
     // Merges the checked file; appends one block per program to strLog.
+    // Each group and each closing step is a step of the central error
+    // handler: a failed group is rolled back whole, and after Ignore the
+    // import goes on with the next step.
     void ImportCertified(QString& strLog, const QString& strImportDate);
+    // True when the last import passed over a step that failed (Ignore).
+    bool stepsPassedOver() const;
 
     // True when the check rewrote the district ids of a county office's basic
     // aid supplement rows to the user's district.
@@ -70,6 +78,7 @@ private:
 
     bool refuse(const QString& why);
     bool checkTables();
+    bool checkValueTypes();
     bool checkYearAndPeriod();
     bool checkScope();
     bool checkCorrectionMode();
@@ -86,6 +95,10 @@ private:
     std::unique_ptr<platform::db::Connection> m_file;
     QString m_reason;
     QString m_importDate;
+    bool m_stepsPassedOver = false;
+    // Log lines of the rows the check took out of the private copy: rows of
+    // tables outside the file's groups that lie outside the year, period or scope.
+    QStringList m_passedOver;
 };
 
 } // namespace exchange

@@ -11,6 +11,7 @@
 #include "platform/errors/Trap.h"
 
 #include <memory>
+#include <vector>
 
 namespace exchange {
 
@@ -43,16 +44,25 @@ qint32 byEntryRoutine(const core::clsGlobalParam& GParam, platform::db::Recordse
     return number;
 }
 
-// The group key of one further table's rows of the context's LEA, year and period.
-qint32 furtherKey(const core::clsGlobalParam& context, const QString& table, qint32& rows)
+enum class Schools { OfTheLea, EveryOneOfTheDistrict };
+
+// The group key of one further table's rows of the context's LEA (or of every
+// school of its district), year and period.
+qint32 furtherKey(const core::clsGlobalParam& context, const QString& table, qint32& rows,
+                  Schools schools = Schools::OfTheLea)
 {
     qint32 key = 0;
     rows = 0;
     platform::errors::trap(Module, table, [&] {
-        auto read = entry::sharedConnection().query(QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table)
-                + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? "
-                                 "AND SCHOOL_ID = ?"),
-            {context.CountyID, context.DistrictID, context.ReportYear, context.ReportPeriod, context.SchoolId});
+        QString sql = QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table)
+            + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
+        std::vector<platform::Value> params{
+            context.CountyID, context.DistrictID, context.ReportYear, context.ReportPeriod};
+        if (schools == Schools::OfTheLea) {
+            sql += QStringLiteral(" AND SCHOOL_ID = ?");
+            params.emplace_back(context.SchoolId);
+        }
+        auto read = entry::sharedConnection().query(sql, params);
         rows = read->recordCount();
         if (rows > 0)
             key = entry::modCOE::GetGroupCertKey(*read, app::modMain::GetSortOrder(context, table.toUpper()));
@@ -128,6 +138,28 @@ qint32 getInfantFundingGroupCertKey(const core::clsGlobalParam& GParam, platform
     const qint32 transfer = furtherKey(context, QStringLiteral("InfantFundingTransfer"), transferRows);
     lRecCount = allocationRows + transferRows + 1;
     return core::clsMyCRC32().GetCRC32(keyText({main, allocation, transfer}));
+}
+
+qint32 getAttCsGroupCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& rsMain, qint32& lRecCount)
+{
+    return byEntryRoutine(GParam, rsMain, lRecCount, entry::modCOE::getAttCsGroupCertKey);
+}
+
+qint32 getAttCoeAeCoeGroupCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& rsMain,
+                                  qint32& lRecCount)
+{
+    return byEntryRoutine(GParam, rsMain, lRecCount, [](core::clsGlobalParam& context, platform::db::Recordset& rs) {
+        return entry::modCOE::getAttCoeAeCoeGroupCertKey(context, rs, true);
+    });
+}
+
+qint32 getRocpSmallGroupCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& rsMain)
+{
+    const core::clsGlobalParam context = contextOf(GParam, rsMain);
+    const qint32 main = mainKey(context, rsMain, QStringLiteral("ROCPSCHOOL"));
+    qint32 rows = 0;
+    const qint32 ada = furtherKey(context, QStringLiteral("ROCPSCHOOLADA"), rows, Schools::EveryOneOfTheDistrict);
+    return core::clsMyCRC32().GetCRC32(keyText({main, ada}));
 }
 
 GroupKeyRoutine groupKeyRoutineOf(const QString& upperFormCode)

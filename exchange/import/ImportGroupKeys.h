@@ -29,6 +29,14 @@ qint32 getAttCsBgCoeGroupCertKey(const core::clsGlobalParam& GParam, platform::d
 // one main record, however many main rows there are.
 qint32 getInfantFundingGroupCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& rsMain,
                                     qint32& lRecCount);
+// Three more of the same family that no program code selects: the charter
+// school's main and track tables; the county office's attendance with its
+// adult education table; the small ROC/P's school table with the ADA rows of
+// every school of its district (no count).
+qint32 getAttCsGroupCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& rsMain, qint32& lRecCount);
+qint32 getAttCoeAeCoeGroupCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& rsMain,
+                                  qint32& lRecCount);
+qint32 getRocpSmallGroupCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& rsMain);
 
 // The routine of a program code (upper case), or null for a program kept in one table.
 using GroupKeyRoutine = qint32 (*)(const core::clsGlobalParam&, platform::db::Recordset&, qint32&);

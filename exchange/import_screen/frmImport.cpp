@@ -134,12 +134,17 @@ void frmImport::cmdfile_Click()
         return;
     }
     QString log;
-    platform::errors::trap(Module, QStringLiteral("ImportCertified"), [&] { import.ImportCertified(log, importDate); });
+    const bool ran = platform::errors::trap(Module, QStringLiteral("ImportCertified"),
+        [&] { import.ImportCertified(log, importDate); });
+    // A step passed over after Ignore is no completed import.
+    const QString ending = ran && !import.stepsPassedOver()
+        ? QStringLiteral("Import Operation Completed.")
+        : QStringLiteral("Import Operation Not Completed: a step failed and was passed over.");
 
     const QString text = QStringLiteral("Import Date & Time: ")
         + QLocale(QLocale::English).toString(started.date(), QStringLiteral("MMM-dd-yyyy")) + QStringLiteral("  ")
         + timeText + QStringLiteral("\r\n\r\n") + QStringLiteral("Certified Data FileName: ") + chosen
-        + QStringLiteral("\r\n\r\n") + log + QStringLiteral("\r\n") + QStringLiteral("Import Operation Completed.");
+        + QStringLiteral("\r\n\r\n") + log + QStringLiteral("\r\n") + ending;
     core::Utilities::ScreenMouseEnabled(true);
     setEnabled(true);
     core::Utilities::TransferStatus(text);

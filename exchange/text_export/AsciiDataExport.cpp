@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
+#include "platform/value/Windows1252.h"
 
 #include <QFile>
 #include <QHash>
@@ -19,6 +20,12 @@ using platform::Value;
 using platform::db::quoteIdentifier;
 
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+
+// True when the text data file's code page holds every character of the text.
+bool fitsWindows1252(const QString& text)
+{
+    return platform::fromWindows1252(platform::toWindows1252(text)) == text;
+}
 
 bool isOneOf(const QString& text, std::initializer_list<const char*> names, Qt::CaseSensitivity cs)
 {
@@ -163,7 +170,8 @@ AsciiExportResult ExportAsciiFile(platform::db::Connection& connection, const As
         bool writable = true;
         for (int k = 0; k < rows.fieldCount(); ++k) {
             const QString text = valueText(rows.value(k));
-            if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+            if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))
+                || !fitsWindows1252(text)) {
                 writable = false;
                 result.unwritableRows << QStringLiteral("%1: LEA %2-%3, %4").arg(first, lea.value(LeaDistrictId),
                                              lea.value(LeaSchoolId), rows.fieldDefinition(k).name);
@@ -245,7 +253,7 @@ AsciiExportResult ExportAsciiFile(platform::db::Connection& connection, const As
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error((QStringLiteral("The file cannot be written: ") + request.path).toStdString());
     for (const QString& line : std::as_const(lines)) {
-        file.write(line.toLatin1());
+        file.write(platform::toWindows1252(line));
         file.write(LineEnd);
     }
     if (!file.flush())

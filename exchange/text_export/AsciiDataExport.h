@@ -29,8 +29,9 @@ struct AsciiExportResult {
     QStringList leaLines;    // "\tLEA: ..." lines of the log, without line ends
     bool rowsExported = false;
     QString closingNote;
-    // Rows whose values hold a comma or a line break: the unquoted format
-    // cannot carry them, so no file is written when there are any.
+    // Rows whose values hold a comma, a line break or a character outside
+    // the Windows-1252 code page: the unquoted single-byte format cannot
+    // carry them, so no file is written when there are any.
     QStringList unwritableRows;
 };
 

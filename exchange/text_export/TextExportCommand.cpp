@@ -125,8 +125,8 @@ void TextExportCommand::run()
     const exchange::AsciiExportResult result = exchange::ExportAsciiFile(entry::sharedConnection(), request);
     if (!result.unwritableRows.isEmpty()) {
         // The unquoted format has no way to carry these values.
-        tell(QStringLiteral("The file was not written: these values hold a comma or a line break, which a text data "
-                            "file cannot carry:\r\n")
+        tell(QStringLiteral("The file was not written: these values hold a comma, a line break or a character outside "
+                            "the Windows-1252 code page, which a text data file cannot carry:\r\n")
             + result.unwritableRows.join(Break));
         return finish();
     }

@@ -105,6 +105,23 @@ QStringList furtherSectionsOf(const QString& program)
     return {};
 }
 
+qint32 firstLineWithoutCrLf(const QByteArray& bytes)
+{
+    qint32 line = 1;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r') {
+            if (i + 1 == bytes.size() || bytes[i + 1] != '\n')
+                return line;
+            ++i;
+            ++line;
+        } else if (c == '\n') {
+            return line;
+        }
+    }
+    return 0;
+}
+
 QStringList readTextDataFile(const QString& path)
 {
     QFile file(path);
@@ -119,16 +136,18 @@ QStringList readTextDataFile(const QString& path)
         throw TextFileError(QStringLiteral("The import file is larger than %1 MB and cannot be imported.")
                                 .arg(MaxTextDataFileBytes / (1024 * 1024)));
     }
+    // Every line ends with CR LF; a file with bare CR or LF line ends was not
+    // written by the export and would be read as one line or split wrongly.
+    if (const qint32 line = firstLineWithoutCrLf(bytes); line > 0) {
+        throw TextFileError(QStringLiteral("Line %1 of the import file does not end with CR LF (carriage return and "
+                                           "line feed): the file cannot be imported.").arg(line));
+    }
     // Single-byte text in the system code page (Windows-1252 where the writer ran).
     QStringDecoder decode("Windows-1252");
     const QString text = decode.isValid() ? QString(decode(bytes)) : QString::fromLatin1(bytes);
-    QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList lines = text.split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
     return lines;
 }
 

@@ -60,9 +60,15 @@ QStringList furtherSectionsOf(const QString& program);
 // The largest text data file the import holds in memory.
 inline constexpr qint64 MaxTextDataFileBytes = 256LL * 1024 * 1024;
 
-// The lines of a text data file, read once (single-byte text; CR LF or LF
-// line ends; a final line end adds no line). Throws TextFileError for a file
-// that cannot be read or is larger than MaxTextDataFileBytes.
+// The number (from 1) of the first line of the bytes that ends with a bare CR
+// or LF instead of CR LF; 0 when every line end is CR LF. A last line
+// without any line end counts as ended.
+qint32 firstLineWithoutCrLf(const QByteArray& bytes);
+
+// The lines of a text data file, read once (single-byte text; CR LF line
+// ends; a final line end adds no line). Throws TextFileError for a file that
+// cannot be read, is larger than MaxTextDataFileBytes or has a line end other
+// than CR LF (naming the first such line).
 QStringList readTextDataFile(const QString& path);
 
 // A file that cannot be read or imported, with the text the user is shown.

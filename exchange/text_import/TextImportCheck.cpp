@@ -157,6 +157,22 @@ QString textOf(const Value& value)
     return value.toString();
 }
 
+// The characters of an amount before its decimal point, sign included, as
+// the whole number is written out in full (1e30 has 31 digits, not the five
+// characters of its short text).
+qsizetype charactersBeforePoint(const Value& value)
+{
+    if (value.type() == Value::Type::Double) {
+        const double number = value.toDouble();
+        if (!std::isfinite(number))
+            return std::numeric_limits<qsizetype>::max();
+        return QString::number(std::trunc(std::fabs(number)), 'f', 0).size() + (std::signbit(number) ? 1 : 0);
+    }
+    const QString text = textOf(value);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    return point >= 0 ? point : text.size();
+}
+
 std::optional<double> numberOf(const Value& value)
 {
     if (value.isNull() || value.isEmpty())
@@ -289,6 +305,8 @@ private:
         platform::db::FieldType type;
         bool certificateKey;
         KeyCheck check;
+        // The most characters before the decimal point; 0 for no limit.
+        qsizetype wholeCharacters;
     };
 
     std::vector<ColumnPlan> planOf(const TextSection& section, bool keyChecked) const
@@ -296,8 +314,12 @@ private:
         std::vector<ColumnPlan> plan;
         plan.reserve(section.columns.size());
         for (const auto& column : section.columns) {
+            // The program's own amounts are held to what an entry box takes; a
+            // further section's amounts have their own rule, which rejects
+            // only that section.
             plan.push_back({column.type, column.name.compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) == 0,
-                            keyChecked ? keyCheckOf(column.name) : KeyCheck::None});
+                            keyChecked ? keyCheckOf(column.name) : KeyCheck::None,
+                            keyChecked && isAmountColumn(column) ? MaxAmountWholeCharacters : 0});
         }
         return plan;
     }
@@ -319,6 +341,10 @@ private:
                 row[i] = fieldValue(field, plan[i].type);
             } catch (const std::exception&) {
                 refuse(line, QStringLiteral("the value \"%1\" does not fit the column %2").arg(field, column.name), true);
+            }
+            if (plan[i].wholeCharacters > 0 && charactersBeforePoint(row[i]) > plan[i].wholeCharacters) {
+                refuse(line, QStringLiteral("the value \"%1\" of %2 has more than %3 digits before its decimal point")
+                                 .arg(field, column.name).arg(plan[i].wholeCharacters), true);
             }
         }
         return row;
@@ -905,18 +931,16 @@ private:
             const qint32 line = section.lines[r];
             for (size_t c = 0; c < section.columns.size(); ++c) {
                 const auto& column = section.columns[c];
-                if (!isDecimalColumn(column) || column.name == QLatin1String("CERT_KEY"))
+                if (!isAmountColumn(column))
                     continue;
                 const Value& value = section.rows[r][c];
                 // An empty decimal value has no text to measure: the section's values are incomplete.
                 if (value.isNull()) {
-                    pendingError = true;
+                    pendingError = pendingError || isDecimalColumn(column);
                 } else {
-                    const QString text = textOf(value);
-                    const qsizetype point = text.indexOf(QLatin1Char('.'));
-                    if ((point >= 0 ? point : text.size()) > 7) {
+                    if (charactersBeforePoint(value) > MaxFurtherSectionWholeCharacters) {
                         why = QStringLiteral("line %1: %2 %3 has more than 7 digits before its decimal point")
-                                  .arg(line).arg(column.name, text);
+                                  .arg(line).arg(column.name, significantText(value.toDouble()));
                         at = size_t(m_lines.size());
                         return Outcome::None;
                     }
@@ -1000,6 +1024,11 @@ Value TextSection::value(size_t row, const QString& column) const
 {
     const int at = columnIndex(column);
     return at < 0 ? Value::null() : rows[row][size_t(at)];
+}
+
+bool isAmountColumn(const platform::db::ColumnInfo& column)
+{
+    return column.type == platform::db::FieldType::Double && column.name.compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) != 0;
 }
 
 bool isDecimalColumn(const platform::db::ColumnInfo& column)

@@ -5,15 +5,19 @@
 #include "core/ProgramFolder.h"
 #include "core/Utilities.h"
 #include "exchange/transfer/SubmitPasswordList.h"
+#include "platform/errors/AppError.h"
 #include "platform/errors/Trap.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Prompter.h"
 
+#include "platform/ui/Twips.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QRegularExpressionValidator>
-#include "platform/ui/Twips.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -25,6 +29,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace exchange {
 
@@ -39,6 +45,36 @@ void tell(const QString& text, platform::ui::PromptIcon icon = platform::ui::Pro
 {
     platform::ui::prompter().message(QLatin1String(core::kAppTitle), text, icon);
 }
+
+// A stored upload server that the agency has retired: the installation names
+// up to three of them.
+bool isRetiredServer(const QString& server)
+{
+    for (const char* key : {"RetiredFTPServer1", "RetiredFTPServer2", "RetiredFTPServer3"}) {
+        const QString retired = platform::getSetting(Upload, Section, QLatin1String(key));
+        if (!retired.isEmpty() && server == retired)
+            return true;
+    }
+    return false;
+}
+
+bool isNumber(const QString& text)
+{
+    bool numeric = false;
+    text.trimmed().toDouble(&numeric);
+    return numeric;
+}
+
+// Marks a command as running for as long as it lives.
+struct Running {
+    explicit Running(bool& flag)
+        : flag(flag)
+    {
+        flag = true;
+    }
+    ~Running() { flag = false; }
+    bool& flag;
+};
 
 } // namespace
 
@@ -114,6 +150,8 @@ frmTransfer::frmTransfer(int ftpPort, QWidget* parent)
     setTabOrder(txtExportMDB, cmdCancel);
     setTabOrder(cmdCancel, cmdSelectFile);
     setTabOrder(cmdSelectFile, cmdConfigure);
+    for (QLineEdit* edit : {txtServer, txtDirectory, txtPort, txtUsername, txtPassword})
+        edit->installEventFilter(this);
     setPanelOpen(false);
     connect(txtLeaPassword, &QLineEdit::textChanged, this, [this] { txtLeaPassword_Change(); });
     connect(cmdSelectFile, &QPushButton::clicked, this, [this] {
@@ -125,6 +163,47 @@ frmTransfer::frmTransfer(int ftpPort, QWidget* parent)
 }
 
 frmTransfer::~frmTransfer() = default;
+
+bool frmTransfer::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // Entering a box selects its whole text (after the click has placed the caret).
+        QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Enter moves on as Tab does; from the password box back to the server box.
+            if (edit == txtPassword)
+                txtServer->setFocus(Qt::TabFocusReason);
+            else
+                focusNextChild();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        // A paste by mouse into the port box brings no text that is not a number.
+        if (edit == txtPort) {
+            QClipboard* clipboard = QApplication::clipboard();
+            m_savedClipboard = clipboard->text();
+            if (!isNumber(m_savedClipboard))
+                clipboard->clear();
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (edit == txtPort && !isNumber(m_savedClipboard))
+            QApplication::clipboard()->setText(m_savedClipboard);
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void frmTransfer::setPanelOpen(bool open)
 {
@@ -144,6 +223,8 @@ void frmTransfer::fillPanel()
 
 void frmTransfer::cmdConfigure_Click()
 {
+    if (m_running)
+        return;
     setPanelOpen(true);
     fillPanel();
     cmdSelectFile->setEnabled(true);
@@ -188,6 +269,11 @@ void frmTransfer::cmdCancelFTP_Click()
 
 void frmTransfer::closeEvent(QCloseEvent* event)
 {
+    // A running fetch or upload is never cut off by a close.
+    if (m_running) {
+        event->ignore();
+        return;
+    }
     if (mblnChanged
         && platform::ui::prompter().ask(platform::ui::PromptKind::YesNo, QLatin1String(core::kAppTitle),
                QStringLiteral("Some of the FTP parameters have changed. Close this form and lose changes?"))
@@ -201,15 +287,20 @@ void frmTransfer::closeEvent(QCloseEvent* event)
 void frmTransfer::LoadParameters()
 {
     mstrServer = platform::getSetting(Upload, Section, QStringLiteral("FTPServer"));
+    if (isRetiredServer(mstrServer)) {
+        // The stored value goes: the installation's upload server applies again.
+        platform::deleteSetting(Upload, Section, QStringLiteral("FTPServer"));
+        mstrServer = platform::getSetting(Upload, Section, QStringLiteral("FTPServer"));
+        if (isRetiredServer(mstrServer))
+            mstrServer.clear();
+    }
     mstrDirectory = platform::getSetting(Upload, Section, QStringLiteral("FTPDirectory"));
     if (mstrDirectory.isEmpty() || mstrDirectory == QLatin1String("/MULV/Attendance/2002") || mstrDirectory == QLatin1String("/"))
         mstrDirectory = QStringLiteral("leafiles");
+    // The account's defaults come with the installation (its settings
+    // defaults file); the program holds no account of its own.
     mstrUsername = platform::getSetting(Upload, Section, QStringLiteral("FTPUsername"));
-    if (mstrUsername.isEmpty())
-        mstrUsername = QStringLiteral("RUVTake");
     mstrPassword = platform::getSetting(Upload, Section, QStringLiteral("FTPPassword"));
-    if (mstrPassword.isEmpty())
-        mstrPassword = QStringLiteral("KEVT5hoba");
     const QString port = platform::getSetting(Upload, Section, QStringLiteral("FTPPort"));
     if (port.isEmpty() || port == QLatin1String("0")) {
         mlngPort = 21;
@@ -244,6 +335,7 @@ void frmTransfer::txtLeaPassword_Change()
 std::unique_ptr<clsFTP> frmTransfer::newClient()
 {
     auto client = std::make_unique<clsFTP>(m_ftpPort);
+    client->StallSeconds = stallSeconds;
     connect(client.get(), &clsFTP::Status, this, &frmTransfer::objFTP_Status);
     return client;
 }
@@ -259,7 +351,9 @@ bool frmTransfer::GetOzrFtpStuff()
 {
     const auto read = [](const char* key, QString& into) {
         into = platform::getSetting(Agency, Section, QLatin1String(key));
-        platform::saveSetting(Agency, Section, QLatin1String(key), into);
+        if (!platform::saveSetting(Agency, Section, QLatin1String(key), into))
+            throw platform::errors::AppError(
+                666, QStringLiteral("The setting %1 could not be written").arg(QLatin1String(key)));
     };
     read("FtpOzrPassword", m_ozrPassword);
     read("FtpOzrUsername", m_ozrUsername);
@@ -269,8 +363,22 @@ bool frmTransfer::GetOzrFtpStuff()
 
 bool frmTransfer::GetOzrDll()
 {
+    try {
+        return fetchPasswordList();
+    } catch (const platform::errors::AppError& error) {
+        throw platform::errors::AppError(6666, error.description());
+    } catch (const std::exception& error) {
+        throw platform::errors::AppError(6666, QString::fromUtf8(error.what()));
+    }
+}
+
+bool frmTransfer::fetchPasswordList()
+{
     // Fetched afresh every time, into a folder of this run only.
     m_fetchFolder = std::make_unique<QTemporaryDir>();
+    if (!m_fetchFolder->isValid())
+        throw std::runtime_error(
+            ("No private folder for the fetched file: " + m_fetchFolder->errorString()).toStdString());
     m_passwordList = m_fetchFolder->filePath(QStringLiteral("OzrSubmitPassword.dll"));
     std::unique_ptr<clsFTP> client = newClient();
     objFTP = client.get();
@@ -278,7 +386,7 @@ bool frmTransfer::GetOzrDll()
     client->Username = m_ozrUsername;
     client->Password = m_ozrPassword;
     client->Port = 21;
-    const bool fetched = m_fetchFolder->isValid() && client->Connect() && client->SetDirectory(m_ozrDirectory)
+    const bool fetched = client->Connect() && client->SetDirectory(m_ozrDirectory)
         && client->GetFile(QStringLiteral("OzrSubmitPassword.dll"), m_passwordList);
     if (!fetched) {
         QApplication::beep();
@@ -291,13 +399,24 @@ bool frmTransfer::GetOzrDll()
 
 void frmTransfer::cmdSelectFile_Click()
 {
+    // The fetch lets window events run: a second command waits for this one.
+    if (m_running)
+        return;
+    const Running running(m_running);
     if (LeaPassword.isEmpty()) {
         tell(QStringLiteral("Please enter your password"));
         txtLeaPassword->setFocus();
         return;
     }
-    GetOzrFtpStuff();
-    if (!GetOzrDll()) {
+    // Retry runs a step again; Ignore goes on with the fetch after the
+    // settings, and ends the command after the fetch.
+    platform::errors::trap(Module, QStringLiteral("GetOzrFtpStuff"), [this] { GetOzrFtpStuff(); });
+    bool fetched = false;
+    if (!platform::errors::trap(Module, QStringLiteral("GetOzrDll"), [this, &fetched] { fetched = GetOzrDll(); })) {
+        objFTP = nullptr;
+        m_fetchFolder.reset();
+    }
+    if (!fetched) {
         tell(QStringLiteral("Unable to update dll"));
         return;
     }
@@ -349,9 +468,16 @@ void frmTransfer::ExportFile(const QString& path)
     client->Username = mstrUsername;
     client->Password = mstrPassword;
     client->Port = mlngPort;
-    if (!client->Connect() || !client->SetDirectory(mstrDirectory)) {
+    // A failure is shown on the status line and in a message box, so that it
+    // is seen even when the window is left unattended during a long upload.
+    const auto failed = [this](const QString& text) {
         QApplication::beep();
-        lblStatus->setText(client->LastError());
+        lblStatus->setText(text);
+        core::Utilities::ScreenMouseEnabled(true);
+        tell(text, platform::ui::PromptIcon::Critical);
+    };
+    if (!client->Connect() || !client->SetDirectory(mstrDirectory)) {
+        failed(client->LastError());
     } else {
         QString remote;
         if (client->SendFile(path, remote)) {
@@ -364,11 +490,9 @@ void frmTransfer::ExportFile(const QString& path)
                 + QStringLiteral("\r\n\r\nOperation Completed.\r\n");
             core::Utilities::TransferStatus(log);
         } else {
-            QApplication::beep();
             const QString error = client->LastError();
-            lblStatus->setText(error.contains(DataFileName, Qt::CaseInsensitive)
-                    ? DataFileName + QStringLiteral(" already on server")
-                    : error);
+            failed(error.contains(DataFileName, Qt::CaseInsensitive) ? DataFileName + QStringLiteral(" already on server")
+                                                                      : error);
         }
     }
     client->Disconnect();

@@ -44,6 +44,8 @@ public:
     QPushButton* cmdCancelFTP = nullptr;
     // Set by an edit of a panel box; cleared by Advanced.., OK and Cancel.
     bool mblnChanged = false;
+    // How long a server may make no progress before a fetch or upload fails.
+    qint32 stallSeconds = qint32(platform::ftp::FtpSession::DefaultStallSeconds);
 
     void LoadParameters();
     void SaveParameters();
@@ -70,11 +72,14 @@ public:
     QString DataFileName;
 
 protected:
-    // Closing with pending panel edits asks first.
+    // Closing with pending panel edits asks first; a running submission is not closed.
     void closeEvent(QCloseEvent* event) override;
+    // The panel's boxes: Enter moves on, entering selects, the port box's paste guard.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<clsFTP> newClient();
+    bool fetchPasswordList();
     void fillPanel();
     void setPanelOpen(bool open);
 
@@ -85,6 +90,8 @@ private:
     QString m_passwordList; // the fetched list, in a private folder of this run
     std::unique_ptr<QTemporaryDir> m_fetchFolder;
     clsFTP* objFTP = nullptr;
+    bool m_running = false; // a submission (fetch or upload) is under way
+    QString m_savedClipboard; // the port box's paste guard, from button down to up
 };
 
 } // namespace exchange

@@ -1,5 +1,6 @@
 #include "platform/ftp/FtpSession.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -11,7 +12,6 @@ namespace platform::ftp {
 
 namespace {
 
-constexpr long ConnectTimeoutSeconds = 30;
 // libcurl takes upload buffers between these sizes.
 constexpr std::int64_t SmallestUploadBuffer = 16 * 1024;
 constexpr std::int64_t LargestUploadBuffer = 2 * 1024 * 1024;
@@ -92,7 +92,11 @@ bool FtpSession::open(const QString& host, int port, const QString& user, const 
     curl_easy_setopt(curl, CURLOPT_FTPPORT, nullptr); // passive
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L); // binary
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+    // A server that stops answering ends the call instead of blocking the program.
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, m_stallSeconds);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, m_stallSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, m_stallSeconds);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &FtpCallbacks::header);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_errorBuffer);
@@ -187,6 +191,24 @@ bool FtpSession::download(const QString& remoteName, const BlockWriter& writer)
     return ok;
 }
 
+bool FtpSession::remove(const QString& remoteName)
+{
+    if (!m_curl) {
+        m_errorText = QStringLiteral("%1: %2").arg(int(CURLE_COULDNT_CONNECT)).arg(
+            QStringLiteral("Not connected"));
+        return false;
+    }
+    CURL* curl = handleOf(m_curl);
+    // Sent once libcurl stands in the current directory (after its CWD).
+    const QByteArray command = "DELE " + remoteName.toUtf8();
+    curl_slist* commands = curl_slist_append(nullptr, command.constData());
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, commands);
+    const bool ok = perform(urlFor(m_directory, QString()), true);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(commands);
+    return ok;
+}
+
 bool FtpSession::perform(const QString& url, bool directoryOnly)
 {
     CURL* curl = handleOf(m_curl);
@@ -226,13 +248,23 @@ void FtpSession::fail(int code)
     QString text = QString::fromUtf8(m_errorBuffer).trimmed();
     if (text.isEmpty())
         text = QString::fromLatin1(curl_easy_strerror(static_cast<CURLcode>(code)));
-    m_errorText = QStringLiteral("%1: %2").arg(code).arg(text);
     if (!m_replyBuilding.isEmpty()) {
         m_lastReply = m_replyBuilding;
         m_replyDuringPerform = true;
     }
-    if (m_replyDuringPerform && !m_lastReply.isEmpty())
-        m_errorText += QLatin1Char('\r') + m_lastReply.join(QStringLiteral("\r\n"));
+    // The server's answer to the failed command: a preliminary reply (1xx,
+    // "transfer starting") answers nothing and is left out.
+    QString reply;
+    if (m_replyDuringPerform && !m_lastReply.isEmpty() && !m_lastReply.last().startsWith(QLatin1Char('1')))
+        reply = m_lastReply.join(QStringLiteral("\r\n"));
+    // libcurl's text may end with the same reply code ("Access denied: 530"):
+    // it is named once, with the reply.
+    static const QRegularExpression trailingCode(QStringLiteral("[:\\s]+\\d{3}$"));
+    if (!reply.isEmpty() && text.endsWith(reply.left(3)))
+        text.remove(trailingCode);
+    m_errorText = QStringLiteral("%1: %2").arg(code).arg(text);
+    if (!reply.isEmpty())
+        m_errorText += QStringLiteral("\r\n") + reply;
     if (!m_password.isEmpty())
         m_errorText.replace(m_password, QStringLiteral("****"));
 }

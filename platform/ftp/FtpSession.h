@@ -18,7 +18,8 @@ namespace platform::ftp {
 // request (libcurl changes into it from the login directory).
 //
 // Every operation returns false on failure; errorText() then holds libcurl's
-// error number and text and, when the server answered, its last reply.
+// error number and text and, on a line of its own, the server's reply to
+// the failed command when it gave one (one reply code in all).
 // Use from one thread.
 class FtpSession {
 public:
@@ -26,6 +27,12 @@ public:
     ~FtpSession();
     FtpSession(const FtpSession&) = delete;
     FtpSession& operator=(const FtpSession&) = delete;
+
+    // How long the session waits for a server that makes no progress: for a
+    // connection, for a reply, and for a transfer that moves no byte. Takes
+    // effect at the next open().
+    static constexpr long DefaultStallSeconds = 30;
+    void setStallSeconds(long seconds) { m_stallSeconds = seconds; }
 
     // Opens the session and logs on. Closes an open session first.
     bool open(const QString& host, int port, const QString& user, const QString& password);
@@ -50,6 +57,9 @@ public:
     // Writes the remote file's bytes through the writer (false from it aborts).
     using BlockWriter = std::function<bool(const char* data, std::int64_t size)>;
     bool download(const QString& remoteName, const BlockWriter& writer);
+    // Removes the file from the current directory (DELE); a session whose
+    // connection broke logs on again first.
+    bool remove(const QString& remoteName);
 
     const QString& errorText() const { return m_errorText; }
     // The lines of the server's last reply (empty before any reply).
@@ -65,6 +75,7 @@ private:
     void* m_curl = nullptr;
     QString m_host;
     int m_port = 21;
+    long m_stallSeconds = DefaultStallSeconds;
     QString m_password; // kept only to keep it out of error texts
     QStringList m_directory;
     bool m_fromRoot = false;

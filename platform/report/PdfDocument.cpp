@@ -406,19 +406,38 @@ QByteArray ref(int object) { return QByteArray::number(object) + " 0 R"; }
 std::optional<QByteArray> pdfDocument(const PageModel& model, const QString& title, const QString& creator,
                                       const QDateTime& created)
 {
-    const double width = model.paperSize.width() / 20.0;
-    const double height = model.paperSize.height() / 20.0;
+    return pdfDocument(std::vector<const PageModel*>{&model}, title, creator, created);
+}
+
+std::optional<QByteArray> pdfDocument(const std::vector<const PageModel*>& parts, const QString& title,
+                                      const QString& creator, const QDateTime& created)
+{
     DocumentFonts fonts;
     std::vector<QByteArray> contents;
-    contents.reserve(model.pages.size());
+    std::vector<QByteArray> mediaBoxes;
     // A document without pages still has one, blank, as a printed job does.
     static const std::vector<Page> blank(1);
-    for (const Page& page : model.pages.empty() ? blank : model.pages) {
-        QByteArray content;
-        content.reserve(64 * 1024);
-        if (!pageContent(content, page, height, fonts))
-            return std::nullopt;
-        contents.push_back(compressed(content));
+    bool anyPage = false;
+    for (const PageModel* part : parts)
+        anyPage = anyPage || !part->pages.empty();
+    for (const PageModel* part : parts) {
+        if (anyPage && part->pages.empty())
+            continue;
+        const double width = part->paperSize.width() / 20.0;
+        const double height = part->paperSize.height() / 20.0;
+        QByteArray mediaBox("[0 0 ");
+        put(mediaBox, width, " ");
+        put(mediaBox, height, "]");
+        for (const Page& page : part->pages.empty() ? blank : part->pages) {
+            QByteArray content;
+            content.reserve(64 * 1024);
+            if (!pageContent(content, page, height, fonts))
+                return std::nullopt;
+            contents.push_back(compressed(content));
+            mediaBoxes.push_back(mediaBox);
+        }
+        if (!anyPage)
+            break;
     }
 
     Writer w;
@@ -442,11 +461,8 @@ std::optional<QByteArray> pdfDocument(const PageModel& model, const QString& tit
     w.object(info, "<< /Title " + textString(title) + " /Creator " + textString(creator) + " /Producer "
                        + textString(creator) + " /CreationDate " + dateString(created) + " >>");
 
-    QByteArray mediaBox("[0 0 ");
-    put(mediaBox, width, " ");
-    put(mediaBox, height, "]");
     for (size_t i = 0; i < contents.size(); ++i) {
-        w.object(pageObjects[i], "<< /Type /Page /Parent " + ref(pages) + " /MediaBox " + mediaBox + " /Resources "
+        w.object(pageObjects[i], "<< /Type /Page /Parent " + ref(pages) + " /MediaBox " + mediaBoxes[i] + " /Resources "
                                      + ref(resources) + " /Contents " + ref(firstContent + int(i)) + " >>");
         w.stream(firstContent + int(i), " /Filter /FlateDecode", contents[i]);
     }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace platform::report {
 
@@ -20,5 +21,9 @@ namespace platform::report {
 // translucent colour): the caller then paints the pages on a QPdfWriter.
 std::optional<QByteArray> pdfDocument(const PageModel& model, const QString& title, const QString& creator,
                                       const QDateTime& created);
+
+// The pages of several models, one after the other, each on its model's paper.
+std::optional<QByteArray> pdfDocument(const std::vector<const PageModel*>& parts, const QString& title,
+                                      const QString& creator, const QDateTime& created);
 
 } // namespace platform::report

@@ -7,10 +7,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <utility>
 
 namespace platform::report {
 
@@ -76,8 +79,39 @@ bool PrinterService::showSetupDialog(QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+void PrinterService::startPdfDocument(const QString& pdfPath, const QString& title)
+{
+    m_documentPath = pdfPath;
+    m_documentTitle = title;
+    m_documentParts.clear();
+}
+
+int PrinterService::pdfDocumentPageCount() const
+{
+    int count = 0;
+    for (const PageModel& part : m_documentParts)
+        count += part.pageCount();
+    return count;
+}
+
+void PrinterService::finishPdfDocument()
+{
+    const QString path = std::exchange(m_documentPath, QString());
+    const std::vector<PageModel> parts = std::exchange(m_documentParts, {});
+    if (path.isEmpty() || parts.empty())
+        return;
+    std::vector<const PageModel*> pages;
+    for (const PageModel& part : parts)
+        pages.push_back(&part);
+    writePdf(pages, path, m_documentTitle);
+}
+
 void PrinterService::print(const PageModel& model, const QString& name)
 {
+    if (!m_documentPath.isEmpty()) {
+        m_documentParts.push_back(model);
+        return;
+    }
     if (!m_outputFile.isEmpty()) {
         writePdf(model, m_outputFile, name);
         return;
@@ -108,9 +142,16 @@ void PrinterService::print(const PageModel& model, const QString& name)
 
 void writePdf(const PageModel& model, const QString& path, const QString& title)
 {
+    writePdf(std::vector<const PageModel*>{&model}, path, title);
+}
+
+void writePdf(const std::vector<const PageModel*>& parts, const QString& path, const QString& title)
+{
     const QString creator = QStringLiteral("Gatherix");
+    if (parts.empty())
+        throw errors::AppError(PrinterErrorNumber, QStringLiteral("Printer error: there are no pages to write"));
     if (const std::optional<QByteArray> document =
-            pdfDocument(model, title, creator, QDateTime::currentDateTime())) {
+            pdfDocument(parts, title, creator, QDateTime::currentDateTime())) {
         // A file that could not be written whole is removed, not left half written.
         QFile file(path);
         const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
@@ -128,10 +169,33 @@ void writePdf(const PageModel& model, const QString& path, const QString& title)
     writer.setTitle(title);
     writer.setCreator(creator);
     writer.setResolution(1440);
-    if (!writer.setPageLayout(pageLayoutOf(model)))
+    if (!writer.setPageLayout(pageLayoutOf(*parts.front())))
         throw errors::AppError(PrinterErrorNumber, QStringLiteral("Printer error: the page size cannot be set"));
     try {
-        paintPages(model, writer);
+        if (parts.size() == 1) {
+            paintPages(*parts.front(), writer);
+            return;
+        }
+        // Several models: each on its own paper, on one painter.
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw errors::AppError(PrinterErrorNumber, QStringLiteral("Printer error: the file cannot be opened"));
+        bool first = true;
+        for (const PageModel* part : parts) {
+            for (const Page& page : part->pages) {
+                if (!first) {
+                    writer.setPageLayout(pageLayoutOf(*part));
+                    if (!writer.newPage())
+                        throw errors::AppError(PrinterErrorNumber, QStringLiteral("Printer error: no new page"));
+                }
+                first = false;
+                painter.save();
+                painter.scale(writer.logicalDpiX() / 1440.0, writer.logicalDpiY() / 1440.0);
+                paintPage(painter, page);
+                painter.restore();
+            }
+        }
+        painter.end();
     } catch (const errors::AppError&) {
         throw errors::AppError(PrinterErrorNumber,
                                QStringLiteral("Printer error: the file \"%1\" cannot be written").arg(path));

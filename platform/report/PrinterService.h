@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -41,6 +42,17 @@ public:
     void setOutputFile(const QString& pdfPath) { m_outputFile = pdfPath; }
     const QString& outputFile() const { return m_outputFile; }
 
+    // The program's PDF printer, for machines without a printer: from now on
+    // every job's pages are kept, in order, until finishPdfDocument writes
+    // them all into the file.
+    void startPdfDocument(const QString& pdfPath, const QString& title);
+    bool pdfDocumentStarted() const { return !m_documentPath.isEmpty(); }
+    // The pages kept so far.
+    int pdfDocumentPageCount() const;
+    // Writes the kept pages (nothing when no job printed a page) and ends the
+    // document. Throws errors::AppError 482 when the file cannot be written.
+    void finishPdfDocument();
+
     // Lets the user choose the printer and its settings (QPrintDialog on the
     // program's printer). True when the user confirmed.
     bool showSetupDialog(QWidget* parent = nullptr);
@@ -57,6 +69,9 @@ private:
     mutable std::unique_ptr<QPrinter> m_printer;
     std::optional<int> m_countOverride;
     QString m_outputFile;
+    QString m_documentPath;
+    QString m_documentTitle;
+    std::vector<PageModel> m_documentParts;
 };
 
 // The program's one printer object.
@@ -65,5 +80,7 @@ PrinterService& printerService();
 // Writes every page to a PDF file (outside the program's printer). Throws
 // errors::AppError 482 when the file cannot be written.
 void writePdf(const PageModel& model, const QString& path, const QString& title);
+// The pages of several models, one after the other, into one PDF file.
+void writePdf(const std::vector<const PageModel*>& parts, const QString& path, const QString& title);
 
 } // namespace platform::report

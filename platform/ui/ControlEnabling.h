@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class QPalette;
 class QWidget;
 
 namespace platform::ui {
@@ -15,9 +16,19 @@ void enableControl(QWidget* control);
 
 QColor disabledBackColor();
 QColor windowBackColor();
+// The text of a closed box: dark enough to read on its grey (5.7:1).
+QColor closedTextColor();
 
-// The background colour of a control, in every colour group (so a disabled
-// box shows it too).
+// A closed (disabled) box is drawn closed whatever colour it has when open:
+// grey background, closedTextColor text.
+void giveClosedLook(QPalette& palette);
+
+// The background colour of a control while it is open; closed, it has the
+// closed look.
 void setBackColor(QWidget* control, const QColor& color);
+
+// Every box of the program that is closed, also one whose colours were never
+// set, is drawn with the closed look. Call once the QApplication exists.
+void useClosedLookEverywhere();
 
 } // namespace platform::ui

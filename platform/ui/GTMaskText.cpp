@@ -1,5 +1,9 @@
 #include "platform/ui/GTMaskText.h"
 
+#include "platform/value/MaskedDate.h"
+
+#include <QKeyEvent>
+
 namespace platform::ui {
 
 namespace {
@@ -25,27 +29,39 @@ void GTMaskText::setMaskMode(MaskMode mode)
 
 QString GTMaskText::text() const
 {
-    return m_maskMode == MaskMode::Date ? displayText() : QLineEdit::text();
+    return m_maskMode == MaskMode::Date ? filledDateText(displayText()) : QLineEdit::text();
 }
 
 void GTMaskText::setText(const QString& text)
 {
-    if (m_maskMode != MaskMode::Date) {
-        QLineEdit::setText(text);
+    QLineEdit::setText(m_maskMode == MaskMode::Date ? filledDateText(text) : text);
+}
+
+void GTMaskText::keyPressEvent(QKeyEvent* event)
+{
+    if (m_maskMode == MaskMode::Date && m_slashMovesOn && event->text() == QLatin1String("/")) {
+        // On to the start of the next part; the year is the last one. A part
+        // typed full has already moved the cursor on past its slash, so the
+        // slash typed after it stays where the cursor is.
+        const QString shown = displayText();
+        const int cursor = cursorPosition();
+        const bool movedOn = cursor >= 3 && shown.at(cursor - 1) == u'/'
+            && !shown.mid(cursor - 3, 2).contains(u'_') && shown.mid(cursor, 2) == QLatin1String("__");
+        const int next = shown.indexOf(u'/', cursor);
+        if (!movedOn && next >= 0)
+            setCursorPosition(next + 1);
+        event->accept();
         return;
     }
-    // The mask places each digit; anything else (slashes, blanks, '_') only
-    // stands where no digit was typed.
-    QString digits;
-    for (const QChar c : text)
-        if (c.isDigit() && c.unicode() < 128)
-            digits.append(c);
-    QString masked = QString::fromLatin1(emptyDate);
-    qsizetype next = 0;
-    for (qsizetype i = 0; i < masked.size() && next < digits.size(); ++i)
-        if (masked.at(i) == u'_')
-            masked[i] = digits.at(next++);
-    QLineEdit::setText(masked);
+    MaskedBox::keyPressEvent(event);
+}
+
+void GTMaskText::focusOutEvent(QFocusEvent* event)
+{
+    // The box shows the date as it is stored; the value does not change.
+    if (m_maskMode == MaskMode::Date && displayText() != text())
+        QLineEdit::setText(text());
+    MaskedBox::focusOutEvent(event);
 }
 
 void GTMaskText::onTextChanged()

@@ -13,10 +13,13 @@ namespace platform::ui {
 // an empty box shows the mask, typed digits fill its places in order and the
 // slashes stay where they are.
 //
-// text() is the text as it is stored: in Date mode the whole masked text,
-// "07/01/2017", "__/__/____" when empty, "07/0_/____" while half typed. It
-// hides QLineEdit::text() (which drops the mask's blanks), also as the "text"
-// property; call it through a GTMaskText pointer.
+// text() is the text as it is stored: in Date mode the whole masked text
+// with the unfilled places of each part closed up (filledDateText):
+// "07/01/2017", "__/__/____" when empty, "01/05/2015" for a box showing
+// "1_/5_/2015"; the box shows it so too once the focus leaves it. It hides
+// QLineEdit::text() (which drops the mask's blanks), also as the "text"
+// property; call it through a GTMaskText pointer. With slashMovesOn a "/"
+// typed in a date moves to the start of its next part.
 //
 // changed() comes for every change of text(). Focus, keys, the window's
 // shortcuts and pasting are handled as by every masked box (MaskedBox); a
@@ -40,17 +43,26 @@ public:
     void setMaskMode(MaskMode mode);
 
     QString text() const;
-    // In Date mode the digits of `text` fill the mask in order, so both
-    // "07/01/2017" and "__/__/____" (or "" or "  /  /    ") are kept as such.
+    // In Date mode the box shows filledDateText(text), so "07/01/2017" and
+    // "__/__/____" (or "" or "  /  /    ") are kept as such and "1_/5_/2015"
+    // becomes "01/05/2015".
     void setText(const QString& text);
+
+    bool slashMovesOn() const { return m_slashMovesOn; }
+    void setSlashMovesOn(bool movesOn) { m_slashMovesOn = movesOn; }
 
 signals:
     void changed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void onTextChanged();
 
     MaskMode m_maskMode = MaskMode::Text;
+    bool m_slashMovesOn = false;
     QString m_lastText;
 };
 

@@ -43,14 +43,14 @@ RecordsetGrid::RecordsetGrid(QWidget* parent)
             for (int column = first; orientation == Qt::Horizontal && column <= last; ++column)
                 fitColumn(column);
         });
-    // A changed row may show a date wider than its column.
+    // A changed row may show a date or a whole text wider than its column.
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
         for (int column = from.column(); column <= to.column(); ++column) {
             if (isColumnHidden(column))
                 continue;
             int width = columnWidth(column);
             for (int row = from.row(); row <= to.row(); ++row)
-                width = std::max(width, dateWidth(row, column));
+                width = std::max(width, wholeTextWidth(row, column));
             if (width != columnWidth(column))
                 setColumnWidth(column, width);
         }
@@ -62,6 +62,7 @@ RecordsetGrid::~RecordsetGrid() = default;
 void RecordsetGrid::setRecordset(platform::db::Recordset* recordset)
 {
     m_leastWidths.clear();
+    m_wholeTextColumns.clear();
     m_model->setRecordset(recordset);
     for (int column = 0; column < m_model->columnCount(); ++column)
         setColumnHidden(column, false);
@@ -117,6 +118,15 @@ void RecordsetGrid::setColumnCaption(const QString& fieldName, const QString& ca
     m_model->setColumnCaption(fieldName, caption);
 }
 
+void RecordsetGrid::setColumnShowsWholeText(const QString& fieldName)
+{
+    const int column = m_model->columnOf(fieldName);
+    if (column < 0)
+        return;
+    m_wholeTextColumns.insert(column);
+    fitColumn(column);
+}
+
 QString RecordsetGrid::columnCaption(const QString& fieldName) const
 {
     const int column = m_model->columnOf(fieldName);
@@ -136,14 +146,16 @@ void RecordsetGrid::fitColumn(int column)
     int width = std::max(m_leastWidths.value(column, horizontalHeader()->defaultSectionSize()),
         horizontalHeader()->sectionSizeHint(column));
     for (int row = 0; row < m_model->rowCount(); ++row)
-        width = std::max(width, dateWidth(row, column));
+        width = std::max(width, wholeTextWidth(row, column));
     setColumnWidth(column, width);
 }
 
-int RecordsetGrid::dateWidth(int row, int column) const
+int RecordsetGrid::wholeTextWidth(int row, int column) const
 {
     const platform::db::Recordset* recordset = m_model->recordset();
-    if (!recordset || recordset->valueAt(row + 1, column).type() != platform::Value::Type::Date)
+    if (!recordset
+        || (!m_wholeTextColumns.contains(column)
+            && recordset->valueAt(row + 1, column).type() != platform::Value::Type::Date))
         return 0;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
@@ -231,7 +243,14 @@ bool RecordsetGrid::eventFilter(QObject* watched, QEvent* event)
             emit clickedAfterPress();
         }
         return true;
-    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const QPoint at = mouse->position().toPoint();
+            emit doubleClickedAt(onHeadings ? -1 : visibleRowAt(at.y()), onSelector ? -1 : columnAtX(at.x()));
+        }
+        return true;
+    }
     case QEvent::MouseMove:
         return true;
     default:

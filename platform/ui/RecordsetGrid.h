@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QTableView>
 
 namespace platform::db {
@@ -20,7 +21,9 @@ class RecordsetModel;
 //  - pointerPressed(row, column): the visible row under the pointer (0 is the
 //    first row shown, -1 below the last row or on the headers) and the
 //    column (-1 on the row selector, right of the last column or when none);
-//  - clickedAfterPress(): the release of that press, the grid's click.
+//  - clickedAfterPress(): the release of that press, the grid's click;
+//  - doubleClickedAt(row, column): a double click, where pointerPressed
+//    would report it.
 //
 // Column settings are by field name, widths in twips (0 hides a column);
 // binding another recordset forgets them, as the grid forgets its columns.
@@ -46,6 +49,9 @@ public:
     // recordset does not have.
     int columnWidthTwips(const QString& fieldName) const;
     void setColumnVisible(const QString& fieldName, bool visible);
+    // The column widens to the full text of every row it shows (names that
+    // must never be cut), as it does for dates.
+    void setColumnShowsWholeText(const QString& fieldName);
     void setColumnFormat(const QString& fieldName, const QString& format);
     void setColumnCaption(const QString& fieldName, const QString& caption);
     // The column's heading as shown.
@@ -73,6 +79,7 @@ public:
 signals:
     void pointerPressed(int row, int column);
     void clickedAfterPress();
+    void doubleClickedAt(int row, int column);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,11 +92,14 @@ private:
     void fitColumn(int column);
     void fitColumns();
     // The width a cell of a date needs, 0 for a cell of any other value.
-    int dateWidth(int row, int column) const;
+    // The width a cell needs to show its text whole: dates, and every text
+    // of a column that shows whole texts; 0 for any other cell.
+    int wholeTextWidth(int row, int column) const;
 
     RecordsetModel* m_model = nullptr;
     // The least width of each column the recordset's binder gave one, in pixels.
     QHash<int, int> m_leastWidths;
+    QSet<int> m_wholeTextColumns;
     int m_currentColumn = -1;
     bool m_following = false;
     bool m_pressed = false;

@@ -130,7 +130,7 @@ void runSummaries(PrintRun& run)
 
 void mnuNew_SummaryPrint_Click(app::frmMain& window)
 {
-    PrintRun run(window);
+    PrintRun run(window, QStringLiteral("Summary"));
     platform::errors::guardSlot(
         QStringLiteral("frmMain"), QStringLiteral("mnuNew_SummaryPrint_Click"), [&run] { runSummaries(run); });
 }

@@ -50,17 +50,16 @@ std::optional<RecordKey> chooseResidence(entry::MultiRecordEntryForm& screen)
 
 } // namespace
 
-void describeResidenceRecords(entry::MultiRecordEntryFormDescription& description)
+void describeResidenceRecords(entry::MultiRecordEntryFormDescription& description, const ResidenceNameColumns& names)
 {
     description.recordKey = {QStringLiteral("RES_COUNTY_ID"), QStringLiteral("RES_SCHOOL_DISTRICT_ID")};
-    description.recordNames = [](const core::clsGlobalParam& GParam, const RecordKey& key) {
-        std::vector<std::pair<QString, Value>> names;
+    description.recordNames = [names](const core::clsGlobalParam& GParam, const RecordKey& key) {
+        std::vector<std::pair<QString, Value>> values;
         if (auto row = districtRow(GParam.ReportYear, idOf(key, 0), idOf(key, 1))) {
-            names.emplace_back(QStringLiteral("RES_COUNTY_NAME"), row->value(QStringLiteral("COUNTY_NAME")));
-            names.emplace_back(
-                QStringLiteral("RES_SCHOOL_DISTRICT_NAME"), row->value(QStringLiteral("SCHOOL_DISTRICT_NAME")));
+            values.emplace_back(names.county, row->value(QStringLiteral("COUNTY_NAME")));
+            values.emplace_back(names.district, row->value(QStringLiteral("SCHOOL_DISTRICT_NAME")));
         }
-        return names;
+        return values;
     };
     description.chooseNewRecord = &chooseResidence;
     description.forgetChoice = [] {
@@ -76,19 +75,19 @@ void describeResidenceRecords(entry::MultiRecordEntryFormDescription& descriptio
         residence->setRES_SCHOOL_DISTRICT_ID(key.empty() ? QString() : QString::number(idOf(key, 1)));
     };
     description.recordToContext
-        = [](core::clsGlobalParam& GParam, const RecordKey& key, const platform::db::Recordset* record) {
+        = [names](core::clsGlobalParam& GParam, const RecordKey& key, const platform::db::Recordset* record) {
               GParam.RescountyId = idOf(key, 0);
               GParam.ReschdistId = idOf(key, 1);
               if (record) {
-                  GParam.ResDistName = record->value(QStringLiteral("RES_SCHOOL_DISTRICT_NAME")).toString();
-                  GParam.ResCountyName = record->value(QStringLiteral("RES_COUNTY_NAME")).toString();
+                  GParam.ResDistName = record->value(names.district).toString();
+                  GParam.ResCountyName = record->value(names.county).toString();
               }
           };
     description.gradeSpan = [](core::clsGlobalParam& GParam, const RecordKey& key) {
         const bool unified
             = GParam.DistrictType == QLatin1String("UNIFIED") || GParam.DistrictType == QLatin1String("UNIF");
         const qint32 county = unified ? idOf(key, 0) : GParam.CountyID;
-        const qint32 district = unified ? idOf(key, 1) : core::gGlobalParam.DistrictID;
+        const qint32 district = unified ? idOf(key, 1) : GParam.DistrictID;
         auto row = districtRow(GParam.ReportYear, county, district);
         if (!row)
             return; // the span stays as it was
@@ -97,7 +96,10 @@ void describeResidenceRecords(entry::MultiRecordEntryFormDescription& descriptio
         GParam.GradeEditLow = qint16(low.isNull() || low.toString().trimmed().isEmpty() ? 0 : low.toLong());
         GParam.GradeEditHigh = qint16(high.isNull() || high.toString().trimmed().isEmpty() ? 12 : high.toLong());
     };
-    description.listedDistrict = [] { return currentLeaText(QStringLiteral("district_id")); };
+    description.listedDistrict = [] {
+        return entry::MultiRecordEntryFormDescription::ListedLea{
+            currentLeaText(QStringLiteral("district_id")), currentLeaText(QStringLiteral("School_id"))};
+    };
 }
 
 } // namespace screens::dialogs

@@ -193,7 +193,7 @@ void frmNewRec::hideSchoolRow()
 
 void frmNewRec::Form_Load()
 {
-    const core::clsGlobalParam& context = core::gGlobalParam;
+    const core::clsGlobalParam& context = GParam;
     const qint32 form = context.FormNo;
     if (form == 26)
         setWindowTitle(QStringLiteral("Add New record for each participating district"));
@@ -233,7 +233,7 @@ void frmNewRec::Form_Load()
 
 void frmNewRec::setUpLists(qint32 form)
 {
-    const core::clsGlobalParam& context = core::gGlobalParam;
+    const core::clsGlobalParam& context = GParam;
     const auto counties = [this] {
         dcoRES_COUNTY_ID->setRowSource(app::modMain::getRS_Counties(), QStringLiteral("COUNTY"), QStringLiteral("COUNTY_ID"));
     };
@@ -308,7 +308,7 @@ void frmNewRec::dcoRES_COUNTY_ID_Change()
         } catch (const std::exception&) {
         }
     };
-    const core::clsGlobalParam& context = core::gGlobalParam;
+    const core::clsGlobalParam& context = GParam;
     const qint32 form = context.FormNo;
     if (form == 102)
         return;
@@ -342,7 +342,7 @@ void frmNewRec::dcoRES_COUNTY_ID_Change()
 
 void frmNewRec::dcoRES_SCHOOL_DISTRICT_ID_Change()
 {
-    const qint32 form = core::gGlobalParam.FormNo;
+    const qint32 form = GParam.FormNo;
     if (isOneOf(form, {102, 88, 89}))
         return;
     if (dcoRES_COUNTY_ID->text().trimmed().isEmpty()) {
@@ -365,7 +365,7 @@ bool frmNewRec::isOwnDistrict() const
 {
     // The residence is compared by ids: the chosen district, and its county
     // as its list row gives it, else the county list's value.
-    const core::clsGlobalParam& context = core::gGlobalParam;
+    const core::clsGlobalParam& context = GParam;
     if (dcoRES_SCHOOL_DISTRICT_ID->currentIndex() < 0)
         return false;
     if (wholeNumber(dcoRES_SCHOOL_DISTRICT_ID->boundValue()) != context.DistrictID)
@@ -443,7 +443,7 @@ bool frmNewRec::recordExists(qint32 form) const
     } else if (form == 45) {
         conditions = {{"SCHOOL_ID", GParam.SchoolId}, {"res_county_id", first}, {"res_school_district_id", second},
             {"type", int(core::gBlockGrantType)},
-            {"form_no", core::gGlobalParam.DistrictType == QLatin1String("UNIFIED") ? 45 : 43}};
+            {"form_no", GParam.DistrictType == QLatin1String("UNIFIED") ? 45 : 43}};
     } else {
         conditions = {{"SCHOOL_ID", GParam.SchoolId}, {"res_county_id", first}, {"res_school_district_id", second}};
     }
@@ -488,7 +488,7 @@ void frmNewRec::storeResults(qint32 form)
 
 void frmNewRec::cmdAddNew_Click()
 {
-    const qint32 form = core::gGlobalParam.FormNo;
+    const qint32 form = GParam.FormNo;
     if (form == 45) {
         const QString type = Combo1->currentText();
         if (type == ResidentType || type == QLatin1String("Average Daily Attendance and Days of Operation"))

@@ -18,7 +18,8 @@ namespace screens::dialogs {
 
 // "Add New Record": the modal dialog in which an entry screen with several
 // records per LEA chooses the key of its next record. Everything it shows and
-// checks follows the open screen's form number (gGlobalParam.FormNo); its
+// checks follows the working context it is handed (GParam): its form number,
+// its LEA (the LEA's own district is refused) and its user group; its
 // lists come from the LEA list queries. "&Add Record" checks the choice
 // (nothing missing, not the LEA's own district, no record with that key in
 // gNewRecTableName yet) and leaves the chosen ids in the gNewRec... globals;
@@ -35,7 +36,8 @@ public:
     explicit frmNewRec(QWidget* parent = nullptr);
     ~frmNewRec() override;
 
-    // The opener's working context: the key of its rows in the duplicate check.
+    // The opener's working context, set before the dialog is shown: the key
+    // of its rows in the duplicate check, the form number everything follows.
     core::clsGlobalParam GParam;
 
     // Pass through to gResCountyID and gResSchoolDistrictID.

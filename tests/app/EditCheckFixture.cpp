@@ -34,6 +34,7 @@ void EditCheckFixture::SetUp()
     app::modValidationCalculation::setErrorReportViewer([this](platform::report::Report& report) {
         shownReports.push_back(report.layoutPages());
         shownCaptions.push_back(report.caption());
+        shownPdfProposals.push_back(report.pdfFolder() + report.pdfFileName());
     });
 }
 

@@ -42,6 +42,8 @@ protected:
     core::clsGlobalParam screen;
     std::vector<platform::report::PageModel> shownReports;
     std::vector<QString> shownCaptions;
+    // Where each shown report's Save as PDF proposes to write (folder and file name).
+    std::vector<QString> shownPdfProposals;
 };
 
 } // namespace tests

@@ -247,6 +247,35 @@ TEST_F(Applicability, TaxSelpaAndInfantScreensByTheLeaRow)
     EXPECT_FALSE(verdictFor("att_sd", 61040).known); // the table knows codes in upper case only
 }
 
+// A refreshed directory may store a Yes as 1 rather than -1: any non-zero is Yes.
+TEST_F(Applicability, DirectoryFlagsStoredAsOneCountAsYes)
+{
+    for (const char* column : {"EXCEPTION_ATT_SUPP", "selpaTax", "selpaada", "NSSelpa", "InfantProgram",
+             "AllCharterDistrict"})
+        connection.execute(QStringLiteral("UPDATE KIV_LEAS SET %1 = 1 WHERE %1 <> 0").arg(QLatin1String(column)));
+    const struct {
+        const char* code;
+        qint32 logonGroup;
+        qint32 district, school;
+        app::LeaRowTexts row;
+    } cases[] = {
+        {"ATT_SD_SUPP", 3, 61020, 0, {}},
+        {"SPEDTAXALLOC", 2, 10512, 0, {}},
+        {"SELPAADAALLOC", 2, 10512, 0, {}},
+        {"SELPAMENTALHEALTH", 5, 61040, 5199001, {}},
+        {"INFANTFUNDING", 5, 61040, 5199001, {"61040", "5101", "5101"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        context.LogonUserGroup = c.logonGroup;
+        context.AllCharterDistrict = false;
+        context.DistrictType = "ELEM";
+        EXPECT_TRUE(verdictFor(c.code, c.district, c.school, c.row).applicable);
+    }
+    verdictFor("ATT_SD", 61050);
+    EXPECT_TRUE(context.AllCharterDistrict);
+}
+
 TEST(CertificateKey, ReadsTheShownHexadecimalDigitsBack)
 {
     const struct {
@@ -442,6 +471,30 @@ TEST_F(EntryScreenOpening, OpensTheRegisteredScreenWithTheRowsValuesAndHighlight
     EXPECT_EQ(core::gGlobalParam.DistrictID, 61040);
     EXPECT_EQ(column(main().dgForms, "FORM_NAME").first(), "ATT_SD");
     EXPECT_EQ(core::gSavedFormPosition, 1);
+    EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(EntryScreenOpening, ADoubleClickOnAScreensNameOpensItAndElsewhereDoesNot)
+{
+    RecordingScreen::openings = 0;
+    app::EntryScreenRegistry::instance().add(
+        "att_sd", [](QWidget*) -> std::unique_ptr<QDialog> { return std::make_unique<RecordingScreen>(); });
+    logOnAs("Marcus Ocampo");
+    activateLea("Quarry Hill Unified School District");
+    platform::ui::RecordsetGrid* grid = main().dgForms;
+    const int row = rowOf(grid, "FORM_NAME", "ATT_SD");
+    const int name = grid->recordsetModel()->columnOf("FORM_DISPLAY_NAME");
+    ASSERT_GE(row, 0);
+    const auto doubleClick = [grid, row](int column) {
+        QTest::mouseDClick(grid->pressTargetOf(row, column), Qt::LeftButton, {}, grid->pointOf(row, column));
+    };
+    doubleClick(name);
+    EXPECT_EQ(RecordingScreen::openings, 1);
+    EXPECT_EQ(RecordingScreen::seen.formname, "ATT_SD");
+    EXPECT_TRUE(main().isEnabled());
+    // On the selection mark a double click is no opening.
+    doubleClick(0);
+    EXPECT_EQ(RecordingScreen::openings, 1);
     EXPECT_TRUE(prompter.prompts().empty());
 }
 

@@ -84,7 +84,7 @@ TEST_F(LeaListQueries, CountyListsByScreen)
         {"form 80 leaves the working county out", {.form = 80}, getRS_Counties, "county_id", "county",
             QStringList{"52 Fenwick", "53 Greywater"}},
         {"form 25 keeps county offices on the supplement list", {.form = 25}, getRS_Counties, "county_id", "county",
-            QStringList{"52 Fenwick"},
+            QStringList{"52 Fenwick", "51 Marrowmere"},
             "UPDATE KIV_LEAS SET EXCEPTION_ATT_SUPP_LIST = -1 WHERE SCHOOL_DISTRICT_ID = 10520"},
         {"form 22 for a district without the choice", {.form = 22}, getRS_Counties, "county_id", "county",
             QStringList{"52 Fenwick", "53 Greywater", "51 Marrowmere"}},

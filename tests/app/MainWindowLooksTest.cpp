@@ -61,6 +61,15 @@ TEST_F(MainWindowLooks, EveryHeaderAndEveryDateOfBothGridsShowsWhole)
             ASSERT_GE(column, 0) << date;
             EXPECT_THAT(tests::cutCells(*window.dgForms, column), IsEmpty());
         }
+        // Names show whole ("Quarry Hill Unified School District", "...Court-Ordered Voluntary Pupil Transfer").
+        const std::pair<platform::ui::RecordsetGrid*, const char*> names[] = {{window.dgLEA, "DISTRICT_NAME"},
+            {window.dgLEA, "SCHOOL_NAME"}, {window.dgLEA, "COUNTY_NAME"}, {window.dgForms, "FORM_DISPLAY_NAME"}};
+        for (const auto& [grid, name] : names) {
+            const int column = grid->recordsetModel()->columnOf(QLatin1String(name));
+            if (column >= 0 && !grid->isColumnHidden(column)) {
+                EXPECT_THAT(tests::cutCells(*grid, column), IsEmpty()) << name;
+            }
+        }
         if (const int row = rowOf(window.dgForms, "FORM_NAME", "ATT_SD"); row >= 0) {
             EXPECT_EQ(column(window.dgForms, "LAST_MODIFIED_DATE").value(row), "12/19/2017 8:15:32 AM");
         }

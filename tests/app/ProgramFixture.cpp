@@ -265,6 +265,16 @@ void ProgramFixture::execute(const QString& sql, const std::vector<platform::Val
     connection.execute(sql, params);
 }
 
+void ProgramFixture::dropTableOrView(const QString& name)
+{
+    const platform::Value type
+        = scalar(QStringLiteral("SELECT type FROM sqlite_schema WHERE name = ? COLLATE NOCASE AND type IN "
+                                "('table', 'view')"),
+            {name});
+    if (!type.isNull())
+        execute(QStringLiteral("DROP %1 %2").arg(type.toString().toUpper(), platform::db::quoteIdentifier(name)));
+}
+
 platform::Value ProgramFixture::scalar(const QString& sql, const std::vector<platform::Value>& params)
 {
     platform::db::Connection connection;

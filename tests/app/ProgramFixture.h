@@ -77,6 +77,9 @@ public:
     platform::Value scalar(const QString& sql, const std::vector<platform::Value>& params = {});
     // Every row of a table as text, in rowid order: to show that nothing changed.
     QStringList dump(const QString& table);
+    // Drops the table or view of that name when the installation has one, so
+    // that a test can put a fixture table of its own shape in its place.
+    void dropTableOrView(const QString& name);
 
 protected:
     ProgramFixture();

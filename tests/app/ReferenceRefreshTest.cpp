@@ -54,13 +54,13 @@ TEST(ReferenceFileFields, CountAndSplitFieldsWithoutQuoting)
 }
 
 // A row of KIV_LEAS in the file: the key, the district name and LEA_TYPE, the
-// other 48 columns empty (left as they are).
+// other 49 columns empty (left as they are).
 QString leaRow(const QString& key, const QString& districtName, const QString& leaType = QString())
 {
     QStringList fields{"KIV_LEAS"};
     fields += key.split(',');
     fields << "" << districtName << "" << leaType;
-    while (fields.size() < 56)
+    while (fields.size() < 57)
         fields << "";
     return fields.join(',');
 }

@@ -99,6 +99,7 @@ TEST_F(SharedDialogs, OneWaitWindowShowsTheLatestTextUntilEmptied)
 
 TEST_F(SharedDialogs, TaxRowsAreLookedForUnlessSkipped)
 {
+    dropTableOrView("tax");
     execute("CREATE TABLE tax (county_id INTEGER, school_district_id INTEGER, fiscal_year INTEGER, "
             "period_id INTEGER, SCHOOL_ID INTEGER, taxtype INTEGER)");
     EXPECT_TRUE(HasTaxRecords(51, 61010, 2017, 2, 1, 999));

@@ -3,11 +3,16 @@
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "platform/report/PrinterService.h"
+#include "platform/ui/Twips.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/PdfText.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -68,6 +73,43 @@ TEST_F(StatusWindow, TheCaptionNamesTheLoggedOnUsersLea)
         frmStatus window;
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8(c.caption)) << c.group;
         EXPECT_EQ(window.GParam, &core::gGlobalParam);
+    }
+}
+
+TEST_F(StatusWindow, TheWindowIsAsWideAsItsLongestLineAndItsHeadingNamesTheLea)
+{
+    frmStatus window;
+    EXPECT_EQ(window.Label1->text(), "Marrowmere \\ Alder Creek Elementary School District");
+    const QString longest = QStringLiteral("\tLEA: 61040 -- Export Failed due to Error(s) in Edit Check of "
+                                           "Attendance Basic Aid Choice/Court-Ordered Voluntary Pupil Transfer");
+    window.txtStatus->setPlainText(QStringLiteral("Export Date & Time: Nov-02-2017 10:20:30\n") + longest);
+    window.show();
+    EXPECT_GT(window.width(), platform::ui::twipsToPixels(8445));
+    // The whole line is in view, unless the screen is narrower than the line.
+    const int screenWidth = window.screen()->availableGeometry().width();
+    if (window.width() < screenWidth)
+        EXPECT_EQ(window.txtStatus->horizontalScrollBar()->maximum(), 0);
+    const QString shortLog = QStringLiteral("Export Date & Time: Nov-02-2017 10:20:30\n\tLEA: 61040 -- Export Failed due "
+                                            "to Error(s) in Edit Check");
+    frmStatus narrow;
+    narrow.txtStatus->setPlainText(shortLog);
+    narrow.show();
+    EXPECT_EQ(narrow.txtStatus->horizontalScrollBar()->maximum(), 0);
+    // The buttons stay inside the window, under the text.
+    EXPECT_LE(window.cmdClose->geometry().right(), window.width());
+    EXPECT_GE(window.cmdClose->y(), window.txtStatus->geometry().bottom());
+}
+
+TEST_F(StatusWindow, EveryDemoContactsTitleNamesItsLea)
+{
+    for (const char* contact : {"Dana Whitfield", "Marcus Ocampo", "Priya Raman", "Helen Stroud"}) {
+        logOnAs(QString::fromLatin1(contact));
+        frmStatus window;
+        const QStringList names = window.windowTitle().split(" \\ ");
+        EXPECT_GE(names.size(), 4) << contact;
+        for (qsizetype i = 1; i < names.size(); ++i)
+            EXPECT_FALSE(names[i].trimmed().isEmpty()) << contact << ": " << window.windowTitle().toStdString();
+        EXPECT_FALSE(window.Label1->text().trimmed().isEmpty()) << contact;
     }
 }
 

@@ -65,6 +65,8 @@ TEST_F(TextExportCommand, ARunWritesTheFileAndShowsItsLogACancelWritesNothing)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("ATT_SD,FISCAL_YEAR,"));
+    // The installation's files are the user's own: the export too.
+    EXPECT_EQ(file.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner), 0);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(window.dgForms->isEnabled());
 }

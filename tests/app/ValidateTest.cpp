@@ -115,6 +115,7 @@ TEST_F(EditCheck, TheOutcomeDecidesTheMessageTheReportTheCountsAndTheResult)
 
 TEST_F(EditCheck, TheReportIsHeadedFromTheScreensContextAndListsTheFailuresInLineOrder)
 {
+    screen.BasePath = installation.basePath();
     addFailure({"ADA_TransK_GradesTKTO3", "E", "Exceeds the total", "B-5", 51, 61020, "2", "Transitional K"});
     addFailure({"RegularADA_Total", "W", "Looks high", "A-1", 51, 61020, "5", "Regular ADA Total"});
     EXPECT_FALSE(check());
@@ -127,6 +128,8 @@ TEST_F(EditCheck, TheReportIsHeadedFromTheScreensContextAndListsTheFailuresInLin
         EXPECT_TRUE(texts.contains(QString::fromLatin1(expected))) << expected;
     }
     EXPECT_EQ(reportedMessages(), (QStringList{"Looks high", "Exceeds the total"}));
+    // Saved as PDF, it goes to the installation's Export folder under the screen's CDS code and period.
+    EXPECT_EQ(shownPdfProposals.back(), installation.basePath() + "/Export/ATT_SD_51-61010-0000000_P-2_EditCheck.pdf");
 }
 
 TEST_F(EditCheck, EachErrorLogColumnTakesItsFailureField)

@@ -291,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoredValues,
         StoredCase{"list_text_it_does_not_hold", "SiteType", Value("Online"), "SiteType", ""},
         StoredCase{"date_old_blank_form", "StartDate", Value("  /  /    "), "StartDate", "__/__/____"},
         StoredCase{"date_trailing_blank", "StartDate", Value("07/01/2017 "), "StartDate", "07/01/2017"},
-        StoredCase{"text_null_shows_zero", "Justification", Value::null(), "Justification", "0"}),
+        StoredCase{"text_null_shows_empty", "Justification", Value::null(), "Justification", ""},
+        StoredCase{"date_unfilled_places", "StartDate", Value("1_/5_/2015"), "StartDate", "01/05/2015"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EveryBoxKind, AnOptionValueOfNoOptionChoosesNone)

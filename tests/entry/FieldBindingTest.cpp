@@ -186,7 +186,7 @@ TEST_F(FieldBinding, StoredValuesShowByTheKindOfBox)
         {"Flag", "NULL", "unchecked"},
         {"Amount", "NULL", "0"},
         {"Amount", "2.5", "2.5"},
-        {"Note", "NULL", "0"},
+        {"Note", "NULL", ""},
         {"Note", "'  Oak  '", "Oak"},
         {"Explanation", "NULL", ""},
         {"Explanation", "'  keep  '", "  keep  "},
@@ -194,6 +194,7 @@ TEST_F(FieldBinding, StoredValuesShowByTheKindOfBox)
         {"StartDate", "''", "__/__/____"},
         {"StartDate", "'  /  /    '", "__/__/____"},
         {"StartDate", "'07/01/2017 '", "07/01/2017"},
+        {"StartDate", "'1_/5_/2015'", "01/05/2015"},
         {"Choice", "'Yes'", "Yes"},
         {"Choice", "NULL", "<no choice>"},
     };

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "exchange/text_export/AsciiDataExport.h"
+#include "exchange/text_import/TextDataFormat.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 
@@ -93,20 +94,37 @@ TEST_F(AsciiDataExportTest, InfantFundingAppendsItsTablesAfterEndLinesAndCountsT
     EXPECT_TRUE(lines[6].isEmpty());
 }
 
-TEST_F(AsciiDataExportTest, AValueWithACommaOrALineBreakIsReportedAndNoFileIsWritten)
+TEST_F(AsciiDataExportTest, AValueWithACommaALineBreakOrACharacterOutsideTheCodePageIsReportedAndNoFileIsWritten)
 {
-    for (const char* text : {"a, b", "two\r\nlines"}) {
+    for (const char* text : {"a, b", "two\r\nlines", "caf\u00e9 \u65e5\u672c"}) {
         SCOPED_TRACE(text);
         execute(QStringLiteral("DELETE FROM InfantFunding"));
         execute(QStringLiteral("INSERT INTO InfantFunding (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
                                "Justification) VALUES (2017, 2, 51, 61010, 0, ?)"),
-            {QString::fromLatin1(text)});
+            {QString::fromUtf8(text)});
         const auto r = request(QStringLiteral("INFANTFUNDING"), 102, {leaRow(61010)});
         const exchange::AsciiExportResult result = exchange::ExportAsciiFile(core::gAdoUtils->Conn(), r);
         EXPECT_FALSE(result.rowsExported);
         EXPECT_EQ(result.unwritableRows, QStringList{QStringLiteral("INFANTFUNDING: LEA 61010-0000000, Justification")});
         EXPECT_FALSE(QFile::exists(r.path));
     }
+}
+
+// Windows-1252 characters beyond Latin-1 leave in the file's code page and
+// read back as themselves.
+TEST_F(AsciiDataExportTest, QuotesDashesAndTheEuroSignReadBackUnchanged)
+{
+    const QString text = QStringLiteral("It\u2019s \u2013 \u20ac5 caf\u00e9");
+    execute(QStringLiteral("INSERT INTO InfantFunding (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "Justification) VALUES (2017, 2, 51, 61010, 0, ?)"),
+        {text});
+    const auto r = request(QStringLiteral("INFANTFUNDING"), 102, {leaRow(61010)});
+    const exchange::AsciiExportResult result = exchange::ExportAsciiFile(core::gAdoUtils->Conn(), r);
+    ASSERT_TRUE(result.rowsExported);
+    EXPECT_TRUE(fileBytes(r.path).contains("It\x92s \x96 \x80" "5 caf\xe9"));
+    const QStringList lines = exchange::readTextDataFile(r.path);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].split(QLatin1Char(',')).contains(text)) << lines[1].toStdString();
 }
 
 } // namespace

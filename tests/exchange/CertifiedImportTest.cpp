@@ -4,14 +4,19 @@
 #include "entry/CertificateKeys.h"
 #include "exchange/import/CertifiedImport.h"
 #include "exchange/import_screen/frmImport.h"
+#include "exchange/MainWindowScreens.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/seal/PasswordSeal.h"
+#include "tests/support/ScriptedErrorHandler.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QPushButton>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -39,10 +44,21 @@ protected:
         addStatus({115, 61010, 0, 2});
         execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
                                "RegularADA_Total, CERT_KEY) VALUES (2017, 2, 51, 61010, 0, 100.5, 71)"));
-        for (qint32 school : {6101002, 6101003})
+        for (qint32 school : {6101002, 6101003}) {
             execute(QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
                                    "CERT_KEY) VALUES (2017, 2, 51, 61010, ?, ?)"),
                 {school, school % 1000});
+            // The small schools are schools of the district's directory on both sides.
+            for (const QString& database : {installation.databasePath(), second.databasePath()}) {
+                platform::db::Connection directory;
+                directory.open(database);
+                directory.execute(QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                                 "COUNTY_NAME, SCHOOL_DISTRICT_NAME, SCHOOL_NAME, LEA_TYPE, STAT_TYPE) "
+                                                 "VALUES (2017, 51, 61010, ?, 'Marrowmere', "
+                                                 "'Alder Creek Elementary School District', ?, 4, 'OPEN')"),
+                    {school, QStringLiteral("Small School %1").arg(school)});
+            }
+        }
         execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, 61010, 0, 2017, 2, 'ATT_SD', 'a note, with comma')"));
         execute(QStringLiteral("INSERT INTO MulvLeaNotes (County_id, School_District_id, SCHOOL_ID, Fiscal_Year, period_id, "
                                "TYPE, Qn1, Qn1Comments, SCHOOL_DISTRICT_NAME) VALUES (51, 61010, 0, 2017, 2, 'DISTRICT', 1, "
@@ -190,6 +206,7 @@ struct BadFile {
     const char* name;
     std::function<void(platform::db::Connection&)> change;
     QString password = QStringLiteral("XWQ");
+    const char* reason = nullptr; // the start of the refusal's details, where they matter
 };
 
 TEST_F(CertifiedImportTest, BadFilesAreRefusedAndChangeNothing)
@@ -206,6 +223,21 @@ TEST_F(CertifiedImportTest, BadFilesAreRefusedAndChangeNothing)
         {"other column layout", [](auto& f) { f.execute(QStringLiteral("ALTER TABLE ATT_SD ADD COLUMN EXTRA INTEGER")); }},
         {"corrections outside a correction mode",
             [](auto& f) { f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = 'Yes'")); }},
+        {"the groups moved to another county",
+            [](auto& f) {
+                for (const char* table : {"ATT_SD", "NSS", "LEA_FORMS_STATUS", "EXPORT_FILE_INFO", "MULV_FORM_NOTES"})
+                    f.execute(QStringLiteral("UPDATE %1 SET COUNTY_ID = 52").arg(QLatin1String(table)));
+            },
+            QStringLiteral("XWQ"), "Table ATT_SD holds a row of an LEA outside the user's scope"},
+        {"a school the directory does not hold",
+            [](auto& f) { f.execute(QStringLiteral("UPDATE NSS SET SCHOOL_ID = 6101099 WHERE SCHOOL_ID = 6101003")); },
+            QStringLiteral("XWQ"), "Table NSS holds a row of LEA 51-61010-6101099, which the LEA directory"},
+        {"a text in a numeric column",
+            [](auto& f) { f.execute(QStringLiteral("UPDATE ATT_SD SET RegularADA_Total = 'not a number'")); },
+            QStringLiteral("XWQ"),
+            "Table ATT_SD, column RegularADA_Total, row of LEA 51-61010-0: the value \"not a number\" does not fit"},
+        {"a status row of another period",
+            [](auto& f) { f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET PERIOD_ID = 1 WHERE FORM_NO = 115")); }},
     };
     const QStringList before = secondState();
     for (const BadFile& bad : cases) {
@@ -214,6 +246,10 @@ TEST_F(CertifiedImportTest, BadFilesAreRefusedAndChangeNothing)
         importThroughScreen(path, {}, true);
         ASSERT_FALSE(prompter.prompts().empty());
         EXPECT_EQ(prompter.prompts().back().text, Refusal);
+        if (bad.reason) {
+            EXPECT_TRUE(prompter.prompts().back().details.startsWith(QLatin1String(bad.reason)))
+                << prompter.prompts().back().details.toStdString();
+        }
         EXPECT_EQ(secondState(), before);
     }
 
@@ -228,6 +264,149 @@ TEST_F(CertifiedImportTest, BadFilesAreRefusedAndChangeNothing)
     EXPECT_EQ(prompter.prompts().back().text, Refusal);
     EXPECT_EQ(secondState(), before);
     EXPECT_TRUE(shownLogs.isEmpty());
+}
+
+// Notes and answers of other periods and LEAs that the file carries beside
+// its groups are passed over, never written, and the file is not refused.
+TEST_F(CertifiedImportTest, RowsOutsideTheGroupsOfOtherPeriodsOrLeasArePassedOverWithALogLine)
+{
+    const QString path = alteredFile([](platform::db::Connection& f) {
+        f.execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, 61010, 0, 2017, 1, 'ATT_SD', 'a P-1 note')"));
+        f.execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, 61020, 0, 2017, 2, 'ATT_SD', 'another district')"));
+        f.execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (52, 61010, 0, 2017, 2, 'ATT_SD', 'another county')"));
+        f.execute(QStringLiteral("INSERT INTO MulvLeaNotes (County_id, School_District_id, SCHOOL_ID, Fiscal_Year, "
+                                 "period_id, TYPE, Qn1) VALUES (51, 61020, 0, 2017, 2, 'DISTRICT', 1)"));
+    });
+    importThroughScreen(path);
+    const QString district = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010");
+    EXPECT_EQ(secondDump("ATT_SD", district), firstDump("ATT_SD", district));
+    EXPECT_EQ(secondDump("NSS", district), firstDump("NSS", district));
+    EXPECT_EQ(secondDump("MULV_FORM_NOTES"), firstDump("MULV_FORM_NOTES")); // the group's note only
+    EXPECT_EQ(secondDump("MulvLeaNotes", district), firstDump("MulvLeaNotes", district));
+    EXPECT_TRUE(secondDump("MulvLeaNotes", QStringLiteral(" WHERE School_District_id = 61020")).isEmpty());
+    ASSERT_EQ(shownLogs.size(), 1);
+    const QString log = shownLogs.first();
+    EXPECT_TRUE(log.contains(QStringLiteral("1 row(s) of MULV_FORM_NOTES of another year or period were passed over.\r\n")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("2 row(s) of MULV_FORM_NOTES of LEAs outside the user's scope were passed over.")));
+    EXPECT_TRUE(log.contains(QStringLiteral("1 row(s) of MulvLeaNotes of LEAs outside the user's scope were passed over.")));
+    EXPECT_TRUE(log.endsWith(QStringLiteral("\r\nImport Operation Completed.")));
+}
+
+// A group whose main table keeps certificate keys only in some schemas (the
+// migrant certification) imports without an error box, its status row
+// numbered from its rows.
+TEST_F(CertifiedImportTest, AMigrantCertificationGroupImportsWithoutAnErrorBox)
+{
+    const QString path = alteredFile([](platform::db::Connection& f) {
+        f.execute(QStringLiteral("CREATE TABLE MigrantCert (FISCAL_YEAR INTEGER, PERIOD_ID INTEGER, COUNTY_ID INTEGER, "
+                                 "SCHOOL_DISTRICT_ID INTEGER, SCHOOL_ID INTEGER, MigrantCertification INTEGER, CERT_KEY INTEGER)"));
+        f.execute(QStringLiteral("INSERT INTO MigrantCert VALUES (2017, 2, 51, 61010, 0, 1, 4242)"));
+        f.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                 "SCHOOL_DISTRICT_ID, SCHOOL_ID) VALUES ('MIGRANTCERT', 2017, 2, 51, 61010, 0)"));
+        f.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                 "SCHOOL_ID, PY_FORMS_CORRECTED) VALUES (500, 2017, 2, 51, 61010, 0, 'No')"));
+    });
+    platform::errors::ScriptedErrorHandler errors; // an error box fails the test
+    importThroughScreen(path);
+    EXPECT_TRUE(errors.reports().empty());
+    EXPECT_EQ(secondDump("MigrantCert"), QStringList{"2017|2|51|61010|0|1|4242"});
+    platform::db::Connection local;
+    local.open(second.databasePath());
+    auto rows = local.query(QStringLiteral("SELECT * FROM MigrantCert"));
+    EXPECT_EQ(secondScalar(QStringLiteral("SELECT CERTIFICATE_NUMBER FROM LEA_FORMS_STATUS WHERE FORM_NO = 500")).toLong(),
+              entry::modCOE::GetGroupCertKey(*rows, QStringLiteral(" Order by FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                                                   "SCHOOL_DISTRICT_ID, SCHOOL_ID")));
+}
+
+// A group that fails to write is rolled back whole; after Ignore the import
+// goes on with the next group and the log does not claim completion.
+TEST_F(CertifiedImportTest, IgnoreAfterAFailingGroupGoesOnWithTheNextAndTheLogSaysSo)
+{
+    {
+        platform::db::Connection local;
+        local.open(second.databasePath());
+        local.execute(QStringLiteral("CREATE TRIGGER refuse_attendance_status BEFORE INSERT ON LEA_FORMS_STATUS "
+                                     "WHEN NEW.FORM_NO = 21 BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+    }
+    platform::errors::ScriptedErrorHandler errors;
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    importThroughScreen(sealed);
+    ASSERT_EQ(errors.reports().size(), 1u);
+    const QString district = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010");
+    EXPECT_TRUE(secondDump("ATT_SD", district).isEmpty()); // the failed group left nothing
+    EXPECT_EQ(secondDump("NSS", district), firstDump("NSS", district));
+    EXPECT_FALSE(secondScalar(QStringLiteral("SELECT LAST_IMPORT_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = 115")).isNull());
+    EXPECT_EQ(secondDump("MulvLeaNotes", district), firstDump("MulvLeaNotes", district)); // the closing steps ran
+    ASSERT_EQ(shownLogs.size(), 1);
+    EXPECT_TRUE(shownLogs.first().contains(QStringLiteral("An error stopped the import of ATT_SD for LEA 51-61010-0; "
+                                                          "nothing of it was imported.")))
+        << shownLogs.first().toStdString();
+    EXPECT_TRUE(shownLogs.first().endsWith(QStringLiteral("\r\nImport Operation Not Completed: a step failed and was passed over.")));
+}
+
+// Ends the process at the n-th time the import lets events run: a kill at a
+// chosen point inside the writing of the groups.
+class KillAtEvent final : public QObject {
+public:
+    explicit KillAtEvent(int n) : m_left(n) { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (--m_left <= 0)
+            ::raise(SIGKILL);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        return true;
+    }
+
+private:
+    int m_left;
+};
+
+// An import killed at any point, then the next start: every group is all
+// (its rows and its status row with the import date) or nothing, and no
+// decrypted copy is left.
+TEST_F(CertifiedImportTest, AKilledImportLeavesEveryGroupWholeOrAbsent)
+{
+    const QString work = installation.basePath() + QStringLiteral("/Import/.import-work");
+    const auto state = [this](const char* table, qint32 form) {
+        const QString where = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010");
+        const bool rows = !secondDump(QLatin1String(table), where).isEmpty();
+        const bool stamped = !secondScalar(QStringLiteral("SELECT LAST_IMPORT_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = ? "
+                                                          "AND SCHOOL_DISTRICT_ID = 61010"), {form}).isNull();
+        return std::pair{rows, stamped};
+    };
+    bool completed = false;
+    int kills = 0;
+    for (int n = 1; n < 200 && !completed; ++n) {
+        SCOPED_TRACE(n);
+        const bool killed = killedInChild([this, n] {
+            core::gAdoUtils->ResetMDBFile(second.databasePath());
+            exchange::CertifiedImport import(*screen);
+            if (!import.bDatabaseValid(sealed))
+                ::_exit(2);
+            KillAtEvent killer(n);
+            QString log;
+            import.ImportCertified(log, QStringLiteral("2018-02-01T10:00:00"));
+        });
+        completed = !killed;
+        kills += killed;
+        for (const auto& [table, form] : {std::pair{"ATT_SD", 21}, std::pair{"NSS", 115}}) {
+            const auto [rows, stamped] = state(table, form);
+            EXPECT_EQ(rows, stamped) << table;
+        }
+        exchange::mainWindowScreens().finishInterruptedRuns();
+        EXPECT_TRUE(QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        // The next kill point starts from an empty installation again.
+        platform::db::Connection local;
+        local.open(second.databasePath());
+        local.execute(QStringLiteral("DELETE FROM ATT_SD WHERE SCHOOL_DISTRICT_ID = 61010"));
+        local.execute(QStringLiteral("DELETE FROM NSS WHERE SCHOOL_DISTRICT_ID = 61010"));
+        local.execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS WHERE SCHOOL_DISTRICT_ID = 61010 AND FORM_NO IN (21, 115)"));
+    }
+    EXPECT_TRUE(completed);
+    EXPECT_GT(kills, 3);
 }
 
 // The overwrite question of a second import of the same file: one answer

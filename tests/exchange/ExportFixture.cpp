@@ -12,6 +12,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace tests {
 
 using platform::Value;
@@ -26,6 +31,8 @@ exchange::TextRows TestExportHost::GetSelectedProgramALL(const QString& strFormN
 
 void TestExportHost::stepDone(exchange::ExportStep step)
 {
+    if (killAfter && *killAfter == step)
+        ::raise(SIGKILL);
     if (failAfter && *failAfter == step)
         throw std::runtime_error("stopped by the test");
 }
@@ -156,6 +163,28 @@ QStringList ExportFixture::exportFolderFiles() const
 {
     return QDir(installation.basePath() + QStringLiteral("/Export"))
         .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QStringList ExportFixture::exportWorkFiles() const
+{
+    return QDir(installation.basePath() + QStringLiteral("/Export/.export-work"))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool ExportFixture::killedInChild(const std::function<void()>& work)
+{
+    core::gAdoUtils->CloseConn();
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        core::gAdoUtils->OpenConn();
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    const bool waited = child > 0 && ::waitpid(child, &status, 0) == child;
+    core::gAdoUtils->OpenConn();
+    return waited && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 std::unique_ptr<platform::db::Connection> ExportFixture::openCertified(const QString& path, const QString& password)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     std::optional<exchange::TextRows> programs; // otherwise read from the forms catalogue
     bool correctionChecked = false;
     std::optional<exchange::ExportStep> failAfter;
+    // The process ends at once (SIGKILL) after this step: for runs in a child process.
+    std::optional<exchange::ExportStep> killAfter;
     QStringList calls;
 };
 
@@ -74,8 +77,13 @@ protected:
     exchange::ExportArguments argumentsFor(const QString& formNumbers) const;
     exchange::ExportOutcome runExport(const exchange::ExportArguments& arguments);
 
-    // The files of the Export folder.
+    // The files of the Export folder, and of its private working folder.
     QStringList exportFolderFiles() const;
+    QStringList exportWorkFiles() const;
+    // Runs `work` in a child process and waits for it; true when the child was
+    // killed (SIGKILL). The working database is closed around the fork, so
+    // the child opens its own connection.
+    bool killedInChild(const std::function<void()>& work);
     // Opens a certified data file with a password into a private copy.
     std::unique_ptr<platform::db::Connection> openCertified(const QString& path, const QString& password = "XWQ");
     QByteArray decryptedBytes(const QString& path);

@@ -5,6 +5,8 @@
 #include "platform/seal/PasswordSeal.h"
 #include "tests/exchange/ExportFixture.h"
 
+#include "exchange/PendingExport.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -281,9 +283,56 @@ TEST_F(ExportRunTest, ARunStoppedAfterAnyStepLeavesNoFileAndTheWorkingDatabaseUn
         EXPECT_EQ(runExport(argumentsFor(QStringLiteral("(21)"))), ExportOutcome::Failed);
         EXPECT_TRUE(prompter.prompts().back().text.startsWith(QStringLiteral("The certified data file was not written: ")));
         EXPECT_TRUE(exportFolderFiles().isEmpty()) << exportFolderFiles().join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(exportWorkFiles().isEmpty()) << exportWorkFiles().join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(dump("LEA_FORMS_STATUS"), statusBefore);
         EXPECT_EQ(dump("EXPORT_FILE_INFO"), fileInfoBefore);
         EXPECT_TRUE(shownLogs.isEmpty());
+    }
+}
+
+// A run killed after any step, then the next start: the file is under its
+// name exactly when the working database records the export, and no working
+// copy (the plaintext database among them) is left.
+TEST_F(ExportRunTest, AKilledRunIsFinishedOrUndoneWholeAtTheNextStart)
+{
+    addStatus({21, 61010});
+    addAttendance(61010, 5);
+    host.leas = {leaRow(61010)};
+    const QStringList statusBefore = dump("LEA_FORMS_STATUS");
+    const QStringList fileInfoBefore = dump("EXPORT_FILE_INFO");
+    const QString exportFolder = installation.basePath() + QStringLiteral("/Export");
+    const struct {
+        ExportStep step;
+        bool recorded;
+    } cases[] = {
+        {ExportStep::Copied, false}, {ExportStep::Pruned, false}, {ExportStep::Compacted, false},
+        {ExportStep::Recorded, true}, {ExportStep::Named, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.step));
+        host.killAfter = c.step;
+        ASSERT_TRUE(killedInChild([this] { runExport(argumentsFor(QStringLiteral("(21)"))); }));
+        host.killAfter.reset();
+        EXPECT_FALSE(exportWorkFiles().isEmpty()); // what the kill left
+
+        exchange::finishInterruptedExports(core::gAdoUtils->Conn(), exportFolder);
+        EXPECT_TRUE(exportWorkFiles().isEmpty()) << exportWorkFiles().join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(scalar(QStringLiteral("SELECT 1 FROM EXPORT_PENDING")).isNull());
+        const QStringList files = exportFolderFiles();
+        if (c.recorded) {
+            ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+            EXPECT_TRUE(openCertified(exportFolder + QLatin1Char('/') + files.first()));
+            EXPECT_FALSE(scalar(QStringLiteral("SELECT LAST_EXPORT_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = 21 "
+                                               "AND SCHOOL_DISTRICT_ID = 61010")).isNull());
+            EXPECT_NE(dump("EXPORT_FILE_INFO"), fileInfoBefore);
+            QFile::remove(exportFolder + QLatin1Char('/') + files.first());
+            execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EXPORT_DATE = NULL"));
+            execute(QStringLiteral("DELETE FROM EXPORT_FILE_INFO"));
+        } else {
+            EXPECT_TRUE(files.isEmpty()) << files.join(QLatin1Char(' ')).toStdString();
+        }
+        EXPECT_EQ(dump("LEA_FORMS_STATUS"), statusBefore);
+        EXPECT_EQ(dump("EXPORT_FILE_INFO"), fileInfoBefore);
     }
 }
 

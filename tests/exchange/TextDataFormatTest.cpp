@@ -84,4 +84,36 @@ TEST(TextDataFormat, ReadsSingleByteLinesOnceAndRefusesAFileTooLargeToHold)
     EXPECT_THROW(exchange::readTextDataFile(folder.filePath(QStringLiteral("none.txt"))), exchange::TextFileError);
 }
 
+TEST(TextDataFormat, RefusesAFileWhoseLinesDoNotEndWithCrLfNamingTheFirstSuchLine)
+{
+    const struct {
+        QByteArray bytes;
+        qint32 line;
+    } cases[] = {
+        {"NSS,A\r\nNSS,B\r\n", 0},
+        {"NSS,A\r\nNSS,B", 0},
+        {"NSS,A\rNSS,B\r", 1},
+        {"NSS,A\r\nNSS,B\nNSS,C\r\n", 2},
+        {"NSS,A\r\n\r\nNSS,B\r", 3},
+        {"NSS,A\r\r\n", 1},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("data.txt"));
+    for (const auto& c : cases) {
+        EXPECT_EQ(exchange::firstLineWithoutCrLf(c.bytes), c.line) << c.bytes.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        try {
+            const QStringList lines = exchange::readTextDataFile(path);
+            EXPECT_EQ(c.line, 0) << c.bytes.toStdString();
+            EXPECT_EQ(lines, (QStringList{"NSS,A", "NSS,B"}));
+        } catch (const exchange::TextFileError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Line %1 of the import file does not end with CR LF (carriage return "
+                                                  "and line feed): the file cannot be imported.").arg(c.line));
+        }
+    }
+}
+
 } // namespace

@@ -44,6 +44,8 @@ protected:
         values.insert("SelpaAuSchoolId", "5199001");
         values.insert("SelpaDist", "61010");
         values.insert("SelpaDistSchoolId", "0");
+        values.insert("SelpaAuName", "Marrowmere Regional SELPA");
+        values.insert("SelpaDistrictName", "Alder Creek Elementary School District");
         values.insert("TrType", type);
         return lineOf("InfantFundingTransfer", values, "1");
     }
@@ -160,6 +162,7 @@ TEST_F(TextImportCheck, FurtherSectionsAreReadSkippedOrRefuseTheFile)
         {"transfer only", {end, transferHead, transferLine("2")}, true, false, true, false},
         {"eight digits before the point", {end, allocationHead, allocationLine("12345678")}, true, false, false, true},
         {"seven digits and a sign", {end, allocationHead, allocationLine("-1234567")}, true, false, false, true},
+        {"thirty digits written short", {end, allocationHead, allocationLine("1e29")}, true, false, false, true},
         {"another period", {end, allocationHead, allocationLine("5").replace(",2017,2,", ",2017,1,")}, true, false, false, true},
         {"a table of another program", {end, headOf("NSS"), lineOf("NSS", selpaKey())}, true, false, false, true},
         {"a blank line", {end, allocationHead, "   "}, true, false, false, true},
@@ -206,6 +209,32 @@ TEST_F(TextImportCheck, KeysAreHeldAgainstTheDirectoryAndTheWorkingContext)
     EXPECT_FALSE(check({headOf("ATT_SD_BAOE"), baoeLine("61020")}).file);
     const auto other = check({headOf("ATT_SD_BAOE"), baoeLine("61030")});
     EXPECT_TRUE(other.file) << other.problem.toStdString();
+}
+
+// An amount of the program's own rows takes at most the ten digits of the
+// widest entry box before its point, whatever its column's storage type.
+TEST_F(TextImportCheck, AmountsLongerThanAnyEntryBoxRefuseTheFile)
+{
+    const struct {
+        const char* amount;
+        bool passes;
+    } cases[] = {
+        {"1234567890.25", true}, {"-123456789", true}, {"12345678901", false}, {"-1234567890", false},
+        {"1e29", false}, {"123456789012345678901234567890", false},
+    };
+    for (const auto& c : cases) {
+        const QString line = lineOf(QStringLiteral("ATT_SD_BAOE"),
+            {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", "61030"},
+                {"SCHOOL_ID", "0"}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"},
+                {"RegularADA_Grades4TO6", c.amount}});
+        const auto result = check({headOf("ATT_SD_BAOE"), line});
+        EXPECT_EQ(result.file.has_value(), c.passes) << c.amount << ": " << result.problem.toStdString();
+        if (!c.passes) {
+            EXPECT_EQ(result.problem, QStringLiteral("the value \"%1\" of RegularADA_Grades4TO6 has more than 10 digits "
+                                                     "before its decimal point").arg(c.amount));
+            EXPECT_EQ(result.failureLine, 2);
+        }
+    }
 }
 
 // Valid files, mutated byte by byte: the check pass never fails other than

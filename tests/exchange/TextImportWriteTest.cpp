@@ -455,7 +455,10 @@ protected:
                 lineOf("InfantFundingAllocation", key({{"SelpaAuDist", "61030"}, {"SelpaAuDistSchoolId", "0"}}), "3"), "End",
                 headOf("InfantFundingTransfer"),
                 lineOf("InfantFundingTransfer", key({{"SelpaAU", "61040"}, {"SelpaAuSchoolId", "5199001"}, {"SelpaDist", "61010"},
-                                                     {"SelpaDistSchoolId", "0"}, {"TrType", "1"}}), "4")};
+                                                     {"SelpaDistSchoolId", "0"}, {"TrType", "1"},
+                                                     {"SelpaAuName", "Marrowmere Regional SELPA"},
+                                                     {"SelpaDistrictName", "Alder Creek Elementary School District"}}),
+                    "4")};
     }
     qint32 groupOf(const char* table)
     {

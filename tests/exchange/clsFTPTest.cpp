@@ -126,14 +126,14 @@ TEST_F(FtpClientTest, FailuresCarryTheServersReplyAndNeverThePassword)
     client.Password = QStringLiteral("Wrong-Secret");
     EXPECT_FALSE(client.Connect());
     const QString loginError = client.LastError();
-    EXPECT_TRUE(loginError.contains(QStringLiteral("\r530"))) << loginError.toStdString();
+    EXPECT_TRUE(loginError.contains(QStringLiteral("\r\n530"))) << loginError.toStdString();
     EXPECT_FALSE(loginError.contains(QStringLiteral("Wrong-Secret")));
 
     client.Password = QString::fromLatin1(tests::FtpTestServer::Password);
     ASSERT_TRUE(client.Connect());
     EXPECT_FALSE(client.SetDirectory(QStringLiteral("no-such-folder")));
     const QString directoryError = client.LastError();
-    EXPECT_TRUE(directoryError.contains(QStringLiteral("\r550"))) << directoryError.toStdString();
+    EXPECT_TRUE(directoryError.contains(QStringLiteral("\r\n550"))) << directoryError.toStdString();
 
     // The failure text stays after a later success, and the directory did not change.
     ASSERT_TRUE(client.SetDirectory(QStringLiteral("leafiles")));

@@ -3,10 +3,16 @@
 
 #include "core/Globals.h"
 #include "exchange/transfer/frmTransfer.h"
+#include "platform/errors/ErrorHandler.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/ScriptedErrorHandler.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,8 +48,7 @@ protected:
         save("OZR", "FtpOzrUsername", QLatin1String(tests::FtpTestServer::AgencyUser));
         save("OZR", "FtpOzrPassword", QLatin1String(tests::FtpTestServer::AgencyPassword));
         save("OZR", "FtpOzrDirectory", QStringLiteral("/"));
-        QDir(server.home()).mkdir(QStringLiteral("leafiles"));
-        servePasswordList(signedList("Marrowmere\t" + hashOf("SECRET8") + "\nOther\t" + hashOf("OTHER") + "\n"));
+        prepare(server);
 
         dataFile = installation.basePath() + QStringLiteral("/Export/QLDXSV17_00_2_51_61010");
         QFile file(dataFile);
@@ -64,13 +69,24 @@ protected:
             reinterpret_cast<const unsigned char*>(text.constData()), text.size(), secretKey);
         return signature + text;
     }
-    void servePasswordList(const QByteArray& bytes)
+    // The upload folder and the agency's password list on a server.
+    void prepare(tests::FtpTestServer& on)
     {
-        QFile file(server.agencyHome() + QStringLiteral("/OzrSubmitPassword.dll"));
+        QDir(on.home()).mkdir(QStringLiteral("leafiles"));
+        servePasswordList(signedList("Marrowmere\t" + hashOf("SECRET8") + "\nOther\t" + hashOf("OTHER") + "\n"), on);
+    }
+    void servePasswordList(const QByteArray& bytes) { servePasswordList(bytes, server); }
+    void servePasswordList(const QByteArray& bytes, tests::FtpTestServer& on)
+    {
+        QFile file(on.agencyHome() + QStringLiteral("/OzrSubmitPassword.dll"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }
-    QString uploaded() const { return server.home() + QStringLiteral("/leafiles/QLDXSV17_00_2_51_61010"); }
+    QString uploaded() const { return uploaded(server); }
+    static QString uploaded(const tests::FtpTestServer& on)
+    {
+        return on.home() + QStringLiteral("/leafiles/QLDXSV17_00_2_51_61010");
+    }
 
     tests::FtpTestServer server{true};
     unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
@@ -97,11 +113,65 @@ TEST_F(SubmissionTest, TheRightCountyPasswordUploadsTheFileAndAFileOnTheServerIs
     EXPECT_TRUE(shownLogs.first().startsWith(QStringLiteral("Submit Datafile.. Date & Time:  ")));
     EXPECT_TRUE(shownLogs.first().endsWith(QStringLiteral("\r\n\r\n") + dataFile + QStringLiteral("\r\n\r\nOperation Completed.\r\n")));
 
-    // The same file again: the server refuses it and names it.
-    prompter.expect(PromptKind::OpenFile, Answer::Ok, dataFile).expect(PromptKind::YesNo, Answer::Yes);
+    // The same file again: the server refuses it and names it; its file stays.
+    prompter.expect(PromptKind::OpenFile, Answer::Ok, dataFile).expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message);
     screen.cmdSelectFile->click();
     EXPECT_EQ(screen.lblStatus->text(), QStringLiteral("QLDXSV17_00_2_51_61010 already on server"));
+    EXPECT_EQ(prompter.prompts().back().text, QStringLiteral("QLDXSV17_00_2_51_61010 already on server"));
     EXPECT_EQ(shownLogs.size(), 1);
+    EXPECT_EQ(QFileInfo(uploaded()).size(), 250000);
+}
+
+// A server that fails during the upload, or refuses the account, ends the
+// submission with the failure in a message box and on the status line, no
+// log, and no partial file left under the final name where the server still
+// answers.
+TEST_F(SubmissionTest, AnUploadThatFailsIsShownAndLeavesNoPartialFile)
+{
+    using Fault = tests::FtpTestServer::Fault;
+    const struct {
+        const char* name;
+        Fault fault;
+        bool wrongAccountPassword;
+        const char* code; // how the failure text begins
+    } cases[] = {
+        {"the server stops reading the file", Fault::Stall, false, "28: "},
+        {"the server ends mid-upload", Fault::Die, false, nullptr},
+        {"a wrong account password", Fault::None, true, "67: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tests::FtpTestServer faulty{true, c.fault};
+        ASSERT_TRUE(faulty.isRunning()) << faulty.errorString().toStdString();
+        prepare(faulty);
+        platform::saveSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FTPPassword"),
+            c.wrongAccountPassword ? QStringLiteral("not-the-password") : QLatin1String(tests::FtpTestServer::Password));
+        exchange::frmTransfer screen(faulty.port());
+        screen.stallSeconds = 2;
+        screen.txtLeaPassword->setText(QStringLiteral("secret8"));
+        prompter.expect(PromptKind::OpenFile, Answer::Ok, dataFile).expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message);
+        screen.cmdSelectFile->click();
+
+        const QString shown = prompter.prompts().back().text;
+        EXPECT_EQ(prompter.prompts().back().kind, PromptKind::Message);
+        EXPECT_EQ(screen.lblStatus->text(), shown);
+        if (c.code) {
+            EXPECT_TRUE(shown.startsWith(QLatin1String(c.code))) << shown.toStdString();
+        }
+        EXPECT_FALSE(shown.contains(QLatin1String(tests::FtpTestServer::Password)));
+        // One reply code per text: the server's reply, when there is one, stands on a line of its own.
+        const QStringList lines = shown.split(QStringLiteral("\r\n"));
+        EXPECT_LE(lines.size(), 2) << shown.toStdString();
+        if (c.wrongAccountPassword) {
+            ASSERT_EQ(lines.size(), 2) << shown.toStdString();
+            EXPECT_TRUE(lines[1].startsWith(QStringLiteral("530 "))) << shown.toStdString();
+            EXPECT_FALSE(lines[0].contains(QStringLiteral("530"))) << shown.toStdString();
+        }
+        EXPECT_TRUE(shownLogs.isEmpty());
+        if (c.fault != Fault::Die) {
+            EXPECT_FALSE(QFile::exists(uploaded(faulty)));
+        }
+    }
 }
 
 TEST_F(SubmissionTest, PasswordsAndPasswordListsThatFailAreRefusedBeforeAnyUpload)
@@ -186,6 +256,116 @@ TEST_F(SubmissionTest, TheSettingsPanelKeepsTheUploadSettingsOnlyWhenAccepted)
     EXPECT_EQ(platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FTPDirectory")),
         QStringLiteral("incoming"));
     EXPECT_TRUE(screen.close()); // no pending edits: no question
+}
+
+TEST_F(SubmissionTest, ARetiredUploadServerGivesWayToTheInstallationsServer)
+{
+    QFile defaults(installation.basePath() + QStringLiteral("/settings-defaults.ini"));
+    ASSERT_TRUE(defaults.open(QIODevice::Append));
+    defaults.write("\n[OZR-KIV]\nFTPServer=upload.agency.example\nRetiredFTPServer2=old.agency.example\n");
+    defaults.close();
+    platform::reloadSettingsEnvironment();
+    const struct {
+        const char* stored;
+        const char* used;
+    } cases[] = {
+        {"old.agency.example", "upload.agency.example"},
+        {"OLD.agency.example", "OLD.agency.example"}, // compared exactly
+        {"127.0.0.1", "127.0.0.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        platform::saveSetting("OZR-KIV", "Setting", "FTPServer", QLatin1String(c.stored));
+        exchange::frmTransfer screen(server.port());
+        EXPECT_EQ(screen.mstrServer, QLatin1String(c.used));
+        EXPECT_EQ(platform::getSetting("OZR-KIV", "Setting", "FTPServer"), QLatin1String(c.used));
+    }
+}
+
+TEST_F(SubmissionTest, FailuresOfTheAccountSettingsAndOfTheFetchGoToTheErrorHandler)
+{
+    platform::errors::ScriptedErrorHandler errors;
+    exchange::frmTransfer screen(server.port());
+    screen.txtLeaPassword->setText(QStringLiteral("secret8"));
+
+    // No private folder for the fetched list: error 6666, and Ignore ends the command.
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/proc"); // a folder where nothing can be made
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    prompter.expect(PromptKind::Message);
+    screen.cmdSelectFile->click();
+    qputenv("TMPDIR", tmp);
+    ASSERT_EQ(errors.reports().size(), 1u);
+    EXPECT_EQ(errors.reports()[0].number, 6666);
+    EXPECT_EQ(errors.reports()[0].procedure, QStringLiteral("GetOzrDll"));
+    EXPECT_EQ(prompter.prompts().back().text, QStringLiteral("Unable to update dll"));
+
+    // The account settings cannot be written (their folder is a file now):
+    // error 666, and Ignore goes on with the fetch, which fails on the
+    // installation's account here.
+    const QString folder = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/OZR");
+    ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".kept")));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    screen.lblStatus->clear();
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    prompter.expect(PromptKind::Message);
+    screen.cmdSelectFile->click();
+    QFile::remove(folder);
+    ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".kept"), folder));
+    ASSERT_EQ(errors.reports().size(), 2u);
+    EXPECT_EQ(errors.reports()[1].number, 666);
+    EXPECT_EQ(errors.reports()[1].procedure, QStringLiteral("GetOzrFtpStuff"));
+    EXPECT_FALSE(screen.lblStatus->text().isEmpty()); // the fetch's error
+    EXPECT_EQ(prompter.prompts().back().text, QStringLiteral("Unable to update dll"));
+}
+
+TEST_F(SubmissionTest, ThePanelsBoxesMoveOnWithEnterAndThePortBoxGuardsItsPaste)
+{
+    exchange::frmTransfer screen(server.port());
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    screen.cmdConfigure->click();
+    screen.txtServer->setFocus();
+    for (QLineEdit* next : {screen.txtDirectory, screen.txtPort, screen.txtUsername, screen.txtPassword,
+             screen.txtServer}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    EXPECT_FALSE(screen.mblnChanged);
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const char* text : {"not a port", "2121"}) {
+        SCOPED_TRACE(text);
+        clipboard->setText(QLatin1String(text));
+        QTest::mousePress(screen.txtPort, Qt::MiddleButton);
+        EXPECT_EQ(clipboard->text(), QString::fromLatin1(text) == "2121" ? QStringLiteral("2121") : QString());
+        QTest::mouseRelease(screen.txtPort, Qt::MiddleButton);
+        EXPECT_EQ(clipboard->text(), QLatin1String(text));
+    }
+}
+
+TEST_F(SubmissionTest, NoSecondCommandStartsWhileTheListIsFetched)
+{
+    exchange::frmTransfer screen(server.port());
+    screen.show();
+    screen.txtLeaPassword->setText(QStringLiteral("secret8"));
+    bool closed = true;
+    // Runs at the first progress message of the fetch.
+    QTimer::singleShot(0, &screen, [&] {
+        screen.cmdConfigure->click();
+        screen.cmdSelectFile->click();
+        closed = screen.close();
+    });
+    prompter.expect(PromptKind::OpenFile, Answer::Ok, dataFile).expect(PromptKind::YesNo, Answer::Yes);
+    screen.cmdSelectFile->click();
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_FALSE(screen.fraConfigure->isVisible());
+    EXPECT_EQ(prompter.prompts().size(), 2u);
+    EXPECT_EQ(screen.lblStatus->text(), QStringLiteral("Upload Complete"));
+    EXPECT_TRUE(QFile::exists(uploaded()));
 }
 
 } // namespace

@@ -290,6 +290,37 @@ TEST_F(BlankReports, AnLeaWithoutAnOpenDirectoryRowPrintsNothingButIsLogged)
     expectEnded();
 }
 
+TEST_F(BlankReports, TheHeaderTakesTheWorkingYearsDirectoryRow)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    window.mnuLEA_SD_Click();
+    tick({21}, {{61010, 0}, {61040, 0}});
+    // Each LEA's earlier year, stored ahead of the working year's row: 61010 was
+    // open then under another name and is closed now; 61040 was closed then.
+    execute("CREATE TABLE kept AS SELECT * FROM KIV_LEAS WHERE SCHOOL_DISTRICT_ID IN (61010, 61040) "
+            "AND SCHOOL_ID = 0");
+    execute("DELETE FROM KIV_LEAS WHERE SCHOOL_DISTRICT_ID IN (61010, 61040) AND SCHOOL_ID = 0");
+    execute("INSERT INTO KIV_LEAS SELECT * FROM kept");
+    execute("UPDATE KIV_LEAS SET FISCAL_YEAR = FISCAL_YEAR - 5, SCHOOL_DISTRICT_NAME = 'Former Name', "
+            "STAT_TYPE = iif(SCHOOL_DISTRICT_ID = 61010, 'OPEN', 'CLOSED') "
+            "WHERE SCHOOL_DISTRICT_ID IN (61010, 61040) AND SCHOOL_ID = 0");
+    execute("INSERT INTO KIV_LEAS SELECT * FROM kept");
+    execute("UPDATE KIV_LEAS SET STAT_TYPE = 'CLOSED' WHERE SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0 "
+            "AND FISCAL_YEAR = ?",
+        {core::gGlobalParam.ReportYear});
+    execute("DROP TABLE kept");
+    const QString name = scalar("SELECT SCHOOL_DISTRICT_NAME FROM KIV_LEAS WHERE SCHOOL_DISTRICT_ID = 61040 "
+                                 "AND SCHOOL_ID = 0 AND FISCAL_YEAR = ?", {core::gGlobalParam.ReportYear}).toString();
+
+    window.mnuNew_BlankReports_Click();
+
+    const QStringList texts = printedTexts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_FALSE(texts[0].contains("Former Name")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(name)) << texts[0].toStdString();
+    expectEnded();
+}
+
 TEST_F(BlankReports, AFailingProgramEndsTheRunWithoutLogOrTrace)
 {
     app::frmMain& window = logOnAs("Dana Whitfield");
@@ -343,10 +374,10 @@ TEST_F(BlankReports, NothingRunsWithoutPrinterOrProgramTick)
 
     platform::report::printerService().overrideInstalledPrinterCount(0);
     tick({21}, {{61040, 0}});
-    prompter.expect(PromptKind::Message);
+    prompter.expect(PromptKind::SaveFile, platform::ui::Answer::Cancel);
     window.mnuNew_BlankReports_Click();
     ASSERT_EQ(prompter.prompts().size(), 2u);
-    EXPECT_TRUE(prompter.prompts()[1].text.startsWith("Cannot print due to a problem with the current printer"));
+    EXPECT_TRUE(prompter.prompts()[1].value.startsWith("Blank Reports "));
     EXPECT_TRUE(logs.isEmpty());
     EXPECT_TRUE(pdfs.isEmpty());
     expectEnded();
@@ -377,6 +408,7 @@ TEST_F(BlankReports, OwnLayoutsPrintFromTheirFactoryInTheirOrientation)
 TEST_F(BlankReports, CharterBlockGrantPrintsItsReportsWithTheSchoolHeader)
 {
     // A block-grant table and layouts stand for the screen not yet built.
+    dropTableOrView("ATT_CS_BG_U");
     execute("CREATE TABLE ATT_CS_BG_U AS SELECT *, 0 AS FORM_NO, 0 AS TYPE FROM ATT_SD WHERE 0");
     execute("UPDATE OZR_MULV_FORMS SET FY_2017 = 'Y' WHERE FORM_NAME = 'ATT_CS_BG_U'");
     for (const char* designer : {"rptATT_CS_BG_U_11", "rptATT_CS_BG_U_22"})

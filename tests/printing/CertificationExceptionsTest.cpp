@@ -147,6 +147,21 @@ TEST_F(CertificationExceptions, ACharterSchoolsOwnReportIsHeadedByItsDirectoryRo
     expectRunEnded();
 }
 
+TEST_F(CertificationExceptions, ALongDistrictAndSchoolNameIsPrintedWhole)
+{
+    const QString school = QStringLiteral("Quarry Hill Academy of Environmental Science and Community Leadership");
+    execute("UPDATE KIV_LEAS SET SCHOOL_NAME = ? WHERE SCHOOL_ID = 5130031", {school});
+    logOnInP2("Priya Raman");
+    main().menus.mnuCertCharter->trigger();
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = printedTexts()[0];
+    QStringList expected = QStringLiteral("District: Quarry Hill Unified School District : ").split(' ', Qt::SkipEmptyParts)
+        + school.split(' ');
+    expected << "CDS CODE 51 61040 5130031";
+    EXPECT_EQ(tests::firstMissingInOrder(text, expected), "") << text.toStdString();
+    expectRunEnded();
+}
+
 TEST_F(CertificationExceptions, EveryReportPreviewsInLandscapeAndPutsThePrinterBack)
 {
     logOnInP2("Dana Whitfield");

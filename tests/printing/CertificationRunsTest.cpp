@@ -2,7 +2,10 @@
 
 #include "tests/printing/CertificationRunFixture.h"
 
+#include <QFile>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace printing_test {
 
@@ -240,20 +243,56 @@ TEST_F(CertificationRuns, BlankCertificationPerProgramAndLeaAndWithoutAnLea)
     expectRunEnded();
 }
 
-TEST_F(CertificationRuns, WithoutAPrinterOnlyTheMessageShows)
+TEST_F(CertificationRuns, WithoutAPrinterEachRunWritesItsPagesIntoThePdfTheUserNames)
 {
     app::frmMain& window = countyOffice();
+    exported("ATT_SD", 61040, 0, 255, "Quarry Hill Unified School District");
+    status(21, 61040, 0, 0);
+    certificationText("ATT_SD", 1, "District Form", "To be certified by the district.");
+    certificationText("ATT_SD", 2, "County Office Form", "To be certified by the county office.");
     tick({21}, {{61040, 0}});
+    // Printed on the program's own PDF printer, not written by the fixture.
+    printing::PrintRun::setPrintJob({});
     platform::report::printerService().overrideInstalledPrinterCount(0);
-    for (QAction* item : {window.menus.mnu_Coe_Certification, window.menus.mnuNew_Certification,
-             window.menus.mnunew_BlankCert, window.menus.mnuCertCounty}) {
-        prompter.expect(PromptKind::Message);
-        item->trigger();
-        EXPECT_TRUE(lastPrompt().startsWith("Cannot print due to a problem with the current printer setup."))
-            << item->objectName().toStdString();
+    const struct {
+        QAction* item;
+        const char* run;
+        const char* printed;
+    } runs[] = {
+        {window.menus.mnuNew_Certification, "Certification", "CDS CODE 51 61040"},
+        {window.menus.mnunew_BlankCert, "Blank Certification", "To be certified by the district."},
+        {window.menus.mnu_Coe_Certification, "COE Certification", "CERTIFIED LEA LIST"},
+    };
+    for (const auto& c : runs) {
+        SCOPED_TRACE(c.run);
+        const QString path = installation.basePath() + "/Export/" + c.item->objectName() + ".pdf";
+        prompter.expect(PromptKind::SaveFile, Answer::Ok, path);
+        c.item->trigger();
+        const auto shown = std::find_if(prompter.prompts().rbegin(), prompter.prompts().rend(),
+            [](const auto& prompt) { return prompt.kind == PromptKind::SaveFile; });
+        ASSERT_NE(shown, prompter.prompts().rend());
+        EXPECT_TRUE(shown->folder.endsWith("/Export/")) << shown->folder.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1 \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}\\.pdf$")
+                                           .arg(QString::fromLatin1(c.run)))
+                        .match(shown->value)
+                        .hasMatch())
+            << shown->value.toStdString();
+        EXPECT_TRUE(tests::pdfText(path).contains(QString::fromLatin1(c.printed))) << tests::pdfText(path).toStdString();
+        EXPECT_FALSE(platform::report::printerService().pdfDocumentStarted());
     }
     EXPECT_TRUE(pdfs.isEmpty());
-    EXPECT_TRUE(logs.isEmpty());
+    // A run that only shows its report needs no file: its window saves it.
+    const std::size_t asked = prompter.prompts().size();
+    window.menus.mnuAttendanceStatus->trigger();
+    EXPECT_EQ(prompter.prompts().size(), asked);
+    EXPECT_EQ(pdfs.size(), 1);
+
+    // Naming no file prints nothing.
+    const QString cancelled = installation.basePath() + "/Export/none.pdf";
+    prompter.expect(PromptKind::SaveFile, Answer::Cancel);
+    window.menus.mnuNew_Certification->trigger();
+    EXPECT_FALSE(QFile::exists(cancelled));
+    EXPECT_EQ(pdfs.size(), 1);
     expectRunEnded();
 }
 

@@ -158,16 +158,19 @@ TEST_F(PrintChoiceTest, TheCharterChoiceIsShownOnlyForTheCharterAttendanceKeys)
     struct Case {
         const char* key;
         bool shown;
-        bool fundedAda;
+        bool fundedAda; // also: a type 1 charter is offered the allocation report
     };
+    core::gGlobalParam.SchoolId = 1;
     for (const Case& c : {Case{"attcstrack", true, false}, Case{"ATTCOECS", true, false},
              Case{"AttCsFundADATrack", true, true}, Case{"TAX", false, false}}) {
         SCOPED_TRACE(c.key);
         core::gCharterPrintFormName.clear();
         bool shown = false;
-        QTimer::singleShot(0, [&shown] {
+        bool allocationOffered = false;
+        QTimer::singleShot(0, [&shown, &allocationOffered] {
             if (auto* dialog = dynamic_cast<frmCharterPrint*>(QApplication::activeModalWidget())) {
                 shown = true;
+                allocationOffered = !dialog->optReportThree->isHidden();
                 dialog->optReportTwo->click();
                 dialog->cmdView->click();
             }
@@ -177,6 +180,7 @@ TEST_F(PrintChoiceTest, TheCharterChoiceIsShownOnlyForTheCharterAttendanceKeys)
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(core::gReportSelection, c.shown ? 2 : 999);
         EXPECT_EQ(core::gCharterPrintFormName == u"FRMATTCSFUNDADA", c.fundedAda);
+        EXPECT_EQ(allocationOffered, c.fundedAda);
         QCoreApplication::processEvents(); // the timer of a dialog not shown
     }
 }

@@ -1,5 +1,7 @@
 #include "printing/PrintForm.h"
 
+#include "app/ScreenCatalogue.h"
+#include "screens/ScreenCatalogue.h"
 #include "platform/report/PrinterService.h"
 #include "platform/report/Report.h"
 #include "printing/ReportHeader.h"
@@ -150,6 +152,47 @@ TEST_F(PrintDriverTest, InAReportRunTheReportIsPrintedWithoutAWindowAndItsCountL
     EXPECT_EQ(core::gReportLog, u"\t- Number of Record(s) Printed = 1\r\n");
     EXPECT_EQ(tests::pdfPageCount(pdf), 4);
     EXPECT_TRUE(tests::pdfText(pdf).contains(u"Certificate Number: 000000FF"));
+}
+
+TEST_F(PrintDriverTest, AfterAFailedHeaderStepTheCountLineStillTakesTheStatusRow)
+{
+    // A report of header labels stands in for the basic aid supplement's; a
+    // charter filled in by its district, in a county whose office is missing
+    // from the directory: the header's district step fails.
+    static const app::ScreenCatalogueLine lines[] = {{"CS_BA", nullptr, [] {
+        using namespace platform::report;
+        const auto section = [](const char* name, SectionKind kind, std::initializer_list<const char*> labels) {
+            SectionLayout layout{.name = QLatin1String(name), .kind = kind, .height = 300};
+            for (const char* label : labels)
+                layout.controls.push_back(
+                    {.kind = ControlKind::Label, .name = QLatin1String(label), .rect = {0, 0, 3000, 240}});
+            return layout;
+        };
+        return std::make_unique<Report>(ReportLayout{.name = QStringLiteral("rptCS_BA"),
+            .sections = {section("Section1", SectionKind::PageHeader,
+                             {"lblFormName", "LBLFISCALYEAR", "LBLPERIOD", "lblCertKey", "lblCountyID", "lblCountyName",
+                                 "lblDistrictID", "lblDistrictName", "lblSchoolID"}),
+                section("Section3", SectionKind::Detail, {}),
+                section("Sec45", SectionKind::PageFooter, {"lblVersion", "label4"})}});
+    }}};
+    app::installScreenCatalogue(lines);
+    struct PutBack {
+        ~PutBack() { screens::installScreenCatalogue(); }
+    } putBack;
+    execute(QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, LEA_TYPE, "
+                           "STAT_TYPE, CS_BA_Charter_Fill_By_Dist) VALUES (2017, 19, 64733, 9, 4, 'OPEN', 1)"));
+    execute(QStringLiteral("INSERT INTO CS_BA (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID) VALUES (2017, 2, 19, 64733, 0, 19, 64733)"));
+    execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET NUM_RECORD = 3"));
+    ScriptedPrompter prompter;
+    platform::errors::ScriptedErrorHandler errors;
+    platform::report::printerService().overrideInstalledPrinterCount(1);
+    platform::report::printerService().setOutputFile(pdf);
+    core::gBatchPrint = true;
+    print(QStringLiteral("CS_BA"));
+    EXPECT_TRUE(errors.reports().empty());
+    EXPECT_TRUE(prompter.prompts().empty());
+    EXPECT_EQ(core::gReportLog, u"\t- Number of Record(s) Printed = 3\r\n");
 }
 
 TEST_F(PrintDriverTest, WithoutRowsOnlyALineIsLogged)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
+#include "printing/BuildAllocationReportQuery.h"
 #include "printing/PrintContext.h"
 #include "tests/printing/PrintingFixture.h"
 
@@ -97,7 +98,8 @@ TEST_F(ReportHeaderTest, TheLeaLabelsFollowTheFormsHeaderRule)
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.school));
         report = std::make_unique<Report>(headerLayout());
         auto row = reportRow(c.school);
-        headerFirstPass(*report, context(c.form), *row);
+        std::unique_ptr<platform::db::Recordset> status;
+        headerFirstPass(*report, context(c.form), *row, status);
         EXPECT_EQ(text("Section1", "lblDistrictName"), QString::fromLatin1(c.districtName));
         EXPECT_EQ(text("Section1", "lblDistrictID"), QString::fromLatin1(c.districtId));
         EXPECT_EQ(text("Section1", "lblSchoolID"), QString::fromLatin1(c.schoolId));
@@ -111,27 +113,44 @@ TEST_F(ReportHeaderTest, TheLeaLabelsFollowTheFormsHeaderRule)
 TEST_F(ReportHeaderTest, FosterYouthAndSelpaScreensGetTheirOwnLabels)
 {
     auto row = reportRow(67);
-    headerFirstPass(*report, context("FOSTERYOUTHNSHS"), *row);
+    std::unique_ptr<platform::db::Recordset> status;
+    headerFirstPass(*report, context("FOSTERYOUTHNSHS"), *row, status);
     EXPECT_EQ(text("Section3", "lblFYCountyID"), u"01");
     EXPECT_EQ(text("Section3", "lblFYDistrictID"), u"02345");
     EXPECT_EQ(text("Section1", "lblName"), u"design");
-    headerFirstPass(*report, context("SECOSTPOOL"), *row);
+    headerFirstPass(*report, context("SECOSTPOOL"), *row, status);
     EXPECT_EQ(text("Section1", "lblName"), u""); // a Null name shows empty
     EXPECT_EQ(text("Section1", "lblAu"), u"North AU");
+    EXPECT_EQ(text("Section1", "lblLea"), u"Quarry Hill Unified");
+}
+
+// The SELPA labels read the directory's columns through a report row joined with it.
+TEST_F(ReportHeaderTest, TheSelpaLabelsComeFromTheDirectoryRowOfTheReport)
+{
+    execute(QStringLiteral("UPDATE KIV_LEAS SET SELPA_NAME = 'Marrowmere SELPA', SELPA_AU_NAME = 'Quarry Hill AU'"));
+    QString table = QStringLiteral("ATT_SD");
+    const auto query = modMain::BuildAllocationReportQuery(QStringLiteral("ATT_SD"), table, 2017, 19, 2, 64733, 0, 1, 0);
+    auto row = core::gAdoUtils->getNewRecordSet(query.sql, query.params);
+    ASSERT_FALSE(row->eof());
+    std::unique_ptr<platform::db::Recordset> status;
+    headerFirstPass(*report, context("SECOSTPOOL"), *row, status);
+    EXPECT_EQ(text("Section1", "lblName"), u"Marrowmere SELPA");
+    EXPECT_EQ(text("Section1", "lblAu"), u"Quarry Hill AU");
     EXPECT_EQ(text("Section1", "lblLea"), u"Quarry Hill Unified");
 }
 
 TEST_F(ReportHeaderTest, TheRecoveryPassWritesFewerLabelsAndNeedsTheStatusRowOfACertifiedRow)
 {
     auto row = reportRow(67);
-    headerRecoveryPass(*report, context("NSS"), *row);
+    std::unique_ptr<platform::db::Recordset> status;
+    headerRecoveryPass(*report, context("NSS"), *row, status);
     EXPECT_EQ(text("Section1", "lblDistrictName"), u"District: Quarry Hill Unified : Granite Small");
     EXPECT_EQ(text("Section1", "lblSchoolID"), u"0000067  12");
     EXPECT_EQ(text("Section3", "lblNssSchoolID"), u"design");
     EXPECT_EQ(text("Section1", "lblCertKey"), u"Certificate Number: 000000FF");
 
     execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS"));
-    EXPECT_ANY_THROW(headerRecoveryPass(*report, context("NSS"), *row));
+    EXPECT_ANY_THROW(headerRecoveryPass(*report, context("NSS"), *row, status));
 }
 
 } // namespace printing_test

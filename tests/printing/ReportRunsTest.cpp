@@ -168,12 +168,13 @@ TEST_F(ReportRuns, NothingRunsWithoutPrinterOrTicks)
     window.mnuNew_Reports_Click();
     EXPECT_TRUE(logs.isEmpty());
 
+    // Without a printer the run asks for the PDF file to print into; naming none ends it.
     platform::report::printerService().overrideInstalledPrinterCount(0);
     tick({21}, {{61040, 0}});
-    prompter.expect(PromptKind::Message);
+    prompter.expect(PromptKind::SaveFile, platform::ui::Answer::Cancel);
     window.mnuNew_Reports_Click();
     ASSERT_EQ(prompter.prompts().size(), 2u);
-    EXPECT_TRUE(prompter.prompts().back().text.startsWith("Cannot print due to a problem with the current printer"));
+    EXPECT_TRUE(prompter.prompts().back().value.startsWith("Reports "));
     EXPECT_TRUE(logs.isEmpty());
     expectRunEnded();
 }
@@ -250,6 +251,19 @@ TEST_F(ReportPrintSequence, TheHeaderNamesTheLeaAndTheCertificateAsEightHexadeci
             EXPECT_FALSE(text.contains("Certificate Number")) << text.toStdString();
         EXPECT_EQ(core::gReportLog, "\tLEA: 70010\t - Number of Record(s) Printed = 1\r\n");
     }
+}
+
+TEST_F(ReportPrintSequence, TheHeaderTakesTheWorkingYearsDirectoryRow)
+{
+    // The earlier year's row, under its former names, stored first.
+    execute("DELETE FROM KIV_LEAS WHERE COUNTY_ID = 7");
+    execute("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, COUNTY_NAME, "
+            "SCHOOL_DISTRICT_NAME, STAT_TYPE, LEA_TYPE) VALUES (2016, 7, 70010, 0, 'Oldfold', 'Oldfold Joint', "
+            "'OPEN', 3), (2017, 7, 70010, 0, 'Sevenfold', 'Sevenfold Unified', 'OPEN', 3)");
+    print("ATT_SD", true);
+    const QString text = tests::pdfText(printed());
+    EXPECT_EQ(tests::firstMissingInOrder(text, {"County: Sevenfold", "District: Sevenfold Unified"}), "");
+    EXPECT_FALSE(text.contains("Oldfold")) << text.toStdString();
 }
 
 TEST_F(ReportPrintSequence, ABlankFormPrintsOneEmptyRowInEitherHeaderMode)
@@ -429,6 +443,35 @@ TEST_F(StatusReportRuns, TheSelpaStatusReportShowsTheCostPoolColumnsAtAnnual)
     EXPECT_TRUE(text.contains("Quarry Hill Unified School District"));
     EXPECT_TRUE(text.contains("Allotrix Gatherix"));
     EXPECT_FALSE(text.contains("Corrections"));
+}
+
+TEST_F(StatusReportRuns, TheRevenueLimitVariantCountsTheDistrictsRevenueAdjustmentsOnly)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    execute("DELETE FROM LEA_FORMS_STATUS");
+    status(92, 61040, 0, 2, 7);
+    status(92, 61040, 5130031, 2, 3); // a charter school: not listed
+    status(21, 61010, 0, 2, 9999);    // another program
+    printing::mnuRevenueStatus_Click(window);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(orientationWhileShown, 2);
+    EXPECT_EQ(windowCaption, "LEA Status Report");
+    const QString text = printedTexts()[0];
+    EXPECT_EQ(tests::firstMissingInOrder(text, {"LEA Programs Status - Revenue Limit", "FY 2017-18", "Marrowmere",
+                  "P-2", "District Revenue Limit Adjustment", "Alder Creek", "Quarry Hill Unified School District 7",
+                  "Allotrix Gatherix", "2017-17.00"}),
+        "") << text.toStdString();
+    EXPECT_FALSE(text.contains("Discovery Charter"));
+    EXPECT_FALSE(text.contains("9999"));
+
+    // A district user has no such report: the failure goes to the error handler.
+    logOnAs("Marcus Ocampo");
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    printing::mnuRevenueStatus_Click(main());
+    ASSERT_EQ(errors.reports().size(), 1u);
+    EXPECT_EQ(errors.reports()[0].procedure, "mnuRevenueStatus_Click");
+    EXPECT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(main().isEnabled());
 }
 
 TEST_F(StatusReportRuns, TheSelpaStatusReportNeedsSelpaRegionLeas)

@@ -25,7 +25,8 @@ protected:
     void registerChooser(QAction& item)
     {
         app::ChooserRegistry::instance().add(QStringLiteral("frmRevReport"),
-            [this, &item](QWidget* parent, const core::clsGlobalParam& globeParam) {
+            [this, &item](QWidget* parent, const core::clsGlobalParam& globeParam, qint16 family) {
+                handedFamily = family;
                 ++made;
                 handedCounty = globeParam.CountyID;
                 auto dialog = std::make_unique<QDialog>(parent);
@@ -40,6 +41,7 @@ protected:
 
     int made = 0;
     qint32 handedCounty = 0;
+    qint16 handedFamily = 0;
     bool checkedWhileOpen = false;
 };
 
@@ -51,7 +53,7 @@ TEST_F(RevReportChooser, WithoutPrinterOnlyThePrinterMessageShows)
     platform::report::printerService().overrideInstalledPrinterCount(0);
     prompter.expect(PromptKind::Message);
 
-    printing::OpenRevReport(window, item);
+    printing::OpenRevReport(window, 3, &item);
 
     ASSERT_EQ(prompter.prompts().size(), 1u);
     EXPECT_TRUE(prompter.prompts()[0].text.startsWith("Cannot print due to a problem with the current printer setup."));
@@ -65,10 +67,11 @@ TEST_F(RevReportChooser, TheChooserGetsTheWindowsContextAndTheItemIsCheckedWhile
     QAction item;
     registerChooser(item);
 
-    printing::OpenRevReport(window, item);
+    printing::OpenRevReport(window, 3, &item);
 
     EXPECT_EQ(made, 1);
     EXPECT_EQ(handedCounty, window.GParam.CountyID);
+    EXPECT_EQ(handedFamily, 3);
     EXPECT_TRUE(checkedWhileOpen);
     EXPECT_FALSE(item.isChecked());
     EXPECT_TRUE(prompter.prompts().empty());

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <map>
+#include <tuple>
 
 namespace printing_test {
 
@@ -57,6 +58,8 @@ protected:
         QStringList definitions;
         for (const QString& column : columns)
             definitions.append(column + QStringLiteral(" NUMERIC"));
+        // The fixture table stands in for the saved query, which the schema may hold.
+        dropTableOrView(name);
         execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, definitions.join(QStringLiteral(", "))));
     }
 
@@ -97,7 +100,7 @@ protected:
     // Calls the summary procedure for one key as the run does.
     void summarize(const char* key, const char* title = "Summary Title", const char* display = "Summary Program")
     {
-        printing::PrintRun run(main());
+        printing::PrintRun run(main(), QStringLiteral("Summary"));
         run.begin(QString());
         run.endWait();
         core::gReportLog.clear();
@@ -165,8 +168,6 @@ TEST_F(SummaryReports, TheRunPrintsEachTickedSummaryAndLogsTheOthersAsNotApplica
     activateLea("Quarry Hill Unified School District");
     window.mnu_PY_P2_Click(); // a corrected period
     districtAttendance();
-    source(QStringLiteral("ATT_SD_BS_Summary"),
-        {QStringLiteral("rptATT_SD_BSSUMMARY_11"), QStringLiteral("rptATT_SD_BSSUMMARY_22")});
     tick({21, 22, 24, 115}, {});
 
     printing::mnuNew_SummaryPrint_Click(window);
@@ -226,6 +227,35 @@ TEST_F(SummaryReports, ADistrictUserSeesTheOwnDistrictWithoutItsGroupLines)
     // The group header that would repeat the own district is hidden.
     EXPECT_EQ(first.count("Quarry Hill Unified School District"), 1);
     EXPECT_TRUE(first.contains("E 2,300.25"));
+}
+
+// The three programs kept per district of residence print from their views
+// of the installation: one block per district of residence in the district's
+// group, and the report footer's sums.
+TEST_F(SummaryReports, TheProgramsByDistrictOfResidencePrintTheirScreensRows)
+{
+    logOnAs("Dana Whitfield");
+    for (const char* table : {"ATT_SD_BS", "ATT_SD_BAOE", "ATT_SD_SUPP"}) {
+        SCOPED_TRACE(table);
+        for (const auto& [residence, name, regular] : {std::tuple{61010, "Alder Creek Elementary", 10.25},
+                 std::tuple{61050, "Saltmarsh Unified", 20.5}})
+            execute(QStringLiteral("INSERT INTO %1 (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                   "RES_COUNTY_ID, RES_COUNTY_NAME, RES_SCHOOL_DISTRICT_ID, RES_SCHOOL_DISTRICT_NAME, "
+                                   "RegularADA_GradesTKTO3, RegularADA_Total, ADATotal_Grades9TO12, ADATotal_Total) "
+                                   "VALUES (2017, ?, 51, 61020, 0, 51, 'Marrowmere', ?, ?, ?, ?, 1.5, ?)")
+                        .arg(QLatin1String(table)),
+                {Value(core::gGlobalParam.ReportPeriod), Value(residence), Value(QString::fromLatin1(name)),
+                    Value(regular), Value(regular), Value(regular + 1.5)});
+        pdfs.clear();
+        summarize(table);
+        ASSERT_EQ(pdfs.size(), 2);
+        const QStringList texts = printedTexts();
+        EXPECT_EQ(tests::firstMissingInOrder(texts[0], {"County: Marrowmere", "61020", "51 Marrowmere", "61010",
+                      "Alder Creek Elementary", "E 10.25", "61050", "Saltmarsh Unified", "E 20.50", "E 0.00 30.75"}),
+            "")
+            << texts[0].toStdString();
+        EXPECT_TRUE(texts[1].contains("33.75")) << texts[1].toStdString(); // the total ADA over both
+    }
 }
 
 TEST_F(SummaryReports, KeysAreComparedAsTheirBranchAsks)
@@ -467,6 +497,8 @@ protected:
     void levels()
     {
         const char* values = "ADA_TOT, classada, SpEdRegADA, ClassADASpEd, ExtyrADA, ClassADAExtYr";
+        for (const char* query : {"CS_County", "Cs_District", "cs_ResCounty", "csresDist1", "csresDist"})
+            dropTableOrView(QString::fromLatin1(query));
         execute("CREATE TABLE CS_County (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, COUNTY_NAME)");
         execute("CREATE TABLE Cs_District (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_DISTRICT_NAME)");
         execute("CREATE TABLE cs_ResCounty (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, RES_COUNTY_ID, "
@@ -539,7 +571,7 @@ TEST_F(BasicAidSummary, TheCharterSchoolPrintsEveryPeriodOfItsRows)
 {
     // The schema may hold the table with its key only: the test's own shape replaces it
     // before the program opens the database.
-    execute("DROP TABLE IF EXISTS CS_BA");
+    dropTableOrView("CS_BA");
     execute("CREATE TABLE CS_BA (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
             "RES_COUNTY_NAME, RES_SCHOOL_DISTRICT_ID, RES_SCHOOL_DISTRICT_NAME, ADA_TOT, classADA, SpEdRegADA, "
             "ClassADASpEd, ExtyrADA, ClassADAExtYr)");

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <deque>
 #include <functional>
@@ -75,6 +76,7 @@ protected:
         d.form.moduleName = QStringLiteral("frmPartnerFixture");
         d.form.windowSize = QSize(900, 550);
         d.form.rowKey = entry::leaPeriodRowKey();
+        d.form.hasEditCheck = withEditCheck;
         d.form.pages = {{QStringLiteral("Partners"), QStringLiteral("ctlPartnerFixture1"),
             [](QWidget* parent) { return new entry::FieldGridControl(partnerPage(), parent); }}};
         d.recordKey = {QStringLiteral("PARTNER_NO")};
@@ -115,6 +117,11 @@ protected:
 
     qint64 rows() { return scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_FIXTURE")).toLong(); }
 
+    // Runs the bar's states with or without the screen's edit check.
+    void expectBarStates();
+
+    // Whether the screen has an edit check (Check/Save).
+    bool withEditCheck = true;
     // The partners the dialog chooses next; 0 closes it without a choice.
     std::deque<qint32> choices;
     int dialogsShown = 0;
@@ -143,7 +150,7 @@ Bar barOf(const MultiRecordEntryForm& screen)
 
 } // namespace
 
-TEST_F(MultiRecordFrame, TheCounterAndTheButtonsFollowTheState)
+void MultiRecordFrame::expectBarStates()
 {
     const struct {
         const char* state;
@@ -197,12 +204,63 @@ TEST_F(MultiRecordFrame, TheCounterAndTheButtonsFollowTheState)
         if (c.act)
             c.act(*screen);
         const Bar bar = barOf(*screen);
+        QString enabled = c.bar.enabled;
+        if (!withEditCheck)
+            enabled.replace(u'K', u'-'); // Check/Save stays off in every state
         EXPECT_EQ(bar.counter, c.bar.counter);
-        EXPECT_EQ(bar.enabled, c.bar.enabled);
+        EXPECT_EQ(bar.enabled, enabled);
         EXPECT_EQ(screen->mnuFile_Save->isEnabled(), c.bar.enabled.endsWith(u"SK"));
+        EXPECT_EQ(screen->mnuFile_SaveAndCheck->isEnabled(), enabled.endsWith(u"SK"));
         EXPECT_TRUE(prompter.scriptDone());
         screen->hide();
     }
+}
+
+TEST_F(MultiRecordFrame, TheCounterAndTheButtonsFollowTheState) { expectBarStates(); }
+
+TEST_F(MultiRecordFrame, WithoutAnEditCheckCheckSaveStaysOffInEveryState)
+{
+    withEditCheck = false;
+    expectBarStates();
+}
+
+TEST_F(MultiRecordFrame, WithoutAnEditCheckSavesAndDeletesRecordTheRowsAsChecked)
+{
+    withEditCheck = false;
+    storePartners({7, 3});
+    execute(QStringLiteral("INSERT OR REPLACE INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                           "SCHOOL_ID, FORM_NO, NUM_ERROR, NUM_WARNING, CERTIFICATE_NUMBER) "
+                           "VALUES (2017, 2, 51, 61040, 0, 25, 4, 1, 99)"));
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    const auto expectChecked = [this](const char* after, qint64 records) {
+        SCOPED_TRACE(after);
+        const Value checked = statusValue(25, QStringLiteral("LAST_EDIT_CHECK_DATE"));
+        ASSERT_FALSE(checked.isNull());
+        EXPECT_EQ(checked.toDateTime(), statusValue(25, QStringLiteral("LAST_MODIFIED_DATE")).toDateTime());
+        EXPECT_EQ(statusValue(25, QStringLiteral("NUM_ERROR")).toLong(), 0);
+        EXPECT_EQ(statusValue(25, QStringLiteral("NUM_WARNING")).toLong(), 0);
+        EXPECT_EQ(statusValue(25, QStringLiteral("NUM_RECORD")).toLong(), records);
+        execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE FORM_NO = 25"));
+    };
+    QTest::keyClick(screen->recordPage(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(statusValue(25, QStringLiteral("LAST_EDIT_CHECK_DATE")).isNull()) << "Ctrl+K runs nothing";
+
+    tests::typeInto(*screen, QStringLiteral("Figure_A"), QStringLiteral("2"));
+    screen->cmdRecalculate->click();
+    expectChecked("Save", 2);
+
+    tests::typeInto(*screen, QStringLiteral("Figure_A"), QStringLiteral("5"));
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    ASSERT_TRUE(screen->close());
+    expectChecked("the closing save", 2);
+
+    screen = open();
+    ASSERT_TRUE(screen);
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    screen->cmdDelete->click();
+    EXPECT_EQ(rows(), 1);
+    expectChecked("Delete of one of two records", 1);
 }
 
 TEST_F(MultiRecordFrame, RecordsShowInTheOrderTheyWereStoredAndANewOneStaysLast)

@@ -66,10 +66,7 @@ TEST_P(ResidenceScreenFromMainWindow, OpensEmptyForTheHighlightedDistrictAndAsks
 
 INSTANTIATE_TEST_SUITE_P(Screens, ResidenceScreenFromMainWindow,
     ::testing::Values(
-        OpeningCase{"ATT_SD_SUPP",
-            "UPDATE KIV_LEAS SET EXCEPTION_ATT_SUPP = -1 WHERE COUNTY_ID = 51 AND SCHOOL_DISTRICT_ID = 61040 "
-            "AND SCHOOL_ID = 0",
-            "Marcus Ocampo", false, "Quarry Hill Unified School District", 61040, 25,
+        OpeningCase{"ATT_SD_SUPP", "", "Grace Ndiaye", false, "Oxbow Unified School District", 62030, 25,
             "Attendance Supplement School District"},
         OpeningCase{"ATT_SD_BAOE", "", "Dana Whitfield", true, "Brightwater Elementary School District", 61020, 519,
             "Attendance Basic Aid Open Enrollment"}),

@@ -65,7 +65,7 @@ TEST_P(Groups, SwitchExactlyTheirControls)
             !switched.contains(name) || c.flagOnly
                 ? marker
                 : (c.on ? platform::ui::windowBackColor() : platform::ui::disabledBackColor());
-        EXPECT_EQ(control->palette().color(QPalette::Base), expected) << name.toStdString();
+        EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::Base), expected) << name.toStdString();
     }
     EXPECT_EQ(switched, c.controls);
 }
@@ -131,8 +131,9 @@ TEST_F(SmallSchoolPage, TheWholePageSwitchOverridesTheControlsOwnFlags)
     page()->EnableFTEControlsElem();
     QWidget* teachers = page()->box("NumberOfFTTeachers");
     EXPECT_TRUE(teachers->isEnabledTo(page())) << "its own flag is on";
-    EXPECT_EQ(teachers->palette().color(QPalette::Base), platform::ui::windowBackColor());
+    EXPECT_EQ(teachers->palette().color(QPalette::Active, QPalette::Base), platform::ui::windowBackColor());
     EXPECT_FALSE(teachers->isEnabled()) << "but the page takes no input";
+    EXPECT_EQ(teachers->palette().color(QPalette::Base), platform::ui::disabledBackColor()) << "so it is drawn closed";
     page()->ctlNSS_11_Enable();
     EXPECT_TRUE(teachers->isEnabled());
     EXPECT_FALSE(page()->box("NumberOfFTEEmployees")->isEnabled()) << "the switch leaves the controls' flags alone";

@@ -3,6 +3,7 @@
 #include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/ControlEnabling.h"
 #include "platform/ui/RecordsetGrid.h"
 #include "platform/ui/RecordsetModel.h"
 #include "screens/district/ATT_SD_BAOE/ctlATT_SD_BAOE_1.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -195,6 +197,25 @@ TEST_F(frmATT_SD_BAOETest, TheAnswerAtAddNewAndTheGradeSpanDecideTheOpenBoxesBut
     // The gating never leaks into the program's shared working context.
     EXPECT_EQ(core::gGlobalParam.GradeEditLow, sharedLow);
     EXPECT_EQ(core::gGlobalParam.GradeEditHigh, sharedHigh);
+}
+
+TEST_F(frmATT_SD_BAOETest, WithoutARecordEveryBoxIsDrawnClosed)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    int boxes = 0;
+    for (entry::FieldGridControl* page : screen->pages()) {
+        for (platform::ui::GTMaskNum* box : page->findChildren<platform::ui::GTMaskNum*>()) {
+            if (!box->isVisibleTo(page))
+                continue;
+            ++boxes;
+            EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+            const QImage shown = box->grab().toImage();
+            EXPECT_EQ(shown.pixelColor(shown.width() / 4, shown.height() / 2), platform::ui::disabledBackColor())
+                << box->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(boxes, 0);
 }
 
 TEST_F(frmATT_SD_BAOETest, AnsweredNoNothingCanBeTypedOrSavedAndClosingAsksNothingAndWritesNothing)

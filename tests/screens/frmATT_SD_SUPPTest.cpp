@@ -50,10 +50,9 @@ protected:
         ProgramFixture::SetUp();
         logOnAs(QStringLiteral("Marcus Ocampo"));
         setPeriod(2, QStringLiteral("2"));
+        // The dialog offers the counties whose office is on the supplement
+        // list: the demo's Marrowmere.
         selectScreen(QStringLiteral("ATT_SD_SUPP"), {County, District, 0});
-        // The dialog offers the counties whose office is on the supplement list.
-        execute(QStringLiteral("UPDATE KIV_LEAS SET EXCEPTION_ATT_SUPP_LIST = -1 WHERE COUNTY_ID = 51 AND "
-                               "SCHOOL_DISTRICT_ID = 10512 AND SCHOOL_ID = 0"));
     }
 
     // Opens the empty screen, which asks for its first record.

@@ -1,5 +1,6 @@
 #include "screens/charter/ATTCS/frmAttCs.h"
 
+#include "app/CorrectionReasonDialog.h"
 #include "core/Globals.h"
 #include "core/clsMyAdoUtils.h"
 #include "exchange/import/ImportGroupKeys.h"
@@ -9,11 +10,14 @@
 #include "screens/charter/ATTCS/ctlAttCs_1.h"
 #include "screens/charter/ATTCS/ctlAttCs_2.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/TextFits.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -173,6 +177,27 @@ INSTANTIATE_TEST_SUITE_P(Lines, frmAttCsTotalsTest,
                 {"CourseBasedIndStudy_Grades9TO12", "1"}, {"CourseBasedIndStudyNotElig_GradesTKTO3", "0.5"}},
             {{"NCBAdaTotal", 3.25}, {"CourseBasedIndStudy_Total", 4}, {"CourseBasedIndStudyNotElig_Total", 0.5}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(frmAttCsTest, AtItsOwnSizeEveryTextAndTheTotalColumnShowWhole)
+{
+    open(2, {});
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
+    // Every column heading of the pages lies inside the page's viewport at the
+    // screen's own window size: the Total column needs no scrolling.
+    for (entry::FieldGridControl* page : screen->pages()) {
+        page->show(); // as its tab shows it
+        const QRect shown = page->viewport()->contentsRect();
+        for (QLabel* label : page->canvas()->findChildren<QLabel*>()) {
+            if (label->text() != u"Total" || !label->isVisibleTo(page))
+                continue;
+            const QRect at(label->mapTo(page->viewport(), QPoint(0, 0)), label->size());
+            EXPECT_TRUE(shown.contains(at)) << page->objectName().toStdString() << ": " << at.x() << "+" << at.width()
+                                            << " of " << shown.width();
+        }
+    }
+}
 
 TEST_F(frmAttCsTest, SaveStoresTheAnswersCountsTheRowsAndAsksForANewBasicAidCheck)
 {
@@ -403,8 +428,11 @@ TEST_F(frmAttCsTest, OpeningShowsTheLowestTrackAndANullShowsAsZero)
     insertTrack(3, 170, 4);
     insertTrack(1, 160);
     execute(QStringLiteral("UPDATE AttCsTrack SET RegularADA_Grades4TO6_Track = NULL"));
+    core::gTrackChangeRefused = 0;
     auto screen = openScreen();
     ASSERT_TRUE(screen);
+    // Loading is no edit: showing the lowest track is taken, not refused.
+    EXPECT_EQ(core::gTrackChangeRefused, 0);
     EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), u"Track A");
     EXPECT_EQ(screen->currentTrack(), u"Track A");
     EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("NumberOfSchDayMT")), 160);
@@ -430,7 +458,71 @@ TEST_F(frmAttCsTest, AnsweringSingleTrackDropsEveryTrackRowWhicheverTrackIsShown
     EXPECT_EQ(storedValue(QStringLiteral("IsMulti")).toLong(), 0);
     EXPECT_EQ(screen->currentTrack(), QString());
     EXPECT_EQ(screen->multiTrackPage()->strTmpTrack, QString());
+    EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), QString());
     EXPECT_EQ(statusValue(507, QStringLiteral("NUM_RECORD")).toLong(), 1);
+}
+
+TEST_F(frmAttCsTest, AfterASaveTheLowestTrackIsShownWithItsOwnValues)
+{
+    open(2, multiTrack());
+    insertTrack(1, 160, 1);
+    insertTrack(2, 150, 2);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    chooseTrack(*screen, QStringLiteral("Track B"));
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3_Track"), QStringLiteral("5"));
+    screen->cmdRecalculate->click();
+    EXPECT_FALSE(screen->isDirty());
+    EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), u"Track A");
+    EXPECT_EQ(screen->currentTrack(), u"Track A");
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("NumberOfSchDayMT")), 160);
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("RegularADA_GradesTKTO3_Track")), 1);
+
+    // A save without an edit writes each track's values into its own row.
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{1, 160}, {2, 150}}));
+    EXPECT_DOUBLE_EQ(trackValue(1, QStringLiteral("RegularADA_GradesTKTO3_Track")).toDouble(), 1);
+    EXPECT_DOUBLE_EQ(trackValue(2, QStringLiteral("RegularADA_GradesTKTO3_Track")).toDouble(), 5);
+}
+
+TEST_F(frmAttCsTest, CancelPutsTheShownTrackBackAndCancelOrCloseForgetARefusedSwitch)
+{
+    open(3, multiTrack());
+    insertTrack(1, 160, 1);
+    insertTrack(2, 150, 2);
+    prompter.expect(PromptKind::Message); // the track-order notice at Annual
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    typeInto(*screen, QStringLiteral("NumberOfSchDayMT"), QStringLiteral("170"));
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3_Track"), QStringLiteral("9"));
+    chooseTrack(*screen, QStringLiteral("Track B"));
+    ASSERT_EQ(core::gTrackChangeRefused, -1);
+
+    screen->cmdCancel->click();
+    EXPECT_FALSE(screen->isDirty());
+    EXPECT_EQ(core::gTrackChangeRefused, 0);
+    EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), u"Track A");
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("NumberOfSchDayMT")), 160);
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("RegularADA_GradesTKTO3_Track")), 1);
+    screen->cmdRecalculate->click();
+    EXPECT_DOUBLE_EQ(trackValue(1, QStringLiteral("NumberOfSchDayMT")).toDouble(), 160);
+    EXPECT_DOUBLE_EQ(trackValue(1, QStringLiteral("RegularADA_GradesTKTO3_Track")).toDouble(), 1);
+
+    // A track without a row goes back to zeros.
+    chooseTrack(*screen, QStringLiteral("Track C"));
+    typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6_Track"), QStringLiteral("4"));
+    screen->cmdCancel->click();
+    EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), u"Track C");
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("RegularADA_Grades4TO6_Track")), 0);
+
+    typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6_Track"), QStringLiteral("4"));
+    chooseTrack(*screen, QStringLiteral("Track B"));
+    ASSERT_EQ(core::gTrackChangeRefused, -1);
+    prompter.expect(PromptKind::YesNo, Answer::No);
+    screen->cmdClose->click();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(core::gTrackChangeRefused, 0);
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{1, 160}, {2, 150}}));
 }
 
 TEST_F(frmAttCsTest, NoChosenTrackCopiesThePageNowhere)
@@ -510,6 +602,28 @@ TEST_F(frmAttCsTest, AllocationOpensOnlyForTypesFiveAndSevenOnceSaved)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(screen->GParam.SchoolId, ArtsCharter.school);
     EXPECT_EQ(core::gGlobalParam.SchoolId, ArtsCharter.school);
+    frmAttCs::setAllocationScreen(previous);
+}
+
+TEST_F(frmAttCsTest, AfterTheAllocationScreenTheStatusRowsNumberCountAndDatesHold)
+{
+    open(2, singleTrack(180), ArtsCharter);
+    const auto previous = frmAttCs::setAllocationScreen([this](QWidget*) {
+        // The allocation screen's save renumbers the school's group; the
+        // main window's context holds another row's count and date.
+        execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = 4242, NUM_RECORD = 3, "
+                               "LAST_MODIFIED_DATE = '2017-11-02 10:00:00' WHERE FORM_NO = 507"));
+        core::gGlobalParam.NumRecord = 99;
+        core::gGlobalParam.LastModifiedDate = QDateTime(QDate(2001, 1, 1), QTime(0, 0));
+    });
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    screen->cmdRecalculate->click();
+    screen->cmdADA->click();
+    EXPECT_EQ(screen->GParam.CertKey, 4242);
+    EXPECT_EQ(screen->GParam.NumRecord, 3);
+    EXPECT_EQ(screen->GParam.LastModifiedDate, statusValue(507, QStringLiteral("LAST_MODIFIED_DATE")).toDateTime());
+    EXPECT_EQ(screen->GParam.LastModifiedDate.date(), QDate(2017, 11, 2));
     frmAttCs::setAllocationScreen(previous);
 }
 
@@ -615,6 +729,81 @@ TEST_F(frmAttCsTest, TheGroupNumberIsTheCertifiedImportsForTheSameRows)
     const qint32 imported = exchange::getAttCsALLGroupCertKey(screen->GParam, *rows, count);
     EXPECT_EQ(statusValue(507, QStringLiteral("CERTIFICATE_NUMBER")).toLong(), imported);
     EXPECT_EQ(count, 2);
+}
+
+} // namespace
+
+namespace {
+
+// --- Corrections ---------------------------------------------------------
+
+// In the corrected P-2 mode, counting the correction reason dialogs.
+class frmAttCsCorrectionTest : public frmAttCsTest {
+protected:
+    void TearDown() override
+    {
+        app::setCorrectionReasonDialogOpener(m_previous);
+        frmAttCsTest::TearDown();
+    }
+
+    std::unique_ptr<frmAttCs> openCorrecting(Charter charter = Discovery)
+    {
+        open(2, singleTrack(180), charter);
+        setPeriod(2, QStringLiteral("PY_P2"));
+        // Installed once the program runs: its start installs the real dialog.
+        m_previous = app::setCorrectionReasonDialogOpener([this] { ++reasons; });
+        prompter.expect(PromptKind::Message); // the corrected-report notice
+        return openScreen();
+    }
+
+    int reasons = 0;
+
+private:
+    app::CorrectionReasonDialogOpener m_previous;
+};
+
+TEST_F(frmAttCsCorrectionTest, AScreenOpenedFromThisOneKeepsItsCorrectionPending)
+{
+    const auto previous = frmAttCs::setAllocationScreen([](QWidget*) {
+        frmAttCs other;
+        ASSERT_TRUE(other.Form_Load());
+        other.close();
+    });
+    auto screen = openCorrecting(ArtsCharter);
+    ASSERT_TRUE(screen);
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("3"));
+    screen->cmdRecalculate->click();
+    screen->cmdADA->click();
+    screen->cmdClose->click();
+    EXPECT_EQ(reasons, 1);
+    EXPECT_FALSE(core::gPYCorrectionMode);
+    frmAttCs::setAllocationScreen(previous);
+}
+
+TEST_F(frmAttCsCorrectionTest, OnlyASaveOfThisScreenIsRecordedAsACorrection)
+{
+    auto screen = openCorrecting();
+    ASSERT_TRUE(screen);
+    const QStringList statusBefore = dump(QStringLiteral("LEA_FORMS_STATUS"));
+    core::gPYCorrectionMode = true; // left by another screen
+    screen->cmdClose->click();
+    EXPECT_EQ(reasons, 0);
+    EXPECT_EQ(dump(QStringLiteral("LEA_FORMS_STATUS")), statusBefore);
+}
+
+TEST_F(frmAttCsCorrectionTest, ASaveThatADeleteUndidIsNotWrittenBackOnClosing)
+{
+    auto screen = openCorrecting();
+    ASSERT_TRUE(screen);
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("3"));
+    screen->cmdRecalculate->click();
+    ASSERT_FALSE(statusValue(507, QStringLiteral("CERTIFICATE_NUMBER")).isNull());
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    screen->cmdDelete->click();
+    screen->cmdClose->click();
+    EXPECT_EQ(reasons, 0);
+    EXPECT_TRUE(statusValue(507, QStringLiteral("CERTIFICATE_NUMBER")).isNull());
+    EXPECT_TRUE(statusValue(507, QStringLiteral("NUM_RECORD")).isNull());
 }
 
 } // namespace

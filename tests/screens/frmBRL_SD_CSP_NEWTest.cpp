@@ -549,6 +549,35 @@ TEST_F(frmBRL_SD_CSP_NEWTest, TheGrades4to8RowIsWrittenOnceAndUpdated)
     EXPECT_EQ(status("NUM_RECORD").toLong(), 1);
 }
 
+// The screen has no edit check: each save and delete records the rows as
+// checked, so that the export does not refuse them.
+TEST_F(frmBRL_SD_CSP_NEWTest, SavesAndDeletesRecordTheRowsAsChecked)
+{
+    execute("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 3, NUM_WARNING = 2 WHERE FORM_NO = 24");
+    core::gGlobalParam.NumError = 3;
+    core::gGlobalParam.NumWarning = 2;
+    auto screen = openScreen();
+    EXPECT_FALSE(screen->cmdCheck->isEnabled());
+    EXPECT_FALSE(screen->mnuFile_SaveAndCheck->isEnabled());
+    const auto expectChecked = [this](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_FALSE(status("LAST_EDIT_CHECK_DATE").isNull());
+        EXPECT_EQ(status("LAST_EDIT_CHECK_DATE").toDateTime(), status("LAST_MODIFIED_DATE").toDateTime());
+        EXPECT_EQ(status("NUM_ERROR").toLong(), 0);
+        EXPECT_EQ(status("NUM_WARNING").toLong(), 0);
+    };
+    choose(*screen, K, Full, true);
+    addLine(*screen, "20", "3");
+    expectChecked("a save");
+    addLine(*screen, "25", "2");
+    execute("UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL, NUM_ERROR = 1 WHERE FORM_NO = 24");
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    screen->cmdDelete->click();
+    EXPECT_EQ(lines(), QStringList{"K 0 20 3 1"});
+    expectChecked("a delete of one of two lines");
+    EXPECT_EQ(status("NUM_RECORD").toLong(), 1);
+}
+
 TEST_F(frmBRL_SD_CSP_NEWTest, DeletingTheLastLineTakesTheExcludedSchoolsWithIt)
 {
     storeLine("K", 0, 20, 3, 1);

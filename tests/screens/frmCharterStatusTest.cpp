@@ -186,7 +186,7 @@ TEST_F(frmCharterStatusTest, OpensEmptyAndSavesTheAnswersAsAPassedEditCheckAfter
     EXPECT_EQ(print(*screen), u"");
     EXPECT_EQ(lastPrompt(), u"Current record not saved and cannot be printed");
 
-    core::gMultiTrack = -1;
+    core::gMultiTrackInUse = -1;
     prompter.expect(PromptKind::YesNo, Answer::Yes);
     prompter.expect(PromptKind::Message); // the P-2 reminder for a ceased school
     save(*screen);
@@ -205,7 +205,7 @@ TEST_F(frmCharterStatusTest, OpensEmptyAndSavesTheAnswersAsAPassedEditCheckAfter
     EXPECT_EQ(storedValue(QStringLiteral("NumberOfSchDayST")).toDouble(), 175.0);
     EXPECT_EQ(storedValue(QStringLiteral("SiteType")).toString(), u"Independent Study");
     EXPECT_FALSE(storedValue(QStringLiteral("CERT_KEY")).isNull());
-    EXPECT_EQ(core::gMultiTrack, 0);
+    EXPECT_EQ(core::gMultiTrackInUse, 0);
     EXPECT_EQ(statusValue(51, QStringLiteral("NUM_ERROR")).toLong(), 0);
     EXPECT_EQ(statusValue(51, QStringLiteral("NUM_WARNING")).toLong(), 0);
     EXPECT_EQ(statusValue(51, QStringLiteral("NUM_RECORD")).toLong(), 1);
@@ -385,7 +385,7 @@ TEST_F(frmCharterStatusTest, DeleteRemovesTheRowResetsTheStatusRowsAndLeavesNoth
     EXPECT_EQ(prompter.prompts().back().title, u"Delete?");
     EXPECT_EQ(rowsOf(QStringLiteral("CharterStatus"), School, 2), 1);
 
-    core::gMultiTrack = -1;
+    core::gMultiTrackInUse = -1;
     prompter.expect(PromptKind::YesNo, Answer::Yes);
     screen->cmdDelete->click();
     EXPECT_EQ(lastPrompt(), u"Do you really want to delete?");
@@ -396,7 +396,7 @@ TEST_F(frmCharterStatusTest, DeleteRemovesTheRowResetsTheStatusRowsAndLeavesNoth
     EXPECT_TRUE(statusValue(51, QStringLiteral("CERTIFICATE_NUMBER")).isNull());
     EXPECT_TRUE(statusValue(507, QStringLiteral("CERTIFICATE_NUMBER")).isNull());
     EXPECT_EQ(statusValue(507, QStringLiteral("PY_FORMS_CORRECTED")).toString(), u"No");
-    EXPECT_EQ(core::gMultiTrack, 0);
+    EXPECT_EQ(core::gMultiTrackInUse, 0);
     EXPECT_EQ(pageOf(*screen).CeaseYN() + pageOf(*screen).Site_IS_Combo(), u"");
     EXPECT_EQ(pageOf(*screen).NumberOfSchDayST(), 0.0);
     EXPECT_EQ(pageOf(*screen).InstructionCommenceDate(), u"__/__/____");
@@ -433,12 +433,12 @@ TEST_F(frmCharterStatusTest, OpensAndCancelsToTheStoredAnswersWhateverTheyClose)
     choose(*screen, "cboMulti", QStringLiteral("YES"));
     choose(*screen, "cboSiteType", QStringLiteral("Combination"));
     EXPECT_TRUE(screen->isDirty());
-    core::gTrackSwitchPending = -1;
+    core::gTrackChangeRefused = -1;
     screen->cmdCancel->click();
     EXPECT_EQ(page.Single_Multi(), u"NO");
     EXPECT_EQ(page.Site_IS_Combo(), u"Combination"); // a stored site type that is none of the three leaves it
     EXPECT_EQ(page.NumberOfSchDayST(), 180.0);       // written back after the answers
     EXPECT_EQ(page.InstructionCommenceDate(), u"__/__/____"); // first year "NO" empties it after the copy
     EXPECT_FALSE(screen->isDirty());
-    EXPECT_EQ(core::gTrackSwitchPending, 0);
+    EXPECT_EQ(core::gTrackChangeRefused, 0);
 }

@@ -207,6 +207,7 @@ TEST_P(frmNSSCheckWithdrawalTest, TheGateRunsOnlyAfterAConfirmedWithdrawal)
     prompter.expect(PromptKind::Message); // the opening notice
     auto screen = openScreen<frmNSS>();
     ASSERT_TRUE(screen);
+    tests::typeInto(*screen, QStringLiteral("NumberOfFTEEmployees"), QStringLiteral("7"));
     QComboBox* answer = screen->page()->list(QStringLiteral("cboFundAsNSSYN"));
     answer->setCurrentIndex(answer->findText(QStringLiteral("NO")));
     prompter.expect(PromptKind::YesNo, withdraw ? platform::ui::Answer::Yes : platform::ui::Answer::No);
@@ -214,6 +215,11 @@ TEST_P(frmNSSCheckWithdrawalTest, TheGateRunsOnlyAfterAConfirmedWithdrawal)
         prompter.expect(PromptKind::Message);
 
     check(*screen);
+    // Declined: the typed figure stays on the page, unsaved.
+    if (!withdraw) {
+        EXPECT_DOUBLE_EQ(tests::shownValue(*screen, QStringLiteral("NumberOfFTEEmployees")), 7.0);
+        EXPECT_TRUE(screen->isDirty());
+    }
 
     const Value funded = scalar(QStringLiteral("SELECT FundAsNSSYN FROM NSS WHERE SCHOOL_ID = 5130121"));
     EXPECT_EQ(funded.toBool(), !withdraw);

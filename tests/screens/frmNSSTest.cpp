@@ -136,6 +136,37 @@ TEST_F(frmNSSTest, AddsASmallSchoolAndSavesItsFundingFiguresAndTheDistrictStatus
     EXPECT_TRUE(prompter.scriptDone());
 }
 
+TEST_F(frmNSSTest, TheBoxClickedTakesTheFocusAndTheValueWhenTheClickActivatesTheScreen)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addRecord(*screen, SummitRidge);
+    // The screen comes back active only with the click into a box (no window
+    // manager gives it back when a dialog closes): the click's box keeps the
+    // focus, whether the record was a pending new one or a stored one.
+    for (bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "stored" : "new");
+        const QString field = saved ? QStringLiteral("RegularADA_Grades9TO12") : QStringLiteral("PY_NumberOfFTEEmployees");
+        platform::ui::GTMaskNum* clicked = tests::boxOf(*screen, field);
+        ASSERT_TRUE(clicked && clicked->isEnabled());
+        QWidget elsewhere;
+        ASSERT_TRUE(showActive(elsewhere));
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->rect().center());
+        elsewhere.hide();
+        ASSERT_TRUE(showActive(*screen));
+        EXPECT_EQ(QApplication::focusWidget(), clicked);
+        QTest::keyClick(clicked, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(clicked, QStringLiteral("12"));
+        EXPECT_EQ(tests::shownValue(*screen, field), 12.0);
+        EXPECT_EQ(tests::shownValue(*screen, QStringLiteral("NumberOfFTEEmployees")), 0.0);
+        if (!saved)
+            save(*screen);
+    }
+    EXPECT_EQ(stored(QStringLiteral("PY_NumberOfFTEEmployees")).toDouble(), 12.0);
+    EXPECT_EQ(stored(QStringLiteral("NumberOfFTEEmployees")).toDouble(), 0.0);
+    EXPECT_TRUE(prompter.scriptDone());
+}
+
 TEST_F(frmNSSTest, CancelOfAPendingSchoolDropsItAndClosingTheDialogAddsNothing)
 {
     auto screen = openEmpty();
@@ -299,19 +330,50 @@ TEST_P(frmNSSWithdrawalTest, AnsweringNoSavesOnlyOnceTheWithdrawalIsConfirmed)
         {core::gGlobalParam.ReportYear, core::gGlobalParam.ReportPeriod, SummitRidgeId});
     auto screen = openWithNotice();
     ASSERT_TRUE(screen);
+    typeInto(*screen, QStringLiteral("NumberOfFTEEmployees"), QStringLiteral("7"));
     QComboBox* answer = screen->page()->list(QStringLiteral("cboFundAsNSSYN"));
     answer->setCurrentIndex(answer->findText(QStringLiteral("NO")));
     ASSERT_TRUE(screen->isDirty());
     prompter.expect(PromptKind::YesNo, withdraw ? platform::ui::Answer::Yes : platform::ui::Answer::No);
     save(*screen);
     EXPECT_EQ(stored(QStringLiteral("FundAsNSSYN")).toBool(), !withdraw);
-    // A withdrawn school keeps no figures.
+    // A withdrawn school keeps no figures; a declined withdrawal saves nothing.
     EXPECT_EQ(stored(QStringLiteral("NumberOfFTEEmployees")).toDouble(), withdraw ? 0.0 : 4.0);
     if (withdraw) {
         EXPECT_EQ(stored(QStringLiteral("NumberOfFTTeachers")).toDouble(), 0.0);
         EXPECT_TRUE(stored(QStringLiteral("CYOrPYFundingNSHS")).isNull());
         EXPECT_FALSE(screen->isDirty());
+    } else {
+        // The page is funded again and keeps what was typed, unsaved.
+        EXPECT_EQ(screen->page()->FundAsNSSYN(), u"YES");
+        EXPECT_DOUBLE_EQ(tests::shownValue(*screen, QStringLiteral("NumberOfFTEEmployees")), 7.0);
+        EXPECT_TRUE(screen->isDirty());
     }
+    EXPECT_TRUE(prompter.scriptDone());
+}
+
+// The question is only for a school stored as funded: a new school and one
+// stored as not funded are saved "NO" at once.
+TEST_F(frmNSSTest, ASchoolNotStoredAsFundedIsSavedAsNotFundedWithoutTheQuestion)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addRecord(*screen, SummitRidge);
+    QComboBox* answer = screen->page()->list(QStringLiteral("cboFundAsNSSYN"));
+    answer->setCurrentIndex(answer->findText(QStringLiteral("NO")));
+    save(*screen);
+    EXPECT_EQ(records(), 1);
+    EXPECT_FALSE(stored(QStringLiteral("FundAsNSSYN")).isNull());
+    EXPECT_FALSE(stored(QStringLiteral("FundAsNSSYN")).toBool());
+    EXPECT_FALSE(screen->isDirty());
+
+    // Stored "NO": saved again as it is.
+    answer->setCurrentIndex(answer->findText(QStringLiteral("YES")));
+    answer->setCurrentIndex(answer->findText(QStringLiteral("NO")));
+    ASSERT_TRUE(screen->isDirty());
+    save(*screen);
+    EXPECT_FALSE(stored(QStringLiteral("FundAsNSSYN")).toBool());
+    EXPECT_FALSE(screen->isDirty());
     EXPECT_TRUE(prompter.scriptDone());
 }
 

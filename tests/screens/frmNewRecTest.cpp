@@ -54,6 +54,16 @@ protected:
     platform::ui::ScriptedPrompter prompter;
 };
 
+TEST_F(NewRecordDialog, FollowsTheFormNumberOfTheContextItIsHanded)
+{
+    auto dialog = std::make_unique<frmNewRec>();
+    core::gGlobalParam.CopyTo(dialog->GParam);
+    dialog->GParam.FormNo = 26; // the screen's own form, whatever the global context names
+    dialog->show();
+    EXPECT_EQ(dialog->windowTitle(), "Add New record for each participating district");
+    EXPECT_FALSE(dialog->dcoRES_COUNTY_ID->isEnabled());
+}
+
 TEST_F(NewRecordDialog, OffersCountiesThenTheirDistrictsAndReturnsTheChosenIds)
 {
     auto dialog = opened();

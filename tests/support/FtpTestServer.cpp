@@ -28,7 +28,7 @@ QString pythonWithFtpServer()
 
 } // namespace
 
-FtpTestServer::FtpTestServer(bool withAgencyAccount)
+FtpTestServer::FtpTestServer(bool withAgencyAccount, Fault fault)
 {
     const QString python = pythonWithFtpServer();
     if (python.isEmpty()) {
@@ -38,12 +38,16 @@ FtpTestServer::FtpTestServer(bool withAgencyAccount)
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     QStringList arguments{QStringLiteral(VENTRASOL_SOURCE_DIR "/tests/support/ftp_test_server.py"), home_.path(),
                           QString::fromLatin1(User), QString::fromLatin1(Password)};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (withAgencyAccount) {
         arguments << QString::fromLatin1(AgencyUser) << QString::fromLatin1(AgencyPassword) << agencyHome_.path();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("FTP_TEST_NO_OVERWRITE"), QStringLiteral("1"));
-        process_.setProcessEnvironment(environment);
     }
+    if (fault != Fault::None) {
+        environment.insert(QStringLiteral("FTP_TEST_FAULT"), fault == Fault::Stall ? QStringLiteral("stall") : QStringLiteral("die"));
+        environment.insert(QStringLiteral("FTP_TEST_FAULT_AFTER"), QStringLiteral("100000"));
+    }
+    process_.setProcessEnvironment(environment);
     process_.start(python, arguments);
     if (!process_.waitForStarted(10000)) {
         error_ = process_.errorString();

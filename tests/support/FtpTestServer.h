@@ -19,7 +19,14 @@ public:
     static constexpr const char* AgencyUser = "agency";
     static constexpr const char* AgencyPassword = "Ag3ncy-word";
 
-    explicit FtpTestServer(bool withAgencyAccount = false);
+    // What goes wrong during an upload, after its first 100000 bytes.
+    enum class Fault {
+        None,
+        Stall, // the data connection is no longer read; commands are still answered
+        Die,   // the server ends at once
+    };
+
+    explicit FtpTestServer(bool withAgencyAccount = false, Fault fault = Fault::None);
     ~FtpTestServer();
 
     bool isRunning() const { return port_ > 0; }

@@ -7,7 +7,7 @@ import sys
 import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -22,6 +22,23 @@ class NoOverwriteHandler(FTPHandler):
         return FTPHandler.ftp_STOR(self, file, mode)
 
 
+class FaultyDTPHandler(DTPHandler):
+    """Takes the first FTP_TEST_FAULT_AFTER bytes of an upload, then either
+    stops reading the data connection while the control connection still
+    answers (FTP_TEST_FAULT=stall) or ends the whole server at once
+    (FTP_TEST_FAULT=die)."""
+
+    def handle_read(self):
+        if self.tot_bytes_received >= int(os.environ["FTP_TEST_FAULT_AFTER"]):
+            if os.environ.get("FTP_TEST_FAULT") == "die":
+                os._exit(1)
+            self.ioloop.unregister(self._fileno)
+            return
+        DTPHandler.handle_read(self)
+
+    handle_read_event = handle_read
+
+
 def main():
     home, user, password = sys.argv[1], sys.argv[2], sys.argv[3]
     logging.basicConfig(level=logging.CRITICAL)
@@ -32,6 +49,8 @@ def main():
     for i in range(0, len(extra) - 2, 3):
         authorizer.add_user(extra[i], extra[i + 1], extra[i + 2], perm="elradfmwMT")
     handler = NoOverwriteHandler if os.environ.get("FTP_TEST_NO_OVERWRITE") else FTPHandler
+    if os.environ.get("FTP_TEST_FAULT"):
+        handler.dtp_handler = FaultyDTPHandler
     handler.authorizer = authorizer
     handler.passive_ports = None
     handler.auth_failed_timeout = 0

@@ -43,7 +43,7 @@ const QStringList tablesNotBuilt{
     QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
     QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA"),
     QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
-    QStringLiteral("INFANTFUNDINGBP"), QStringLiteral("SELPAMENTALHEALTH"), QStringLiteral("TAX"),
+    QStringLiteral("SELPAMENTALHEALTH"), QStringLiteral("TAX"),
     QStringLiteral("TAXMISC"),
 };
 
@@ -150,6 +150,17 @@ protected:
         }
     }
 
+    // The year's parameters and the rates of the probe allocation's member
+    // district (its keys are 1), which the infant entitlement reads.
+    void writeEntitlementSources()
+    {
+        db.execute(QStringLiteral("INSERT OR REPLACE INTO Param (Fiscal_Year, COLASDC, COLARSP, COLADIS, COLAAides, "
+                                  "InfantProrationFactor) VALUES (2017, 1, 1, 1, 1, 1)"));
+        db.execute(QStringLiteral("INSERT OR REPLACE INTO LeaSelpaParams (County_Id, School_District_ID, Fiscal_Year, "
+                                  "School_ID, SchoolDistrictName, Au_County, SDCrate, RSPrate, DISrate, Aiderate, SSR, "
+                                  "NSSSR, SSSR) VALUES (7, 1, 2017, 1, 'Probe', 7, 1, 1, 1, 1, 1, 1, 1)"));
+    }
+
     std::unique_ptr<Recordset> probeRecords(const QString& table)
     {
         return db.query(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
@@ -201,6 +212,8 @@ TEST_F(ColumnsAgainstSchema, FormulasReadAndWriteOnlyColumnsOfTheirTable)
         SCOPED_TRACE(code.toStdString());
         const sumforge::FormulaTable* formulas = sumforge::modGeneralRoutines::formulaTableOf(code);
         if (formulas == nullptr) {
+            if (code == u"INFANTFUNDINGBP")
+                writeEntitlementSources();
             auto records = probeRecords(code);
             QString tableName = code;
             EXPECT_TRUE(sumforge::modGeneralRoutines::DispatchCalculation(tableName, *records, nullptr));

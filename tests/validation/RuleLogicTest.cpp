@@ -73,7 +73,8 @@ TEST(Amount, ReadsNumbersBooleansAndNumericTextButNoOtherText)
 TEST(Record, ReadsFieldsWithoutCaseSumsWithNullAndDatesWithTheEmptyMask)
 {
     const auto records = recordsOf({{{"A", 1.5}, {"B", Value::null()}, {"C", 2.0}, {"Code", ""},
-        {"Placed", "06/30/1998"}, {"Masked", "__/__/____"}, {"Bad", "13/45/x"}}});
+        {"Placed", "06/30/1998"}, {"Masked", "__/__/____"}, {"Bad", "13/45/x"},
+        {"Unfilled", "1_/5_/2015"}, {"Blanks", "  /  /    "}}});
     const Record r(*records);
     EXPECT_TRUE((r.amount("a") == 1.5).isTrue());
     EXPECT_TRUE((r.sum({"A", "C"}) == 3.5).isTrue());
@@ -82,6 +83,8 @@ TEST(Record, ReadsFieldsWithoutCaseSumsWithNullAndDatesWithTheEmptyMask)
     EXPECT_TRUE(r.textIs("B", "").isUnknown());
     EXPECT_EQ(r.date("Placed")->date(), QDate(1998, 6, 30));
     EXPECT_FALSE(r.date("Masked").has_value());
+    EXPECT_EQ(r.date("Unfilled")->date(), QDate(2015, 1, 5)) << "a date typed with unfilled places";
+    EXPECT_FALSE(r.date("Blanks").has_value());
     EXPECT_THROW(r.date("B"), std::runtime_error); // a Null is no date
     EXPECT_THROW(r.date("Bad"), std::runtime_error);
     EXPECT_ANY_THROW(r.value("Missing"));

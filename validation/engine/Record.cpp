@@ -1,6 +1,9 @@
 #include "validation/engine/Record.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/value/MaskedDate.h"
+
+#include <QDate>
 
 #include <stdexcept>
 
@@ -54,10 +57,15 @@ std::optional<QDateTime> Record::date(const QString& field) const
     if (v.type() == Value::Type::Date)
         return v.toDateTime();
     if (v.type() == Value::Type::String) {
-        QString mask = v.toString();
-        mask.remove(QLatin1Char('_')).remove(QLatin1Char('/'));
-        if (mask.trimmed().isEmpty())
+        // A date box's text: an empty box names no date; unfilled places of
+        // a typed date ("1_/5_/2015") are closed up before it is read.
+        const QString text = v.toString();
+        if (platform::isBlankDateText(text))
             return std::nullopt;
+        const QString filled = platform::filledDateText(text.trimmed());
+        const QDate typed = QDate::fromString(filled, QStringLiteral("MM/dd/yyyy"));
+        if (typed.isValid())
+            return QDateTime(typed, QTime(0, 0));
     }
     const QDateTime date = v.toDateTime();
     if (!date.isValid())

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "core/clsGlobalParam.h"
+#include "entry/LevelWordRule.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/GTMaskText.h"
@@ -238,16 +239,7 @@ void addLines(PageDescription& page)
 // not eligible for funding.
 void applyEnablingRule(FieldGridControl& grid, const core::clsGlobalParam& GParam)
 {
-    QString level;
-    if (GParam.DistrictType == QLatin1String("Elem"))
-        level = QStringLiteral("high");
-    else if (GParam.DistrictType == QLatin1String("high"))
-        level = QStringLiteral("elem");
-    for (QWidget* control : grid.Controls()) {
-        const QString tag = control->property("tag").toString();
-        if (tag.contains(QLatin1String("disabled")) || (!level.isEmpty() && tag.contains(level)))
-            core::Utilities::DisableControl(control);
-    }
+    entry::applyLevelWordRule(grid.Controls(), GParam);
     if (GParam.ReportPeriod == 3)
         for (const char* option : {"OpDayYes", "OpDayNo"})
             if (QWidget* button = grid.findChild<QWidget*>(QString::fromLatin1(option)))

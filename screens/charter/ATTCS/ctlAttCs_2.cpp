@@ -243,4 +243,13 @@ void ctlAttCs_2::setSelectedTrack(const QString& newSelectedTrack)
         selector()->setCurrentIndex(index);
 }
 
+void ctlAttCs_2::ClearTrackChoice()
+{
+    {
+        const QSignalBlocker quiet(selector());
+        selector()->setCurrentIndex(-1);
+    }
+    strTmpTrack.clear();
+}
+
 } // namespace screens::charter

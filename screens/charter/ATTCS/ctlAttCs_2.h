@@ -52,6 +52,9 @@ public:
     // chooses it as the user would; any other text changes nothing.
     QString SelectedTrack() const;
     void setSelectedTrack(const QString& newSelectedTrack);
+    // No track chosen and none taken over (strTmpTrack ""), without raising
+    // MultiTrackClicked; boxes and values stay.
+    void ClearTrackChoice();
 
 signals:
     void MultiTrackClicked();

@@ -8,6 +8,7 @@
 #include "core/ctlTabCombo.h"
 #include "entry/CertificateKeys.h"
 #include "entry/FieldBinding.h"
+#include "entry/FormStatus.h"
 #include "entry/MultiTableGroupKeys.h"
 #include "entry/SharedConnection.h"
 #include "platform/db/Recordset.h"
@@ -190,7 +191,8 @@ entry::EntryFormDescription frmAttCs::screenDescription()
     description.formCode = QStringLiteral("ATTCS");
     description.formNumber = 507;
     description.moduleName = Module;
-    description.windowSize = QSize(920, 660);
+    // Wide enough for the pages' Total column without scrolling.
+    description.windowSize = QSize(1000, 660);
     description.wideRow = true;
     description.revertWhenCheckRefused = false;
     description.rowKey = entry::leaPeriodRowKey();
@@ -512,9 +514,17 @@ void frmAttCs::saveTracks()
                        "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND FORM_NO = ?"),
         {GParam.ReportYear, GParam.ReportPeriod, GParam.CountyID, GParam.DistrictID, GParam.SchoolId,
             BasicAidSupplementFormNo});
+}
 
-    if (bChecksPassed)
-        showTrackRows();
+void frmAttCs::recordSaved()
+{
+    // Shown once the screen is clean, as the opening shows them: choosing the
+    // lowest track is then taken, not refused as a switch with unsaved edits.
+    if (!bChecksPassed)
+        return;
+    showStored([this] {
+        platform::errors::trap(Module, QStringLiteral("cmdRecalculate_Click"), [this] { showTrackRows(); });
+    });
 }
 
 qint32 frmAttCs::groupKey() { return entry::modCOE::getAttCsALLGroupCertKey(GParam, *recordset(), true); }
@@ -529,6 +539,24 @@ void frmAttCs::cmdEditCheck_Click()
     entry::EntryForm::cmdEditCheck_Click();
     if (!isDirty() && bChecksPassed && rsTrack && rsTrack->bof() && rsTrack->eof())
         multiTrackPage()->SetControlDisable(GParam);
+}
+
+void frmAttCs::cmdCancel_Click()
+{
+    entry::EntryForm::cmdCancel_Click();
+    showStored([this] {
+        platform::errors::trap(Module, QStringLiteral("cmdCancel_Click"), [this] { showStoredTrack(); });
+    });
+    bDataChanged = false;
+    core::gTrackChangeRefused = 0;
+}
+
+bool frmAttCs::Form_QueryUnload()
+{
+    if (!entry::EntryForm::Form_QueryUnload())
+        return false;
+    core::gTrackChangeRefused = 0;
+    return true;
 }
 
 void frmAttCs::cmdDelete_Click()
@@ -605,6 +633,9 @@ void frmAttCs::cmdADA_Click()
     const qint32 formNo = GParam.FormNo;
     core::gGlobalParam.CopyTo(GParam);
     GParam.FormNo = formNo;
+    // The certificate number, counts and dates are this screen's own, as its
+    // status row holds them; the main window's are another row's.
+    entry::modCOE::ReadCOEFormsStatus(GParam);
 }
 
 // Which days and track boxes are open follows the answers and the period.
@@ -685,7 +716,8 @@ void frmAttCs::showTrackRows()
 {
     if (rsTrack->bof() && rsTrack->eof()) {
         zeroTrackPage();
-        multiTrackPage()->setSelectedTrack(QString());
+        multiTrackPage()->ClearTrackChoice();
+        strCurrentTrack.clear();
         return;
     }
     rsTrack->moveFirst();
@@ -710,6 +742,23 @@ void frmAttCs::showTrackRow(Recordset& rows)
         multi->setValue(name, core::Utilities::FieldToDouble(rows.value(name)));
     if (track >= 1 && track <= 5)
         strCurrentTrack = trackName(track);
+}
+
+void frmAttCs::showStoredTrack()
+{
+    ctlAttCs_2* multi = multiTrackPage();
+    const qint32 number = trackNumber(strCurrentTrack);
+    if (number == 0) {
+        zeroTrackPage();
+        return;
+    }
+    rsTrack->setFilter(trackFilter(number));
+    if (rsTrack->bof() && rsTrack->eof()) {
+        zeroTrackPage();
+        return;
+    }
+    for (const QString& name : trackValueNames())
+        multi->setValue(name, core::Utilities::FieldToDouble(rsTrack->value(name)));
 }
 
 void frmAttCs::zeroTrackPage()

@@ -39,6 +39,9 @@ public:
     // Check/Save; a school left without track rows then finds the multi-track
     // page disabled as well as zeroed (Save only zeroes it).
     void cmdEditCheck_Click() override;
+    // Cancel: both pages go back to what is stored, the track page to the
+    // shown track's row (zeros while it has none).
+    void cmdCancel_Click() override;
 
     static std::unique_ptr<frmAttCs> open(QWidget* parent = nullptr);
     static entry::EntryFormDescription screenDescription();
@@ -64,6 +67,11 @@ public:
     static const QString TrackOrderNotice;
     static const QString SaveBeforeAllocation;
 
+protected:
+    bool Form_QueryUnload() override;
+    // Once a save is committed the track page shows the stored tracks afresh.
+    void recordSaved() override;
+
 private:
     static frmAttCs& of(entry::EntryForm& screen);
     void loadCharter();
@@ -81,6 +89,7 @@ private:
     void trackClicked();
     void showTrackRows();
     void showTrackRow(platform::db::Recordset& rows);
+    void showStoredTrack();
     void zeroTrackPage();
     std::unique_ptr<platform::db::Recordset> readTracks(bool ordered) const;
     qint32 charterType() const;

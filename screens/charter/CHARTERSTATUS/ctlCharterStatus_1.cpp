@@ -3,6 +3,7 @@
 #include "app/modMainDialogs.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
+#include "entry/LevelWordRule.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/GTMaskText.h"
@@ -77,15 +78,7 @@ QStringList itemsOf(const QString& field)
 void levelWordRule(entry::FieldGridControl& page, const core::clsGlobalParam& GParam)
 {
     const entry::ControlCollection controls = page.Controls();
-    for (QWidget* control : controls) {
-        const QString tag = control->property("tag").toString();
-        if (tag.contains(QLatin1String("disabled")))
-            core::Utilities::DisableControl(control);
-        else if (tag.contains(QLatin1String("high")) && GParam.DistrictType == QLatin1String("Elem"))
-            core::Utilities::DisableControl(control);
-        else if (tag.contains(QLatin1String("elem")) && GParam.DistrictType == QLatin1String("high"))
-            core::Utilities::DisableControl(control);
-    }
+    entry::applyLevelWordRule(controls, GParam);
     for (QWidget* control : controls) {
         auto* label = qobject_cast<QLabel*>(control);
         if (!label)

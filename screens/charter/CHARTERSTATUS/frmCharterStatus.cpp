@@ -128,9 +128,6 @@ ctlCharterStatus_1* frmCharterStatus::ctlCharterStatus_11() const
 
 bool frmCharterStatus::completeLoad()
 {
-    setWindowTitle(QStringList{GParam.FormDisplayName, GParam.FiscalYearText, GParam.PeriodText, GParam.CountyName,
-        GParam.DistrictName, GParam.SchoolName}
-                       .join(QStringLiteral(" \\ ")));
     const bool loaded = platform::errors::trap(Module, QStringLiteral("Form_Load"), [this] {
         if (isEmpty(rsEntry.get()))
             return; // the frame has blanked the boxes; no answer is chosen
@@ -228,13 +225,13 @@ bool frmCharterStatus::saveAndClear(const QString& procedure, bool closing)
     // What the save changes, to put back when it fails.
     const std::unique_ptr<platform::db::Recordset> before = rsEntry->clone();
     const core::clsGlobalParam contextBefore = GParam;
-    const qint16 multiTrackBefore = core::gMultiTrack;
+    const qint16 multiTrackBefore = core::gMultiTrackInUse;
     std::optional<platform::db::TransactionGuard> transaction;
     const auto failed = [&] {
         transaction.reset();
         rsEntry = before->clone();
         GParam = contextBefore;
-        core::gMultiTrack = multiTrackBefore;
+        core::gMultiTrackInUse = multiTrackBefore;
         reportNotSaved();
         return false;
     };
@@ -284,9 +281,9 @@ void frmCharterStatus::bSaveRecord()
     }
     const QString multi = ctlCharterStatus_11()->Single_Multi();
     if (multi == Yes)
-        core::gMultiTrack = -1;
+        core::gMultiTrackInUse = -1;
     else if (multi == No)
-        core::gMultiTrack = 0;
+        core::gMultiTrackInUse = 0;
     answersToRow();
     entry::modCOE::SetValuesInRs(rs, ctlCharterStatus_11()->Controls());
     const platform::Value days = rs.value(QStringLiteral("NumberOfSchDayST"));
@@ -362,7 +359,7 @@ void frmCharterStatus::cmdCancel_Click()
         ctlCharterStatus_11()->SetLEAType(GParam);
     });
     bDataChanged = false;
-    core::gTrackSwitchPending = 0;
+    core::gTrackChangeRefused = 0;
 }
 
 void frmCharterStatus::cmdDelete_Click()
@@ -415,7 +412,7 @@ void frmCharterStatus::cmdDelete_Click()
         ctlCharterStatus_11()->SetLEAType(GParam);
         fillPages(true);
     });
-    core::gMultiTrack = 0;
+    core::gMultiTrackInUse = 0;
     // A correction recorded by an earlier save has no row left to stand for.
     core::gPYCorrectionMode = false;
     bDataChanged = false;
@@ -448,7 +445,7 @@ bool frmCharterStatus::Form_QueryUnload()
             entry::modCOE::UpdateCOEFormsStatus(GParam, false);
         }
     }
-    core::gTrackSwitchPending = 0;
+    core::gTrackChangeRefused = 0;
     finishClosing();
     return true;
 }

@@ -186,7 +186,7 @@ private:
     void cmdMoveLast_Click();
     void afterMove();
     void cmdSave3_Click();
-    void updateStatus(bool resetCounts);
+    void updateStatus();
     bool lineExists(double size, double fraction, int except) const;
     void setFractionBoxForPeriod();
 

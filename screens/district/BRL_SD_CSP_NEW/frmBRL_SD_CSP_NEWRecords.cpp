@@ -8,6 +8,7 @@
 #include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
+#include "entry/FormStatus.h"
 #include "entry/PriorYearCorrection.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -161,7 +162,7 @@ void frmBRL_SD_CSP_NEW::cmdSave_Click()
     cboFullPeriod->setEnabled(true);
     cboGrade->setEnabled(true);
     setEditMenusEnabled(true);
-    updateStatus(true);
+    updateStatus();
     bKto3Saved = true;
     bFindStarted = false;
     cmdAddNew->setFocus();
@@ -249,7 +250,7 @@ void frmBRL_SD_CSP_NEW::deleteRowOnShow(const QString& procedure)
     // Reloaded either way, so that the page shows what is stored.
     LoadGradeRows(false, 0);
     if (deleted)
-        updateStatus(false);
+        updateStatus();
 }
 
 void frmBRL_SD_CSP_NEW::cmdMoveFirst_Click()
@@ -334,7 +335,7 @@ void frmBRL_SD_CSP_NEW::cmdSave2_Click()
     cmdCancel2->setEnabled(false);
     setEditMenusEnabled(true);
     bDataChanged = false;
-    updateStatus(true);
+    updateStatus();
     bSaveRefused = false;
     entry::modCOE::SetPYCorrectionMode();
 }
@@ -366,16 +367,15 @@ void frmBRL_SD_CSP_NEW::cmdSave3_Click()
 
 // --- status -------------------------------------------------------------------------
 
-void frmBRL_SD_CSP_NEW::updateStatus(bool resetCounts)
+void frmBRL_SD_CSP_NEW::updateStatus()
 {
     BuildSchoolSQL();
     GParam.LastModifiedDate = QDateTime::currentDateTime();
     const auto rows = core::gAdoUtils->getNewRecordSet(strSQL, sqlParams);
     GParam.NumRecord = qint16(std::min(rows->recordCount(), 32767));
-    if (resetCounts) {
-        GParam.NumError = 0;
-        GParam.NumWarning = 0;
-    }
+    // The screen has no edit check: what it stores counts as checked, so
+    // that the export takes it.
+    entry::modCOE::RecordAsChecked(GParam);
     app::modMain::OnFormClose(GParam);
 }
 

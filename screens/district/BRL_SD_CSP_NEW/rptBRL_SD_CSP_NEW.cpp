@@ -24,14 +24,18 @@ ControlLayout rule(const QString& name, QRect rect)
     return {.kind = ControlKind::FilledRect, .name = name, .rect = rect, .foreColor = ruleColour};
 }
 
-// One block of the worksheet: its heading, its legends and the two labels
-// the print routine fills, from `top` down.
-struct Block {
-    const char* heading;
-    const char* listing;
-    const char* total;
-    QStringList legends;
-};
+// The listings and totals are fixed-pitch text whose columns start at these
+// characters: the first column's figures end at the sixth, the others are
+// left aligned. Written in a pitch wide enough that every column has room
+// for its heading above it.
+const ReportFont listingPlain{QStringLiteral("Courier New"), 11, false};
+const ReportFont listingBold{QStringLiteral("Courier New"), 11, true};
+constexpr int Pitch = 132; // twips per character of an 11 point Courier New
+constexpr int Left = 144;
+constexpr int ColumnGap = 200;
+const ReportFont columnHeading{QStringLiteral("Arial"), 7.5, false};
+const std::vector<int> excessColumns{0, 12, 21, 31, 42, 56};
+const std::vector<int> modifiedColumns{0, 12, 21, 31, 44, 57, 63, 76};
 
 QStringList legendsOf(char letter, int size, bool modified)
 {
@@ -47,19 +51,32 @@ QStringList legendsOf(char letter, int size, bool modified)
     return legends;
 }
 
+// One block of the worksheet from `top` down: its heading, each column's
+// legend above the column (wrapped within it), and the two labels the print
+// routine fills. Labels that grow push what lies below them down.
 void addBlock(std::vector<ControlLayout>& controls, int& top, int n, const char* heading, const QStringList& legends,
     const char* listing, const char* total)
 {
-    controls.push_back(label(QStringLiteral("lblHeading%1").arg(n), {144, top, 9000, 240}, bold,
+    controls.push_back(label(QStringLiteral("lblHeading%1").arg(n), {Left, top, 9000, 240}, bold,
         QString::fromLatin1(heading)));
-    controls.push_back(label(QStringLiteral("lblLegend%1").arg(n), {144, top + 260, 13900, 240}, plain,
-        legends.join(QStringLiteral("   ")), TextAlign::Left, true));
-    controls.push_back(label(QString::fromLatin1(listing), {144, top + 560, 13900, 200}, plain, {}, TextAlign::Left,
-        true));
-    controls.push_back(label(QString::fromLatin1(total), {144, top + 780, 13900, 200}, bold, {}, TextAlign::Left,
-        true));
-    top += 1080;
+    const std::vector<int>& columns = legends.size() > 5 ? modifiedColumns : excessColumns;
+    for (qsizetype c = 0; c < legends.size(); ++c) {
+        const int from = columns[size_t(c)];
+        const int width = (columns[size_t(c) + 1] - from) * Pitch - ColumnGap;
+        controls.push_back({.kind = ControlKind::Label, .name = QStringLiteral("lblLegend%1_%2").arg(n).arg(c + 1),
+            .rect = {Left + from * Pitch, top + 260, width, 190}, .caption = legends[c], .font = columnHeading,
+            .align = TextAlign::Left, .wordWrap = true, .canGrow = true});
+    }
+    controls.push_back(label(QString::fromLatin1(listing), {Left, top + 500, 13900, 260}, listingPlain, {},
+        TextAlign::Left, true));
+    controls.push_back(label(QString::fromLatin1(total), {Left, top + 780, 13900, 260}, listingBold, {},
+        TextAlign::Left, true));
+    top += 1120;
 }
+
+// The comparison figures stand right of their legends, the longest of which
+// (F-3) is 93 characters of 8 point Courier New.
+constexpr int ComparisonLeft = 9400;
 
 std::vector<ControlLayout> worksheetControls()
 {
@@ -76,8 +93,8 @@ std::vector<ControlLayout> worksheetControls()
         QStringLiteral("\r\nE-1: Total Classes (A-2 + B-2)\r\nE-2: Total Pupils Enrolled (A-3 + B-3)\r\n"
                        "E-3: Average Number of Pupils Per Class (E-2 / E-1)\r\n"
                        "E-4: Total Excess Enrollment (A-5 + B-7)")));
-    controls.push_back(label(QStringLiteral("lblKinderComp"), {7300, top, 2000, 1100}, plain, {}, TextAlign::Right,
-        true));
+    controls.push_back(label(QStringLiteral("lblKinderComp"), {ComparisonLeft, top, 2000, 1100}, plain, {},
+        TextAlign::Right, true));
     top += 1200;
     controls.push_back(label(QStringLiteral("lblGradeTitle"), {144, top, 9000, 240}, bold,
         QStringLiteral("Grades 1-3 Excess Enrollment Calculation")));
@@ -90,18 +107,18 @@ std::vector<ControlLayout> worksheetControls()
         QStringLiteral("\r\nE-5: Total Classes (C-2 + D-2)\r\nE-6: Total Pupils Enrolled (C-3 + D-3)\r\n"
                        "E-7: Average Number of Pupils Per Class (E-6 / E-5)\r\n"
                        "E-8: Total Excess Enrollment (C-5 + D-7)")));
-    controls.push_back(label(QStringLiteral("lblGradeComp"), {7300, top, 2000, 1100}, plain, {}, TextAlign::Right,
-        true));
+    controls.push_back(label(QStringLiteral("lblGradeComp"), {ComparisonLeft, top, 2000, 1100}, plain, {},
+        TextAlign::Right, true));
     top += 1200;
     controls.push_back(label(QStringLiteral("lblGrade48Title"), {144, top, 9000, 240}, bold,
         QStringLiteral("Grades 4-8 Average Enrollment Calculation")));
     top += 300;
-    controls.push_back(label(QStringLiteral("lblGrade48Legend"), {144, top, 7000, 900}, plain,
+    controls.push_back(label(QStringLiteral("lblGrade48Legend"), {144, top, 9100, 900}, plain,
         QStringLiteral("\r\nF-1: Number of Pupils Enrolled\r\nF-2: Number of Full-Time Equivalent Classroom Teachers\r\n"
                        "F-3: Average Number of Pupils Enrolled Per Full-Time Equivalent Classroom Teacher (F-1 / F-2)"),
         TextAlign::Left, true));
-    controls.push_back(label(QStringLiteral("lblGrade48comp"), {7300, top, 2000, 900}, plain, {}, TextAlign::Right,
-        true));
+    controls.push_back(label(QStringLiteral("lblGrade48comp"), {ComparisonLeft, top, 2000, 900}, plain, {},
+        TextAlign::Right, true));
     return controls;
 }
 

@@ -77,12 +77,14 @@ entry::MultiRecordEntryFormDescription frmNSS::screenDescription()
         platform::ui::prompter().message(
             QString::fromLatin1(core::kAppTitle), OpeningNotice, platform::ui::PromptIcon::Information);
     };
+    // A declined withdrawal saves nothing and keeps what the user typed.
+    description.form.revertWhenCheckRefused = false;
     description.form.hooks.checkBeforeSave = [](entry::EntryForm& form) {
         auto& screen = static_cast<frmNSS&>(form);
         ctlNSS_1* page = screen.page();
-        if (page->FundAsNSSYN() != No || !screen.isDirty())
+        if (page->FundAsNSSYN() != No || !screen.storedAsFunded())
             return true;
-        // A school answered "NO" is saved only once the user confirms the withdrawal.
+        // A funded school answered "NO" is saved only once the user confirms the withdrawal.
         bool dirty = true;
         page->NssMsg(dirty);
         return page->SaveMyRecord;
@@ -256,6 +258,14 @@ void frmNSS::showFunding(qint32 school, bool stored)
     shown->ClearFundAsNSSCombo(GParam);
     shown->setFundAsNSSYN(answer);
     shown->SetLEAType(GParam, school, shown->FundAsNSSYN());
+}
+
+bool frmNSS::storedAsFunded() const
+{
+    const platform::db::Recordset* rows = recordset();
+    if (isNewRecordPending() || !rows || rows->recordCount() < 1 || rows->eof() || rows->bof())
+        return false;
+    return fundingAnswer(rows->value(QStringLiteral("FundAsNSSYN"))) == Yes;
 }
 
 void frmNSS::bSaveRecord()

@@ -39,6 +39,8 @@ public:
     // stored record when `stored`, else a new record funded "YES") and gates
     // the page for the school.
     void showFunding(qint32 school, bool stored);
+    // The record on show is stored and stored as funded (not a new record).
+    bool storedAsFunded() const;
 
 protected:
     void bSaveRecord() override;

@@ -1,13 +1,16 @@
 // "BridgeRules.clsValidate": a validation component for the edit-check tests.
 // Form code "THROWS" fails inside the component, "NORULES" has no rules (no
 // recordset); any other code answers the rows of the table BridgeFailures of
-// the database its connection string names, as failure rows.
+// the database its connection string names, as failure rows. Parameters it is
+// given ("DistrictType", "LogonDistrictID", "SingleTrack") are written to the
+// table BridgeParameters of that database, which it creates.
 #include "platform/component/ComponentExport.h"
 #include "platform/component/clsValidate.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/FieldDefinition.h"
 #include "platform/db/Recordset.h"
+#include "platform/value/KeyedCollection.h"
 
 #include <stdexcept>
 
@@ -48,7 +51,7 @@ public:
     void setPYConnectionString(const QString& value) override { priorYearConnectionString() = value; }
 
     std::shared_ptr<platform::db::Recordset> Validate(QString& TableName, platform::db::Recordset&,
-        platform::KeyedCollection*) override
+        platform::KeyedCollection* Params) override
     {
         const QString code = TableName.toUpper();
         if (code == QLatin1String("THROWS"))
@@ -57,6 +60,15 @@ public:
             return nullptr;
         platform::db::Connection connection;
         platform::db::openConnectionString(connection, connectionString());
+        if (Params) {
+            connection.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS BridgeParameters (Name TEXT, Item TEXT)"));
+            for (const char* name : {"DistrictType", "LogonDistrictID", "SingleTrack"}) {
+                const QString key = QString::fromLatin1(name);
+                if (Params->contains(key))
+                    connection.execute(QStringLiteral("INSERT INTO BridgeParameters VALUES (?, ?)"),
+                        {key, Params->item(key).toString()});
+            }
+        }
         const auto stored = connection.query(QStringLiteral("SELECT * FROM BridgeFailures ORDER BY rowid"));
         auto failures = failureRecordset();
         for (; !stored->eof(); stored->moveNext()) {

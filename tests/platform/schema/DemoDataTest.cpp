@@ -43,12 +43,27 @@ TEST_F(DemoData, CoversEveryKindOfLea)
         {"continuation school", "LEA_TYPE = 4 AND CHARTER_ID = 'N' AND SCHL_TYPE = 'CONTINUATION'"},
         {"SELPA", "LEA_TYPE = 5 AND SELPA_AU_REGION IS NOT NULL AND length(SELPA_AU_REGION) = 4"},
         {"ROC/P", "LEA_TYPE = 6"},
+        {"county office on the supplement list", "LEA_TYPE = 2 AND SCHOOL_ID = 0 AND EXCEPTION_ATT_SUPP_LIST = -1"},
+        {"foster youth school of a county office",
+         "LEA_TYPE = 4 AND CHARTER_ID = 'N' AND IsFosterYouthSchool = -1 AND substr(SCHOOL_DISTRICT_ID, 1, 2) = '10'"},
     };
     for (const auto& [kind, condition] : kinds)
         EXPECT_GE(db->integer(live + condition), 1) << kind;
 
     EXPECT_GE(db->integer("SELECT COUNT(DISTINCT COUNTY_ID) FROM KIV_LEAS WHERE FISCAL_YEAR = 2017 AND LEA_TYPE = 2"), 2);
     EXPECT_GE(db->integer("SELECT COUNT(*) FROM KIV_LEAS WHERE FISCAL_YEAR = 2017 AND STAT_TYPE <> 'OPEN'"), 1);
+}
+
+// The small school page's code lists, and the SELPA report headers' names.
+TEST_F(DemoData, FillsTheCodeListsAndNamesEachSelpasAdministrativeUnit)
+{
+    for (const char* table : {"NSESEdCodesCY", "NSESEdCodesPY", "NSHSEdCodesCY", "NSHSEdCodesPY"})
+        EXPECT_GE(db->integer(std::string("SELECT COUNT(*) FROM ") + table), 2) << table;
+    EXPECT_EQ(db->integer("SELECT COUNT(*) FROM KIV_LEAS WHERE SELPA_NAME IS NOT NULL AND SELPA_AU_NAME IS NULL"), 0);
+    // No district's school is taken for the county office's foster youth school.
+    EXPECT_EQ(db->integer("SELECT COUNT(*) FROM KIV_LEAS WHERE IsFosterYouthSchool = -1 "
+                          "AND substr(SCHOOL_DISTRICT_ID, 1, 2) <> '10'"),
+              0);
 }
 
 // Each contact must find its own LEA, or logon has nothing to fill the

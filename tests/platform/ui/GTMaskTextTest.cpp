@@ -53,10 +53,31 @@ TEST_F(GTMaskTextTest, storedTextsLoadAsTheyWereStored)
         const char* shown;
     };
     for (const Case c : {Case{"07/01/2017", "07/01/2017"}, Case{"__/__/____", "__/__/____"},
-             Case{"", "__/__/____"}, Case{"  /  /    ", "__/__/____"}}) {
+             Case{"", "__/__/____"}, Case{"  /  /    ", "__/__/____"}, Case{"1_/5_/2015", "01/05/2015"},
+             Case{"07012017", "07/01/2017"}}) {
         SCOPED_TRACE(c.stored);
         box->setText(QString::fromLatin1(c.stored));
         EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+    }
+}
+
+TEST_F(GTMaskTextTest, aSlashMovesToTheNextPartAndUnfilledPlacesCloseUp)
+{
+    box->setSlashMovesOn(true);
+    struct Case {
+        const char* keys;
+        const char* expected;
+    };
+    for (const Case c : {Case{"1/5/2015", "01/05/2015"}, Case{"12/5/2015", "12/05/2015"},
+             Case{"1/25/2015", "01/25/2015"}, Case{"1//2015", "01/__/2015"}, Case{"07012017", "07/01/2017"}}) {
+        SCOPED_TRACE(c.keys);
+        box->setFocus(Qt::TabFocusReason);
+        box->setText(QString());
+        box->home(false);
+        QTest::keyClicks(box, QString::fromLatin1(c.keys));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.expected));
+        box->clearFocus();
+        EXPECT_EQ(box->displayText(), QString::fromLatin1(c.expected)) << "shown as stored once the box is left";
     }
 }
 

@@ -5,10 +5,16 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 using namespace platform::ui;
 
@@ -102,6 +108,53 @@ TEST(ControlEnablingTest, disableAndEnableSetStateAndColour)
     disableControl(&label);
     EXPECT_FALSE(label.isEnabled());
     disableControl(nullptr);
+}
+
+// WCAG contrast ratio of two colours.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double x = luminance(a) + 0.05;
+    const double y = luminance(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+}
+
+TEST(ControlEnablingTest, AClosedBoxIsDrawnClosedWhateverItsOpenColourAndHowItWasClosed)
+{
+    QWidget window;
+    GTMaskNum box(&window);
+    box.setGeometry(0, 0, 120, 24);
+    box.setText(QStringLiteral("175"));
+    box.setBackColor(Qt::white);
+    const auto shownBackground = [&box] {
+        const QImage image = box.grab().toImage();
+        return image.pixelColor(image.width() / 4, image.height() / 2);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> close;
+        std::function<void()> open;
+    } ways[] = {
+        {"the box itself", [&] { box.setEnabled(false); }, [&] { box.setEnabled(true); }},
+        {"its page", [&] { window.setEnabled(false); }, [&] { window.setEnabled(true); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        way.close();
+        EXPECT_EQ(shownBackground(), disabledBackColor());
+        EXPECT_GE(contrast(box.palette().color(QPalette::Disabled, QPalette::Text), disabledBackColor()), 4.5);
+        way.open();
+        EXPECT_EQ(shownBackground(), QColor(Qt::white));
+    }
+    // A box whose colours were never set, once every closed box has the closed look.
+    useClosedLookEverywhere();
+    QLineEdit plain;
+    plain.setEnabled(false);
+    EXPECT_EQ(plain.palette().color(QPalette::Base), disabledBackColor());
+    EXPECT_EQ(plain.palette().color(QPalette::Text), closedTextColor());
 }
 
 } // namespace

@@ -1,0 +1,285 @@
+#include "app/ReferenceTableRefresh.h"
+#include "app/SchemaTables.h"
+#include "app/frmMain.h"
+#include "core/Globals.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TransactionGuard.h"
+#include "tests/app/ProgramFixture.h"
+
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+namespace {
+
+using app::modMain::StartOutcome;
+using platform::Value;
+using platform::db::Connection;
+using platform::ui::PromptIcon;
+using platform::ui::PromptKind;
+
+QStringList firstColumn(Connection& connection, const QString& sql, const std::vector<Value>& params = {})
+{
+    QStringList values;
+    for (auto rows = connection.query(sql, params); !rows->eof(); rows->moveNext())
+        values.append(rows->value(0).toString());
+    return values;
+}
+
+QStringList columnsOf(Connection& connection, const QString& table)
+{
+    return firstColumn(
+        connection, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {Value(table)});
+}
+
+// Every table's rows as text, in a fixed order: the tables and columns of
+// `layoutFile` (the file itself unless given) read from `databaseFile`.
+using Contents = QMap<QString, QStringList>;
+
+Contents contentsOf(const QString& databaseFile, const QString& layoutFile = QString())
+{
+    Connection connection;
+    connection.open(databaseFile);
+    Connection layout;
+    layout.open(layoutFile.isEmpty() ? databaseFile : layoutFile);
+    Contents contents;
+    for (const QString& table : firstColumn(layout,
+             QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))) {
+        const QStringList columns = columnsOf(layout, table);
+        const QString list = "\"" + columns.join("\", \"") + "\"";
+        QStringList rows;
+        for (auto row = connection.query("SELECT " + list + " FROM \"" + table + "\" ORDER BY " + list); !row->eof();
+             row->moveNext()) {
+            QStringList values;
+            for (int c = 0; c < columns.size(); ++c)
+                values.append(row->value(c).isNull() ? QStringLiteral("<null>") : row->value(c).keyText());
+            rows.append(values.join('|'));
+        }
+        contents.insert(table, rows);
+    }
+    return contents;
+}
+
+int versionOf(const QString& databaseFile)
+{
+    Connection connection;
+    connection.open(databaseFile);
+    return connection.scalar(QStringLiteral("PRAGMA user_version")).toLong();
+}
+
+// A value of the column's declared type.
+Value sampleValue(const QString& declaredType)
+{
+    const QString type = declaredType.toUpper();
+    if (type.contains("INT") || type.contains("BOOL"))
+        return Value(qint32(1));
+    if (type.contains("REAL") || type.contains("DOUB") || type.contains("FLOA") || type.contains("CURR")
+        || type.contains("NUM") || type.contains("DEC"))
+        return Value(2.5);
+    if (type.contains("DATE"))
+        return Value(QStringLiteral("1/2/2017"));
+    return Value(QStringLiteral("kept"));
+}
+
+class SchemaUpgrade : public tests::ProgramFixture {
+protected:
+    // The installation's database replaced by one of an installation made at
+    // an earlier commit, each of whose tables then holds at least one row.
+    void installEarlierDatabase()
+    {
+        QFile script(QStringLiteral(VENTRASOL_SOURCE_DIR "/tests/app/upgrade/database-9fa728e.sql"));
+        ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(QFile::remove(installation.databasePath()));
+        Connection connection;
+        connection.open(installation.databasePath(), platform::db::OpenMode::CreateIfMissing);
+        platform::db::TransactionGuard guard(connection);
+        connection.executeScript(QString::fromUtf8(script.readAll()));
+        for (const QString& table : firstColumn(connection,
+                 QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))) {
+            if (connection.scalar("SELECT count(*) FROM \"" + table + "\"").toLong() > 0)
+                continue;
+            QStringList names;
+            QStringList marks;
+            std::vector<Value> values;
+            for (auto column = connection.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"),
+                     {Value(table)});
+                 !column->eof(); column->moveNext()) {
+                names.append("\"" + column->value(0).toString() + "\"");
+                marks.append(QStringLiteral("?"));
+                values.push_back(sampleValue(column->value(1).toString()));
+            }
+            connection.execute(
+                "INSERT INTO \"" + table + "\" (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")", values);
+        }
+        guard.commit();
+    }
+
+    QString copyPath(const QString& suffix = QString()) const
+    {
+        return installation.databasePath() + ".before-0" + suffix;
+    }
+};
+
+TEST_F(SchemaUpgrade, FreshInstallationHoldsTheSchemaVersion)
+{
+    EXPECT_GE(app::schemaVersion(), 1);
+    EXPECT_EQ(versionOf(installation.databasePath()), app::schemaVersion());
+}
+
+TEST_F(SchemaUpgrade, BringsAnEarlierDatabaseUpToDateKeepingEveryRow)
+{
+    installEarlierDatabase();
+    // A copy of an earlier upgrade is never overwritten.
+    {
+        QFile earlierCopy(copyPath());
+        ASSERT_TRUE(earlierCopy.open(QIODevice::WriteOnly));
+        earlierCopy.write("an earlier copy");
+    }
+    const Contents before = contentsOf(installation.databasePath());
+    for (auto table = before.begin(); table != before.end(); ++table)
+        ASSERT_FALSE(table->isEmpty()) << table.key().toStdString();
+
+    prompter.expect(PromptKind::Message);
+    ASSERT_EQ(start(), StartOutcome::Running);
+    ASSERT_EQ(prompter.prompts().size(), 1u);
+    EXPECT_EQ(prompter.prompts()[0].text,
+        QStringLiteral("DIDEZI Database brought up to date from version 0 to %1; the earlier one is kept as %2")
+            .arg(app::schemaVersion())
+            .arg(copyPath(".1")));
+    EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Information);
+    app::modMain::ExitProgram();
+
+    // Every row kept, column by column (reference tables may have gained
+    // shipped rows); the copy holds the database as it was.
+    const Contents after = contentsOf(installation.databasePath(), copyPath(".1"));
+    for (auto table = before.begin(); table != before.end(); ++table) {
+        QStringList rows = after.value(table.key());
+        for (const QString& row : *table)
+            EXPECT_TRUE(rows.removeOne(row)) << table.key().toStdString() << ": " << row.toStdString();
+    }
+    EXPECT_EQ(contentsOf(copyPath(".1")), before);
+    EXPECT_EQ(versionOf(copyPath(".1")), 0);
+    QFile earlierCopy(copyPath());
+    ASSERT_TRUE(earlierCopy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlierCopy.readAll(), "an earlier copy");
+
+    // The schema's tables, views and column layouts, as a fresh installation has them.
+    tests::FreshInstallation fresh(tests::DemoData::Excluded);
+    Connection current;
+    current.open(fresh.databasePath());
+    Connection upgraded;
+    upgraded.open(installation.databasePath());
+    EXPECT_EQ(upgraded.scalar(QStringLiteral("PRAGMA user_version")).toLong(), app::schemaVersion());
+    const QString objects = QStringLiteral("SELECT type || ' ' || name FROM sqlite_schema "
+                                           "WHERE name NOT LIKE 'sqlite%' ORDER BY type, name");
+    EXPECT_EQ(firstColumn(upgraded, objects), firstColumn(current, objects));
+    const QString definitions = QStringLiteral("SELECT sql FROM sqlite_schema "
+                                               "WHERE type IN ('view', 'trigger', 'index') AND sql IS NOT NULL "
+                                               "ORDER BY type, name");
+    EXPECT_EQ(firstColumn(upgraded, definitions), firstColumn(current, definitions));
+    const QString tables = QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'");
+    for (const QString& table : firstColumn(current, tables))
+        EXPECT_EQ(columnsOf(upgraded, table), columnsOf(current, table)) << table.toStdString();
+    EXPECT_EQ(upgraded.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+
+    // A reference file, whose fields follow the schema's column order, fills the columns it names.
+    QStringList fields{QStringLiteral("KIV_LEAS")};
+    for (const QString& column : columnsOf(current, QStringLiteral("KIV_LEAS"))) {
+        const QMap<QString, QString> values{{"FISCAL_YEAR", "2017"}, {"COUNTY_ID", "51"},
+            {"SCHOOL_DISTRICT_ID", "61040"}, {"SCHOOL_ID", "0"}, {"SELPA_AU_NAME", "Quarry Hill AU"},
+            {"SELPA_AU_REGION", "5109"}};
+        fields.append(values.value(column));
+    }
+    QTemporaryDir folder;
+    QFile reference(folder.filePath(QStringLiteral("latest.txt")));
+    ASSERT_TRUE(reference.open(QIODevice::WriteOnly));
+    reference.write("KIV_LEAS,\r\n" + fields.join(',').toLatin1() + "\r\n\r\nEnd,\r\n");
+    reference.close();
+    app::ReferenceTableRefresh refresh(upgraded);
+    const auto check = refresh.checkFile(reference.fileName());
+    ASSERT_FALSE(check.fault);
+    EXPECT_FALSE(refresh.importFile(reference.fileName(), check.encoding).anySectionFailed);
+    EXPECT_EQ(firstColumn(upgraded, QStringLiteral("SELECT SELPA_AU_NAME || '/' || SELPA_AU_REGION FROM KIV_LEAS "
+                                                   "WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = 61040 "
+                                                   "AND SCHOOL_ID = 0")),
+        QStringList{"Quarry Hill AU/5109"});
+
+    // The upgraded database starts without a word, and its users log on.
+    app::frmMain& main = logOnAs(QStringLiteral("Marcus Ocampo"));
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(prompter.prompts().size(), 1u);
+}
+
+// Reference tables receive the shipped rows they lack; the user's own tables
+// (the period chosen last, say) never do.
+TEST_F(SchemaUpgrade, AddsTheShippedRowsOfReferenceTablesOnly)
+{
+    installEarlierDatabase();
+    execute(QStringLiteral("DELETE FROM OZR_MULV_FORMS WHERE FORM_NO = 115"));
+    execute(QStringLiteral("UPDATE OZR_MULV_FORMS SET SELECTED = 'Yes' WHERE FORM_NO = 21"));
+    execute(QStringLiteral("DELETE FROM ReportPeriod"));
+    execute(QStringLiteral("INSERT INTO ReportPeriod (PeriodID) VALUES ('PY_P2')"));
+    prompter.expect(PromptKind::Message);
+    ASSERT_EQ(start(), StartOutcome::Running);
+    app::modMain::ExitProgram();
+
+    Connection upgraded;
+    upgraded.open(installation.databasePath());
+    EXPECT_EQ(firstColumn(upgraded, QStringLiteral("SELECT FORM_NAME FROM OZR_MULV_FORMS WHERE FORM_NO = 115")),
+        QStringList{"NSS"});
+    EXPECT_EQ(firstColumn(upgraded, QStringLiteral("SELECT SELECTED FROM OZR_MULV_FORMS WHERE FORM_NO = 21")),
+        QStringList{"Yes"});
+    EXPECT_EQ(firstColumn(upgraded, QStringLiteral("SELECT PeriodID FROM ReportPeriod")), QStringList{"PY_P2"});
+}
+
+TEST_F(SchemaUpgrade, RefusesADatabaseOfANewerVersionNamingIt)
+{
+    {
+        Connection connection;
+        connection.open(installation.databasePath());
+        connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(app::schemaVersion() + 1));
+    }
+    prompter.expect(PromptKind::Message);
+    EXPECT_EQ(start(), StartOutcome::Refused);
+    ASSERT_EQ(prompter.prompts().size(), 1u);
+    EXPECT_EQ(prompter.prompts()[0].text,
+        QStringLiteral("DIDEZI Database at\r\n%1\r\nis of version %2, made by a newer program than this one "
+                       "(version %3).\r\nCannot continue.")
+            .arg(installation.databasePath())
+            .arg(app::schemaVersion() + 1)
+            .arg(app::schemaVersion()));
+    EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
+    EXPECT_EQ(versionOf(installation.databasePath()), app::schemaVersion() + 1);
+    EXPECT_FALSE(QFile::exists(installation.databasePath() + ".before-" + QString::number(app::schemaVersion() + 1)));
+}
+
+TEST_F(SchemaUpgrade, AnUpgradeThatFailsLeavesTheDatabaseAsItWas)
+{
+    installEarlierDatabase();
+    // A column no schema has: the directory cannot be laid out anew without losing it.
+    execute(QStringLiteral("ALTER TABLE KIV_LEAS ADD COLUMN LocalRemark TEXT"));
+    const Contents before = contentsOf(installation.databasePath());
+    const auto objects = [this] {
+        Connection connection;
+        connection.open(installation.databasePath());
+        return firstColumn(connection, QStringLiteral("SELECT type || ' ' || name || ' ' || ifnull(sql, '') "
+                                                      "FROM sqlite_schema ORDER BY type, name"));
+    };
+    const QStringList objectsBefore = objects();
+
+    prompter.expect(PromptKind::Message);
+    EXPECT_EQ(start(), StartOutcome::Refused);
+    ASSERT_EQ(prompter.prompts().size(), 1u);
+    EXPECT_EQ(prompter.prompts()[0].text, "DIDEZI Database at\r\n" + installation.databasePath()
+            + "\r\ncould not be brought up to date from version 0; it is as it was.\r\nCannot continue.");
+    EXPECT_TRUE(prompter.prompts()[0].details.contains("LocalRemark")) << prompter.prompts()[0].details.toStdString();
+    EXPECT_EQ(core::gAdoUtils, nullptr);
+
+    EXPECT_EQ(versionOf(installation.databasePath()), 0);
+    EXPECT_EQ(objects(), objectsBefore);
+    EXPECT_EQ(contentsOf(installation.databasePath()), before);
+    EXPECT_EQ(contentsOf(copyPath()), before);
+}
+
+} // namespace
