@@ -358,6 +358,7 @@ private:
         bool blank = false;
         qint32 count = 0;
         int badField = -1;
+        bool tooLong = false; // the bad field converted, but has more digits than its column takes
         std::vector<Value> row;
     };
 
@@ -387,6 +388,11 @@ private:
                         line.row[f] = fieldValue(fields[f], plan[f].type);
                     } catch (const std::exception&) {
                         line.badField = int(f);
+                        break;
+                    }
+                    if (plan[f].wholeCharacters > 0 && charactersBeforePoint(line.row[f]) > plan[f].wholeCharacters) {
+                        line.badField = int(f);
+                        line.tooLong = true;
                         break;
                     }
                 }
@@ -429,8 +435,12 @@ private:
                         continue;
                     if (plan[f].check != KeyCheck::None)
                         keyChecks(plan[f].check, main.columns[f].name, field, line);
-                    if (int(f) == p.badField)
+                    if (int(f) == p.badField && !p.tooLong)
                         refuse(line, QStringLiteral("the value \"%1\" does not fit the column %2").arg(field, main.columns[f].name), true);
+                    if (int(f) == p.badField) {
+                        refuse(line, QStringLiteral("the value \"%1\" of %2 has more than %3 digits before its decimal point")
+                                         .arg(field, main.columns[f].name).arg(plan[f].wholeCharacters), true);
+                    }
                 }
             }
             main.rows.push_back(std::move(p.row));

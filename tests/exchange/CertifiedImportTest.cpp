@@ -419,9 +419,12 @@ struct Answers {
 };
 
 // The merge is one transaction: a step that fails late (here the contacts,
-// written last) leaves every table as it was before the import.
+// written last) and ends the program (Abort) leaves every table as it was
+// before the import.
 TEST_F(CertifiedImportTest, AMergeThatStopsLeavesTheDatabaseAsItWas)
 {
+    platform::errors::ScriptedErrorHandler errors;
+    errors.expect(platform::errors::ErrorAction::Abort);
     {
         platform::db::Connection connection;
         connection.open(second.databasePath());
