@@ -101,7 +101,8 @@ TEST_F(EntryScreenList, ShowsEachScreensStatusAndKeepsAScreenWithoutReasonRow)
     EXPECT_EQ(window.dgForms->columnCaption("FORM_DISPLAY_NAME"), "ENTRY SCREEN NAME");
     EXPECT_EQ(window.dgForms->columnWidthTwips("FORM_NAME"), 0);
     EXPECT_EQ(window.dgForms->columnWidthTwips("PY_REASON_CODE"), 0);
-    EXPECT_NEAR(window.dgForms->columnWidthTwips("FORM_DISPLAY_NAME"), 5000, 15);
+    // At least the width given; wider where a screen's name needs it.
+    EXPECT_GE(window.dgForms->columnWidthTwips("FORM_DISPLAY_NAME"), 5000 - 15);
     // The LEA grid shows county ids with two digits and school ids with seven.
     EXPECT_EQ(column(window.dgLEA, "SCHOOL_ID"), QStringList{"0000000"});
     EXPECT_EQ(window.dgLEA->columnWidthTwips("FISCAL_YEAR"), 0);

@@ -87,8 +87,9 @@ TEST_F(StatusWindow, TheWindowIsAsWideAsItsLongestLineAndItsHeadingNamesTheLea)
     EXPECT_GT(window.width(), platform::ui::twipsToPixels(8445));
     // The whole line is in view, unless the screen is narrower than the line.
     const int screenWidth = window.screen()->availableGeometry().width();
-    if (window.width() < screenWidth)
+    if (window.width() < screenWidth) {
         EXPECT_EQ(window.txtStatus->horizontalScrollBar()->maximum(), 0);
+    }
     const QString shortLog = QStringLiteral("Export Date & Time: Nov-02-2017 10:20:30\n\tLEA: 61040 -- Export Failed due "
                                             "to Error(s) in Edit Check");
     frmStatus narrow;

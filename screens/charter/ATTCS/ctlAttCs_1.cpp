@@ -1,16 +1,10 @@
 #include "screens/charter/ATTCS/ctlAttCs_1.h"
 
 #include "core/Globals.h"
-#include "core/Utilities.h"
 #include "core/clsGlobalParam.h"
 #include "entry/LevelWordRule.h"
-#include "platform/errors/Trap.h"
 #include "platform/ui/GTMaskNum.h"
-#include "platform/ui/GTMaskText.h"
 #include "screens/charter/CharterGradeSpans.h"
-
-#include <QComboBox>
-#include <QRegularExpression>
 
 #include <array>
 
@@ -20,21 +14,8 @@ namespace {
 
 using entry::FieldDescription;
 using entry::FieldGridControl;
-using entry::FieldKind;
 using entry::LabelDescription;
-using entry::OptionDescription;
 using entry::PageDescription;
-
-const QString ceased = QStringLiteral("CeaseOperationYN");
-const QString firstYear = QStringLiteral("FirstYearOfOperationYN");
-const QString commenceDate = QStringLiteral("InstructionCommenceDate");
-const QString multiTrack = QStringLiteral("Single_Multi");
-const QString siteType = QStringLiteral("Site_IS_Combo");
-const QString singleTrackDays = QStringLiteral("NumberOfSchDayST");
-
-// The stored values of the two answers of an option pair; 0 chooses neither.
-constexpr double answerYes = 1.0;
-constexpr double answerNo = 2.0;
 
 // How the boxes of a line take their Tags: the level words of the spans
 // (the total "disabled"), all "disabled", or none but the total's.
@@ -101,7 +82,6 @@ const std::array<Line, 15> lines{{
 constexpr std::array<int, 5> columnLefts{6015, 7575, 9240, 10920, 12495};
 constexpr int boxWidth = 1500;
 constexpr int boxHeight = 300;
-constexpr int answerLeft = 8440;
 const QString adaFormat = QStringLiteral("#,##0.00; (#,##0.00)");
 
 QString spanName(const Line& line, std::size_t column)
@@ -142,72 +122,18 @@ FieldDescription spanField(const Line& line, std::size_t column, int tabIndex)
     return field;
 }
 
-FieldDescription question(const QString& name, FieldKind kind, int tabIndex, QRect rect)
-{
-    FieldDescription field;
-    field.name = name;
-    field.kind = kind;
-    field.tabIndex = tabIndex;
-    field.rect = rect;
-    return field;
-}
+// The questions stand at the page's head; the lists are wider than the
+// design's 1500, so that "Independent Study" shows whole.
+const CharterQuestionLayout questionLayout{
+    {{{120, 120, 8000, 195}, {120, 465, 8000, 195}, {120, 840, 8000, 195}, {120, 1200, 8000, 195},
+        {120, 1560, 8000, 195}, {120, 1920, 8000, 195}}},
+    {{{8445, 120, 1600, 200}, {8440, 465, 1500, 195}, {8445, 840, 1500, 300}, {8440, 1200, 2100, 315},
+        {8440, 1560, 1500, 300}, {8440, 1920, 2100, 315}}},
+    {860, 859},
+    false,
+};
 
-FieldDescription yesNo(const QString& name, int tabIndex, QRect rect, const char* yesName, const char* noName,
-    int noLeft, const char* controlName)
-{
-    FieldDescription field = question(name, FieldKind::OptionGroup, tabIndex, rect);
-    // The host moves the answers through the page's own properties; an
-    // answer is no edit of a box.
-    field.controlName = QString::fromLatin1(controlName);
-    field.hasProperty = false;
-    field.options = {{QString::fromLatin1(yesName), QStringLiteral("Yes"), answerYes, {0, 0, 735, 195}},
-        {QString::fromLatin1(noName), QStringLiteral("No"), answerNo, {noLeft, 0, 615, 195}}};
-    return field;
-}
-
-FieldDescription pickList(const QString& name, const char* controlName, int tabIndex, int top, QStringList items)
-{
-    // Wider than the design's 1500, so that "Independent Study" shows whole.
-    FieldDescription field = question(name, FieldKind::List, tabIndex, {answerLeft, top, 2100, 315});
-    field.controlName = QString::fromLatin1(controlName);
-    field.hasProperty = false;
-    field.tag = QStringLiteral("AM");
-    field.items = std::move(items);
-    return field;
-}
-
-void addQuestions(PageDescription& page)
-{
-    page.fields.push_back(yesNo(ceased, 0, {8445, 120, 1600, 200}, "OpDayYes", "OpDayNo", 860, "valCeaseOperationYN"));
-    page.fields.push_back(
-        yesNo(firstYear, 2, {answerLeft, 465, 1500, 195}, "Opt1", "Opt2", 859, "valFirstYearOfOperationYN"));
-    page.fields.push_back(question(commenceDate, FieldKind::Date, 4, {8445, 840, 1500, 300}));
-    page.fields.push_back(pickList(multiTrack, "cboMulti", 5, 1200, {"YES", "NO"}));
-    FieldDescription days = question(singleTrackDays, FieldKind::Number, 6, {answerLeft, 1560, 1500, 300});
-    days.tag = QStringLiteral("AM");
-    days.format = QStringLiteral("#,##0");
-    days.decimals = 0;
-    days.digits = 3;
-    page.fields.push_back(days);
-    page.fields.push_back(pickList(siteType, "cboSiteType", 7, 1920, {"Site-based", "Independent Study", "Combination"}));
-
-    const std::array<LabelDescription, 6> captions{{
-        {QStringLiteral("lblFieldsH"), 2,
-            QStringLiteral("Did the charter school cease operation during the current fiscal year?"),
-            {120, 120, 8000, 195}},
-        {QStringLiteral("lblFieldsH"), 3, QStringLiteral("Is this charter school in its first year of operation?"),
-            {120, 465, 8000, 195}},
-        {QStringLiteral("lblFieldsH"), 1, QStringLiteral("Enter Date (month, day, year) that instruction commenced"),
-            {120, 840, 8000, 195}},
-        {QStringLiteral("Label1"), -1, QStringLiteral("Does this charter school operate multiple instructional tracks?"),
-            {120, 1200, 8000, 195}},
-        {QStringLiteral("lblFields"), 8, QStringLiteral("Single Track Days of Operation"), {120, 1560, 8000, 195}},
-        {QStringLiteral("Label2"), -1, QStringLiteral("What is the site type of the charter school?"),
-            {120, 1920, 8000, 195}},
-    }};
-    for (const LabelDescription& caption : captions)
-        page.labels.push_back(caption);
-}
+const CharterQuestionRules questionRules{true, true, false, QColor(0xC0, 0xC0, 0xC0)};
 
 void addLines(PageDescription& page)
 {
@@ -256,26 +182,10 @@ PageDescription makeDescription()
     page.frame.canvasPosition = {0, 120};
     page.frame.canvasSize = {14280, 12240};
     page.frame.endSentinelTabIndex = 120;
-    addQuestions(page);
+    CharterQuestionPage::addQuestions(page, questionLayout);
     addLines(page);
     page.enablingRule = applyEnablingRule;
     return page;
-}
-
-double answerOf(const FieldGridControl& page, const QString& field)
-{
-    return static_cast<const platform::ui::GTMaskNum*>(page.control(field))->value();
-}
-
-QString pickedOf(const FieldGridControl& page, const QString& field)
-{
-    return static_cast<const QComboBox*>(page.control(field))->currentText();
-}
-
-const QRegularExpression& dateMask()
-{
-    static const QRegularExpression mask(QStringLiteral("^[0-9_ ]{2}/[0-9_ ]{2}/[0-9_ ]{4}$"));
-    return mask;
 }
 
 } // namespace
@@ -287,148 +197,9 @@ const PageDescription& ctlAttCs_1::pageDescription()
 }
 
 ctlAttCs_1::ctlAttCs_1(QWidget* parent)
-    : FieldGridControl(pageDescription(), parent)
+    : CharterQuestionPage(pageDescription(), questionRules, parent)
 {
     setObjectName(QStringLiteral("ctlAttCs_1"));
-    // Each answer's rule runs after the page has taken the change in.
-    for (const QString& field : {ceased, firstYear})
-        connect(static_cast<platform::ui::GTMaskNum*>(control(field)), &platform::ui::GTMaskNum::changed, this,
-            [this, field] { answerChanged(field); });
-    connect(static_cast<QComboBox*>(control(multiTrack)), &QComboBox::currentIndexChanged, this,
-        [this] { answerChanged(multiTrack); });
-}
-
-void ctlAttCs_1::answerChanged(const QString& field)
-{
-    const QString module = description().moduleName;
-    if (field == multiTrack) {
-        platform::errors::guardSlot(module, QStringLiteral("cboMulti_Click"), [&] { multiTrackChanged(); });
-        return;
-    }
-    // Named after the button the answer chose.
-    const bool yes = answerOf(*this, field) == answerYes;
-    if (field == firstYear)
-        platform::errors::guardSlot(
-            module, yes ? QStringLiteral("Opt1_Click") : QStringLiteral("Opt2_Click"), [&] { firstYearChanged(); });
-    else
-        platform::errors::guardSlot(module, yes ? QStringLiteral("OpDayYes_Click") : QStringLiteral("OpDayNo_Click"),
-            [&] { ceasedChanged(); });
-}
-
-void ctlAttCs_1::firstYearChanged()
-{
-    QWidget* date = control(commenceDate);
-    const double answer = answerOf(*this, firstYear);
-    if (answer == answerYes) {
-        core::Utilities::EnableControl(date);
-        emit OptionYes();
-    } else if (answer == answerNo) {
-        core::Utilities::DisableControl(date);
-        if (m_answerByCode)
-            setText(commenceDate, QString());
-        else
-            static_cast<platform::ui::GTMaskText*>(date)->setText(QString());
-        emit OptionNo();
-    }
-}
-
-void ctlAttCs_1::ceasedChanged()
-{
-    const double answer = answerOf(*this, ceased);
-    if (answer == answerYes)
-        emit OptionDayYes();
-    else if (answer == answerNo)
-        emit OptionDayNo();
-}
-
-void ctlAttCs_1::multiTrackChanged()
-{
-    const QString answer = Single_Multi();
-    if (answer == QLatin1String("YES"))
-        closeDays();
-    else if (answer == QLatin1String("NO") && core::gGlobalParam.ReportPeriod != 3 && !optionDayYes())
-        closeDays();
-    emit TrackSelection();
-}
-
-void ctlAttCs_1::closeDays()
-{
-    box(singleTrackDays)->setEnabled(false);
-    if (m_answerByCode)
-        setValue(singleTrackDays, 0.0);
-    else
-        box(singleTrackDays)->setValue(0.0);
-}
-
-void ctlAttCs_1::DisableCSControls()
-{
-    for (const char* field : {"NCBAdaTKTO3", "NCBAdaGrades4TO6", "NCBAdaGrades7TO8", "NCBAdaGrades9TO12",
-             "CourseBasedIndStudyNotElig_GradesTKTO3", "CourseBasedIndStudyNotElig_Grades4TO6",
-             "CourseBasedIndStudyNotElig_Grades7TO8", "CourseBasedIndStudyNotElig_Grades9TO12"}) {
-        platform::ui::GTMaskNum* closed = box(QString::fromLatin1(field));
-        closed->setEnabled(false);
-        closed->setBackColor(QColor(0xC0, 0xC0, 0xC0));
-    }
-}
-
-QString ctlAttCs_1::InstructionCommenceDate() const { return text(commenceDate); }
-
-void ctlAttCs_1::setInstructionCommenceDate(const QString& newDater)
-{
-    if (newDater.isEmpty() || dateMask().match(newDater).hasMatch())
-        setText(commenceDate, newDater);
-}
-
-void ctlAttCs_1::chooseOption(const QString& field, double option, bool chosen)
-{
-    const bool wasChosen = answerOf(*this, field) == option;
-    if (chosen == wasChosen)
-        return;
-    const bool outer = m_answerByCode;
-    m_answerByCode = true;
-    static_cast<platform::ui::GTMaskNum*>(control(field))->setValue(chosen ? option : 0.0);
-    m_answerByCode = outer;
-}
-
-bool ctlAttCs_1::optionDayYes() const { return answerOf(*this, ceased) == answerYes; }
-void ctlAttCs_1::setOptionDayYes(bool newOptionDayYes) { chooseOption(ceased, answerYes, newOptionDayYes); }
-bool ctlAttCs_1::optionDayNo() const { return answerOf(*this, ceased) == answerNo; }
-void ctlAttCs_1::setOptionDayNo(bool newOptionDayNo) { chooseOption(ceased, answerNo, newOptionDayNo); }
-bool ctlAttCs_1::optionYes() const { return answerOf(*this, firstYear) == answerYes; }
-void ctlAttCs_1::setOptionYes(bool newOptionYes) { chooseOption(firstYear, answerYes, newOptionYes); }
-bool ctlAttCs_1::optionNo() const { return answerOf(*this, firstYear) == answerNo; }
-void ctlAttCs_1::setOptionNo(bool newOptionNo) { chooseOption(firstYear, answerNo, newOptionNo); }
-
-bool ctlAttCs_1::pickEntry(const QString& field, const QString& entry)
-{
-    auto* list = static_cast<QComboBox*>(control(field));
-    const int index = list->findText(entry, Qt::MatchFixedString);
-    if (index < 0)
-        return false;
-    const bool outer = m_answerByCode;
-    m_answerByCode = true;
-    list->setCurrentIndex(index);
-    m_answerByCode = outer;
-    return true;
-}
-
-QString ctlAttCs_1::Single_Multi() const { return pickedOf(*this, multiTrack); }
-void ctlAttCs_1::setSingle_Multi(const QString& newSingle_Multi) { pickEntry(multiTrack, newSingle_Multi); }
-QString ctlAttCs_1::Site_IS_Combo() const { return pickedOf(*this, siteType); }
-void ctlAttCs_1::setSite_IS_Combo(const QString& newSite_IS_Combo) { pickEntry(siteType, newSite_IS_Combo); }
-
-double ctlAttCs_1::NumberOfSchDayST() const { return value(singleTrackDays); }
-void ctlAttCs_1::setNumberOfSchDayST(double newNumberOfSchDayST) { setValue(singleTrackDays, newNumberOfSchDayST); }
-
-void ctlAttCs_1::SetControlDisable(core::clsGlobalParam& /*GParam*/)
-{
-    box(singleTrackDays)->setEnabled(false);
-    box(singleTrackDays)->setValue(0.0);
-}
-
-void ctlAttCs_1::SetControlEnable(core::clsGlobalParam& /*GParam*/)
-{
-    box(singleTrackDays)->setEnabled(true);
 }
 
 } // namespace screens::charter
