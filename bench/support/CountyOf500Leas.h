@@ -156,6 +156,15 @@ private:
             "LEA_TYPE, STAT_TYPE) VALUES (2017, ?, ?, 0, 'Bench County', ?, ?, 'OPEN')");
         for (int i = 0; i <= Districts; ++i)
             db.execute(leaInsert, {CountyId, i == 0 ? CountyOffice : 60000 + i, QStringLiteral("LEA number %1").arg(i), i == 0 ? 2 : 3});
+        // The schools the rows of each LEA are keyed by (SCHOOL_ID 1 to RowsPerLea - 1).
+        const QString schoolInsert = QStringLiteral(
+            "INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, COUNTY_NAME, SCHOOL_DISTRICT_NAME, "
+            "SCHOOL_NAME, LEA_TYPE, STAT_TYPE, CHARTER_ID) VALUES (2017, ?, ?, ?, 'Bench County', ?, ?, 4, 'OPEN', 'N')");
+        for (int i = 0; i <= Districts; ++i) {
+            for (int school = 1; school < RowsPerLea; ++school)
+                db.execute(schoolInsert, {CountyId, i == 0 ? CountyOffice : 60000 + i, school, QStringLiteral("LEA number %1").arg(i),
+                                          QStringLiteral("School %1 of LEA %2").arg(school).arg(i)});
+        }
 
         QStringList forms;
         const QStringList keyColumns{"FISCAL_YEAR", "PERIOD_ID", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID"};
