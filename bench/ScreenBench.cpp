@@ -15,6 +15,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/Prompter.h"
+#include "screens/county/AICF/frmAICF.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
@@ -90,7 +91,7 @@ void typeIntoEveryBox(entry::EntryForm& screen, int round)
     for (entry::FieldGridControl* page : screen.pages()) {
         for (const entry::FieldDescription& field : page->description().fields) {
             platform::ui::GTMaskNum* box = page->box(field.name);
-            if (!box->isEnabled())
+            if (!box || !box->isEnabled()) // a check box is no number box
                 continue;
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box, QString::number((round + ++n) % 50) + QStringLiteral(".25"));
@@ -285,6 +286,46 @@ void CopyTwoThousandTaxRowsIntoP2(benchmark::State& state)
     }
 }
 
+// The adults in correctional facilities screen of a county office, saved by
+// a county office user while the county has 1,000 school rows: each save
+// writes the county office's row and numbers it with all the school rows.
+void SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 2;
+    context.LogonUserGroup = 2;
+    context.DistrictID = 10512;
+    context.DistrictName = QStringLiteral("Marrowmere County Office of Zerirovad");
+    context.formname = QStringLiteral("AICF");
+    context.FormNo = 510;
+    context.FormDisplayName = QStringLiteral("Adults in Correctional Facilities");
+    for (int school = 1; school <= 1000; ++school) {
+        core::gAdoUtils->Conn().execute(
+            QStringLiteral("INSERT INTO AICF (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID,"
+                           " AdultsInCorrectionalFacilities, AICFParticipation, CERT_KEY)"
+                           " VALUES (2017, 2, 51, ?, ?, ?, 1, ?)"),
+            {60000 + school % 40, 5100000 + school, double(school), school});
+    }
+    auto screen = screens::county::frmAICF::open();
+    if (!screen)
+        throw std::runtime_error("the screen did not open");
+    screen->show();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        typeIntoEveryBox(*screen, ++round);
+        state.ResumeTiming();
+
+        screen->cmdRecalculate->click();
+
+        state.PauseTiming();
+        if (screen->isDirty() || screen->GParam.NumRecord != 1001)
+            throw std::runtime_error("the save failed");
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 BENCHMARK(SaveTaxesWithFiveHundredRows)->Iterations(20)->Unit(benchmark::kMillisecond);
@@ -295,5 +336,6 @@ BENCHMARK_CAPTURE(SaveCountyEnrollmentAdjustmentsWithFiftyResidences, Save, fals
 BENCHMARK_CAPTURE(SaveCountyEnrollmentAdjustmentsWithFiftyResidences, CheckSave, true)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictAttendance)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);

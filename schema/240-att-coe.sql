@@ -23,3 +23,18 @@ CREATE TABLE AttCoe (
     CERT_KEY                                    INTEGER,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
 );
+
+-- The adults in correctional facilities screen's table, one row per LEA (a
+-- school's rows carry its SCHOOL_ID): line A-1's ADA and the prior-year
+-- participation of line A-2, 1 certified, 0 not.
+CREATE TABLE AICF (
+    FISCAL_YEAR                     INTEGER NOT NULL,
+    PERIOD_ID                       INTEGER NOT NULL,
+    COUNTY_ID                       INTEGER NOT NULL,
+    SCHOOL_DISTRICT_ID              INTEGER NOT NULL,
+    SCHOOL_ID                       INTEGER NOT NULL DEFAULT 0,
+    AdultsInCorrectionalFacilities  DOUBLE,
+    AICFParticipation               INTEGER,
+    CERT_KEY                        INTEGER,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);

@@ -342,7 +342,6 @@ TEST_F(EntryScreenOpening, RefusalsSayWhyForTheHighlightedLea)
     expectMessage(
         "BRL_SD_CSP_NEW", "This entry screen is not applicable for Marrowmere Joint Union High School District");
     expectMessage("ATT_SD_BAOE", "This entry screen is not applicable for Marrowmere Joint Union High School District");
-    expectMessage("AICF", "Adults in Correctional Facilities currently under process");
 
     activateLea("Saltmarsh Unified School District"); // an all-charter district
     expectMessage("NSS", "This entry screen is not applicable for Saltmarsh Unified School District");

@@ -1,4 +1,5 @@
 #include "core/clsGlobalParam.h"
+#include "screens/county/AICF/ctlAICF_1.h"
 #include "screens/district/ATT_SD/ctlATT_SD_1.h"
 #include "screens/district/ATT_SD/ctlATT_SD_2.h"
 #include "screens/district/ATT_SD/ctlATT_SD_3.h"
@@ -84,6 +85,7 @@ TEST(PageLooks, NothingIsCutOnTheCorrectionalPages)
 }
 
 TEST(PageLooks, NothingIsCutOnTheOpenEnrollmentPage) { expectNothingCut<screens::district::ctlATT_SD_BAOE_1>(); }
+TEST(PageLooks, NothingIsCutOnTheCorrectionalFacilitiesPage) { expectNothingCut<screens::county::ctlAICF_1>(); }
 
 TEST(PageScreenshot, RegularAda) { photograph<screens::district::ctlATT_SD_1>(QStringLiteral("ctlATT_SD_1")); }
 TEST(PageScreenshot, OtherPrograms) { photograph<screens::district::ctlATT_SD_2>(QStringLiteral("ctlATT_SD_2")); }
