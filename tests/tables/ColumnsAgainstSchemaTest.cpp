@@ -10,6 +10,7 @@
 #include "validation/modGeneralRoutines.h"
 
 #include "entry/FieldGridControl.h"
+#include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
 #include "screens/district/ATT_SD_BS/frmATT_SD_BS.h"
@@ -63,6 +64,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD_SUPP::entryFormDescription,
     &screens::district::frmATT_SD_BS::entryFormDescription,
     &screens::district::frmATT_SD_BAOE::entryFormDescription,
+    &screens::county::frmAttCoeDistFundADA::entryFormDescription,
 };
 
 // The key every probe row is written under; tables without a period (the
