@@ -146,3 +146,76 @@ TEST_F(frmAttCoeDistFundADATest, TheNoticeShowsOncePerOpening)
     }
     EXPECT_EQ(tests::messagesOf(prompter).count(frmAttCoeDistFundADA::transferRateNotice()), 2);
 }
+
+namespace {
+
+// A form-88 status row and what a save or delete of this screen leaves in it.
+struct SelpaStatusCase {
+    const char* name;
+    qint32 period;
+    qint32 district;
+    Value records;
+    Value errorsAfter;   // NUM_ERROR afterwards; NUM_WARNING follows it
+    bool checkDateKept;
+};
+
+const SelpaStatusCase selpaStatusCases[] = {
+    {"with records", 2, 10512, Value(3), Value(0), false},
+    {"with no records", 2, 10512, Value(0), Value::null(), false},
+    {"with a null count", 2, 10512, Value::null(), Value::null(), false},
+    {"of another period", 1, 10512, Value(3), Value(2), true},
+    {"of another LEA", 2, 61010, Value(3), Value(2), true},
+};
+
+} // namespace
+
+TEST_F(frmAttCoeDistFundADATest, EverySaveAndDeleteMakesTheSelpaAllocationCheckStale)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addRecord(*screen, AlderCreek);
+    screen->cmdRecalculate->click();
+    addRecord(*screen, JointUnionHigh);
+    screen->cmdRecalculate->click();
+    ASSERT_EQ(records(), 2);
+
+    // The row of a case, written afresh before each command.
+    auto writeRow = [this](const SelpaStatusCase& c) {
+        execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = 88"));
+        execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                               "PERIOD_ID, FISCAL_YEAR, NUM_RECORD, NUM_ERROR, NUM_WARNING, CERTIFICATE_NUMBER, "
+                               "LAST_EDIT_CHECK_DATE) VALUES (88, 51, ?, 0, ?, 2017, ?, 2, 1, 77, '2017-03-01 10:00:00')"),
+            {Value(c.district), Value(c.period), c.records});
+    };
+    auto expectRow = [this](const SelpaStatusCase& c, const char* command) {
+        SCOPED_TRACE(std::string(c.name) + " after " + command);
+        const QString row = QStringLiteral(" FROM LEA_FORMS_STATUS WHERE FORM_NO = 88");
+        EXPECT_EQ(scalar(QStringLiteral("SELECT NUM_ERROR") + row), c.errorsAfter);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT NUM_WARNING") + row), c.checkDateKept ? Value(1) : c.errorsAfter);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT LAST_EDIT_CHECK_DATE IS NULL") + row).toLong(), c.checkDateKept ? 0 : 1);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT CERTIFICATE_NUMBER") + row).toLong(), 77);
+    };
+
+    for (const SelpaStatusCase& c : selpaStatusCases) {
+        writeRow(c);
+        typeInto(*screen, QStringLiteral("Other_GradesTKTO3"), QStringLiteral("4"));
+        screen->cmdRecalculate->click();
+        expectRow(c, "Save");
+    }
+    for (const SelpaStatusCase& c : {selpaStatusCases[0], selpaStatusCases[3]}) {
+        writeRow(c);
+        prompter.expect(PromptKind::YesNo, platform::ui::Answer::Yes);
+        screen->cmdDelete->click(); // one of two
+        expectRow(c, "a delete of one of two");
+        addRecord(*screen, JointUnionHigh);
+        screen->cmdRecalculate->click();
+    }
+    ASSERT_EQ(records(), 2);
+    prompter.expect(PromptKind::YesNo, platform::ui::Answer::Yes);
+    screen->cmdDelete->click();
+    writeRow(selpaStatusCases[0]);
+    prompter.expect(PromptKind::YesNo, platform::ui::Answer::Yes).expect(PromptKind::Message);
+    screen->cmdDelete->click(); // the last
+    EXPECT_EQ(records(), 0);
+    expectRow(selpaStatusCases[0], "the delete of the last");
+}

@@ -1,6 +1,7 @@
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 
 #include "core/AppTitle.h"
+#include "entry/SelpaAllocationCheckReset.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Prompter.h"
 #include "screens/county/ATTCOEDISTFUNDADA/ctlAttCoeDistFundADA_1.h"
@@ -38,6 +39,12 @@ entry::MultiRecordEntryFormDescription frmAttCoeDistFundADA::screenDescription()
         platform::ui::prompter().message(
             QString::fromLatin1(core::kAppTitle), transferRateNotice(), platform::ui::PromptIcon::Information);
     };
+    // The SELPA ADA allocation reads these figures: every save and every
+    // delete makes its edit check stale, in the same transaction.
+    description.form.hooks.afterRowWritten
+        = [](entry::EntryForm& screen) { entry::resetSelpaAllocationEditCheck(screen.GParam); };
+    description.form.hooks.afterDelete
+        = [](entry::EntryForm& screen) { entry::resetSelpaAllocationEditCheck(screen.GParam); };
     dialogs::describeResidenceRecords(
         description, {.county = QStringLiteral("ResCountyName"), .district = QStringLiteral("ResSchoolDistName")});
     description.printKey = QStringLiteral("ATTCOEDISTFUNDADA");
