@@ -5,7 +5,12 @@
 // the form printing in batch), to PDF. Printed as seconds for the 500 LEAs
 // and pages per second; the pause the form printing makes before each print
 // is left out (it is a fixed second of waiting, not work).
+// Beside it the infant funding program of 500 SELPA administrative units,
+// each with its justification and two transfer rows, its three reports
+// printed as the run prints them, through layouts holding the header labels
+// and a few bound boxes (the shipped layouts come with their screen).
 #include "bench/support/BenchInstallation.h"
+#include "app/ScreenCatalogue.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "core/clsMyAdoUtils.h"
@@ -16,6 +21,8 @@
 #include "platform/settings/InstallationFolder.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Prompter.h"
+#include "platform/report/Report.h"
+#include "printing/InfantFundingReports.h"
 #include "printing/PrintForm.h"
 #include "screens/ScreenCatalogue.h"
 
@@ -150,6 +157,137 @@ void ReportRunOf500Leas(benchmark::State& state)
     state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
 }
 
+// Layouts of the infant funding reports: the header labels the routines
+// write, bound boxes and a page footer.
+std::unique_ptr<platform::report::Report> infantLayout(const QString& name, const QStringList& boxes)
+{
+    using namespace platform::report;
+    std::vector<ControlLayout> header;
+    int top = 0;
+    for (const char* label : {"lblFormName", "LBLFISCALYEAR", "LBLPERIOD", "lblCountyName", "lblCountyID",
+             "lblDistrictName", "lblDistrictID", "lblCertKey", "lblName", "lblAu", "lblLea"}) {
+        header.push_back({.kind = ControlKind::Label, .name = QLatin1String(label), .rect = {0, top, 9000, 240}});
+        top += 260;
+    }
+    std::vector<ControlLayout> detail;
+    int boxTop = 0;
+    for (const QString& box : boxes) {
+        detail.push_back({.kind = ControlKind::Field, .name = QStringLiteral("txt") + box, .rect = {0, boxTop, 9000, 240},
+            .dataField = box});
+        boxTop += 260;
+    }
+    return std::make_unique<Report>(ReportLayout{
+        .name = name,
+        .sections = {
+            {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = top + 300, .controls = header},
+            {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = boxTop + 60, .controls = detail},
+            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 600,
+                .controls = {{.kind = ControlKind::Label, .name = QStringLiteral("lblVersion"), .rect = {0, 0, 3000, 240}},
+                    {.kind = ControlKind::Label, .name = QStringLiteral("label4"), .rect = {0, 260, 6000, 240}}}},
+        },
+    });
+}
+
+const app::ScreenCatalogueLine InfantLines[] = {
+    {"INFANTFUNDINGJUSTIFICATION", nullptr,
+        [] { return infantLayout(QStringLiteral("rptInfantFundingJustification"), {QStringLiteral("Justification")}); }},
+    {"INFANTFUNDINGTRANSFER", nullptr,
+        [] {
+            return infantLayout(QStringLiteral("rptInfantFundingTransfer"),
+                {QStringLiteral("SelpaAU"), QStringLiteral("SelpaAuName"), QStringLiteral("SelpaDistrictName"),
+                    QStringLiteral("TrSDC1"), QStringLiteral("SELPACaption"), QStringLiteral("DISTRICTCaption")});
+        }},
+    {"INFANTFUNDINGALLOCATIONDATA", nullptr,
+        [] {
+            return infantLayout(QStringLiteral("rptInfantFundingAllocationData"),
+                {QStringLiteral("school_district_id"), QStringLiteral("SchoolDistrictName")});
+        }},
+};
+
+constexpr int FirstSelpaSchool = 5300001;
+
+// A demo installation with 500 more SELPA units of county 51, each with its
+// infant funding justification and two transfer rows of P-2.
+class SelpaRegion {
+public:
+    SelpaRegion()
+        : m_county()
+    {
+        app::installScreenCatalogue(InfantLines);
+        platform::db::Connection& db = core::gAdoUtils->Conn();
+        platform::db::TransactionGuard guard(db);
+        for (int i = 0; i < Leas; ++i) {
+            const int district = FirstDistrict + Leas + i;
+            const int school = FirstSelpaSchool + i;
+            db.execute(QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                      "COUNTY_NAME, SCHOOL_DISTRICT_NAME, SELPA_NAME, LEA_TYPE, STAT_TYPE, "
+                                      "SELPA_AU_REGION) VALUES (2017, ?, ?, ?, 'Marrowmere', ?, ?, 5, 'OPEN', 'R1')"),
+                {CountyId, district, school, QStringLiteral("Bench SELPA %1").arg(i),
+                    QStringLiteral("Bench SELPA %1").arg(i)});
+            db.execute(QStringLiteral("INSERT INTO InfantFunding (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                      "SCHOOL_DISTRICT_ID, SCHOOL_ID, Justification) VALUES (2017, 2, ?, ?, ?, ?)"),
+                {CountyId, district, school, QStringLiteral("Two more aides for unit %1").arg(i)});
+            for (int type : {1, 2}) {
+                db.execute(QStringLiteral("INSERT INTO InfantFundingTransfer (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                          "SCHOOL_DISTRICT_ID, SCHOOL_ID, SelpaAU, SelpaAuName, SelpaDist, "
+                                          "SelpaDistrictName, TrType, TrSDC1) "
+                                          "VALUES (2017, 2, ?, ?, ?, 61040, 'Marrowmere Regional SELPA', 61010, "
+                                          "'Alder Creek', ?, ?)"),
+                    {CountyId, district, school, type, 1.5 + i});
+            }
+            db.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                      "SCHOOL_ID, PERIOD_ID, FISCAL_YEAR, CERTIFICATE_NUMBER) "
+                                      "VALUES (102, ?, ?, ?, 2, 2017, ?)"),
+                {CountyId, district, school, 7000 + i});
+        }
+        guard.commit();
+    }
+    ~SelpaRegion() { screens::installScreenCatalogue(); }
+
+    // What program 102 prints for one SELPA unit: its three reports in
+    // batch, with the arguments the run passes, the counting of the pages
+    // left out of the timing. Returns the pages printed.
+    int printLea(benchmark::State& state, int i)
+    {
+        const int district = FirstDistrict + Leas + i;
+        int pages = 0;
+        for (const printing::modMain::InfantFundingReport& report : printing::modMain::infantFundingRunReports()) {
+            core::gBatchPrint = true;
+            report.print(QLatin1String(report.key), district, CountyId, 2017, 2, QStringLiteral("Fiscal Year: 2017-18"),
+                QStringLiteral("P-2"), QStringLiteral("Marrowmere"), QStringLiteral("Bench SELPA %1").arg(i),
+                FirstSelpaSchool + i, 102, true, false, 1);
+            core::gBatchPrint = false;
+            state.PauseTiming();
+            if (QFile::exists(m_county.pdf())) {
+                pages += m_county.printedPages();
+                QFile::remove(m_county.pdf());
+            }
+            state.ResumeTiming();
+        }
+        return pages;
+    }
+
+private:
+    County m_county;
+};
+
+void InfantFundingRunOf500SelpaLeas(benchmark::State& state)
+{
+    SelpaRegion region;
+    qint64 pages = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < Leas; ++i) {
+            pages += region.printLea(state, i);
+            state.PauseTiming();
+            core::gReportLog.clear();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["pages"] = double(pages) / double(state.iterations());
+    state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
 BENCHMARK(ReportRunOf500Leas)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(InfantFundingRunOf500SelpaLeas)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -1,4 +1,4 @@
-// Speed of the district attendance screen on a demo installation: the screen
+// Speed of entry screens on a demo installation. The district attendance screen
 // is opened, every enabled box of its pages is typed into, and the row is
 // saved and edit-checked (Check/Save: the pages copied, the row written in
 // slices, calculated by Sumforge, written again, keyed, its status row
@@ -13,6 +13,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/Prompter.h"
+#include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
 #include "platform/db/Connection.h"
@@ -153,7 +154,55 @@ void SaveAndCheckSupplementWithFiftyResidences(benchmark::State& state)
     }
 }
 
+// The county office's TOLVERN enrollment adjustments with 50 districts of
+// residence: the last record is typed into and Save, or Check/Save, is timed
+// (the record written, all 50 calculated, keyed and written, the status row
+// and the SELPA allocation check reset; with Check/Save all 50 checked).
+void SaveCountyEnrollmentAdjustmentsWithFiftyResidences(benchmark::State& state, bool check)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 2;
+    context.DistrictID = 10512;
+    context.DistrictName = QStringLiteral("Marrowmere County Office of Zerirovad");
+    context.formname = QStringLiteral("COUNTYTOLVERNDATAADJ");
+    context.FormNo = 517;
+    context.FormDisplayName = QStringLiteral("COE Adjustments to TOLVERN Data");
+    for (int residence = 1; residence <= 50; ++residence) {
+        core::gAdoUtils->Conn().execute(
+            QStringLiteral("INSERT INTO CountyTOLVERNDataAdj (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID,"
+                           " SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, InformationDayEnrollment)"
+                           " VALUES (2017, 2, 51, 10512, 0, 52, ?, ?)"),
+            {70000 + residence, double(residence)});
+    }
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::county::frmCountyTOLVERNDataAdj::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        screen->cmdMoveLast->click();
+        typeIntoEveryBox(*screen, ++round);
+        state.ResumeTiming();
+
+        (check ? screen->cmdEditCheck : screen->cmdRecalculate)->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(SaveCountyEnrollmentAdjustmentsWithFiftyResidences, Save, false)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveCountyEnrollmentAdjustmentsWithFiftyResidences, CheckSave, true)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictAttendance)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -21,17 +21,20 @@ void quietly(Step&& step)
     }
 }
 
-// The name on the open school district rows of the working fiscal year whose
-// id column holds the number shown; empty when there is none. Throws when the
-// lookup fails.
-QString lookedUpName(const QString& select, const QString& idColumn, const QString& shownId)
+// The name on the open rows of the working fiscal year that `lookup` takes
+// whose id column holds the number shown; empty when there is none. Throws
+// when the lookup fails.
+QString lookedUpName(ResidenceLookup lookup, const QString& select, const QString& idColumn, const QString& shownId)
 {
     bool number = false;
     const qint32 id = shownId.trimmed().toInt(&number);
     if (!number)
         return QString();
     auto rows = core::gAdoUtils->getNewRecordSet(QStringLiteral("SELECT DISTINCT ") + select
-            + QStringLiteral(" FROM KIV_LEAS WHERE STAT_TYPE = 'OPEN' AND LEA_TYPE = 3 AND FISCAL_YEAR = ? AND ")
+            + (lookup == ResidenceLookup::SchoolDistricts
+                    ? QStringLiteral(" FROM KIV_LEAS WHERE STAT_TYPE = 'OPEN' AND LEA_TYPE = 3 AND FISCAL_YEAR = ? AND ")
+                    : QStringLiteral(" FROM KIV_LEAS WHERE STAT_TYPE = 'OPEN' AND LEA_TYPE IN (2, 3) AND SCHOOL_ID = 0"
+                                     " AND FISCAL_YEAR = ? AND "))
             + idColumn
             + QStringLiteral(" = ?"),
         {platform::Value(core::gGlobalParam.ReportYear), platform::Value(id)});
@@ -40,9 +43,11 @@ QString lookedUpName(const QString& select, const QString& idColumn, const QStri
 
 } // namespace
 
-ResidencePage::ResidencePage(const PageDescription& description, QWidget* parent, ResidenceLabelNames names)
+ResidencePage::ResidencePage(
+    const PageDescription& description, QWidget* parent, ResidenceLabelNames names, ResidenceLookup lookup)
     : FieldGridControl(description, parent)
     , m_names(std::move(names))
+    , m_lookup(lookup)
 {
 }
 
@@ -65,7 +70,7 @@ void ResidencePage::setRES_COUNTY_ID(const QString& id)
             setCaption(m_names.countyName, QString());
         else
             setCaption(m_names.countyName,
-                lookedUpName(QStringLiteral("COUNTY_ID, COUNTY_NAME"), QStringLiteral("COUNTY_ID"), shown));
+                lookedUpName(m_lookup, QStringLiteral("COUNTY_ID, COUNTY_NAME"), QStringLiteral("COUNTY_ID"), shown));
     });
 }
 
@@ -84,7 +89,7 @@ void ResidencePage::setRES_SCHOOL_DISTRICT_ID(const QString& id)
             setCaption(m_names.districtName, QString());
         else
             setCaption(m_names.districtName,
-                lookedUpName(QStringLiteral("SCHOOL_DISTRICT_ID AS district_id, SCHOOL_DISTRICT_NAME AS district"),
+                lookedUpName(m_lookup, QStringLiteral("SCHOOL_DISTRICT_ID AS district_id, SCHOOL_DISTRICT_NAME AS district"),
                     QStringLiteral("SCHOOL_DISTRICT_ID"), shown));
     });
 }

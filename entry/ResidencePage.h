@@ -17,6 +17,11 @@ struct ResidenceLabelNames {
     QString districtName = QStringLiteral("LBLRESSCHOOLDISTNAME");
 };
 
+// Which rows of the LEA directory name a residence: the open school
+// districts, or the open county offices and school districts (a county
+// office may be its own residence).
+enum class ResidenceLookup { SchoolDistricts, DistrictsAndCountyOffices };
+
 // A page keyed by district of residence: a field grid with a heading at the
 // top of its canvas that shows the county and district of residence of the
 // record on screen, each as id and name, in the page's labels of `names`. The
@@ -29,8 +34,8 @@ class ResidencePage : public FieldGridControl {
     Q_OBJECT
 
 public:
-    explicit ResidencePage(
-        const PageDescription& description, QWidget* parent = nullptr, ResidenceLabelNames names = {});
+    explicit ResidencePage(const PageDescription& description, QWidget* parent = nullptr,
+        ResidenceLabelNames names = {}, ResidenceLookup lookup = ResidenceLookup::SchoolDistricts);
 
     // The county of residence: the county id label shows it with at least
     // two digits, the county name label the county's name (the school
@@ -38,7 +43,8 @@ public:
     // empties both labels.
     void setRES_COUNTY_ID(const QString& id);
     // The district of residence: the district id label shows it as written,
-    // the district name label the district's name (the same rows).
+    // the district name label the district's name (the same rows; with
+    // DistrictsAndCountyOffices only rows of SCHOOL_ID 0).
     void setRES_SCHOOL_DISTRICT_ID(const QString& id);
 
     // The six labels of the heading: the captions "County of Residence"
@@ -51,6 +57,7 @@ public:
 
 private:
     ResidenceLabelNames m_names;
+    ResidenceLookup m_lookup;
 };
 
 } // namespace entry

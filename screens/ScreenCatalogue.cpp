@@ -16,6 +16,12 @@
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
 #include "screens/charter/CHARTERSTATUS/rptCharterStatus.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
+#include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
+#include "screens/county/COUNTYTOLVERNDATAADJ/rptCountyTOLVERNDataAdj.h"
+#include "screens/county/COUNTYTOLVERNDATAAUDITADJ/frmCountyTOLVERNDataAuditAdj.h"
+#include "screens/county/COUNTYTOLVERNDATAAUDITADJ/rptCountyTOLVERNDataAuditAdj.h"
+#include "screens/county/SDTOLVERNDATAAUDITADJ/frmSDTOLVERNDataAuditAdj.h"
+#include "screens/county/SDTOLVERNDATAAUDITADJ/rptSDTOLVERNDataAuditAdj.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD/rptATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
@@ -61,6 +67,12 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATTCS", &window<charter::frmAttCs>, &charter::createRptAttCs},
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"ATTCOEDISTFUNDADA", &window<county::frmAttCoeDistFundADA>, nullptr},
+    app::ScreenCatalogueLine{
+        "COUNTYTOLVERNDATAADJ", &window<county::frmCountyTOLVERNDataAdj>, &county::createRptCountyTOLVERNDataAdj},
+    app::ScreenCatalogueLine{"SDTOLVERNDATAAUDITADJ", &window<county::frmSDTOLVERNDataAuditAdj>,
+        &county::createRptSDTOLVERNDataAuditAdj},
+    app::ScreenCatalogueLine{"COUNTYTOLVERNDATAAUDITADJ", &window<county::frmCountyTOLVERNDataAuditAdj>,
+        &county::createRptCountyTOLVERNDataAuditAdj},
     app::ScreenCatalogueLine{"ATTCSTRACK", nullptr, &charter::createRptAttCsTrack},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace printing::calculation {
@@ -128,6 +129,14 @@ frmRevReport::frmRevReport(QWidget* parent, const core::clsGlobalParam& globePar
     cmdPrintPreview = button("cmdPrintPreview", QStringLiteral("P&rint Preview"), 6240);
     cmdPrint = button("cmdPrint", QStringLiteral("&Print"), 7560);
     cmdClose = button("cmdClose", QStringLiteral("&Close"), 8823);
+    // A button narrower than its text in the font in use grows to fit it and
+    // moves the buttons right of it along, so that the gaps stay.
+    int shift = 0;
+    for (QPushButton* b : {cmdPrintPreview, cmdPrint, cmdClose}) {
+        const int width = std::max(b->width(), b->sizeHint().width());
+        b->setGeometry(b->x() + shift, b->y(), width, b->height());
+        shift += width - platform::ui::twipsToPixels(1152);
+    }
     setTabOrder(lstleas, lstPrograms);
     setTabOrder(lstPrograms, cmdPrintPreview);
     setTabOrder(cmdPrintPreview, cmdPrint);

@@ -3,12 +3,22 @@
 #include "platform/settings/SettingDescriptions.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using namespace platform;
 using settings_test::CapturedMessages;
 using settings_test::SettingsFixture;
 
 namespace {
+
+// The settings file with its sealed values taken out: what is left is all that
+// is stored readable. (A short value may occur by chance inside random sealed
+// text, which says nothing about it being stored in clear.)
+QByteArray clearTextOf(const QByteArray& onDisk)
+{
+    static const QRegularExpression sealed(QStringLiteral("sealed:v1:[A-Za-z0-9+/=_-]*"));
+    return QString::fromUtf8(onDisk).remove(sealed).toUtf8();
+}
 
 class ProtectedSettings : public SettingsFixture {
 protected:
@@ -36,7 +46,7 @@ TEST_F(ProtectedSettings, EveryPasswordRoundTripsAndNeverReachesTheDiskInClear)
             SCOPED_TRACE(std::string(description.key) + " = " + value.toStdString());
             ASSERT_TRUE(saveSetting(description.application, description.section, description.key, value));
             EXPECT_TRUE(storedText(description.application, description.key).startsWith("sealed:v1:"));
-            const QByteArray onDisk = fileBytes(iniPath(description.application));
+            const QByteArray onDisk = clearTextOf(fileBytes(iniPath(description.application)));
             EXPECT_FALSE(onDisk.contains(value.toUtf8()));
             EXPECT_FALSE(onDisk.contains(value.toLatin1()));
 

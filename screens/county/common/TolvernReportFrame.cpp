@@ -1,0 +1,109 @@
+#include "screens/county/common/TolvernReportFrame.h"
+
+#include <QColor>
+
+#include <utility>
+
+namespace screens::county::report {
+
+using namespace platform::report;
+
+namespace {
+
+const ReportFont Plain{QStringLiteral("Courier New"), 9, false};
+const ReportFont Bold{QStringLiteral("Courier New"), 9, true};
+const QColor RuleColour(64, 0, 64);
+
+// A header line that the print driver fills: one line, cut at its width
+// rather than wrapped into the line below.
+ControlLayout headerLine(const QString& name, QRect rect, TextAlign align = TextAlign::Left)
+{
+    ControlLayout line = label(name, rect, true, {}, align);
+    line.wordWrap = false;
+    return line;
+}
+
+std::vector<ControlLayout> pageHeaderControls()
+{
+    constexpr TextAlign Right = TextAlign::Right;
+    ControlLayout title = label(QStringLiteral("lblformname"), {144, 144, 9930, 240}, true,
+        QStringLiteral("lblformname"), TextAlign::Center);
+    title.font = ReportFont{QStringLiteral("Courier New"), 10.5, true};
+    title.canGrow = true;
+    return {
+        title,
+        filledRule(QStringLiteral("Shape2"), {144, 432, 9930, 45}),
+        headerLine(QStringLiteral("lblCountyName"), {144, 576, 5760, 240}),
+        headerLine(QStringLiteral("lblFiscalYear"), {6054, 576, 4020, 240}, Right),
+        headerLine(QStringLiteral("lblDistrictName"), {144, 864, 5880, 240}),
+        headerLine(QStringLiteral("lblperiod"), {6054, 864, 4020, 240}, Right),
+        label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, true, QStringLiteral("CDS CODE")),
+        headerLine(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}),
+        headerLine(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}),
+        headerLine(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240}),
+        headerLine(QStringLiteral("lblcertkey"), {6054, 1152, 4020, 240}, Right),
+        filledRule(QStringLiteral("Shape1"), {144, 1440, 9930, 45}),
+    };
+}
+
+std::vector<ControlLayout> pageFooterControls()
+{
+    return {
+        filledRule(QStringLiteral("Shape6"), {144, 0, 9930, 45}),
+        label(QStringLiteral("Label3"), {144, 144, 5184, 240}, true, QStringLiteral("Norvania Davevododi of Zerirovad")),
+        label(QStringLiteral("Label4"), {144, 432, 9936, 240}, true, QStringLiteral("Gatherix")),
+        label(QStringLiteral("Label1"), {144, 720, 9930, 240}, true, QStringLiteral("Page %p of %P"),
+            TextAlign::Center),
+        label(QStringLiteral("lblVersion"), {144, 720, 1440, 240}, true, QStringLiteral("lblVersion")),
+        label(QStringLiteral("Label2"), {5880, 720, 3600, 240}, true, QStringLiteral("%d  %T"), TextAlign::Right),
+    };
+}
+
+} // namespace
+
+ControlLayout label(const QString& name, QRect rect, bool bold, const QString& caption, TextAlign align)
+{
+    return {.kind = ControlKind::Label, .name = name, .rect = rect, .caption = caption, .font = bold ? Bold : Plain,
+        .align = align, .canGrow = true};
+}
+
+ControlLayout field(const QString& name, QRect rect, const QString& column, const QString& format, bool bold,
+    TextAlign align)
+{
+    return {.kind = ControlKind::Field, .name = name, .rect = rect, .dataField = column, .format = format,
+        .font = bold ? Bold : Plain, .align = align, .canGrow = true};
+}
+
+ControlLayout underline(const QString& name, int left, int top, int width)
+{
+    return {.kind = ControlKind::Line, .name = name, .rect = {left, top, width, 0}};
+}
+
+ControlLayout filledRule(const QString& name, QRect rect)
+{
+    return {.kind = ControlKind::FilledRect, .name = name, .rect = rect, .foreColor = RuleColour};
+}
+
+ReportLayout tolvernReportLayout(
+    const QString& name, int detailHeight, bool pageBreakBefore, std::vector<ControlLayout> detailControls)
+{
+    return ReportLayout{
+        .name = name,
+        .orientation = 1,
+        .reportWidth = ReportWidth,
+        .defaultFont = ReportFont{QStringLiteral("Arial"), 7.5, false},
+        .sections = {
+            {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
+            {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1590,
+                .controls = pageHeaderControls()},
+            {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = detailHeight,
+                .keepTogether = true, .pageBreak = pageBreakBefore ? PageBreak::Before : PageBreak::None,
+                .controls = std::move(detailControls)},
+            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1110,
+                .controls = pageFooterControls()},
+            {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter, .height = 2},
+        },
+    };
+}
+
+} // namespace screens::county::report
