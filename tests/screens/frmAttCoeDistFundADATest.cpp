@@ -219,3 +219,25 @@ TEST_F(frmAttCoeDistFundADATest, EverySaveAndDeleteMakesTheSelpaAllocationCheckS
     EXPECT_EQ(records(), 0);
     expectRow(selpaStatusCases[0], "the delete of the last");
 }
+
+TEST_F(frmAttCoeDistFundADATest, CheckSaveReportsAProgramLineWithoutItsProgramBoxUntilOneIsTicked)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addRecord(*screen, AlderCreek);
+    typeInto(*screen, QStringLiteral("Other_Grades7TO8"), QStringLiteral("6"));
+    screen->cmdEditCheck->click();
+    EXPECT_EQ(shownErrorReports.size(), 1u);
+    EXPECT_EQ(statusValue(23, QStringLiteral("NUM_ERROR")).toLong(), 1);
+    EXPECT_FALSE(statusValue(23, QStringLiteral("LAST_EDIT_CHECK_DATE")).isNull());
+    EXPECT_EQ(stored(61010, QStringLiteral("Other_Total")).toDouble(), 6.0);
+
+    qobject_cast<QCheckBox*>(screen->recordPage()->control(QStringLiteral("Other_Opportunity")))->click();
+    prompter.expect(PromptKind::Message);
+    screen->cmdEditCheck->click();
+    EXPECT_EQ(prompter.prompts().back().text, u"The data has passed the edit check process");
+    EXPECT_EQ(shownErrorReports.size(), 1u);
+    EXPECT_EQ(statusValue(23, QStringLiteral("NUM_ERROR")).toLong(), 0);
+    EXPECT_EQ(statusValue(23, QStringLiteral("NUM_WARNING")).toLong(), 0);
+    EXPECT_EQ(stored(61010, QStringLiteral("Other_Opportunity")).toLong(), 1);
+}
