@@ -35,6 +35,7 @@
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 #include "screens/district/NSS/frmNSS.h"
 #include "screens/district/NSS/rptNSS.h"
+#include "screens/selpa_tax/TAX/frmTax.h"
 
 #include <QDialog>
 
@@ -67,6 +68,7 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATTCS", &window<charter::frmAttCs>, &charter::createRptAttCs},
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"ATTCOEDISTFUNDADA", &window<county::frmAttCoeDistFundADA>, nullptr},
+    app::ScreenCatalogueLine{"TAX", &window<selpa_tax::frmTax>, nullptr},
     app::ScreenCatalogueLine{
         "COUNTYTOLVERNDATAADJ", &window<county::frmCountyTOLVERNDataAdj>, &county::createRptCountyTOLVERNDataAdj},
     app::ScreenCatalogueLine{"SDTOLVERNDATAAUDITADJ", &window<county::frmSDTOLVERNDataAuditAdj>,
