@@ -1,5 +1,6 @@
 #include "core/clsGlobalParam.h"
 #include "screens/county/AICF/ctlAICF_1.h"
+#include "screens/county/ATTCOEDISTFUNDADA/ctlAttCoeDistFundADA_1.h"
 #include "screens/district/ATT_SD/ctlATT_SD_1.h"
 #include "screens/district/ATT_SD/ctlATT_SD_2.h"
 #include "screens/district/ATT_SD/ctlATT_SD_3.h"
@@ -30,8 +31,10 @@ void photograph(const QString& name)
     context.GradeEditLow = 0;
     context.GradeEditHigh = 12;
     host.page->SetLEAType(context);
-    for (const entry::FieldDescription& field : host.page->description().fields)
-        host.box(field.name)->setValue(field.tag.isEmpty() ? 1234.5 : -98765.25);
+    for (const entry::FieldDescription& field : host.page->description().fields) {
+        if (field.kind == entry::FieldKind::Number)
+            host.box(field.name)->setValue(field.tag.isEmpty() ? 1234.5 : -98765.25);
+    }
     ASSERT_TRUE(host.show());
 
     // What the picture shows must be whole: no caption or figure is cut.
@@ -86,7 +89,15 @@ TEST(PageLooks, NothingIsCutOnTheCorrectionalPages)
 
 TEST(PageLooks, NothingIsCutOnTheOpenEnrollmentPage) { expectNothingCut<screens::district::ctlATT_SD_BAOE_1>(); }
 TEST(PageLooks, NothingIsCutOnTheCorrectionalFacilitiesPage) { expectNothingCut<screens::county::ctlAICF_1>(); }
+TEST(PageLooks, NothingIsCutOnTheDistrictFundedProgramsPage)
+{
+    expectNothingCut<screens::county::ctlAttCoeDistFundADA_1>();
+}
 
+TEST(PageScreenshot, DistrictFundedPrograms)
+{
+    photograph<screens::county::ctlAttCoeDistFundADA_1>(QStringLiteral("ctlAttCoeDistFundADA_1"));
+}
 TEST(PageScreenshot, RegularAda) { photograph<screens::district::ctlATT_SD_1>(QStringLiteral("ctlATT_SD_1")); }
 TEST(PageScreenshot, OtherPrograms) { photograph<screens::district::ctlATT_SD_2>(QStringLiteral("ctlATT_SD_2")); }
 TEST(PageScreenshot, PriorYear) { photograph<screens::district::ctlATT_SD_3>(QStringLiteral("ctlATT_SD_3")); }

@@ -11,6 +11,7 @@
 
 #include "entry/FieldGridControl.h"
 #include "screens/county/AICF/frmAICF.h"
+#include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
 #include "screens/district/ATT_SD_BS/frmATT_SD_BS.h"
@@ -40,7 +41,7 @@ using platform::db::TableKind;
 // Form codes known to a component whose screen, and so whose table, is not
 // built yet. A code leaves the list when its table joins schema/.
 const QStringList tablesNotBuilt{
-    QStringLiteral("ATTCOEDISTFUNDADA"), QStringLiteral("FOSTERYOUTHNSHS"),
+    QStringLiteral("FOSTERYOUTHNSHS"),
     QStringLiteral("BRL_SD_NSES_ADA"),
     QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
     QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA"),
@@ -65,6 +66,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD_BS::entryFormDescription,
     &screens::district::frmATT_SD_BAOE::entryFormDescription,
     &screens::county::frmAICF::screenDescription,
+    &screens::county::frmAttCoeDistFundADA::entryFormDescription,
     &screens::selpa_tax::frmTax::entryFormDescription,
 };
 
