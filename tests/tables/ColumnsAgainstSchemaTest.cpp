@@ -12,6 +12,7 @@
 #include "entry/FieldGridControl.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
+#include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/district/ATT_SD_BS/frmATT_SD_BS.h"
 #include "screens/district/ATT_SD_BAOE/frmATT_SD_BAOE.h"
 
@@ -43,7 +44,7 @@ const QStringList tablesNotBuilt{
     QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
     QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA"),
     QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
-    QStringLiteral("SELPAMENTALHEALTH"), QStringLiteral("TAX"),
+    QStringLiteral("TAX"),
     QStringLiteral("TAXMISC"),
 };
 
@@ -63,6 +64,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD_SUPP::entryFormDescription,
     &screens::district::frmATT_SD_BS::entryFormDescription,
     &screens::district::frmATT_SD_BAOE::entryFormDescription,
+    &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
 };
 
 // The key every probe row is written under; tables without a period (the
