@@ -3,6 +3,8 @@
 // saved and edit-checked (Check/Save: the pages copied, the row written in
 // slices, calculated by Sumforge, written again, keyed, its status row
 // written, checked by Ruleforge). Only Check/Save is timed; 100 rounds.
+// The property tax screen with 500 rows of one tax type: Save is timed. The
+// tax copy dialog copying 2,000 P-1 rows into P-2: the copy is timed.
 #include "app/modValidationCalculation.h"
 #include "bench/support/BenchInstallation.h"
 #include "core/Globals.h"
@@ -16,10 +18,14 @@
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
+#include "screens/dialogs/frmTaxCopy.h"
+#include "screens/selpa_tax/TAX/frmTax.h"
 #include "platform/db/Connection.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -196,8 +202,93 @@ void SaveCountyEnrollmentAdjustmentsWithFiftyResidences(benchmark::State& state,
     }
 }
 
+// The Marrowmere county office as the main window leaves it for the tax screen.
+void useCountyOffice()
+{
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 7;
+    context.DistrictID = 10512;
+    context.DistrictName = QStringLiteral("Marrowmere County Office of Zerirovad");
+    context.formname = QStringLiteral("TAX");
+    context.FormNo = 29;
+    context.FormDisplayName = QStringLiteral("Taxes");
+}
+
+void insertTaxRows(int period, int count)
+{
+    for (int residence = 1; residence <= count; ++residence) {
+        core::gAdoUtils->Conn().execute(
+            QStringLiteral("INSERT INTO Tax (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, TaxType, Secured) VALUES (2017, ?, 51, 10512, 0, "
+                           "52, ?, 1, ?)"),
+            {period, 70000 + residence, double(residence)});
+    }
+}
+
+void SaveTaxesWithFiveHundredRows(benchmark::State& state)
+{
+    DemoDistrict district;
+    useCountyOffice();
+    insertTaxRows(2, 500);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::selpa_tax::frmTax::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        screen->cboTaxType->setCurrentIndex(1);
+        screen->cboTaxType_Click();
+        screen->cmdMoveLast->click();
+        platform::ui::GTMaskNum* box = screen->recordPage()->box(QStringLiteral("Secured"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(++round));
+        state.ResumeTiming();
+
+        screen->cmdRecalculate->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+void CopyTwoThousandTaxRowsIntoP2(benchmark::State& state)
+{
+    DemoDistrict district;
+    useCountyOffice();
+    // 2,000 P-1 rows, one per district of residence listed in the directory.
+    for (int residence = 1; residence <= 2000; ++residence) {
+        core::gAdoUtils->Conn().execute(
+            QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "SCHOOL_DISTRICT_NAME, LEA_TYPE, STAT_TYPE) VALUES (2017, 52, ?, 0, ?, 3, 'OPEN')"),
+            {70000 + residence, QStringLiteral("District %1").arg(residence)});
+    }
+    insertTaxRows(1, 2000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        screens::dialogs::frmTaxCopy dialog;
+        if (!dialog.Form_Load() || dialog.lstSchools->count() != 2000)
+            throw std::runtime_error("the dialog did not list the districts");
+        dialog.cmdRightAll->click();
+        state.ResumeTiming();
+
+        dialog.cmdAddNew->click();
+
+        state.PauseTiming();
+        if (!core::gTaxCopyStatus)
+            throw std::runtime_error("the copy failed");
+        core::gTaxCopyStatus = false;
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(SaveTaxesWithFiveHundredRows)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyTwoThousandTaxRowsIntoP2)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveCountyEnrollmentAdjustmentsWithFiftyResidences, Save, false)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

@@ -103,6 +103,9 @@ inline qint32 gNewRecSelpaAUSchoolID = 0;
 
 // The tax type of the property tax screen: 0 county office taxes, 1 district taxes.
 inline qint16 gTaxType = 0;
+// Set by the tax copy dialog once it has copied P-1 tax rows into P-2; the
+// property tax screen clears it before it opens the dialog.
+inline bool gTaxCopyStatus = false;
 // The page of the infant funding screen asking for a new record (1 allocation,
 // 2 transfer; 0 between pages) and the transfer direction of its transfer
 // page (1 in, 2 out).

@@ -18,10 +18,10 @@ INSERT INTO KivLci (LciLicenseNumber, LciName, LciAddress, LciCity, LciState, Lc
     ('LCI-7002', 'Riverside Youth Home', '18 River Way', 'Fenwick', 'NQ', '95202', 0);
 
 -- Marrowmere's county office disburses taxes to Fenwick and Greywater at P-1
--- and P-2 and receives Fenwick's at the Annual period; Fenwick districts pay
--- district taxes located in Marrowmere.
+-- and P-2, and its own county taxes to itself, and receives Fenwick's at the
+-- Annual period; Fenwick districts pay district taxes located in Marrowmere.
 INSERT INTO taxcoe (county_id, loc_county_id, county_name) VALUES
-    (51, 52, 'Fenwick'), (51, 53, 'Greywater');
+    (51, 52, 'Fenwick'), (51, 53, 'Greywater'), (51, 51, 'Marrowmere');
 INSERT INTO taxcoe1 (county_id, loc_county_id, county_name) VALUES
     (52, 51, 'Fenwick');
 INSERT INTO taxsd2 (county_id, loc_county_id, county_name) VALUES

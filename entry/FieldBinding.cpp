@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QWidget>
 
 #include <optional>
@@ -96,6 +97,8 @@ void setTextOf(const BoundBox& box, const QString& text)
     } else if (auto* line = qobject_cast<QLineEdit*>(box.control)) {
         line->setText(text);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box.control)) {
+        // Filled by the screen, not typed: the page reports no edit.
+        const QSignalBlocker quiet(plain);
         plain->setPlainText(text);
     } else if (auto* list = qobject_cast<QComboBox*>(box.control)) {
         // The entry of that text; an editable list shows a text it does not hold.

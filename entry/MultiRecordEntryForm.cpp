@@ -202,6 +202,36 @@ bool MultiRecordEntryForm::Form_Load()
     return true;
 }
 
+bool MultiRecordEntryForm::reloadRecords()
+{
+    bNewRecord = false;
+    m_chosen.clear();
+    strEntryMode.clear();
+    const bool read = platform::errors::trap(
+        description().moduleName, QStringLiteral("Form_Load"), [this] { rsEntry = readRows(); });
+    bDataChanged = false;
+    if (!read || !rsEntry) {
+        rsEntry = platform::db::Recordset::createInMemory({});
+        showEmpty();
+        ShowRecordPosition();
+        return false;
+    }
+    platform::errors::trap(description().moduleName, QStringLiteral("Form_Load"), [this] {
+        if (hasRecords()) {
+            rsEntry->moveFirst();
+            showCurrent();
+            ShowRecordPosition();
+            applyRecord(currentKey(), rsEntry.get());
+        } else {
+            showEmpty();
+            ShowRecordPosition();
+            QCoreApplication::processEvents();
+            tell(AddNewPrompt);
+        }
+    });
+    return true;
+}
+
 void MultiRecordEntryForm::showCurrent()
 {
     FieldGridControl* page = recordPage();

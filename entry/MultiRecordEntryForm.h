@@ -65,6 +65,11 @@ public:
     bool isNewRecordPending() const { return bNewRecord; }
     // The key of the record on the page: the pending new one's, or the current one's.
     RecordKey shownKey() const;
+    // Reads the records anew (after the screen's row key changed) and shows
+    // the first one, or the empty page and the Add New prompt; a pending new
+    // record is dropped. False when they could not be read (reported): the
+    // screen then shows no record.
+    bool reloadRecords();
 
     QLineEdit* Text2 = nullptr;
     QPushButton* cmdMoveFirst = nullptr;

@@ -36,6 +36,7 @@
 #include "screens/district/NSS/rptNSS.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/rptSelpaMentalHealth.h"
+#include "screens/selpa_tax/TAX/frmTax.h"
 
 #include <QDialog>
 
@@ -67,6 +68,7 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"CHARTERSTATUS", &window<charter::frmCharterStatus>, &charter::createRptCharterStatus},
     app::ScreenCatalogueLine{"ATTCS", &window<charter::frmAttCs>, &charter::createRptAttCs},
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
+    app::ScreenCatalogueLine{"TAX", &window<selpa_tax::frmTax>, nullptr},
     app::ScreenCatalogueLine{
         "COUNTYTOLVERNDATAADJ", &window<county::frmCountyTOLVERNDataAdj>, &county::createRptCountyTOLVERNDataAdj},
     app::ScreenCatalogueLine{"SDTOLVERNDATAAUDITADJ", &window<county::frmSDTOLVERNDataAuditAdj>,

@@ -380,7 +380,18 @@ TEST_F(EntryScreenOpening, CountyOfficesTaxScreensNeedADistrictCodeFrom10)
     EXPECT_EQ(column(main().dgLEA, "DISTRICT_NAME"),
         (QStringList{"Marrowmere County Office of Zerirovad", "Marrowmere Joint Powers Office"}));
     activateLea("Marrowmere County Office of Zerirovad");
-    expectMessage("TAX", "Taxes currently under process");
+    // The county office's screen opens, waiting for a tax type.
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : visibleWindows()) {
+            if (window != &main() && qobject_cast<QDialog*>(window)) {
+                opened = window->objectName();
+                window->close();
+            }
+        }
+    });
+    openScreen("TAX");
+    EXPECT_EQ(opened, "frmTax");
     activateLea("Marrowmere Joint Powers Office");
     expectMessage("TAX", "This entry screen is not applicable for Marrowmere Joint Powers Office");
 }

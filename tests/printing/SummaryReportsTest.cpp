@@ -275,25 +275,28 @@ TEST_F(SummaryReports, KeysAreComparedAsTheirBranchAsks)
 TEST_F(SummaryReports, TheTaxSummaryPrintsTheChosenTaxRows)
 {
     logOnAs("Dana Whitfield");
-    const QStringList taxLayouts{
-        QStringLiteral("rptTaxSUMMARY_11"), QStringLiteral("rptTaxSUMMARY_22"), QStringLiteral("rptTaxSUMMARY_33")};
-    source(QStringLiteral("Tax"), taxLayouts, {QStringLiteral("TaxType")});
-    source(QStringLiteral("TaxMisc"), {QStringLiteral("rptTaxMisc_11")});
-    const auto tax = [this](qint32 type, qint32 district, const char* name, const char* kind, double secured) {
-        row(QStringLiteral("Tax"),
+    // The installation's own Tax and TaxMisc tables, rows of the county office.
+    const std::map<QString, Value> office{{QStringLiteral("SCHOOL_DISTRICT_ID"), Value(10512)},
+        {QStringLiteral("SCHOOL_ID"), Value(0)}, {QStringLiteral("RES_COUNTY_ID"), Value(51)}};
+    const auto tax = [this, office](qint32 type, qint32 district, const char* name, const char* kind, double secured) {
+        std::map<QString, Value> values = office;
+        values.insert(
             {{QStringLiteral("TaxType"), Value(type)}, {QStringLiteral("RES_SCHOOL_DISTRICT_ID"), Value(district)},
                 {QStringLiteral("ResSchoolDistName"), Value(QString::fromLatin1(name))},
                 {QStringLiteral("ResDistrictType"), Value(QString::fromLatin1(kind))},
                 {QStringLiteral("Secured"), Value(secured)}, {QStringLiteral("Explanation"), Value(QStringLiteral("note"))}});
+        row(QStringLiteral("Tax"), values);
     };
     tax(1, 61040, "Quarry Hill", "Unified", 1000);
     tax(1, 61010, "Alder Creek", "Elementary", 250);
     tax(1, 61050, "Saltmarsh", "Unified", -40);
     tax(0, 10512, "County Office", "County Office", 5000);
-    row(QStringLiteral("TaxMisc"), {{QStringLiteral("RES_SCHOOL_DISTRICT_ID"), Value(61040)},
-                                       {QStringLiteral("ResSchoolDistName"), Value(QStringLiteral("Quarry Hill"))},
-                                       {QStringLiteral("ResDistrictType"), Value(QStringLiteral("Unified"))},
-                                       {QStringLiteral("RoyaltiesBonuses"), Value(12)}});
+    std::map<QString, Value> misc = office;
+    misc.insert({{QStringLiteral("RES_SCHOOL_DISTRICT_ID"), Value(61040)},
+        {QStringLiteral("ResSchoolDistName"), Value(QStringLiteral("Quarry Hill"))},
+        {QStringLiteral("ResDistrictType"), Value(QStringLiteral("Unified"))},
+        {QStringLiteral("RoyaltiesBonuses"), Value(12)}});
+    row(QStringLiteral("TaxMisc"), misc);
     struct Case {
         const char* name;
         QRadioButton* printing::frmTaxSummary::*option; // none: cancelled

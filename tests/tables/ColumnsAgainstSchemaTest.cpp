@@ -15,6 +15,7 @@
 #include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/district/ATT_SD_BS/frmATT_SD_BS.h"
 #include "screens/district/ATT_SD_BAOE/frmATT_SD_BAOE.h"
+#include "screens/selpa_tax/TAX/frmTax.h"
 
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -44,8 +45,6 @@ const QStringList tablesNotBuilt{
     QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
     QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA"),
     QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
-    QStringLiteral("TAX"),
-    QStringLiteral("TAXMISC"),
 };
 
 // Codes among those not built whose table the schema holds with its row key
@@ -65,6 +64,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD_BS::entryFormDescription,
     &screens::district::frmATT_SD_BAOE::entryFormDescription,
     &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
+    &screens::selpa_tax::frmTax::entryFormDescription,
 };
 
 // The key every probe row is written under; tables without a period (the

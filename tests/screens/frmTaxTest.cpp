@@ -1,0 +1,462 @@
+#include "screens/selpa_tax/TAX/frmTax.h"
+
+#include "core/Globals.h"
+#include "platform/db/Recordset.h"
+#include "printing/PrintChoiceDialogs.h"
+#include "screens/dialogs/TwoListMover.h"
+#include "screens/dialogs/frmTaxCopy.h"
+#include "screens/selpa_tax/TAX/ctlTax_1.h"
+#include "tests/app/ProgramFixture.h"
+#include "tests/screens/DialogTestSupport.h"
+#include "tests/screens/NewRecordDialogAnswer.h"
+#include "tests/screens/ScreenDriver.h"
+#include "tests/support/TextFits.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+using platform::Value;
+using platform::ui::Answer;
+using platform::ui::PromptKind;
+using screens::selpa_tax::ctlTax_1;
+using screens::selpa_tax::frmTax;
+using screens::selpa_tax::TaxLinesOpen;
+using screens::selpa_tax::TaxResidence;
+using screens::selpa_tax::taxLinesOpen;
+using tests::answerNewRecordDialog;
+using tests::typeInto;
+
+const QString Marrowmere = QStringLiteral("Marrowmere");
+const QString OwnOffice = QStringLiteral("Marrowmere County Office of Zerirovad");
+const QString QuarryHill = QStringLiteral("Quarry Hill Unified School District");
+const QString AlderCreek = QStringLiteral("Alder Creek Elementary School District");
+const QString AddNewPrompt = QStringLiteral("Click Add New to add a new record");
+const QString NegativeMessage
+    = QStringLiteral("If data entered on any line is negative, you must provide an explanation for each line");
+
+TEST(TaxLines, OpenByTaxTypeResidenceAndSupplement)
+{
+    struct Case {
+        qint16 type;
+        TaxResidence residence;
+        bool supplement;
+        bool a8;
+        bool eraf;
+    };
+    const Case cases[] = {
+        {0, TaxResidence::OwnCounty, false, true, true},
+        {0, TaxResidence::OtherCounty, false, false, false},
+        {0, TaxResidence::None, true, false, false},
+        {1, TaxResidence::OwnCounty, true, true, false},
+        {1, TaxResidence::OwnCounty, false, false, false},
+        {1, TaxResidence::OtherCounty, true, false, false},
+        {1, TaxResidence::None, true, false, false},
+    };
+    for (const Case& c : cases) {
+        const TaxLinesOpen open = taxLinesOpen(c.type, c.residence, c.supplement);
+        EXPECT_EQ(open.supplementalTax, c.a8) << c.type << int(c.residence) << c.supplement;
+        EXPECT_EQ(open.eraf, c.eraf) << c.type << int(c.residence) << c.supplement;
+    }
+}
+
+// The Marrowmere county office's auditor reports property taxes at P-2.
+class frmTaxTest : public tests::ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        logOnAs(QStringLiteral("Tomas Lindqvist"));
+        setPeriod(2, QStringLiteral("2"));
+        selectScreen(QStringLiteral("TAX"), {51, 10512, 0});
+    }
+
+    std::unique_ptr<frmTax> openTax() { return openScreen<frmTax>(); }
+
+    void chooseType(frmTax& screen, int index, bool empty)
+    {
+        if (empty)
+            prompter.expect(PromptKind::Message);
+        screen.cboTaxType->setCurrentIndex(index);
+        screen.cboTaxType_Click();
+    }
+
+    void addRecord(frmTax& screen, const QString& county, const QString& district)
+    {
+        answerNewRecordDialog(county, district);
+        screen.cmdAddNew->click();
+        screen.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&screen));
+    }
+
+    void typeExplanation(frmTax& screen, const QString& text)
+    {
+        QWidget* box = screen.recordPage()->control(QStringLiteral("Explanation"));
+        box->setFocus();
+        QTest::keyClicks(box, text);
+    }
+
+    qint64 rows(const QString& where = QStringLiteral("1 = 1"))
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM Tax WHERE ") + where).toLong();
+    }
+
+    bool lineOpen(frmTax& screen, const char* field)
+    {
+        return screen.recordPage()->control(QString::fromLatin1(field))->isEnabled();
+    }
+};
+
+TEST_F(frmTaxTest, ReadsNothingUntilATaxTypeIsChosenThenSavesBothTypesUnderOneStatusRow)
+{
+    auto screen = openTax();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(prompter.prompts().empty());
+    EXPECT_EQ(screen->Text2->text(), u"");
+    for (QPushButton* command : {screen->cmdAddNew, screen->cmdDelete, screen->cmdRecalculate, screen->cmdCancel,
+             screen->cmdEditCheck, screen->cmdMoveFirst, screen->cmdMoveNext})
+        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+    EXPECT_FALSE(screen->mnuFile_SaveAndCheck->isEnabled());
+    EXPECT_TRUE(screen->mnuCopy->isEnabled());
+
+    chooseType(*screen, 0, true);
+    EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
+    EXPECT_TRUE(screen->cmdAddNew->isEnabled());
+    EXPECT_FALSE(screen->cmdRecalculate->isEnabled());
+
+    // County taxes of the office's own county: open.
+    addRecord(*screen, Marrowmere, OwnOffice);
+    EXPECT_EQ(screen->Text2->text(), u"1 of 1");
+    EXPECT_EQ(screen->recordPage()->caption(QStringLiteral("lblCountyID")), u"51");
+    EXPECT_EQ(screen->recordPage()->caption(QStringLiteral("lblDistrictName")), OwnOffice);
+    EXPECT_TRUE(lineOpen(*screen, "SupplementalTax"));
+    EXPECT_TRUE(lineOpen(*screen, "CollegeERAF"));
+    EXPECT_FALSE(lineOpen(*screen, "PriorYearRestrictedMonie"));
+    EXPECT_FALSE(lineOpen(*screen, "Total"));
+    // Every caption and an explanation of full length show whole.
+    QString longest;
+    while (longest.size() < 255)
+        longest += QStringLiteral("Refund ");
+    screen->recordPage()->setText(QStringLiteral("Explanation"), longest);
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
+    screen->recordPage()->setText(QStringLiteral("Explanation"), QString());
+    typeInto(*screen, QStringLiteral("Secured"), QStringLiteral("100"));
+    typeInto(*screen, QStringLiteral("Unsecured"), QStringLiteral("20"));
+    typeInto(*screen, QStringLiteral("CommRedFunds"), QStringLiteral("50"));
+    EXPECT_FALSE(screen->cboTaxType->isEnabled());
+    EXPECT_FALSE(screen->mnuCopy->isEnabled());
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ResSchoolDistName FROM Tax")).toString(), OwnOffice);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ResCountyName FROM Tax")).toString(), Marrowmere);
+    // The page shows nothing on: a Null line gives a Null total.
+    EXPECT_TRUE(screen->cboTaxType->isEnabled());
+    EXPECT_TRUE(screen->mnuCopy->isEnabled());
+
+    // District taxes: Quarry Hill takes the supplement, Alder Creek not.
+    chooseType(*screen, 1, true);
+    addRecord(*screen, Marrowmere, QuarryHill);
+    EXPECT_TRUE(lineOpen(*screen, "SupplementalTax"));
+    EXPECT_FALSE(lineOpen(*screen, "CollegeERAF"));
+    EXPECT_FALSE(lineOpen(*screen, "EstExcessERAF"));
+    typeInto(*screen, QStringLiteral("Secured"), QStringLiteral("7"));
+    screen->cmdRecalculate->click();
+    addRecord(*screen, Marrowmere, AlderCreek);
+    EXPECT_FALSE(lineOpen(*screen, "SupplementalTax"));
+    EXPECT_EQ(screen->Text2->text(), u"2 of 2");
+    typeInto(*screen, QStringLiteral("Secured"), QStringLiteral("3"));
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(rows(QStringLiteral("TaxType = 1")), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ResDistrictType FROM Tax WHERE RES_SCHOOL_DISTRICT_ID = 61040")).toString(),
+        u"UNIFIED");
+    EXPECT_EQ(statusValue(29, QStringLiteral("NUM_RECORD")).toLong(), 3);
+    EXPECT_EQ(statusValue(29, QStringLiteral("NUM_ERROR")).toLong(), 0);
+    EXPECT_EQ(statusValue(29, QStringLiteral("LAST_EDIT_CHECK_DATE")).toString(),
+        statusValue(29, QStringLiteral("LAST_MODIFIED_DATE")).toString());
+
+    // Deleting both district rows leaves the county row's status and note.
+    execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "FORM_NAME, PERIOD_ID, FORM_NOTE) VALUES (2017, 51, 10512, 0, 'TAX', 2, 'kept')"));
+    for (int i = 0; i < 2; ++i) {
+        prompter.expect(PromptKind::YesNo, Answer::Yes);
+        if (i == 1)
+            prompter.expect(PromptKind::Message);
+        screen->cmdDelete->click();
+    }
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(statusValue(29, QStringLiteral("NUM_RECORD")).toLong(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM MULV_FORM_NOTES WHERE FORM_NAME = 'TAX'")).toLong(), 1);
+    EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
+
+    // The county type's last row takes the status row and the note with it.
+    chooseType(*screen, 0, false);
+    EXPECT_EQ(screen->Text2->text(), u"1 of 1");
+    EXPECT_EQ(tests::shownValue(*screen, QStringLiteral("Total")), 120.0);
+    prompter.expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message);
+    screen->cmdDelete->click();
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM MULV_FORM_NOTES WHERE FORM_NAME = 'TAX'")).toLong(), 0);
+    EXPECT_TRUE(statusValue(29, QStringLiteral("CERTIFICATE_NUMBER")).isNull());
+}
+
+TEST_F(frmTaxTest, NegativeLinesNeedAnExplanationBeforeSaveOrClose)
+{
+    struct Case {
+        const char* explanation;
+        bool passes;
+    };
+    const Case cases[] = {{"", false}, {"   ", false}, {"x", true}};
+    for (const Case& c : cases) {
+        execute(QStringLiteral("DELETE FROM Tax"));
+        auto screen = openTax();
+        ASSERT_TRUE(screen);
+        chooseType(*screen, 0, true);
+        addRecord(*screen, Marrowmere, OwnOffice);
+        typeInto(*screen, QStringLiteral("SERAF"), QStringLiteral("-5"));
+        if (*c.explanation)
+            typeExplanation(*screen, QString::fromLatin1(c.explanation));
+        if (!c.passes) {
+            // Close, File > Close and Save are refused before any question.
+            prompter.expect(PromptKind::Message).expect(PromptKind::Message).expect(PromptKind::Message);
+            screen->cmdClose->click();
+            screen->mnuFile_Close->trigger();
+            screen->cmdRecalculate->click();
+            EXPECT_EQ(tests::messagesOf(prompter).back(), NegativeMessage);
+            EXPECT_TRUE(screen->isVisible());
+            EXPECT_TRUE(screen->isDirty());
+            EXPECT_EQ(tests::shownValue(*screen, QStringLiteral("SERAF")), -5.0);
+            EXPECT_EQ(rows(), 0) << c.explanation;
+            // The close box asks; No closes without a word.
+            prompter.expect(PromptKind::YesNo, Answer::No);
+            screen->close();
+            EXPECT_FALSE(screen->isVisible());
+        } else {
+            screen->cmdRecalculate->click();
+            EXPECT_EQ(rows(), 1);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT Explanation FROM Tax")).toString(), u"x");
+            screen->cmdClose->click();
+            EXPECT_FALSE(screen->isVisible());
+        }
+    }
+}
+
+// Answers the next tax print choice: the option, or Close when none.
+void answerTaxChoice(QRadioButton* printing::frmTaxSummary::*option)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, option] {
+        auto* dialog = dynamic_cast<printing::frmTaxSummary*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (option) {
+            (dialog->*option)->click();
+            dialog->cmdView->click();
+        } else {
+            dialog->cmdClose->click();
+        }
+    });
+    timer->start();
+}
+
+TEST_F(frmTaxTest, PrintsOnlySavedRowsOfTheChosenTypeAndClearsItsMarks)
+{
+    auto screen = openTax();
+    ASSERT_TRUE(screen);
+    chooseType(*screen, 0, true);
+    prompter.expect(PromptKind::Message);
+    screen->mnuFile_Print->trigger();
+    EXPECT_EQ(tests::messagesOf(prompter).back(), u"No records to print");
+
+    addRecord(*screen, Marrowmere, OwnOffice);
+    typeInto(*screen, QStringLiteral("Secured"), QStringLiteral("5"));
+    prompter.expect(PromptKind::Message);
+    screen->mnuFile_Print->trigger();
+    EXPECT_EQ(tests::messagesOf(prompter).back(), u"Current record not saved and cannot be printed");
+    screen->cmdRecalculate->click();
+
+    // District taxes have no rows: the print driver says so itself.
+    answerTaxChoice(&printing::frmTaxSummary::optDistrict);
+    prompter.expect(PromptKind::Message);
+    screen->mnuFile_Print->trigger();
+    EXPECT_EQ(tests::messagesOf(prompter).back(), u"No records to print");
+    EXPECT_EQ(core::gTaxScreenPrinting, 0);
+    EXPECT_TRUE(core::gPrintOrigin.isEmpty());
+
+    const auto shown = prompter.prompts().size();
+    answerTaxChoice(nullptr);
+    screen->mnuFile_Print->trigger();
+    EXPECT_EQ(prompter.prompts().size(), shown);
+    EXPECT_EQ(core::gTaxScreenPrinting, 0);
+    EXPECT_TRUE(core::gPrintOrigin.isEmpty());
+}
+
+TEST_F(frmTaxTest, CopyIsOfferedInP2UntilAnEditAndTellsWhatItDid)
+{
+    auto screen = openTax();
+    ASSERT_TRUE(screen);
+    prompter.expect(PromptKind::Message);
+    screen->mnuCopy->trigger();
+    EXPECT_EQ(tests::messagesOf(prompter).back(), u"Data does not exist");
+
+    execute(QStringLiteral("INSERT INTO Tax (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, TaxType, Secured) "
+                           "VALUES (2017, 1, 51, 10512, 0, 51, 10512, 0, 8)"));
+    chooseType(*screen, 0, true);
+    // The dialog copies the one district; the screen asks for a refresh.
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        auto* dialog = qobject_cast<screens::dialogs::frmTaxCopy*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->cmdRightAll->click();
+        dialog->cmdCancel->click();
+    });
+    timer->start();
+    prompter.expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message).expect(PromptKind::Message);
+    screen->mnuCopy->trigger();
+    const QStringList messages = tests::messagesOf(prompter);
+    EXPECT_EQ(messages.back(), u"Please refresh your screen by selecting Tax Type again");
+    EXPECT_EQ(rows(QStringLiteral("PERIOD_ID = 2")), 1);
+    EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
+    chooseType(*screen, 0, false);
+    EXPECT_EQ(screen->Text2->text(), u"1 of 1");
+
+    typeInto(*screen, QStringLiteral("Secured"), QStringLiteral("9"));
+    EXPECT_FALSE(screen->mnuCopy->isEnabled());
+    screen->cmdCancel->click();
+    EXPECT_TRUE(screen->mnuCopy->isEnabled());
+    EXPECT_EQ(tests::shownValue(*screen, QStringLiteral("Secured")), 8.0);
+}
+
+TEST_F(frmTaxTest, CancelledOrFailedSavesStoreNothing)
+{
+    auto screen = openTax();
+    ASSERT_TRUE(screen);
+    chooseType(*screen, 1, true);
+    addRecord(*screen, Marrowmere, AlderCreek);
+    prompter.expect(PromptKind::Message);
+    screen->cmdCancel->click();
+    EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
+    EXPECT_FALSE(screen->cmdRecalculate->isEnabled());
+    EXPECT_EQ(rows(), 0);
+
+    addRecord(*screen, Marrowmere, AlderCreek);
+    typeInto(*screen, QStringLiteral("Secured"), QStringLiteral("4"));
+    execute(QStringLiteral("CREATE TRIGGER FailSave BEFORE INSERT ON Tax BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    prompter.expect(PromptKind::Message);
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(statusValue(29, QStringLiteral("LAST_MODIFIED_DATE")).isNull());
+    EXPECT_TRUE(screen->isDirty());
+    EXPECT_EQ(tests::shownValue(*screen, QStringLiteral("Secured")), 4.0);
+    execute(QStringLiteral("DROP TRIGGER FailSave"));
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST(TwoListMoverTest, MovesAsTheUserExpects)
+{
+    QListWidget left;
+    QListWidget right;
+    screens::dialogs::TwoListMover mover(left, right);
+    const auto texts = [](const QListWidget& list) {
+        QStringList all;
+        for (int i = 0; i < list.count(); ++i)
+            all << list.item(i)->text();
+        return all;
+    };
+    left.addItems({"a", "b", "c", "d"});
+    mover.moveSelected(left, right);
+    EXPECT_FALSE(mover.changed());
+    left.item(0)->setSelected(true);
+    left.item(2)->setSelected(true);
+    mover.moveSelected(left, right);
+    EXPECT_EQ(texts(right), (QStringList{"c", "a"}));
+    EXPECT_TRUE(mover.changed());
+    right.item(0)->setSelected(true);
+    mover.moveSelected(right, left);
+    EXPECT_EQ(texts(left), (QStringList{"b", "d", "c"}));
+    mover.moveAll(left, right);
+    EXPECT_EQ(texts(right), (QStringList{"a", "b", "d", "c"}));
+    EXPECT_EQ(left.count(), 0);
+    mover.moveAll(right, left);
+    EXPECT_EQ(texts(left), (QStringList{"a", "b", "d", "c"}));
+}
+
+TEST_F(frmTaxTest, CopyReplacesP2RowsOfTheChosenDistrictsInOneTransaction)
+{
+    const auto insert = [this](int period, int residence, int type, double secured) {
+        execute(QStringLiteral("INSERT INTO Tax (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                               "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, TaxType, Secured, Total, CERT_KEY) "
+                               "VALUES (2017, ?, 51, 10512, 0, 51, ?, ?, ?, ?, 1)"),
+            {period, residence, type, secured, secured});
+    };
+    insert(1, 61040, 0, 10);
+    insert(1, 61040, 1, 11);
+    insert(1, 61010, 1, 12);
+    insert(2, 61040, 1, 99); // replaced
+    insert(2, 61010, 1, 98); // not chosen: stays
+    core::gGlobalParam.FormNo = 29;
+    core::gGlobalParam.formname = QStringLiteral("TAX");
+    core::gGlobalParam.ReportPeriod = 2;
+
+    screens::dialogs::frmTaxCopy dialog;
+    ASSERT_TRUE(dialog.Form_Load());
+    ASSERT_EQ(dialog.lstSchools->count(), 2);
+    EXPECT_EQ(dialog.lstSchools->item(0)->text(), QStringLiteral("61010     ") + AlderCreek);
+    prompter.expect(PromptKind::Message);
+    dialog.cmdAddNew->click();
+    EXPECT_EQ(tests::messagesOf(prompter).back(), u"No Records to Copy");
+
+    dialog.lstSchools->item(1)->setSelected(true);
+    dialog.cmdRight->click();
+    // A failure half way leaves P-2 as it was.
+    execute(QStringLiteral("CREATE TRIGGER FailCopy BEFORE INSERT ON Tax WHEN NEW.TaxType = 1 BEGIN "
+                           "SELECT RAISE(ABORT, 'refused'); END"));
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    prompter.expect(PromptKind::Message);
+    dialog.cmdAddNew->click();
+    EXPECT_EQ(rows(QStringLiteral("PERIOD_ID = 2")), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Secured FROM Tax WHERE PERIOD_ID = 2 AND RES_SCHOOL_DISTRICT_ID = 61040"))
+                  .toDouble(),
+        99.0);
+    EXPECT_FALSE(core::gTaxCopyStatus);
+    execute(QStringLiteral("DROP TRIGGER FailCopy"));
+
+    prompter.expect(PromptKind::Message);
+    dialog.cmdAddNew->click();
+    EXPECT_EQ(tests::messagesOf(prompter).back(), u"Copy operation completed");
+    EXPECT_TRUE(core::gTaxCopyStatus);
+    EXPECT_EQ(dialog.lstSelected->count(), 0);
+    EXPECT_EQ(dialog.lstSchools->count(), 2);
+    EXPECT_EQ(rows(QStringLiteral("PERIOD_ID = 2")), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Secured FROM Tax WHERE PERIOD_ID = 2 AND RES_SCHOOL_DISTRICT_ID = 61040 "
+                                    "AND TaxType = 1"))
+                  .toDouble(),
+        11.0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Secured FROM Tax WHERE PERIOD_ID = 2 AND RES_SCHOOL_DISTRICT_ID = 61010"))
+                  .toDouble(),
+        98.0);
+    EXPECT_EQ(rows(QStringLiteral("PERIOD_ID = 2 AND CERT_KEY = 1")), 0);
+    EXPECT_EQ(statusValue(29, QStringLiteral("NUM_RECORD")).toLong(), 3);
+    EXPECT_EQ(statusValue(29, QStringLiteral("NUM_ERROR")).toLong(), 0);
+
+    // Closing right after a copy asks nothing.
+    dialog.cmdCancel->click();
+}
+
+} // namespace
