@@ -256,9 +256,11 @@ TEST_F(frmSelpaMentalHealthTest, CancelEndsAnAddNewAndDeletingTheLastRowLeavesTh
 
 TEST_F(frmSelpaMentalHealthTest, PrintsEachStudentUnderTheSelpaLines)
 {
+    // The longest provider name prints whole on its line.
+    const QString longName = QStringLiteral("Harbor Crest Center for Adolescent Mental Health Care");
     auto screen = openEmpty();
     ASSERT_TRUE(screen);
-    addStudent(*screen);
+    addStudent(*screen, {{QStringLiteral("ProviderName"), longName}});
     type(*screen, QStringLiteral("CostOfMHRoomBoard"), QStringLiteral("1200000"));
     type(*screen, QStringLiteral("CostOfOtherMHServices"), QStringLiteral("250.5"));
     // Unsaved typing is not printed.
@@ -274,5 +276,6 @@ TEST_F(frmSelpaMentalHealthTest, PrintsEachStudentUnderTheSelpaLines)
              "Quarry Hill Unified School District", "A-12", "Total Mental Health Costs for this Student (Sum of", "Lines A-9 through A-11)",
              "Harbor Crest Center", "1,200,000.00", "250.50", "1,200,250.50", "ab12", "CD34", "Page 1 of 1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(longName));
     EXPECT_TRUE(prompter.scriptDone());
 }

@@ -55,11 +55,16 @@ constexpr int dollarLeft = 5460;
 constexpr int boxLeft = 5700;
 constexpr int textWidth = 4500;
 constexpr int shortWidth = 1500;
+constexpr int idWidth = 2400;
 
 int boxWidth(const Line& line)
 {
-    if (line.kind == FieldKind::Text)
-        return line.maxLength > 12 ? textWidth : shortWidth;
+    if (line.kind == FieldKind::Text) {
+        if (line.maxLength > 12)
+            return textWidth;
+        // The student id shows its twelve widest characters whole.
+        return line.maxLength == 12 ? idWidth : shortWidth;
+    }
     return shortWidth + 300;
 }
 

@@ -78,10 +78,14 @@ std::vector<ControlLayout> detailControls()
         if (line.amount)
             controls.push_back(
                 label(QStringLiteral("lblDollar%1").arg(n), {6480, top, 200, 240}, plain, TextAlign::Left, QStringLiteral("$")));
-        controls.push_back({.kind = ControlKind::Field, .name = QStringLiteral("txt%1").arg(line.column),
-            .rect = {6720, top, 2970, 240}, .dataField = QString::fromLatin1(line.column),
-            .format = line.amount ? AmountFormat : QString(), .font = plain,
-            .align = line.amount ? TextAlign::Right : TextAlign::Left});
+        // Texts (short captions) start nearer their caption, so that a provider's
+        // longest name prints on its line whole; amounts line up on the right.
+        ControlLayout value{.kind = ControlKind::Field, .name = QStringLiteral("txt%1").arg(line.column),
+            .rect = line.amount ? QRect(6720, top, 2970, 240) : QRect(3600, top, 6090, 240),
+            .dataField = QString::fromLatin1(line.column), .format = line.amount ? AmountFormat : QString(),
+            .font = plain, .align = line.amount ? TextAlign::Right : TextAlign::Left};
+        value.wordWrap = false;
+        controls.push_back(value);
         top += linePitch + height - 240;
     }
     controls.push_back(filledRule(QStringLiteral("shpStudentEnd"), {144, top + 60, 9550, 15}));
