@@ -279,3 +279,37 @@ TEST_F(frmSelpaMentalHealthTest, PrintsEachStudentUnderTheSelpaLines)
     EXPECT_TRUE(text.contains(longName));
     EXPECT_TRUE(prompter.scriptDone());
 }
+
+TEST_F(frmSelpaMentalHealthTest, EnterMovesOnAndSlashJumpsToTheNextPartOfADate)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    screen->cmdAddNew->click();
+    const QStringList order{QStringLiteral("ProviderName"), QStringLiteral("ProviderAddress"),
+        QStringLiteral("ProviderCity"), QStringLiteral("ProviderState"), QStringLiteral("ProviderZip"),
+        QStringLiteral("StudentBirthDate"), QStringLiteral("StudentPlacementDate"), QStringLiteral("PELDRINStudentID"),
+        QStringLiteral("CostOfMHRoomBoard"), QStringLiteral("CostOfResMHServices"),
+        QStringLiteral("CostOfOtherMHServices")};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+        SCOPED_TRACE(order[i].toStdString());
+        QWidget* box = boxOf(*screen, order[i]);
+        box->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }));
+        QTest::keyClick(box, Qt::Key_Return);
+        QWidget* next = boxOf(*screen, order[i + 1]);
+        EXPECT_TRUE(QTest::qWaitFor([next] { return QApplication::focusWidget() == next; }));
+    }
+    auto* date = qobject_cast<QLineEdit*>(boxOf(*screen, QStringLiteral("StudentBirthDate")));
+    ASSERT_TRUE(date);
+    const std::vector<std::pair<int, int>> jumps{{0, 3}, {2, 3}, {3, 6}, {5, 6}, {6, 6}, {8, 8}};
+    for (const auto& [from, to] : jumps) {
+        SCOPED_TRACE(from);
+        date->setFocus();
+        date->setCursorPosition(from);
+        QTest::keyClick(date, Qt::Key_Slash);
+        EXPECT_EQ(date->cursorPosition(), to);
+        EXPECT_EQ(screen->page()->text(QStringLiteral("StudentBirthDate")), u"__/__/____");
+    }
+    EXPECT_EQ(static_cast<QLineEdit*>(boxOf(*screen, QStringLiteral("PELDRINStudentID")))->maxLength(), 12);
+    EXPECT_TRUE(prompter.scriptDone());
+}
