@@ -4,7 +4,6 @@
 #include "core/clsMyCRC32.h"
 #include "core/clsTableCols.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FieldType.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/AppError.h"
 #include "platform/errors/Trap.h"
@@ -75,16 +74,6 @@ public:
     // The field of CERT_KEY, -1 when the rows lack it.
     int certKeyField() const { return m_certKeyField; }
 
-    // True when every column whose value the key text takes is among the fields.
-    bool findsEveryColumn() const
-    {
-        for (const Column& column : m_columns) {
-            if (column.field < 0 && !column.csBaDistrict)
-                return false;
-        }
-        return true;
-    }
-
     // The key of a row whose column values valueOf(column) gives; text is a
     // buffer kept from row to row.
     template <class ValueOf>
@@ -129,35 +118,6 @@ void genRecCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& 
             rs.update();
         }
     });
-}
-
-bool genRecCertKeys(const core::clsGlobalParam& GParam, const platform::db::Recordset& fields,
-    std::vector<std::vector<platform::Value>>& rows, const QString& TableName)
-{
-    if (rows.empty())
-        return true;
-    for (const auto& row : rows) {
-        if (int(row.size()) != fields.fieldCount())
-            return false;
-    }
-    bool stamped = true;
-    platform::errors::trap(Module, QStringLiteral("genRecCertKey"), [&] {
-        const KeyRule rule(GParam, fields, TableName);
-        if (rule.certKeyField() < 0 || !rule.findsEveryColumn()) {
-            stamped = false;
-            return;
-        }
-        const platform::db::FieldType keyType = fields.fieldDefinition(rule.certKeyField()).type;
-        QString text;
-        for (auto& row : rows) {
-            const platform::Value key(rule.keyOf([&row](const KeyRule::Column& column) -> const platform::Value& {
-                return row[size_t(column.field)];
-            }, text));
-            row[size_t(rule.certKeyField())] =
-                platform::db::fitsFieldType(key, keyType) ? key : platform::db::convertToFieldType(key, keyType);
-        }
-    });
-    return stamped;
 }
 
 qint32 genFormCertKey(platform::db::Recordset& rs)

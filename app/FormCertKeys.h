@@ -1,12 +1,8 @@
 #pragma once
 
-#include "platform/value/Value.h"
-
 #include <QString>
 
 #include <QtGlobal>
-
-#include <vector>
 
 namespace core {
 class clsGlobalParam;
@@ -28,16 +24,6 @@ namespace app::modMain {
 // office. Leaves the recordset after its last row; an empty recordset is left
 // as it is. Failures go to the central error handler (module "modMain").
 void genRecCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& rs, const QString& TableName);
-
-// genRecCertKey's rule for rows held as values outside a recordset: each row
-// holds a value of its field's type for every field of `fields` (a recordset
-// with the fields of the rows, in their order), and its CERT_KEY value becomes
-// the row's certificate key. False, with no row stamped, when a row holds
-// another number of values, or CERT_KEY or a column of the key text is not
-// among the fields (genRecCertKey reports those on a recordset). Failures go
-// to the central error handler, as genRecCertKey's do.
-bool genRecCertKeys(const core::clsGlobalParam& GParam, const platform::db::Recordset& fields,
-    std::vector<std::vector<platform::Value>>& rows, const QString& TableName);
 
 // The group certificate number of the rows in the recordset's order: the
 // checksum of their CERT_KEY values as decimal texts, joined; 0 without rows.

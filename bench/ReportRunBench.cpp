@@ -3,8 +3,9 @@
 // one attendance row and its status row, printed one after the other without
 // a dialog as the run prints them (the working context put on the LEA, then
 // the form printing in batch), to PDF. Printed as seconds for the 500 LEAs
-// and pages per second; the pause the form printing makes before each print
-// is left out (it is a fixed second of waiting, not work).
+// and pages per second. The run is timed whole, as the program does it (no
+// pause of the program is turned off here): a 500-LEA batch to PDF should
+// take under 5 seconds.
 // Beside it the infant funding program of 500 SELPA administrative units,
 // each with its justification and two transfer rows, its three reports
 // printed as the run prints them, through layouts holding the header labels
@@ -12,7 +13,6 @@
 #include "bench/support/BenchInstallation.h"
 #include "app/ScreenCatalogue.h"
 #include "core/Globals.h"
-#include "core/Utilities.h"
 #include "core/clsMyAdoUtils.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -71,7 +71,6 @@ public:
         fill(core::gAdoUtils->Conn());
         platform::report::printerService().overrideInstalledPrinterCount(1);
         platform::report::printerService().setOutputFile(pdf());
-        core::Utilities::setTimeProcessPause(0);
     }
     ~County()
     {

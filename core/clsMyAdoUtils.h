@@ -53,6 +53,8 @@ public:
 
     // The connection, opened first (OpenConn) when it is not open.
     platform::db::Connection& Conn();
+    // The connection when it is open, without opening it; null otherwise.
+    platform::db::Connection* openConnection() { return m_connection.isOpen() ? &m_connection : nullptr; }
     // The catalog of the connection, opened first when needed.
     platform::db::Catalog cat();
 

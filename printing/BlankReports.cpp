@@ -4,7 +4,6 @@
 #include "app/frmMain.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
-#include "core/Utilities.h"
 #include "core/clsMyAdoUtils.h"
 #include "core/clsTableCols.h"
 #include "platform/db/FieldDefinition.h"
@@ -298,8 +297,8 @@ void printProgram(BlankRun& r, const Recordset& lea, const Recordset& program)
         applyBlankLayoutPlan(*report, plan);
     }
     for (const std::unique_ptr<Report>& report : reports) {
+        // The print call returns once the job is written: no pause for a spooler before it.
         QApplication::processEvents();
-        core::Utilities::Time_Process();
         if (!r.run.print(*report))
             throw std::runtime_error("the report could not be printed");
         waitForPrinting(*report);

@@ -175,10 +175,11 @@ void orientReport(Report& report, int orientation)
 }
 
 // Prints without a dialog, once: a report handed to the printer is never printed again.
+// The print call returns once the job is written (PDF file or printer), so
+// there is no spooler to wait for before the next report.
 void printOnce(PrintJob& job)
 {
     QCoreApplication::processEvents();
-    core::Utilities::Time_Process();
     if (!job.handedToPrinter) {
         job.handedToPrinter = true;
         job.report->printReport();

@@ -180,7 +180,7 @@ SequenceOutcome runReportPrintSequence(const ReportPrintRequest& r)
         ~PutBack() { core::Utilities::SetPrinterOrientation(qint16(orientation)); }
     } putBack{kept};
     if (r.print) {
-        core::Utilities::Time_Process();
+        // The print call returns once the job is written: no pause for a spooler before it.
         report->printReport();
         while (report->asyncCount() > 0)
             QCoreApplication::processEvents();

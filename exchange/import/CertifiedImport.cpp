@@ -188,6 +188,11 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
             + Break;
     };
 
+    // The whole merge is one transaction, each group and row a savepoint in
+    // it: a stop leaves the database as it was, and the file's rows reach the
+    // disk in one commit instead of one per group (thousands of disk
+    // flushes for a county's file, each slow on a busy disk).
+    platform::db::TransactionGuard merge(entry::sharedConnection());
     startProgram(groups.front().form);
     std::size_t index = 0;
     while (index < groups.size()) {
@@ -216,6 +221,7 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
     }
     appendBlock();
     closingSteps(groups);
+    merge.commit();
 }
 
 bool CertifiedImport::stepsPassedOver() const

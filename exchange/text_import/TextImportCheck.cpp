@@ -2,17 +2,20 @@
 
 #include "core/clsGlobalParam.h"
 #include "exchange/text_import/FieldText.h"
+#include "exchange/text_import/ImportProgress.h"
 #include "exchange/text_import/TextDataFormat.h"
+#include "exchange/text_import/WorkerChunks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FieldType.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <exception>
+#include <mutex>
 #include <cmath>
 
 namespace exchange {
@@ -48,6 +51,7 @@ public:
     // directory is always read for the working year's open LEAs.
     bool found(const QString& table, std::vector<Condition> conditions)
     {
+        const std::lock_guard lock(m_guard); // the walks ask from several threads
         if (table == QLatin1String("KIV_LEAS")) {
             conditions.insert(conditions.begin(), {Condition{QStringLiteral("FISCAL_YEAR = ?"), Value(m_year)},
                                                    Condition{QStringLiteral("STAT_TYPE = 'OPEN'")}});
@@ -78,6 +82,7 @@ private:
     platform::db::Connection& m_connection;
     qint32 m_year;
     QHash<QString, bool> m_cache;
+    std::mutex m_guard;
 };
 
 Condition eq(const char* column, const Value& value)
@@ -188,17 +193,6 @@ bool numberIsNot(const Value& value, std::initializer_list<double> allowed)
     if (!n)
         return true;
     return std::none_of(allowed.begin(), allowed.end(), [&](double a) { return *n == a; });
-}
-
-// Lets pending window messages run, at most every 50 ms, so the screen
-// repaints during a long file without a round of the event loop per row.
-void yieldToWindows()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid() || clock.elapsed() >= 50) {
-        QCoreApplication::processEvents();
-        clock.start();
-    }
 }
 
 // The value of a row's column by the column's index (Null for -1, a column
@@ -356,32 +350,104 @@ private:
         return row;
     }
 
+    // A data line of the program's section as the worker threads read it:
+    // whether it is blank, its number of fields and, when that is the
+    // section's, its values and the first field whose text does not fit its
+    // column (-1: none).
+    struct ParsedLine {
+        bool blank = false;
+        qint32 count = 0;
+        int badField = -1;
+        bool tooLong = false; // the bad field converted, but has more digits than its column takes
+        std::vector<Value> row;
+    };
+
+    // The lines [begin, end) read into values on the worker threads; nothing
+    // of the checks' state is touched there.
+    std::vector<ParsedLine> parseLines(size_t begin, size_t end, const TextSection& section, const std::vector<ColumnPlan>& plan) const
+    {
+        std::vector<ParsedLine> parsed(end - begin);
+        const size_t columns = section.columns.size();
+        forEachChunk(parsed.size(), [&](size_t from, size_t to) {
+            std::vector<QStringView> fields;
+            for (size_t i = from; i < to; ++i) {
+                ParsedLine& line = parsed[i];
+                const QStringView rest = lineRestView(m_lines[qsizetype(begin + i)]);
+                line.blank = isBlankText(rest);
+                if (line.blank)
+                    continue;
+                line.count = qint32(rest.count(QLatin1Char(','))) + 1;
+                if (size_t(line.count) != columns)
+                    continue;
+                splitFieldViews(rest, fields);
+                line.row.assign(columns, Value::null());
+                for (size_t f = 0; f < columns && f < fields.size(); ++f) {
+                    if (fields[f].isEmpty() || plan[f].certificateKey)
+                        continue;
+                    try {
+                        line.row[f] = fieldValue(fields[f], plan[f].type);
+                    } catch (const std::exception&) {
+                        line.badField = int(f);
+                        break;
+                    }
+                    if (plan[f].wholeCharacters > 0 && charactersBeforePoint(line.row[f]) > plan[f].wholeCharacters) {
+                        line.badField = int(f);
+                        line.tooLong = true;
+                        break;
+                    }
+                }
+            }
+        });
+        return parsed;
+    }
+
     void readMainRows(size_t& at)
     {
         TextSection& main = m_file.main;
         const qint32 columns = qint32(main.columns.size());
         const std::vector<ColumnPlan> plan = planOf(main, true);
+        const bool keyChecked = std::any_of(plan.begin(), plan.end(), [](const ColumnPlan& p) { return p.check != KeyCheck::None; });
         const bool auditorRefused = m_file.formName == QLatin1String("SPEDTAXALLOC") && m_context.LogonUserGroup == 7;
-        for (; at < size_t(m_lines.size()); ++at) {
-            const qint32 line = qint32(at + 1);
-            const QStringView rest = lineRestView(m_lines[qsizetype(at)]);
-            if (rest == QLatin1String("End")) {
-                ++at;
-                break;
-            }
-            if (isBlankText(rest))
+        size_t end = at;
+        while (end < size_t(m_lines.size()) && lineRestView(m_lines[qsizetype(end)]) != QLatin1String("End"))
+            ++end;
+        std::vector<ParsedLine> parsed = parseLines(at, end, main, plan);
+        main.rows.reserve(parsed.size());
+        main.lines.reserve(parsed.size());
+        // The checks in line order, each line's fields in column order: a
+        // field's key check, then its value.
+        for (size_t i = 0; i < parsed.size(); ++i) {
+            const qint32 line = qint32(at + i + 1);
+            ParsedLine& p = parsed[i];
+            if (p.blank)
                 refuse(line, QStringLiteral("the line is empty"));
-            const qint32 count = qint32(rest.count(QLatin1Char(','))) + 1;
-            if (count > columns)
-                refuse(line, QStringLiteral("the line has %1 values, more than the %2 columns of %3").arg(count).arg(columns).arg(main.table), true);
-            if (count < columns)
-                refuse(line, QStringLiteral("the line has %1 values, fewer than the %2 columns of %3").arg(count).arg(columns).arg(main.table), true);
+            if (p.count > columns)
+                refuse(line, QStringLiteral("the line has %1 values, more than the %2 columns of %3").arg(p.count).arg(columns).arg(main.table), true);
+            if (p.count < columns)
+                refuse(line, QStringLiteral("the line has %1 values, fewer than the %2 columns of %3").arg(p.count).arg(columns).arg(main.table), true);
             if (auditorRefused)
                 refuse(line, QStringLiteral("a county auditor does not import this program"));
-            main.rows.push_back(rowOf(main, plan, rest, line));
+            if (keyChecked || p.badField >= 0) {
+                splitFieldViews(lineRestView(m_lines[qsizetype(at + i)]), m_fields);
+                for (size_t f = 0; f < main.columns.size() && f < m_fields.size(); ++f) {
+                    const QStringView field = m_fields[f];
+                    if (field.isEmpty() || plan[f].certificateKey)
+                        continue;
+                    if (plan[f].check != KeyCheck::None)
+                        keyChecks(plan[f].check, main.columns[f].name, field, line);
+                    if (int(f) == p.badField && !p.tooLong)
+                        refuse(line, QStringLiteral("the value \"%1\" does not fit the column %2").arg(field, main.columns[f].name), true);
+                    if (int(f) == p.badField) {
+                        refuse(line, QStringLiteral("the value \"%1\" of %2 has more than %3 digits before its decimal point")
+                                         .arg(field, main.columns[f].name).arg(plan[f].wholeCharacters), true);
+                    }
+                }
+            }
+            main.rows.push_back(std::move(p.row));
             main.lines.push_back(line);
-            yieldToWindows();
+            importStep(QStringLiteral("Lines checked"), qint64(i + 1), qint64(parsed.size()));
         }
+        at = end < size_t(m_lines.size()) ? end + 1 : end;
     }
 
     // The key check a column of the program's rows undergoes.
@@ -422,16 +488,29 @@ private:
     // a later line, which takes over the state it left.
     void keyChecks(KeyCheck check, const QString& column, QStringView field, qint32 line)
     {
+        // Lines of one LEA follow each other: the check a line passed last
+        // is tried first, without making its key.
+        LastPassed& last = m_lastPassed[size_t(check)];
+        if (last.valid && last.key.value == field && last.key.district == m_district && last.key.resCounty == m_resCounty
+            && last.key.resDistrict == m_resDistrict) {
+            m_district = last.state.district;
+            m_resCounty = last.state.resCounty;
+            m_resDistrict = last.state.resDistrict;
+            return;
+        }
         const PassedCheck key{check, field.toString(), m_district, m_resCounty, m_resDistrict};
+        last.valid = false;
         const auto passed = m_passedChecks.constFind(key);
         if (passed != m_passedChecks.constEnd()) {
             m_district = passed->district;
             m_resCounty = passed->resCounty;
             m_resDistrict = passed->resDistrict;
+            last = {true, key, *passed};
             return;
         }
         runKeyCheck(check, column, key.value, line);
         m_passedChecks.insert(key, {m_district, m_resCounty, m_resDistrict});
+        last = {true, key, {m_district, m_resCounty, m_resDistrict}};
     }
 
     void runKeyCheck(KeyCheck check, const QString& column, const QString& value, qint32 line)
@@ -514,6 +593,30 @@ private:
         }
     }
 
+    // Runs the check of each row of a walk on the worker threads, rows in
+    // order within each run; what the first row (in row order) that fails
+    // throws is thrown, as a walk in row order would throw it.
+    template <class RowCheck>
+    void checkRows(size_t count, RowCheck rowCheck)
+    {
+        std::mutex guard;
+        std::optional<std::pair<size_t, std::exception_ptr>> first;
+        forEachChunk(count, [&](size_t from, size_t to) {
+            for (size_t r = from; r < to; ++r) {
+                try {
+                    rowCheck(r);
+                } catch (...) {
+                    const std::lock_guard lock(guard);
+                    if (!first || r < first->first)
+                        first.emplace(r, std::current_exception());
+                    return;
+                }
+            }
+        });
+        if (first)
+            std::rethrow_exception(first->second);
+    }
+
     // Districts that report only grade "S" lines must be open small school districts.
     void checkClassSizeDistricts()
     {
@@ -568,7 +671,7 @@ private:
         const bool edsCs = isProgram(form, "EDS_CS");
         const bool taxMisc = isProgram(form, "TAXMISC");
         const int periodColumn = s.columnIndex(QStringLiteral("PERIOD_ID"));
-        for (size_t r = 0; r < s.rows.size(); ++r) {
+        checkRows(s.rows.size(), [&](size_t r) {
             const qint32 line = s.lines[r];
             if (anyDecimal && tax) {
                 const Value type = s.value(r, QStringLiteral("TAXTYPE"));
@@ -596,8 +699,7 @@ private:
                 refuse(line, QStringLiteral("PERIOD_ID is neither 1 nor 2"));
             if (taxMisc && numberIsNot(cell(s, r, periodColumn), {3}))
                 refuse(line, QStringLiteral("PERIOD_ID is not 3"));
-            yieldToWindows();
-        }
+        });
     }
 
     // Class size rules.
@@ -613,7 +715,7 @@ private:
         const int fractionColumn = s.columnIndex(QStringLiteral("FRACTION_IN_SESSION"));
         const int fullColumn = s.columnIndex(QStringLiteral("FULL_PERIOD"));
         const int periodColumn = s.columnIndex(QStringLiteral("PERIOD_ID"));
-        for (size_t r = 0; r < s.rows.size(); ++r) {
+        checkRows(s.rows.size(), [&](size_t r) {
             const qint32 line = s.lines[r];
             const Value& grade = cell(s, r, gradeColumn);
             const bool known = !grade.isNull();
@@ -645,8 +747,7 @@ private:
             }
             if (numberIsNot(cell(s, r, periodColumn), {2}))
                 refuse(line, QStringLiteral("class size penalties are P-2 lines"));
-            yieldToWindows();
-        }
+        });
     }
 
     static bool validDateText(const Value& value)
@@ -680,7 +781,7 @@ private:
         const bool nonpublic = isProgram(form, "SENPSLCI");
         const bool infant = isProgram(form, "INFANTFUNDING");
         const bool selpa = isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC"});
-        for (size_t r = 0; r < s.rows.size(); ++r) {
+        checkRows(s.rows.size(), [&](size_t r) {
             const qint32 line = s.lines[r];
             if (differs(cell(s, r, periodColumn), m_context.ReportPeriod)
                 || differs(cell(s, r, yearColumn), m_context.ReportYear))
@@ -742,7 +843,7 @@ private:
                                                   eq("SCHOOL_DISTRICT_ID", s.value(r, QStringLiteral("RES_SCHOOL_DISTRICT_ID")))}),
                      "the SELPA");
             }
-        }
+        });
     }
 
     enum class Outcome { Read, Failed, None, NoSection };
@@ -859,7 +960,7 @@ private:
                     return Outcome::Failed;
                 }
             }
-            yieldToWindows();
+            importStep(QStringLiteral("Lines checked"), qint64(r + 1), qint64(section.rows.size()));
         }
         if (pendingError) {
             why = QStringLiteral("a value of the %1 section does not fit its column or is empty").arg(name);
@@ -909,6 +1010,12 @@ private:
     qint32 m_resCounty = 0;
     qint32 m_resDistrict = 0;
     QHash<PassedCheck, CheckState> m_passedChecks;
+    struct LastPassed {
+        bool valid = false;
+        PassedCheck key{};
+        CheckState state{};
+    };
+    std::array<LastPassed, size_t(KeyCheck::ResidenceDistrictName) + 1> m_lastPassed{}; // by key check
     std::vector<QStringView> m_fields; // the fields of the line being read
 };
 

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/clsMyAdoUtils.h"
 #include "core/Utilities.h"
+#include "exchange/text_import/ImportProgress.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "exchange/text_import/TextImportWrite.h"
@@ -43,6 +44,7 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
         inform(QStringLiteral("Import file is not available"));
         return std::nullopt;
     }
+    const TextImportRunScope run;
     QStringList lines;
     try {
         lines = readTextDataFile(path);
@@ -57,6 +59,10 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
     TextCheckResult checked;
     try {
         checked = CheckImportFile(lines, core::gGlobalParam, connection);
+    } catch (const ImportStopped&) {
+        core::Utilities::ScreenMouseEnabled(true);
+        inform(QStringLiteral("The import was stopped: nothing was written."));
+        return std::nullopt;
     } catch (const std::exception& e) {
         checked.problem = QString::fromUtf8(e.what());
         checked.runTimeProblem = true;

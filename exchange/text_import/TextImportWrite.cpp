@@ -6,7 +6,11 @@
 #include "core/clsGlobalParam.h"
 #include "core/clsMyCRC32.h"
 #include "core/clsTableCols.h"
+#include "entry/CertificateKeys.h"
+#include "entry/HeldRowKeys.h"
+#include "exchange/text_import/ImportProgress.h"
 #include "exchange/text_import/TextImportCheck.h"
+#include "exchange/text_import/WorkerChunks.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FieldType.h"
@@ -16,12 +20,12 @@
 #include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <exception>
+#include <mutex>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -188,17 +192,6 @@ struct FilterShape {
     }
 };
 
-// Lets pending window messages run, at most every 50 ms, so the screen
-// repaints during a long file without a round of the event loop per row.
-void yieldToWindows()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid() || clock.elapsed() >= 50) {
-        QCoreApplication::processEvents();
-        clock.start();
-    }
-}
-
 qint32 intOf(const TextSection& s, size_t r, const char* column)
 {
     return s.value(r, QLatin1String(column)).toLong();
@@ -277,7 +270,7 @@ private:
     {
         if (m_unlikeUnknown)
             return true;
-        const std::optional<QByteArray>& like = likeKeyOf(section, r);
+        const std::optional<size_t> like = likeKeyOf(section, r);
         if (!like || !groupWasEmpty(section, r))
             return true;
         return m_written.contains(*like);
@@ -285,7 +278,7 @@ private:
 
     void remember(const TextSection& section, size_t r)
     {
-        if (const std::optional<QByteArray>& like = likeKeyOf(section, r))
+        if (const std::optional<size_t> like = likeKeyOf(section, r))
             m_written.insert(*like);
         else
             m_unlikeUnknown = true; // a later row might equal it unseen: every row is looked up from now on
@@ -346,15 +339,23 @@ private:
         return key;
     }
 
-    // The like key of row r, made once for the lookup and the write of the row.
-    const std::optional<QByteArray>& likeKeyOf(const TextSection& section, size_t r)
+    // The hash of the like key of row r; the hashes of a section's rows are
+    // made at once on the worker threads. Two rows of one hash are taken as
+    // alike: a row taken for another's namesake is only looked up in the
+    // database.
+    std::optional<size_t> likeKeyOf(const TextSection& section, size_t r)
     {
-        if (m_likeRow != r || m_likeSection != &section) {
-            m_like = likeKey(section, r);
-            m_likeRow = r;
+        if (m_likeSection != &section) {
+            m_likeHashes.assign(section.rows.size(), std::nullopt);
+            forEachChunk(section.rows.size(), [&](size_t from, size_t to) {
+                for (size_t row = from; row < to; ++row) {
+                    if (const std::optional<QByteArray> like = likeKey(section, row))
+                        m_likeHashes[row] = qHash(*like);
+                }
+            });
             m_likeSection = &section;
         }
-        return m_like;
+        return m_likeHashes[r];
     }
 
     // True when the LEA group of row r held no stored rows when the writer
@@ -430,17 +431,17 @@ private:
     QHash<QByteArray, bool> m_groupWasEmpty; // by the exact group values
     std::optional<size_t> m_lastGroupRow;
     bool m_lastGroupWasEmpty = false;
-    QSet<QByteArray> m_written; // the filter values of the rows written, as likeKey gives them
+    QSet<size_t> m_written; // the hashes of the filter values of the rows written, as likeKey gives them
     bool m_unlikeUnknown = false;
-    std::optional<QByteArray> m_like; // the like key of row m_likeRow of m_likeSection
-    size_t m_likeRow = 0;
+    std::vector<std::optional<size_t>> m_likeHashes; // of the rows of m_likeSection
     const TextSection* m_likeSection = nullptr;
 };
 
 // The certificate key of every row of a section, from its values as the
-// screens key them: each value as its field holds it (text values of the
-// cost pool trimmed, as its keys are made), then one stamping pass over the
-// rows. Where the rows do not fit the table's fields, the pass runs over a
+// screens key them: each value as its field holds it, keyed by the screens'
+// rule row by row (a CS_BA row's district substituted by its own LEA, as the
+// screens do). Where the rows do not fit the table's fields, or a row's key
+// needs a recordset to tell (and report) it, the rows are keyed on a
 // recordset of them, which reports what is missing.
 std::vector<Value> certificateKeys(Connection& connection, const TextSection& section)
 {
@@ -449,50 +450,65 @@ std::vector<Value> certificateKeys(Connection& connection, const TextSection& se
     std::vector<platform::db::FieldDefinition> fields;
     for (int i = 0; i < empty->fieldCount(); ++i)
         fields.push_back(empty->fieldDefinition(i));
-    const bool trim = section.storageTable.toUpper() == QLatin1String("SECOSTPOOL");
-    const auto held = [trim](const Value& value) {
-        return trim && value.type() == Value::Type::String ? Value(value.toString().trimmed()) : value;
-    };
 
-    const int key = empty->fieldIndex(QStringLiteral("CERT_KEY"));
-    std::vector<std::vector<Value>> values;
-    values.reserve(section.rows.size());
-    for (const auto& row : section.rows) {
-        if (row.size() > fields.size())
-            break; // the recordset below reports it
-        std::vector<Value>& stamped = values.emplace_back(fields.size(), Value::null());
-        for (size_t c = 0; c < row.size(); ++c) {
-            const Value value = held(row[c]);
-            const platform::db::FieldType type = fields[c].type;
-            stamped[c] = platform::db::fitsFieldType(value, type) ? value : platform::db::convertToFieldType(value, type);
-        }
-    }
-    if (key >= 0 && values.size() == section.rows.size()
-        && app::modMain::genRecCertKeys(core::clsGlobalParam(), *empty, values, section.storageTable)) {
-        std::vector<Value> keys;
-        keys.reserve(values.size());
-        for (const auto& row : values)
-            keys.push_back(row[size_t(key)]);
-        return keys;
+    const entry::modCOE::HeldRowKeys rule(section.storageTable, *empty, connection);
+    std::vector<Value> keys;
+    if (rule.findsEveryColumn()) {
+        const platform::db::FieldType keyType = fields[size_t(rule.certKeyField())].type;
+        keys.assign(section.rows.size(), Value::null());
+        // The first row of each run that could not be keyed here, and what
+        // it threw: the earliest of them decides, as a walk in row order would.
+        std::mutex stopsGuard;
+        std::vector<std::pair<size_t, std::exception_ptr>> stops;
+        forEachChunk(section.rows.size(), [&](size_t from, size_t to) {
+            std::vector<Value> held(fields.size(), Value::null());
+            for (size_t r = from; r < to; ++r) {
+                const auto& row = section.rows[r];
+                std::exception_ptr thrown;
+                std::optional<qint32> key;
+                try {
+                    if (row.size() <= fields.size()) {
+                        for (size_t c = 0; c < fields.size(); ++c) {
+                            const Value value = c < row.size() ? row[c] : Value::null();
+                            const platform::db::FieldType type = fields[c].type;
+                            held[c] = platform::db::fitsFieldType(value, type) ? value : platform::db::convertToFieldType(value, type);
+                        }
+                        key = rule.keyOf(held);
+                    }
+                    if (key) {
+                        const Value stamped(*key);
+                        keys[r] = platform::db::fitsFieldType(stamped, keyType) ? stamped : platform::db::convertToFieldType(stamped, keyType);
+                    }
+                } catch (...) {
+                    thrown = std::current_exception();
+                }
+                if (!key || thrown) {
+                    const std::lock_guard lock(stopsGuard);
+                    stops.emplace_back(r, thrown);
+                    return;
+                }
+            }
+        });
+        if (stops.empty())
+            return keys;
+        const auto first = std::min_element(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (first->second)
+            std::rethrow_exception(first->second);
+        keys.clear();
     }
 
     auto rows = Recordset::createInMemory(fields);
     for (const auto& row : section.rows) {
         rows->addNew();
         for (size_t c = 0; c < row.size(); ++c)
-            rows->setValue(int(c), held(row[c]));
+            rows->setValue(int(c), row[c]);
         rows->update();
     }
-    app::modMain::genRecCertKey(core::clsGlobalParam(), *rows, section.storageTable);
-    std::vector<Value> keys;
     keys.reserve(section.rows.size());
     for (int i = 1; i <= rows->recordCount(); ++i) {
-        if (key >= 0) {
-            keys.push_back(rows->valueAt(i, key));
-            continue;
-        }
         rows->setAbsolutePosition(i);
-        keys.push_back(rows->value(QStringLiteral("CERT_KEY"))); // reports the missing field
+        entry::modCOE::SetCertKeysInRs(section.storageTable, *rows, true);
+        keys.push_back(rows->value(QStringLiteral("CERT_KEY"))); // reports a missing field
     }
     return keys;
 }
@@ -859,6 +875,27 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
     if (keys.isEmpty())
         throw std::runtime_error("the program's table has no key");
 
+    // The file's rows stay in one transaction until its commit: a page cache
+    // that holds them spares the writing of pages twice (a fixed size, not the
+    // file's). The connection's own size comes back afterwards.
+    struct LargerPageCache {
+        Connection& connection;
+        Value kept;
+        explicit LargerPageCache(Connection& c)
+            : connection(c), kept(c.scalar(QStringLiteral("PRAGMA cache_size")))
+        {
+            connection.execute(QStringLiteral("PRAGMA cache_size = -32768"));
+        }
+        ~LargerPageCache()
+        {
+            try {
+                connection.execute(QStringLiteral("PRAGMA cache_size = %1").arg(kept.toLong()));
+            } catch (const std::exception&) {
+                // The connection keeps the larger cache: no data depends on it.
+            }
+        }
+    } cache(connection);
+
     // One transaction for the whole import, each row in a savepoint of its
     // own: a refused row is undone alone, and the file's rows reach the disk
     // in one commit instead of one per row.
@@ -879,6 +916,7 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
     std::optional<size_t> lastGroup;   // its group
     const QString title = QStringLiteral("Importing ASCII File - ") + displayName;
     for (size_t r = 0; r < main.rows.size(); ++r) {
+        importStep(QStringLiteral("Rows written"), qint64(r), qint64(main.rows.size()));
         bool overwrite = false;
         if (writer.exists(main, r)) {
             if (answer != 1 && answer != 2) {
@@ -944,7 +982,6 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
         } else if (group.whole) {
             group.rows.push_back(r);
         }
-        yieldToWindows();
     }
 
     // The certificate number and status of every LEA group written, from its rows as they are now stored.
@@ -969,6 +1006,7 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             RowWriter sectionWriter(connection, section.storageTable, sectionShape);
             const std::vector<Value> sectionCertificates = certificateKeys(connection, section);
             for (size_t r = 0; r < section.rows.size(); ++r) {
+                importStep(QStringLiteral("Rows written"), qint64(r), qint64(section.rows.size()));
                 const bool stored = sectionWriter.exists(section, r);
                 try {
                     sectionWriter.write(section, r, sectionCertificates[r], stored);
@@ -977,7 +1015,6 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
                     continue;
                 }
                 ++(stored ? outcome.mintOverwritten : outcome.mintCopied);
-                yieldToWindows();
             }
         }
         if (!allDeclined && !groups.empty()) {

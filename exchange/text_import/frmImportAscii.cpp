@@ -2,11 +2,13 @@
 
 #include "core/Globals.h"
 #include "core/Utilities.h"
+#include "exchange/text_import/ImportProgress.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "exchange/text_import/TextImportRun.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/Prompter.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QGridLayout>
@@ -68,6 +70,39 @@ void frmImportAscii::cmdAction_Click()
     if (log)
         core::Utilities::TransferStatus(*log);
     setEnabled(true);
+    if (m_closeAfterRun) {
+        m_closeAfterRun = false;
+        accept();
+    }
+}
+
+bool frmImportAscii::askStop()
+{
+    if (!textImportRunning())
+        return false;
+    if (!m_closeAfterRun
+        && platform::ui::prompter().ask(platform::ui::PromptKind::YesNo, windowTitle(),
+               QStringLiteral("An import is running. Stop it? Nothing of the file will be written."))
+            == platform::ui::Answer::Yes) {
+        m_closeAfterRun = true;
+        requestTextImportStop();
+    }
+    return true;
+}
+
+void frmImportAscii::closeEvent(QCloseEvent* event)
+{
+    if (askStop()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmImportAscii::reject()
+{
+    if (!askStop())
+        QDialog::reject();
 }
 
 } // namespace exchange

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +27,16 @@ public:
 
     // One run: the open dialog, then the import of the chosen file.
     void cmdAction_Click();
+
+protected:
+    // Closing during a run asks whether to stop it; a run that is stopped
+    // writes nothing, and the dialog closes when it has ended.
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    bool askStop();
+    bool m_closeAfterRun = false;
 };
 
 } // namespace exchange

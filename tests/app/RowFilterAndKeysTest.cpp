@@ -12,7 +12,6 @@ namespace {
 
 using app::modMain::genFormCertKey;
 using app::modMain::genRecCertKey;
-using app::modMain::genRecCertKeys;
 using app::modMain::GetSortOrder;
 using app::modMain::GetWhereClause;
 using tests::screenOf;
@@ -130,64 +129,11 @@ TEST_F(FormKeys, TheCharterBasicAidTableIsKeyedUnderTheCountyOfficeWhileACharter
         genRecCertKey(screen, *csBa, tableName);
         return scalar("SELECT CERT_KEY FROM CS_BA").toLong();
     };
-    // Rows held as values are keyed by the same rule.
-    const auto heldKeyOf = [&](const QString& tableName) {
-        auto fields = core::gAdoUtils->getNewRecordSet(QStringLiteral("SELECT * FROM CS_BA"));
-        std::vector<std::vector<platform::Value>> held{{2017, 2, 19, 64733, 1996016, 5.5, platform::Value::null()}};
-        EXPECT_TRUE(genRecCertKeys(screen, *fields, held, tableName));
-        return held[0][6].toLong();
-    };
     EXPECT_EQ(keyOf(QStringLiteral("cs_ba")), countyOfficeKey); // the name is upper-cased
-    EXPECT_EQ(heldKeyOf(QStringLiteral("cs_ba")), countyOfficeKey);
     screen.formname = QStringLiteral("cs_ba");
     EXPECT_EQ(keyOf(QString()), ownKey); // the form code is taken as it stands
-    EXPECT_EQ(heldKeyOf(QString()), ownKey);
     core::gGlobalParam.DistrictID = 61010; // no charter school there
     EXPECT_EQ(keyOf(QStringLiteral("CS_BA")), ownKey);
-    EXPECT_EQ(heldKeyOf(QStringLiteral("CS_BA")), ownKey);
-}
-
-TEST_F(FormKeys, RowsHeldAsValuesAreKeyedAsARecordsetOfThemIs)
-{
-    const core::clsGlobalParam screen = screenOf(3, 3, 64733, 0);
-    auto stamped = rows(QString());
-    genRecCertKey(screen, *stamped, QString());
-    const QStringList keys = storedKeys();
-
-    // The stored rows as values, their keys cleared: the same keys, as the CERT_KEY field holds them.
-    auto read = rows(QString());
-    const int keyField = read->fieldIndex(QStringLiteral("CERT_KEY"));
-    std::vector<std::vector<platform::Value>> held;
-    for (read->moveFirst(); !read->eof(); read->moveNext()) {
-        std::vector<platform::Value>& row = held.emplace_back();
-        for (int f = 0; f < read->fieldCount(); ++f)
-            row.push_back(f == keyField ? platform::Value::null() : read->value(f));
-    }
-    ASSERT_TRUE(genRecCertKeys(screen, *read, held, QString()));
-    QStringList heldKeys;
-    for (const auto& row : held) {
-        EXPECT_EQ(row[size_t(keyField)].type(), platform::Value::Type::Long);
-        heldKeys << row[size_t(keyField)].toString();
-    }
-    EXPECT_EQ(heldKeys, keys);
-
-    // Rows that do not fit the fields are left for a recordset to report.
-    const struct {
-        const char* name;
-        QString select;
-        int dropValues;
-    } refused[] = {
-        {"a row short of a value", QStringLiteral("SELECT * FROM KeyedRows"), 1},
-        {"no CERT_KEY field", QStringLiteral("SELECT FISCAL_YEAR FROM KeyedRows"), 0},
-        {"a key column missing", QStringLiteral("SELECT FISCAL_YEAR, CERT_KEY FROM KeyedRows"), 0},
-    };
-    for (const auto& c : refused) {
-        auto fields = core::gAdoUtils->getNewRecordSet(c.select);
-        std::vector<std::vector<platform::Value>> values(1, std::vector<platform::Value>(size_t(fields->fieldCount() - c.dropValues), 7));
-        const auto before = values;
-        EXPECT_FALSE(genRecCertKeys(screen, *fields, values, QString())) << c.name;
-        EXPECT_EQ(values, before) << c.name;
-    }
 }
 
 } // namespace

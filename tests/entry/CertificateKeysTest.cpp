@@ -1,6 +1,7 @@
 #include "app/GetSortOrder.h"
 #include "core/clsMyCRC32.h"
 #include "entry/CertificateKeys.h"
+#include "entry/HeldRowKeys.h"
 #include "platform/db/Recordset.h"
 
 #include "tests/entry/EntryTestDatabase.h"
@@ -15,6 +16,7 @@
 
 using entry::modCOE::fcnGetStringForCertKey;
 using entry::modCOE::GetGroupCertKey;
+using entry::modCOE::HeldRowKeys;
 using entry::modCOE::SetCertKeysInRs;
 using entry_test::shownAs;
 using platform::Value;
@@ -267,6 +269,41 @@ TEST_F(CertificateKeys, MissingFieldsGoToTheErrorHandler)
     EXPECT_EQ(handler.reports()[0].procedure, "fcnGetStringForCertKey");
     EXPECT_EQ(handler.reports()[1].procedure, "SetCertKeysInRs");
     EXPECT_EQ(handler.reports()[2].procedure, "GetGroupCertKey");
+}
+
+// Rows held as values get the keys their recordset rows get, CS_BA's district
+// substituted by each row's own district; what only a recordset can tell (and
+// report) is left to it.
+TEST_F(CertificateKeys, RowsHeldAsValuesAreKeyedAsTheirRecordsetRowsAre)
+{
+    core::gGlobalParam.CountyID = 19;
+    core::gGlobalParam.DistrictID = 61010; // the working district has no charter school: the rows decide
+    for (const char* table : {"KeyedRows", "TypedRow", "CS_BA"}) {
+        auto rows = query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)));
+        const HeldRowKeys rule(QLatin1String(table), *rows, core::gAdoUtils->Conn());
+        ASSERT_TRUE(rule.findsEveryColumn()) << table;
+        for (rows->moveFirst(); !rows->eof(); rows->moveNext()) {
+            std::vector<Value> held;
+            for (int f = 0; f < rows->fieldCount(); ++f)
+                held.push_back(rows->value(f));
+            EXPECT_EQ(rule.keyOf(held), keyOf(QLatin1String(table), *rows)) << table;
+        }
+    }
+    auto padded = rowOf({"ID", "Student", "CERT_KEY"}, {4, " Ann Lee ", Value::null()});
+    EXPECT_EQ(HeldRowKeys("SECOSTPOOL", *padded, core::gAdoUtils->Conn()).keyOf({4, " Ann Lee ", Value::null()}),
+              keyOf("SECOSTPOOL", *padded));
+
+    auto partial = query(QStringLiteral("SELECT FISCAL_YEAR, CERT_KEY FROM KeyedRows"));
+    EXPECT_FALSE(HeldRowKeys("KeyedRows", *partial, core::gAdoUtils->Conn()).findsEveryColumn());
+    auto unkeyed = query(QStringLiteral("SELECT FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                        "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, RegularADA_Total FROM KeyedRows"));
+    EXPECT_FALSE(HeldRowKeys("KeyedRows", *unkeyed, core::gAdoUtils->Conn()).findsEveryColumn());
+
+    execute(QStringLiteral("DELETE FROM KIV_LEAS WHERE LEA_TYPE = 2"));
+    auto csBa = query(QStringLiteral("SELECT * FROM CS_BA"));
+    const HeldRowKeys noOffice("CS_BA", *csBa, core::gAdoUtils->Conn());
+    EXPECT_EQ(noOffice.keyOf({2017, 2, 19, 64733, 1996016, 5.5, Value::null()}), std::nullopt) << "a recordset reports it";
+    EXPECT_NE(noOffice.keyOf({2017, 2, 19, 64725, 1996024, 5.5, Value::null()}), std::nullopt);
 }
 
 } // namespace

@@ -418,6 +418,27 @@ struct Answers {
     const char* smallSchools;
 };
 
+// The merge is one transaction: a step that fails late (here the contacts,
+// written last) and ends the program (Abort) leaves every table as it was
+// before the import.
+TEST_F(CertifiedImportTest, AMergeThatStopsLeavesTheDatabaseAsItWas)
+{
+    platform::errors::ScriptedErrorHandler errors;
+    errors.expect(platform::errors::ErrorAction::Abort);
+    {
+        platform::db::Connection connection;
+        connection.open(second.databasePath());
+        connection.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ImportContactInfo "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+    }
+    const QStringList before = secondState();
+    exchange::CertifiedImport import(*screen_());
+    ASSERT_TRUE(import.bDatabaseValid(sealed)) << import.reason().toStdString();
+    QString log;
+    EXPECT_ANY_THROW(import.ImportCertified(log, QStringLiteral("2017-12-01T10:00:00")));
+    EXPECT_EQ(secondState(), before);
+}
+
 TEST_F(CertifiedImportTest, TheOverwriteQuestionDecidesPerProgramOrForTheRestOfTheRun)
 {
     importThroughScreen(sealed);

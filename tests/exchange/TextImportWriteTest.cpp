@@ -4,9 +4,13 @@
 #include "core/clsMyCRC32.h"
 #include "entry/CertificateKeys.h"
 #include "exchange/text_export/AsciiDataExport.h"
+#include "exchange/text_import/ImportProgress.h"
 #include "exchange/text_import/TextImportRun.h"
+#include "exchange/text_import/frmImportAscii.h"
 #include "exchange/text_import/TextImportWrite.h"
 #include "platform/db/Recordset.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -347,6 +351,84 @@ TEST_F(TextImportWrite, AnImportClearsTheEditChecksOfDependentForms)
                                                           {"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "0"}})}));
     EXPECT_TRUE(scalar("SELECT LAST_EDIT_CHECK_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = 115 AND SCHOOL_DISTRICT_ID = 61010").isNull());
     EXPECT_FALSE(scalar("SELECT LAST_EDIT_CHECK_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = 115 AND SCHOOL_DISTRICT_ID = 61020").isNull());
+}
+
+// Closing the import dialog while a file is written asks whether to stop;
+// stopped, the run writes nothing, says so, and the dialog then closes.
+TEST_F(TextImportWrite, ClosingTheDialogDuringARunAsksAndStopsItWritingNothing)
+{
+    storeCsp("K", 20, 0.5);
+    const QStringList before = dump("BRL_SD_CSP_NEW");
+    const QString path = fileOf(cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("O", "1", "21", "3", "0.5")}));
+    exchange::frmImportAscii dialog;
+    dialog.show();
+    // The overwrite question comes while the run writes: the user closes the dialog then.
+    class ClosingPrompter final : public platform::ui::Prompter {
+    public:
+        explicit ClosingPrompter(exchange::frmImportAscii& dialog, const QString& path) : m_dialog(dialog), m_path(path) {}
+        platform::ui::PromptResult show(const platform::ui::Prompt& prompt) override
+        {
+            asked.push_back(prompt.kind);
+            if (prompt.kind == PromptKind::OpenFile)
+                return {Answer::Ok, m_path};
+            if (prompt.kind == PromptKind::YesNoAll)
+                m_dialog.close();
+            return {Answer::Yes, {}};
+        }
+        std::vector<PromptKind> asked;
+
+    private:
+        exchange::frmImportAscii& m_dialog;
+        QString m_path;
+    } closing(dialog, path);
+    platform::ui::setPrompter(&closing);
+    dialog.cmdAction->click();
+    platform::ui::setPrompter(&prompter);
+    EXPECT_EQ(closing.asked, (std::vector<PromptKind>{PromptKind::OpenFile, PromptKind::YesNoAll, PromptKind::YesNo}));
+    ASSERT_FALSE(shownLogs.isEmpty());
+    EXPECT_TRUE(shownLogs.last().contains("The import stopped: the user stopped the import")) << shownLogs.last().toStdString();
+    EXPECT_TRUE(shownLogs.last().endsWith("Import Operation Stopped: nothing was written.")) << shownLogs.last().toStdString();
+    EXPECT_EQ(dump("BRL_SD_CSP_NEW"), before);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(exchange::textImportRunning());
+}
+
+// Charter basic aid rows of a district whose charter school the district
+// fills in are keyed under the county office, row by row as the screens key
+// them, whatever district the working context is on.
+TEST_F(TextImportWrite, CharterBasicAidRowsAreKeyedAndNumberedAsTheScreensDo)
+{
+    // Brightwater (61020) fills in its charter school's supplement; Alder Creek (61010) does not.
+    const auto csBa = [&](const char* district, const char* school, const char* resDistrict) {
+        return lineOf("CS_BA", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", district},
+                                {"SCHOOL_ID", school}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", resDistrict}});
+    };
+    const QStringList file{headOf("CS_BA"), csBa("61020", "5130071", "61010"), csBa("61020", "5130071", "61030"),
+                           csBa("61010", "0", "61020"), csBa("61010", "0", "61040")};
+    for (const qint32 working : {61020, 61010}) {
+        execute("DELETE FROM CS_BA");
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        core::gGlobalParam.DistrictID = working;
+        ASSERT_TRUE(import(file)) << working;
+        const auto keys = storedAndComputedKeys("CS_BA");
+        ASSERT_EQ(keys.size(), 4u) << working;
+        for (const auto& [stored, computed] : keys)
+            EXPECT_EQ(stored, computed) << working;
+        for (const auto& [district, school] : {std::pair{61020, 5130071}, std::pair{61010, 0}}) {
+            auto rows = platform::db::Recordset::openDetached(
+                core::gAdoUtils->Conn(), "SELECT * FROM CS_BA WHERE SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?", {district, school});
+            const qint32 screens = entry::modCOE::GetGroupCertKey(*rows, app::modMain::GetSortOrder(core::clsGlobalParam(), "CS_BA"));
+            EXPECT_EQ(scalar("SELECT CERTIFICATE_NUMBER FROM LEA_FORMS_STATUS WHERE FORM_NO = 50 AND SCHOOL_DISTRICT_ID = ? "
+                             "AND SCHOOL_ID = ?", {district, school}).toLong(), screens)
+                << working << " " << district;
+        }
+    }
+    // The filled-in charter's rows are keyed under the county office, the other district's under its own.
+    const core::clsMyCRC32 crc;
+    EXPECT_EQ(scalar("SELECT CERT_KEY FROM CS_BA WHERE SCHOOL_DISTRICT_ID = 61020 AND RES_SCHOOL_DISTRICT_ID = 61010").toLong(),
+              crc.GetCRC32("201725110512513007151" "61010"));
+    EXPECT_EQ(scalar("SELECT CERT_KEY FROM CS_BA WHERE SCHOOL_DISTRICT_ID = 61010 AND RES_SCHOOL_DISTRICT_ID = 61020").toLong(),
+              crc.GetCRC32("201725161010051" "61020"));
 }
 
 class InfantFundingImport : public TextImportWrite {

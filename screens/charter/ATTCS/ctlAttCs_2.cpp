@@ -1,13 +1,6 @@
 #include "screens/charter/ATTCS/ctlAttCs_2.h"
 
-#include "core/Globals.h"
-#include "core/clsGlobalParam.h"
-#include "platform/errors/Trap.h"
-#include "platform/ui/GTMaskNum.h"
 #include "screens/charter/CharterGradeSpans.h"
-
-#include <QComboBox>
-#include <QSignalBlocker>
 
 #include <array>
 
@@ -16,13 +9,9 @@ namespace screens::charter {
 namespace {
 
 using entry::FieldDescription;
-using entry::FieldKind;
 using entry::LabelDescription;
 using entry::PageDescription;
 
-const QString trackSelector = QStringLiteral("Track");
-const QString trackDays = QStringLiteral("NumberOfSchDayMT");
-const QStringList tracks{"Track A", "Track B", "Track C", "Track D", "Track E"};
 
 struct Line {
     const char* number;
@@ -64,27 +53,8 @@ PageDescription makeDescription()
     // No box is opened or closed by the LEA.
     page.enablingRule = [](entry::FieldGridControl&, const core::clsGlobalParam&) {};
 
-    // The selector is moved by the page itself, never by the field binding,
-    // and a choice is no edit of the track's figures.
-    FieldDescription selector;
-    selector.name = trackSelector;
-    selector.controlName = QStringLiteral("cboTrack");
-    selector.kind = FieldKind::List;
-    selector.items = tracks;
-    selector.tabIndex = 0;
-    selector.rect = {5925, 600, 1500, 315};
-    selector.hasProperty = false;
-    page.fields.push_back(selector);
-
-    FieldDescription days;
-    days.name = trackDays;
-    days.tabIndex = 1;
-    days.rect = {5925, 1080, boxWidth, boxHeight};
-    days.format = QStringLiteral("#,##0");
-    days.decimals = 0;
-    days.digits = 3;
-    days.backColor = Qt::white;
-    page.fields.push_back(days);
+    page.fields.push_back(TrackEntryPage::trackList({5925, 600, 1500, 315}));
+    page.fields.push_back(TrackEntryPage::trackDays({5925, 1080, boxWidth, boxHeight}));
 
     int tabIndex = 2;
     for (const Line& line : lines) {
@@ -133,12 +103,13 @@ PageDescription makeDescription()
 }
 
 // The 40 track boxes in line order.
-template <typename Visit>
-void forEachTrackBox(const ctlAttCs_2& page, Visit visit)
+QStringList trackBoxes()
 {
-    for (const FieldDescription& field : page.description().fields)
+    QStringList names;
+    for (const FieldDescription& field : ctlAttCs_2::pageDescription().fields)
         if (field.name.endsWith(QLatin1String("_Track")))
-            visit(*page.box(field.name), field.tabStop);
+            names << field.name;
+    return names;
 }
 
 } // namespace
@@ -150,106 +121,9 @@ const PageDescription& ctlAttCs_2::pageDescription()
 }
 
 ctlAttCs_2::ctlAttCs_2(QWidget* parent)
-    : FieldGridControl(pageDescription(), parent)
+    : TrackEntryPage(pageDescription(), trackBoxes(), parent)
 {
     setObjectName(QStringLiteral("ctlAttCs_2"));
-    forEachTrackBox(*this, [](platform::ui::GTMaskNum& box, bool input) {
-        if (!input)
-            box.setEnabled(false);
-    });
-    selector()->setCurrentIndex(-1);
-    connect(selector(), &QComboBox::currentIndexChanged, this, [this] {
-        platform::errors::guardSlot(description().moduleName, QStringLiteral("cboTrack_Click"), [this] { trackChosen(); });
-    });
-}
-
-QComboBox* ctlAttCs_2::selector() const { return static_cast<QComboBox*>(control(trackSelector)); }
-
-void ctlAttCs_2::trackChosen()
-{
-    const QString chosen = selector()->currentText();
-    if (chosen == strTmpTrack)
-        return;
-    if (chosen.isEmpty()) {
-        ResetTrackControls();
-    } else {
-        EnableTrackControls();
-        emit MultiTrackClicked();
-        // The host refused: show the track it kept. After an accepted change
-        // the host has taken the new track over already.
-        if (core::gTrackChangeRefused != 0 && !strTmpTrack.isEmpty())
-            selector()->setCurrentIndex(selector()->findText(strTmpTrack));
-    }
-    strTmpTrack = selector()->currentText();
-}
-
-void ctlAttCs_2::ResetTrackControls()
-{
-    forEachTrackBox(*this, [](platform::ui::GTMaskNum& box, bool) { box.setEnabled(false); });
-    selector()->setEnabled(false);
-    {
-        // Emptying and filling the list chooses nothing.
-        const QSignalBlocker quiet(selector());
-        selector()->clear();
-        selector()->addItems(tracks);
-        selector()->setCurrentIndex(-1);
-    }
-    forEachTrackBox(*this, [](platform::ui::GTMaskNum& box, bool) { box.setValue(0.0); });
-}
-
-void ctlAttCs_2::EnableTrackControls()
-{
-    forEachTrackBox(*this, [](platform::ui::GTMaskNum& box, bool input) {
-        if (input)
-            box.setEnabled(true);
-    });
-    selector()->setEnabled(true);
-}
-
-void ctlAttCs_2::SetControlEnable(core::clsGlobalParam& /*GParam*/)
-{
-    platform::errors::trap(description().moduleName, QStringLiteral("SetControlEnable"), [this] { EnableTrackControls(); });
-}
-
-void ctlAttCs_2::SetControlDisable(core::clsGlobalParam& /*GParam*/)
-{
-    platform::errors::trap(description().moduleName, QStringLiteral("SetControlDisable"), [this] { ResetTrackControls(); });
-}
-
-void ctlAttCs_2::SetControlDaysDisable(core::clsGlobalParam& /*GParam*/)
-{
-    platform::errors::trap(description().moduleName, QStringLiteral("SetControlDaysDisable"), [this] {
-        box(trackDays)->setEnabled(false);
-        box(trackDays)->setValue(0.0);
-    });
-}
-
-void ctlAttCs_2::SetControlDaysEnable(core::clsGlobalParam& /*GParam*/)
-{
-    platform::errors::trap(description().moduleName, QStringLiteral("SetControlDaysEnable"),
-        [this] { box(trackDays)->setEnabled(true); });
-}
-
-double ctlAttCs_2::NumberOfSchDayMT() const { return value(trackDays); }
-
-void ctlAttCs_2::setNumberOfSchDayMT(double newNumberOfSchDayMT) { setValue(trackDays, newNumberOfSchDayMT); }
-
-QString ctlAttCs_2::SelectedTrack() const { return selector()->currentText(); }
-
-void ctlAttCs_2::setSelectedTrack(const QString& newSelectedTrack)
-{
-    const int index = selector()->findText(newSelectedTrack);
-    if (index >= 0 && !newSelectedTrack.isEmpty())
-        selector()->setCurrentIndex(index);
-}
-
-void ctlAttCs_2::ClearTrackChoice()
-{
-    {
-        const QSignalBlocker quiet(selector());
-        selector()->setCurrentIndex(-1);
-    }
-    strTmpTrack.clear();
 }
 
 } // namespace screens::charter

@@ -1,0 +1,199 @@
+// Speed and memory of the certified import of a county's file: the county
+// office's export of everything of P-2 of a county of 500 LEAs (4,000 groups,
+// about 4 MB) brought back into its installation once the rows of its
+// programs are deleted (the same LEA directory, nothing to overwrite) (check of the file, then the merge with its keys,
+// group numbers and status rows). The floor is what any import of the file
+// must do at least: ATTACH its unsealed copy, INSERT ... SELECT of every table
+// the file shares with the installation, and an integrity_check. The goal is
+// an import within 3 times the floor, a peak memory (peak_MB, the process's
+// own) under 100 MB, and the slowest of 20 runs within 1.5 times the median.
+#include "bench/support/CountyOf500Leas.h"
+#include "exchange/import/CertifiedImport.h"
+#include "platform/db/Statement.h"
+#include "platform/settings/Settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDateTime>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 20;
+
+QString certifiedFilePassword()
+{
+    return platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("CertifiedFilePassword"));
+}
+
+// The process's peak resident memory in MB since the last resetPeak().
+double peakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+class Receiving {
+public:
+    Receiving()
+    {
+        // The export keeps notes of every period, which the import refuses
+        // (a fault of the export left for its own fix): the county's notes
+        // are those of the exported period only.
+        core::gAdoUtils->Conn().execute(QStringLiteral("DELETE FROM MULV_FORM_NOTES WHERE period_id <> 2"));
+        m_file = m_folder.filePath(QStringLiteral("county.certified"));
+        QFile::copy(m_county.exportOnce(), m_file);
+        m_plain = m_folder.filePath(QStringLiteral("county.plain.db"));
+        if (platform::seal::openFile(m_file, m_plain, certifiedFilePassword()) != platform::seal::OpenResult::Opened)
+            throw std::runtime_error("the county's file does not open");
+
+        // The tables whose rows the import brings: emptied before each run.
+        platform::db::Catalog catalog(core::gAdoUtils->Conn());
+        for (const auto& table : catalog.tables()) {
+            if (table.kind != platform::db::TableKind::Table || table.name.toUpper() == QLatin1String("KIV_LEAS"))
+                continue;
+            if (catalog.hasColumn(table.name, QStringLiteral("SCHOOL_DISTRICT_ID"))
+                || table.name.toUpper() == QLatin1String("EXPORT_FILE_INFO"))
+                m_emptied << table.name;
+        }
+    }
+
+    // The installation's database without the rows of its programs: the
+    // same LEA directory and catalogue as the county's, nothing to overwrite.
+    void freshDatabase()
+    {
+        platform::db::Connection& db = core::gAdoUtils->Conn();
+        platform::db::TransactionGuard guard(db);
+        for (const QString& table : std::as_const(m_emptied))
+            db.execute(QStringLiteral("DELETE FROM ") + platform::db::quoteIdentifier(table));
+        guard.commit();
+        db.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+
+    void importOnce()
+    {
+        core::clsGlobalParam screen = m_county.screen();
+        exchange::CertifiedImport import(screen);
+        if (!import.bDatabaseValid(m_file))
+            throw std::runtime_error("the check refused the file: " + import.reason().toStdString());
+        QString log;
+        import.ImportCertified(log, QDateTime::currentDateTime().toString(Qt::ISODate));
+        if (!log.contains(QStringLiteral("Copied = ")) || log.contains(QStringLiteral("refused")))
+            throw std::runtime_error("the import did not copy the file's rows: " + log.left(2000).toStdString());
+    }
+
+    void floorOnce()
+    {
+        platform::db::Connection& db = core::gAdoUtils->Conn();
+        db.execute(QStringLiteral("ATTACH DATABASE ? AS certified"), {m_plain});
+        {
+            platform::db::TransactionGuard guard(db);
+            platform::db::Catalog local(db);
+            QStringList fileTables;
+            for (platform::db::Statement tables(db, QStringLiteral("SELECT name FROM certified.sqlite_schema WHERE type = 'table'"));
+                 tables.step();)
+                fileTables << tables.value(0).toString();
+            for (const QString& table : std::as_const(fileTables)) {
+                if (!local.hasTable(table, platform::db::TableKind::Table) || table.toUpper() == QLatin1String("KIV_LEAS"))
+                    continue;
+                QStringList names;
+                for (const auto& column : local.columns(table))
+                    names << platform::db::quoteIdentifier(column.name);
+                const QString columns = names.join(QStringLiteral(", "));
+                const QString quoted = platform::db::quoteIdentifier(table);
+                db.execute(QStringLiteral("INSERT OR REPLACE INTO main.%1 (%2) SELECT %2 FROM certified.%1").arg(quoted, columns));
+            }
+            guard.commit();
+        }
+        db.execute(QStringLiteral("DETACH DATABASE certified"));
+        if (db.scalar(QStringLiteral("PRAGMA integrity_check")).toString() != QLatin1String("ok"))
+            throw std::runtime_error("the floor's database is damaged");
+    }
+
+    void unsealOnce()
+    {
+        const QString plain = m_folder.filePath(QStringLiteral("unsealed.db"));
+        if (platform::seal::openFile(m_file, plain, certifiedFilePassword()) != platform::seal::OpenResult::Opened)
+            throw std::runtime_error("the county's file does not open");
+        QFile::remove(plain);
+    }
+
+    double fileMegabytes() const { return double(QFile(m_file).size()) / 1e6; }
+
+private:
+    bench::CountyOf500Leas m_county;
+    QTemporaryDir m_folder;
+    QString m_file;
+    QString m_plain;
+    QStringList m_emptied;
+};
+
+Receiving& receiving()
+{
+    static Receiving instance;
+    return instance;
+}
+
+// Times Runs runs of `work`, each on a fresh database; the median and the
+// slowest go beside the mean, and the peak memory of the runs.
+template <typename Work>
+void timedRuns(benchmark::State& state, Work work)
+{
+    Receiving& r = receiving();
+    std::vector<double> seconds;
+    double peak = 0;
+    for (auto _ : state) {
+        r.freshDatabase();
+        resetPeak();
+        QElapsedTimer clock;
+        clock.start();
+        work(r);
+        const double elapsed = double(clock.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(elapsed);
+        seconds.push_back(elapsed);
+        peak = std::max(peak, peakMegabytes());
+    }
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_s"] = seconds[seconds.size() / 2];
+    state.counters["slowest_s"] = seconds.back();
+    state.counters["slowest/median"] = seconds.back() / seconds[seconds.size() / 2];
+    state.counters["peak_MB"] = peak;
+    state.counters["file_MB"] = r.fileMegabytes();
+}
+
+void FloorAttachInsertSelectCheck(benchmark::State& state)
+{
+    timedRuns(state, [](Receiving& r) { r.floorOnce(); });
+}
+
+void UnsealOfTheFile(benchmark::State& state)
+{
+    timedRuns(state, [](Receiving& r) { r.unsealOnce(); });
+}
+
+void CertifiedImportOfACounty(benchmark::State& state)
+{
+    timedRuns(state, [](Receiving& r) { r.importOnce(); });
+}
+
+} // namespace
+
+BENCHMARK(FloorAttachInsertSelectCheck)->Iterations(Runs)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(UnsealOfTheFile)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(CertifiedImportOfACounty)->Iterations(Runs)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -1,0 +1,141 @@
+#include "tests/exchange/TextImportFixture.h"
+
+#include "exchange/text_import/TextImportRun.h"
+#include "exchange/text_import/WorkerChunks.h"
+
+#include <random>
+
+namespace {
+
+using platform::ui::Answer;
+using platform::ui::PromptKind;
+using tests::TextImportFixture;
+
+// The import parses and keys a file's lines on several threads: whatever
+// their number, it stores, asks, logs and refuses exactly what a run on one
+// thread does.
+class TextImportWorkers : public TextImportFixture {
+protected:
+    void TearDown() override
+    {
+        exchange::setTextImportThreads(m_threads);
+        TextImportFixture::TearDown();
+    }
+
+    // Class size lines of three districts, seeded: key values from small sets
+    // so that lines repeat earlier lines' keys and stored rows' keys.
+    QStringList mixedLines(int count) const
+    {
+        std::mt19937 random(4100);
+        const QStringList districts{"61010", "61020", "61030"};
+        QStringList lines;
+        for (int i = 0; i < count; ++i) {
+            const QString district = districts[int(random() % 3)];
+            const QString classes = QString::number(1 + random() % 9);
+            switch (random() % 3) {
+            case 0:
+                lines << cspLine("F", "1", QString::number(200 + random() % 40), classes, "12.5", "0", "2", district);
+                break;
+            case 1:
+                lines << cspLine("K", "1", QString::number(15 + random() % 15), classes, "0.5", "0", "2", district);
+                break;
+            default:
+                lines << cspLine("O", "0", QString::number(15 + random() % 15), classes, "1", "0", "2", district);
+                break;
+            }
+        }
+        return lines;
+    }
+
+    struct Outcome {
+        std::optional<QString> log;
+        QStringList rows;
+        QStringList status;
+        size_t questions = 0;
+        bool operator==(const Outcome&) const = default;
+    };
+
+    // One import of the file on a database holding the same stored rows,
+    // with a trigger refusing rows of 7 classes, the questions answered Yes,
+    // No, then Yes to All.
+    Outcome importOn(int threads, const QString& path)
+    {
+        exchange::setTextImportThreads(threads);
+        execute("DROP TRIGGER IF EXISTS refuse");
+        execute("DELETE FROM BRL_SD_CSP_NEW");
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        for (const char* district : {"61010", "61020"}) {
+            execute("INSERT INTO BRL_SD_CSP_NEW (SCHOOL_DISTRICT_ID, COUNTY_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, GRADE, full_period, "
+                    "AVG_CLASS_ENROLL_SIZE, NO_CLASSES_SIZE, FRACTION_IN_SESSION, CERT_KEY) "
+                    "VALUES (?, 51, 2017, 2, 0, 'K', 1, 20, 3, 0.5, 777), (?, 51, 2017, 2, 0, 'F', 1, 210, 3, 12.5, 777)",
+                    {QString(district), QString(district)});
+        }
+        execute("CREATE TRIGGER refuse BEFORE INSERT ON BRL_SD_CSP_NEW WHEN NEW.NO_CLASSES_SIZE = 7 "
+                "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+        const size_t asked = prompter.prompts().size();
+        prompter.expect(PromptKind::YesNoAll, Answer::Yes)
+            .expect(PromptKind::YesNoAll, Answer::No)
+            .expect(PromptKind::YesNoAll, Answer::YesToAll);
+        Outcome outcome;
+        outcome.log = exchange::runTextImport(path, QDateTime(QDate(2017, 12, 1), QTime(10, 0, 0)));
+        outcome.rows = dump("BRL_SD_CSP_NEW");
+        outcome.status = dump("LEA_FORMS_STATUS");
+        outcome.questions = prompter.prompts().size() - asked;
+        return outcome;
+    }
+
+    int m_threads = exchange::setTextImportThreads(0);
+};
+
+TEST_F(TextImportWorkers, AMixedFileIsStoredAsOneThreadStoresIt)
+{
+    const QString path = fileOf(cspFile(mixedLines(600)));
+    const Outcome single = importOn(1, path);
+    ASSERT_TRUE(single.log);
+    // The file holds what the comparison is about: rows copied, overwritten,
+    // skipped and refused, in several districts.
+    for (const char* part : {"Skipped     = ", "Copied      = ", "Overwritten = "})
+        EXPECT_FALSE(single.log->contains(QLatin1String(part) + QLatin1String("0\r\n"))) << part << single.log->toStdString();
+    EXPECT_TRUE(single.log->contains("Not written, the database refused the row of Line")) << single.log->toStdString();
+    EXPECT_EQ(single.questions, 3u);
+    EXPECT_EQ(single.status.size(), 3);
+    for (int threads : {2, 3, 8, 0}) {
+        const Outcome several = importOn(threads, path);
+        EXPECT_EQ(several, single) << threads << " threads";
+    }
+}
+
+TEST_F(TextImportWorkers, ARefusedFileNamesTheSameLineAndProblem)
+{
+    QStringList lines = mixedLines(300);
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, QString>> replaced; // data line (from 0), its new text
+    } cases[] = {
+        {"a value that does not fit late in the file", {{280, cspLine("K", "1", "2x", "3", "0.5")}}},
+        {"an empty line before a value that does not fit", {{120, "BRL_SD_CSP_NEW,  "}, {200, cspLine("K", "1", "2x", "3", "0.5")}}},
+        {"a district not in the directory before a short line", {{90, cspLine("K", "1", "20", "3", "0.5", "0", "2", "69999")},
+                                                                 {40 + 150, "BRL_SD_CSP_NEW,61010,51"}}},
+        {"a value that does not fit after a district not in the directory on its line",
+         {{150, lineOf("BRL_SD_CSP_NEW", {{"SCHOOL_DISTRICT_ID", "69999"}, {"COUNTY_ID", "51"}, {"FISCAL_YEAR", "2017"},
+                                          {"PERIOD_ID", "2x"}})}}},
+    };
+    for (const auto& c : cases) {
+        QStringList file = lines;
+        for (const auto& [line, text] : c.replaced)
+            file[line] = text;
+        exchange::setTextImportThreads(1);
+        const exchange::TextCheckResult single = check(cspFile(file));
+        ASSERT_FALSE(single.file) << c.name;
+        for (int threads : {2, 5, 0}) {
+            exchange::setTextImportThreads(threads);
+            const exchange::TextCheckResult several = check(cspFile(file));
+            EXPECT_FALSE(several.file) << c.name;
+            EXPECT_EQ(several.failureLine, single.failureLine) << c.name << " " << threads;
+            EXPECT_EQ(several.problem, single.problem) << c.name << " " << threads;
+            EXPECT_EQ(several.runTimeProblem, single.runTimeProblem) << c.name << " " << threads;
+        }
+    }
+}
+
+} // namespace
