@@ -37,6 +37,8 @@
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 #include "screens/district/NSS/frmNSS.h"
 #include "screens/district/NSS/rptNSS.h"
+#include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
+#include "screens/selpa_tax/SELPAMENTALHEALTH/rptSelpaMentalHealth.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
 
 #include <QDialog>
@@ -78,6 +80,8 @@ constexpr std::array Catalogue{
         &county::createRptSDTOLVERNDataAuditAdj},
     app::ScreenCatalogueLine{"COUNTYTOLVERNDATAAUDITADJ", &window<county::frmCountyTOLVERNDataAuditAdj>,
         &county::createRptCountyTOLVERNDataAuditAdj},
+    app::ScreenCatalogueLine{"SELPAMENTALHEALTH", &window<selpa_tax::frmSelpaMentalHealth>,
+        &selpa_tax::createRptSelpaMentalHealth},
     app::ScreenCatalogueLine{"ATTCSTRACK", nullptr, &charter::createRptAttCsTrack},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},

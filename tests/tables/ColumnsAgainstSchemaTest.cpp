@@ -16,6 +16,7 @@
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
 #include "screens/district/ATT_SD_BS/frmATT_SD_BS.h"
 #include "screens/district/ATT_SD_BAOE/frmATT_SD_BAOE.h"
+#include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
 
 #include "platform/db/Catalog.h"
@@ -46,7 +47,6 @@ const QStringList tablesNotBuilt{
     QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
     QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA"),
     QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
-    QStringLiteral("SELPAMENTALHEALTH"),
 };
 
 // Codes among those not built whose table the schema holds with its row key
@@ -67,6 +67,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD_BAOE::entryFormDescription,
     &screens::county::frmAICF::screenDescription,
     &screens::county::frmAttCoeDistFundADA::entryFormDescription,
+    &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
     &screens::selpa_tax::frmTax::entryFormDescription,
 };
 
