@@ -134,7 +134,7 @@ std::unique_ptr<Recordset> directoryRow(const Recordset& lea, const core::clsGlo
 
 // The one row of a blank form, in memory only (no form table is written):
 // the program's columns with the blank values, then the directory columns of
-// the LEA. AttCoeDistFundADA's layout reads its two yes/no boxes (empty), a
+// the LEA. AttCoeDistFundADA's layout reads its yes/no texts (empty), a
 // few directory columns and the program's row as saved for the LEA, or its
 // key and district-of-residence columns when nothing is saved.
 std::unique_ptr<Recordset> blankRow(const QString& formCode, const core::clsMyCollection& columns,
@@ -155,6 +155,12 @@ std::unique_ptr<Recordset> blankRow(const QString& formCode, const core::clsMyCo
     if (formCode.toUpper() == QLatin1String("ATTCOEDISTFUNDADA")) {
         add(QStringLiteral("Other_OpportunityYN"), Value(QString()));
         add(QStringLiteral("Other_SpecializedYN"), Value(QString()));
+        // The Rate 1 and Rate 2 texts of the six program lines, empty too.
+        for (const char* line : {"CountyCommunitySchools", "SpEd_SpecialDayClass", "SpEd_56366", "ExtYearSpEd_56366",
+                 "Other", "Tuition"}) {
+            for (const char* rate : {"_Rate1_YN", "_Rate2_YN"})
+                add(QLatin1String(line) + QLatin1String(rate), Value(QString()));
+        }
         for (const char* column : {"CHARTER_ID", "CharterFundingType", "COUNTY_NAME", "SCHOOL_DISTRICT_NAME", "SCHOOL_NAME"})
             add(QLatin1String(column), leaValue(directory, column));
         auto saved = core::gAdoUtils->getNewRecordSet(QStringLiteral("SELECT * FROM ") + formCode

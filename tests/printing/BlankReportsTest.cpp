@@ -405,6 +405,38 @@ TEST_F(BlankReports, OwnLayoutsPrintFromTheirFactoryInTheirOrientation)
     expectEnded();
 }
 
+TEST_F(BlankReports, DistrictFundedProgramsPrintTheirReportWithNothingFilledIn)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    window.mnuLEA_COE_Click();
+    // In the table's letter case the program prints through its own layout, landscape;
+    // otherwise the report the program's code names, portrait after a refresh.
+    const struct {
+        const char* name;
+        int orientation;
+    } cases[] = {{"ATTCOEDISTFUNDADA", 1}, {"AttCoeDistFundADA", 2}};
+    for (const auto& [name, orientation] : cases) {
+        SCOPED_TRACE(name);
+        execute("UPDATE OZR_MULV_FORMS SET FORM_NAME = ? WHERE FORM_NO = 23", {QString::fromLatin1(name)});
+        tick({23}, {{10512, 0}});
+        pdfs.clear();
+        orientations.clear();
+        logs.clear();
+
+        window.mnuNew_BlankReports_Click();
+
+        ASSERT_EQ(logs.size(), 1) << prompter.prompts().size();
+        const QStringList texts = printedTexts();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_EQ(orientations, (std::vector<int>{orientation}));
+        for (const char* caption :
+            {"County of Residence", "TRANSFER RATES", "A-7", "B-5", "Specialized Secondary Schools"})
+            EXPECT_TRUE(texts[0].contains(QLatin1String(caption))) << caption << texts[0].toStdString();
+        EXPECT_FALSE(texts[0].contains("Yes")) << texts[0].toStdString();
+        expectEnded();
+    }
+}
+
 TEST_F(BlankReports, CharterBlockGrantPrintsItsReportsWithTheSchoolHeader)
 {
     // A block-grant table and layouts stand for the screen not yet built.

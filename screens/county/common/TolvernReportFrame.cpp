@@ -23,39 +23,42 @@ ControlLayout headerLine(const QString& name, QRect rect, TextAlign align = Text
     return line;
 }
 
-std::vector<ControlLayout> pageHeaderControls()
+std::vector<ControlLayout> pageHeaderControls(int ruleWidth)
 {
+    const int rightPart = 144 + ruleWidth - 4020;
     constexpr TextAlign Right = TextAlign::Right;
-    ControlLayout title = label(QStringLiteral("lblformname"), {144, 144, 9930, 240}, true,
+    ControlLayout title = label(QStringLiteral("lblformname"), {144, 144, ruleWidth, 240}, true,
         QStringLiteral("lblformname"), TextAlign::Center);
     title.font = ReportFont{QStringLiteral("Courier New"), 10.5, true};
     title.canGrow = true;
     return {
         title,
-        filledRule(QStringLiteral("Shape2"), {144, 432, 9930, 45}),
+        filledRule(QStringLiteral("Shape2"), {144, 432, ruleWidth, 45}),
         headerLine(QStringLiteral("lblCountyName"), {144, 576, 5760, 240}),
-        headerLine(QStringLiteral("lblFiscalYear"), {6054, 576, 4020, 240}, Right),
+        headerLine(QStringLiteral("lblFiscalYear"), {rightPart, 576, 4020, 240}, Right),
         headerLine(QStringLiteral("lblDistrictName"), {144, 864, 5880, 240}),
-        headerLine(QStringLiteral("lblperiod"), {6054, 864, 4020, 240}, Right),
+        headerLine(QStringLiteral("lblperiod"), {rightPart, 864, 4020, 240}, Right),
         label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, true, QStringLiteral("CDS CODE")),
         headerLine(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}),
         headerLine(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}),
         headerLine(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240}),
-        headerLine(QStringLiteral("lblcertkey"), {6054, 1152, 4020, 240}, Right),
-        filledRule(QStringLiteral("Shape1"), {144, 1440, 9930, 45}),
+        headerLine(QStringLiteral("lblcertkey"), {rightPart, 1152, 4020, 240}, Right),
+        filledRule(QStringLiteral("Shape1"), {144, 1440, ruleWidth, 45}),
     };
 }
 
-std::vector<ControlLayout> pageFooterControls()
+std::vector<ControlLayout> pageFooterControls(int ruleWidth)
 {
     return {
-        filledRule(QStringLiteral("Shape6"), {144, 0, 9930, 45}),
-        label(QStringLiteral("Label3"), {144, 144, 5184, 240}, true, QStringLiteral("Norvania Davevododi of Zerirovad")),
-        label(QStringLiteral("Label4"), {144, 432, 9936, 240}, true, QStringLiteral("Gatherix")),
-        label(QStringLiteral("Label1"), {144, 720, 9930, 240}, true, QStringLiteral("Page %p of %P"),
+        filledRule(QStringLiteral("Shape6"), {144, 0, ruleWidth, 45}),
+        label(QStringLiteral("Label3"), {144, 144, 5184, 240}, true,
+            QStringLiteral("Norvania Davevododi of Zerirovad")),
+        label(QStringLiteral("Label4"), {144, 432, ruleWidth + 6, 240}, true, QStringLiteral("Gatherix")),
+        label(QStringLiteral("Label1"), {144, 720, ruleWidth, 240}, true, QStringLiteral("Page %p of %P"),
             TextAlign::Center),
         label(QStringLiteral("lblVersion"), {144, 720, 1440, 240}, true, QStringLiteral("lblVersion")),
-        label(QStringLiteral("Label2"), {5880, 720, 3600, 240}, true, QStringLiteral("%d  %T"), TextAlign::Right),
+        label(QStringLiteral("Label2"), {144 + ruleWidth - 4194, 720, 3600, 240}, true, QStringLiteral("%d  %T"),
+            TextAlign::Right),
     };
 }
 
@@ -85,22 +88,23 @@ ControlLayout filledRule(const QString& name, QRect rect)
 }
 
 ReportLayout tolvernReportLayout(
-    const QString& name, int detailHeight, bool pageBreakBefore, std::vector<ControlLayout> detailControls)
+    const QString& name, int detailHeight, bool pageBreakBefore, std::vector<ControlLayout> detailControls,
+    const ReportPageShape& shape)
 {
     return ReportLayout{
         .name = name,
-        .orientation = 1,
-        .reportWidth = ReportWidth,
+        .orientation = shape.orientation,
+        .reportWidth = shape.ruleWidth + 294,
         .defaultFont = ReportFont{QStringLiteral("Arial"), 7.5, false},
         .sections = {
             {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
-            {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1590,
-                .controls = pageHeaderControls()},
+            {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = shape.headerHeight,
+                .controls = pageHeaderControls(shape.ruleWidth)},
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = detailHeight,
                 .keepTogether = true, .pageBreak = pageBreakBefore ? PageBreak::Before : PageBreak::None,
                 .controls = std::move(detailControls)},
-            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1110,
-                .controls = pageFooterControls()},
+            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = shape.footerHeight,
+                .controls = pageFooterControls(shape.ruleWidth)},
             {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter, .height = 2},
         },
     };

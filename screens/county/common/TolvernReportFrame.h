@@ -24,9 +24,17 @@ platform::report::ControlLayout field(const QString& name, QRect rect, const QSt
 platform::report::ControlLayout underline(const QString& name, int left, int top, int width);
 platform::report::ControlLayout filledRule(const QString& name, QRect rect);
 
+// The paper side and sizes of a report's page header, footer and rules.
+struct ReportPageShape {
+    int ruleWidth = ReportWidth - 294; // the full-width rules, from a left edge of 144
+    int orientation = 1;               // 1 portrait, 2 landscape
+    int headerHeight = 1590;
+    int footerHeight = 1110;
+};
+
 // The report's sections around a detail band of `detailHeight` twips that
 // is kept whole on one page and starts a new page when `pageBreakBefore`.
 platform::report::ReportLayout tolvernReportLayout(const QString& name, int detailHeight, bool pageBreakBefore,
-    std::vector<platform::report::ControlLayout> detailControls);
+    std::vector<platform::report::ControlLayout> detailControls, const ReportPageShape& shape = {});
 
 } // namespace screens::county::report
