@@ -57,7 +57,9 @@ QString windowTitleOf(const core::clsGlobalParam& GParam)
 {
     QStringList parts{
         GParam.FormDisplayName, GParam.FiscalYearText, GParam.PeriodText, GParam.CountyName, GParam.DistrictName};
-    if (GParam.SchoolId != 0)
+    // A school's name ends the title; an LEA keyed by a school id whose name
+    // the context does not hold (a SELPA) ends with its district's.
+    if (GParam.SchoolId != 0 && !GParam.SchoolName.isEmpty())
         parts << GParam.SchoolName;
     return parts.join(QStringLiteral(" \\ "));
 }

@@ -99,6 +99,9 @@ TEST_F(frmSelpaMentalHealthTest, SavesAStudentWithTheCalculatedTotalAsCheckedWit
 {
     auto screen = openEmpty();
     ASSERT_TRUE(screen);
+    // The SELPA is keyed by a school id but named as a district: the title ends with that name.
+    EXPECT_TRUE(screen->windowTitle().endsWith(u" \\ Marrowmere Regional SELPA"))
+        << screen->windowTitle().toStdString();
     EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
     EXPECT_FALSE(boxOf(*screen, QStringLiteral("ProviderName"))->isEnabled());
     EXPECT_FALSE(screen->cmdEditCheck->isEnabled());
