@@ -128,10 +128,10 @@ struct LabelDescription {
     bool bold = false;
     Qt::Alignment alignment = Qt::AlignLeft;
     QString toolTip{};
-    bool italic = false;
     // A label whose caption the page's host sets at run time (setCaption):
     // it keeps its top left corner and height and takes the width of its text.
     bool sizedToText = false;
+    bool italic = false;
 };
 
 // The frame controls of a page at their design places: the viewport and the

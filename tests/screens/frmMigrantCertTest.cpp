@@ -13,8 +13,10 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/ScreenDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -247,4 +249,20 @@ TEST_F(frmMigrantCertTest, ClosingWithChangesSavesOnYesAndClosesUnsavedWhenTheZe
     EXPECT_EQ(storedValue(Certification).toLong(), 1);
     EXPECT_EQ(flag().toLong(), -1);
     EXPECT_EQ(smallSchool(QStringLiteral("RegularADA_GradesTKTO3")).toDouble(), 12.5);
+}
+
+TEST_F(frmMigrantCertTest, TheKeyboardTicksSavesAndTicksAgain)
+{
+    auto screen = openScreen<frmMigrantCert>();
+    ASSERT_TRUE(screen);
+    QCheckBox* certification = box(*screen);
+    certification->setFocus();
+    QTest::keyClick(certification, Qt::Key_Space);
+    EXPECT_EQ(screen->page()->MigrantCertification(), u"1");
+    QTest::keyClick(certification, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(storedValue(Certification).toLong(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), certification);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(screen->page()->MigrantCertification(), u"0");
+    EXPECT_TRUE(screen->isDirty());
 }

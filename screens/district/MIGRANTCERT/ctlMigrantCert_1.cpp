@@ -42,7 +42,7 @@ PageDescription makeDescription()
         line(4, "migrant workers in accordance with", {240, 1200, 2565, 300}),
         LabelDescription{.name = QStringLiteral("lblFields"), .index = 0, .text = QStringLiteral("Zerirovad Code"),
             .rect = {2880, 1200, 1300, 300}, .italic = true},
-        line(5, "Section 41601.5", {4290, 1200, 1965, 300}),
+        line(5, "Section 41601.5", {4080, 1200, 1965, 300}),
     };
     return page;
 }
