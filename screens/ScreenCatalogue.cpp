@@ -17,6 +17,8 @@
 #include "screens/charter/CHARTERSTATUS/rptCharterStatus.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/AICF/rptAICF.h"
+#include "screens/county/FOSTERYOUTHNSHS/frmFosterYouthNSHS.h"
+#include "screens/county/FOSTERYOUTHNSHS/rptFosterYouthNSHS.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/county/ATTCOEDISTFUNDADA/rptAttCoeDistFundADA.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
@@ -75,6 +77,8 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"AICF", &window<county::frmAICF>, &county::createRptAICF},
     app::ScreenCatalogueLine{"MIGRANTCERT", &window<district::frmMigrantCert>, nullptr},
+    app::ScreenCatalogueLine{
+        "FOSTERYOUTHNSHS", &window<county::frmFosterYouthNSHS>, &county::createRptFosterYouthNSHS},
     app::ScreenCatalogueLine{
         "ATTCOEDISTFUNDADA", &window<county::frmAttCoeDistFundADA>, &county::createRptAttCoeDistFundADA},
     app::ScreenCatalogueLine{"TAX", &window<selpa_tax::frmTax>, nullptr},

@@ -42,7 +42,6 @@ using platform::db::TableKind;
 // Form codes known to a component whose screen, and so whose table, is not
 // built yet. A code leaves the list when its table joins schema/.
 const QStringList tablesNotBuilt{
-    QStringLiteral("FOSTERYOUTHNSHS"),
     QStringLiteral("BRL_SD_NSES_ADA"),
     QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
     QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA"),
