@@ -10,6 +10,9 @@
 #include "printing/CertificationRuns.h"
 #include "printing/ReportRuns.h"
 #include "printing/calculation/frmRevReport.h"
+#include "screens/charter/ATTCOECS/frmAttCoeCs.h"
+#include "screens/charter/ATTCOECS/rptAttCoeCs.h"
+#include "screens/charter/ATTCOECS/rptAttCoeCsTrack.h"
 #include "screens/charter/ATTCS/frmAttCs.h"
 #include "screens/charter/ATTCS/rptAttCs.h"
 #include "screens/charter/ATTCS/rptAttCsTrack.h"
@@ -71,6 +74,7 @@ constexpr std::array Catalogue{
         "BRL_SD_CSP_NEW", &window<district::frmBRL_SD_CSP_NEW>, &district::createRptBRL_SD_CSP_NEW},
     app::ScreenCatalogueLine{"CHARTERSTATUS", &window<charter::frmCharterStatus>, &charter::createRptCharterStatus},
     app::ScreenCatalogueLine{"ATTCS", &window<charter::frmAttCs>, &charter::createRptAttCs},
+    app::ScreenCatalogueLine{"ATTCOECS", &window<charter::frmAttCoeCs>, &charter::createRptAttCoeCs},
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"AICF", &window<county::frmAICF>, &county::createRptAICF},
     app::ScreenCatalogueLine{
@@ -85,6 +89,7 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"SELPAMENTALHEALTH", &window<selpa_tax::frmSelpaMentalHealth>,
         &selpa_tax::createRptSelpaMentalHealth},
     app::ScreenCatalogueLine{"ATTCSTRACK", nullptr, &charter::createRptAttCsTrack},
+    app::ScreenCatalogueLine{"ATTCOECSTRACK", nullptr, &charter::createRptAttCoeCsTrack},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},

@@ -10,6 +10,7 @@
 #include "validation/modGeneralRoutines.h"
 
 #include "entry/FieldGridControl.h"
+#include "screens/charter/ATTCOECS/frmAttCoeCs.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
@@ -44,7 +45,7 @@ using platform::db::TableKind;
 const QStringList tablesNotBuilt{
     QStringLiteral("FOSTERYOUTHNSHS"),
     QStringLiteral("BRL_SD_NSES_ADA"),
-    QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
+    QStringLiteral("BRL_SD_NSHS_ADA"),
     QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA"),
     QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
 };
@@ -52,8 +53,7 @@ const QStringList tablesNotBuilt{
 // Codes among those not built whose table the schema holds with its row key
 // and CERT_KEY only (the charter attendance data that a charter status save
 // clears), until their screens complete them.
-const QStringList tablesWithKeyOnly{QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
-    QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA")};
+const QStringList tablesWithKeyOnly{QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA")};
 
 // Form codes whose table holds only the columns their rule sets read so far:
 // the rules are checked, the formulas once the screen completes the table.
@@ -67,6 +67,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD_BAOE::entryFormDescription,
     &screens::county::frmAICF::screenDescription,
     &screens::county::frmAttCoeDistFundADA::entryFormDescription,
+    &screens::charter::frmAttCoeCs::screenDescription,
     &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
     &screens::selpa_tax::frmTax::entryFormDescription,
 };
@@ -277,9 +278,17 @@ TEST_F(ColumnsAgainstSchema, PageFieldsAreColumnsOfTheirScreensTable)
     for (const auto screenDescription : builtScreens) {
         const entry::EntryFormDescription screen = screenDescription();
         for (const entry::EntryPageDescription& page : screen.pages) {
+            // A page not bound to the screen's row is a charter screen's
+            // track page, bound to the screen's track table.
+            const QString table = page.boundToRow ? screen.formCode : screen.formCode + QStringLiteral("TRACK");
             const std::unique_ptr<entry::FieldGridControl> control(page.create(nullptr));
             for (const entry::FieldDescription& field : control->description().fields) {
-                EXPECT_TRUE(hasColumn(screen.formCode, field.name))
+                // A list or option named otherwise than "txt" + field is moved
+                // by the page's host, not bound to a column.
+                if (!field.controlName.isEmpty() && !field.controlName.startsWith(QLatin1String("txt"))
+                    && field.kind == entry::FieldKind::List)
+                    continue;
+                EXPECT_TRUE(hasColumn(table, field.name))
                     << page.instanceName.toStdString() << " field " << field.name.toStdString();
             }
         }
