@@ -52,16 +52,8 @@ CREATE TABLE AttCoeCsTrack (
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, TrackNumber)
 );
 
--- The charter funded ADA screen (form 512).
-CREATE TABLE AttCsFundADA (
-    FISCAL_YEAR                 INTEGER NOT NULL,
-    PERIOD_ID                   INTEGER NOT NULL,
-    COUNTY_ID                   INTEGER NOT NULL,
-    SCHOOL_DISTRICT_ID          INTEGER NOT NULL,
-    SCHOOL_ID                   INTEGER NOT NULL,
-    CERT_KEY                    INTEGER,
-    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
-);
+-- The charter funded ADA screen (form 512) and its track rows are complete in
+-- 495-att-cs-fund-ada.sql.
 
 -- Its funded ADA allocation by district of residence.
 CREATE TABLE AttCsFundADAAllocation (
@@ -74,18 +66,6 @@ CREATE TABLE AttCsFundADAAllocation (
     RES_SCHOOL_DISTRICT_ID      INTEGER NOT NULL,
     CERT_KEY                    INTEGER,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID)
-);
-
--- Its track rows.
-CREATE TABLE AttCsFundADATrack (
-    FISCAL_YEAR                 INTEGER NOT NULL,
-    PERIOD_ID                   INTEGER NOT NULL,
-    COUNTY_ID                   INTEGER NOT NULL,
-    SCHOOL_DISTRICT_ID          INTEGER NOT NULL,
-    SCHOOL_ID                   INTEGER NOT NULL,
-    TrackNumber                 INTEGER NOT NULL,
-    CERT_KEY                    INTEGER,
-    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, TrackNumber)
 );
 
 -- The charter basic aid supplement screen (form 50), by district of residence.

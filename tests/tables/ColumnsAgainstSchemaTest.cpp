@@ -49,9 +49,11 @@ const QStringList tablesNotBuilt{
     QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
 };
 
-// Codes among those not built whose table the schema holds with its row key
-// and CERT_KEY only (the charter attendance data that a charter status save
-// clears), until their screens complete them.
+// Codes among those not built whose table the schema holds already: with its
+// row key and CERT_KEY only (the charter attendance data that a charter status
+// save clears), until their screens complete them, or complete while a table
+// that their rule set reads besides is not (ATTCSFUNDADA and its allocation
+// rows).
 const QStringList tablesWithKeyOnly{QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
     QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA")};
 

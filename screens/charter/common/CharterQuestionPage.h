@@ -29,6 +29,8 @@ struct CharterQuestionLayout {
     bool boldCaptions = false;
     // The days caption's index in the "lblFields" array of the line captions.
     int daysCaptionIndex = 8;
+    // The name of the multiple-tracks caption.
+    QString multiCaptionName = QStringLiteral("Label1");
 };
 
 // How a page's answers act where the charter pages differ.
@@ -42,6 +44,9 @@ struct CharterQuestionRules {
     bool answersDisplayOnly = false;
     // The background DisableCSControls gives the span boxes it closes.
     QColor notEligibleBack{};
+    // The date box and the days box, too, are created closed: with
+    // answersDisplayOnly, every answer control only shows the host's answers.
+    bool answerBoxesClosed = false;
 };
 
 // A charter single-track page: the charter status questions at its head,
