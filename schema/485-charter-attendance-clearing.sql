@@ -3,28 +3,8 @@
 -- CERT_KEY here; the screen of each table inserts its own columns before
 -- CERT_KEY, which stays last.
 
--- The all-charter-district attendance screen (form 41).
-CREATE TABLE AttCsACD (
-    FISCAL_YEAR                 INTEGER NOT NULL,
-    PERIOD_ID                   INTEGER NOT NULL,
-    COUNTY_ID                   INTEGER NOT NULL,
-    SCHOOL_DISTRICT_ID          INTEGER NOT NULL,
-    SCHOOL_ID                   INTEGER NOT NULL,
-    CERT_KEY                    INTEGER,
-    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
-);
-
--- Its track rows.
-CREATE TABLE AttCsACDTrack (
-    FISCAL_YEAR                 INTEGER NOT NULL,
-    PERIOD_ID                   INTEGER NOT NULL,
-    COUNTY_ID                   INTEGER NOT NULL,
-    SCHOOL_DISTRICT_ID          INTEGER NOT NULL,
-    SCHOOL_ID                   INTEGER NOT NULL,
-    TrackNumber                 INTEGER NOT NULL,
-    CERT_KEY                    INTEGER,
-    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, TrackNumber)
-);
+-- The all-charter-district attendance screen (form 41) and its track table
+-- are complete in 491-att-cs-acd.sql.
 
 -- The charter attendance screen (form 507) and its track and allocation
 -- tables are complete in 490-att-cs.sql.
