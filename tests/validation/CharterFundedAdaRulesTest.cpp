@@ -263,7 +263,8 @@ namespace ruleforge::testing {
 namespace {
 
 // The installation's own tables hold every column the rules read, each
-// figure as a number and the site type as text, with CERT_KEY last.
+// figure as a number and the site type and residence names as text, with
+// CERT_KEY last.
 TEST_F(InstallationFixture, TheInstallationsFundedAdaTablesHoldEveryColumnTheRulesRead)
 {
     const platform::db::Catalog catalog(db);
@@ -273,6 +274,8 @@ TEST_F(InstallationFixture, TheInstallationsFundedAdaTablesHoldEveryColumnTheRul
     } tables[] = {
         {"AttCsFundADA", fundedAdaRecordColumns()},
         {"AttCsFundADATrack", fundedAdaLineColumns() + fundedAdaBoxColumns() + QStringList{"TrackNumber"}},
+        {"AttCsFundADAAllocation",
+            fundedAdaLineColumns() + fundedAdaBoxColumns() + QStringList{"ResCountyName", "ResSchoolDistName"}},
     };
     for (const auto& t : tables) {
         const QString table = QString::fromLatin1(t.table);
@@ -280,7 +283,8 @@ TEST_F(InstallationFixture, TheInstallationsFundedAdaTablesHoldEveryColumnTheRul
                  "School_District_ID", "School_ID"}) {
             const auto info = catalog.column(table, column);
             ASSERT_TRUE(info.has_value()) << t.table << "." << column.toStdString();
-            EXPECT_EQ(info->declaredType.startsWith("TEXT"), column == "SiteType")
+            const bool text = column == "SiteType" || column.startsWith("Res");
+            EXPECT_EQ(info->declaredType.startsWith("TEXT"), text)
                 << t.table << "." << column.toStdString();
         }
         EXPECT_EQ(catalog.columns(table).back().name, "CERT_KEY") << t.table;
