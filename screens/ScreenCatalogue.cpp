@@ -14,6 +14,8 @@
 #include "screens/charter/ATTCS/rptAttCs.h"
 #include "screens/charter/ATTCS/rptAttCsTrack.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
+#include "screens/charter/ATTCSACD/rptAttCsACD.h"
+#include "screens/charter/ATTCSACD/rptAttCsACDTrack.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
 #include "screens/charter/CHARTERSTATUS/rptCharterStatus.h"
 #include "screens/county/AICF/frmAICF.h"
@@ -72,7 +74,7 @@ constexpr std::array Catalogue{
         "BRL_SD_CSP_NEW", &window<district::frmBRL_SD_CSP_NEW>, &district::createRptBRL_SD_CSP_NEW},
     app::ScreenCatalogueLine{"CHARTERSTATUS", &window<charter::frmCharterStatus>, &charter::createRptCharterStatus},
     app::ScreenCatalogueLine{"ATTCS", &window<charter::frmAttCs>, &charter::createRptAttCs},
-    app::ScreenCatalogueLine{"ATTCSACD", &window<charter::frmAttCsACD>, nullptr},
+    app::ScreenCatalogueLine{"ATTCSACD", &window<charter::frmAttCsACD>, &charter::createRptAttCsACD},
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"AICF", &window<county::frmAICF>, &county::createRptAICF},
     app::ScreenCatalogueLine{
@@ -87,6 +89,7 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"SELPAMENTALHEALTH", &window<selpa_tax::frmSelpaMentalHealth>,
         &selpa_tax::createRptSelpaMentalHealth},
     app::ScreenCatalogueLine{"ATTCSTRACK", nullptr, &charter::createRptAttCsTrack},
+    app::ScreenCatalogueLine{"ATTCSACDTRACK", nullptr, &charter::createRptAttCsACDTrack},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace screens::charter {
@@ -26,6 +27,13 @@ public:
     explicit frmAttCsACD(QWidget* parent = nullptr);
     ~frmAttCsACD() override;
 
+    // Cancel: both pages go back to what is stored, the track page to the
+    // shown track's row (zeros while it has none); a refused track switch is
+    // forgotten.
+    void cmdCancel_Click() override;
+    // Delete; with nothing saved to delete the remembered track texts are cleared too.
+    void cmdDelete_Click() override;
+
     static std::unique_ptr<frmAttCsACD> open(QWidget* parent = nullptr);
     static entry::EntryFormDescription screenDescription();
 
@@ -37,13 +45,28 @@ public:
     ctlAttCsACD_2* multiTrackPage() const;
     QString currentTrack() const { return m_tracks.current(); }
 
+    // The texts this screen shows.
+    static const QString TrackOrderNotice;
+
 protected:
+    bool Form_QueryUnload() override;
     // Once a save is committed the track page shows the stored tracks afresh.
     void recordSaved() override;
+    // Once a delete is committed both pages are blank and no track is chosen.
+    void showAfterDelete() override;
 
 private:
     static frmAttCsACD& of(entry::EntryForm& screen);
     void loadCharter();
+    void showNotices();
+    bool preSaveChecks();
+    void applyAnswerRules();
+    void trackClicked();
+    // Shows stored track values: a load of the screen's own, no switch.
+    void showTracks(const std::function<void()>& step);
+    // The date and days answers of the status row back in their boxes.
+    void showStatusBoxes();
+    QString choosePrint();
     void saveTracks();
     void deleteTrackRows(const QString& condition);
     void writeTrackRow(qint32 number);
@@ -53,6 +76,8 @@ private:
     qint32 groupKey();
 
     TrackRows m_tracks;
+    CharterAnswers m_answers;
+    bool m_showingTracks = false;
     // The multi-track page is shown afresh after a save.
     bool bReloadTracks = true;
     bool bFirstYearYes = false;
