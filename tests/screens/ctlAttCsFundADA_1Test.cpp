@@ -441,6 +441,27 @@ TEST_P(FundAdaTabOrder, EnterVisitsTheEntryBoxesInDesignOrderThenReachesTheEnd)
 INSTANTIATE_TEST_SUITE_P(Cases, FundAdaTabOrder, ::testing::Values(TabCase{"p1", 1}, TabCase{"p2", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FundAdaPage, TabPassesTheTotalsAndStopsAtTheCheckBoxes)
+{
+    PageHost<ctlAttCsFundADA_1> host(pageSize);
+    ASSERT_TRUE(host.show());
+    const struct {
+        const char* from;
+        const char* to;
+    } steps[] = {
+        {"SpEd_SpecialDayClass_Grades9TO12_CB", "txtSpEd_56366_GradesTKTO3"},
+        {"Other_Grades9TO12", "txtOther_Opportunity"},
+        {"Other_SpecializedSecondarySchools", "txtOther_GradesTKTO3_CB"},
+        {"Other_Grades9TO12_CB", "txtADA_TransK_GradesTKTO3"},
+        {"ADA_TransK_GradesTKTO3", "txtNCBAdaTKTO3"},
+    };
+    for (const auto& step : steps) {
+        host.page->control(QString::fromLatin1(step.from))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), QString::fromLatin1(step.to)) << step.from;
+    }
+}
+
 TEST_F(FundAdaPage, AClickOnADisplayOnlyBoxTakesNoFocus)
 {
     PageHost<ctlAttCsFundADA_1> host(pageSize);

@@ -446,6 +446,14 @@ TEST(FundAdaTrackKeys, EnterVisitsTheOpenBoxesInDesignOrderAndSkipsClosedOnes)
     EXPECT_EQ(visited.mid(c11 + 1, 3), (QStringList{"txtOther_Opportunity", "txtOther_SpecializedSecondarySchools",
                                            "txtOther_GradesTKTO3_CB"}));
 
+    // Tab passes the closed totals the same way.
+    host.box("SpEd_SpecialDayClass_Grades9TO12")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "txtSpEd_SpecialDayClass_GradesTKTO3_CB");
+    host.page->control("Other_SpecializedSecondarySchools")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "txtOther_GradesTKTO3_CB");
+
     // A box focused below the window scrolls in with its text selected.
     host.page->setValue("Other_Grades9TO12_CB", 12.5);
     host.box("CountyCommunitySchools_GradesTKTO3")->setFocus(Qt::TabFocusReason);
