@@ -108,41 +108,8 @@ CREATE TABLE AttCoeCsTrack (
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, TrackNumber)
 );
 
--- The charter funded ADA screen (form 512).
-CREATE TABLE AttCsFundADA (
-    FISCAL_YEAR                 INTEGER NOT NULL,
-    PERIOD_ID                   INTEGER NOT NULL,
-    COUNTY_ID                   INTEGER NOT NULL,
-    SCHOOL_DISTRICT_ID          INTEGER NOT NULL,
-    SCHOOL_ID                   INTEGER NOT NULL,
-    CERT_KEY                    INTEGER,
-    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
-);
-
--- Its funded ADA allocation by district of residence.
-CREATE TABLE AttCsFundADAAllocation (
-    FISCAL_YEAR                 INTEGER NOT NULL,
-    PERIOD_ID                   INTEGER NOT NULL,
-    COUNTY_ID                   INTEGER NOT NULL,
-    SCHOOL_DISTRICT_ID          INTEGER NOT NULL,
-    SCHOOL_ID                   INTEGER NOT NULL,
-    RES_COUNTY_ID               INTEGER NOT NULL,
-    RES_SCHOOL_DISTRICT_ID      INTEGER NOT NULL,
-    CERT_KEY                    INTEGER,
-    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID)
-);
-
--- Its track rows.
-CREATE TABLE AttCsFundADATrack (
-    FISCAL_YEAR                 INTEGER NOT NULL,
-    PERIOD_ID                   INTEGER NOT NULL,
-    COUNTY_ID                   INTEGER NOT NULL,
-    SCHOOL_DISTRICT_ID          INTEGER NOT NULL,
-    SCHOOL_ID                   INTEGER NOT NULL,
-    TrackNumber                 INTEGER NOT NULL,
-    CERT_KEY                    INTEGER,
-    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, TrackNumber)
-);
+-- The charter funded ADA screen (form 512), its track rows and its allocation
+-- rows are complete in 495-att-cs-fund-ada.sql.
 
 -- The charter basic aid supplement screen (form 50), by district of residence.
 CREATE TABLE CS_BA (

@@ -46,15 +46,14 @@ using platform::db::TableKind;
 const QStringList tablesNotBuilt{
     QStringLiteral("FOSTERYOUTHNSHS"),
     QStringLiteral("BRL_SD_NSES_ADA"),
-    QStringLiteral("BRL_SD_NSHS_ADA"),
-    QStringLiteral("ATTCSFUNDADA"), QStringLiteral("CS_BA"),
+    QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("CS_BA"),
     QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
 };
 
 // Codes among those not built whose table the schema holds with its row key
 // and CERT_KEY only (the charter attendance data that a charter status save
 // clears), until their screens complete them.
-const QStringList tablesWithKeyOnly{QStringLiteral("ATTCSFUNDADA"), QStringLiteral("CS_BA")};
+const QStringList tablesWithKeyOnly{QStringLiteral("CS_BA")};
 
 // Form codes whose table holds only the columns their rule sets read so far:
 // the rules are checked, the formulas once the screen completes the table.

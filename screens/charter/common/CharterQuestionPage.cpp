@@ -110,7 +110,7 @@ void CharterQuestionPage::addQuestions(PageDescription& page, const CharterQuest
             QStringLiteral("Did the charter school cease operation during the current fiscal year?")},
         {QStringLiteral("lblFieldsH"), 3, QStringLiteral("Is this charter school in its first year of operation?")},
         {QStringLiteral("lblFieldsH"), 1, QStringLiteral("Enter Date (month, day, year) that instruction commenced")},
-        {QStringLiteral("Label1"), -1,
+        {layout.multiCaptionName, -1,
             QStringLiteral("Does this charter school operate multiple instructional tracks?")},
         {QStringLiteral("lblFields"), 8, QStringLiteral("Single Track Days of Operation")},
         {QStringLiteral("Label2"), -1, QStringLiteral("What is the site type of the charter school?")},

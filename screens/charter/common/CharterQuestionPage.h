@@ -30,6 +30,8 @@ struct CharterQuestionLayout {
     bool boldCaptions = false;
     // The days caption's index in the "lblFields" array of the line captions.
     int daysCaptionIndex = 8;
+    // The name of the multiple-tracks caption.
+    QString multiCaptionName = QStringLiteral("Label1");
 };
 
 // How a page's answers act where the charter pages differ.
