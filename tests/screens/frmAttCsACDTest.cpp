@@ -1041,7 +1041,8 @@ TEST_F(frmAttCsACDTest, TheSaltmarshCharterContactEntersChecksPrintsAndClosesThe
         EXPECT_TRUE(school.contains(QString::fromLatin1(text))) << text << "\n" << school.toStdString();
     chooseReport(2);
     const QString tracks = print(*screen);
-    for (const char* text : {"Track A", "Number of School Days", "180", "2.50", "D-22", "Non-Resident ADA"})
+    for (const char* text : {"Track A", "Number of School Days", "180", "2.50", "D-22", "Non-Resident ADA",
+             "Saltmarsh Charter Academy"})
         EXPECT_TRUE(tracks.contains(QString::fromLatin1(text))) << text << "\n" << tracks.toStdString();
 
     // Help opens the funding web page from either page; Add Note its note.
