@@ -10,6 +10,7 @@
 #include "validation/modGeneralRoutines.h"
 
 #include "entry/FieldGridControl.h"
+#include "screens/charter/ATTCOECS/frmAttCoeCs.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
@@ -45,16 +46,14 @@ using platform::db::TableKind;
 const QStringList tablesNotBuilt{
     QStringLiteral("FOSTERYOUTHNSHS"),
     QStringLiteral("BRL_SD_NSES_ADA"),
-    QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
-    QStringLiteral("ATTCSFUNDADA"), QStringLiteral("CS_BA"),
+    QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("CS_BA"),
     QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
 };
 
 // Codes among those not built whose table the schema holds with its row key
 // and CERT_KEY only (the charter attendance data that a charter status save
 // clears), until their screens complete them.
-const QStringList tablesWithKeyOnly{QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
-    QStringLiteral("ATTCSFUNDADA"), QStringLiteral("CS_BA")};
+const QStringList tablesWithKeyOnly{QStringLiteral("CS_BA")};
 
 // Form codes whose table holds only the columns their rule sets read so far:
 // the rules are checked, the formulas once the screen completes the table.
@@ -68,6 +67,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD_BAOE::entryFormDescription,
     &screens::county::frmAICF::screenDescription,
     &screens::county::frmAttCoeDistFundADA::entryFormDescription,
+    &screens::charter::frmAttCoeCs::screenDescription,
     &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
     &screens::selpa_tax::frmTax::entryFormDescription,
     &screens::charter::frmAttCsACD::screenDescription,
