@@ -959,6 +959,30 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
+TEST_F(frmAttCsACDTest, MultiTrackPrintsNothingWithoutTrackRows)
+{
+    const QString pdf = tests::reportSampleFolder() + QStringLiteral("/frmAttCsACD-single-track.pdf");
+    QFile::remove(pdf);
+    printToPdf(pdf);
+    open(3);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    // Never saved: nothing to print.
+    chooseReport(1);
+    prompter.expect(PromptKind::Message);
+    EXPECT_EQ(print(*screen), QString());
+    EXPECT_EQ(prompter.prompts().back().text, u"No records to print");
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3_Res"), QStringLiteral("4"));
+    screen->cmdRecalculate->click();
+    ASSERT_FALSE(screen->isDirty());
+    chooseReport(2);
+    prompter.expect(PromptKind::Message);
+    EXPECT_EQ(print(*screen), QString());
+    EXPECT_EQ(prompter.prompts().back().text, u"No records to print");
+    chooseReport(1);
+    EXPECT_TRUE(print(*screen).contains(u"4.00"));
+}
+
 TEST_F(frmAttCsACDTest, TheSaltmarshCharterContactEntersChecksPrintsAndClosesTheScreen)
 {
     const QString pdf = tests::reportSampleFolder() + QStringLiteral("/frmAttCsACD-print.pdf");
