@@ -16,6 +16,8 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/Prompter.h"
+#include "screens/charter/ATTCSACD/ctlAttCsACD_2.h"
+#include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/charter/ATTCOECS/ctlAttCoeCs_2.h"
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
 #include "screens/county/AICF/frmAICF.h"
@@ -153,6 +155,58 @@ void SaveAndCheckSupplementWithFiftyResidences(benchmark::State& state)
         screen->show();
         screen->cmdMoveLast->click();
         typeIntoEveryBox(*screen, ++round);
+        state.ResumeTiming();
+
+        screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The all-charter-district screen of a multi-track school at Annual with five
+// track rows: every open box of both pages is typed (the first track shown)
+// and Check/Save is timed (the main row and its 54 totals written in slices,
+// the track row totalled and written, the status row, the ATTCSACD rules
+// over the main row and the five tracks).
+void SaveAndCheckAllCharterDistrictWithFiveTracks(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 4;
+    context.ReportPeriod = 3;
+    context.PeriodText = QStringLiteral("Annual");
+    context.DistrictID = 61050;
+    context.SchoolId = 5130061;
+    context.DistrictName = QStringLiteral("Saltmarsh Unified School District");
+    context.SchoolName = QStringLiteral("Saltmarsh Charter Academy");
+    context.formname = QStringLiteral("ATTCSACD");
+    context.FormNo = 41;
+    context.FormDisplayName = QStringLiteral("Attendance Charter School - All Charter District");
+    core::gPeriodMode = QStringLiteral("3");
+    if (!app::modValidationCalculation::ComponentStatus(2017, 3))
+        throw std::runtime_error("the components are not built");
+    platform::db::Connection& db = core::gAdoUtils->Conn();
+    db.execute(QStringLiteral("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                              "SCHOOL_ID, CeaseOperationYN, FirstYearOfOperationYN, IsMulti, NumberOfSchDayST, SiteType) "
+                              "VALUES (2017, 3, 51, 61050, 5130061, 0, 0, -1, 0, 'Site-based')"));
+    for (int track = 1; track <= 5; ++track)
+        db.execute(QStringLiteral("INSERT INTO AttCsACDTrack (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                  "SCHOOL_ID, TrackNumber, NumberOfSchDayMT, RegularADA_GradesTKTO3_Res) "
+                                  "VALUES (2017, 3, 51, 61050, 5130061, ?, 180, ?)"),
+            {track, double(track)});
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::charter::frmAttCsACD::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        typeIntoEveryBox(*screen, ++round);
+        screen->multiTrackPage()->setNumberOfSchDayMT(180);
         state.ResumeTiming();
 
         screen->cmdEditCheck->click();
@@ -435,6 +489,7 @@ BENCHMARK_CAPTURE(SaveCountyEnrollmentAdjustmentsWithFiftyResidences, CheckSave,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictAttendance)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAndCheckAllCharterDistrictWithFiveTracks)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckCountyOperatedCharterWithFiveTracks)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictFundedProgramsWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
