@@ -13,6 +13,8 @@
 #include "screens/charter/ATTCS/frmAttCs.h"
 #include "screens/charter/ATTCS/rptAttCs.h"
 #include "screens/charter/ATTCS/rptAttCsTrack.h"
+#include "screens/charter/CS_BA/frmCS_BA.h"
+#include "screens/charter/CS_BA/rptCS_BA.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
 #include "screens/charter/CHARTERSTATUS/rptCharterStatus.h"
 #include "screens/county/AICF/frmAICF.h"
@@ -71,6 +73,7 @@ constexpr std::array Catalogue{
         "BRL_SD_CSP_NEW", &window<district::frmBRL_SD_CSP_NEW>, &district::createRptBRL_SD_CSP_NEW},
     app::ScreenCatalogueLine{"CHARTERSTATUS", &window<charter::frmCharterStatus>, &charter::createRptCharterStatus},
     app::ScreenCatalogueLine{"ATTCS", &window<charter::frmAttCs>, &charter::createRptAttCs},
+    app::ScreenCatalogueLine{"CS_BA", &window<charter::frmCS_BA>, &charter::createRptCS_BA},
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"AICF", &window<county::frmAICF>, &county::createRptAICF},
     app::ScreenCatalogueLine{

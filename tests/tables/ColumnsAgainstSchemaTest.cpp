@@ -45,7 +45,7 @@ const QStringList tablesNotBuilt{
     QStringLiteral("FOSTERYOUTHNSHS"),
     QStringLiteral("BRL_SD_NSES_ADA"),
     QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
-    QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA"),
+    QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"),
     QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
 };
 
@@ -53,7 +53,7 @@ const QStringList tablesNotBuilt{
 // and CERT_KEY only (the charter attendance data that a charter status save
 // clears), until their screens complete them.
 const QStringList tablesWithKeyOnly{QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
-    QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA")};
+    QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD")};
 
 // Form codes whose table holds only the columns their rule sets read so far:
 // the rules are checked, the formulas once the screen completes the table.
