@@ -46,7 +46,7 @@ const QStringList tablesNotBuilt{
     QStringLiteral("BRL_SD_NSES_ADA"),
     QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
     QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"),
-    QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
+    QStringLiteral("SELPAADAALLOC"), QStringLiteral("SPEDTAXALLOC"),
 };
 
 // Codes among those not built whose table the schema holds with its row key
@@ -106,7 +106,8 @@ protected:
 
     // Gives every table keyed by LEA, year and period one row under the probe
     // key, every other figure `figure`, so that rule sets that read further
-    // tables find a row there too. Texts and dates stay Null where they may.
+    // tables find a row there too. Texts and dates stay Null where they may;
+    // a text column holding a date typed into a date box holds one.
     void writeProbeRows(int figure)
     {
         const Catalog catalog(db);
@@ -138,6 +139,8 @@ protected:
                 }
                 if (!key && column.type != FieldType::Text && column.type != FieldType::Date)
                     value = Value(column.primaryKeyOrder > 0 ? 1 : figure);
+                else if (!key && column.type == FieldType::Text && column.name.contains(u"Date", Qt::CaseInsensitive))
+                    value = Value(QStringLiteral("07/01/2017")); // a date typed into a date box
                 else if (!key && (column.primaryKeyOrder > 0 || !column.nullable))
                     value = Value(QStringLiteral("1"));
                 names << column.name;
