@@ -40,6 +40,8 @@
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 #include "screens/district/NSS/frmNSS.h"
 #include "screens/district/NSS/rptNSS.h"
+#include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
+#include "screens/selpa_tax/SECOSTPOOL/rptSeCostPool.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/rptSelpaMentalHealth.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
@@ -85,6 +87,7 @@ constexpr std::array Catalogue{
         &county::createRptSDTOLVERNDataAuditAdj},
     app::ScreenCatalogueLine{"COUNTYTOLVERNDATAAUDITADJ", &window<county::frmCountyTOLVERNDataAuditAdj>,
         &county::createRptCountyTOLVERNDataAuditAdj},
+    app::ScreenCatalogueLine{"SECOSTPOOL", &window<selpa_tax::frmSeCostPool>, &selpa_tax::createRptSeCostPool},
     app::ScreenCatalogueLine{"SELPAMENTALHEALTH", &window<selpa_tax::frmSelpaMentalHealth>,
         &selpa_tax::createRptSelpaMentalHealth},
     app::ScreenCatalogueLine{"ATTCSTRACK", nullptr, &charter::createRptAttCsTrack},
