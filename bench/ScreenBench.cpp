@@ -22,6 +22,7 @@
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
 #include "screens/dialogs/frmTaxCopy.h"
+#include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
 #include "platform/db/Connection.h"
 
@@ -228,6 +229,53 @@ void SaveAndCheckCharterBasicAidWithFiftyResidences(benchmark::State& state)
             throw std::runtime_error("the save failed");
         if (core::gAdoUtils->Conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Error_Log")).toLong() != 0)
             throw std::runtime_error("the check failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The SELPA's extraordinary cost pool with 2,000 students: the last student's
+// total is changed and Save is timed (the record written, every record's key,
+// the group number and the status row; no calculation). A new student needs
+// the main window's LEA list for its SELPA county, which this bench has not:
+// the edit of a stored one does the same work but the insert. Goal: below 20 ms.
+void SaveCostPoolStudentBesideTwoThousand(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 5;
+    context.SchoolId = 5199001;
+    context.ReportPeriod = 3;
+    context.formname = QStringLiteral("SECOSTPOOL");
+    context.FormNo = 100;
+    context.FormDisplayName = QStringLiteral("Extraordinary Cost Pool");
+    platform::db::Connection& connection = core::gAdoUtils->Conn();
+    for (int student = 1; student <= 2000; ++student) {
+        connection.execute(
+            QStringLiteral("INSERT INTO SeCostPool (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "SelpaLocation, Name, LicenseNumber, UserAdded, StudentBirthDate, StudentPlacementDate, "
+                           "PELDRINStudentID, TotalNonPubSinglePlace) VALUES (2017, 3, 51, 61040, 5199001, 51, "
+                           "'Bayleaf Learning Center', 'NPS-1001', 0, '03/14/2004', '09/01/2017', ?, ?)"),
+            {QStringLiteral("S%1").arg(student, 5, 10, QLatin1Char('0')), double(student)});
+    }
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::selpa_tax::frmSeCostPool::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        screen->cmdMoveLast->click();
+        auto* total = screen->recordPage()->box(QStringLiteral("TotalNonPubSinglePlace"));
+        QTest::keyClick(total, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(total, QString::number(++round) + QStringLiteral(".50"));
+        state.ResumeTiming();
+
+        screen->cmdRecalculate->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
         screen.reset();
         state.ResumeTiming();
     }
@@ -455,4 +503,5 @@ BENCHMARK(SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools)->Iteration
 BENCHMARK(SaveAndCheckDistrictAttendance)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckCharterBasicAidWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveCostPoolStudentBesideTwoThousand)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictFundedProgramsWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
