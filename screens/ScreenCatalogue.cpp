@@ -39,6 +39,7 @@
 #include "screens/district/BRL_SD_CSP_NEW/frmBRL_SD_CSP_NEW.h"
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 #include "screens/district/NSS/frmNSS.h"
+#include "screens/district/MIGRANTCERT/frmMigrantCert.h"
 #include "screens/district/NSS/rptNSS.h"
 #include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
 #include "screens/selpa_tax/SECOSTPOOL/rptSeCostPool.h"
@@ -78,6 +79,7 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"CS_BA", &window<charter::frmCS_BA>, &charter::createRptCS_BA},
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"AICF", &window<county::frmAICF>, &county::createRptAICF},
+    app::ScreenCatalogueLine{"MIGRANTCERT", &window<district::frmMigrantCert>, nullptr},
     app::ScreenCatalogueLine{
         "ATTCOEDISTFUNDADA", &window<county::frmAttCoeDistFundADA>, &county::createRptAttCoeDistFundADA},
     app::ScreenCatalogueLine{"TAX", &window<selpa_tax::frmTax>, nullptr},
