@@ -16,6 +16,8 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/Prompter.h"
+#include "screens/charter/CS_BA/frmCS_BA.h"
+#include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
 #include "screens/charter/ATTCSACD/ctlAttCsACD_2.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/charter/ATTCOECS/ctlAttCoeCs_2.h"
@@ -354,6 +356,123 @@ void SaveAndCheckCountyOperatedCharterWithFiveTracks(benchmark::State& state)
     }
 }
 
+// The charter basic aid supplement with 50 districts of residence, after the
+// charter attendance screen passed its check: the last record is typed into
+// and Check/Save is timed (the record written, all 50 calculated, keyed and
+// written, the status row, the charter attendance test, all 50 checked
+// against the charter's own attendance). Goal: below 20 ms a round.
+void SaveAndCheckCharterBasicAidWithFiftyResidences(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 4;
+    context.SchoolId = 5130031;
+    context.formname = QStringLiteral("CS_BA");
+    context.FormNo = 50;
+    context.FormDisplayName = QStringLiteral("Basic Aid Supplement Charter School");
+    context.DistrictType = QStringLiteral("UNIFIED");
+    platform::db::Connection& connection = core::gAdoUtils->Conn();
+    for (int residence = 1; residence <= 50; ++residence) {
+        connection.execute(
+            QStringLiteral("INSERT INTO CS_BA (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, RegularADA_GradesTKTO3) VALUES (2017, 2, 51, 61040, "
+                           "5130031, 52, ?, ?)"),
+            {70000 + residence, double(residence)});
+    }
+    connection.execute(QStringLiteral("INSERT INTO AttCs (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                      "SCHOOL_ID) VALUES (2017, 2, 51, 61040, 5130031)"));
+    // The charter's own attendance covers every sum: the check passes.
+    for (auto columns = connection.query(QStringLiteral("SELECT name FROM pragma_table_info('AttCs')"));
+         !columns->eof(); columns->moveNext()) {
+        const QString column = columns->value(0).toString();
+        for (const char* stem : {"RegularADA_", "ExtYearSpEd_", "SpEd_56366_"}) {
+            if (column.startsWith(QLatin1String(stem)) && !column.endsWith(QLatin1String("_Track")))
+                connection.execute(QStringLiteral("UPDATE AttCs SET %1 = 100000").arg(column));
+        }
+    }
+    connection.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                      "SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO, NUM_RECORD, NUM_ERROR, CERTIFICATE_NUMBER, "
+                                      "LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE) VALUES (2017, 2, 51, 61040, 5130031, "
+                                      "507, 1, 0, 1, '2017-10-02T09:00:00', '2017-10-02T09:00:00')"));
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::charter::frmCS_BA::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        screen->cmdMoveLast->click();
+        // One figure in every box, so that each classroom-based line stays
+        // within its line and the check passes.
+        const QString figure = QString::number(++round % 50) + QStringLiteral(".25");
+        for (const entry::FieldDescription& field : screen->recordPage()->description().fields) {
+            platform::ui::GTMaskNum* box = screen->recordPage()->box(field.name);
+            if (!box->isEnabled())
+                continue;
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, figure);
+        }
+        state.ResumeTiming();
+
+        screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        if (core::gAdoUtils->Conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Error_Log")).toLong() != 0)
+            throw std::runtime_error("the check failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The SELPA's extraordinary cost pool with 2,000 students: the last student's
+// total is changed and Save is timed (the record written, every record's key,
+// the group number and the status row; no calculation). A new student needs
+// the main window's LEA list for its SELPA county, which this bench has not:
+// the edit of a stored one does the same work but the insert. Goal: below 20 ms.
+void SaveCostPoolStudentBesideTwoThousand(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 5;
+    context.SchoolId = 5199001;
+    context.ReportPeriod = 3;
+    context.formname = QStringLiteral("SECOSTPOOL");
+    context.FormNo = 100;
+    context.FormDisplayName = QStringLiteral("Extraordinary Cost Pool");
+    platform::db::Connection& connection = core::gAdoUtils->Conn();
+    for (int student = 1; student <= 2000; ++student) {
+        connection.execute(
+            QStringLiteral("INSERT INTO SeCostPool (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "SelpaLocation, Name, LicenseNumber, UserAdded, StudentBirthDate, StudentPlacementDate, "
+                           "PELDRINStudentID, TotalNonPubSinglePlace) VALUES (2017, 3, 51, 61040, 5199001, 51, "
+                           "'Bayleaf Learning Center', 'NPS-1001', 0, '03/14/2004', '09/01/2017', ?, ?)"),
+            {QStringLiteral("S%1").arg(student, 5, 10, QLatin1Char('0')), double(student)});
+    }
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::selpa_tax::frmSeCostPool::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        screen->cmdMoveLast->click();
+        auto* total = screen->recordPage()->box(QStringLiteral("TotalNonPubSinglePlace"));
+        QTest::keyClick(total, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(total, QString::number(++round) + QStringLiteral(".50"));
+        state.ResumeTiming();
+
+        screen->cmdRecalculate->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
 // The Marrowmere county office as the main window leaves it for the tax screen.
 void useCountyOffice()
 {
@@ -493,3 +612,5 @@ BENCHMARK(SaveAndCheckAllCharterDistrictWithFiveTracks)->Iterations(50)->Unit(be
 BENCHMARK(SaveAndCheckCountyOperatedCharterWithFiveTracks)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictFundedProgramsWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAndCheckCharterBasicAidWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveCostPoolStudentBesideTwoThousand)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,8 @@
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACDTrack.h"
+#include "screens/charter/CS_BA/frmCS_BA.h"
+#include "screens/charter/CS_BA/rptCS_BA.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
 #include "screens/charter/CHARTERSTATUS/rptCharterStatus.h"
 #include "screens/county/AICF/frmAICF.h"
@@ -47,6 +49,8 @@
 #include "screens/district/NSS/frmNSS.h"
 #include "screens/district/MIGRANTCERT/frmMigrantCert.h"
 #include "screens/district/NSS/rptNSS.h"
+#include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
+#include "screens/selpa_tax/SECOSTPOOL/rptSeCostPool.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/rptSelpaMentalHealth.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
@@ -82,6 +86,7 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATTCS", &window<charter::frmAttCs>, &charter::createRptAttCs},
     app::ScreenCatalogueLine{"ATTCSACD", &window<charter::frmAttCsACD>, &charter::createRptAttCsACD},
     app::ScreenCatalogueLine{"ATTCOECS", &window<charter::frmAttCoeCs>, &charter::createRptAttCoeCs},
+    app::ScreenCatalogueLine{"CS_BA", &window<charter::frmCS_BA>, &charter::createRptCS_BA},
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"AICF", &window<county::frmAICF>, &county::createRptAICF},
     app::ScreenCatalogueLine{"MIGRANTCERT", &window<district::frmMigrantCert>, nullptr},
@@ -96,6 +101,7 @@ constexpr std::array Catalogue{
         &county::createRptSDTOLVERNDataAuditAdj},
     app::ScreenCatalogueLine{"COUNTYTOLVERNDATAAUDITADJ", &window<county::frmCountyTOLVERNDataAuditAdj>,
         &county::createRptCountyTOLVERNDataAuditAdj},
+    app::ScreenCatalogueLine{"SECOSTPOOL", &window<selpa_tax::frmSeCostPool>, &selpa_tax::createRptSeCostPool},
     app::ScreenCatalogueLine{"SELPAMENTALHEALTH", &window<selpa_tax::frmSelpaMentalHealth>,
         &selpa_tax::createRptSelpaMentalHealth},
     app::ScreenCatalogueLine{"ATTCSTRACK", nullptr, &charter::createRptAttCsTrack},
