@@ -10,6 +10,9 @@
 #include "validation/modGeneralRoutines.h"
 
 #include "entry/FieldGridControl.h"
+#include "screens/charter/CHARTERPHYSICALLOCATION/frmCharterPhysicalLocation.h"
+#include "screens/charter/CHARTERTOLVERNDATAADJ/frmCharterTOLVERNDataAdj.h"
+#include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/frmCharterTOLVERNDataAuditAdj.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
@@ -66,6 +69,9 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD_BS::entryFormDescription,
     &screens::district::frmATT_SD_BAOE::entryFormDescription,
     &screens::county::frmAICF::screenDescription,
+    &screens::charter::frmCharterPhysicalLocation::entryFormDescription,
+    &screens::charter::frmCharterTOLVERNDataAdj::screenDescription,
+    &screens::charter::frmCharterTOLVERNDataAuditAdj::screenDescription,
     &screens::county::frmAttCoeDistFundADA::entryFormDescription,
     &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
     &screens::selpa_tax::frmTax::entryFormDescription,
