@@ -36,14 +36,17 @@ class CharterAdjustmentsFromMainWindow : public tests::MainWindowFixture {
 protected:
     // Opens the screen of `code` from the list and runs `work` in it; the
     // screen must be closed when `work` ends.
+    // `ready` tells when the opening is over (its prompts shown); the work
+    // waits for it outside the opening's own event processing.
     template <typename Screen>
-    void inScreen(const char* code, const std::function<void(Screen&)>& work)
+    void inScreen(const char* code, const std::function<void(Screen&)>& work,
+        const std::function<bool()>& ready = [] { return true; })
     {
         bool worked = false;
         int attempts = 0;
         std::function<void()> attempt = [&] {
             auto* screen = visibleWindow<Screen>();
-            if ((!screen || !screen->isActiveWindow()) && ++attempts < 200) {
+            if ((!screen || !screen->isActiveWindow() || !ready()) && ++attempts < 500) {
                 QTimer::singleShot(10, attempt);
                 return;
             }
@@ -218,8 +221,6 @@ TEST_F(CharterAdjustmentsFromMainWindow, PriyaRamanTellsWhereQuarryHillDiscovery
     prompter.expect(PromptKind::Message).expect(PromptKind::Message);
     inScreen<frmCharterPhysicalLocation>("CHARTERPHYSICALLOCATION", [&](frmCharterPhysicalLocation& screen) {
         EXPECT_EQ(screen.GParam.SchoolId, 5130031);
-        // The prompt for the first location follows the opening notice.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return prompter.prompts().size() >= 2; }));
         tests::answerNewRecordDialog(QStringLiteral("Marrowmere"), DiscoveryCharter);
         screen.cmdAddNew->click();
         screen.activateWindow();
@@ -232,7 +233,7 @@ TEST_F(CharterAdjustmentsFromMainWindow, PriyaRamanTellsWhereQuarryHillDiscovery
         EXPECT_TRUE(text.contains(DiscoveryCharter)) << text.toStdString();
         EXPECT_TRUE(text.contains(u"Page 1 of 1")) << text.toStdString();
         screen.cmdClose->click();
-    });
+    }, [this] { return prompter.prompts().size() >= 2; }); // the notice, then the prompt for the first location
     const QStringList shown = tests::messagesOf(prompter);
     EXPECT_EQ(shown.mid(0, 2),
         (QStringList{frmCharterPhysicalLocation::OpeningNotice, QStringLiteral("Click Add New to add a new record")}));

@@ -190,6 +190,9 @@ TEST_F(frmCharterPhysicalLocationTest, AddsItsOwnDistrictAndRecordsEverySaveAsCh
     EXPECT_TRUE(text.contains(u"School District")) << text.toStdString();
     EXPECT_TRUE(text.contains(QuarryHill)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"61040")) << text.toStdString();
+    // The header's district line holds the school's name whole.
+    EXPECT_TRUE(text.contains(u"Quarry Hill Unified School District : Quarry Hill Discovery Charter"))
+        << text.toStdString();
     EXPECT_TRUE(prompter.scriptDone());
 }
 

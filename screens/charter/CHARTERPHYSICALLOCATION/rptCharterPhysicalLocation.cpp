@@ -1,7 +1,7 @@
 #include "screens/charter/CHARTERPHYSICALLOCATION/rptCharterPhysicalLocation.h"
 
+#include "screens/charter/common/CharterTolvernReport.h"
 #include "screens/common/FormReportEvents.h"
-#include "screens/county/common/TolvernReportFrame.h"
 
 namespace screens::charter {
 
@@ -44,7 +44,7 @@ ReportLayout buildLayout()
 {
     ReportPageShape shape;
     shape.headerHeight = 2265;
-    ReportLayout layout = tolvernReportLayout(Module, 375, false, detailControls(), shape);
+    ReportLayout layout = report::charterTolvernReportLayout(Module, 375, false, detailControls(), shape);
     for (SectionLayout& section : layout.sections) {
         if (section.kind == SectionKind::PageHeader) {
             for (ControlLayout& head : columnHeads())

@@ -1,7 +1,7 @@
 #include "screens/charter/CHARTERTOLVERNDATAADJ/rptCharterTOLVERNDataAdj.h"
 
+#include "screens/charter/common/CharterTolvernReport.h"
 #include "screens/common/FormReportEvents.h"
-#include "screens/county/common/TolvernReportFrame.h"
 
 namespace screens::charter {
 
@@ -39,7 +39,7 @@ std::vector<ControlLayout> detailControls()
 
 const ReportLayout& rptCharterTOLVERNDataAdjLayout()
 {
-    static const ReportLayout layout = tolvernReportLayout(Module, 3000, false, detailControls());
+    static const ReportLayout layout = report::charterTolvernReportLayout(Module, 3000, false, detailControls());
     return layout;
 }
 

@@ -1,7 +1,7 @@
 #include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/rptCharterTOLVERNDataAuditAdj.h"
 
+#include "screens/charter/common/CharterTolvernReport.h"
 #include "screens/common/FormReportEvents.h"
-#include "screens/county/common/TolvernReportFrame.h"
 
 #include <array>
 
@@ -90,7 +90,7 @@ std::vector<ControlLayout> detailControls()
 
 const ReportLayout& rptCharterTOLVERNDataAuditAdjLayout()
 {
-    static const ReportLayout layout = tolvernReportLayout(Module, 6480, false, detailControls());
+    static const ReportLayout layout = report::charterTolvernReportLayout(Module, 6480, false, detailControls());
     return layout;
 }
 
