@@ -13,6 +13,7 @@
 #include "screens/charter/CHARTERPHYSICALLOCATION/frmCharterPhysicalLocation.h"
 #include "screens/charter/CHARTERTOLVERNDATAADJ/frmCharterTOLVERNDataAdj.h"
 #include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/frmCharterTOLVERNDataAuditAdj.h"
+#include "screens/county/AECOE/frmAeCoe.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
@@ -69,6 +70,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD_BS::entryFormDescription,
     &screens::district::frmATT_SD_BAOE::entryFormDescription,
     &screens::county::frmAICF::screenDescription,
+    &screens::county::frmAeCoe::entryFormDescription,
     &screens::charter::frmCharterPhysicalLocation::entryFormDescription,
     &screens::charter::frmCharterTOLVERNDataAdj::screenDescription,
     &screens::charter::frmCharterTOLVERNDataAuditAdj::screenDescription,
