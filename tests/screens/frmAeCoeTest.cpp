@@ -6,6 +6,7 @@
 #include "tests/screens/DialogTestSupport.h"
 #include "tests/screens/NewRecordDialogAnswer.h"
 #include "tests/screens/ScreenDriver.h"
+#include "tests/support/TextFits.h"
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -202,4 +203,17 @@ TEST_F(frmAeCoeTest, EverySaveAndDeleteWithdrawsTheCountyOfficesForm95CheckOnly)
         EXPECT_EQ(status(Dependent, QStringLiteral("NUM_ERROR"), 10512, 1).toLong(), 4);
     }
     EXPECT_TRUE(prompter.scriptDone());
+}
+
+TEST_F(frmAeCoeTest, EveryTextOfTheScreenShowsWhole)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addRecord(*screen, AlderCreek);
+    typeInto(*screen, QStringLiteral("ADA"), QStringLiteral("-1234567.89"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
+    prompter.expect(PromptKind::YesNo, Answer::No);
+    EXPECT_TRUE(screen->close());
+    EXPECT_EQ(records(), 0);
 }
