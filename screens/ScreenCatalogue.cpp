@@ -41,6 +41,9 @@
 #include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/rptSelpaMentalHealth.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
+#include "screens/selpa_tax/TAX/rptTax.h"
+#include "screens/selpa_tax/TAXMISC/frmTaxMisc.h"
+#include "screens/selpa_tax/TAXMISC/rptTaxMisc.h"
 
 #include <QDialog>
 
@@ -75,7 +78,8 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"AICF", &window<county::frmAICF>, &county::createRptAICF},
     app::ScreenCatalogueLine{
         "ATTCOEDISTFUNDADA", &window<county::frmAttCoeDistFundADA>, &county::createRptAttCoeDistFundADA},
-    app::ScreenCatalogueLine{"TAX", &window<selpa_tax::frmTax>, nullptr},
+    app::ScreenCatalogueLine{"TAX", &window<selpa_tax::frmTax>, &selpa_tax::createRptTax},
+    app::ScreenCatalogueLine{"TAXMISC", &window<selpa_tax::frmTaxMisc>, &selpa_tax::createRptTaxMisc},
     app::ScreenCatalogueLine{
         "COUNTYTOLVERNDATAADJ", &window<county::frmCountyTOLVERNDataAdj>, &county::createRptCountyTOLVERNDataAdj},
     app::ScreenCatalogueLine{"SDTOLVERNDATAAUDITADJ", &window<county::frmSDTOLVERNDataAuditAdj>,
