@@ -114,12 +114,13 @@ void addMoneyLine(std::vector<ControlLayout>& controls, const MoneyGrid& grid, c
         .rect = {grid.amountLeft, line.top + 300, grid.amountWidth, 0}});
 }
 
-ReportLayout taxReportLayout(
-    const QString& name, int reportWidth, int productWidth, int detailHeight, std::vector<ControlLayout> detailControls)
+ReportLayout taxReportLayout(const QString& name, int reportWidth, int productWidth, int detailHeight,
+    std::vector<ControlLayout> detailControls, const PageMargins& margins)
 {
     return ReportLayout{
         .name = name,
         .reportWidth = reportWidth,
+        .margins = margins,
         .defaultFont = Plain,
         .sections = {
             {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},

@@ -50,8 +50,10 @@ void addMoneyLine(std::vector<platform::report::ControlLayout>& controls, const 
 
 // The report `name` of `reportWidth` twips: the shared page header and footer
 // (the footer's product line `productWidth` wide) around a detail of
-// `detailHeight` twips that begins a page for every record.
+// `detailHeight` twips that begins a page for every record, on letter paper
+// with `margins`.
 platform::report::ReportLayout taxReportLayout(const QString& name, int reportWidth, int productWidth,
-    int detailHeight, std::vector<platform::report::ControlLayout> detailControls);
+    int detailHeight, std::vector<platform::report::ControlLayout> detailControls,
+    const platform::report::PageMargins& margins = {});
 
 } // namespace screens::selpa_tax::report
