@@ -5,7 +5,10 @@
 
 #include "app/CorrectionReasonDialog.h"
 #include "core/Globals.h"
+#include "platform/report/PrinterService.h"
 #include "printing/PrintChoiceDialogs.h"
+#include "printing/PrintForm.h"
+#include "tests/support/PdfText.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/DialogTestSupport.h"
 #include "tests/screens/ScreenDriver.h"
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -194,6 +198,41 @@ TEST_F(TaxReports, PropertyTaxesPrintOnePagePerRowOfTheChosenTypeWithItsTypeAndE
             EXPECT_TRUE(records[0].contains(QStringLiteral("Alder Creek Elementary School District")));
         }
     }
+}
+
+TEST_F(TaxReports, AReportRunPrintsTheCountysRowsOfTheTypeAndLogsTheirCount)
+{
+    storeTax(0, 51, 10512, "Marrowmere|Marrowmere County Office of Zerirovad", 10, 0);
+    storeTax(0, 52, 10520, "Fenwick|Fenwick County Office", 20, 0);
+    storeTax(1, 51, 61010, "Marrowmere|Alder Creek Elementary School District", 7, 0);
+    selectScreen(QStringLiteral("TAX"), {51, 10512, 0});
+    execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET NUM_RECORD = 3, CERTIFICATE_NUMBER = 99 WHERE FORM_NO = 29"));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("run.pdf"));
+    auto& printer = platform::report::printerService();
+    printer.overrideInstalledPrinterCount(1);
+    printer.setOutputFile(pdf);
+    struct Restore {
+        ~Restore()
+        {
+            platform::report::printerService().setOutputFile(QString());
+            core::gBatchPrint = false;
+        }
+    } restore;
+
+    core::gReportLog.clear();
+    answerTaxChoice(true);
+    core::clsGlobalParam context;
+    core::gGlobalParam.CopyTo(context);
+    QString key = QStringLiteral("TAX");
+    core::gBatchPrint = true;
+    printing::modMain::mPrintForm(context, key, false, false);
+    core::gBatchPrint = false;
+    EXPECT_TRUE(core::gReportLog.contains(QStringLiteral("Number of Record(s) Printed = 2")))
+        << core::gReportLog.toStdString();
+    const QString text = tests::pdfText(pdf);
+    EXPECT_EQ(pages(text), 2) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Alder Creek")));
 }
 
 } // namespace
