@@ -18,6 +18,7 @@
 #include "screens/district/ATT_SD_BAOE/frmATT_SD_BAOE.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
+#include "screens/selpa_tax/TAXMISC/frmTaxMisc.h"
 
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -46,7 +47,7 @@ const QStringList tablesNotBuilt{
     QStringLiteral("BRL_SD_NSES_ADA"),
     QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
     QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA"),
-    QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
+    QStringLiteral("SECOSTPOOL"),
 };
 
 // Codes among those not built whose table the schema holds with its row key
@@ -69,6 +70,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::county::frmAttCoeDistFundADA::entryFormDescription,
     &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
     &screens::selpa_tax::frmTax::entryFormDescription,
+    &screens::selpa_tax::frmTaxMisc::entryFormDescription,
 };
 
 // The key every probe row is written under; tables without a period (the
