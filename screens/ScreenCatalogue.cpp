@@ -41,6 +41,7 @@
 #include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/rptSelpaMentalHealth.h"
 #include "screens/selpa_tax/SPEDTAXALLOC/frmSpEdTaxAlloc.h"
+#include "screens/selpa_tax/SPEDTAXALLOC/rptSpEdTaxAlloc.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
 #include "screens/selpa_tax/TAX/rptTax.h"
 #include "screens/selpa_tax/TAXMISC/frmTaxMisc.h"
@@ -81,7 +82,8 @@ constexpr std::array Catalogue{
         "ATTCOEDISTFUNDADA", &window<county::frmAttCoeDistFundADA>, &county::createRptAttCoeDistFundADA},
     app::ScreenCatalogueLine{"TAX", &window<selpa_tax::frmTax>, &selpa_tax::createRptTax},
     app::ScreenCatalogueLine{"TAXMISC", &window<selpa_tax::frmTaxMisc>, &selpa_tax::createRptTaxMisc},
-    app::ScreenCatalogueLine{"SPEDTAXALLOC", &window<selpa_tax::frmSpEdTaxAlloc>, nullptr},
+    app::ScreenCatalogueLine{
+        "SPEDTAXALLOC", &window<selpa_tax::frmSpEdTaxAlloc>, &selpa_tax::createRptSpEdTaxAlloc},
     app::ScreenCatalogueLine{
         "COUNTYTOLVERNDATAADJ", &window<county::frmCountyTOLVERNDataAdj>, &county::createRptCountyTOLVERNDataAdj},
     app::ScreenCatalogueLine{"SDTOLVERNDATAAUDITADJ", &window<county::frmSDTOLVERNDataAuditAdj>,

@@ -4,7 +4,9 @@
 
 #include "core/Globals.h"
 #include "screens/dialogs/frmNewRec.h"
+#include "platform/report/PrinterService.h"
 #include "screens/selpa_tax/SPEDTAXALLOC/ctlSpEdTaxAlloc_1.h"
+#include "screens/selpa_tax/SPEDTAXALLOC/rptSpEdTaxAlloc.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/DialogTestSupport.h"
 #include "tests/screens/ScreenDriver.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -264,6 +267,52 @@ TEST_F(frmSpEdTaxAllocTest, CancelAfterAddNewAddsNothingAndDeletingTheLastResets
     EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
     EXPECT_TRUE(status("CERTIFICATE_NUMBER").isNull());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM MULV_FORM_NOTES")).toLong(), 0);
+}
+
+TEST_F(frmSpEdTaxAllocTest, PrintsEachUnitsShareWithTheAllocatedAndUnallocatedPercentages)
+{
+    execute(QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "COUNTY_NAME, SCHOOL_DISTRICT_NAME, SELPA_NAME, LEA_TYPE, STAT_TYPE, SELPA_AU_REGION) "
+                           "VALUES (2017, 51, 61030, 5199003, 'Marrowmere', 'Marrowmere Joint Union High School "
+                           "District', 'Marrowmere Coast SELPA', 5, 'OPEN', '5103')"));
+    const auto store = [this](qint32 school, qint32 district, const char* name, double share) {
+        execute(QStringLiteral("INSERT INTO SpEdTaxAlloc (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                               "SCHOOL_ID, RES_SCHOOL_DISTRICT_ID, ResSchoolDistName, TaxPer) "
+                               "VALUES (2017, 2, 51, 10512, ?, ?, ?, ?)"),
+            {school, district, QString::fromLatin1(name), share});
+    };
+    store(5199001, 61040, "Marrowmere Regional SELPA", 50);
+    store(5199002, 61010, "Marrowmere North SELPA", 30);
+    store(5199003, 61030, "Marrowmere Coast SELPA", 15);
+    // A unit the directory does not hold: not printed, but not unallocated either.
+    store(5199009, 61050, "Vanished SELPA", 2);
+    auto screen = openScreen<frmSpEdTaxAlloc>();
+    ASSERT_TRUE(screen);
+    screen->cmdRecalculate->click(); // the status row the print asks for
+    const QString text = print(*screen);
+    EXPECT_TRUE(text.contains(QStringLiteral("SELPA AU"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("61040\\s+Marrowmere Regional SELPA\\s+50.000000000"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Marrowmere North SELPA")));
+    EXPECT_TRUE(text.contains(QStringLiteral("15.000000000")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Vanished SELPA")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Percentage Allocated\\s+95.000000000"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Percentage Unallocated\\s+3.000000000"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 1 of 1")));
+}
+
+TEST_F(frmSpEdTaxAllocTest, TheReportSaysWhatToCheckWithoutAPrinter)
+{
+    auto report = screens::selpa_tax::createRptSpEdTaxAlloc();
+    auto rows = core::gAdoUtils->getNewRecordSet(QStringLiteral("SELECT * FROM SpEdTaxAlloc"));
+    report->setDataSource(*rows);
+    platform::report::printerService().overrideInstalledPrinterCount(0);
+    prompter.expect(PromptKind::Message);
+    EXPECT_FALSE(report->printReport());
+    EXPECT_TRUE(tests::messagesOf(prompter).back().startsWith(
+        QStringLiteral("Cannot print due to a problem with the current printer setup.")));
+    EXPECT_TRUE(prompter.scriptDone());
 }
 
 } // namespace
