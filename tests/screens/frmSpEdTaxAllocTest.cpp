@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "screens/dialogs/frmNewRec.h"
+#include "screens/dialogs/frmSelpaCopy.h"
 #include "platform/report/PrinterService.h"
 #include "screens/selpa_tax/SPEDTAXALLOC/ctlSpEdTaxAlloc_1.h"
 #include "screens/selpa_tax/SPEDTAXALLOC/rptSpEdTaxAlloc.h"
@@ -12,7 +13,9 @@
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/TextFits.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -313,6 +316,120 @@ TEST_F(frmSpEdTaxAllocTest, TheReportSaysWhatToCheckWithoutAPrinter)
     EXPECT_TRUE(tests::messagesOf(prompter).back().startsWith(
         QStringLiteral("Cannot print due to a problem with the current printer setup.")));
     EXPECT_TRUE(prompter.scriptDone());
+}
+
+namespace {
+
+// Runs the copy dialog as the user does once it is up: chooses the units
+// whose texts begin with these district ids, moves them right, copies and
+// closes; notes what the left list offered.
+void copyUnits(const QStringList& districts, QStringList* offered)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, districts, offered] {
+        auto* dialog = qobject_cast<screens::dialogs::frmSelpaCopy*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        for (int i = 0; i < dialog->lstSchools->count(); ++i) {
+            QListWidgetItem* item = dialog->lstSchools->item(i);
+            *offered << item->text();
+            for (const QString& district : districts)
+                if (item->text().startsWith(district))
+                    item->setSelected(true);
+        }
+        dialog->cmdRight->click();
+        dialog->cmdAddNew->click();
+        dialog->cmdCancel->click();
+    });
+    timer->start();
+}
+
+} // namespace
+
+TEST_F(frmSpEdTaxAllocTest, CopyDataIsOffAfterP1AndWhileEditing)
+{
+    setPeriod(1, QStringLiteral("1"));
+    selectScreen(QStringLiteral("SPEDTAXALLOC"), {51, 10512, 0});
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->mnuCopy->isEnabled());
+    screen->close();
+
+    setPeriod(2, QStringLiteral("2"));
+    selectScreen(QStringLiteral("SPEDTAXALLOC"), {51, 10512, 0});
+    screen = openEmpty();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->mnuCopy->isEnabled());
+    prompter.expect(PromptKind::Message);
+    screen->mnuCopy->trigger();
+    EXPECT_EQ(tests::messagesOf(prompter).back(), u"Data does not exist");
+    addUnit(*screen, RegionalSelpa);
+    EXPECT_FALSE(screen->mnuCopy->isEnabled());
+    typeInto(*screen, QStringLiteral("TaxPer"), QStringLiteral("5"));
+    screen->cmdRecalculate->click();
+    EXPECT_TRUE(screen->mnuCopy->isEnabled());
+}
+
+TEST_F(frmSpEdTaxAllocTest, CopyDataCopiesTheChosenUnitsOfThePreviousPeriodOnly)
+{
+    const auto store = [this](qint32 period, qint32 district, qint32 school, double share) {
+        execute(QStringLiteral("INSERT INTO SpEdTaxAlloc (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                               "SCHOOL_ID, RES_SCHOOL_DISTRICT_ID, ResSchoolDistName, TaxPer, CERT_KEY) "
+                               "VALUES (2017, ?, 51, 10512, ?, ?, 'unit', ?, 1)"),
+            {period, school, district, share});
+    };
+    for (const qint32 to : {2, 3}) {
+        SCOPED_TRACE(to);
+        execute(QStringLiteral("DELETE FROM SpEdTaxAlloc"));
+        const qint32 from = to - 1;
+        store(from, 61040, 5199001, 50);
+        store(from, 61010, 5199002, 12.5);
+        store(from, 61040, 5199002, 7); // the ids of the two units crossed: no unit of its own
+        store(to, 61040, 5199001, 10);  // replaced
+        store(to, 61050, 5199005, 33);  // not chosen: stays
+        setPeriod(to, QString::number(to));
+        selectScreen(QStringLiteral("SPEDTAXALLOC"), {51, 10512, 0});
+        execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = 89"));
+        execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                               "PERIOD_ID, FISCAL_YEAR, NUM_RECORD, NUM_ERROR, NUM_WARNING, CERTIFICATE_NUMBER, "
+                               "LAST_EDIT_CHECK_DATE) VALUES (89, 51, 10512, 0, ?, 2017, 2, 2, 1, 77, "
+                               "'2017-03-01 10:00:00')"),
+            {to});
+        auto screen = openScreen<frmSpEdTaxAlloc>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->Text2->text(), u"1 of 2");
+
+        QStringList offered;
+        copyUnits({QStringLiteral("61040"), QStringLiteral("61010")}, &offered);
+        prompter.expect(PromptKind::Message);
+        screen->mnuCopy->trigger();
+        EXPECT_EQ(tests::messagesOf(prompter).back(), u"Copy operation completed");
+        EXPECT_TRUE(offered.contains(QStringLiteral("61010 Alder Creek Elementary School District     12.500000000%")))
+            << offered.join(u'|').toStdString();
+        const QString current = QStringLiteral("SELECT %1 FROM SpEdTaxAlloc WHERE PERIOD_ID = %2 AND SCHOOL_ID = %3 "
+                                               "AND RES_SCHOOL_DISTRICT_ID = %4");
+        EXPECT_EQ(scalar(current.arg("TaxPer").arg(to).arg(5199001).arg(61040)).toDouble(), 50.0);
+        EXPECT_EQ(scalar(current.arg("TaxPer").arg(to).arg(5199002).arg(61010)).toDouble(), 12.5);
+        EXPECT_TRUE(scalar(current.arg("TaxPer").arg(to).arg(5199002).arg(61040)).isNull());
+        EXPECT_EQ(scalar(current.arg("TaxPer").arg(to).arg(5199005).arg(61050)).toDouble(), 33.0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SpEdTaxAlloc WHERE PERIOD_ID = ? AND CERT_KEY = 1"),
+                      {to})
+                      .toLong(),
+            0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SpEdTaxAlloc WHERE PERIOD_ID = ?"), {from}).toLong(), 3);
+        EXPECT_EQ(status("NUM_RECORD").toLong(), 3);
+        EXPECT_EQ(status("NUM_ERROR").toLong(), 0);
+        EXPECT_EQ(status("NUM_WARNING").toLong(), 0);
+        EXPECT_NE(status("CERTIFICATE_NUMBER").toLong(), 77);
+        EXPECT_EQ(status("LAST_EDIT_CHECK_DATE").toString(), u"3/1/2017 10:00:00 AM");
+        // The screen shows the rows as stored now.
+        EXPECT_EQ(screen->Text2->text(), u"1 of 3");
+        EXPECT_FALSE(screen->isDirty());
+        screen->close();
+    }
 }
 
 } // namespace
