@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -149,6 +150,12 @@ TEST_F(frmSpEdTaxAllocTest, ThePageTakesThreeDigitsAndNineDecimalsAndNamesTheUni
         page.setRES_SCHOOL_DISTRICT_ID(QString::fromLatin1(u.district));
         EXPECT_EQ(page.caption(QStringLiteral("lblCountyID")), QString::fromLatin1(u.shown));
         EXPECT_EQ(page.caption(QStringLiteral("lblCountyName")), QString::fromLatin1(u.name));
+        // An id and its name side by side, never one over the other.
+        const auto* id = page.findChild<QLabel*>(QStringLiteral("lblCountyID"));
+        const auto* name = page.findChild<QLabel*>(QStringLiteral("lblCountyName"));
+        ASSERT_TRUE(id && name);
+        EXPECT_LT(id->x() + id->width(), name->x());
+        EXPECT_GE(id->width(), id->fontMetrics().horizontalAdvance(id->text()));
     }
 }
 

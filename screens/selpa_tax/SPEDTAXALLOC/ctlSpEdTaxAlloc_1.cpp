@@ -42,7 +42,9 @@ PageDescription makeDescription()
     constexpr bool bold = true;
     page.labels = {
         sized({QStringLiteral("lblFieldsHE"), 0, QStringLiteral("SELPA"), {180, 360, 600, 195}, bold}),
-        sized({QStringLiteral("lblCountyID"), -1, QString(), {6690, 360, 75, 195}, bold, Qt::AlignRight}),
+        // The id ends where the name begins, so a district code of five
+        // digits never runs into the name.
+        {QStringLiteral("lblCountyID"), -1, QString(), {6090, 360, 900, 195}, bold, Qt::AlignRight},
         sized({QStringLiteral("lblCountyName"), -1, QString(), {7080, 360, 75, 195}, bold}),
         sized({QStringLiteral("lblFields"), 1001, QStringLiteral("Percentage of Tax Allocation"),
             {180, 1740, 2055, 195}, false, Qt::AlignLeft, ToolTip}),
