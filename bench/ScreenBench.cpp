@@ -16,6 +16,7 @@
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/Prompter.h"
 #include "screens/county/AICF/frmAICF.h"
+#include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
@@ -203,6 +204,49 @@ void SaveCountyEnrollmentAdjustmentsWithFiftyResidences(benchmark::State& state,
     }
 }
 
+// The county office's district-funded county programs with 50 districts of
+// residence: the last record is typed into and Check/Save is timed (the
+// record written, all 50 calculated, keyed and written, the status row, the
+// SELPA allocation check reset, all 50 checked). Compare with the supplement
+// screen's fifty residences.
+void SaveAndCheckDistrictFundedProgramsWithFiftyResidences(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 2;
+    context.DistrictID = 10512;
+    context.DistrictName = QStringLiteral("Marrowmere County Office of Zerirovad");
+    context.formname = QStringLiteral("ATTCOEDISTFUNDADA");
+    context.FormNo = 23;
+    context.FormDisplayName = QStringLiteral("Attendance District Funded County Programs");
+    for (int residence = 1; residence <= 50; ++residence) {
+        core::gAdoUtils->Conn().execute(
+            QStringLiteral("INSERT INTO AttCoeDistFundADA (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID,"
+                           " SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, Other_GradesTKTO3)"
+                           " VALUES (2017, 2, 51, 10512, 0, 52, ?, ?)"),
+            {70000 + residence, double(residence)});
+    }
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::county::frmAttCoeDistFundADA::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        screen->cmdMoveLast->click();
+        typeIntoEveryBox(*screen, ++round);
+        state.ResumeTiming();
+
+        screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
 // The Marrowmere county office as the main window leaves it for the tax screen.
 void useCountyOffice()
 {
@@ -339,3 +383,4 @@ BENCHMARK_CAPTURE(SaveCountyEnrollmentAdjustmentsWithFiftyResidences, CheckSave,
 BENCHMARK(SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictAttendance)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAndCheckDistrictFundedProgramsWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -202,6 +202,28 @@ TEST_F(frmAttCoeDistFundADATest, EverySaveAndDeleteMakesTheSelpaAllocationCheckS
         screen->cmdRecalculate->click();
         expectRow(c, "Save");
     }
+    // A save refused after the reset (its own status row cannot be written)
+    // leaves form 88's row as it was: the reset is part of the save.
+    {
+        const SelpaStatusCase stale = {"refused", 2, 10512, Value(3), Value(2), true};
+        writeRow(selpaStatusCases[0]);
+        execute(QStringLiteral("CREATE TRIGGER refuse_status_insert BEFORE INSERT ON LEA_FORMS_STATUS"
+                               " WHEN NEW.FORM_NO = 23 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        execute(QStringLiteral("CREATE TRIGGER refuse_status_update BEFORE UPDATE ON LEA_FORMS_STATUS"
+                               " WHEN NEW.FORM_NO = 23 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        typeInto(*screen, QStringLiteral("Other_GradesTKTO3"), QStringLiteral("5"));
+        errors.expect(platform::errors::ErrorAction::Ignore);
+        prompter.expect(PromptKind::Message);
+        screen->cmdRecalculate->click();
+        EXPECT_TRUE(screen->isDirty());
+        EXPECT_EQ(prompter.prompts().back().text, u"The data could not be saved. The screen keeps what you entered.");
+        expectRow(stale, "a refused Save");
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM AttCoeDistFundADA WHERE Other_GradesTKTO3 = 5")).toLong(), 0);
+        execute(QStringLiteral("DROP TRIGGER refuse_status_insert"));
+        execute(QStringLiteral("DROP TRIGGER refuse_status_update"));
+        screen->cmdRecalculate->click();
+        EXPECT_FALSE(screen->isDirty());
+    }
     for (const SelpaStatusCase& c : {selpaStatusCases[0], selpaStatusCases[3]}) {
         writeRow(c);
         prompter.expect(PromptKind::YesNo, platform::ui::Answer::Yes);
