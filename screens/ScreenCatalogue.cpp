@@ -13,6 +13,7 @@
 #include "screens/charter/ATTCS/frmAttCs.h"
 #include "screens/charter/ATTCS/rptAttCs.h"
 #include "screens/charter/ATTCS/rptAttCsTrack.h"
+#include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_11.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
 #include "screens/charter/CHARTERSTATUS/rptCharterStatus.h"
 #include "screens/county/AICF/frmAICF.h"
@@ -85,6 +86,8 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"SELPAMENTALHEALTH", &window<selpa_tax::frmSelpaMentalHealth>,
         &selpa_tax::createRptSelpaMentalHealth},
     app::ScreenCatalogueLine{"ATTCSTRACK", nullptr, &charter::createRptAttCsTrack},
+    app::ScreenCatalogueLine{"ATT_CS_BG_U_11", nullptr, &charter::createRptATT_CS_BG_U_11},
+    app::ScreenCatalogueLine{"ATT_CS_BG_U_22", nullptr, &charter::createRptATT_CS_BG_U_22},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},
