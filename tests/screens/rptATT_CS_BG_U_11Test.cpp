@@ -2,7 +2,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportSection.h"
+#include "core/Globals.h"
 #include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_11.h"
+#include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_33.h"
 
 #include "tests/support/FreshInstallation.h"
 #include "tests/support/ScriptedErrorHandler.h"
@@ -94,6 +98,60 @@ TEST_F(BlockGrantForms, ResidentAndNonResidentFormsPrintTheSameValuesUnderTheirO
         EXPECT_TRUE(resident.contains(QLatin1String(value))) << value;
         EXPECT_TRUE(nonResident.contains(QLatin1String(value))) << value;
     }
+}
+
+} // namespace
+
+namespace {
+
+class BlockGrantLayoutsByPeriod : public BlockGrantForms {
+protected:
+    void TearDown() override { core::gGlobalParam = core::clsGlobalParam(); }
+
+    static bool shown(const PageModel& model, const char* control)
+    {
+        for (const Page& page : model.pages)
+            for (const PageItem& item : page.items)
+                if (item.control.compare(QLatin1String(control), Qt::CaseInsensitive) == 0)
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(BlockGrantLayoutsByPeriod, TheCeaseAnswerPrintsOutsideAnnualOnly)
+{
+    for (const qint32 period : {1, 2, 3}) {
+        core::gGlobalParam.ReportPeriod = period;
+        const bool annual = period == 3;
+        const auto coe = screens::charter::createRptAttCsBgCoe();
+        const auto visible = [&coe](const char* control) {
+            return coe->section(QStringLiteral("Section3")).control(QLatin1String(control)).visible();
+        };
+        EXPECT_EQ(visible("txt200"), !annual) << period;
+        EXPECT_TRUE(visible("lbl200")) << period;
+        EXPECT_TRUE(visible("ln200")) << period;
+
+        auto hours = screens::charter::createRptATT_CS_BG_U_33();
+        screens::charter::rptATT_CS_BG_U_33::Init(*hours);
+        const PageModel model = printed(std::move(hours));
+        for (const char* control : {"txt200", "ln200", "lbl200"})
+            EXPECT_EQ(shown(model, control), !annual) << control << " " << period;
+    }
+}
+
+TEST_F(BlockGrantLayoutsByPeriod, TheCoeFormAndTheHoursPrintTheirOwnFieldsAndWholeHours)
+{
+    connection.execute(QStringLiteral("UPDATE ATT_CS_BG_U SET ELEM_SUMMERSCHL_GRADE7TO12 = 1234, "
+                                      "HIGH_SUPPL_INS_HR_TOT = -3"));
+    const PageModel model = printed(screens::charter::createRptATT_CS_BG_U_33());
+    EXPECT_EQ(item(model, "txtELEM_SUMMERSCHL_GRADE7TO12")->text, "1,234");
+    EXPECT_EQ(item(model, "txtHIGH_SUPPL_INS_HR_TOT")->text, "(3)");
+    EXPECT_TRUE(allText(model).contains("Page 1"));
+
+    const QString coe = allText(screens::charter::createRptAttCsBgCoe()->layoutPages());
+    EXPECT_TRUE(coe.contains("Page 1 of"));
+    EXPECT_FALSE(coe.contains("Elementary and High School ADA"));
+    EXPECT_TRUE(coe.contains("including only classroom-based ADA lines"));
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_11.h"
 
+#include "core/Globals.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportSection.h"
+
 #include "screens/charter/ATT_CS_BG_U/TrackQuantity.h"
 #include "screens/charter/common/CharterReportFrame.h"
 #include "screens/common/FormReportEvents.h"
@@ -27,44 +31,69 @@ constexpr int TrackCodeLeft = 3650;
 const QString Days = QStringLiteral("#,##0;(#,##0)");
 const QColor FillerColour(64, 0, 64);
 
-// The captions the two layouts word apart.
-struct Wording {
+// What the layouts of the block-grant plan word or bind apart.
+struct Plan {
+    QString name;
+    // The heading above the grade-span lines; empty for none.
     QString heading;
     QString lineA10;
-    QString blockA51;
+    // The block captions of, and the fields of
+    // lines.
+    std::array<QString, 4> blockCaptions;
+    std::array<QString, 30> fields;
+    std::array<QString, 2> adaTotals;
+    QString classroomTotalsCaption;
+    QString waiver;
+    QString trackBlockB23;
+    QString certificateLabel;
+    QString pageCaption;
+    int pageHeaderHeight;
 };
 
 // One block of ten grade-span lines: its caption and its DataFields.
 struct Block {
     QString caption;
-    std::array<const char*, 10> fields;
+    std::array<QString, 10> fields;
 };
 
-std::array<Block, 6> blocks(const Wording& wording)
+std::array<QString, 10> tenOf(const std::array<QString, 30>& fields, int block)
+{
+    std::array<QString, 10> ten;
+    for (std::size_t i = 0; i < 10; ++i)
+        ten[i] = fields[static_cast<std::size_t>(block) * 10 + i];
+    return ten;
+}
+
+std::array<QString, 10> numbered(int group)
+{
+    const std::array<const char*, 10> stems{"Kinder", "ClassKinder", "G1to3", "ClassG1to3", "G4to6", "ClassG4to6",
+        "G7to8", "ClassG7to8", "G9to12", "ClassG9to12"};
+    std::array<QString, 10> ten;
+    for (std::size_t i = 0; i < stems.size(); ++i)
+        ten[i] = QString::fromLatin1(stems[i]) + QString::number(group);
+    return ten;
+}
+
+std::array<Block, 6> blocks(const Plan& plan)
 {
     return {{
-        {QString(), {"Kinder1", "ClassKinder1", "G1to31", "ClassG1to31", "G4to61", "ClassG4to61", "G7to81",
-                        "ClassG7to81", "G9to121", "ClassG9to121"}},
-        {QStringLiteral("Extended Year Special Zerirovad Students [E.C. 56345(b)(3)] (Divisor 175 Days)"),
-            {"Kinder2", "ClassKinder2", "G1to32", "ClassG1to32", "G4to62", "ClassG4to62", "G7to82", "ClassG7to82",
-                "G9to122", "ClassG9to122"}},
-        {QStringLiteral(
-             "Extended Year Special Ed - Nonpublic, Nonsectarian Schools [E.C. 56366(a)(7)]  (Divisor 175 Days)"),
-            {"Kinder3", "ClassKinder3", "G1to33", "ClassG1to33", "G4to63", "ClassG4to63", "G7to83", "ClassG7to83",
-                "G9to123", "ClassG9to123"}},
+        {QString(), tenOf(plan.fields, 0)},
+        {plan.blockCaptions[0], numbered(2)},
+        {plan.blockCaptions[1], numbered(3)},
         {QStringLiteral("Extended Year Special Ed - Nonpublic, Nonsectarian Schools/Licensed Children's Institutions "
                         "(Divisor 175 Days)"),
-            {"Kinder4", "ClassKinder4", "G1to34", "ClassG1to34", "G4to64", "ClassG4to64", "G7to84", "ClassG7to84",
-                "G9to124", "ClassG9to124"}},
-        {QStringLiteral("Special Ed-Nonpublic, Nonsectarian Schools/Licensed Children's Institutions"),
-            {"RES_ELEM_SP_ED_KINDER", "ClassB2Elem", "RES_ELEM_SP_ED_56836_1TO3", "ClassB4Elem",
-                "RES_ELEM_SP_ED_56836_4TO6", "ClassB6Elem", "RES_ELEM_SP_ED_56836_7TO8", "ClassB8Elem",
-                "RES_HIGH_SP_ED_56836_9TO12", "ClassB10High"}},
-        {wording.blockA51,
-            {"AdaKSpEdNpsExLci", "ClassAdaKSpEdNpsExLci", "Ada1to3SpEdNpsExLci", "ClassAda1to3SpEdNpsExLci",
-                "Ada4to6SpEdNpsExLci", "ClassAda4to6SpEdNpsExLci", "Ada7to8SpEdNpsExLci", "ClassAda7to8SpEdNpsExLci",
-                "Ada9to12SpEdNpsExLci", "ClassAda9to12SpEdNpsExLci"}},
+            numbered(4)},
+        {plan.blockCaptions[2], tenOf(plan.fields, 1)},
+        {plan.blockCaptions[3], tenOf(plan.fields, 2)},
     }};
+}
+
+std::array<QString, 30> fieldsOf(const char* const (&names)[30])
+{
+    std::array<QString, 30> fields;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i] = QString::fromLatin1(names[i]);
+    return fields;
 }
 
 constexpr std::array<const char*, 5> spanCaptions{
@@ -72,14 +101,14 @@ constexpr std::array<const char*, 5> spanCaptions{
 constexpr std::array<const char*, 5> trackSpanCaptions{
     "Kindergarten", "Grades 1-3", "Grades 4-6", "Grades 7-8", "Grades 9-12"};
 
-const std::array<QString, 3> trackBlocks{
-    QStringLiteral("ADA Reported at P-2"),
-    QStringLiteral("Extended Year Special Ed ADA: Special Zerirovad Students [E.C.56345(b)(3)]; Nonpublic, "
-                   "Nonsectarian Schools [E.C. 56366(a)(7)]; and Nonpublic, Nonsectarian Schools/Licensed Children's "
-                   "Institutions - Reported at Annual"),
-    QStringLiteral("Special Ed - Nonpublic, Nonsectarian Schools/Licensed Children's Institutions and Nonpublic, "
-                   "Nonsectarian Schools [EC 56366(a)(7)] - Reported at Annual"),
-};
+std::array<QString, 3> trackBlocks(const Plan& plan)
+{
+    return {QStringLiteral("ADA Reported at P-2"),
+        QStringLiteral("Extended Year Special Ed ADA: Special Zerirovad Students [E.C.56345(b)(3)]; Nonpublic, "
+                       "Nonsectarian Schools [E.C. 56366(a)(7)]; and Nonpublic, Nonsectarian Schools/Licensed "
+                       "Children's Institutions - Reported at Annual"),
+        plan.trackBlockB23};
+}
 
 // Lays the detail out top to bottom, a row at a time.
 class Detail {
@@ -136,10 +165,12 @@ void addQuestions(Detail& d)
     d.next(2);
 }
 
-void addGradeSpanLines(Detail& d, const Wording& wording)
+void addGradeSpanLines(Detail& d, const Plan& plan)
 {
-    d.caption(wording.heading, ReportWidth, 1, true, TextAlign::Center);
-    d.next(2);
+    if (!plan.heading.isEmpty()) {
+        d.caption(plan.heading, ReportWidth, 1, true, TextAlign::Center);
+        d.next(2);
+    }
     d.caption(QStringLiteral("Regular Elementary and High School"), CaptionWidth, 1, true);
     d.caption(QStringLiteral("Elementary"), ValueWidth, 1, true, TextAlign::Right, ElementaryLeft);
     d.caption(QStringLiteral("High School"), ValueWidth, 1, true, TextAlign::Right, HighLeft);
@@ -152,7 +183,7 @@ void addGradeSpanLines(Detail& d, const Wording& wording)
     d.filler(HighLeft);
     d.next(3);
     int line = 0;
-    for (const Block& block : blocks(wording)) {
+    for (const Block& block : blocks(plan)) {
         if (!block.caption.isEmpty()) {
             d.next();
             d.caption(block.caption, CaptionWidth + 800, 2, true);
@@ -164,42 +195,41 @@ void addGradeSpanLines(Detail& d, const Wording& wording)
             QString text = i % 2 == 0 ? QString::fromLatin1(spanCaptions[i / 2])
                                       : QStringLiteral("Classroom-based ADA included in line A-%1").arg(line - 1);
             if (line == 10)
-                text = wording.lineA10;
+                text = plan.lineA10;
             d.caption(text);
             d.code(QStringLiteral("A-%1").arg(line), CodeLeft);
-            d.value(QString::fromLatin1(block.fields[i]), high ? HighLeft : ElementaryLeft, ValueWidth, frame::Money);
+            d.value(block.fields[i], high ? HighLeft : ElementaryLeft, ValueWidth, frame::Money);
             d.filler(high ? ElementaryLeft : HighLeft);
             d.next();
         }
     }
     d.next();
     struct Total {
-        const char* caption;
-        const char* elementary;
-        const char* high;
+        QString caption;
+        QString elementary;
+        QString high;
     };
     const std::array<Total, 2> totals{{
-        {"ADA Totals (Sum of A-1 through A-59 excluding classroom-based ADA lines)", "RES_ELEM_ADA_TOT",
-            "RES_HIGH_ADA_TOT"},
-        {"Classroom-based ADA Totals (Sum of A-2 through A-60 including only Classroom-based ADA lines)",
-            "ClassTotElem", "ClassTotHigh"},
+        {QStringLiteral("ADA Totals (Sum of A-1 through A-59 excluding classroom-based ADA lines)"),
+            plan.adaTotals[0], plan.adaTotals[1]},
+        {plan.classroomTotalsCaption, QStringLiteral("ClassTotElem"), QStringLiteral("ClassTotHigh")},
     }};
     for (std::size_t i = 0; i < totals.size(); ++i) {
-        d.caption(QString::fromLatin1(totals[i].caption), CaptionWidth, 2, true);
+        d.caption(totals[i].caption, CaptionWidth, 2, true);
         d.code(QStringLiteral("A-%1").arg(61 + static_cast<int>(i)), CodeLeft);
-        d.value(QString::fromLatin1(totals[i].elementary), ElementaryLeft, ValueWidth, frame::Money);
-        d.value(QString::fromLatin1(totals[i].high), HighLeft, ValueWidth, frame::Money);
+        d.value(totals[i].elementary, ElementaryLeft, ValueWidth, frame::Money);
+        d.value(totals[i].high, HighLeft, ValueWidth, frame::Money);
         d.next(2);
     }
 }
 
-void addDaysOfOperation(Detail& d)
+void addDaysOfOperation(Detail& d, const Plan& plan)
 {
     d.next();
     d.caption(QStringLiteral("Ozr Approved Emergency Conditions Waiver (Form Q-47D)"), 3600, 3, true, TextAlign::Left,
         3300);
     d.next();
-    d.value(QStringLiteral("ChkQ47"), 7200, 800, Days);
+    d.value(plan.waiver, 7200, 800, Days);
     d.next(3);
     d.caption(QStringLiteral("Single Track"), CaptionWidth, 1, true);
     d.next();
@@ -223,16 +253,17 @@ void addDaysOfOperation(Detail& d)
 
     const QStringList quantities = TrackQuantity().mid(1);
     int line = 2;
-    for (std::size_t b = 0; b < trackBlocks.size(); ++b) {
+    const std::array<QString, 3> captions = trackBlocks(plan);
+    for (std::size_t b = 0; b < captions.size(); ++b) {
         if (b == 0) {
-            d.caption(trackBlocks[b], 3500, 1, true);
+            d.caption(captions[b], 3500, 1, true);
             for (int t = 0; t < 5; ++t)
                 d.caption(QStringLiteral("TRACK ") + letters[t], TrackWidth, 1, true, TextAlign::Center,
                     TrackLeft[static_cast<std::size_t>(t)]);
             d.next();
         } else {
             d.next();
-            d.caption(trackBlocks[b], ReportWidth, 3, true);
+            d.caption(captions[b], ReportWidth, 3, true);
             d.next(3);
         }
         for (int i = 0; i < 10; ++i) {
@@ -249,43 +280,109 @@ void addDaysOfOperation(Detail& d)
     }
 }
 
-std::unique_ptr<Report> create(const QString& name, const Wording& wording)
+ReportLayout planLayout(const Plan& plan)
 {
     Detail d;
     addQuestions(d);
-    addGradeSpanLines(d, wording);
-    addDaysOfOperation(d);
-    ReportLayout layout = frame::layout(name, 1515, d.top + 120, std::move(d.controls), 1110, ReportWidth);
+    addGradeSpanLines(d, plan);
+    addDaysOfOperation(d, plan);
+    ReportLayout layout =
+        frame::layout(plan.name, plan.pageHeaderHeight, d.top + 120, std::move(d.controls), 1110, ReportWidth);
     for (SectionLayout& section : layout.sections) {
         for (ControlLayout& control : section.controls) {
             if (control.name == u"lblcertkey")
-                control.name = QStringLiteral("lblCertkey");
+                control.name = plan.certificateLabel;
             else if (control.name == u"Label1")
-                control.caption = QStringLiteral("Page %p");
+                control.caption = plan.pageCaption;
         }
     }
-    // The form keeps its designed settings: no orientation of its own.
-    ReportEvents events = formReportEvents(name);
+    return layout;
+}
+
+// The layouts keep their designed settings: no orientation of their own.
+ReportEvents designedEvents(const QString& module)
+{
+    ReportEvents events = formReportEvents(module);
     events.initialize = nullptr;
-    return std::make_unique<Report>(layout, events);
+    return events;
+}
+
+const char* const blockGrantFields[30]{"Kinder1", "ClassKinder1", "G1to31", "ClassG1to31", "G4to61", "ClassG4to61",
+    "G7to81", "ClassG7to81", "G9to121", "ClassG9to121", "RES_ELEM_SP_ED_KINDER", "ClassB2Elem",
+    "RES_ELEM_SP_ED_56836_1TO3", "ClassB4Elem", "RES_ELEM_SP_ED_56836_4TO6", "ClassB6Elem",
+    "RES_ELEM_SP_ED_56836_7TO8", "ClassB8Elem", "RES_HIGH_SP_ED_56836_9TO12", "ClassB10High", "AdaKSpEdNpsExLci",
+    "ClassAdaKSpEdNpsExLci", "Ada1to3SpEdNpsExLci", "ClassAda1to3SpEdNpsExLci", "Ada4to6SpEdNpsExLci",
+    "ClassAda4to6SpEdNpsExLci", "Ada7to8SpEdNpsExLci", "ClassAda7to8SpEdNpsExLci", "Ada9to12SpEdNpsExLci",
+    "ClassAda9to12SpEdNpsExLci"};
+
+const char* const coeFields[30]{"KindergartenElementary", "KClassRoomADAElem", "Grades1to3Elementary",
+    "G1to3ClassRoomADAElem", "Grades4to6Elementary", "G4to6ClassRoomADAElem", "Grades7to8Elementary",
+    "G7to8ClassRoomADAElem", "Grades9to12High", "G9to12ClassRoomADAHigh", "AdaKNpsLci", "ClassAdaKNpsLci",
+    "Ada1to3NpsLci", "ClassAda1to3NpsLci", "Ada4to6NpsLci", "ClassAda4to6NpsLci", "Ada7to8NpsLci",
+    "ClassAda7to8NpsLci", "Ada9to12NpsLci", "ClassAda9to12NpsLci", "AdaKNps", "ClassAdaKNps", "Ada1to3Nps",
+    "ClassAda1to3Nps", "Ada4to6Nps", "ClassAda4to6Nps", "Ada7to8Nps", "ClassAda7to8Nps", "Ada9to12Nps",
+    "ClassAda9to12Nps"};
+
+Plan blockGrantPlan(const QString& name, const QString& heading, const QString& lineA10, const QString& blockA51)
+{
+    return {name, heading, lineA10,
+        {QStringLiteral("Extended Year Special Zerirovad Students [E.C. 56345(b)(3)] (Divisor 175 Days)"),
+            QStringLiteral(
+                "Extended Year Special Ed - Nonpublic, Nonsectarian Schools [E.C. 56366(a)(7)]  (Divisor 175 Days)"),
+            QStringLiteral("Special Ed-Nonpublic, Nonsectarian Schools/Licensed Children's Institutions"), blockA51},
+        fieldsOf(blockGrantFields), {QStringLiteral("RES_ELEM_ADA_TOT"), QStringLiteral("RES_HIGH_ADA_TOT")},
+        QStringLiteral("Classroom-based ADA Totals (Sum of A-2 through A-60 including only Classroom-based ADA lines)"),
+        QStringLiteral("ChkQ47"),
+        QStringLiteral("Special Ed - Nonpublic, Nonsectarian Schools/Licensed Children's Institutions and Nonpublic, "
+                       "Nonsectarian Schools [EC 56366(a)(7)] - Reported at Annual"),
+        QStringLiteral("lblCertkey"), QStringLiteral("Page %p"), 1515};
+}
+
+// The cease-operation answer prints at P-1 and P-2 only.
+void answerOutsideAnnual(Report& report)
+{
+    report.section(QStringLiteral("Section3")).control(QStringLiteral("txt200")).setVisible(false);
+    if (core::gGlobalParam.ReportPeriod != 3)
+        report.section(QStringLiteral("Section3")).control(QStringLiteral("txt200")).setVisible(true);
 }
 
 } // namespace
 
 std::unique_ptr<Report> createRptATT_CS_BG_U_11()
 {
-    return create(QStringLiteral("rptATT_CS_BG_U_11"),
-        {QStringLiteral("Elementary and High School ADA - Resident"),
-            QStringLiteral("Classroom-based ADA included in line A-9"),
-            QStringLiteral("Special Ed - Nonpublic, Nonsectarian Schools [ E.C. 56366(a)(7)]")});
+    return std::make_unique<Report>(planLayout(blockGrantPlan(QStringLiteral("rptATT_CS_BG_U_11"),
+                                        QStringLiteral("Elementary and High School ADA - Resident"),
+                                        QStringLiteral("Classroom-based ADA included in line A-9"),
+                                        QStringLiteral("Special Ed - Nonpublic, Nonsectarian Schools [ E.C. 56366(a)(7)]"))),
+        designedEvents(QStringLiteral("rptATT_CS_BG_U_11")));
 }
 
 std::unique_ptr<Report> createRptATT_CS_BG_U_22()
 {
-    return create(QStringLiteral("rptATT_CS_BG_U_22"),
-        {QStringLiteral("Elementary and High School ADA - Non Resident"),
-            QStringLiteral("Classroom-based ADA included in Line A-9"),
-            QStringLiteral("Special Ed-Nonpublic, Nonsectarian schools [E.C. 56366(a)(7)]")});
+    return std::make_unique<Report>(planLayout(blockGrantPlan(QStringLiteral("rptATT_CS_BG_U_22"),
+                                        QStringLiteral("Elementary and High School ADA - Non Resident"),
+                                        QStringLiteral("Classroom-based ADA included in Line A-9"),
+                                        QStringLiteral("Special Ed-Nonpublic, Nonsectarian schools [E.C. 56366(a)(7)]"))),
+        designedEvents(QStringLiteral("rptATT_CS_BG_U_22")));
+}
+
+std::unique_ptr<Report> createRptAttCsBgCoe()
+{
+    const Plan plan{QStringLiteral("rptAttCsBgCoe"), QString(), QStringLiteral("Classroom-based ADA included in line A-9"),
+        {QStringLiteral("Extended Year Special Zerirovad Students [E.C.56345(b)(3)] (Divisor 175 Days)"),
+            QStringLiteral(
+                "Extended Year Special Ed - Nonpublic, Nonsectarian Schools [E.C. 56366 (a)(7)] (Divisor 175 Days)"),
+            QStringLiteral("Special Ed - Nonpublic, Nonsectarian Schools / Licensed Children's Institutions"),
+            QStringLiteral("Special Ed - Nonpublic, Nonsectarian Schools [E.C. 56366(a)(7)]")},
+        fieldsOf(coeFields), {QStringLiteral("ADATotalsElementary"), QStringLiteral("ADATotalshigh")},
+        QStringLiteral("Classroom-based ADA Totals (Sum of A-2 through A-60 including only classroom-based ADA lines)"),
+        QStringLiteral("CheckOzrEmergencyWaiver"),
+        QStringLiteral("Special Ed - Nonpublic, Nonsectarian Schools/Licensed Children's Institutions and Nonpublic, "
+                       "Nonsectarian Schools [E.C. 56366(a)(7)] - Reported at Annual"),
+        QStringLiteral("lblcertkey"), QStringLiteral("Page %p of %P"), 1629};
+    ReportEvents events = designedEvents(QStringLiteral("rptAttCsBgCoe"));
+    events.initialize = answerOutsideAnnual;
+    return std::make_unique<Report>(planLayout(plan), events);
 }
 
 } // namespace screens::charter

@@ -15,4 +15,9 @@ namespace screens::charter {
 std::unique_ptr<platform::report::Report> createRptATT_CS_BG_U_11();
 std::unique_ptr<platform::report::Report> createRptATT_CS_BG_U_22();
 
+// The same plan bound to a second set of names for lines
+// to A-61 and the waiver, without the heading; the cease answer prints at
+// P-1 and P-2 only. Nothing prints it yet.
+std::unique_ptr<platform::report::Report> createRptAttCsBgCoe();
+
 } // namespace screens::charter
