@@ -157,7 +157,9 @@ void FieldGridControl::buildFields()
             continue;
         }
         auto* box = new GTMaskNum(m_picChild);
-        box->setObjectName(QStringLiteral("txt") + description.name);
+        box->setObjectName(
+            description.controlName.isEmpty() ? QStringLiteral("txt") + description.name : description.controlName);
+        box->setToolTip(description.toolTip);
         box->setTag(description.kind == FieldKind::Skipped ? QStringLiteral("I") : description.tag);
         box->setFormat(description.format);
         box->setDecimals(description.decimals);
@@ -175,9 +177,10 @@ void FieldGridControl::buildFields()
         box->setGeometry(pixels(description.rect));
         box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 
-        const QString propertyName =
-            m_description.propertyNamesInCapitals ? description.name.toUpper() : description.name;
+        const QString propertyName = propertyNameOf(description);
         m_fieldIndex.insert(description.name.toUpper(), static_cast<qsizetype>(m_fields.size()));
+        if (!description.propertyName.isEmpty())
+            m_fieldIndex.insert(description.propertyName.toUpper(), static_cast<qsizetype>(m_fields.size()));
         m_fields.push_back(Field{&description, box, propertyName});
         if (description.hasProperty)
             connectField(m_fields.back());
@@ -187,7 +190,10 @@ void FieldGridControl::buildFields()
 void FieldGridControl::connectField(const Field& field)
 {
     const QString module = m_description.moduleName;
-    const QString handler = QStringLiteral("txt") + field.propertyName;
+    // The handlers are named after the box; a page whose properties are
+    // spelled in capitals spells its handlers so too.
+    const QString handler = field.description->propertyName.isEmpty() ? QStringLiteral("txt") + field.propertyName
+                                                                       : field.box->objectName();
     GTMaskNum* box = field.box;
     const qsizetype index = m_fieldIndex.value(field.description->name.toUpper());
     connect(box, &GTMaskNum::changed, this, [this, module, handler, index] {
@@ -207,7 +213,9 @@ void FieldGridControl::buildKindField(const FieldDescription& description)
         qWarning("Date box %s: the field binding treats it as a text box", qPrintable(description.name));
     FieldBox* kindBox = makeFieldBox(
         description, m_picChild, [this](const QRect& twips) { return pixels(twips); }, this);
-    const QString propertyName = m_description.propertyNamesInCapitals ? description.name.toUpper() : description.name;
+    const QString propertyName = propertyNameOf(description);
+    if (!description.toolTip.isEmpty())
+        kindBox->bound()->setToolTip(description.toolTip);
     m_fieldIndex.insert(description.name.toUpper(), static_cast<qsizetype>(m_fields.size()));
     m_fields.push_back(Field{&description, nullptr, propertyName, kindBox});
     connectKindField(m_fields.back());
@@ -293,6 +301,13 @@ void FieldGridControl::buildTabOrder()
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
+}
+
+QString FieldGridControl::propertyNameOf(const FieldDescription& description) const
+{
+    if (!description.propertyName.isEmpty())
+        return description.propertyName;
+    return m_description.propertyNamesInCapitals ? description.name.toUpper() : description.name;
 }
 
 // --- members ------------------------------------------------------------------

@@ -148,6 +148,7 @@ private:
         FieldBox* kindBox = nullptr;
     };
 
+    QString propertyNameOf(const FieldDescription& description) const;
     void buildFrame();
     void buildFields();
     void buildLabels();

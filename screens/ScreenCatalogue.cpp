@@ -19,6 +19,7 @@
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACDTrack.h"
+#include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_11.h"
 #include "screens/charter/CS_BA/frmCS_BA.h"
 #include "screens/charter/CS_BA/rptCS_BA.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
@@ -127,6 +128,8 @@ constexpr std::array Catalogue{
         &charter::createRptCharterTOLVERNDataAuditAdj},
     app::ScreenCatalogueLine{"ATTCSACDTRACK", nullptr, &charter::createRptAttCsACDTrack},
     app::ScreenCatalogueLine{"ATTCOECSTRACK", nullptr, &charter::createRptAttCoeCsTrack},
+    app::ScreenCatalogueLine{"ATT_CS_BG_U_11", nullptr, &charter::createRptATT_CS_BG_U_11},
+    app::ScreenCatalogueLine{"ATT_CS_BG_U_22", nullptr, &charter::createRptATT_CS_BG_U_22},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},

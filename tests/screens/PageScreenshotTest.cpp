@@ -1,4 +1,8 @@
 #include "core/clsGlobalParam.h"
+#include "screens/charter/ATT_CS_BG_U/ctlATT_CS_BG_U_1.h"
+#include "screens/charter/ATT_CS_BG_U/ctlATT_CS_BG_U_2.h"
+#include "screens/charter/ATT_CS_BG_U/ctlATT_CS_BG_U_3.h"
+#include "screens/charter/ATT_CS_BG_U/ctlAttCsBgu.h"
 #include "screens/county/AICF/ctlAICF_1.h"
 #include "screens/county/ATTCOEDISTFUNDADA/ctlAttCoeDistFundADA_1.h"
 #include "screens/district/ATT_SD/ctlATT_SD_1.h"
@@ -92,6 +96,20 @@ TEST(PageLooks, NothingIsCutOnTheCorrectionalFacilitiesPage) { expectNothingCut<
 TEST(PageLooks, NothingIsCutOnTheDistrictFundedProgramsPage)
 {
     expectNothingCut<screens::county::ctlAttCoeDistFundADA_1>();
+}
+
+TEST(PageLooks, NothingIsCutOnTheBlockGrantPages)
+{
+    expectNothingCut<screens::charter::ctlAttCsBgu>();
+    expectNothingCut<screens::charter::ctlATT_CS_BG_U_3>();
+    expectNothingCut<screens::charter::ctlATT_CS_BG_U_1>();
+    expectNothingCut<screens::charter::ctlATT_CS_BG_U_2>();
+}
+
+TEST(PageScreenshot, BlockGrantPages)
+{
+    photograph<screens::charter::ctlAttCsBgu>(QStringLiteral("ctlAttCsBgu"));
+    photograph<screens::charter::ctlATT_CS_BG_U_3>(QStringLiteral("ctlATT_CS_BG_U_3"));
 }
 
 TEST(PageScreenshot, DistrictFundedPrograms)
