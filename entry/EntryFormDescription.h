@@ -63,6 +63,10 @@ struct EntryFormHooks {
     // Runs after the pages were copied and the row written, before the
     // calculation, in the transaction of the save.
     std::function<void(EntryForm&)> afterRowWritten{};
+    // Runs after the calculation filled the rows, before they are keyed and
+    // written again, in the transaction of the save: what it changes in the
+    // rows is keyed and stored with the computed values.
+    std::function<void(EntryForm&)> afterCalculation{};
     // Runs after a delete wrote the screen's status row (reset it, when no
     // record is left of the screen's own group), in the transaction of the
     // delete.
@@ -118,6 +122,9 @@ struct EntryFormDescription {
     // (so no print either): those buttons, menus and shortcuts are hidden.
     // Its saves write the status row they are given as a plain save.
     bool hasCommands = true;
+    // False for a screen whose pages keep the enabled state they are built
+    // with: the frame never applies their enabling rule (SetLEAType).
+    bool runsSetLEAType = true;
     EntryFormHooks hooks{};
 };
 

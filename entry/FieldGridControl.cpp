@@ -96,7 +96,12 @@ void FieldGridControl::buildFrame()
         guardSlot(module, QStringLiteral("txtDUMMYOnReachEndFocus_GotFocus"), [this] { emit OnEnter(); });
     });
     connect(m_endSentinel, &FocusSentinel::focusEntered, this, [this, module] {
-        guardSlot(module, QStringLiteral("txtDUMMYOnReachEnd_GotFocus"), [this] { emit OnReachEnd(); });
+        guardSlot(module, QStringLiteral("txtDUMMYOnReachEnd_GotFocus"), [this] {
+            if (m_description.frame.endWrapsToFirstField)
+                focusFirstOpenField();
+            else
+                emit OnReachEnd();
+        });
     });
 
     m_picParent = new QFrame(this);
@@ -311,6 +316,23 @@ void FieldGridControl::SetLEAType(core::clsGlobalParam& GParam)
     });
     if (focusHere && focused && focused->isEnabled() && window()->focusWidget() != focused)
         focused->setFocus(Qt::OtherFocusReason);
+}
+
+void FieldGridControl::focusFirstOpenField()
+{
+    const FieldDescription* first = nullptr;
+    QWidget* firstControl = nullptr;
+    for (const Field& field : m_fields) {
+        QWidget* candidate = control(field.description->name);
+        if (!candidate || !candidate->isEnabled() || !field.description->tabStop)
+            continue;
+        if (!first || field.description->tabIndex < first->tabIndex) {
+            first = field.description;
+            firstControl = candidate;
+        }
+    }
+    if (firstControl)
+        firstControl->setFocus(Qt::TabFocusReason);
 }
 
 QString FieldGridControl::RES_COUNTY_ID() const { return QString::number(core::gResCountyID); }

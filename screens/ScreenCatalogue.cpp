@@ -20,6 +20,8 @@
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/county/ATTCOEDISTFUNDADA/rptAttCoeDistFundADA.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
+#include "screens/county/INFANTFUNDING/frmInfantFunding.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingAllocationData.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/rptCountyTOLVERNDataAdj.h"
 #include "screens/county/COUNTYTOLVERNDATAAUDITADJ/frmCountyTOLVERNDataAuditAdj.h"
 #include "screens/county/COUNTYTOLVERNDATAAUDITADJ/rptCountyTOLVERNDataAuditAdj.h"
@@ -76,6 +78,9 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{
         "ATTCOEDISTFUNDADA", &window<county::frmAttCoeDistFundADA>, &county::createRptAttCoeDistFundADA},
     app::ScreenCatalogueLine{"TAX", &window<selpa_tax::frmTax>, nullptr},
+    app::ScreenCatalogueLine{"INFANTFUNDING", &window<county::frmInfantFunding>, nullptr},
+    app::ScreenCatalogueLine{
+        "INFANTFUNDINGALLOCATIONDATA", nullptr, &county::createRptInfantFundingAllocationData},
     app::ScreenCatalogueLine{
         "COUNTYTOLVERNDATAADJ", &window<county::frmCountyTOLVERNDataAdj>, &county::createRptCountyTOLVERNDataAdj},
     app::ScreenCatalogueLine{"SDTOLVERNDATAAUDITADJ", &window<county::frmSDTOLVERNDataAuditAdj>,

@@ -12,6 +12,7 @@
 #include "entry/FieldGridControl.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
+#include "screens/county/INFANTFUNDING/frmInfantFunding.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
 #include "screens/district/ATT_SD_BS/frmATT_SD_BS.h"
@@ -23,6 +24,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "tests/support/FreshInstallation.h"
+
+#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +60,7 @@ const QStringList tablesWithKeyOnly{QStringLiteral("ATTCOECS"), QStringLiteral("
 
 // Form codes whose table holds only the columns their rule sets read so far:
 // the rules are checked, the formulas once the screen completes the table.
-const QStringList tablesWithRuleColumnsOnly{QStringLiteral("ATTCOE"), QStringLiteral("INFANTFUNDING")};
+const QStringList tablesWithRuleColumnsOnly{QStringLiteral("ATTCOE")};
 
 // The built screens, by their descriptions.
 const std::vector<entry::EntryFormDescription (*)()> builtScreens{
@@ -67,8 +70,15 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD_BAOE::entryFormDescription,
     &screens::county::frmAICF::screenDescription,
     &screens::county::frmAttCoeDistFundADA::entryFormDescription,
+    &screens::county::frmInfantFunding::screenDescription,
     &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
     &screens::selpa_tax::frmTax::entryFormDescription,
+};
+
+// Pages bound to a table of their own rather than their screen's.
+const QHash<QString, QString> pageTables{
+    {QStringLiteral("ctlInfantFunding_22"), QStringLiteral("InfantFundingAllocation")},
+    {QStringLiteral("ctlInfantFunding_33"), QStringLiteral("InfantFundingTransfer")},
 };
 
 // The key every probe row is written under; tables without a period (the
@@ -278,8 +288,9 @@ TEST_F(ColumnsAgainstSchema, PageFieldsAreColumnsOfTheirScreensTable)
         const entry::EntryFormDescription screen = screenDescription();
         for (const entry::EntryPageDescription& page : screen.pages) {
             const std::unique_ptr<entry::FieldGridControl> control(page.create(nullptr));
+            const QString table = pageTables.value(page.instanceName, screen.formCode);
             for (const entry::FieldDescription& field : control->description().fields) {
-                EXPECT_TRUE(hasColumn(screen.formCode, field.name))
+                EXPECT_TRUE(hasColumn(table, field.name))
                     << page.instanceName.toStdString() << " field " << field.name.toStdString();
             }
         }
