@@ -18,6 +18,7 @@
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
+#include "screens/county/INFANTFUNDING/frmInfantFunding.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
 #include "screens/dialogs/frmTaxCopy.h"
@@ -150,6 +151,54 @@ void SaveAndCheckSupplementWithFiftyResidences(benchmark::State& state)
         screen->show();
         screen->cmdMoveLast->click();
         typeIntoEveryBox(*screen, ++round);
+        state.ResumeTiming();
+
+        screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+
+// The SELPA's infant funding screen with 50 allocation rows stored: the units
+// page is typed into and Check/Save is timed (the main row written, the later
+// periods reset, calculated, keyed, the certificate number over the three
+// tables, the status row, the row checked).
+void SaveAndCheckInfantFundingWithFiftyAllocations(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.SchoolId = 5199001;
+    context.DistrictName = QStringLiteral("Marrowmere Regional SELPA");
+    context.formname = QStringLiteral("INFANTFUNDING");
+    context.FormNo = 102;
+    context.FormDisplayName = QStringLiteral("Infant Funding");
+    for (int partner = 1; partner <= 50; ++partner) {
+        core::gAdoUtils->Conn().execute(
+            QStringLiteral("INSERT INTO InfantFundingAllocation (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                           "SCHOOL_ID, SelpaAuDist, SelpaAuDistSchoolId, P1AllocSDC1Se, CERT_KEY) VALUES (2017, 2, 51, "
+                           "61040, 5199001, ?, 0, ?, ?)"),
+            {70000 + partner, double(partner), partner});
+    }
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::county::frmInfantFunding::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        int n = 0;
+        for (const entry::FieldDescription& field : screen->pages().front()->description().fields) {
+            platform::ui::GTMaskNum* box = screen->pages().front()->box(field.name);
+            if (!box->isEnabled())
+                continue;
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QString::number((++round + ++n) % 50) + QStringLiteral(".25"));
+        }
         state.ResumeTiming();
 
         screen->cmdEditCheck->click();
@@ -383,4 +432,5 @@ BENCHMARK_CAPTURE(SaveCountyEnrollmentAdjustmentsWithFiftyResidences, CheckSave,
 BENCHMARK(SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictAttendance)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAndCheckInfantFundingWithFiftyAllocations)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictFundedProgramsWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -366,3 +366,52 @@ TEST_F(frmInfantFundingTest, CancelBringsBackThePreFilledPageAndPrintWaitsForASa
     EXPECT_TRUE(screen->close());
     EXPECT_EQ(storedValue(QStringLiteral("InOpRs")).toDouble(), 4.0);
 }
+
+// The partner headers of pages 2 and 3 look names up among the open LEAs of
+// the working year, with the school id set before the id.
+TEST_F(frmInfantFundingTest, ThePartnerHeadersNameOpenLeasOfTheWorkingYear)
+{
+    execute(QStringLiteral("INSERT OR REPLACE INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "SCHOOL_DISTRICT_NAME, LEA_TYPE, STAT_TYPE) VALUES "
+                           "(2016, 51, 61010, 0, 'Alder Creek of 2016', 3, 'OPEN'), "
+                           "(2016, 51, 61990, 0, 'Gone by 2017', 3, 'OPEN')"));
+    screens::county::ctlInfantFunding_2 allocation;
+    screens::county::ctlInfantFunding_3 transfer;
+    struct Case {
+        const char* name;
+        qint32 school;
+        const char* id;
+        const char* allocationName; // also the transfer page's district name
+        const char* auName;
+    };
+    const Case cases[] = {
+        {"a district of the working year", 0, "61010", "Alder Creek Elementary School District", ""},
+        {"a county office is a district but no administrative unit", 0, "10512",
+            "Marrowmere County Office of Zerirovad", ""},
+        {"a SELPA is both", School, " 61040 ", "Marrowmere Regional SELPA", "Marrowmere Regional SELPA"},
+        {"an LEA of another year only", 0, "61990", "", ""},
+        {"a blank id", 0, "   ", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        allocation.setDISTRICT_SCHOOL_ID(c.school);
+        allocation.setDISTRICT_ID(QString::fromLatin1(c.id));
+        EXPECT_EQ(allocation.DISTRICT_ID(), QString::fromLatin1(c.id)) << "shown as given";
+        EXPECT_EQ(allocation.caption(QStringLiteral("lblDistrictName")), QString::fromLatin1(c.allocationName));
+        transfer.setDISTRICT_SCHOOL_ID(c.school);
+        transfer.setDISTRICT_ID(QString::fromLatin1(c.id));
+        EXPECT_EQ(transfer.SelpaDistrictName(), QString::fromLatin1(c.allocationName));
+        transfer.setSCHOOL_ID(c.school);
+        transfer.setAU_ID(QString::fromLatin1(c.id));
+        EXPECT_EQ(transfer.AU_ID(), QString::fromLatin1(c.id));
+        EXPECT_EQ(transfer.SelpaAuName(), QString::fromLatin1(c.auName));
+    }
+    // A school id set after the id takes effect with the next lookup only.
+    allocation.setDISTRICT_SCHOOL_ID(0);
+    allocation.setDISTRICT_ID(QStringLiteral("61040"));
+    allocation.setDISTRICT_SCHOOL_ID(School);
+    EXPECT_EQ(allocation.caption(QStringLiteral("lblDistrictName")), u"Quarry Hill Unified School District");
+    allocation.ClearLabelCaptions();
+    EXPECT_TRUE(allocation.DISTRICT_ID().isEmpty());
+    EXPECT_TRUE(allocation.caption(QStringLiteral("lblDistrictName")).isEmpty());
+}

@@ -148,7 +148,7 @@ ReportLayout buildLayout()
                 .controls = pageHeader()},
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = 7620, .keepTogether = true,
                 .controls = detailControls()},
-            {.name = QStringLiteral("Section4"), .kind = SectionKind::PageFooter, .height = 1029,
+            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1029,
                 .controls = pageFooter()},
             {.name = QStringLiteral("Section5"), .kind = SectionKind::ReportFooter},
         },
