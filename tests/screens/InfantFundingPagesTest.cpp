@@ -236,3 +236,17 @@ TEST(InfantFundingPages, TheTransferHeadingsFollowTheType)
     EXPECT_TRUE(page.SelpaAuName().isEmpty());
     EXPECT_TRUE(page.AU_ID().isEmpty());
 }
+
+TEST(InfantFundingPages, EveryBoxAndCaptionLiesWithinItsCanvas)
+{
+    const std::unique_ptr<entry::FieldGridControl> pages[] = {std::make_unique<ctlInfantFunding_1>(),
+        std::make_unique<ctlInfantFunding_2>(), std::make_unique<ctlInfantFunding_3>(),
+        std::make_unique<ctlInfantFunding_4>(), std::make_unique<ctlSeInfantFunding_1>()};
+    for (const auto& page : pages) {
+        const QRect canvas(QPoint(0, 0), page->description().frame.canvasSize);
+        for (const entry::FieldDescription& field : page->description().fields)
+            EXPECT_TRUE(canvas.contains(field.rect)) << page->objectName().toStdString() << " " << field.name.toStdString();
+        for (const entry::LabelDescription& label : page->description().labels)
+            EXPECT_TRUE(canvas.contains(label.rect)) << page->objectName().toStdString() << " " << label.text.toStdString();
+    }
+}

@@ -31,7 +31,8 @@ PageDescription makeDescription()
     PageDescription page;
     page.moduleName = QStringLiteral("ctlInfantFunding_1");
     page.frame.viewport = {0, 0, 10500, 5880};
-    page.frame.canvasSize = {10320, 5700};
+    // Wide enough for the whole of the last column.
+    page.frame.canvasSize = {10440, 5700};
     page.frame.startSentinel = {240, 3000, 375, 285};
     page.frame.endSentinel = {240, 3000, 375, 285};
     page.frame.endSentinelTabIndex = 41;
