@@ -68,6 +68,11 @@ TEST_F(rptAttCoeDistFundADATest, EachDistrictOfResidenceStartsItsOwnLandscapePag
     auto screen = open();
     ASSERT_TRUE(screen);
     save(*screen); // the status row the print asks for; the line totals are the calculation's
+    // The next year's directory holds the county office too: it doubles no record.
+    execute(QStringLiteral("CREATE TABLE NextYear AS SELECT * FROM KIV_LEAS WHERE FISCAL_YEAR = 2017"));
+    execute(QStringLiteral("UPDATE NextYear SET FISCAL_YEAR = 2018"));
+    execute(QStringLiteral("INSERT INTO KIV_LEAS SELECT * FROM NextYear"));
+    execute(QStringLiteral("DROP TABLE NextYear"));
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
