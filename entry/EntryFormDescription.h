@@ -125,6 +125,9 @@ struct EntryFormDescription {
     // False for a screen whose pages keep the enabled state they are built
     // with: the frame never applies their enabling rule (SetLEAType).
     bool runsSetLEAType = true;
+    // The question Delete asks ("Delete?", Yes and No); empty: "Do you
+    // really want to delete?".
+    QString deleteQuestion{};
     EntryFormHooks hooks{};
 };
 

@@ -20,6 +20,7 @@
 #include "platform/ui/Prompter.h"
 #include "platform/ui/Twips.h"
 #include "printing/PrintChoiceDialogs.h"
+#include "screens/dialogs/frmNewRec.h"
 #include "screens/county/INFANTFUNDING/ctlInfantFunding_1.h"
 #include "screens/county/INFANTFUNDING/ctlInfantFunding_2.h"
 #include "screens/county/INFANTFUNDING/ctlInfantFunding_3.h"
@@ -67,6 +68,18 @@ bool blankText(const Value& value) { return value.isEmptyOrNull() || value.toStr
 
 bool hasRow(const platform::db::Recordset* rs) { return rs && !rs->eof() && rs->recordCount() >= 1; }
 
+// A copy of rows on the row at a position, under the filter they are shown
+// with (a clone starts unfiltered).
+std::unique_ptr<platform::db::Recordset> copyOf(platform::db::Recordset& rows, const QString& filter, int position)
+{
+    std::unique_ptr<platform::db::Recordset> copy = rows.clone();
+    if (!filter.isEmpty())
+        copy->setFilter(filter);
+    if (position >= 1 && position <= copy->recordCount())
+        copy->setAbsolutePosition(position);
+    return copy;
+}
+
 // The save reminder while the SELPA has no main row yet, once per opening.
 void remindToSave(entry::EntryForm& form)
 {
@@ -103,6 +116,21 @@ QString choosePrint(entry::EntryForm& form)
     return QString();
 }
 
+// The whole-screen delete takes the allocation and transfer rows of the LEA,
+// year and period with the main row, in the delete's transaction.
+void deleteChildRows(entry::EntryForm& form)
+{
+    const core::clsGlobalParam& GParam = form.GParam;
+    for (const char* table : {"InfantFundingAllocation", "InfantFundingTransfer"}) {
+        entry::sharedConnection().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table)
+                + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? "
+                                 "AND PERIOD_ID = ? AND SCHOOL_ID = ?"),
+            {GParam.CountyID, GParam.DistrictID, GParam.ReportYear, GParam.ReportPeriod, GParam.SchoolId});
+    }
+}
+
+void noRowsMessage() { prompter().message(appTitle(), QStringLiteral("Click Add New to add a new record")); }
+
 } // namespace
 
 entry::EntryFormDescription frmInfantFunding::screenDescription()
@@ -133,6 +161,9 @@ entry::EntryFormDescription frmInfantFunding::screenDescription()
     description.hooks.afterCalculation = &clearNeedlessJustification;
     description.hooks.groupCertKey = [](entry::EntryForm& form) { return screenOf(form).getInfantFundingGroupCertKey(); };
     description.hooks.choosePrint = &choosePrint;
+    description.deleteQuestion = QStringLiteral(
+        "This will delete all other infant funding data, if available.\nDo you really want to delete?");
+    description.hooks.afterDelete = &deleteChildRows;
     return description;
 }
 
@@ -141,6 +172,8 @@ frmInfantFunding::frmInfantFunding(QWidget* parent)
 {
     buildSecondBar();
     connectPageEvents();
+    connect(cboTranType, &QComboBox::activated, this,
+        [this] { platform::errors::guardSlot(Module, QStringLiteral("cboTranType_Click"), [this] { cboTranType_Click(); }); });
     connect(ctlTabCombo1, &core::ctlTabCombo::TabClick, this,
         [this] { platform::errors::guardSlot(Module, QStringLiteral("ctlTabCombo1_TabClick"), [this] { ctlTabCombo1_TabClick(); }); });
 }
@@ -213,13 +246,16 @@ void frmInfantFunding::buildSecondBar()
             &frmInfantFunding::cmdMoveNext2_Click, MoveWidth},
         {&cmdMoveLast2, "cmdMoveLast2", "", "Move Last", QStyle::SP_MediaSkipForward,
             &frmInfantFunding::cmdMoveLast2_Click, MoveWidth},
-        {&cmdAddNew2, "cmdAddNew2", "Add New", "Add New Record", QStyle::SP_CustomBase, nullptr, ButtonWidth},
-        {&cmdDelete2, "cmdDelete2", "Delete", "Delete Current Record", QStyle::SP_CustomBase, nullptr, ButtonWidth},
+        {&cmdAddNew2, "cmdAddNew2", "Add New", "Add New Record", QStyle::SP_CustomBase,
+            &frmInfantFunding::cmdAddNew2_Click, ButtonWidth},
+        {&cmdDelete2, "cmdDelete2", "Delete", "Delete Current Record", QStyle::SP_CustomBase,
+            &frmInfantFunding::cmdDelete2_Click, ButtonWidth},
         {&cmdEditCheck2, "cmdEditCheck2", "Chec&k/Save", "", QStyle::SP_CustomBase,
             &frmInfantFunding::cmdEditCheck2_Click, ButtonWidth},
         {&cmdRecalculate2, "cmdRecalculate2", "&Save", "", QStyle::SP_CustomBase,
             &frmInfantFunding::cmdRecalculate2_Click, ButtonWidth},
-        {&cmdCancel2, "cmdCancel2", "&Cancel", "", QStyle::SP_CustomBase, nullptr, ButtonWidth},
+        {&cmdCancel2, "cmdCancel2", "&Cancel", "", QStyle::SP_CustomBase, &frmInfantFunding::cmdCancel2_Click,
+            ButtonWidth},
         {&cmdClose2, "cmdClose2", "Clos&e", "", QStyle::SP_CustomBase, nullptr, ButtonWidth},
     };
     int left = 0;
@@ -382,6 +418,11 @@ void frmInfantFunding::preFillFromRegion()
 
 // --- the first bar ------------------------------------------------------------
 
+frmInfantFunding::ChildTable frmInfantFunding::shownChildTable() const
+{
+    return ctlTabCombo1->TabNumber() == 3 ? ChildTable::Transfer : ChildTable::Allocation;
+}
+
 bool frmInfantFunding::childTabShown() const
 {
     const qint16 tab = ctlTabCombo1->TabNumber();
@@ -435,6 +476,8 @@ void frmInfantFunding::cmdCancel_Click()
 void frmInfantFunding::ctlTabCombo1_TabClick()
 {
     core::gInfantFundingTab = 0;
+    page2()->ClearLabelCaptions();
+    page3()->ClearLabelCaptions();
     FrameTransfer->hide();
     cboTranType->setCurrentIndex(-1);
     if (rsTransfer)
@@ -501,7 +544,7 @@ void frmInfantFunding::showChildRow(ChildTable table)
         } else {
             ctlInfantFunding_3& transfer = *page3();
             if (shown) {
-                transfer.setTranType(qint16(rs->value(QStringLiteral("TrType")).toLong()));
+                transfer.setTranType(core::gInfantTransferType);
                 transfer.setSCHOOL_ID(rs->value(QStringLiteral("SelpaAuSchoolId")).toLong());
                 transfer.setDISTRICT_SCHOOL_ID(rs->value(QStringLiteral("SelpaDistSchoolId")).toLong());
                 transfer.setAU_ID(rs->value(QStringLiteral("SelpaAU")).toString());
@@ -514,7 +557,7 @@ void frmInfantFunding::showChildRow(ChildTable table)
         }
     });
     if (!shown)
-        prompter().message(appTitle(), QStringLiteral("Click Add New to add a new record"));
+        noRowsMessage();
 }
 
 // --- the second bar -----------------------------------------------------------
@@ -625,13 +668,12 @@ bool frmInfantFunding::saveChildRow(ChildTable table)
     entry::BusyScreen busy(*this);
     // What the save changes, to put back when it fails.
     const int position = rs->absolutePosition();
+    const QString filter = rs->filter();
     const std::unique_ptr<platform::db::Recordset> before = rs->clone();
     const core::clsGlobalParam contextBefore = GParam;
     std::optional<platform::db::TransactionGuard> transaction;
     const bool saved = platform::errors::trap(Module, procedure, [&] {
-        rs = before->clone(); // a retried step starts from the rows as they were
-        if (position >= 1 && position <= rs->recordCount())
-            rs->setAbsolutePosition(position);
+        rs = copyOf(*before, filter, position); // a retried step starts from the rows as they were
         transaction.reset();
         transaction.emplace(entry::sharedConnection());
         if (bNewRecordPending) {
@@ -671,9 +713,7 @@ bool frmInfantFunding::saveChildRow(ChildTable table)
     });
     transaction.reset();
     if (!saved) {
-        rs = before->clone();
-        if (position >= 1 && position <= rs->recordCount())
-            rs->setAbsolutePosition(position);
+        rs = copyOf(*before, filter, position);
         GParam = contextBefore;
         reportNotSaved();
         return false;
@@ -684,6 +724,241 @@ bool frmInfantFunding::saveChildRow(ChildTable table)
     ShowRecordPosition2();
     ctlTabCombo1->cboCTL_Enable();
     return true;
+}
+
+
+// --- the second bar's commands -------------------------------------------------
+
+void frmInfantFunding::cboTranType_Click()
+{
+    const QString text = cboTranType->currentText();
+    core::gInfantTransferType = text == u"In" ? 1 : text == u"Out" ? 2 : 0;
+    if (core::gInfantTransferType == 0)
+        return;
+    page3()->setTranType(core::gInfantTransferType);
+    rsTransfer->setFilter(QString());
+    page3()->ClearLabelCaptions();
+    {
+        entry::BusyScreen busy(*this);
+        // Without any transfer row no filter is set.
+        if (hasRow(rsTransfer.get())) {
+            rsTransfer->setFilter(QStringLiteral("TrType = ") + QString::number(core::gInfantTransferType));
+            if (hasRow(rsTransfer.get()))
+                rsTransfer->moveFirst();
+        }
+    }
+    showChildRow(ChildTable::Transfer);
+    if (hasRow(rsTransfer.get()))
+        page3()->setFocus();
+    bDataChanged = false;
+    bNewRecordPending = false;
+    ShowRecordPosition2();
+    ctlTabCombo1->cboCTL_Enable();
+}
+
+void frmInfantFunding::cmdAddNew2_Click()
+{
+    core::gNewRecTableName.clear();
+    core::gNewRecSelpaDistID = 0;
+    core::gNewRecSelpaAUID = 0;
+    const qint16 tab = ctlTabCombo1->TabNumber();
+    core::gNewRecTableName = QStringLiteral("InfantFunding");
+    {
+        screens::dialogs::frmNewRec dialog(this);
+        dialog.GParam = GParam;
+        dialog.exec();
+    }
+    core::gNewRecTableName.clear();
+    int rows = 0;
+    if (tab == 2) {
+        if (core::gNewRecSelpaDistID < 1)
+            return;
+        ctlInfantFunding_2& allocation = *page2();
+        showStored([&] {
+            allocation.setDISTRICT_SCHOOL_ID(core::gNewRecSelpaDistSchoolID);
+            allocation.setDISTRICT_ID(QString::number(core::gNewRecSelpaDistID));
+            allocation.ctlInfantFunding_22_Enable();
+            entry::modCOE::SetValuesFromRs(*rsAllocation, allocation.Controls(), true);
+        });
+        rows = rsAllocation->recordCount();
+    } else if (tab == 3) {
+        if (core::gNewRecSelpaAUID < 1 || core::gNewRecSelpaDistID < 1)
+            return;
+        ctlInfantFunding_3& transfer = *page3();
+        showStored([&] {
+            transfer.setTranType(core::gInfantTransferType);
+            transfer.setSCHOOL_ID(core::gNewRecSelpaAUSchoolID);
+            transfer.setDISTRICT_SCHOOL_ID(core::gNewRecSelpaDistSchoolID);
+            transfer.setAU_ID(QString::number(core::gNewRecSelpaAUID));
+            transfer.setDISTRICT_ID(QString::number(core::gNewRecSelpaDistID));
+            transfer.ctlInfantFunding_33_Enable();
+            entry::modCOE::SetValuesFromRs(*rsTransfer, transfer.Controls(), true);
+        });
+        rows = rsTransfer->recordCount();
+    } else {
+        return;
+    }
+    bNewRecordPending = true;
+    ctlTabCombo1->cboCTL_Disable();
+    Text2->setText(QString::number(rows + 1) + QStringLiteral(" of ") + QString::number(rows + 1));
+    EnableNavigation2(false);
+    cmdAddNew2->setEnabled(false);
+    cmdDelete2->setEnabled(false);
+    for (QPushButton* command : {cmdCancel2, cmdRecalculate2, cmdEditCheck2})
+        command->setEnabled(true);
+    mnuFile_Save->setEnabled(true);
+    if (tab == 3)
+        cboTranType->setEnabled(false);
+    (tab == 2 ? static_cast<QWidget*>(page2()) : page3())->setFocus();
+    bDataChanged = true;
+}
+
+void frmInfantFunding::cmdCancel2_Click()
+{
+    if (!childTabShown())
+        return;
+    showChildRow(shownChildTable());
+    bDataChanged = false;
+    bNewRecordPending = false;
+    ShowRecordPosition2();
+    ctlTabCombo1->cboCTL_Enable();
+}
+
+void frmInfantFunding::cmdDelete2_Click()
+{
+    if (!childTabShown())
+        return;
+    const ChildTable table = shownChildTable();
+    std::unique_ptr<platform::db::Recordset>& rs = childRows(table);
+    if (!hasRow(rs.get())) {
+        prompter().message(appTitle(), QStringLiteral("No record(s) to delete"));
+        return;
+    }
+    if (prompter().ask(platform::ui::PromptKind::YesNo, QStringLiteral("Delete?"),
+            QStringLiteral("Do you really want to delete?"), platform::ui::PromptIcon::Question)
+        != platform::ui::Answer::Yes)
+        return;
+    const bool allocation = table == ChildTable::Allocation;
+    // What the delete changes, to put back when it fails.
+    const int position = rs->absolutePosition();
+    const QString filter = rs->filter();
+    const std::unique_ptr<platform::db::Recordset> before = rs->clone();
+    const core::clsGlobalParam contextBefore = GParam;
+    std::optional<platform::db::TransactionGuard> transaction;
+    bool deleted = false;
+    {
+        entry::BusyScreen busy(*this);
+        deleted = platform::errors::trap(Module, QStringLiteral("cmdDelete2_Click"), [&] {
+            rs = copyOf(*before, filter, position);
+            transaction.reset();
+            transaction.emplace(entry::sharedConnection());
+            rs->deleteRecord();
+            core::clsDataAccess().SubmitRecordset(*rs, core::gConnectionString, &entry::sharedConnection());
+            // Every row of the table, of both transfer types, for the number and the count.
+            rs = readChildRows(allocation ? QStringLiteral("InfantFundingAllocation")
+                                          : QStringLiteral("InfantFundingTransfer"));
+            GParam.CertKey = getInfantFundingGroupCertKey();
+            GParam.LastModifiedDate = QDateTime::currentDateTime();
+            if (!entry::modCOE::UpdateCOEFormsStatus(GParam, false))
+                throw platform::errors::AppError(3146, QStringLiteral("The status row could not be written"));
+            transaction->commit();
+        });
+        transaction.reset();
+    }
+    if (!deleted) {
+        rs = copyOf(*before, filter, position);
+        GParam = contextBefore;
+        prompter().message(appTitle(), QStringLiteral("The data could not be deleted."), platform::ui::PromptIcon::Warning);
+        return;
+    }
+    // The page goes on showing the chosen transfer type only.
+    if (!allocation && core::gInfantTransferType != 0 && hasRow(rs.get()))
+        rs->setFilter(QStringLiteral("TrType = ") + QString::number(core::gInfantTransferType));
+    if (hasRow(rs.get()))
+        rs->moveFirst();
+    showChildRow(table);
+    bDataChanged = false;
+    ShowRecordPosition2();
+    ctlTabCombo1->cboCTL_Enable();
+}
+
+// --- the first bar's delete --------------------------------------------------------
+
+void frmInfantFunding::cmdDelete_Click()
+{
+    if (!hasRow(rsEntry.get())) {
+        prompter().message(appTitle(), QStringLiteral("No record(s) to delete"));
+        return;
+    }
+    if (ctlTabCombo1->TabNumber() == 4) {
+        deleteJustification();
+        return;
+    }
+    entry::EntryForm::cmdDelete_Click();
+}
+
+void frmInfantFunding::deleteJustification()
+{
+    const Value stored = rsEntry->value(Justification);
+    // A Null justification is no empty text: it is asked about and emptied.
+    if (!stored.isNull() && stored.toString().trimmed().isEmpty()) {
+        prompter().message(appTitle(), QStringLiteral("Nothing to delete"));
+        return;
+    }
+    if (prompter().ask(platform::ui::PromptKind::YesNo, QStringLiteral("Delete?"),
+            QStringLiteral("Do you really want to delete?"), platform::ui::PromptIcon::Question)
+        != platform::ui::Answer::Yes)
+        return;
+    const std::unique_ptr<platform::db::Recordset> before = rsEntry->clone();
+    const core::clsGlobalParam contextBefore = GParam;
+    std::optional<platform::db::TransactionGuard> transaction;
+    bool deleted = false;
+    {
+        entry::BusyScreen busy(*this);
+        deleted = platform::errors::trap(Module, QStringLiteral("cmdDelete_Click"), [&] {
+            rsEntry = before->clone();
+            transaction.reset();
+            transaction.emplace(entry::sharedConnection());
+            rsEntry->setValue(Justification, QString());
+            if (rsEntry->editMode() != platform::db::EditMode::None)
+                rsEntry->update();
+            entry::modCOE::SetCertKeysInRs(QStringLiteral("InfantFunding"), *rsEntry, true);
+            if (rsEntry->editMode() != platform::db::EditMode::None)
+                rsEntry->update();
+            core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &entry::sharedConnection());
+            GParam.CertKey = getInfantFundingGroupCertKey();
+            GParam.LastModifiedDate = QDateTime::currentDateTime();
+            if (!entry::modCOE::UpdateCOEFormsStatus(GParam, false))
+                throw platform::errors::AppError(3146, QStringLiteral("The status row could not be written"));
+            transaction->commit();
+        });
+        transaction.reset();
+    }
+    if (!deleted) {
+        rsEntry = before->clone();
+        GParam = contextBefore;
+        prompter().message(appTitle(), QStringLiteral("The data could not be deleted."), platform::ui::PromptIcon::Warning);
+        return;
+    }
+    showStored([this] { entry::modCOE::SetValuesFromRs(*rsEntry, page4()->Controls(), true); });
+    bDataChanged = false;
+    ctlTabCombo1->cboCTL_Enable();
+}
+
+void frmInfantFunding::showAfterDelete()
+{
+    // The whole screen is gone: the pages show the region's units again and
+    // only the units page can be used until it is saved.
+    entry::EntryForm::showAfterDelete();
+    platform::errors::trap(Module, QStringLiteral("cmdDelete_Click"), [this] {
+        rsAllocation = readChildRows(QStringLiteral("InfantFundingAllocation"));
+        rsTransfer = readChildRows(QStringLiteral("InfantFundingTransfer"));
+    });
+    showStored([this] { loadPageOne(); });
+    bJustificationRequired = false;
+    bDataChanged = false;
+    prompter().message(
+        appTitle(), QStringLiteral("Infant Funding data must be saved before data entry into other tabs are allowed"));
 }
 
 // --- certificate number, counts, later periods ---------------------------------

@@ -59,8 +59,17 @@ public:
     void cmdRecalculate_Click() override;
     void cmdEditCheck_Click() override;
     void cmdCancel_Click() override;
-    // The second bar: Save and Check/Save of the allocation or transfer row
-    // shown, and the moves.
+    // On the justification page, deletes the justification; on the units
+    // page, everything the screen holds for the LEA (with its note and the
+    // status row's reset), after which the page is pre-filled again.
+    void cmdDelete_Click() override;
+    // The second bar: Add New (through the new-record dialog), Cancel,
+    // Delete, Save and Check/Save of the allocation or transfer row shown,
+    // and the moves; the transfer type of page 3.
+    void cmdAddNew2_Click();
+    void cmdCancel2_Click();
+    void cmdDelete2_Click();
+    void cboTranType_Click();
     void cmdRecalculate2_Click();
     void cmdEditCheck2_Click();
     void cmdMoveFirst2_Click();
@@ -110,6 +119,7 @@ public:
 protected:
     bool Form_QueryUnload() override;
     void recordSaved() override;
+    void showAfterDelete() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -136,6 +146,8 @@ private:
     std::unique_ptr<platform::db::Recordset>& childRows(ChildTable table);
     std::unique_ptr<platform::db::Recordset> readChildRows(const QString& table) const;
     bool childTabShown() const;
+    ChildTable shownChildTable() const;
+    void deleteJustification();
 
     std::unique_ptr<platform::db::Recordset> rsAllocation;
     std::unique_ptr<platform::db::Recordset> rsTransfer;
