@@ -9,6 +9,7 @@
 #include "bench/support/BenchInstallation.h"
 #include "core/Globals.h"
 #include "core/clsMyAdoUtils.h"
+#include "core/ctlTabCombo.h"
 #include "entry/FieldGridControl.h"
 #include "platform/component/ComponentFactory.h"
 #include "platform/settings/InstallationFolder.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -202,6 +204,62 @@ void SaveAndCheckInfantFundingWithFiftyAllocations(benchmark::State& state)
         state.ResumeTiming();
 
         screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+
+// The SELPA's infant funding screen with 200 allocation and 50 transfer rows
+// stored: the last allocation row is typed into and its Save, or Check/Save,
+// is timed (the row written, the later periods reset, the certificate number
+// over the three tables, the status row; with Check/Save the screen checked).
+void SaveInfantFundingAllocationRow(benchmark::State& state, bool check)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.SchoolId = 5199001;
+    context.DistrictName = QStringLiteral("Marrowmere Regional SELPA");
+    context.formname = QStringLiteral("INFANTFUNDING");
+    context.FormNo = 102;
+    context.FormDisplayName = QStringLiteral("Infant Funding");
+    platform::db::Connection& connection = core::gAdoUtils->Conn();
+    connection.execute(QStringLiteral("INSERT INTO InfantFunding (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                      "SCHOOL_DISTRICT_ID, SCHOOL_ID, InAllocDIS, InOpDIS, CERT_KEY) "
+                                      "VALUES (2017, 2, 51, 61040, 5199001, 1, 1, 1)"));
+    for (int partner = 1; partner <= 200; ++partner) {
+        connection.execute(
+            QStringLiteral("INSERT INTO InfantFundingAllocation (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                           "SCHOOL_ID, SelpaAuDist, SelpaAuDistSchoolId, P1AllocSDC1Se, CERT_KEY) VALUES (2017, 2, 51, "
+                           "61040, 5199001, ?, 0, ?, ?)"),
+            {70000 + partner, double(partner), partner});
+    }
+    for (int partner = 1; partner <= 50; ++partner) {
+        connection.execute(
+            QStringLiteral("INSERT INTO InfantFundingTransfer (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                           "SCHOOL_ID, SelpaAU, SelpaAuSchoolId, SelpaDist, SelpaDistSchoolId, TrType, TrSDC1, CERT_KEY) "
+                           "VALUES (2017, 2, 51, 61040, 5199001, 62030, 5299001, ?, 0, ?, 1, ?)"),
+            {80000 + partner, 1 + partner % 2, partner});
+    }
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::county::frmInfantFunding::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        screen->ctlTabCombo1->findChild<QTabBar*>()->setCurrentIndex(1);
+        screen->cmdMoveLast2->click();
+        platform::ui::GTMaskNum* box = screen->pages()[1]->box(QStringLiteral("P2AllocDIS"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(++round % 50) + QStringLiteral(".25"));
+        state.ResumeTiming();
+
+        (check ? screen->cmdEditCheck2 : screen->cmdRecalculate2)->click();
 
         state.PauseTiming();
         if (screen->isDirty())
@@ -433,4 +491,6 @@ BENCHMARK(SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools)->Iteration
 BENCHMARK(SaveAndCheckDistrictAttendance)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckInfantFundingWithFiftyAllocations)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveInfantFundingAllocationRow, Save, false)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveInfantFundingAllocationRow, CheckSave, true)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictFundedProgramsWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);

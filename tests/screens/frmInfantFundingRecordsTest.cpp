@@ -511,3 +511,49 @@ TEST_F(frmInfantFundingRecords, TheTabSwitchShowsEachPageWithItsBarAndCommands)
         flushDeletedWindows();
     }
 }
+
+// Check/Save of a row checks the screen record by the INFANTFUNDING rules; a
+// row save that fails writes nothing, keeps the edits and checks nothing.
+TEST_F(frmInfantFundingRecords, ARowCheckSaveChecksTheScreenAndAFailedRowSaveKeepsTheEdits)
+{
+    addAllocation(61010, 1);
+    addTransfer(1, 61010, 1);
+    addMainRow();
+    // As the screen stores it: no unit left Null.
+    execute(QStringLiteral("UPDATE InfantFunding SET InAllocTotal = 4, InOpTotal = 4, InSeSDC1 = 1, InSeSDC2 = 1, "
+                           "InNSeSDC1 = 0, InNSeSDC2 = 0, InDTSCert = 0, InDTSClass = 0, Justification = ''"));
+    auto screen = openScreen<frmInfantFunding>();
+    ASSERT_TRUE(screen);
+    chooseTab(*screen, 3);
+    chooseType(*screen, "In");
+    auto* box = screen->page3()->box(QStringLiteral("TrDIS"));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("2"));
+    screen->cmdEditCheck2->click();
+    ASSERT_EQ(shownErrorReports.size(), 1u);
+    EXPECT_TRUE(shownErrorReports[0].join(QLatin1Char('\n')).contains(QLatin1String("Allocation")))
+        << shownErrorReports[0].join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(statusValue(102, QStringLiteral("LAST_EDIT_CHECK_DATE")).isNull());
+    expectStatusOfStoredRows();
+
+    const QStringList before = dump(QStringLiteral("InfantFundingTransfer"));
+    const QStringList statusBefore = dump(QStringLiteral("LEA_FORMS_STATUS"));
+    execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON LEA_FORMS_STATUS "
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("9"));
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    prompter.expect(PromptKind::Message);
+    screen->cmdEditCheck2->click();
+    EXPECT_EQ(dump(QStringLiteral("InfantFundingTransfer")), before);
+    EXPECT_EQ(dump(QStringLiteral("LEA_FORMS_STATUS")), statusBefore);
+    EXPECT_EQ(shownErrorReports.size(), 1u) << "no check after the failed save";
+    EXPECT_TRUE(screen->isDirty());
+    EXPECT_EQ(screen->page3()->value(QStringLiteral("TrDIS")), 9.0);
+    EXPECT_FALSE(screen->ctlTabCombo1->isEnabled());
+    execute(QStringLiteral("DROP TRIGGER refuse"));
+    screen->cmdRecalculate2->click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TrDIS FROM InfantFundingTransfer")).toDouble(), 9.0);
+    EXPECT_FALSE(screen->isDirty());
+}

@@ -672,6 +672,7 @@ bool frmInfantFunding::saveChildRow(ChildTable table)
     const std::unique_ptr<platform::db::Recordset> before = rs->clone();
     const core::clsGlobalParam contextBefore = GParam;
     std::optional<platform::db::TransactionGuard> transaction;
+    bool statusWritten = false;
     const bool saved = platform::errors::trap(Module, procedure, [&] {
         rs = copyOf(*before, filter, position); // a retried step starts from the rows as they were
         transaction.reset();
@@ -707,12 +708,14 @@ bool frmInfantFunding::saveChildRow(ChildTable table)
         GParam.LastModifiedDate = QDateTime::currentDateTime();
         if (shown >= 1 && shown <= rs->recordCount())
             rs->setAbsolutePosition(shown);
-        if (!entry::modCOE::UpdateCOEFormsStatus(GParam, false))
-            throw platform::errors::AppError(3146, QStringLiteral("The status row could not be written"));
-        transaction->commit();
+        // A status row that cannot be written was reported already: the rest
+        // goes back with it.
+        statusWritten = entry::modCOE::UpdateCOEFormsStatus(GParam, false);
+        if (statusWritten)
+            transaction->commit();
     });
     transaction.reset();
-    if (!saved) {
+    if (!saved || !statusWritten) {
         rs = copyOf(*before, filter, position);
         GParam = contextBefore;
         reportNotSaved();
@@ -846,6 +849,7 @@ void frmInfantFunding::cmdDelete2_Click()
     const core::clsGlobalParam contextBefore = GParam;
     std::optional<platform::db::TransactionGuard> transaction;
     bool deleted = false;
+    bool statusWritten = false;
     {
         entry::BusyScreen busy(*this);
         deleted = platform::errors::trap(Module, QStringLiteral("cmdDelete2_Click"), [&] {
@@ -859,13 +863,15 @@ void frmInfantFunding::cmdDelete2_Click()
                                           : QStringLiteral("InfantFundingTransfer"));
             GParam.CertKey = getInfantFundingGroupCertKey();
             GParam.LastModifiedDate = QDateTime::currentDateTime();
-            if (!entry::modCOE::UpdateCOEFormsStatus(GParam, false))
-                throw platform::errors::AppError(3146, QStringLiteral("The status row could not be written"));
-            transaction->commit();
+            // A status row that cannot be written was reported already: the
+            // rest goes back with it.
+            statusWritten = entry::modCOE::UpdateCOEFormsStatus(GParam, false);
+            if (statusWritten)
+                transaction->commit();
         });
         transaction.reset();
     }
-    if (!deleted) {
+    if (!deleted || !statusWritten) {
         rs = copyOf(*before, filter, position);
         GParam = contextBefore;
         prompter().message(appTitle(), QStringLiteral("The data could not be deleted."), platform::ui::PromptIcon::Warning);
@@ -913,6 +919,7 @@ void frmInfantFunding::deleteJustification()
     const core::clsGlobalParam contextBefore = GParam;
     std::optional<platform::db::TransactionGuard> transaction;
     bool deleted = false;
+    bool statusWritten = false;
     {
         entry::BusyScreen busy(*this);
         deleted = platform::errors::trap(Module, QStringLiteral("cmdDelete_Click"), [&] {
@@ -928,13 +935,15 @@ void frmInfantFunding::deleteJustification()
             core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &entry::sharedConnection());
             GParam.CertKey = getInfantFundingGroupCertKey();
             GParam.LastModifiedDate = QDateTime::currentDateTime();
-            if (!entry::modCOE::UpdateCOEFormsStatus(GParam, false))
-                throw platform::errors::AppError(3146, QStringLiteral("The status row could not be written"));
-            transaction->commit();
+            // A status row that cannot be written was reported already: the
+            // rest goes back with it.
+            statusWritten = entry::modCOE::UpdateCOEFormsStatus(GParam, false);
+            if (statusWritten)
+                transaction->commit();
         });
         transaction.reset();
     }
-    if (!deleted) {
+    if (!deleted || !statusWritten) {
         rsEntry = before->clone();
         GParam = contextBefore;
         prompter().message(appTitle(), QStringLiteral("The data could not be deleted."), platform::ui::PromptIcon::Warning);
