@@ -22,6 +22,8 @@
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
 #include "screens/county/INFANTFUNDING/frmInfantFunding.h"
 #include "screens/county/INFANTFUNDING/rptInfantFundingAllocationData.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingJustification.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingTransfer.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/rptCountyTOLVERNDataAdj.h"
 #include "screens/county/COUNTYTOLVERNDATAAUDITADJ/frmCountyTOLVERNDataAuditAdj.h"
 #include "screens/county/COUNTYTOLVERNDATAAUDITADJ/rptCountyTOLVERNDataAuditAdj.h"
@@ -81,6 +83,9 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"INFANTFUNDING", &window<county::frmInfantFunding>, nullptr},
     app::ScreenCatalogueLine{
         "INFANTFUNDINGALLOCATIONDATA", nullptr, &county::createRptInfantFundingAllocationData},
+    app::ScreenCatalogueLine{"INFANTFUNDINGTRANSFER", nullptr, &county::createRptInfantFundingTransfer},
+    app::ScreenCatalogueLine{
+        "INFANTFUNDINGJUSTIFICATION", nullptr, &county::createRptInfantFundingJustification},
     app::ScreenCatalogueLine{
         "COUNTYTOLVERNDATAADJ", &window<county::frmCountyTOLVERNDataAdj>, &county::createRptCountyTOLVERNDataAdj},
     app::ScreenCatalogueLine{"SDTOLVERNDATAAUDITADJ", &window<county::frmSDTOLVERNDataAuditAdj>,

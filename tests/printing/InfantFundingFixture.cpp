@@ -1,5 +1,8 @@
 #include "tests/printing/InfantFundingFixture.h"
 
+#include "screens/county/INFANTFUNDING/rptInfantFundingAllocationData.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingJustification.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingTransfer.h"
 #include "tests/support/PdfText.h"
 
 namespace printing_test {
@@ -8,36 +11,17 @@ using namespace platform::report;
 
 namespace {
 
-std::unique_ptr<Report> justification()
-{
-    return InfantFundingFixture::layout(QStringLiteral("rptInfantFundingJustification"), {QStringLiteral("Justification")});
-}
-
-std::unique_ptr<Report> transfer()
-{
-    return InfantFundingFixture::layout(QStringLiteral("rptInfantFundingTransfer"),
-        {QStringLiteral("SelpaAU"), QStringLiteral("SelpaAuName"), QStringLiteral("SelpaDistrictName"),
-            QStringLiteral("TrSDC1"), QStringLiteral("SELPACaption"), QStringLiteral("DISTRICTCaption")},
-        {QStringLiteral("lblSELPACaption"), QStringLiteral("lblDistrictCaption")});
-}
-
-std::unique_ptr<Report> allocationData()
-{
-    return InfantFundingFixture::layout(QStringLiteral("rptInfantFundingAllocationData"),
-        {QStringLiteral("school_district_id"), QStringLiteral("SchoolDistrictName"), QStringLiteral("P1AllocSDC1Se"),
-            QStringLiteral("P2AllocDISOp")});
-}
-
 std::unique_ptr<Report> entitlement()
 {
     return InfantFundingFixture::layout(QStringLiteral("rptInfantFundingAllocation"),
         {QStringLiteral("SchoolDistrictName"), QStringLiteral("C19"), QStringLiteral("LineItem1")});
 }
 
+// The screen's own layouts, and a fixture for the entitlement worksheet.
 constexpr app::ScreenCatalogueLine Lines[] = {
-    {"INFANTFUNDINGJUSTIFICATION", nullptr, &justification},
-    {"INFANTFUNDINGTRANSFER", nullptr, &transfer},
-    {"INFANTFUNDINGALLOCATIONDATA", nullptr, &allocationData},
+    {"INFANTFUNDINGJUSTIFICATION", nullptr, &screens::county::createRptInfantFundingJustification},
+    {"INFANTFUNDINGTRANSFER", nullptr, &screens::county::createRptInfantFundingTransfer},
+    {"INFANTFUNDINGALLOCATIONDATA", nullptr, &screens::county::createRptInfantFundingAllocationData},
     {"INFANTFUNDINGBP", nullptr, &entitlement},
 };
 

@@ -55,25 +55,26 @@ TEST_F(InfantFundingReports, EachRoutinePrintsLogsOrTellsAsItsCaseSays)
     const Case cases[] = {
         {"justification printed", &printing::modMain::PrintInfantFundingJustification, true, false, 1,
             "\t - Number of Record(s) Printed = 1\r\n",
-            {"SELPA District Infant Funding Ages 0-2 Programmatic Justification", "Fiscal Year:  2017-18",
-                "P-2", "County: Marrowmere", "51", "District: Marrowmere Regional SELPA", "61040",
-                "Certificate Number: 00001A2B", "Marrowmere Regional SELPA", "Toddlers need two more aides",
-                "2017-", "Allotrix Gatherix"},
-            {}},
+            {"SELPA District Infant Funding Ages 0-2 Programmatic Justification", "County: Marrowmere",
+                "Fiscal Year:  2017-18", "P-2", "Certificate Number: 00001A2B", "Marrowmere Regional SELPA",
+                "Quarry Hill Unified School District", "Programmatic Justification", "Toddlers need two more aides",
+                "Allotrix Gatherix", "2017-", "Page 1 of 1"},
+            {"District: Marrowmere Regional SELPA", "CDS CODE"}},
         {"transfer printed in order of direction", &printing::modMain::PrintInfantFundingTransfer, true, false, 1,
             "\t - Number of Record(s) Printed = 2",
-            {"Infant Units Transferred", "Alder Creek", "Sending SELPA AU", "Transferring in SELPA District",
-                "Brightwater", "Receiving SELPA AU", "Transferring out SELPA District"},
+            {"Infant Units Transferred", "Sending SELPA AU", "Fenwick County SELPA", "Transferring in SELPA District",
+                "61010", "Alder Creek", "C-1", "1.50", "Page 1 of 2", "Receiving SELPA AU",
+                "Transferring out SELPA District", "61020", "Brightwater", "Page 2 of 2"},
             {"Sending / Receiving"}},
         {"transfer blank without LEA", &printing::modMain::PrintInfantFundingTransfer, true, true, 0,
             "\t - Number of Record(s) Printed = 1",
-            {"Infant Units Transferred", "Fiscal Year:", "County:", "District:", "Sending / Receiving SELPA AU",
-                "Transfering in / Transfering out SELPA District"},
-            {"Marrowmere", "2017-18", "Certificate", "Alder Creek"}},
+            {"Infant Units Transferred", "County:", "Fiscal Year:", "Sending / Receiving SELPA AU",
+                "Transfering in / Transfering out SELPA District", "C-1", "C-4"},
+            {"Marrowmere", "2017-18", "Certificate", "Alder Creek", "District:"}},
         {"allocation blank with LEA", &printing::modMain::PrintInfantFundingAllocationData, true, true, 1,
             "\t - Number of Record(s) Printed = 1",
-            {"SELPA Infant Funding Ages 0-2 Program Allocation Report", "Fiscal Year:  2017-18",
-                "County: Marrowmere"},
+            {"SELPA Infant Funding Ages 0-2 Program Allocation Report", "County: Marrowmere",
+                "Fiscal Year:  2017-18"},
             {"Certificate", "Alder Creek"}},
         {"allocation blank of another header mode", &printing::modMain::PrintInfantFundingAllocationData, true, true,
             2, "\t - No Records to Print", {}, {}},
@@ -216,5 +217,28 @@ TEST_F(InfantFundingReports, TheChoiceDialogPreviewsEachReportAndStaysOpen)
 }
 
 } // namespace
+
+} // namespace printing_test
+
+namespace printing_test {
+
+// The justification prints as stored, wrapped onto as many lines as it takes.
+TEST_F(InfantFundingReports, ALongJustificationWrapsWhole)
+{
+    QString text = QStringLiteral("12");
+    int word = 0;
+    while (text.size() < 250)
+        text += QStringLiteral(" word") + QString::number(++word);
+    text = text.left(255);
+    execute("UPDATE InfantFunding SET Justification = ?", {text});
+    run(&printing::modMain::PrintInfantFundingJustification, true);
+    const QString printed = printedText();
+    QStringList expected{QStringLiteral("Programmatic Justification"), QStringLiteral("12")};
+    for (const QString& part : text.split(QLatin1Char(' ')).mid(1, word - 1))
+        expected << part;
+    expected << QStringLiteral("Page 1 of 1");
+    EXPECT_EQ(tests::firstMissingInOrder(printed, expected), "") << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QLatin1String("12.00")));
+}
 
 } // namespace printing_test
