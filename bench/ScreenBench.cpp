@@ -2,7 +2,8 @@
 // is opened, every enabled box of its pages is typed into, and the row is
 // saved and edit-checked (Check/Save: the pages copied, the row written in
 // slices, calculated by Sumforge, written again, keyed, its status row
-// written, checked by Ruleforge). Only Check/Save is timed; 100 rounds.
+// written, checked by Ruleforge). Only Check/Save is timed; 100 rounds. The
+// county-operated charter attendance screen with five tracks likewise.
 // The property tax screen with 500 rows of one tax type: Save is timed. The
 // tax copy dialog copying 2,000 P-1 rows into P-2: the copy is timed.
 #include "app/modValidationCalculation.h"
@@ -16,6 +17,8 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/Prompter.h"
+#include "screens/charter/ATTCOECS/ctlAttCoeCs_2.h"
+#include "screens/charter/ATTCOECS/frmAttCoeCs.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
@@ -354,6 +357,56 @@ void SaveAndCheckDistrictFundedProgramsWithFiftyResidences(benchmark::State& sta
     }
 }
 
+// The county-operated charter attendance screen of a school that ceased
+// operation and reports five tracks: every open box of both pages is typed
+// into (the lowest track is shown, with days a year can hold) and Check/Save
+// is timed (the main row in slices, calculated, the shown track with its
+// totals, all five track rows keyed, the group number over both tables, the
+// status row, the rules over the main row and the tracks).
+void SaveAndCheckCountyOperatedCharterWithFiveTracks(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 2;
+    context.DistrictID = 10512;
+    context.SchoolId = 5130021;
+    context.DistrictName = QStringLiteral("Marrowmere County Office of Zerirovad");
+    context.formname = QStringLiteral("ATTCOECS");
+    context.FormNo = 511;
+    context.FormDisplayName = QStringLiteral("Attendance COE Charter School");
+    platform::db::Connection& connection = core::gAdoUtils->Conn();
+    connection.execute(QStringLiteral("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                      "SCHOOL_DISTRICT_ID, SCHOOL_ID, CeaseOperationYN, FirstYearOfOperationYN, "
+                                      "IsMulti, NumberOfSchDayST, SiteType) VALUES (2017, 2, 51, 10512, 5130021, 1, 0, "
+                                      "1, 0, 'Site-based')"));
+    for (int track = 1; track <= 5; ++track)
+        connection.execute(QStringLiteral("INSERT INTO AttCoeCsTrack (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                          "SCHOOL_DISTRICT_ID, SCHOOL_ID, TrackNumber, NumberOfSchDayMT, CtyGrpHomeE) "
+                                          "VALUES (2017, 2, 51, 10512, 5130021, ?, 120, ?)"),
+            {track, double(track)});
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::charter::frmAttCoeCs::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        typeIntoEveryBox(*screen, ++round);
+        platform::ui::GTMaskNum* days = screen->multiTrackPage()->box(QStringLiteral("NumberOfSchDayMT"));
+        QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(days, QString::number(100 + round));
+        state.ResumeTiming();
+
+        screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
 // The Marrowmere county office as the main window leaves it for the tax screen.
 void useCountyOffice()
 {
@@ -489,6 +542,7 @@ BENCHMARK_CAPTURE(SaveCountyEnrollmentAdjustmentsWithFiftyResidences, CheckSave,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictAttendance)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAndCheckCountyOperatedCharterWithFiveTracks)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckInfantFundingWithFiftyAllocations)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveInfantFundingAllocationRow, Save, false)->Iterations(20)->Unit(benchmark::kMillisecond);

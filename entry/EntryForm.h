@@ -212,6 +212,7 @@ private:
     bool m_correctionPending = false;
     // The correction flag of the screen this one was opened from, put back when it closes.
     bool m_callerCorrection = false;
+    bool m_checkRefused = false; // the last beginSave stopped at the screen's own check
 };
 
 } // namespace entry

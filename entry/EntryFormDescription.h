@@ -109,6 +109,10 @@ struct EntryFormDescription {
     // saved values when the screen's own check refuses (else the edits stay
     // and the screen stays dirty).
     bool revertWhenCheckRefused = true;
+    // Whether a close whose save the screen's own check refuses puts the
+    // screen back to its stored values and closes without saving (else the
+    // screen stays open with the user's edits).
+    bool closingDiscardsWhenCheckRefused = false;
     // False for a screen whose saves run no calculation: a save stamps the
     // rows' certificate keys, writes and numbers them without creating the
     // calculation component.

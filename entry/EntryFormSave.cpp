@@ -53,6 +53,7 @@ bool EntryForm::beginSave(const QString& procedure, RefusedCheck refused,
     // school refresh of the district screen): what it writes is committed
     // with the save or not at all.
     const auto& hooks = m_description.hooks;
+    m_checkRefused = false;
     if (!hooks.checkBeforeSave && !(editCheck && hooks.checkBeforeEditCheck))
         return true;
     bool goOn = false;
@@ -63,6 +64,7 @@ bool EntryForm::beginSave(const QString& procedure, RefusedCheck refused,
     if (ran && goOn)
         return true;
     transaction.reset();
+    m_checkRefused = ran;
     // A check that could not run lets nothing be saved either.
     if (ran && refused == RefusedCheck::Revert && m_description.revertWhenCheckRefused)
         cmdCancel_Click(); // the screen returns to what it last loaded or saved

@@ -254,10 +254,11 @@ void FieldGridControl::buildLabels()
         label->setText(description.text);
         label->setWordWrap(true);
         label->setAlignment(description.alignment | Qt::AlignTop);
-        if (description.bold) {
-            QFont bold = label->font();
-            bold.setBold(true);
-            label->setFont(bold);
+        if (description.bold || description.italic) {
+            QFont font = label->font();
+            font.setBold(description.bold);
+            font.setItalic(description.italic);
+            label->setFont(font);
         }
         QRect rect = pixels(description.rect);
         // A caption designed for one text line stays on one line. The fonts

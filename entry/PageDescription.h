@@ -131,6 +131,7 @@ struct LabelDescription {
     // A label whose caption the page's host sets at run time (setCaption):
     // it keeps its top left corner and height and takes the width of its text.
     bool sizedToText = false;
+    bool italic = false;
 };
 
 // The frame controls of a page at their design places: the viewport and the

@@ -10,9 +10,11 @@
 #include "validation/modGeneralRoutines.h"
 
 #include "entry/FieldGridControl.h"
+#include "screens/charter/ATTCOECS/frmAttCoeCs.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/county/INFANTFUNDING/frmInfantFunding.h"
+#include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
 #include "screens/district/ATT_SD_BS/frmATT_SD_BS.h"
@@ -47,16 +49,14 @@ using platform::db::TableKind;
 const QStringList tablesNotBuilt{
     QStringLiteral("FOSTERYOUTHNSHS"),
     QStringLiteral("BRL_SD_NSES_ADA"),
-    QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
-    QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA"),
+    QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("CS_BA"),
     QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
 };
 
 // Codes among those not built whose table the schema holds with its row key
 // and CERT_KEY only (the charter attendance data that a charter status save
 // clears), until their screens complete them.
-const QStringList tablesWithKeyOnly{QStringLiteral("ATTCOECS"), QStringLiteral("ATTCOECSTRACK"),
-    QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCSACD"), QStringLiteral("CS_BA")};
+const QStringList tablesWithKeyOnly{QStringLiteral("CS_BA")};
 
 // Form codes whose table holds only the columns their rule sets read so far:
 // the rules are checked, the formulas once the screen completes the table.
@@ -71,8 +71,10 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::county::frmAICF::screenDescription,
     &screens::county::frmAttCoeDistFundADA::entryFormDescription,
     &screens::county::frmInfantFunding::screenDescription,
+    &screens::charter::frmAttCoeCs::screenDescription,
     &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
     &screens::selpa_tax::frmTax::entryFormDescription,
+    &screens::charter::frmAttCsACD::screenDescription,
 };
 
 // Pages bound to a table of their own rather than their screen's.
@@ -232,7 +234,10 @@ TEST_F(ColumnsAgainstSchema, FormulasReadAndWriteOnlyColumnsOfTheirTable)
                 writeEntitlementSources();
             auto records = probeRecords(code);
             QString tableName = code;
-            EXPECT_TRUE(sumforge::modGeneralRoutines::DispatchCalculation(tableName, *records, nullptr));
+            // The all-charter-district calculation computes nothing (the
+            // screen's save does) and answers false.
+            const bool computes = code != u"ATTCSACD";
+            EXPECT_EQ(sumforge::modGeneralRoutines::DispatchCalculation(tableName, *records, nullptr), computes);
             continue;
         }
         QStringList missing;
@@ -287,9 +292,15 @@ TEST_F(ColumnsAgainstSchema, PageFieldsAreColumnsOfTheirScreensTable)
     for (const auto screenDescription : builtScreens) {
         const entry::EntryFormDescription screen = screenDescription();
         for (const entry::EntryPageDescription& page : screen.pages) {
+            // A page not bound to the screen's row is a track page, whose boxes
+            // are the columns of the track table, unless it names its table.
+            const QString table = pageTables.value(page.instanceName,
+                page.boundToRow ? screen.formCode : screen.formCode + QStringLiteral("Track"));
             const std::unique_ptr<entry::FieldGridControl> control(page.create(nullptr));
-            const QString table = pageTables.value(page.instanceName, screen.formCode);
             for (const entry::FieldDescription& field : control->description().fields) {
+                // Answers shown in lists and option groups are no boxes of the row.
+                if (!field.controlName.isEmpty() && !field.controlName.startsWith(QLatin1String("txt")))
+                    continue;
                 EXPECT_TRUE(hasColumn(table, field.name))
                     << page.instanceName.toStdString() << " field " << field.name.toStdString();
             }

@@ -4,6 +4,8 @@
 
 #include "validation/modAttendanceCharter.h"
 
+#include "platform/db/Catalog.h"
+
 #include <gtest/gtest.h>
 
 namespace ruleforge::testing {
@@ -251,6 +253,41 @@ TEST_F(CharterFundedAdaRules, ARunTimeErrorEndsWithTheTrapRow)
         addDirectoryRow(1);
         dropTable("AttCsFundADAAllocation");
         EXPECT_EQ(failuresOf(check({})), (std::vector<Failure>{trackFailure, trap}));
+    }
+}
+
+} // namespace
+} // namespace ruleforge::testing
+
+namespace ruleforge::testing {
+namespace {
+
+// The installation's own tables hold every column the rules read, each
+// figure as a number and the site type and residence names as text, with
+// CERT_KEY last.
+TEST_F(InstallationFixture, TheInstallationsFundedAdaTablesHoldEveryColumnTheRulesRead)
+{
+    const platform::db::Catalog catalog(db);
+    const struct {
+        const char* table;
+        QStringList columns;
+    } tables[] = {
+        {"AttCsFundADA", fundedAdaRecordColumns()},
+        {"AttCsFundADATrack", fundedAdaLineColumns() + fundedAdaBoxColumns() + QStringList{"TrackNumber"}},
+        {"AttCsFundADAAllocation",
+            fundedAdaLineColumns() + fundedAdaBoxColumns() + QStringList{"ResCountyName", "ResSchoolDistName"}},
+    };
+    for (const auto& t : tables) {
+        const QString table = QString::fromLatin1(t.table);
+        for (const QString& column : t.columns + QStringList{"Fiscal_Year", "Period_ID", "County_ID",
+                 "School_District_ID", "School_ID"}) {
+            const auto info = catalog.column(table, column);
+            ASSERT_TRUE(info.has_value()) << t.table << "." << column.toStdString();
+            const bool text = column == "SiteType" || column.startsWith("Res");
+            EXPECT_EQ(info->declaredType.startsWith("TEXT"), text)
+                << t.table << "." << column.toStdString();
+        }
+        EXPECT_EQ(catalog.columns(table).back().name, "CERT_KEY") << t.table;
     }
 }
 

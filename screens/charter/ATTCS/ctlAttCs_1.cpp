@@ -1,8 +1,5 @@
 #include "screens/charter/ATTCS/ctlAttCs_1.h"
 
-#include "core/Globals.h"
-#include "core/clsGlobalParam.h"
-#include "entry/LevelWordRule.h"
 #include "platform/ui/GTMaskNum.h"
 #include "screens/charter/CharterGradeSpans.h"
 
@@ -13,7 +10,6 @@ namespace screens::charter {
 namespace {
 
 using entry::FieldDescription;
-using entry::FieldGridControl;
 using entry::LabelDescription;
 using entry::PageDescription;
 
@@ -158,22 +154,6 @@ void addLines(PageDescription& page)
     }
 }
 
-// Closes every "disabled" box, and the boxes of the grades the LEA does not
-// teach: district type exactly "Elem" closes "high" boxes, exactly "high"
-// closes "elem" boxes; any other spelling closes none. In the Annual period
-// the ceased answer is closed; in the program's P-1 period the boxes of ADA
-// not eligible for funding.
-void applyEnablingRule(FieldGridControl& grid, const core::clsGlobalParam& GParam)
-{
-    entry::applyLevelWordRule(grid.Controls(), GParam);
-    if (GParam.ReportPeriod == 3)
-        for (const char* option : {"OpDayYes", "OpDayNo"})
-            if (QWidget* button = grid.findChild<QWidget*>(QString::fromLatin1(option)))
-                button->setEnabled(false);
-    if (core::gGlobalParam.ReportPeriod == 1)
-        static_cast<ctlAttCs_1&>(grid).DisableCSControls();
-}
-
 PageDescription makeDescription()
 {
     PageDescription page;
@@ -184,7 +164,7 @@ PageDescription makeDescription()
     page.frame.endSentinelTabIndex = 120;
     CharterQuestionPage::addQuestions(page, questionLayout);
     addLines(page);
-    page.enablingRule = applyEnablingRule;
+    page.enablingRule = CharterQuestionPage::levelAndPeriodRule;
     return page;
 }
 

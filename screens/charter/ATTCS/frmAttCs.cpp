@@ -18,6 +18,7 @@
 #include "screens/charter/ATTCS/ctlAttCs_1.h"
 #include "screens/charter/ATTCS/ctlAttCs_2.h"
 #include "screens/charter/CharterGradeSpans.h"
+#include "screens/charter/common/AnswerEnabling.h"
 #include "screens/charter/common/PreSaveChecks.h"
 #include "screens/charter/common/TotalsRunner.h"
 
@@ -48,24 +49,9 @@ constexpr qint32 BasicAidSupplementFormNo = 50;
 
 QString appTitle() { return QString::fromLatin1(core::kAppTitle); }
 
-const std::array<const char*, 5> TrackNames{"Track A", "Track B", "Track C", "Track D", "Track E"};
-
-QString trackName(qint32 number)
-{
-    return number >= 1 && number <= 5 ? QString::fromLatin1(TrackNames[number - 1]) : QString();
-}
-
-// The track number of a selector text (exact), 0 for none.
-qint32 trackNumber(const QString& name)
-{
-    for (qint32 i = 1; i <= 5; ++i) {
-        if (name == trackName(i))
-            return i;
-    }
-    return 0;
-}
-
-QString trackFilter(qint32 number) { return QStringLiteral("TrackNumber = ") + QString::number(number); }
+QString trackName(qint32 number) { return TrackRows::trackName(number); }
+qint32 trackNumber(const QString& name) { return TrackRows::trackNumber(name); }
+QString trackFilter(qint32 number) { return TrackRows::trackFilter(number); }
 
 const std::array<const char*, 4> LineStems{"RegularADA", "ExtYearSpEd", "SpEd_56366", "ExtYearSpEd_56366"};
 const std::array<const char*, 4> GradeSpans{"GradesTKTO3", "Grades4TO6", "Grades7TO8", "Grades9TO12"};
@@ -118,9 +104,6 @@ void addEntryLineTotals(FormulaTable& steps, const QString& ending, const QStrin
     addLineTotal(steps, "ExtYearSpEd_56366", ending, false);
     addLineTotal(steps, "ExtYearSpEd_56366", courseBasedEnding, false);
 }
-
-bool isTrue(const Value& value) { return !value.isEmptyOrNull() && value.toDouble() != 0.0; }
-
 
 frmAttCs::AllocationScreen& allocationScreen()
 {
@@ -218,6 +201,7 @@ frmAttCs& frmAttCs::of(entry::EntryForm& screen) { return static_cast<frmAttCs&>
 
 frmAttCs::frmAttCs(QWidget* parent)
     : entry::EntryForm(screenDescription(), parent)
+    , m_tracks(GParam, QStringLiteral("AttCsTrack"), trackValueNames())
 {
     // "&ADA Allocation" leads the button bar.
     const int step = cmdEditCheck->x() - cmdRecalculate->x();
@@ -236,7 +220,7 @@ frmAttCs::frmAttCs(QWidget* parent)
         [this] { platform::errors::guardSlot(Module, QStringLiteral("cmdADA_Click"), [this] { cmdADA_Click(); }); });
 
     ctlAttCs_1* single = singleTrackPage();
-    for (auto signal : {&ctlAttCs_1::OptionDayYes, &ctlAttCs_1::TrackSelection})
+    for (auto signal : {&CharterQuestionPage::OptionDayYes, &CharterQuestionPage::TrackSelection})
         connect(single, signal, this, [this] { applyAnswerRules(); });
     connect(single, &ctlAttCs_1::OptionDayNo, this, [this] {
         core::gMultiTrackInUse = 0;
@@ -245,7 +229,8 @@ frmAttCs::frmAttCs(QWidget* parent)
     connect(single, &ctlAttCs_1::OptionYes, this, [this] { bFirstYear = true; });
     connect(single, &ctlAttCs_1::OptionNo, this, [this] { bFirstYear = false; });
     connect(multiTrackPage(), &ctlAttCs_2::MultiTrackClicked, this, [this] {
-        platform::errors::guardSlot(Module, QStringLiteral("ctlAttCs_22_MultiTrackClicked"), [this] { trackClicked(); });
+        platform::errors::guardSlot(Module, QStringLiteral("ctlAttCs_22_MultiTrackClicked"),
+            [this] { m_tracks.switchTo(*multiTrackPage(), isDirty()); });
     });
 }
 
@@ -262,16 +247,6 @@ std::unique_ptr<frmAttCs> frmAttCs::open(QWidget* parent)
 ctlAttCs_1* frmAttCs::singleTrackPage() const { return static_cast<ctlAttCs_1*>(page(SingleTrackPage)); }
 
 ctlAttCs_2* frmAttCs::multiTrackPage() const { return static_cast<ctlAttCs_2*>(page(MultiTrackPage)); }
-
-std::unique_ptr<Recordset> frmAttCs::readTracks(bool ordered) const
-{
-    return core::clsDataAccess().GetRecordset(
-        QStringLiteral("SELECT * FROM AttCsTrack WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? "
-                       "AND PERIOD_ID = ? AND SCHOOL_ID = ?")
-            + (ordered ? QStringLiteral(" ORDER BY TrackNumber ASC") : QString()),
-        {GParam.CountyID, GParam.DistrictID, GParam.ReportYear, GParam.ReportPeriod, GParam.SchoolId},
-        core::gConnectionString, &entry::sharedConnection());
-}
 
 qint32 frmAttCs::charterType() const
 {
@@ -292,46 +267,19 @@ void frmAttCs::loadCharter()
     const qint32 type = charterType();
     cmdADA->setVisible(type == 7 || type == 5);
 
-    const auto status = core::clsDataAccess().GetRecordset(
-        QStringLiteral("SELECT * FROM CharterStatus WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? "
-                       "AND PERIOD_ID = ? AND SCHOOL_ID = ?"),
-        {GParam.CountyID, GParam.DistrictID, GParam.ReportYear, GParam.ReportPeriod, GParam.SchoolId},
-        core::gConnectionString, &entry::sharedConnection());
-    const bool found = !status->eof();
-    const auto answer = [&](const char* column) { return found ? status->value(QString::fromLatin1(column)) : Value(); };
-    varCeaseOperation = isTrue(answer("CeaseOperationYN")) ? 1 : 0;
-    const bool firstYear = isTrue(answer("FirstYearOfOperationYN"));
-    varIsMulti = isTrue(answer("IsMulti")) ? Yes : No;
-    const Value date = answer("InstructionCommenceDate");
-    const double days = core::Utilities::FieldToDouble(answer("NumberOfSchDayST"));
-    QString siteType = answer("SiteType").toString();
-    if (siteType != u"Site-based" && siteType != u"Independent Study" && siteType != u"Combination")
-        siteType.clear();
-
-    rsTrack = readTracks(true);
+    m_answers = CharterAnswers::read(GParam);
+    m_tracks.reread();
     Recordset* entryRow = recordset();
     ctlAttCs_1* single = singleTrackPage();
     if (entryRow->eof() || entryRow->recordCount() < 1) {
         bFirstYear = false;
         single->setInstructionCommenceDate(QStringLiteral("__/__/____"));
     }
-    if (varCeaseOperation == 1)
-        single->setOptionDayYes(true);
-    else
-        single->setOptionDayNo(true);
-    if (firstYear)
-        single->setOptionYes(true);
-    else
-        single->setOptionNo(true);
-    if (!date.isEmptyOrNull() && !date.toString().trimmed().isEmpty())
-        single->setInstructionCommenceDate(date.toString().trimmed());
-    single->setSingle_Multi(varIsMulti);
-    single->setNumberOfSchDayST(days);
-    single->setSite_IS_Combo(siteType);
+    showCharterAnswers(*single, m_answers);
 
-    showTrackRows();
+    m_tracks.showFirst(*multiTrackPage());
 
-    if (GParam.ReportPeriod == P1 && varCeaseOperation == 0) {
+    if (GParam.ReportPeriod == P1 && !m_answers.ceased) {
         single->SetControlDisable(GParam);
         multiTrackPage()->SetControlDaysDisable(GParam);
         multiTrackPage()->SetControlDisable(GParam);
@@ -371,32 +319,14 @@ bool frmAttCs::preSaveChecks(bool withAllocation)
     } else {
         rules = commenceDateRules([single] { return single->optionYes(); },
             [single] { return single->InstructionCommenceDate(); }, [this] { return GParam.ReportYear; });
-        const auto SM = [single] { return single->Single_Multi(); };
-        const auto DY = [single] { return single->optionDayYes(); };
-        const auto ST = [single] { return single->NumberOfSchDayST(); };
-        const auto MT = [multi] { return multi->NumberOfSchDayMT(); };
-        const auto TT = [multi] { return multi->strTmpTrack; };
-        const QString trackMissing = QStringLiteral("Track must be selected");
-        const QString tooMany = QStringLiteral("Number of school days cannot exceed the number of days in a year");
-        const QString zeroDays = QStringLiteral("Number of school days cannot equal zero ");
-        const std::vector<PreSaveRule> tracksAndDays{
-            {false, true, true, [=] { return SM().isEmpty(); }, trackMissing},
-            {false, true, true, [=] { return SM() == Yes && TT().isEmpty(); }, trackMissing},
-            {true, true, false, [=, this] { return varCeaseOperation == 1 && varIsMulti == Yes && TT().isEmpty(); },
-                trackMissing},
-            {true, true, false, [=] { return ST() == 0 && SM() == No && DY(); },
-                QStringLiteral("Single Track cannot be zero if ceased operation")},
-            {true, true, false, [=] { return MT() == 0 && SM() == Yes && DY(); },
-                QStringLiteral("Multi Track cannot be zero if ceased operation")},
-            {false, false, true, [=] { return ST() == 0 && SM() == No; }, zeroDays},
-            {false, false, true, [=] { return MT() == 0 && SM() == Yes; }, zeroDays},
-            {true, true, true, [=] { return ST() > 365; }, tooMany},
-            {true, true, true, [=] { return MT() > 365; }, tooMany},
-            {true, true, true, [=] { return ST() > 0 && SM().isEmpty(); },
-                QStringLiteral("Single Track should be selected before entering days of operation")},
-            {true, true, true, [=] { return MT() > 0 && SM().isEmpty(); },
-                QStringLiteral("Multi Track should be selected before entering days of operation")},
-        };
+        const std::vector<PreSaveRule> tracksAndDays = trackAndDaysRules({
+            [single] { return single->Single_Multi(); },
+            [single] { return single->optionDayYes(); },
+            [single] { return single->NumberOfSchDayST(); },
+            [multi] { return multi->NumberOfSchDayMT(); },
+            [multi] { return multi->strTmpTrack; },
+            [this] { return m_answers.ceased && m_answers.multiTrack; },
+        });
         rules.insert(rules.end(), tracksAndDays.begin(), tracksAndDays.end());
     }
     const std::optional<QString> failure = firstFailure(rules, GParam.ReportPeriod);
@@ -416,56 +346,56 @@ void frmAttCs::saveTracks()
     ctlAttCs_2* multi = multiTrackPage();
     core::clsDataAccess access;
     const auto submit = [&] {
-        if (rsTrack->editMode() != platform::db::EditMode::None)
-            rsTrack->update();
-        access.SubmitRecordset(*rsTrack, core::gConnectionString, &entry::sharedConnection());
+        if (m_tracks.rows().editMode() != platform::db::EditMode::None)
+            m_tracks.rows().update();
+        access.SubmitRecordset(m_tracks.rows(), core::gConnectionString, &entry::sharedConnection());
     };
-    const auto emptyView = [this] { return rsTrack->bof() && rsTrack->eof(); };
+    const auto emptyView = [this] { return m_tracks.empty(); };
 
-    if (rsTrack->recordCount() > 0)
+    if (m_tracks.rows().recordCount() > 0)
         core::gMultiTrackInUse = -1;
     const QString answer = single->Single_Multi();
     bool trackChosen = false;
     if (answer == Yes) {
         const qint32 number = trackNumber(multi->SelectedTrack());
         if (number != 0) {
-            rsTrack->setFilter(trackFilter(number));
+            m_tracks.rows().setFilter(trackFilter(number));
             if (emptyView()) {
-                rsTrack->addNew();
-                rsTrack->setValue(QStringLiteral("COUNTY_ID"), GParam.CountyID);
-                rsTrack->setValue(QStringLiteral("SCHOOL_DISTRICT_ID"), GParam.DistrictID);
-                rsTrack->setValue(QStringLiteral("FISCAL_YEAR"), GParam.ReportYear);
-                rsTrack->setValue(QStringLiteral("PERIOD_ID"), GParam.ReportPeriod);
-                rsTrack->setValue(QStringLiteral("SCHOOL_ID"), GParam.SchoolId);
-                rsTrack->setValue(QStringLiteral("TrackNumber"), number);
+                m_tracks.rows().addNew();
+                m_tracks.rows().setValue(QStringLiteral("COUNTY_ID"), GParam.CountyID);
+                m_tracks.rows().setValue(QStringLiteral("SCHOOL_DISTRICT_ID"), GParam.DistrictID);
+                m_tracks.rows().setValue(QStringLiteral("FISCAL_YEAR"), GParam.ReportYear);
+                m_tracks.rows().setValue(QStringLiteral("PERIOD_ID"), GParam.ReportPeriod);
+                m_tracks.rows().setValue(QStringLiteral("SCHOOL_ID"), GParam.SchoolId);
+                m_tracks.rows().setValue(QStringLiteral("TrackNumber"), number);
             }
             core::gMultiTrackInUse = -1;
             trackChosen = true;
         }
     } else if (answer == No) {
         // Every track row goes, whichever track a switch left the view on.
-        rsTrack->clearFilter();
+        m_tracks.rows().clearFilter();
         for (qint32 number = 1; number <= 5; ++number) {
-            rsTrack->setFilter(trackFilter(number));
+            m_tracks.rows().setFilter(trackFilter(number));
             if (!emptyView()) {
-                rsTrack->deleteRecord();
+                m_tracks.rows().deleteRecord();
                 submit();
-                rsTrack = readTracks(true);
+                m_tracks.reread();
             }
         }
-        strCurrentTrack.clear();
+        m_tracks.setCurrent(QString());
         multi->strTmpTrack.clear();
         core::gMultiTrackInUse = 0;
     }
     if (trackChosen) {
-        entry::modCOE::SetValuesInRs(*rsTrack, multi->Controls());
+        entry::modCOE::SetValuesInRs(m_tracks.rows(), multi->Controls());
         submit();
     }
-    rsTrack->setFilter(trackFilter(0));
+    m_tracks.rows().setFilter(trackFilter(0));
     if (!emptyView()) {
-        rsTrack->deleteRecord();
+        m_tracks.rows().deleteRecord();
         submit();
-        rsTrack = readTracks(true);
+        m_tracks.reread();
     }
 
     // The charter answers: a chosen option decides.
@@ -490,24 +420,24 @@ void frmAttCs::saveTracks()
     if (school.editMode() != platform::db::EditMode::None)
         school.update();
 
-    rsTrack = readTracks(true);
-    if (rsTrack->recordCount() > 0) {
+    m_tracks.reread();
+    if (m_tracks.rows().recordCount() > 0) {
         qint32 shown = 0;
         for (qint32 i = 1; i <= 5 && shown == 0; ++i) {
             if (multi->strTmpTrack.toUpper() == trackName(i).toUpper())
                 shown = i;
         }
         if (shown != 0)
-            rsTrack->setFilter(trackFilter(shown));
+            m_tracks.rows().setFilter(trackFilter(shown));
         if (!emptyView()) {
-            runTotals(*rsTrack, trackTotals());
-            rsTrack->update();
+            runTotals(m_tracks.rows(), trackTotals());
+            m_tracks.rows().update();
         }
-        entry::modCOE::SetCertKeysInRs(QStringLiteral("AttCsTrack"), *rsTrack, false);
+        entry::modCOE::SetCertKeysInRs(QStringLiteral("AttCsTrack"), m_tracks.rows(), false);
         submit();
         bChecksPassed = true;
     }
-    rsTrack->clearFilter();
+    m_tracks.rows().clearFilter();
 
     entry::sharedConnection().execute(
         QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE FISCAL_YEAR = ? AND PERIOD_ID = ? "
@@ -523,7 +453,8 @@ void frmAttCs::recordSaved()
     if (!bChecksPassed)
         return;
     showStored([this] {
-        platform::errors::trap(Module, QStringLiteral("cmdRecalculate_Click"), [this] { showTrackRows(); });
+        platform::errors::trap(
+            Module, QStringLiteral("cmdRecalculate_Click"), [this] { m_tracks.showFirst(*multiTrackPage()); });
     });
 }
 
@@ -531,13 +462,13 @@ qint32 frmAttCs::groupKey() { return entry::modCOE::getAttCsALLGroupCertKey(GPar
 
 void frmAttCs::saveRolledBack()
 {
-    platform::errors::trap(Module, QStringLiteral("cmdRecalculate_Click"), [this] { rsTrack = readTracks(true); });
+    platform::errors::trap(Module, QStringLiteral("cmdRecalculate_Click"), [this] { m_tracks.reread(); });
 }
 
 void frmAttCs::cmdEditCheck_Click()
 {
     entry::EntryForm::cmdEditCheck_Click();
-    if (!isDirty() && bChecksPassed && rsTrack && rsTrack->bof() && rsTrack->eof())
+    if (!isDirty() && bChecksPassed && m_tracks.isRead() && m_tracks.empty())
         multiTrackPage()->SetControlDisable(GParam);
 }
 
@@ -545,7 +476,8 @@ void frmAttCs::cmdCancel_Click()
 {
     entry::EntryForm::cmdCancel_Click();
     showStored([this] {
-        platform::errors::trap(Module, QStringLiteral("cmdCancel_Click"), [this] { showStoredTrack(); });
+        platform::errors::trap(
+            Module, QStringLiteral("cmdCancel_Click"), [this] { m_tracks.showStored(*multiTrackPage()); });
     });
     bDataChanged = false;
     core::gTrackChangeRefused = 0;
@@ -565,7 +497,7 @@ void frmAttCs::cmdDelete_Click()
     const bool nothingSaved = !rows || rows->eof() || rows->recordCount() < 1;
     entry::EntryForm::cmdDelete_Click();
     if (nothingSaved) {
-        strCurrentTrack.clear();
+        m_tracks.setCurrent(QString());
         multiTrackPage()->strTmpTrack.clear();
     }
 }
@@ -579,10 +511,10 @@ void frmAttCs::deleteTracks()
     entry::sharedConnection().execute(
         QStringLiteral("DELETE FROM AttCsTrack") + where + QStringLiteral(" AND TrackNumber BETWEEN 1 AND 5"), key);
     entry::sharedConnection().execute(QStringLiteral("DELETE FROM AttCsADAAllocation") + where, key);
-    rsTrack = readTracks(true);
+    m_tracks.reread();
     core::gMultiTrackInUse = 0;
     ctlAttCs_2* multi = multiTrackPage();
-    zeroTrackPage();
+    m_tracks.zero(*multi);
     multi->SetLEAType(GParam);
     multi->SetControlDisable(GParam);
     multi->SetControlEnable(GParam);
@@ -639,133 +571,6 @@ void frmAttCs::cmdADA_Click()
 }
 
 // Which days and track boxes are open follows the answers and the period.
-void frmAttCs::applyAnswerRules()
-{
-    ctlAttCs_1* single = singleTrackPage();
-    ctlAttCs_2* multi = multiTrackPage();
-    enum Op { SOff, SOn, MOff, MOn, MDOff, MDOn };
-    const auto run = [&](std::initializer_list<Op> ops) {
-        for (Op op : ops) {
-            switch (op) {
-            case SOff: single->SetControlDisable(GParam); break;
-            case SOn: single->SetControlEnable(GParam); break;
-            case MOff: multi->SetControlDisable(GParam); break;
-            case MOn: multi->SetControlEnable(GParam); break;
-            case MDOff: multi->SetControlDaysDisable(GParam); break;
-            case MDOn: multi->SetControlDaysEnable(GParam); break;
-            }
-        }
-    };
-    const QString SM = single->Single_Multi();
-    const bool DY = single->optionDayYes();
-    const bool DN = single->optionDayNo();
-    if (GParam.ReportPeriod == 1 || GParam.ReportPeriod == 2) {
-        struct Rule {
-            QString sm; // empty: any answer
-            bool dy;
-            std::optional<bool> dn; // none: any
-            std::initializer_list<Op> ops;
-        };
-        const std::array<Rule, 7> rules{{
-            {Yes, false, false, {SOff, MOff}},
-            {No, false, false, {SOff, MOff}},
-            {Yes, true, false, {SOff, MOn, MDOn}},
-            {No, true, false, {MOff, MDOff, SOn}},
-            {Yes, false, true, {SOff, MOn}},
-            {No, false, true, {MOff, SOff, MDOff}},
-            {QString(), false, std::nullopt, {SOff, MDOff}},
-        }};
-        for (const Rule& rule : rules) {
-            if ((rule.sm.isEmpty() || rule.sm == SM) && rule.dy == DY && (!rule.dn || *rule.dn == DN))
-                run(rule.ops);
-        }
-    } else if (GParam.ReportPeriod == Annual) {
-        if (SM == No)
-            run({MOff, MDOff, SOn});
-        if (SM == Yes)
-            run({SOff, MDOn, MOn});
-    }
-}
-
-void frmAttCs::trackClicked()
-{
-    ctlAttCs_2* multi = multiTrackPage();
-    if (isDirty()) {
-        core::gTrackChangeRefused = -1;
-        multi->setSelectedTrack(strCurrentTrack);
-        return;
-    }
-    const qint32 number = trackNumber(multi->SelectedTrack());
-    if (number == 0)
-        return;
-    strCurrentTrack = trackName(number);
-    rsTrack->setFilter(trackFilter(number));
-    if (rsTrack->bof() && rsTrack->eof()) {
-        zeroTrackPage();
-        multi->strTmpTrack = strCurrentTrack;
-        return;
-    }
-    const QStringList& names = trackValueNames();
-    for (const QString& name : names)
-        multi->setValue(name, core::Utilities::FieldToDouble(rsTrack->value(name)));
-    strCurrentTrack = trackName(rsTrack->value(QStringLiteral("TrackNumber")).toLong());
-    multi->strTmpTrack = strCurrentTrack;
-}
-
-void frmAttCs::showTrackRows()
-{
-    if (rsTrack->bof() && rsTrack->eof()) {
-        zeroTrackPage();
-        multiTrackPage()->ClearTrackChoice();
-        strCurrentTrack.clear();
-        return;
-    }
-    rsTrack->moveFirst();
-    showTrackRow(*rsTrack);
-}
-
-void frmAttCs::showTrackRow(Recordset& rows)
-{
-    ctlAttCs_2* multi = multiTrackPage();
-    const Value number = rows.value(QStringLiteral("TrackNumber"));
-    const qint32 track = number.isEmptyOrNull() ? 0 : number.toLong();
-    if (track == 0) {
-        zeroTrackPage();
-    }
-    multi->setSelectedTrack(trackName(track));
-    if (track == 0)
-        return;
-    // The track switch may have moved the view onto the same track's row.
-    if (rows.bof() || rows.eof())
-        return;
-    for (const QString& name : trackValueNames())
-        multi->setValue(name, core::Utilities::FieldToDouble(rows.value(name)));
-    if (track >= 1 && track <= 5)
-        strCurrentTrack = trackName(track);
-}
-
-void frmAttCs::showStoredTrack()
-{
-    ctlAttCs_2* multi = multiTrackPage();
-    const qint32 number = trackNumber(strCurrentTrack);
-    if (number == 0) {
-        zeroTrackPage();
-        return;
-    }
-    rsTrack->setFilter(trackFilter(number));
-    if (rsTrack->bof() && rsTrack->eof()) {
-        zeroTrackPage();
-        return;
-    }
-    for (const QString& name : trackValueNames())
-        multi->setValue(name, core::Utilities::FieldToDouble(rsTrack->value(name)));
-}
-
-void frmAttCs::zeroTrackPage()
-{
-    ctlAttCs_2* multi = multiTrackPage();
-    for (const QString& name : trackValueNames())
-        multi->setValue(name, 0.0);
-}
+void frmAttCs::applyAnswerRules() { screens::charter::applyAnswerRules(*singleTrackPage(), *multiTrackPage(), GParam); }
 
 } // namespace screens::charter

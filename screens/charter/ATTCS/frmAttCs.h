@@ -2,6 +2,8 @@
 
 #include "entry/EntryForm.h"
 #include "formulas/FormulaStep.h"
+#include "screens/charter/common/CharterAnswers.h"
+#include "screens/charter/common/TrackRows.h"
 
 #include <QString>
 
@@ -57,7 +59,7 @@ public:
 
     ctlAttCs_1* singleTrackPage() const;
     ctlAttCs_2* multiTrackPage() const;
-    QString currentTrack() const { return strCurrentTrack; }
+    QString currentTrack() const { return m_tracks.current(); }
 
     QPushButton* cmdADA = nullptr;
     void cmdADA_Click();
@@ -86,20 +88,12 @@ private:
     qint32 groupKey();
 
     void applyAnswerRules();
-    void trackClicked();
-    void showTrackRows();
-    void showTrackRow(platform::db::Recordset& rows);
-    void showStoredTrack();
-    void zeroTrackPage();
-    std::unique_ptr<platform::db::Recordset> readTracks(bool ordered) const;
     qint32 charterType() const;
 
-    std::unique_ptr<platform::db::Recordset> rsTrack;
-    QString strCurrentTrack;
+    TrackRows m_tracks;
     bool bChecksPassed = true;
     bool bFirstYear = false;
-    qint16 varCeaseOperation = 0;
-    QString varIsMulti;
+    CharterAnswers m_answers;
     qint32 lngSchoolID = 0;
     qint32 lngDistrictID = 0;
 };

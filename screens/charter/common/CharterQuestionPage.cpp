@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "core/clsGlobalParam.h"
+#include "entry/LevelWordRule.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/GTMaskText.h"
@@ -109,7 +110,7 @@ void CharterQuestionPage::addQuestions(PageDescription& page, const CharterQuest
             QStringLiteral("Did the charter school cease operation during the current fiscal year?")},
         {QStringLiteral("lblFieldsH"), 3, QStringLiteral("Is this charter school in its first year of operation?")},
         {QStringLiteral("lblFieldsH"), 1, QStringLiteral("Enter Date (month, day, year) that instruction commenced")},
-        {QStringLiteral("Label1"), -1,
+        {layout.multiCaptionName, -1,
             QStringLiteral("Does this charter school operate multiple instructional tracks?")},
         {QStringLiteral("lblFields"), 8, QStringLiteral("Single Track Days of Operation")},
         {QStringLiteral("Label2"), -1, QStringLiteral("What is the site type of the charter school?")},
@@ -141,6 +142,20 @@ CharterQuestionPage::CharterQuestionPage(
         for (const QString& list : {multiTrack, siteType})
             control(list)->setEnabled(false);
     }
+    if (m_rules.datesDisplayOnly)
+        for (const QString& shown : {commenceDate, singleTrackDays})
+            control(shown)->setEnabled(false);
+}
+
+void CharterQuestionPage::levelAndPeriodRule(FieldGridControl& page, const core::clsGlobalParam& GParam)
+{
+    entry::applyLevelWordRule(page.Controls(), GParam);
+    if (GParam.ReportPeriod == 3)
+        for (const char* option : {"OpDayYes", "OpDayNo"})
+            if (QWidget* button = page.findChild<QWidget*>(QString::fromLatin1(option)))
+                button->setEnabled(false);
+    if (core::gGlobalParam.ReportPeriod == 1)
+        static_cast<CharterQuestionPage&>(page).DisableCSControls();
 }
 
 void CharterQuestionPage::answerChanged(const QString& field)
@@ -208,10 +223,11 @@ void CharterQuestionPage::closeDays()
 
 void CharterQuestionPage::DisableCSControls()
 {
-    for (const char* field : {"NCBAdaTKTO3", "NCBAdaGrades4TO6", "NCBAdaGrades7TO8", "NCBAdaGrades9TO12",
-             "CourseBasedIndStudyNotElig_GradesTKTO3", "CourseBasedIndStudyNotElig_Grades4TO6",
-             "CourseBasedIndStudyNotElig_Grades7TO8", "CourseBasedIndStudyNotElig_Grades9TO12"}) {
-        platform::ui::GTMaskNum* closed = box(QString::fromLatin1(field));
+    static const QStringList gradeSpans{"NCBAdaTKTO3", "NCBAdaGrades4TO6", "NCBAdaGrades7TO8", "NCBAdaGrades9TO12",
+        "CourseBasedIndStudyNotElig_GradesTKTO3", "CourseBasedIndStudyNotElig_Grades4TO6",
+        "CourseBasedIndStudyNotElig_Grades7TO8", "CourseBasedIndStudyNotElig_Grades9TO12"};
+    for (const QString& field : m_rules.notEligibleBoxes.isEmpty() ? gradeSpans : m_rules.notEligibleBoxes) {
+        platform::ui::GTMaskNum* closed = box(field);
         closed->setEnabled(false);
         closed->setBackColor(m_rules.notEligibleBack);
     }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -29,6 +30,8 @@ struct CharterQuestionLayout {
     bool boldCaptions = false;
     // The days caption's index in the "lblFields" array of the line captions.
     int daysCaptionIndex = 8;
+    // The name of the multiple-tracks caption.
+    QString multiCaptionName = QStringLiteral("Label1");
 };
 
 // How a page's answers act where the charter pages differ.
@@ -40,8 +43,15 @@ struct CharterQuestionRules {
     // The option buttons and lists only show the host's answers: created
     // closed, nothing opens them.
     bool answersDisplayOnly = false;
-    // The background DisableCSControls gives the span boxes it closes.
+    // The background DisableCSControls gives the boxes it closes.
     QColor notEligibleBack{};
+    // The date box and the days box only show the host's answers too:
+    // created closed, and no rule of the page opens them.
+    bool datesDisplayOnly = false;
+    // The input boxes of the lines of ADA not eligible for funding, which
+    // DisableCSControls closes; empty: the grade-span boxes of NCBAda and
+    // CourseBasedIndStudyNotElig.
+    QStringList notEligibleBoxes{};
 };
 
 // A charter single-track page: the charter status questions at its head,
@@ -57,9 +67,15 @@ public:
     // Adds the six questions, their captions and their tab positions 0 to 7.
     static void addQuestions(entry::PageDescription& page, const CharterQuestionLayout& layout);
 
-    // Closes and greys the span boxes of the two lines of ADA not eligible
-    // for funding (NCBAda and CourseBasedIndStudyNotElig); their Totals and
-    // values stay as they are.
+    // The enabling rule of the pages that open their boxes by the LEA's
+    // level: the level-word rule (entry/LevelWordRule.h); at Annual
+    // (GParam's period) the ceased answer closes, at P-1 (the program's
+    // period) DisableCSControls runs. Nothing is opened.
+    static void levelAndPeriodRule(entry::FieldGridControl& page, const core::clsGlobalParam& GParam);
+
+    // Closes and greys the input boxes of the lines of ADA not eligible for
+    // funding (the rules' notEligibleBoxes); their Totals and values stay as
+    // they are.
     void DisableCSControls();
 
     // The date box's text as shown, "__/__/____" when empty. A text that does

@@ -45,6 +45,13 @@ void addColumnHeads(std::vector<ControlLayout>& controls, int top, const QString
             {ColumnLeft[i], top, CellWidth, CellHeight}, heads[i], true, TextAlign::Center));
 }
 
+void addColumnHeads(std::vector<ControlLayout>& controls, int top, const QString& suffix, const QStringList& heads)
+{
+    for (qsizetype i = 0; i < heads.size() && i < qsizetype(ColumnLeft.size()); ++i)
+        controls.push_back(label(QStringLiteral("lblHead%1_%2").arg(suffix).arg(i + 1),
+            {ColumnLeft[size_t(i)], top, CellWidth, CellHeight}, heads[i], true, TextAlign::Center));
+}
+
 ReportLayout layout(const QString& name, int pageHeaderHeight, int detailHeight, std::vector<ControlLayout> detail,
     int pageFooterHeight)
 {

@@ -4,6 +4,7 @@
 #include "platform/report/ReportLayout.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -31,6 +32,9 @@ void addValueBox(std::vector<platform::report::ControlLayout>& controls, const Q
     const QString& column, QRect rect, const QString& format);
 // The column heads "TK/K-3" .. "Total" at a top.
 void addColumnHeads(std::vector<platform::report::ControlLayout>& controls, int top, const QString& suffix);
+// Other column heads, one per value column from the left.
+void addColumnHeads(std::vector<platform::report::ControlLayout>& controls, int top, const QString& suffix,
+    const QStringList& heads);
 
 // The whole layout: report header, page header (height), detail, page
 // footer (height), report footer.

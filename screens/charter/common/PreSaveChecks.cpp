@@ -44,4 +44,29 @@ std::vector<PreSaveRule> commenceDateRules(
     return {{true, true, true, invalid, InvalidDate}, {true, true, true, outside, DateOutsideYear}};
 }
 
+std::vector<PreSaveRule> trackAndDaysRules(const TrackAndDaysAnswers& answers)
+{
+    const auto SM = answers.multiTrack;
+    const auto DY = answers.ceasedYes;
+    const auto ST = answers.singleDays;
+    const auto MT = answers.trackDays;
+    const auto TT = answers.chosenTrack;
+    const auto statusCeasedMulti = answers.statusCeasedMultiTrack;
+    const QString yes = QStringLiteral("YES");
+    const QString no = QStringLiteral("NO");
+    return {
+        {false, true, true, [=] { return SM().isEmpty(); }, TrackMissing},
+        {false, true, true, [=] { return SM() == yes && TT().isEmpty(); }, TrackMissing},
+        {true, true, false, [=] { return statusCeasedMulti() && TT().isEmpty(); }, TrackMissing},
+        {true, true, false, [=] { return ST() == 0 && SM() == no && DY(); }, SingleTrackZeroCeased},
+        {true, true, false, [=] { return MT() == 0 && SM() == yes && DY(); }, MultiTrackZeroCeased},
+        {false, false, true, [=] { return ST() == 0 && SM() == no; }, ZeroSchoolDays},
+        {false, false, true, [=] { return MT() == 0 && SM() == yes; }, ZeroSchoolDays},
+        {true, true, true, [=] { return ST() > 365; }, TooManySchoolDays},
+        {true, true, true, [=] { return MT() > 365; }, TooManySchoolDays},
+        {true, true, true, [=] { return ST() > 0 && SM().isEmpty(); }, SingleTrackBeforeDays},
+        {true, true, true, [=] { return MT() > 0 && SM().isEmpty(); }, MultiTrackBeforeDays},
+    };
+}
+
 } // namespace screens::charter

@@ -32,8 +32,36 @@ std::optional<QString> firstFailure(const std::vector<PreSaveRule>& rules, qint3
 std::vector<PreSaveRule> commenceDateRules(
     std::function<bool()> firstYear, std::function<QString()> dateText, std::function<qint32()> fiscalYear);
 
+// What the track and days rules of a charter screen read: the page's
+// multiple-tracks answer ("YES", "NO", ""), its ceased "Yes", the
+// single-track and the track days, the track last chosen on the track page
+// ("" for none), and whether the charter status row says the school ceased
+// operation and runs multiple tracks.
+struct TrackAndDaysAnswers {
+    std::function<QString()> multiTrack;
+    std::function<bool()> ceasedYes;
+    std::function<double()> singleDays;
+    std::function<double()> trackDays;
+    std::function<QString()> chosenTrack;
+    std::function<bool()> statusCeasedMultiTrack;
+};
+
+// The eleven track and days rules, in the order they are tried.
+std::vector<PreSaveRule> trackAndDaysRules(const TrackAndDaysAnswers& answers);
+
 inline const QString InvalidDate = QStringLiteral("Invalid Date!");
 inline const QString DateOutsideYear
     = QStringLiteral("Date Range must be between July 1st and June 30th of the current fiscal year.");
+inline const QString TrackMissing = QStringLiteral("Track must be selected");
+inline const QString SingleTrackZeroCeased = QStringLiteral("Single Track cannot be zero if ceased operation");
+inline const QString MultiTrackZeroCeased = QStringLiteral("Multi Track cannot be zero if ceased operation");
+// The final blank is the message's own.
+inline const QString ZeroSchoolDays = QStringLiteral("Number of school days cannot equal zero ");
+inline const QString TooManySchoolDays
+    = QStringLiteral("Number of school days cannot exceed the number of days in a year");
+inline const QString SingleTrackBeforeDays
+    = QStringLiteral("Single Track should be selected before entering days of operation");
+inline const QString MultiTrackBeforeDays
+    = QStringLiteral("Multi Track should be selected before entering days of operation");
 
 } // namespace screens::charter

@@ -5,6 +5,7 @@
 #include "platform/errors/Trap.h"
 #include "platform/ui/GTMaskNum.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QSignalBlocker>
 
@@ -68,9 +69,9 @@ TrackEntryPage::TrackEntryPage(
 {
     for (const QString& name : trackBoxes) {
         const bool span = takesInput(layout, name);
-        m_trackBoxes.push_back({box(name), span});
+        m_trackBoxes.push_back({control(name), box(name), span});
         if (!span)
-            box(name)->setEnabled(false);
+            control(name)->setEnabled(false);
     }
     selector()->setCurrentIndex(-1);
     connect(selector(), &QComboBox::currentIndexChanged, this, [this] {
@@ -101,7 +102,7 @@ void TrackEntryPage::trackChosen()
 void TrackEntryPage::ResetTrackControls()
 {
     for (const TrackBox& track : m_trackBoxes)
-        track.box->setEnabled(false);
+        track.control->setEnabled(false);
     selector()->setEnabled(false);
     {
         // Emptying and filling the list chooses nothing.
@@ -110,15 +111,19 @@ void TrackEntryPage::ResetTrackControls()
         selector()->addItems(trackNames());
         selector()->setCurrentIndex(-1);
     }
-    for (const TrackBox& track : m_trackBoxes)
-        track.box->setValue(0.0);
+    for (const TrackBox& track : m_trackBoxes) {
+        if (track.box)
+            track.box->setValue(0.0);
+        else
+            static_cast<QAbstractButton*>(track.control)->setChecked(false);
+    }
 }
 
 void TrackEntryPage::EnableTrackControls()
 {
     for (const TrackBox& track : m_trackBoxes)
         if (track.span)
-            track.box->setEnabled(true);
+            track.control->setEnabled(true);
     selector()->setEnabled(true);
 }
 

@@ -39,7 +39,8 @@ public:
 
     // Open the span boxes and the list (values, choice and strTmpTrack
     // stay), or reset them: every track box and the list closed, no track
-    // chosen, every track box 0 (a box this changes counts as an edit).
+    // chosen, every track box 0 and unticked (a box this changes counts as
+    // an edit).
     void SetControlEnable(core::clsGlobalParam& GParam);
     void SetControlDisable(core::clsGlobalParam& GParam);
 
@@ -69,11 +70,14 @@ signals:
 
 protected:
     // The description must outlive the page; trackBoxes names the track
-    // boxes in the order the track routines walk them.
+    // boxes in the order the track routines walk them. A check box among
+    // them opens with the spans and is unticked by the reset.
     TrackEntryPage(const entry::PageDescription& description, const QStringList& trackBoxes, QWidget* parent);
 
 private:
     struct TrackBox {
+        QWidget* control;
+        // The number box; null for a check box.
         platform::ui::GTMaskNum* box;
         // Takes input when open; a Total does not.
         bool span;
