@@ -27,6 +27,7 @@
 #include "screens/county/ATTCOEDISTFUNDADA/rptAttCoeDistFundADA.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
 #include "screens/county/INFANTFUNDING/frmInfantFunding.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingAllocation.h"
 #include "screens/county/INFANTFUNDING/rptInfantFundingAllocationData.h"
 #include "screens/county/INFANTFUNDING/rptInfantFundingJustification.h"
 #include "screens/county/INFANTFUNDING/rptInfantFundingTransfer.h"
@@ -94,6 +95,8 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{
         "INFANTFUNDINGALLOCATIONDATA", nullptr, &county::createRptInfantFundingAllocationData},
     app::ScreenCatalogueLine{"INFANTFUNDINGTRANSFER", nullptr, &county::createRptInfantFundingTransfer},
+    app::ScreenCatalogueLine{"INFANTFUNDINGALLOCATION", nullptr, &county::createRptInfantFundingAllocation},
+    app::ScreenCatalogueLine{"INFANTFUNDINGBP", nullptr, &county::createRptInfantFundingAllocation},
     app::ScreenCatalogueLine{
         "INFANTFUNDINGJUSTIFICATION", nullptr, &county::createRptInfantFundingJustification},
     app::ScreenCatalogueLine{

@@ -4,6 +4,7 @@
 #include "tests/printing/InfantFundingFixture.h"
 
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -239,6 +240,55 @@ TEST_F(InfantFundingReports, ALongJustificationWrapsWhole)
     expected << QStringLiteral("Page 1 of 1");
     EXPECT_EQ(tests::firstMissingInOrder(printed, expected), "") << printed.toStdString();
     EXPECT_FALSE(printed.contains(QLatin1String("12.00")));
+}
+
+} // namespace printing_test
+
+namespace printing_test {
+
+// The entitlement worksheet of two member districts: each starts a page and
+// runs over the following ones; the header and footer stand on every page and
+// "%P" counts the pages of both.
+TEST_F(InfantFundingReports, TheWorksheetKeepsEachDistrictOnItsOwnPages)
+{
+    for (const qint32 district : {61010, 61020}) {
+        execute("INSERT INTO INFANTFUNDINGBP (Fiscal_Year, Period_ID, County_ID, School_District_ID, School_ID, "
+                "SelpaAuDist, SelpaAuDistSchoolId, Actual_county, SchoolDistrictName, P1AllocSDC1Se, P1AllocSDC1SeOp, "
+                "P1P2AllocDIS, P1P2AllocDISOp, SDCrate, SSR, C18, C19) VALUES (2017, 2, 51, 61040, 5199001, ?, 0, 7, ?, "
+                "2.5, -1.25, 3, 4, 5123.6, 0.12346, 0.987654321, 12345.5)",
+            {district, district == 61010 ? "Alder Creek" : "Brightwater"});
+    }
+    execute("INSERT INTO EdpNumber (TableName, LineItem1, LineItem55) VALUES ('InfantFundingBP', 'D-7781', 'D-9955')");
+    EXPECT_EQ(printing::modMain::PrintInfantFundingAllocation("INFANTFUNDINGBP", 61040, 51, 2017, 2, "FY 2017-18",
+                  "P-2", "Marrowmere", "Marrowmere Regional SELPA", 5199001, 102, true, false, 1),
+        "Report Printed");
+    const QString text = printedText();
+    const int pageCount = tests::pdfPageCount(printed());
+    ASSERT_GE(pageCount, 4) << "each district takes more than a page";
+    // The text of each page ends with its footer's page number.
+    const QStringList pages = text.split(QRegularExpression(QStringLiteral("Page \\d+ of \\d+")));
+    ASSERT_EQ(pages.size(), pageCount + 1) << text.toStdString();
+    for (int i = 1; i <= pageCount; ++i)
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(i).arg(pageCount))) << i;
+    int starts = 0;
+    for (int i = 0; i < pageCount; ++i) {
+        const QString& page = pages[i];
+        EXPECT_TRUE(page.contains(QLatin1String("Infant Entitlement"))) << i;
+        const qsizetype head = page.indexOf(QLatin1String("[E.C. 56432]"));
+        if (head < 0)
+            continue;
+        ++starts;
+        // A district begins its page: nothing of another stands before it.
+        EXPECT_FALSE(page.left(head).contains(QLatin1String("C-19"))) << i;
+        EXPECT_FALSE(page.left(head).contains(QLatin1String("A-1 "))) << i;
+    }
+    EXPECT_EQ(starts, 2);
+    EXPECT_TRUE(pages[0].contains(QLatin1String("[E.C. 56432]")));
+    EXPECT_EQ(tests::firstMissingInOrder(text,
+                  {"07", "Alder Creek", "A-1", "2.50", "(1.25)", "D-7781", "A-18", "3.00", "A-19", "4.00", "B-5",
+                      "$", "5,124", "B-14", "0.1235", "C-18", "0.987654321", "C-19", "12,346", "D-9955", "Brightwater"}),
+        "")
+        << text.toStdString();
 }
 
 } // namespace printing_test
