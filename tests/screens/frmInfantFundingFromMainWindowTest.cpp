@@ -7,12 +7,15 @@
 #include "core/ctlTabCombo.h"
 #include "platform/report/Report.h"
 #include "printing/PrintChoiceDialogs.h"
+#include "screens/dialogs/frmNewRec.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -151,4 +154,28 @@ TEST_F(frmInfantFundingFromMainWindow, TheSelpaEntersSavesChecksCancelsPrintsAnd
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT InOpRs FROM InfantFunding")).toDouble(), 4.0);
     EXPECT_TRUE(prompter.scriptDone());
+}
+
+TEST_F(frmInfantFundingFromMainWindow, AddNewOnTheAllocationPageOffersTheMembers)
+{
+    execute(QStringLiteral("INSERT INTO InfantFunding (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                           "SCHOOL_ID, CERT_KEY) VALUES (2017, ?, 51, 61040, 5199001, 1)"),
+        {core::gGlobalParam.ReportPeriod});
+    logOnAs(QStringLiteral("Helen Stroud"));
+    activateLea(QStringLiteral("Marrowmere Regional SELPA"));
+    inScreen([&](frmInfantFunding& screen) {
+        prompter.expect(PromptKind::Message); // no allocation row yet
+        screen.ctlTabCombo1->findChild<QTabBar*>()->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        bool offered = false;
+        QTimer::singleShot(50, [&] {
+            auto* dialog = qobject_cast<screens::dialogs::frmNewRec*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            offered = true;
+            dialog->cmdCancel->click();
+        });
+        QTest::mouseClick(screen.cmdAddNew2, Qt::LeftButton);
+        EXPECT_TRUE(offered);
+        EXPECT_TRUE(screen.close());
+    });
 }
