@@ -95,11 +95,14 @@ void FieldGridControl::buildFrame()
     connect(m_startSentinel, &FocusSentinel::focusEntered, this, [this, module] {
         guardSlot(module, QStringLiteral("txtDUMMYOnReachEndFocus_GotFocus"), [this] { emit OnEnter(); });
     });
-    if (m_description.endRaisesReachEnd) {
-        connect(m_endSentinel, &FocusSentinel::focusEntered, this, [this, module] {
-            guardSlot(module, QStringLiteral("txtDUMMYOnReachEnd_GotFocus"), [this] { emit OnReachEnd(); });
+    connect(m_endSentinel, &FocusSentinel::focusEntered, this, [this, module] {
+        guardSlot(module, QStringLiteral("txtDUMMYOnReachEnd_GotFocus"), [this] {
+            if (m_description.frame.endWrapsToFirstField)
+                focusFirstOpenField();
+            else if (m_description.endRaisesReachEnd)
+                emit OnReachEnd();
         });
-    }
+    });
 
     m_picParent = new QFrame(this);
     m_picParent->setObjectName(QStringLiteral("picParent"));
@@ -329,6 +332,23 @@ void FieldGridControl::SetLEAType(core::clsGlobalParam& GParam)
     });
     if (focusHere && focused && focused->isEnabled() && window()->focusWidget() != focused)
         focused->setFocus(Qt::OtherFocusReason);
+}
+
+void FieldGridControl::focusFirstOpenField()
+{
+    const FieldDescription* first = nullptr;
+    QWidget* firstControl = nullptr;
+    for (const Field& field : m_fields) {
+        QWidget* candidate = control(field.description->name);
+        if (!candidate || !candidate->isEnabled() || !field.description->tabStop)
+            continue;
+        if (!first || field.description->tabIndex < first->tabIndex) {
+            first = field.description;
+            firstControl = candidate;
+        }
+    }
+    if (firstControl)
+        firstControl->setFocus(Qt::TabFocusReason);
 }
 
 QString FieldGridControl::RES_COUNTY_ID() const { return QString::number(core::gResCountyID); }

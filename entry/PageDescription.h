@@ -157,6 +157,9 @@ struct FrameGeometry {
     // The start sentinel takes tab position 0; the end sentinel comes after
     // every field.
     int endSentinelTabIndex = 41;
+    // True: the end sentinel raises no OnReachEnd but puts the focus back on
+    // the page's first open field, so Tab circles within the page.
+    bool endWrapsToFirstField = false;
 };
 
 // The rule that decides which controls of a page are enabled for the LEA of

@@ -37,6 +37,11 @@
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/county/ATTCOEDISTFUNDADA/rptAttCoeDistFundADA.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
+#include "screens/county/INFANTFUNDING/frmInfantFunding.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingAllocation.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingAllocationData.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingJustification.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingTransfer.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/rptCountyTOLVERNDataAdj.h"
 #include "screens/county/COUNTYTOLVERNDATAAUDITADJ/frmCountyTOLVERNDataAuditAdj.h"
 #include "screens/county/COUNTYTOLVERNDATAAUDITADJ/rptCountyTOLVERNDataAuditAdj.h"
@@ -110,6 +115,14 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"TAXMISC", &window<selpa_tax::frmTaxMisc>, &selpa_tax::createRptTaxMisc},
     app::ScreenCatalogueLine{
         "SPEDTAXALLOC", &window<selpa_tax::frmSpEdTaxAlloc>, &selpa_tax::createRptSpEdTaxAlloc},
+    app::ScreenCatalogueLine{"INFANTFUNDING", &window<county::frmInfantFunding>, nullptr},
+    app::ScreenCatalogueLine{
+        "INFANTFUNDINGALLOCATIONDATA", nullptr, &county::createRptInfantFundingAllocationData},
+    app::ScreenCatalogueLine{"INFANTFUNDINGTRANSFER", nullptr, &county::createRptInfantFundingTransfer},
+    app::ScreenCatalogueLine{"INFANTFUNDINGALLOCATION", nullptr, &county::createRptInfantFundingAllocation},
+    app::ScreenCatalogueLine{"INFANTFUNDINGBP", nullptr, &county::createRptInfantFundingAllocation},
+    app::ScreenCatalogueLine{
+        "INFANTFUNDINGJUSTIFICATION", nullptr, &county::createRptInfantFundingJustification},
     app::ScreenCatalogueLine{
         "COUNTYTOLVERNDATAADJ", &window<county::frmCountyTOLVERNDataAdj>, &county::createRptCountyTOLVERNDataAdj},
     app::ScreenCatalogueLine{"SDTOLVERNDATAAUDITADJ", &window<county::frmSDTOLVERNDataAuditAdj>,
