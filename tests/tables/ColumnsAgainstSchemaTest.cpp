@@ -12,6 +12,7 @@
 #include "entry/FieldGridControl.h"
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
 #include "screens/county/AICF/frmAICF.h"
+#include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
@@ -71,6 +72,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
     &screens::selpa_tax::frmTax::entryFormDescription,
     &screens::charter::frmAttCsACD::screenDescription,
+    &screens::charter::frmAttCsFundADA::screenDescription,
 };
 
 // The key every probe row is written under; tables without a period (the
