@@ -12,9 +12,11 @@
 #include "screens/charter/ATTCSFUNDADA/ctlAttCsFundADA_2.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/ScreenDriver.h"
+#include "tests/support/PdfText.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -394,6 +396,69 @@ TEST_F(frmAttCsFundADATest, TheGroupNumberIsTheCertifiedImportsForTheSameRows)
     const qint32 imported = exchange::getAttCsFundGroupCertKey(screen->GParam, *rows, count);
     EXPECT_EQ(statusValue(FormNo, QStringLiteral("CERTIFICATE_NUMBER")).toLong(), imported);
     EXPECT_EQ(count, 3);
+}
+
+// Chooses an option of the charter print dialog (0: closes it unchosen).
+void chooseReport(int option)
+{
+    QTimer::singleShot(0, [option] {
+        auto* dialog = dynamic_cast<printing::frmCharterPrint*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        QRadioButton* options[] = {dialog->optReportOne, dialog->optReportTwo, dialog->optReportThree};
+        if (option > 0)
+            options[option - 1]->click();
+        dialog->cmdClose->click();
+    });
+}
+
+TEST_F(frmAttCsFundADATest, PrintsTheSchoolTrackAndAllocationReportsOfSavedDataOnly)
+{
+    const QString pdf = tests::reportSampleFolder() + QStringLiteral("/frmAttCsFundADA-print.pdf");
+    QFile::remove(pdf);
+    printToPdf(pdf);
+    open(2, {0, 0, "__/__/____", 1, 0});
+    insertTrack(1, 160, 1234.5);
+    insertTrack(3, 150, -2);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+
+    // Never saved: nothing to print.
+    chooseReport(1);
+    prompter.expect(PromptKind::Message);
+    screen->mnuFile_Print->trigger();
+    EXPECT_EQ(lastPrompt(), u"No records to print");
+    // Typed, not saved: refused before the choice.
+    typeInto(*screen, QStringLiteral("CountyCommunitySchools_GradesTKTO3"), QStringLiteral("2.5"));
+    typeInto(*screen, QStringLiteral("CountyCommunitySchools_GradesTKTO3_CB"), QStringLiteral("5"));
+    prompter.expect(PromptKind::Message);
+    screen->mnuFile_Print->trigger();
+    EXPECT_EQ(lastPrompt(), u"Current record not saved and cannot be printed");
+
+    save(*screen);
+    chooseReport(0);
+    screen->mnuFile_Print->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+    chooseReport(3);
+    prompter.expect(PromptKind::Message);
+    screen->mnuFile_Print->trigger();
+    EXPECT_EQ(lastPrompt(), u"No records to print") << "no allocation rows";
+
+    chooseReport(1);
+    screen->mnuFile_Print->trigger();
+    const QString school = tests::pdfText(pdf);
+    EXPECT_TRUE(school.contains(u"(2.50)")) << "a negative non-classroom-based total";
+    EXPECT_TRUE(school.contains(u"Did the charter school cease operation during the current fiscal year?"));
+    EXPECT_TRUE(school.contains(u"Course Based Independent Study ADA not eligible")) << "B-4 on a continued page";
+    EXPECT_TRUE(school.contains(u"Page 2 of")) << school.toStdString();
+
+    chooseReport(2);
+    screen->mnuFile_Print->trigger();
+    const QString tracks = tests::pdfText(pdf);
+    EXPECT_TRUE(tracks.contains(u"Track A")) << tracks.toStdString();
+    EXPECT_TRUE(tracks.contains(u"Track C"));
+    EXPECT_TRUE(tracks.contains(u"1,234.50"));
+    EXPECT_TRUE(tracks.contains(u"(2.00)"));
+    EXPECT_TRUE(tracks.contains(u"C-14"));
 }
 
 } // namespace
