@@ -123,7 +123,7 @@ std::vector<ControlLayout> detail()
 std::unique_ptr<Report> createRptAttCsFundADA()
 {
     static const ReportLayout layout
-        = frame::layout(QStringLiteral("rptAttCsFundADA"), 1629, 16326, detail(), 1248);
+        = frame::fundedAdaLayout(QStringLiteral("rptAttCsFundADA"), 14400, 16326, detail());
     return std::make_unique<Report>(layout, frame::events(QStringLiteral("rptAttCsFundADA")));
 }
 

@@ -80,7 +80,7 @@ std::vector<ControlLayout> detail()
 std::unique_ptr<Report> createRptAttCsFundADATrack()
 {
     static const ReportLayout layout
-        = frame::layout(QStringLiteral("rptAttCsFundADATrack"), 1629, 11196, detail(), 1248);
+        = frame::fundedAdaLayout(QStringLiteral("rptAttCsFundADATrack"), 14268, 11196, detail());
     return std::make_unique<Report>(layout, frame::events(QStringLiteral("rptAttCsFundADATrack")));
 }
 
