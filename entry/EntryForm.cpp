@@ -286,16 +286,21 @@ bool EntryForm::offered(size_t pageIndex) const
 RowKeyValues EntryForm::readKey() const
 {
     RowKeyValues key;
-    for (const RowKeyColumn& column : m_description.rowKey)
-        key.emplace_back(column.column, platform::Value(column.read(GParam)));
+    for (const RowKeyColumn& column : m_description.rowKey) {
+        if (column.read)
+            key.emplace_back(column.column, platform::Value(column.read(GParam)));
+    }
     return key;
 }
 
 RowKeyValues EntryForm::createKey() const
 {
     RowKeyValues key;
-    for (const RowKeyColumn& column : m_description.rowKey)
-        key.emplace_back(column.column, platform::Value(column.create ? column.create(GParam) : column.read(GParam)));
+    for (const RowKeyColumn& column : m_description.rowKey) {
+        if (column.create || column.read)
+            key.emplace_back(
+                column.column, platform::Value(column.create ? column.create(GParam) : column.read(GParam)));
+    }
     return key;
 }
 
@@ -324,7 +329,7 @@ bool EntryForm::Form_Load()
     if (m_description.formNumber != 0)
         GParam.FormNo = m_description.formNumber;
     resize(m_description.windowSize);
-    setWindowTitle(windowTitleOf(GParam));
+    setWindowTitle(m_description.fixedTitle.isEmpty() ? windowTitleOf(GParam) : m_description.fixedTitle);
 
     const bool read = platform::errors::trap(module, procedure, [this] { rsEntry = readRows(); });
     app::modMain::ShowWaitMsg(QString());

@@ -22,10 +22,20 @@
 #include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
 #include "screens/charter/ATTCSFUNDADA/rptAttCsFundADA.h"
 #include "screens/charter/ATTCSFUNDADA/rptAttCsFundADATrack.h"
+#include "screens/charter/CS_BA/frmCS_BA.h"
+#include "screens/charter/CS_BA/rptCS_BA.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
+#include "screens/charter/CHARTERPHYSICALLOCATION/frmCharterPhysicalLocation.h"
+#include "screens/charter/CHARTERPHYSICALLOCATION/rptCharterPhysicalLocation.h"
 #include "screens/charter/CHARTERSTATUS/rptCharterStatus.h"
+#include "screens/charter/CHARTERTOLVERNDATAADJ/frmCharterTOLVERNDataAdj.h"
+#include "screens/charter/CHARTERTOLVERNDATAADJ/rptCharterTOLVERNDataAdj.h"
+#include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/frmCharterTOLVERNDataAuditAdj.h"
+#include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/rptCharterTOLVERNDataAuditAdj.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/AICF/rptAICF.h"
+#include "screens/county/FOSTERYOUTHNSHS/frmFosterYouthNSHS.h"
+#include "screens/county/FOSTERYOUTHNSHS/rptFosterYouthNSHS.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/county/ATTCOEDISTFUNDADA/rptAttCoeDistFundADA.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
@@ -48,6 +58,8 @@
 #include "screens/district/NSS/frmNSS.h"
 #include "screens/district/MIGRANTCERT/frmMigrantCert.h"
 #include "screens/district/NSS/rptNSS.h"
+#include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
+#include "screens/selpa_tax/SECOSTPOOL/rptSeCostPool.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/rptSelpaMentalHealth.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
@@ -85,9 +97,12 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATTCOECS", &window<charter::frmAttCoeCs>, &charter::createRptAttCoeCs},
     app::ScreenCatalogueLine{
         "ATTCSFUNDADA", &window<charter::frmAttCsFundADA>, &charter::createRptAttCsFundADA},
+    app::ScreenCatalogueLine{"CS_BA", &window<charter::frmCS_BA>, &charter::createRptCS_BA},
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"AICF", &window<county::frmAICF>, &county::createRptAICF},
     app::ScreenCatalogueLine{"MIGRANTCERT", &window<district::frmMigrantCert>, nullptr},
+    app::ScreenCatalogueLine{
+        "FOSTERYOUTHNSHS", &window<county::frmFosterYouthNSHS>, &county::createRptFosterYouthNSHS},
     app::ScreenCatalogueLine{
         "ATTCOEDISTFUNDADA", &window<county::frmAttCoeDistFundADA>, &county::createRptAttCoeDistFundADA},
     app::ScreenCatalogueLine{"TAX", &window<selpa_tax::frmTax>, nullptr},
@@ -97,9 +112,16 @@ constexpr std::array Catalogue{
         &county::createRptSDTOLVERNDataAuditAdj},
     app::ScreenCatalogueLine{"COUNTYTOLVERNDATAAUDITADJ", &window<county::frmCountyTOLVERNDataAuditAdj>,
         &county::createRptCountyTOLVERNDataAuditAdj},
+    app::ScreenCatalogueLine{"SECOSTPOOL", &window<selpa_tax::frmSeCostPool>, &selpa_tax::createRptSeCostPool},
     app::ScreenCatalogueLine{"SELPAMENTALHEALTH", &window<selpa_tax::frmSelpaMentalHealth>,
         &selpa_tax::createRptSelpaMentalHealth},
     app::ScreenCatalogueLine{"ATTCSTRACK", nullptr, &charter::createRptAttCsTrack},
+    app::ScreenCatalogueLine{"CHARTERPHYSICALLOCATION", &window<charter::frmCharterPhysicalLocation>,
+        &charter::createRptCharterPhysicalLocation},
+    app::ScreenCatalogueLine{"CHARTERTOLVERNDATAADJ", &window<charter::frmCharterTOLVERNDataAdj>,
+        &charter::createRptCharterTOLVERNDataAdj},
+    app::ScreenCatalogueLine{"CHARTERTOLVERNDATAAUDITADJ", &window<charter::frmCharterTOLVERNDataAuditAdj>,
+        &charter::createRptCharterTOLVERNDataAuditAdj},
     app::ScreenCatalogueLine{"ATTCSACDTRACK", nullptr, &charter::createRptAttCsACDTrack},
     app::ScreenCatalogueLine{"ATTCOECSTRACK", nullptr, &charter::createRptAttCoeCsTrack},
     app::ScreenCatalogueLine{"ATTCSFUNDADATRACK", nullptr, &charter::createRptAttCsFundADATrack},
