@@ -13,6 +13,7 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/TextFits.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -171,6 +172,16 @@ TEST_F(frmAttCsFundADATest, OpensWithTheCharterStatusAnswersAndNoRowOfItsOwn)
     EXPECT_EQ(screen->currentTrack(), QString());
     EXPECT_FALSE(screen->isDirty());
     EXPECT_TRUE(screen->windowTitle().contains(u"Marrowmere Community Charter")) << screen->windowTitle().toStdString();
+}
+
+TEST_F(frmAttCsFundADATest, AtItsOwnSizeEveryTextShowsWhole)
+{
+    open(2, {1, 1, "08/15/2017", 1, 175, "Independent Study"});
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->cmdADA->isVisible());
+    EXPECT_EQ(screen->size(), QSize(920, 660));
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
 }
 
 TEST_F(frmAttCsFundADATest, SaveStoresTheSchoolTotalsTheAnswersAndClearsTheBasicAidCheck)

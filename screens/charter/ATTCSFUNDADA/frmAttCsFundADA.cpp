@@ -25,6 +25,8 @@
 #include <QAction>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace screens::charter {
 
 namespace {
@@ -107,14 +109,17 @@ frmAttCsFundADA::frmAttCsFundADA(QWidget* parent)
     : entry::EntryForm(screenDescription(), parent)
     , m_tracks(GParam, TrackTable, trackValueNames())
 {
-    // "&ADA Allocation" leads the button bar.
-    const int step = cmdEditCheck->x() - cmdRecalculate->x();
-    for (QPushButton* button : picControl->findChildren<QPushButton*>())
-        button->move(button->x() + step, button->y());
+    // "&ADA Allocation" leads the button bar, as wide as its caption needs.
     cmdADA = new QPushButton(QStringLiteral("&ADA Allocation"), picControl);
     cmdADA->setObjectName(QStringLiteral("cmdADA"));
     cmdADA->setAutoDefault(false);
-    cmdADA->setGeometry(0, 0, cmdRecalculate->width(), cmdRecalculate->height());
+    const int gap = cmdEditCheck->x() - cmdRecalculate->x() - cmdRecalculate->width();
+    const int width = std::max(cmdRecalculate->width(), cmdADA->sizeHint().width());
+    const int step = width + gap;
+    for (QPushButton* button : picControl->findChildren<QPushButton*>())
+        if (button != cmdADA)
+            button->move(button->x() + step, button->y());
+    cmdADA->setGeometry(cmdRecalculate->x() - step, cmdRecalculate->y(), width, cmdRecalculate->height());
     cmdADA->hide();
     picControl->resize(picControl->width() + step, picControl->height());
     picFormheader->resize(picFormheader->width() + step, picFormheader->height());
