@@ -20,6 +20,9 @@
 #include "screens/charter/ATTCSACD/rptAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACDTrack.h"
 #include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_11.h"
+#include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
+#include "screens/charter/ATTCSFUNDADA/rptAttCsFundADA.h"
+#include "screens/charter/ATTCSFUNDADA/rptAttCsFundADATrack.h"
 #include "screens/charter/CS_BA/frmCS_BA.h"
 #include "screens/charter/CS_BA/rptCS_BA.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
@@ -103,6 +106,8 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATTCS", &window<charter::frmAttCs>, &charter::createRptAttCs},
     app::ScreenCatalogueLine{"ATTCSACD", &window<charter::frmAttCsACD>, &charter::createRptAttCsACD},
     app::ScreenCatalogueLine{"ATTCOECS", &window<charter::frmAttCoeCs>, &charter::createRptAttCoeCs},
+    app::ScreenCatalogueLine{
+        "ATTCSFUNDADA", &window<charter::frmAttCsFundADA>, &charter::createRptAttCsFundADA},
     app::ScreenCatalogueLine{"CS_BA", &window<charter::frmCS_BA>, &charter::createRptCS_BA},
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"AICF", &window<county::frmAICF>, &county::createRptAICF},
@@ -143,6 +148,7 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATTCOECSTRACK", nullptr, &charter::createRptAttCoeCsTrack},
     app::ScreenCatalogueLine{"ATT_CS_BG_U_11", nullptr, &charter::createRptATT_CS_BG_U_11},
     app::ScreenCatalogueLine{"ATT_CS_BG_U_22", nullptr, &charter::createRptATT_CS_BG_U_22},
+    app::ScreenCatalogueLine{"ATTCSFUNDADATRACK", nullptr, &charter::createRptAttCsFundADATrack},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},
