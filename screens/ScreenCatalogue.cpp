@@ -44,6 +44,7 @@
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 #include "screens/district/NSS/frmNSS.h"
 #include "screens/district/MIGRANTCERT/frmMigrantCert.h"
+#include "screens/district/ADATRANSFER/frmADATransfer.h"
 #include "screens/district/NSS/rptNSS.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/rptSelpaMentalHealth.h"
@@ -83,6 +84,7 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"AICF", &window<county::frmAICF>, &county::createRptAICF},
     app::ScreenCatalogueLine{"MIGRANTCERT", &window<district::frmMigrantCert>, nullptr},
+    app::ScreenCatalogueLine{"ADATRANSFER", &window<district::frmADATransfer>, nullptr},
     app::ScreenCatalogueLine{
         "ATTCOEDISTFUNDADA", &window<county::frmAttCoeDistFundADA>, &county::createRptAttCoeDistFundADA},
     app::ScreenCatalogueLine{"TAX", &window<selpa_tax::frmTax>, nullptr},
