@@ -13,6 +13,8 @@
 #include "printing/ReportHeader.h"
 #include "screens/district/ADATRANSFER/rptADATransfer.h"
 
+#include <QFileInfo>
+
 namespace screens::district {
 
 namespace {
@@ -129,6 +131,9 @@ void print(const core::clsGlobalParam& GParam)
     set("Section3", "lblSOftwareName",
         QLatin1String(core::kProductTitle)
             + (printing::correctionsChosen() ? QStringLiteral(" - Corrections") : QString()));
+    // "Save as PDF" proposes the installation's Export folder, as for the screens' reports.
+    const QFileInfo proposal(printing::modMain::proposedPdfPath(GParam));
+    report->setPdfProposal(proposal.absolutePath(), proposal.fileName());
     printing::modMain::showReportWindow(*report);
 }
 

@@ -187,6 +187,8 @@ bool frmADATransfer::Form_Load()
 void frmADATransfer::addEntry(QListWidget& list, const TransferOffice& office)
 {
     auto* item = new QListWidgetItem(entryText(office), &list);
+    // A long name scrolls sideways in the list; the tip shows it whole.
+    item->setToolTip(item->text());
     item->setData(CountyRole, office.countyId);
     item->setData(DistrictRole, office.districtId);
     item->setData(NameRole, office.name);

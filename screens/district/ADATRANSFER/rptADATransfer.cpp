@@ -42,7 +42,7 @@ ReportLayout buildLayout()
             {.name = QStringLiteral("Section4"), .kind = SectionKind::ReportHeader},
             {.name = QStringLiteral("Section2"), .kind = SectionKind::PageHeader, .height = 1365,
                 .controls = {
-                    label("Label1", {144, 0, 9945, 240}, title, Centre, QStringLiteral("Certification")),
+                    label("Label1", {144, 0, 9945, 270}, title, Centre, QStringLiteral("Certification")),
                     rule("Shape1", {144, 288, 9945, 45}),
                     label("lblCountyName", {150, 426, 7050, 240}, bold, Left),
                     label("lblFiscalYear", {7344, 432, 2730, 240}, bold, Right),
@@ -51,12 +51,13 @@ ReportLayout buildLayout()
                     label("Label19", {150, 1011, 1440, 240}, bold, Left, QStringLiteral("CDS CODE")),
                     label("lblCountyID", {1590, 1011, 570, 240}, bold, Left),
                     label("lblDistrictID", {2160, 1011, 870, 240}, bold, Left),
-                    label("lblCertNumber", {7344, 1008, 2745, 240}, bold, Right),
+                    // Wide enough for "Certificate Number: " and eight digits on one line.
+                    label("lblCertNumber", {5040, 1008, 5049, 240}, bold, Right),
                     rule("Shape4", {144, 1296, 9945, 45}),
                 }},
             {.name = QStringLiteral("Section1"), .kind = SectionKind::Detail, .height = 6975,
                 .controls = {
-                    label("Label14", {297, 144, 9645, 240}, title, Centre,
+                    label("Label14", {297, 144, 9645, 270}, title, Centre,
                         QStringLiteral("County Served District Funded ADA Transfer Selection")),
                     label("Label12", {288, 576, 9645, 576}, plain, Left,
                         QStringLiteral("I hereby certify that, to the best of my knowledge, all data have been "
