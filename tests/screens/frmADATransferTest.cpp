@@ -266,6 +266,34 @@ TEST_F(frmADATransferTest, AFailedConfirmLeavesRowsAndStatusAsTheyWere)
     EXPECT_EQ(rowCount(), 3);
 }
 
+TEST_F(frmADATransferTest, WithoutAnOpenCountyOfficeNothingCanBeChosen)
+{
+    execute(QStringLiteral("UPDATE KIV_LEAS SET STAT_TYPE = 'CLOSED' WHERE LEA_TYPE = 2 AND SCHOOL_ID = 0"));
+    auto dialog = openTransfer();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->lstAvailableCOE->count() + dialog->lstSelectedCOE->count(), 0);
+    for (QPushButton* command : {dialog->cmdLeft, dialog->cmdRight, dialog->cmdAddNew, dialog->cmdPrintTransferSelection})
+        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+    // Nothing changed: closing asks nothing.
+    dialog->cmdCancel->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(frmADATransferTest, WhenEveryOfficeHasAnUnchosenRowAllOfThemAreOfferedAgain)
+{
+    insertRow(2017, 10512, 51, "Marrowmere COE", 0);
+    insertRow(2017, 10520, 52, "Fenwick COE", 0);
+    insertRow(2017, 10530, 53, "Greywater COE", 0);
+    auto dialog = openTransfer();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(texts(*dialog->lstAvailableCOE), (QStringList{Marrowmere, Fenwick, Greywater}));
+    confirmChoice(*dialog, {1});
+    EXPECT_EQ(rowCount(), 3) << "the stored row is chosen now, not doubled";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SelectedCOE FROM ADATransfer WHERE SelectedDistrictID = 10520")).toLong(), 1);
+    EXPECT_EQ(rowCount(QStringLiteral("SelectedCOE = 0")), 2);
+}
+
 namespace {
 
 class AddressRecorder : public QObject {
