@@ -16,6 +16,10 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/Prompter.h"
+#include "screens/charter/CS_BA/frmCS_BA.h"
+#include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
+#include "screens/charter/ATTCSACD/ctlAttCsACD_2.h"
+#include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/charter/ATTCOECS/ctlAttCoeCs_2.h"
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
 #include "screens/county/AICF/frmAICF.h"
@@ -165,6 +169,58 @@ void SaveAndCheckSupplementWithFiftyResidences(benchmark::State& state)
     }
 }
 
+// The all-charter-district screen of a multi-track school at Annual with five
+// track rows: every open box of both pages is typed (the first track shown)
+// and Check/Save is timed (the main row and its 54 totals written in slices,
+// the track row totalled and written, the status row, the ATTCSACD rules
+// over the main row and the five tracks).
+void SaveAndCheckAllCharterDistrictWithFiveTracks(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 4;
+    context.ReportPeriod = 3;
+    context.PeriodText = QStringLiteral("Annual");
+    context.DistrictID = 61050;
+    context.SchoolId = 5130061;
+    context.DistrictName = QStringLiteral("Saltmarsh Unified School District");
+    context.SchoolName = QStringLiteral("Saltmarsh Charter Academy");
+    context.formname = QStringLiteral("ATTCSACD");
+    context.FormNo = 41;
+    context.FormDisplayName = QStringLiteral("Attendance Charter School - All Charter District");
+    core::gPeriodMode = QStringLiteral("3");
+    if (!app::modValidationCalculation::ComponentStatus(2017, 3))
+        throw std::runtime_error("the components are not built");
+    platform::db::Connection& db = core::gAdoUtils->Conn();
+    db.execute(QStringLiteral("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                              "SCHOOL_ID, CeaseOperationYN, FirstYearOfOperationYN, IsMulti, NumberOfSchDayST, SiteType) "
+                              "VALUES (2017, 3, 51, 61050, 5130061, 0, 0, -1, 0, 'Site-based')"));
+    for (int track = 1; track <= 5; ++track)
+        db.execute(QStringLiteral("INSERT INTO AttCsACDTrack (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                  "SCHOOL_ID, TrackNumber, NumberOfSchDayMT, RegularADA_GradesTKTO3_Res) "
+                                  "VALUES (2017, 3, 51, 61050, 5130061, ?, 180, ?)"),
+            {track, double(track)});
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::charter::frmAttCsACD::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        typeIntoEveryBox(*screen, ++round);
+        screen->multiTrackPage()->setNumberOfSchDayMT(180);
+        state.ResumeTiming();
+
+        screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
 // The county office's TOLVERN enrollment adjustments with 50 districts of
 // residence: the last record is typed into and Save, or Check/Save, is timed
 // (the record written, all 50 calculated, keyed and written, the status row
@@ -291,6 +347,123 @@ void SaveAndCheckCountyOperatedCharterWithFiveTracks(benchmark::State& state)
         state.ResumeTiming();
 
         screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The charter basic aid supplement with 50 districts of residence, after the
+// charter attendance screen passed its check: the last record is typed into
+// and Check/Save is timed (the record written, all 50 calculated, keyed and
+// written, the status row, the charter attendance test, all 50 checked
+// against the charter's own attendance). Goal: below 20 ms a round.
+void SaveAndCheckCharterBasicAidWithFiftyResidences(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 4;
+    context.SchoolId = 5130031;
+    context.formname = QStringLiteral("CS_BA");
+    context.FormNo = 50;
+    context.FormDisplayName = QStringLiteral("Basic Aid Supplement Charter School");
+    context.DistrictType = QStringLiteral("UNIFIED");
+    platform::db::Connection& connection = core::gAdoUtils->Conn();
+    for (int residence = 1; residence <= 50; ++residence) {
+        connection.execute(
+            QStringLiteral("INSERT INTO CS_BA (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, RegularADA_GradesTKTO3) VALUES (2017, 2, 51, 61040, "
+                           "5130031, 52, ?, ?)"),
+            {70000 + residence, double(residence)});
+    }
+    connection.execute(QStringLiteral("INSERT INTO AttCs (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                      "SCHOOL_ID) VALUES (2017, 2, 51, 61040, 5130031)"));
+    // The charter's own attendance covers every sum: the check passes.
+    for (auto columns = connection.query(QStringLiteral("SELECT name FROM pragma_table_info('AttCs')"));
+         !columns->eof(); columns->moveNext()) {
+        const QString column = columns->value(0).toString();
+        for (const char* stem : {"RegularADA_", "ExtYearSpEd_", "SpEd_56366_"}) {
+            if (column.startsWith(QLatin1String(stem)) && !column.endsWith(QLatin1String("_Track")))
+                connection.execute(QStringLiteral("UPDATE AttCs SET %1 = 100000").arg(column));
+        }
+    }
+    connection.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                      "SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO, NUM_RECORD, NUM_ERROR, CERTIFICATE_NUMBER, "
+                                      "LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE) VALUES (2017, 2, 51, 61040, 5130031, "
+                                      "507, 1, 0, 1, '2017-10-02T09:00:00', '2017-10-02T09:00:00')"));
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::charter::frmCS_BA::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        screen->cmdMoveLast->click();
+        // One figure in every box, so that each classroom-based line stays
+        // within its line and the check passes.
+        const QString figure = QString::number(++round % 50) + QStringLiteral(".25");
+        for (const entry::FieldDescription& field : screen->recordPage()->description().fields) {
+            platform::ui::GTMaskNum* box = screen->recordPage()->box(field.name);
+            if (!box->isEnabled())
+                continue;
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, figure);
+        }
+        state.ResumeTiming();
+
+        screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        if (core::gAdoUtils->Conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Error_Log")).toLong() != 0)
+            throw std::runtime_error("the check failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The SELPA's extraordinary cost pool with 2,000 students: the last student's
+// total is changed and Save is timed (the record written, every record's key,
+// the group number and the status row; no calculation). A new student needs
+// the main window's LEA list for its SELPA county, which this bench has not:
+// the edit of a stored one does the same work but the insert. Goal: below 20 ms.
+void SaveCostPoolStudentBesideTwoThousand(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 5;
+    context.SchoolId = 5199001;
+    context.ReportPeriod = 3;
+    context.formname = QStringLiteral("SECOSTPOOL");
+    context.FormNo = 100;
+    context.FormDisplayName = QStringLiteral("Extraordinary Cost Pool");
+    platform::db::Connection& connection = core::gAdoUtils->Conn();
+    for (int student = 1; student <= 2000; ++student) {
+        connection.execute(
+            QStringLiteral("INSERT INTO SeCostPool (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "SelpaLocation, Name, LicenseNumber, UserAdded, StudentBirthDate, StudentPlacementDate, "
+                           "PELDRINStudentID, TotalNonPubSinglePlace) VALUES (2017, 3, 51, 61040, 5199001, 51, "
+                           "'Bayleaf Learning Center', 'NPS-1001', 0, '03/14/2004', '09/01/2017', ?, ?)"),
+            {QStringLiteral("S%1").arg(student, 5, 10, QLatin1Char('0')), double(student)});
+    }
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::selpa_tax::frmSeCostPool::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        screen->cmdMoveLast->click();
+        auto* total = screen->recordPage()->box(QStringLiteral("TotalNonPubSinglePlace"));
+        QTest::keyClick(total, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(total, QString::number(++round) + QStringLiteral(".50"));
+        state.ResumeTiming();
+
+        screen->cmdRecalculate->click();
 
         state.PauseTiming();
         if (screen->isDirty())
@@ -435,6 +608,9 @@ BENCHMARK_CAPTURE(SaveCountyEnrollmentAdjustmentsWithFiftyResidences, CheckSave,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictAttendance)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAndCheckAllCharterDistrictWithFiveTracks)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckCountyOperatedCharterWithFiveTracks)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictFundedProgramsWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAndCheckCharterBasicAidWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveCostPoolStudentBesideTwoThousand)->Iterations(20)->Unit(benchmark::kMillisecond);

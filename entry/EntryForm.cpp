@@ -286,16 +286,21 @@ bool EntryForm::offered(size_t pageIndex) const
 RowKeyValues EntryForm::readKey() const
 {
     RowKeyValues key;
-    for (const RowKeyColumn& column : m_description.rowKey)
-        key.emplace_back(column.column, platform::Value(column.read(GParam)));
+    for (const RowKeyColumn& column : m_description.rowKey) {
+        if (column.read)
+            key.emplace_back(column.column, platform::Value(column.read(GParam)));
+    }
     return key;
 }
 
 RowKeyValues EntryForm::createKey() const
 {
     RowKeyValues key;
-    for (const RowKeyColumn& column : m_description.rowKey)
-        key.emplace_back(column.column, platform::Value(column.create ? column.create(GParam) : column.read(GParam)));
+    for (const RowKeyColumn& column : m_description.rowKey) {
+        if (column.create || column.read)
+            key.emplace_back(
+                column.column, platform::Value(column.create ? column.create(GParam) : column.read(GParam)));
+    }
     return key;
 }
 

@@ -43,6 +43,8 @@ struct EntryPageDescription {
 // selected, and the value a row the screen creates takes.
 struct RowKeyColumn {
     QString column;
+    // Empty: the rows are read whatever the column holds, and the screen
+    // gives a row it creates its value (bSaveRecord).
     std::function<qint32(const core::clsGlobalParam&)> read;
     // Empty: the row is created with the value it is read by.
     std::function<qint32(const core::clsGlobalParam&)> create{};

@@ -383,8 +383,10 @@ void printBasicAid(const SummaryCall& call)
     QString layout;
     switch (g.LogonUserGroup) {
     case 4:
-        query = {QStringLiteral("SELECT * FROM CS_BA WHERE school_district_id = ? AND SCHOOL_ID = ?"),
-            {Value(g.DistrictID), Value(g.SchoolId)}};
+        // The school's rows of the working fiscal year and period, as the other levels read theirs.
+        query = {QStringLiteral("SELECT * FROM csResDistCharter WHERE county_id = ? AND school_district_id = ? "
+                                "AND SCHOOL_ID = ? AND fiscal_year = ? AND period_id = ?"),
+            {Value(g.CountyID), Value(g.DistrictID), Value(g.SchoolId), Value(g.ReportYear), Value(g.ReportPeriod)}};
         layout = QStringLiteral("rptCS_BACHARTERSUMMARY_11");
         break;
     case 3:

@@ -134,11 +134,10 @@ TEST_F(FormNote, ANoteWaitsForTheScreensOwnData)
     screen.formname = QStringLiteral("KeyedScreen");
     execute("CREATE TABLE KeyedScreen (FISCAL_YEAR INTEGER, PERIOD_ID INTEGER, COUNTY_ID INTEGER, "
             "SCHOOL_DISTRICT_ID INTEGER, SCHOOL_ID INTEGER, CERT_KEY INTEGER)");
-    execute("CREATE TABLE FosterYouthNSHS (FISCAL_YEAR INTEGER, PERIOD_ID INTEGER, COUNTY_ID INTEGER, "
-            "SCHOOL_DISTRICT_ID INTEGER, SCHOOL_ID INTEGER, CERT_KEY INTEGER)");
     for (const char* table : {"KeyedScreen", "FosterYouthNSHS"}) {
-        execute(QStringLiteral("INSERT INTO %1 VALUES (2017, 2, 51, 61010, 5130101, NULL)").arg(QLatin1String(table)));
-        execute(QStringLiteral("INSERT INTO %1 VALUES (2017, 1, 51, 61010, 0, NULL)").arg(QLatin1String(table)));
+        const QString columns = QStringLiteral(" (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID) ");
+        execute(QStringLiteral("INSERT INTO %1%2VALUES (2017, 2, 51, 61010, 5130101)").arg(QLatin1String(table), columns));
+        execute(QStringLiteral("INSERT INTO %1%2VALUES (2017, 1, 51, 61010, 0)").arg(QLatin1String(table), columns));
     }
     const struct {
         const char* formCode;

@@ -494,37 +494,38 @@ TEST_F(SummaryReports, TheBlockGrantPrintsNineSectionsOverItsTwoViewsForTheOwnSc
     }
 }
 
-// The basic aid supplement's levels: county, districts, counties of residence, and the district rows of residence.
+// The basic aid supplement's levels read the summary views over CS_BA rows
+// of two periods and two fiscal years, with directory rows of both years.
 class BasicAidSummary : public SummaryReports {
 protected:
+    // One CS_BA row; its page lines total `ada`, 1, 0.25, 0, 0.5, 0.
+    void basicAidRow(qint32 year, qint32 period, qint32 district, qint32 school, qint32 residence,
+        const char* name, double ada)
+    {
+        execute("INSERT INTO CS_BA (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
+                "RES_SCHOOL_DISTRICT_ID, RES_COUNTY_NAME, RES_SCHOOL_DISTRICT_NAME, RegularADA_Total, "
+                "RegularADA_Total_CB, ExtYearSpEd_Total, ExtYearSpEd_Total_CB, SpEd_56366_Total, SpEd_56366_Total_CB, "
+                "ExtYearSpEd_56366_Total) VALUES (?, ?, 51, ?, ?, 52, ?, 'Riverbend', ?, ?, 1, 0.25, 0, 0.5, 0, 66)",
+            {year, period, district, school, residence, QString::fromLatin1(name), ada});
+    }
+
     void levels()
     {
-        const char* values = "ADA_TOT, classada, SpEdRegADA, ClassADASpEd, ExtyrADA, ClassADAExtYr";
-        for (const char* query : {"CS_County", "Cs_District", "cs_ResCounty", "csresDist1", "csresDist"})
-            dropTableOrView(QString::fromLatin1(query));
-        execute("CREATE TABLE CS_County (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, COUNTY_NAME)");
-        execute("CREATE TABLE Cs_District (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_DISTRICT_NAME)");
-        execute("CREATE TABLE cs_ResCounty (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, RES_COUNTY_ID, "
-                "RES_COUNTY_NAME)");
-        for (const char* table : {"csresDist1", "csresDist"})
-            execute(QStringLiteral("CREATE TABLE %1 (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
-                                   "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, RES_SCHOOL_DISTRICT_NAME, %2)")
-                        .arg(QLatin1String(table), QLatin1String(values)));
+        execute("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, COUNTY_NAME, "
+                "SCHOOL_DISTRICT_NAME, LEA_TYPE, STAT_TYPE) SELECT 2018, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                "COUNTY_NAME, 'Old ' || SCHOOL_DISTRICT_NAME, LEA_TYPE, STAT_TYPE FROM KIV_LEAS "
+                "WHERE FISCAL_YEAR = 2017 AND COUNTY_ID = 51");
         const qint32 period = core::gGlobalParam.ReportPeriod;
-        execute("INSERT INTO CS_County VALUES (2017, ?, 51, 'Marrowmere')", {period});
-        for (const auto& [district, name] :
-            {std::pair{61010, "Alder Creek Elementary"}, std::pair{61040, "Quarry Hill Unified"}}) {
-            execute("INSERT INTO Cs_District VALUES (2017, ?, 51, ?, ?)", {period, district, QString::fromLatin1(name)});
-            execute("INSERT INTO cs_ResCounty VALUES (2017, ?, 51, ?, 52, 'Riverbend')", {period, district});
-        }
+        const qint32 otherPeriod = period == 1 ? 2 : 1;
         // Alder Creek's charter pupils live in two districts of Riverbend; Quarry Hill's in one.
-        for (const auto& [district, residence, name, ada] :
-            {std::tuple{61010, 62001, "Riverbend North", 10.0}, std::tuple{61010, 62001, "Riverbend North", 5.0},
-                std::tuple{61010, 62002, "Riverbend South", 2.0}, std::tuple{61040, 62003, "Riverbend East", 40.0}})
-            for (const char* table : {"csresDist1", "csresDist"})
-                execute(QStringLiteral("INSERT INTO %1 VALUES (2017, ?, 51, ?, 52, ?, ?, ?, 1, 0, 0, 0, 0)")
-                            .arg(QLatin1String(table)),
-                    {period, district, residence, QString::fromLatin1(name), ada});
+        basicAidRow(2017, period, 61010, 5130041, 62001, "Riverbend North", 10.0);
+        basicAidRow(2017, period, 61010, 5130101, 62001, "Riverbend North", 5.0);
+        basicAidRow(2017, period, 61010, 5130041, 62002, "Riverbend South", 2.0);
+        basicAidRow(2017, period, 61040, 5130031, 62003, "Riverbend East", 40.0);
+        // Rows of another period and another year print nowhere.
+        basicAidRow(2017, otherPeriod, 61010, 5130041, 62001, "Riverbend North", 700.0);
+        basicAidRow(2017, otherPeriod, 61040, 5130031, 62003, "Riverbend East", 700.0);
+        basicAidRow(2018, period, 61040, 5130031, 62003, "Riverbend East", 800.0);
     }
 };
 
@@ -533,7 +534,8 @@ TEST_F(BasicAidSummary, TheCountyOfficeLeavesOutDistrictsThatEnterTheirChartersD
     logOnAs("Dana Whitfield");
     levels();
     // A directory row of any year marks the district.
-    execute("UPDATE KIV_LEAS SET CS_BA_CHARTER_FILL_BY_DIST = -1 WHERE SCHOOL_DISTRICT_ID = 61040 AND SCHOOL_ID = 0");
+    execute("UPDATE KIV_LEAS SET CS_BA_CHARTER_FILL_BY_DIST = -1 WHERE SCHOOL_DISTRICT_ID = 61040 AND SCHOOL_ID = 0 "
+            "AND FISCAL_YEAR = 2018");
 
     summarize("CS_BA");
 
@@ -541,15 +543,23 @@ TEST_F(BasicAidSummary, TheCountyOfficeLeavesOutDistrictsThatEnterTheirChartersD
     ASSERT_EQ(pdfs.size(), 1);
     const QString text = printedTexts()[0];
     EXPECT_FALSE(text.contains("Quarry Hill Unified")) << text.toStdString();
-    EXPECT_TRUE(text.contains("61010 Alder Creek Elementary 52 Riverbend 62001 Riverbend North 15.00 2.00"));
-    EXPECT_TRUE(text.contains("62002 Riverbend South 2.00 1.00"));
-    EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 17.00 3.00"));
+    EXPECT_TRUE(text.contains("61010 Alder Creek Elementary School District 52 Riverbend 62001 Riverbend North "
+                              "15.00 2.00 0.50 0.00 1.00 0.00"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("62002 Riverbend South 2.00 1.00 0.25"));
+    EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 17.00 3.00 0.75 0.00 1.50"));
+    EXPECT_FALSE(text.contains("700.00"));
+    EXPECT_FALSE(text.contains("66.00")); // line A-7 is no column
+    EXPECT_FALSE(text.contains("Old "));
 
     execute("UPDATE KIV_LEAS SET CS_BA_CHARTER_FILL_BY_DIST = 0");
     pdfs.clear();
     summarize("CS_BA");
     ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_TRUE(printedTexts()[0].contains("61040 Quarry Hill Unified 52 Riverbend 62003 Riverbend East 40.00"));
+    EXPECT_TRUE(printedTexts()[0].contains("61040 Quarry Hill Unified School District 52 Riverbend 62003 Riverbend "
+                                           "East 40.00"))
+        << printedTexts()[0].toStdString();
+    EXPECT_FALSE(printedTexts()[0].contains("800.00"));
 }
 
 TEST_F(BasicAidSummary, TheDistrictSeesItsOwnDistrictOfResidenceTotalsWithoutCountyLines)
@@ -568,22 +578,17 @@ TEST_F(BasicAidSummary, TheDistrictSeesItsOwnDistrictOfResidenceTotalsWithoutCou
     EXPECT_FALSE(text.contains("Grand Total"));
     EXPECT_FALSE(text.contains("Alder Creek"));
     EXPECT_FALSE(text.contains("Riverbend North"));
+    EXPECT_FALSE(text.contains("700.00"));
+    EXPECT_FALSE(text.contains("800.00"));
 }
 
-TEST_F(BasicAidSummary, TheCharterSchoolPrintsEveryPeriodOfItsRows)
+TEST_F(BasicAidSummary, TheCharterSchoolPrintsItsRowsOfTheWorkingPeriod)
 {
-    // The schema may hold the table with its key only: the test's own shape replaces it
-    // before the program opens the database.
-    dropTableOrView("CS_BA");
-    execute("CREATE TABLE CS_BA (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
-            "RES_COUNTY_NAME, RES_SCHOOL_DISTRICT_ID, RES_SCHOOL_DISTRICT_NAME, ADA_TOT, classADA, SpEdRegADA, "
-            "ClassADASpEd, ExtyrADA, ClassADAExtYr)");
     logOnAs("Priya Raman");
-    for (const auto& [school, period, ada] : {std::tuple{5130031, 1, 3.0}, std::tuple{5130031, 2, 4.5},
-             std::tuple{5130031, 2, 0.5}, std::tuple{5130121, 2, 99.0}})
-        execute("INSERT INTO CS_BA VALUES (2017, ?, 51, 61040, ?, 52, 'Riverbend', 62001, 'Riverbend North', ?, 0, 0, "
-                "0, 0, 0)",
-            {period, school, ada});
+    levels();
+    const qint32 period = core::gGlobalParam.ReportPeriod;
+    basicAidRow(2017, period, 61040, 5130031, 62004, "Riverbend West", 0.5);
+    basicAidRow(2017, period, 61040, 5130121, 62001, "Riverbend North", 99.0);
 
     summarize("CS_BA");
 
@@ -591,9 +596,11 @@ TEST_F(BasicAidSummary, TheCharterSchoolPrintsEveryPeriodOfItsRows)
     const QString text = printedTexts()[0];
     EXPECT_TRUE(text.contains("CDS CODE 51 61040 5130031")) << text.toStdString();
     EXPECT_TRUE(text.contains("District: " + core::gGlobalParam.DistrictName + " : " + core::gGlobalParam.SchoolName));
-    EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 3.00"));
-    EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 5.00"));
+    EXPECT_TRUE(text.contains("62003 Riverbend East 40.00 1.00"));
+    EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 40.50 2.00 0.50 0.00 1.00"));
     EXPECT_FALSE(text.contains("99.00"));
+    EXPECT_FALSE(text.contains("700.00"));
+    EXPECT_FALSE(text.contains("800.00"));
 }
 
 TEST_F(SummaryReports, AUserGroupWithoutACommandGoesToTheErrorHandler)

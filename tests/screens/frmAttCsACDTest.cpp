@@ -1,8 +1,15 @@
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 
+#include "printing/PrintChoiceDialogs.h"
+#include "screens/charter/CHARTERSTATUS/ctlCharterStatus_1.h"
+#include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/TextFits.h"
+
 #include "core/Globals.h"
 #include "core/clsDataAccess.h"
 #include "core/clsMyAdoUtils.h"
+#include "core/ctlTabCombo.h"
 #include "entry/SharedConnection.h"
 #include "exchange/import/ImportGroupKeys.h"
 #include "platform/db/Connection.h"
@@ -15,7 +22,14 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/ScreenDriver.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QUrl>
 #include <QTest>
 #include <QPushButton>
 
@@ -919,4 +933,180 @@ TEST_F(frmAttCsACDTest, DeleteRemovesTheMainRowAndTheTracksAndBlanksBothPages)
         EXPECT_EQ(trackShown(*screen, name), 0) << name.toStdString();
 }
 
+// --- Printing, help, notes and the screen end to end -----------------------
+
+// Answers the report choice with an option (1 to 3; 0 closes it unchosen).
+void chooseReport(int option)
+{
+    QTimer::singleShot(0, [option] {
+        auto* dialog = dynamic_cast<printing::frmCharterPrint*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        QRadioButton* options[] = {dialog->optReportOne, dialog->optReportTwo, dialog->optReportThree};
+        if (option > 0)
+            options[option - 1]->click();
+        dialog->cmdClose->click();
+    });
+}
+
+// Records the addresses the desktop is asked to open.
+class AddressRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+TEST_F(frmAttCsACDTest, MultiTrackPrintsNothingWithoutTrackRows)
+{
+    const QString pdf = tests::reportSampleFolder() + QStringLiteral("/frmAttCsACD-single-track.pdf");
+    QFile::remove(pdf);
+    printToPdf(pdf);
+    open(3);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    // Never saved: nothing to print.
+    chooseReport(1);
+    prompter.expect(PromptKind::Message);
+    EXPECT_EQ(print(*screen), QString());
+    EXPECT_EQ(prompter.prompts().back().text, u"No records to print");
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3_Res"), QStringLiteral("4"));
+    screen->cmdRecalculate->click();
+    ASSERT_FALSE(screen->isDirty());
+    chooseReport(2);
+    prompter.expect(PromptKind::Message);
+    EXPECT_EQ(print(*screen), QString());
+    EXPECT_EQ(prompter.prompts().back().text, u"No records to print");
+    chooseReport(1);
+    EXPECT_TRUE(print(*screen).contains(u"4.00"));
+}
+
+TEST_F(frmAttCsACDTest, TheSaltmarshCharterContactEntersChecksPrintsAndClosesTheScreen)
+{
+    const QString pdf = tests::reportSampleFolder() + QStringLiteral("/frmAttCsACD-print.pdf");
+    QFile::remove(pdf);
+    printToPdf(pdf);
+    logOnAs(QStringLiteral("Ines Halvorsen"));
+    setPeriod(3);
+    m_period = 3;
+
+    // The charter status comes first.
+    selectScreen(QStringLiteral("CHARTERSTATUS"), {County, District, School});
+    {
+        auto status = ProgramFixture::openScreen<screens::charter::frmCharterStatus>();
+        ASSERT_TRUE(status);
+        auto& answers = *status->ctlCharterStatus_11();
+        answers.setCeaseYN(QStringLiteral("NO"));
+        answers.setFirstYearYN(QStringLiteral("NO"));
+        answers.setSingle_Multi(QStringLiteral("YES"));
+        answers.setSite_IS_Combo(QStringLiteral("Site-based"));
+        prompter.expect(PromptKind::YesNo, platform::ui::Answer::Yes);
+        save(*status);
+        ASSERT_FALSE(status->isDirty());
+        status->cmdClose->click();
+    }
+
+    selectScreen(QStringLiteral("ATTCSACD"), {County, District, School});
+    prompter.expect(PromptKind::Message);
+    auto screen = ProgramFixture::openScreen<frmAttCsACD>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(prompter.prompts().back().text, frmAttCsACD::TrackOrderNotice);
+    EXPECT_TRUE(screen->windowTitle().endsWith(u"Saltmarsh Charter Academy")) << screen->windowTitle().toStdString();
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
+
+    // Multi-Track without track rows: nothing to print.
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3_Res"), QStringLiteral("2.5"));
+    chooseTrack(*screen, QStringLiteral("Track A"));
+    prompter.expect(PromptKind::Message);
+    EXPECT_EQ(print(*screen), QString());
+    EXPECT_EQ(prompter.prompts().back().text, u"Current record not saved and cannot be printed");
+
+    // Both pages typed, saved.
+    screen->cmdCancel->click();
+    chooseTrack(*screen, QStringLiteral("Track A"));
+    typeIntoTrack(*screen, QStringLiteral("NumberOfSchDayMT"), QStringLiteral("180"));
+    typeIntoTrack(*screen, QStringLiteral("RegularADA_GradesTKTO3_Res"), QStringLiteral("2.5"));
+    typeIntoTrack(*screen, QStringLiteral("RegularADA_GradesTKTO3_CB_Res"), QStringLiteral("2.5"));
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3_Res"), QStringLiteral("2"));
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3_CB_Res"), QStringLiteral("2"));
+    save(*screen);
+    ASSERT_FALSE(screen->isDirty());
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{1, 180}}));
+    EXPECT_EQ(statusValue(FormNo, QStringLiteral("NUM_RECORD")).toLong(), 2);
+
+    // Check/Save: the track total differs from A-1.
+    check(*screen);
+    EXPECT_EQ(shownErrorReports.size(), 1u);
+    EXPECT_GT(statusValue(FormNo, QStringLiteral("NUM_ERROR")).toLong(), 0);
+    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM Error_Log WHERE FormNum = 41")).toLong(), 0);
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3_Res"), QStringLiteral("2.5"));
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3_CB_Res"), QStringLiteral("2.5"));
+    prompter.expect(PromptKind::Message);
+    check(*screen);
+    EXPECT_EQ(prompter.prompts().back().text, u"The data has passed the edit check process");
+    ASSERT_EQ(shownErrorReports.size(), 1u) << shownErrorReports.back().join(u'|').toStdString();
+    EXPECT_EQ(statusValue(FormNo, QStringLiteral("NUM_ERROR")).toLong(), 0);
+    const Value checkedNumber = statusValue(FormNo, QStringLiteral("CERTIFICATE_NUMBER"));
+
+    // Both reports.
+    typeInto(*screen, QStringLiteral("ExtYearSpEd_Grades7TO8_Res"), QStringLiteral("1"));
+    typeInto(*screen, QStringLiteral("ExtYearSpEd_Grades7TO8_CB_Res"), QStringLiteral("2.5"));
+    save(*screen);
+    EXPECT_EQ(tests::boxOf(*screen, QStringLiteral("ADATotal_Grades7TO8_NCB_Res"))->text(), u"(1.50)");
+    chooseReport(0);
+    EXPECT_EQ(print(*screen), QString());
+    chooseReport(1);
+    const QString school = print(*screen);
+    for (const char* text : {"Did the charter school cease operation during the current fiscal year?", "No", "Yes",
+             "Site-based", "ADA for Students in Transitional Kindergarten", "(1.50)", "2.50", "A-13", "B-13", "C-4",
+             "Regular ADA - Non-Resident"})
+        EXPECT_TRUE(school.contains(QString::fromLatin1(text))) << text << "\n" << school.toStdString();
+    chooseReport(2);
+    const QString tracks = print(*screen);
+    for (const char* text : {"Track A", "Number of School Days", "180", "2.50", "D-22", "Non-Resident ADA",
+             "Saltmarsh Charter Academy"})
+        EXPECT_TRUE(tracks.contains(QString::fromLatin1(text))) << text << "\n" << tracks.toStdString();
+
+    // Help opens the funding web page from either page; Add Note its note.
+    AddressRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    const auto unsetHandler = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+    screen->mnuHelp_Help->trigger();
+    screen->ctlTabCombo1->NextControl();
+    screen->mnuHelp_Help->trigger();
+    EXPECT_EQ(recorder.opened.size(), 2);
+    QString note;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, &closer, [&note, &screen] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog != screen.get()) {
+            note = QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+    closer.start();
+    screen->mnuNote_Add->trigger();
+    closer.stop();
+    EXPECT_FALSE(note.isEmpty());
+
+    // Closing with unsaved changes, answered Yes: saved with Save's group number.
+    typeInto(*screen, QStringLiteral("ExtYearSpEd_Grades7TO8_CB_Res"), QStringLiteral("0"));
+    prompter.expect(PromptKind::YesNo, platform::ui::Answer::Yes);
+    screen->cmdClose->click();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(storedValue(QStringLiteral("ADATotal_Grades7TO8_NCB_Res")).toDouble(), 1);
+    auto rows = core::gAdoUtils->Conn().query(
+        QStringLiteral("SELECT * FROM AttCsACD WHERE FISCAL_YEAR = 2017 AND PERIOD_ID = 3 AND SCHOOL_ID = ?"), {School});
+    qint32 count = 0;
+    EXPECT_EQ(statusValue(FormNo, QStringLiteral("CERTIFICATE_NUMBER")).toLong(),
+        exchange::getAttCsACDTrackGroupCertKey(screen->GParam, *rows, count));
+    EXPECT_EQ(statusValue(FormNo, QStringLiteral("NUM_RECORD")).toLong(), 2);
+    EXPECT_NE(statusValue(FormNo, QStringLiteral("CERTIFICATE_NUMBER")), checkedNumber);
+}
+
 } // namespace
+
+#include "frmAttCsACDTest.moc"

@@ -44,16 +44,15 @@ using platform::db::TableKind;
 // Form codes known to a component whose screen, and so whose table, is not
 // built yet. A code leaves the list when its table joins schema/.
 const QStringList tablesNotBuilt{
-    QStringLiteral("FOSTERYOUTHNSHS"),
     QStringLiteral("BRL_SD_NSES_ADA"),
-    QStringLiteral("BRL_SD_NSHS_ADA"), QStringLiteral("CS_BA"),
-    QStringLiteral("SELPAADAALLOC"), QStringLiteral("SECOSTPOOL"), QStringLiteral("SPEDTAXALLOC"),
+    QStringLiteral("BRL_SD_NSHS_ADA"),
+    QStringLiteral("SELPAADAALLOC"), QStringLiteral("SPEDTAXALLOC"),
 };
 
 // Codes among those not built whose table the schema holds with its row key
 // and CERT_KEY only (the charter attendance data that a charter status save
 // clears), until their screens complete them.
-const QStringList tablesWithKeyOnly{QStringLiteral("CS_BA")};
+const QStringList tablesWithKeyOnly{};
 
 // Form codes whose table holds only the columns their rule sets read so far:
 // the rules are checked, the formulas once the screen completes the table.
@@ -108,7 +107,8 @@ protected:
 
     // Gives every table keyed by LEA, year and period one row under the probe
     // key, every other figure `figure`, so that rule sets that read further
-    // tables find a row there too. Texts and dates stay Null where they may.
+    // tables find a row there too. Texts and dates stay Null where they may;
+    // a text column holding a date typed into a date box holds one.
     void writeProbeRows(int figure)
     {
         const Catalog catalog(db);
@@ -140,6 +140,8 @@ protected:
                 }
                 if (!key && column.type != FieldType::Text && column.type != FieldType::Date)
                     value = Value(column.primaryKeyOrder > 0 ? 1 : figure);
+                else if (!key && column.type == FieldType::Text && column.name.contains(u"Date", Qt::CaseInsensitive))
+                    value = Value(QStringLiteral("07/01/2017")); // a date typed into a date box
                 else if (!key && (column.primaryKeyOrder > 0 || !column.nullable))
                     value = Value(QStringLiteral("1"));
                 names << column.name;

@@ -97,6 +97,7 @@ frmAttCsACD::frmAttCsACD(QWidget* parent)
         connect(single, signal, this, [this] { applyAnswerRules(); });
     connect(single, &CharterQuestionPage::OptionDayNo, this, [this] {
         core::gMultiTrackInUse = 0;
+        m_trackFlagCleared = true;
         applyAnswerRules();
     });
     connect(multiTrackPage(), &TrackEntryPage::MultiTrackClicked, this, [this] {
@@ -105,6 +106,29 @@ frmAttCsACD::frmAttCsACD(QWidget* parent)
 }
 
 frmAttCsACD::~frmAttCsACD() = default;
+
+// The frame lays every page out with its enabling rule, on opening and on
+// every resize. The track page's rule closes the whole page while tracks are
+// in use (gMultiTrackInUse, which the charter status save sets for a
+// multi-track school): laid out so, the page would stay closed for good. As
+// the screen lays itself out with the single-track page's rule only, the
+// flag reads clear while the frame lays the pages out.
+bool frmAttCsACD::Form_Load()
+{
+    const qint16 flag = std::exchange(core::gMultiTrackInUse, 0);
+    m_trackFlagCleared = false;
+    const bool loaded = entry::EntryForm::Form_Load();
+    if (!m_trackFlagCleared)
+        core::gMultiTrackInUse = flag;
+    return loaded;
+}
+
+void frmAttCsACD::resizeEvent(QResizeEvent* event)
+{
+    const qint16 flag = std::exchange(core::gMultiTrackInUse, 0);
+    entry::EntryForm::resizeEvent(event);
+    core::gMultiTrackInUse = flag;
+}
 
 std::unique_ptr<frmAttCsACD> frmAttCsACD::open(QWidget* parent)
 {

@@ -34,6 +34,9 @@ public:
     // Delete; with nothing saved to delete the remembered track texts are cleared too.
     void cmdDelete_Click() override;
 
+    // Opening; the layout runs the single-track page's enabling rule only.
+    bool Form_Load() override;
+
     static std::unique_ptr<frmAttCsACD> open(QWidget* parent = nullptr);
     static entry::EntryFormDescription screenDescription();
 
@@ -50,6 +53,7 @@ public:
 
 protected:
     bool Form_QueryUnload() override;
+    void resizeEvent(QResizeEvent* event) override;
     // Once a save is committed the track page shows the stored tracks afresh.
     void recordSaved() override;
     // Once a delete is committed both pages are blank and no track is chosen.
@@ -78,6 +82,8 @@ private:
     TrackRows m_tracks;
     CharterAnswers m_answers;
     bool m_showingTracks = false;
+    // The ceased "No" cleared gMultiTrackInUse during the opening.
+    bool m_trackFlagCleared = false;
     // The multi-track page is shown afresh after a save.
     bool bReloadTracks = true;
     bool bFirstYearYes = false;
