@@ -329,7 +329,7 @@ bool EntryForm::Form_Load()
     if (m_description.formNumber != 0)
         GParam.FormNo = m_description.formNumber;
     resize(m_description.windowSize);
-    setWindowTitle(windowTitleOf(GParam));
+    setWindowTitle(m_description.fixedTitle.isEmpty() ? windowTitleOf(GParam) : m_description.fixedTitle);
 
     const bool read = platform::errors::trap(module, procedure, [this] { rsEntry = readRows(); });
     app::modMain::ShowWaitMsg(QString());

@@ -71,6 +71,11 @@ public:
     FieldGridControl* page(const QString& instanceName) const;
     // The screen holds edits that are not saved.
     bool isDirty() const { return bDataChanged; }
+    // Whether the screen's saves and deletes write its status row (ownsStatusRow).
+    bool ownsStatusRow() const
+    {
+        return !m_description.ownsStatusRow || m_description.ownsStatusRow(GParam);
+    }
     // The screen's rows as last loaded or saved (rsEntry); null once closed.
     platform::db::Recordset* recordset() const { return rsEntry.get(); }
 

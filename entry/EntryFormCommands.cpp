@@ -67,6 +67,8 @@ void EntryForm::recordPendingCorrection()
     if (!m_correctionPending)
         return;
     m_correctionPending = false;
+    if (!ownsStatusRow())
+        return;
     platform::errors::trap(m_description.moduleName, QStringLiteral("Form_QueryUnload"), [this] { recordCorrection(); });
     modCOE::UpdateCOEFormsStatus(GParam, false);
 }
@@ -245,6 +247,10 @@ void EntryForm::mnuNote_Add_Click()
 void EntryForm::mnuHelp_Help_Click()
 {
     platform::errors::trap(m_description.moduleName, QStringLiteral("mnuHelp_Help_Click"), [this] {
+        if (m_description.hooks.help) {
+            m_description.hooks.help(*this);
+            return;
+        }
         const qint16 index = ctlTabCombo1->CurrentIndex();
         if (index >= 1 && index <= qint16(m_pages.size()))
             OpenHelpWebPage(1);

@@ -91,6 +91,8 @@ struct EntryFormHooks {
     // Check/Save: fills the parameters the edit check is given (such as
     // "DistrictType", "LogonDistrictID", "SingleTrack"). Empty: none.
     std::function<void(EntryForm&, platform::KeyedCollection& parameters)> editCheckParameters{};
+    // Help (F1). Empty: the agency's funding web page.
+    std::function<void(EntryForm&)> help{};
 };
 
 // Everything that tells one entry screen from another.
@@ -124,6 +126,14 @@ struct EntryFormDescription {
     // (so no print either): those buttons, menus and shortcuts are hidden.
     // Its saves write the status row they are given as a plain save.
     bool hasCommands = true;
+    // The window title of a screen that keeps a fixed one; empty: the title
+    // built from the working context (windowTitleOf).
+    QString fixedTitle{};
+    // False for a working context whose status row belongs to another screen
+    // under the same form number: saves and deletes then compute the group
+    // certificate number and count but write no status row, and a pending
+    // correction records nothing. Empty: the screen owns its status row.
+    std::function<bool(const core::clsGlobalParam& GParam)> ownsStatusRow{};
     EntryFormHooks hooks{};
 };
 

@@ -147,7 +147,7 @@ bool EntryForm::saveData(const QString& procedure, std::optional<platform::db::T
         return failed();
     if (!m_description.hasEditCheck)
         modCOE::RecordAsChecked(GParam);
-    if (!modCOE::UpdateCOEFormsStatus(GParam, !m_description.hasEditCheck))
+    if (ownsStatusRow() && !modCOE::UpdateCOEFormsStatus(GParam, !m_description.hasEditCheck))
         return failed();
     if (!platform::errors::trap(module, procedure, [&] { transaction->commit(); }))
         return failed();

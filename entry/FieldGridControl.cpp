@@ -95,9 +95,11 @@ void FieldGridControl::buildFrame()
     connect(m_startSentinel, &FocusSentinel::focusEntered, this, [this, module] {
         guardSlot(module, QStringLiteral("txtDUMMYOnReachEndFocus_GotFocus"), [this] { emit OnEnter(); });
     });
-    connect(m_endSentinel, &FocusSentinel::focusEntered, this, [this, module] {
-        guardSlot(module, QStringLiteral("txtDUMMYOnReachEnd_GotFocus"), [this] { emit OnReachEnd(); });
-    });
+    if (m_description.endRaisesReachEnd) {
+        connect(m_endSentinel, &FocusSentinel::focusEntered, this, [this, module] {
+            guardSlot(module, QStringLiteral("txtDUMMYOnReachEnd_GotFocus"), [this] { emit OnReachEnd(); });
+        });
+    }
 
     m_picParent = new QFrame(this);
     m_picParent->setObjectName(QStringLiteral("picParent"));

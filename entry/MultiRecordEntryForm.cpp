@@ -492,7 +492,9 @@ bool MultiRecordEntryForm::afterRowDeleted(const QString& procedure)
     });
     if (!written)
         return false;
-    if (!description().hasEditCheck) {
+    if (!ownsStatusRow()) {
+        // Another screen's status row: left as it is.
+    } else if (!description().hasEditCheck) {
         GParam.EditCheckDate = GParam.LastModifiedDate;
         if (!modCOE::UpdateSetCOEFormsStatusForNonEditCheckMultiForms(GParam))
             return false;

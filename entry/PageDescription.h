@@ -172,6 +172,10 @@ struct PageDescription {
     // changes no control (instead of the grade-code rule, which would close
     // every tagged box).
     bool enablingUnchanged = false;
+    // False for a page without a box to reach: its end sentinel takes the
+    // focus in the tab order but raises no OnReachEnd, so that the host does
+    // not select the page again and send the focus round once more.
+    bool endRaisesReachEnd = true;
 };
 
 } // namespace entry

@@ -38,3 +38,22 @@ CREATE TABLE AICF (
     CERT_KEY                        INTEGER,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
 );
+
+-- The county office's adult education ADA, one row per district of
+-- residence, with the residence names copied from the LEA directory when the
+-- row is created.
+CREATE TABLE AeCoe (
+    FISCAL_YEAR            INTEGER NOT NULL,
+    PERIOD_ID              INTEGER NOT NULL,
+    COUNTY_ID              INTEGER NOT NULL,
+    SCHOOL_DISTRICT_ID     INTEGER NOT NULL,
+    SCHOOL_ID              INTEGER NOT NULL DEFAULT 0,
+    RES_COUNTY_ID          INTEGER NOT NULL,
+    RES_SCHOOL_DISTRICT_ID INTEGER NOT NULL,
+    ResCountyName          TEXT(100) COLLATE NOCASE,
+    ResSchoolDistName      TEXT(100) COLLATE NOCASE,
+    ADA                    DOUBLE,
+    CERT_KEY               INTEGER,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID,
+                 RES_SCHOOL_DISTRICT_ID)
+);

@@ -22,7 +22,13 @@
 #include "screens/charter/CS_BA/frmCS_BA.h"
 #include "screens/charter/CS_BA/rptCS_BA.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
+#include "screens/charter/CHARTERPHYSICALLOCATION/frmCharterPhysicalLocation.h"
+#include "screens/charter/CHARTERPHYSICALLOCATION/rptCharterPhysicalLocation.h"
 #include "screens/charter/CHARTERSTATUS/rptCharterStatus.h"
+#include "screens/charter/CHARTERTOLVERNDATAADJ/frmCharterTOLVERNDataAdj.h"
+#include "screens/charter/CHARTERTOLVERNDATAADJ/rptCharterTOLVERNDataAdj.h"
+#include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/frmCharterTOLVERNDataAuditAdj.h"
+#include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/rptCharterTOLVERNDataAuditAdj.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/AICF/rptAICF.h"
 #include "screens/county/FOSTERYOUTHNSHS/frmFosterYouthNSHS.h"
@@ -107,6 +113,12 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"SELPAMENTALHEALTH", &window<selpa_tax::frmSelpaMentalHealth>,
         &selpa_tax::createRptSelpaMentalHealth},
     app::ScreenCatalogueLine{"ATTCSTRACK", nullptr, &charter::createRptAttCsTrack},
+    app::ScreenCatalogueLine{"CHARTERPHYSICALLOCATION", &window<charter::frmCharterPhysicalLocation>,
+        &charter::createRptCharterPhysicalLocation},
+    app::ScreenCatalogueLine{"CHARTERTOLVERNDATAADJ", &window<charter::frmCharterTOLVERNDataAdj>,
+        &charter::createRptCharterTOLVERNDataAdj},
+    app::ScreenCatalogueLine{"CHARTERTOLVERNDATAAUDITADJ", &window<charter::frmCharterTOLVERNDataAuditAdj>,
+        &charter::createRptCharterTOLVERNDataAuditAdj},
     app::ScreenCatalogueLine{"ATTCSACDTRACK", nullptr, &charter::createRptAttCsACDTrack},
     app::ScreenCatalogueLine{"ATTCOECSTRACK", nullptr, &charter::createRptAttCoeCsTrack},
     // Reports of the certification runs, made through the report table like the screens' reports.

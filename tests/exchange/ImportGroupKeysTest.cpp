@@ -64,10 +64,12 @@ TEST_F(ImportGroupKeysTest, InfantFundingJoinsTheKeysOfItsTablesAndCountsItsMain
 // The three routines no program selects, each over tables of its own: a
 // charter school's main and track rows, a county office's attendance and adult
 // education rows, a small ROC/P's school row with the ADA rows of every school
-// of its district. The tables this installation lacks are made here (AttCoe
-// is the schema's, with its CERT_KEY).
+// of its district. The tables this installation lacks are made here, AeCoe
+// with a line key in place of the residence (AttCoe is the schema's, with its
+// CERT_KEY).
 TEST_F(ImportGroupKeysTest, TheUnselectedRoutinesJoinTheKeysOfTheirOwnTables)
 {
+    execute("DROP TABLE IF EXISTS AeCoe"); // the schema's, keyed by residence
     for (const char* table : {"AeCoe", "ROCPSCHOOLADA"})
         execute(QStringLiteral("CREATE TABLE %1 (FISCAL_YEAR INTEGER NOT NULL, PERIOD_ID INTEGER NOT NULL, "
                                "COUNTY_ID INTEGER NOT NULL, SCHOOL_DISTRICT_ID INTEGER NOT NULL, SCHOOL_ID INTEGER NOT NULL, "

@@ -11,6 +11,10 @@
 
 #include "entry/FieldGridControl.h"
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
+#include "screens/charter/CHARTERPHYSICALLOCATION/frmCharterPhysicalLocation.h"
+#include "screens/charter/CHARTERTOLVERNDATAADJ/frmCharterTOLVERNDataAdj.h"
+#include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/frmCharterTOLVERNDataAuditAdj.h"
+#include "screens/county/AECOE/frmAeCoe.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
@@ -65,6 +69,10 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD_BS::entryFormDescription,
     &screens::district::frmATT_SD_BAOE::entryFormDescription,
     &screens::county::frmAICF::screenDescription,
+    &screens::county::frmAeCoe::entryFormDescription,
+    &screens::charter::frmCharterPhysicalLocation::entryFormDescription,
+    &screens::charter::frmCharterTOLVERNDataAdj::screenDescription,
+    &screens::charter::frmCharterTOLVERNDataAuditAdj::screenDescription,
     &screens::county::frmAttCoeDistFundADA::entryFormDescription,
     &screens::charter::frmAttCoeCs::screenDescription,
     &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
