@@ -63,6 +63,7 @@
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 #include "screens/district/NSS/frmNSS.h"
 #include "screens/district/MIGRANTCERT/frmMigrantCert.h"
+#include "screens/district/ADATRANSFER/frmADATransfer.h"
 #include "screens/district/NSS/rptNSS.h"
 #include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
 #include "screens/selpa_tax/SECOSTPOOL/rptSeCostPool.h"
@@ -112,6 +113,7 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"AICF", &window<county::frmAICF>, &county::createRptAICF},
     app::ScreenCatalogueLine{"MIGRANTCERT", &window<district::frmMigrantCert>, nullptr},
+    app::ScreenCatalogueLine{"ADATRANSFER", &window<district::frmADATransfer>, nullptr},
     app::ScreenCatalogueLine{
         "FOSTERYOUTHNSHS", &window<county::frmFosterYouthNSHS>, &county::createRptFosterYouthNSHS},
     app::ScreenCatalogueLine{
