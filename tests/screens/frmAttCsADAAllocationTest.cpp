@@ -8,6 +8,7 @@
 #include "tests/screens/NewRecordDialogAnswer.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/TextFits.h"
 
 #include <QApplication>
 #include <QFile>
@@ -220,6 +221,7 @@ TEST_F(frmAttCsADAAllocationTest, OpensEmptyWithItsNoticeAddsTwoDistrictsAndWrit
     typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("-3"));
     save(*screen);
     EXPECT_EQ(screen->Text2->text(), u"2 of 2");
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
     EXPECT_EQ(allocations(), 2);
     EXPECT_EQ(allocation(QStringLiteral("Res_County_Name || '/' || Res_School_District_Name"), 61040).toString(),
         Marrowmere + u'/' + QuarryHill);
