@@ -11,6 +11,7 @@
 
 #include "entry/FieldGridControl.h"
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
+#include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
 #include "screens/charter/CHARTERPHYSICALLOCATION/frmCharterPhysicalLocation.h"
 #include "screens/charter/CHARTERTOLVERNDATAADJ/frmCharterTOLVERNDataAdj.h"
 #include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/frmCharterTOLVERNDataAuditAdj.h"
@@ -79,6 +80,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::selpa_tax::frmTax::entryFormDescription,
     &screens::selpa_tax::frmTaxMisc::entryFormDescription,
     &screens::charter::frmAttCsACD::screenDescription,
+    &screens::charter::frmAttCsADAAllocation::entryFormDescription,
 };
 
 // The key every probe row is written under; tables without a period (the
