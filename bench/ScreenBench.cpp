@@ -22,6 +22,7 @@
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
 #include "screens/charter/ATTCSACD/ctlAttCsACD_2.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
+#include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
 #include "screens/charter/ATTCSFUNDADA/ctlAttCsFundADA_2.h"
 #include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
 #include "screens/charter/CS_BA/frmCS_BA.h"
@@ -639,6 +640,60 @@ void SaveAndCheckCharterFundedAdaWithFiveTracksAndFiftyAllocations(benchmark::St
     }
 }
 
+// The charter ADA allocation with 50 districts of residence: the 50th is
+// typed into and Save is timed (the row written with its 18
+// totals, every row's key, the group number over the school's three tables
+// and the charter attendance screen's status row; no calculation). Goal:
+// below 20 ms.
+void SaveFiftiethCharterAllocation(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 2;
+    context.DistrictID = 61010;
+    context.SchoolId = 5130041;
+    context.formname = QStringLiteral("ATTCS");
+    context.FormNo = 507;
+    context.FormDisplayName = QStringLiteral("Attendance Charter School");
+    platform::db::Connection& connection = core::gAdoUtils->Conn();
+    connection.execute(QStringLiteral("INSERT INTO AttCs (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                      "SCHOOL_ID, CERT_KEY) VALUES (2017, 2, 51, 61010, 5130041, 1)"));
+    connection.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                      "SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO, NUM_RECORD, NUM_ERROR, CERTIFICATE_NUMBER, "
+                                      "LAST_MODIFIED_DATE) VALUES (2017, 2, 51, 61010, 5130041, 507, 1, 0, 1, "
+                                      "'2017-10-02T09:00:00')"));
+    const auto insertAllocations = [&connection] {
+        connection.execute(QStringLiteral("DELETE FROM AttCsADAAllocation"));
+        for (int residence = 1; residence <= 50; ++residence) {
+            connection.execute(QStringLiteral("INSERT INTO AttCsADAAllocation (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                              "SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, "
+                                              "RegularADA_GradesTKTO3, CERT_KEY) VALUES (2017, 2, 51, 61010, 5130041, "
+                                              "52, ?, ?, ?)"),
+                {70000 + residence, double(residence), residence});
+        }
+    };
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        insertAllocations();
+        auto screen = screens::charter::frmAttCsADAAllocation::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        screen->cmdMoveLast->click();
+        typeIntoEveryBox(*screen, ++round);
+        state.ResumeTiming();
+
+        screen->cmdRecalculate->click();
+
+        state.PauseTiming();
+        if (screen->isDirty() || screen->GParam.NumRecord != 51)
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
 // The Marrowmere county office as the main window leaves it for the tax screen.
 void useCountyOffice()
 {
@@ -786,3 +841,4 @@ BENCHMARK_CAPTURE(SaveInfantFundingAllocationRow, CheckSave, true)->Iterations(2
 BENCHMARK(SaveAndCheckCharterFundedAdaWithFiveTracksAndFiftyAllocations)
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveFiftiethCharterAllocation)->Iterations(20)->Unit(benchmark::kMillisecond);

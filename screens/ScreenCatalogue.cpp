@@ -14,6 +14,8 @@
 #include "screens/charter/ATTCOECS/rptAttCoeCs.h"
 #include "screens/charter/ATTCOECS/rptAttCoeCsTrack.h"
 #include "screens/charter/ATTCS/frmAttCs.h"
+#include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
+#include "screens/charter/ATTCSADAALLOCATION/rptAttCsADAAllocation.h"
 #include "screens/charter/ATTCS/rptAttCs.h"
 #include "screens/charter/ATTCS/rptAttCsTrack.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
@@ -140,6 +142,8 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"SELPAMENTALHEALTH", &window<selpa_tax::frmSelpaMentalHealth>,
         &selpa_tax::createRptSelpaMentalHealth},
     app::ScreenCatalogueLine{"ATTCSTRACK", nullptr, &charter::createRptAttCsTrack},
+    // Opened from the charter attendance screen only (installScreenCatalogue).
+    app::ScreenCatalogueLine{"ATTCSADAALLOCATION", nullptr, &charter::createRptAttCsADAAllocation},
     app::ScreenCatalogueLine{"CHARTERPHYSICALLOCATION", &window<charter::frmCharterPhysicalLocation>,
         &charter::createRptCharterPhysicalLocation},
     app::ScreenCatalogueLine{"CHARTERTOLVERNDATAADJ", &window<charter::frmCharterTOLVERNDataAdj>,
@@ -191,6 +195,15 @@ void installScreenCatalogue()
     app::installScreenCatalogue(Catalogue);
     app::installMenuRuns(MenuRuns);
     app::installExchangeScreens(exchange::mainWindowScreens());
+    // The charter attendance screen opens its allocation screen modally.
+    charter::frmAttCs::setAllocationScreen([](QWidget* parent) {
+        const auto screen = charter::frmAttCsADAAllocation::open(parent);
+        if (!screen)
+            return;
+        screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->setWindowModality(Qt::ApplicationModal);
+        screen->exec();
+    });
     app::ChooserRegistry::instance().add(QStringLiteral("frmRevReport"),
         [](QWidget* parent, const core::clsGlobalParam& globeParam, qint16 family) -> std::unique_ptr<QDialog> {
             return std::make_unique<printing::calculation::frmRevReport>(parent, globeParam, family);

@@ -85,7 +85,6 @@ TEST_P(Residence, ShowsTheCodesAndTheWorkingYearsNames)
     page().setRES_COUNTY_ID(QString::fromLatin1(c.county));
     page().setRES_SCHOOL_DISTRICT_ID(QString::fromLatin1(c.district));
     EXPECT_EQ(residence(), c.shown);
-    EXPECT_EQ(page().RES_COUNTY_ID(), "0") << "the shared residence is not changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Residence,

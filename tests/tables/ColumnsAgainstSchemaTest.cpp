@@ -11,6 +11,7 @@
 
 #include "entry/FieldGridControl.h"
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
+#include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
 #include "screens/charter/CHARTERPHYSICALLOCATION/frmCharterPhysicalLocation.h"
 #include "screens/charter/CHARTERTOLVERNDATAADJ/frmCharterTOLVERNDataAdj.h"
 #include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/frmCharterTOLVERNDataAuditAdj.h"
@@ -85,6 +86,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::selpa_tax::frmTaxMisc::entryFormDescription,
     &screens::charter::frmAttCsACD::screenDescription,
     &screens::charter::frmAttCsFundADA::screenDescription,
+    &screens::charter::frmAttCsADAAllocation::entryFormDescription,
 };
 
 // Pages bound to a table of their own rather than their screen's.

@@ -1,11 +1,5 @@
 #include "screens/charter/ATTCSADAALLOCATION/ctlAttCsADAAllocation_1.h"
 
-#include "core/Globals.h"
-#include "core/clsMyAdoUtils.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
-#include "platform/ui/GTMaskNum.h"
-#include "platform/value/Format.h"
 #include "screens/charter/CharterGradeSpans.h"
 
 #include <array>
@@ -131,52 +125,15 @@ const PageDescription& ctlAttCsADAAllocation_1::pageDescription()
 }
 
 ctlAttCsADAAllocation_1::ctlAttCsADAAllocation_1(QWidget* parent)
-    : FieldGridControl(pageDescription(), parent)
+    : ResidencePage(pageDescription(), parent,
+        {.countyId = QStringLiteral("lblCountyID"), .countyName = QStringLiteral("lblCountyName"),
+            .districtId = QStringLiteral("lblDistrictID"), .districtName = QStringLiteral("lblDistrictName")})
 {
     setObjectName(QStringLiteral("ctlAttCsADAAllocation_1"));
     // The display-only boxes are closed by design, for every LEA.
     for (const FieldDescription& field : description().fields)
         if (!field.tabStop)
             box(field.name)->setEnabled(false);
-}
-
-void ctlAttCsADAAllocation_1::showResidence(const char* codeLabel, const char* nameLabel, const QString& code,
-    const QString& idColumn, const QString& nameColumn)
-{
-    const QString codeName = QString::fromLatin1(codeLabel);
-    const QString nameName = QString::fromLatin1(nameLabel);
-    setCaption(codeName, code);
-    const QString shown = caption(codeName).trimmed();
-    if (shown.isEmpty()) {
-        setCaption(nameName, QString());
-        return;
-    }
-    // A lookup that fails leaves the name as it was; nothing is reported.
-    if (!core::gAdoUtils)
-        return;
-    try {
-        const auto rs = core::gAdoUtils->Conn().query(
-            QStringLiteral("SELECT DISTINCT %1, %2 FROM KIV_LEAS WHERE LEA_TYPE = 3 AND STAT_TYPE = 'OPEN'"
-                           " AND FISCAL_YEAR = ? AND %1 = ?")
-                .arg(idColumn, nameColumn),
-            {platform::Value(core::gGlobalParam.ReportYear), platform::Value(shown)});
-        setCaption(nameName, rs->eof() ? QString() : rs->field(nameColumn).value().toString());
-    } catch (...) {
-    }
-}
-
-void ctlAttCsADAAllocation_1::setRES_COUNTY_ID(const QString& code)
-{
-    bool numeric = false;
-    const double number = code.trimmed().toDouble(&numeric);
-    const QString shown = numeric ? platform::format(platform::Value(number), QStringLiteral("00")) : code;
-    showResidence("lblCountyID", "lblCountyName", shown, QStringLiteral("COUNTY_ID"), QStringLiteral("COUNTY_NAME"));
-}
-
-void ctlAttCsADAAllocation_1::setRES_SCHOOL_DISTRICT_ID(const QString& code)
-{
-    showResidence("lblDistrictID", "lblDistrictName", code, QStringLiteral("SCHOOL_DISTRICT_ID"),
-        QStringLiteral("SCHOOL_DISTRICT_NAME"));
 }
 
 void ctlAttCsADAAllocation_1::ctlAttCsADAAllocation_11_Disable() { setEnabled(false); }
