@@ -16,6 +16,7 @@
 #include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/frmCharterTOLVERNDataAuditAdj.h"
 #include "screens/county/AECOE/frmAeCoe.h"
 #include "screens/county/AICF/frmAICF.h"
+#include "screens/county/ATTCOE/frmAttCoe.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
@@ -60,7 +61,7 @@ const QStringList tablesWithKeyOnly{};
 
 // Form codes whose table holds only the columns their rule sets read so far:
 // the rules are checked, the formulas once the screen completes the table.
-const QStringList tablesWithRuleColumnsOnly{QStringLiteral("ATTCOE"), QStringLiteral("INFANTFUNDING")};
+const QStringList tablesWithRuleColumnsOnly{QStringLiteral("INFANTFUNDING")};
 
 // The built screens, by their descriptions.
 const std::vector<entry::EntryFormDescription (*)()> builtScreens{
@@ -69,6 +70,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD_BS::entryFormDescription,
     &screens::district::frmATT_SD_BAOE::entryFormDescription,
     &screens::county::frmAICF::screenDescription,
+    &screens::county::frmAttCoe::screenDescription,
     &screens::county::frmAeCoe::entryFormDescription,
     &screens::charter::frmCharterPhysicalLocation::entryFormDescription,
     &screens::charter::frmCharterTOLVERNDataAdj::screenDescription,
