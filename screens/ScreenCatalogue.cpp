@@ -61,7 +61,12 @@
 #include "screens/selpa_tax/SECOSTPOOL/rptSeCostPool.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/rptSelpaMentalHealth.h"
+#include "screens/selpa_tax/SPEDTAXALLOC/frmSpEdTaxAlloc.h"
+#include "screens/selpa_tax/SPEDTAXALLOC/rptSpEdTaxAlloc.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
+#include "screens/selpa_tax/TAX/rptTax.h"
+#include "screens/selpa_tax/TAXMISC/frmTaxMisc.h"
+#include "screens/selpa_tax/TAXMISC/rptTaxMisc.h"
 
 #include <QDialog>
 
@@ -103,7 +108,10 @@ constexpr std::array Catalogue{
         "FOSTERYOUTHNSHS", &window<county::frmFosterYouthNSHS>, &county::createRptFosterYouthNSHS},
     app::ScreenCatalogueLine{
         "ATTCOEDISTFUNDADA", &window<county::frmAttCoeDistFundADA>, &county::createRptAttCoeDistFundADA},
-    app::ScreenCatalogueLine{"TAX", &window<selpa_tax::frmTax>, nullptr},
+    app::ScreenCatalogueLine{"TAX", &window<selpa_tax::frmTax>, &selpa_tax::createRptTax},
+    app::ScreenCatalogueLine{"TAXMISC", &window<selpa_tax::frmTaxMisc>, &selpa_tax::createRptTaxMisc},
+    app::ScreenCatalogueLine{
+        "SPEDTAXALLOC", &window<selpa_tax::frmSpEdTaxAlloc>, &selpa_tax::createRptSpEdTaxAlloc},
     app::ScreenCatalogueLine{
         "COUNTYTOLVERNDATAADJ", &window<county::frmCountyTOLVERNDataAdj>, &county::createRptCountyTOLVERNDataAdj},
     app::ScreenCatalogueLine{"SDTOLVERNDATAAUDITADJ", &window<county::frmSDTOLVERNDataAuditAdj>,

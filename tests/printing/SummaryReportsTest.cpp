@@ -620,3 +620,77 @@ TEST_F(SummaryReports, AUserGroupWithoutACommandGoesToTheErrorHandler)
 } // namespace
 
 } // namespace printing_test
+
+namespace printing_test {
+
+namespace {
+
+// Miscellaneous funds rows of the county office in the installation's own
+// TaxMisc table: two district types, one row with a negative amount.
+class TaxMiscSummary : public SummaryReports {
+protected:
+    void SetUp() override
+    {
+        SummaryReports::SetUp();
+        logOnAs("Dana Whitfield");
+        const auto misc = [this](qint32 district, const char* name, const char* kind, double royalties,
+                              double payments) {
+            row(QStringLiteral("TaxMisc"),
+                {{QStringLiteral("SCHOOL_DISTRICT_ID"), Value(10512)}, {QStringLiteral("SCHOOL_ID"), Value(0)},
+                    {QStringLiteral("RES_COUNTY_ID"), Value(51)},
+                    {QStringLiteral("RES_SCHOOL_DISTRICT_ID"), Value(district)},
+                    {QStringLiteral("ResSchoolDistName"), Value(QString::fromLatin1(name))},
+                    {QStringLiteral("ResDistrictType"), Value(QString::fromLatin1(kind))},
+                    {QStringLiteral("RoyaltiesBonuses"), Value(royalties)},
+                    {QStringLiteral("FederalStateCountyLieuofTaxe"), Value(payments)},
+                    {QStringLiteral("Total"), Value(royalties + payments)}});
+        };
+        misc(61040, "Quarry Hill", "UNIFIED", 1000.4, 20);
+        misc(61050, "Saltmarsh", "UNIFIED", -40, 5);
+        misc(61010, "Alder Creek", "ELEMENTARY", 250, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(TaxMiscSummary, GroupsByDistrictTypeWithSubTotalsAndAGrandTotalOfTheirSum)
+{
+    // Laid out over the rows the summary reads.
+    platform::report::Report report(*printing::summary::summaryLayout(QStringLiteral("rptTaxMisc_11")));
+    auto rows = core::gAdoUtils->getNewRecordSet(
+        QStringLiteral("SELECT * FROM TaxMisc WHERE county_id = 51 ORDER BY ResSchoolDistName"));
+    report.setDataSource(*rows);
+    const platform::report::PageModel model = report.layoutPages();
+    ASSERT_EQ(model.pageCount(), 1);
+    const platform::report::Page& page = model.pages[0];
+    const QString laidOut = page.texts().join(u' ');
+    EXPECT_TRUE(laidOut.contains("A-1 A-2 A-3")) << laidOut.toStdString();
+    EXPECT_TRUE(laidOut.contains("UNIFIED 61040 Quarry Hill 1,000 20 1,020 61050 Saltmarsh (40) 5 (35) "
+                                 "Sub Total 960 25 985"))
+        << laidOut.toStdString();
+    EXPECT_TRUE(laidOut.contains("ELEMENTARY 61010 Alder Creek 250 0 250 Sub Total 250 0 250"));
+    EXPECT_TRUE(laidOut.contains("Grand Total 1,210 25 1,235"));
+    EXPECT_EQ(page.texts().count(QStringLiteral("Sub Total")), 2);
+    for (const platform::report::PageItem& item : page.items) {
+        if (item.kind != platform::report::PageItemKind::Text)
+            continue;
+        EXPECT_EQ(item.font.family, u"Courier New") << item.text.toStdString();
+        EXPECT_EQ(item.font.size, item.control == u"lblformname" ? 10.5 : 9.0) << item.text.toStdString();
+    }
+    for (const char* column : {"txtRoyaltiesBonuses", "txtFederalStateCountyLieuofTaxe", "txtTotal"})
+        ASSERT_FALSE(page.itemsOf(QLatin1String(column)).empty()) << column;
+    EXPECT_EQ(page.itemsOf(QStringLiteral("txtRoyaltiesBonuses")).front()->rect.left(),
+        page.itemsOf(QStringLiteral("lblHeading1")).front()->rect.left());
+
+    // And printed by name through the summary run.
+    summarize("TAXMISC", "Report of Miscellaneous Funds", "Miscellaneous Funds");
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString printed = printedTexts()[0];
+    EXPECT_TRUE(printed.contains("Section 1 Page 1 of 1")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Report of Miscellaneous Funds"));
+    EXPECT_EQ(printed.count("Sub Total"), 2);
+    EXPECT_TRUE(printed.contains(QRegularExpression("Grand Total\\s+1,210\\s+25\\s+1,235")));
+    EXPECT_EQ(core::gReportLog, line("Miscellaneous Funds", 2, " - Report Printed"));
+}
+
+} // namespace printing_test

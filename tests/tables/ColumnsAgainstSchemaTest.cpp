@@ -25,6 +25,7 @@
 #include "screens/district/ATT_SD_BAOE/frmATT_SD_BAOE.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
+#include "screens/selpa_tax/TAXMISC/frmTaxMisc.h"
 
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -51,7 +52,6 @@ using platform::db::TableKind;
 const QStringList tablesNotBuilt{
     QStringLiteral("BRL_SD_NSES_ADA"),
     QStringLiteral("BRL_SD_NSHS_ADA"),
-    QStringLiteral("SELPAADAALLOC"), QStringLiteral("SPEDTAXALLOC"),
 };
 
 // Codes among those not built whose table the schema holds with its row key
@@ -79,6 +79,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::charter::frmAttCoeCs::screenDescription,
     &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
     &screens::selpa_tax::frmTax::entryFormDescription,
+    &screens::selpa_tax::frmTaxMisc::entryFormDescription,
     &screens::charter::frmAttCsACD::screenDescription,
 };
 
