@@ -319,7 +319,8 @@ TEST_F(frmAttCoeTest, ThePrintIsOneLandscapePageWithEveryLineAndTheCoveredCells)
     EXPECT_EQ(file.readAll().count("/MediaBox [0 0 792 612]"), 1) << "one landscape page";
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1 of 1"))) << text.toStdString();
     for (const char* expected : {"ALTERNATIVE ZERIROVAD GRANT ADA (Use divisor 70/135/175)",
-             "Juvenile Court Schools ADA", "County Funded Non-Juvenile Court Schools ADA", "A-1", "A-2", "A-3", "A-4",
+             // A caption that fits its column prints on one line.
+             "Juvenile Halls, Homes and Camps [EC 14057(b) and 14058]", "Juvenile Court Schools ADA", "County Funded Non-Juvenile Court Schools ADA", "A-1", "A-2", "A-3", "A-4",
              "B-1", "B-2", "B-3", "B-4", "B-5", "B-6", "B-7", "1,234.50", "1,237.50", "1,245.50", "(2.50)", "First Year ADA Only)",
              "Norvania Davevododi of Zerirovad"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();

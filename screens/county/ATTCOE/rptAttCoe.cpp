@@ -23,6 +23,7 @@ const QColor CoverColour(192, 192, 192);
 
 // Twips: the caption column, the line code and the three value columns.
 constexpr int CaptionLeft = 144;
+constexpr int CaptionWidth = 6480;
 constexpr int CodeLeft = 6884;
 constexpr int CodeWidth = 500;
 constexpr int CellWidth = 1900;
@@ -47,23 +48,23 @@ struct Line {
 };
 
 const Line Lines[] = {
-    {920, "County Group Home and Institution Pupils [EC 42238.18]", 5868, 300, "A-1",
+    {920, "County Group Home and Institution Pupils [EC 42238.18]", CaptionWidth, 300, "A-1",
         {{"CountyGroupHomeInstitutionPupilsElementary", nullptr, nullptr},
             {"CountyGroupHomeInstitutionPupilsHigh", nullptr, nullptr},
             {"CountyGroupHomeInstitutionPupilsTotal", nullptr, nullptr}}},
-    {1312, "Juvenile Halls, Homes and Camps [EC 14057(b) and 14058]", 5868, 300, "A-2",
+    {1312, "Juvenile Halls, Homes and Camps [EC 14057(b) and 14058]", CaptionWidth, 300, "A-2",
         {{"JuvenileHallsHomesCampsElementary", nullptr, nullptr}, {"JuvenileHallsHomesCampsHigh", nullptr, nullptr},
             {"JuvenileHallsHomesCampsTotal", nullptr, nullptr}}},
     {2243, "Probation Referred, On Probation or Parole, Expelled Pursuant to EC 48915 (a) or (c) [EC 2574(c)(4)(A)]",
-        6480, 500, "A-3",
+        CaptionWidth, 500, "A-3",
         {{"ProbationElementary", nullptr, nullptr}, {"ProbationHigh", nullptr, nullptr},
             {"ProbationTotal", nullptr, nullptr}}},
-    {2932, "ADA Totals (Sum of A-1 through A-3)", 5868, 300, "A-4",
+    {2932, "ADA Totals (Sum of A-1 through A-3)", CaptionWidth, 300, "A-4",
         {{"TotalADAElementary", nullptr, nullptr}, {"TotalADAHigh", nullptr, nullptr},
             {"TotalADA", nullptr, nullptr}}},
-    {3381, "Adults in Correctional Facilities [EC 1909]", 5868, 300, "B-1",
+    {3381, "Adults in Correctional Facilities [EC 1909]", CaptionWidth, 300, "B-1",
         {{"AICFElementary", nullptr, "Shape7"}, {"AICFHigh", "Text1", nullptr}, {"AICFTotal", nullptr, nullptr}}},
-    {3813, "Handicapped Adults [EC 52570]", 5868, 300, "B-2",
+    {3813, "Handicapped Adults [EC 52570]", CaptionWidth, 300, "B-2",
         {{"HandicappedAdultsElem", nullptr, "Shape3"}, {"HandicappedAdultsHigh", "Text5", nullptr},
             {"HandicappedAdultsTotal", nullptr, nullptr}}},
     {4245, "Full-Time Traditional Independent Study ADA, pursuant to EC 51747, included in Section A", 6480, 500,
@@ -74,22 +75,22 @@ const Line Lines[] = {
     {4877,
         "Full-Time Traditional Independent Study ADA not eligible for general funding, pursuant to EC 51745.6, and "
         "not included in Section A",
-        6480, 750, "B-4",
+        CaptionWidth, 750, "B-4",
         {{"ADANotEligIndependentStudyElem", nullptr, nullptr}, {"ADANotEligIndependentStudyHigh", "Text3", nullptr},
             {"ADANotEligIndependentStudyTotal", nullptr, nullptr}}},
-    {5759, "Course Based Independent Study ADA, pursuant to EC 51749.5, included in Section A", 6480, 500, "B-5",
+    {5759, "Course Based Independent Study ADA, pursuant to EC 51749.5, included in Section A", CaptionWidth, 500, "B-5",
         {{"CourseBasedIndStudyElem", "Text6", nullptr}, {"CourseBasedIndStudyHigh", "Text8", nullptr},
             {"CourseBasedIndStudyTotal", "Text10", nullptr}}},
     {6391,
         "Course Based Independent Study ADA not eligible for general funding, pursuant to EC 51745.6, and not "
         "included in Section A",
-        6480, 750, "B-6",
+        CaptionWidth, 750, "B-6",
         {{"CourseBasedIndStudyNotEligElem", "Text7", nullptr}, {"CourseBasedIndStudyNotEligHigh", "Text9", nullptr},
             {"CourseBasedIndStudyNotEligTotal", "Text11", nullptr}}},
     {7273,
         "ADA for Students in Transitional Kindergarten pursuant to EC 46300 included in Section A (Lines A-1 through "
         "A-3, Elementary Column, First Year ADA Only)",
-        6480, 750, "B-7",
+        CaptionWidth, 750, "B-7",
         {{"ADAForTransKElem", nullptr, nullptr}, {"ADAForTransKHigh", "Text4", "Shape4"},
             {"ADAForTransKTotal", nullptr, nullptr}}},
 };
@@ -123,7 +124,7 @@ std::vector<ControlLayout> detailControls()
         ++n;
         controls.push_back(label(QStringLiteral("lblCaption%1").arg(n),
             {CaptionLeft, line.top, line.captionWidth, line.captionHeight}, plain, TextAlign::Left,
-            QString::fromLatin1(line.caption)));
+            QString::fromLatin1(line.caption), true));
         controls.push_back(label(QStringLiteral("lblCode%1").arg(n), {CodeLeft, line.top, CodeWidth, CellHeight}, bold,
             TextAlign::Center, QString::fromLatin1(line.code)));
         for (int c = 0; c < 3; ++c) {
