@@ -210,6 +210,7 @@ TEST_F(AttCoePages, PageThreeStaysAsDesignedWhateverTheLea)
     EXPECT_EQ(closedBoxes(page), QStringList({"ADAForTransKHigh"}));
     EXPECT_EQ(page.RES_COUNTY_ID(), u"0");
     ASSERT_TRUE(host.show());
+    EXPECT_EQ(tests::cutTexts(*page.canvas()), QStringList());
     QStringList visited;
     for (int step = 0; step < 20 && host.reachEndCount == 0; ++step) {
         visited << focusedName();
