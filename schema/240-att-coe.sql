@@ -1,6 +1,6 @@
--- The county office attendance screen's table, one row per county office, with
--- the columns the edit-check rules read (its own rules and the foster youth
--- small high school limits). The screen adds its other columns.
+-- The county office attendance screen's table, one row per county office
+-- (SCHOOL_ID 0), fiscal year and period: lines A-1 to A-4 and B-1 to B-7 by
+-- elementary and high school with their totals, which the calculation fills.
 CREATE TABLE AttCoe (
     FISCAL_YEAR                                 INTEGER NOT NULL,
     PERIOD_ID                                   INTEGER NOT NULL,
@@ -9,17 +9,37 @@ CREATE TABLE AttCoe (
     SCHOOL_ID                                   INTEGER NOT NULL DEFAULT 0,
     CountyGroupHomeInstitutionPupilsElementary  DOUBLE,
     CountyGroupHomeInstitutionPupilsHigh        DOUBLE,
+    CountyGroupHomeInstitutionPupilsTotal       DOUBLE,
     JuvenileHallsHomesCampsElementary           DOUBLE,
     JuvenileHallsHomesCampsHigh                 DOUBLE,
+    JuvenileHallsHomesCampsTotal                DOUBLE,
     ProbationElementary                         DOUBLE,
     ProbationHigh                               DOUBLE,
+    ProbationTotal                              DOUBLE,
     TotalADAElementary                          DOUBLE,
     TotalADAHigh                                DOUBLE,
+    TotalADA                                    DOUBLE,
+    AICFElementary                              DOUBLE,
+    AICFHigh                                    DOUBLE,
+    AICFTotal                                   DOUBLE,
+    HandicappedAdultsElem                       DOUBLE,
+    HandicappedAdultsHigh                       DOUBLE,
+    HandicappedAdultsTotal                      DOUBLE,
     ADAStudentsFulltimeIndependentStudyElem     DOUBLE,
     ADAStudentsFulltimeIndependentStudyHigh     DOUBLE,
+    ADAStudentsFulltimeIndependentStudyTotal    DOUBLE,
+    ADANotEligIndependentStudyElem              DOUBLE,
+    ADANotEligIndependentStudyHigh              DOUBLE,
+    ADANotEligIndependentStudyTotal             DOUBLE,
     CourseBasedIndStudyElem                     DOUBLE,
     CourseBasedIndStudyHigh                     DOUBLE,
+    CourseBasedIndStudyTotal                    DOUBLE,
+    CourseBasedIndStudyNotEligElem              DOUBLE,
+    CourseBasedIndStudyNotEligHigh              DOUBLE,
+    CourseBasedIndStudyNotEligTotal             DOUBLE,
     ADAForTransKElem                            DOUBLE,
+    ADAForTransKHigh                            DOUBLE,
+    ADAForTransKTotal                           DOUBLE,
     CERT_KEY                                    INTEGER,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
 );

@@ -37,6 +37,8 @@
 #include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/rptCharterTOLVERNDataAuditAdj.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/AICF/rptAICF.h"
+#include "screens/county/ATTCOE/frmAttCoe.h"
+#include "screens/county/ATTCOE/rptAttCoe.h"
 #include "screens/county/FOSTERYOUTHNSHS/frmFosterYouthNSHS.h"
 #include "screens/county/FOSTERYOUTHNSHS/rptFosterYouthNSHS.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
@@ -114,6 +116,7 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"CS_BA", &window<charter::frmCS_BA>, &charter::createRptCS_BA},
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"AICF", &window<county::frmAICF>, &county::createRptAICF},
+    app::ScreenCatalogueLine{"ATTCOE", &window<county::frmAttCoe>, &county::createRptAttCoe},
     app::ScreenCatalogueLine{"MIGRANTCERT", &window<district::frmMigrantCert>, nullptr},
     app::ScreenCatalogueLine{"ADATRANSFER", &window<district::frmADATransfer>, nullptr},
     app::ScreenCatalogueLine{

@@ -293,7 +293,7 @@ TEST_F(ReportPrintSequence, EmptyResultsAndMissingReportsPrintNothing)
     EXPECT_EQ(core::gReportLog, "\tLEA: 70010\t - No Records to Print\r\n");
 
     core::gReportLog = "\tLEA: 70010";
-    print("ATTCOE", true); // no report object in this build
+    print("ATTCSFUNDADAALLOCATION", true); // no report object in this build
     EXPECT_EQ(core::gReportLog, "\tLEA: 70010");
 
     prompter.expect(PromptKind::Message);

@@ -18,6 +18,7 @@
 #include "screens/county/AECOE/frmAeCoe.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
+#include "screens/county/ATTCOE/frmAttCoe.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/county/INFANTFUNDING/frmInfantFunding.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
@@ -65,7 +66,7 @@ const QStringList tablesWithKeyOnly{};
 
 // Form codes whose table holds only the columns their rule sets read so far:
 // the rules are checked, the formulas once the screen completes the table.
-const QStringList tablesWithRuleColumnsOnly{QStringLiteral("ATTCOE")};
+const QStringList tablesWithRuleColumnsOnly{};
 
 // The built screens, by their descriptions.
 const std::vector<entry::EntryFormDescription (*)()> builtScreens{
@@ -74,6 +75,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::district::frmATT_SD_BS::entryFormDescription,
     &screens::district::frmATT_SD_BAOE::entryFormDescription,
     &screens::county::frmAICF::screenDescription,
+    &screens::county::frmAttCoe::screenDescription,
     &screens::county::frmAeCoe::entryFormDescription,
     &screens::charter::frmCharterPhysicalLocation::entryFormDescription,
     &screens::charter::frmCharterTOLVERNDataAdj::screenDescription,

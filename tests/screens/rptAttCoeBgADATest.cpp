@@ -1,0 +1,66 @@
+// The county office block-grant ADA allocation layout, which no screen
+// prints, laid out on its own from fixture rows.
+#include "screens/county/ATTCOE/rptAttCoeBgADA.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/report/PrinterService.h"
+#include "tests/support/PdfText.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::Value;
+using platform::db::FieldType;
+using platform::db::Recordset;
+using screens::county::rptAttCoeBgADAColumns;
+
+TEST(rptAttCoeBgADA, PrintsEachDistrictOfResidenceWithItsSixtyLinesOnPortraitPages)
+{
+    const QStringList columns = rptAttCoeBgADAColumns();
+    ASSERT_EQ(columns.size(), 60);
+    EXPECT_EQ(columns.value(9), u"G9to12ClassRoomADAHigh");
+    EXPECT_EQ(columns.value(10), u"AdaKExYrSdc");
+    EXPECT_EQ(columns.value(59), u"ClassAda9to12Nps");
+
+    std::vector<platform::db::FieldDefinition> fields{{"RES_COUNTY_ID", FieldType::Long},
+        {"RES_COUNTY_NAME", FieldType::Text}, {"RES_SCHOOL_DISTRICT_ID", FieldType::Long},
+        {"RES_SCHOOL_DISTRICT_NAME", FieldType::Text}};
+    for (const QString& column : columns)
+        fields.push_back({column, FieldType::Double});
+    auto rows = Recordset::createInMemory(fields);
+    const struct {
+        qint32 district;
+        const char* name;
+        double first;
+        double last;
+    } residences[] = {{61010, "Alder Creek Elementary", 1234.5, -3.25}, {61040, "Quarry Hill Unified", 7, 8}};
+    for (const auto& r : residences) {
+        rows->addNew();
+        rows->setValue("RES_COUNTY_ID", Value(51));
+        rows->setValue("RES_COUNTY_NAME", Value("Marrowmere"));
+        rows->setValue("RES_SCHOOL_DISTRICT_ID", Value(r.district));
+        rows->setValue("RES_SCHOOL_DISTRICT_NAME", Value(r.name));
+        rows->setValue(columns.front(), Value(r.first));
+        rows->setValue(columns.back(), Value(r.last));
+        rows->update();
+    }
+    auto report = screens::county::createRptAttCoeBgADA();
+    report->setDataSource(*rows);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("bg.pdf"));
+    ASSERT_TRUE(report->exportPdf(pdf));
+    const QString text = tests::pdfText(pdf);
+    for (const char* expected : {"Attendance Charter School Block Grant COE - ADA Allocation", "County of Residence",
+             "Alder Creek Elementary", "Quarry Hill Unified", "1,234.50", "(3.25)", "A-60",
+             "Classroom-based ADA included in line A-59", "Special Ed - Nonpublic, Nonsectarian Schools [E.C. 56366(a)(7)]",
+             "Total Grades 9 - 12"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("County of Residence")), 2);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_GT(bytes.count("/MediaBox [0 0 612 792]"), 1) << "portrait pages";
+    EXPECT_EQ(bytes.count("/MediaBox [0 0 792 612]"), 0);
+}
