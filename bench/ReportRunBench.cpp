@@ -6,6 +6,9 @@
 // and pages per second. The run is timed whole, as the program does it (no
 // pause of the program is turned off here): a 500-LEA batch to PDF should
 // take under 5 seconds.
+// Beside it the property tax form of a county office with 100 county tax
+// rows, one page each, printed to PDF as a report run prints it: at the same
+// pace, under a second.
 // Beside it the infant funding program of 500 SELPA administrative units,
 // each with its justification and two transfer rows, its three reports
 // printed as the run prints them, through layouts holding the header labels
@@ -23,12 +26,17 @@
 #include "platform/ui/Prompter.h"
 #include "platform/report/Report.h"
 #include "printing/InfantFundingReports.h"
+#include "printing/PrintChoiceDialogs.h"
 #include "printing/PrintForm.h"
 #include "screens/ScreenCatalogue.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -286,7 +294,76 @@ void InfantFundingRunOf500SelpaLeas(benchmark::State& state)
     state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
 }
 
+constexpr int TaxRows = 100;
+
+// The county office's 100 county tax rows of P-2, with their status row.
+class TaxOffice {
+public:
+    TaxOffice()
+    {
+        core::clsGlobalParam& g = core::gGlobalParam;
+        g.formname = QStringLiteral("TAX");
+        g.FormNo = 29;
+        g.FormDisplayName = QStringLiteral("Taxes");
+        g.FormDisplayTitle = QStringLiteral("Report of Property Taxes");
+        platform::db::Connection& db = core::gAdoUtils->Conn();
+        platform::db::TransactionGuard guard(db);
+        for (int i = 0; i < TaxRows; ++i)
+            db.execute(QStringLiteral("INSERT INTO Tax (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                      "SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, TaxType, ResCountyName, "
+                                      "ResSchoolDistName, Secured, Unsecured, Total, SERAF, Explanation) "
+                                      "VALUES (2017, 2, ?, 10512, 0, ?, 10512, 0, ?, 'County Office', ?, ?, ?, -5, "
+                                      "'A refund')"),
+                {CountyId, 100 + i, QStringLiteral("Bench County %1").arg(i), 1000.5 + i, 20, 1020.5 + i});
+        db.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                  "PERIOD_ID, FISCAL_YEAR, NUM_RECORD, CERTIFICATE_NUMBER) "
+                                  "VALUES (29, ?, 10512, 0, 2, 2017, ?, 4242)"),
+            {CountyId, TaxRows});
+        guard.commit();
+    }
+
+    County& county() { return m_county; }
+
+    // The run asks which tax type to print: County.
+    static void answerCounty()
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(1);
+        QObject::connect(timer, &QTimer::timeout, [timer] {
+            auto* dialog = dynamic_cast<printing::frmTaxSummary*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            dialog->optCOE->click();
+            dialog->cmdView->click();
+        });
+        timer->start();
+    }
+
+private:
+    County m_county;
+};
+
+void TaxReportOf100Rows(benchmark::State& state)
+{
+    TaxOffice office;
+    qint64 pages = 0;
+    for (auto _ : state) {
+        TaxOffice::answerCounty();
+        office.county().printLea(10512);
+        state.PauseTiming();
+        pages += office.county().printedPages();
+        core::gReportLog.clear();
+        state.ResumeTiming();
+    }
+    if (pages != qint64(TaxRows) * state.iterations())
+        state.SkipWithError("not one page per tax row");
+    state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
 BENCHMARK(ReportRunOf500Leas)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(InfantFundingRunOf500SelpaLeas)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(TaxReportOf100Rows)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

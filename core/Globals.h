@@ -106,6 +106,10 @@ inline qint16 gTaxType = 0;
 // Set by the tax copy dialog once it has copied P-1 tax rows into P-2; the
 // property tax screen clears it before it opens the dialog.
 inline bool gTaxCopyStatus = false;
+// Set by the SELPA tax allocation copy dialog once it has copied rows of the
+// previous period; the tax allocation screen clears it before it opens the
+// dialog and once it has read its rows again.
+inline bool gSpEdTaxAllocCopyStatus = false;
 // The page of the infant funding screen asking for a new record (1 allocation,
 // 2 transfer; 0 between pages) and the transfer direction of its transfer
 // page (1 in, 2 out).
@@ -113,6 +117,10 @@ inline qint16 gInfantFundingTab = 0;
 inline qint16 gInfantTransferType = 0;
 // The record type of the block-grant screen's rows: 1, 11 or 2.
 inline qint16 gBlockGrantType = 0;
+// -1 while the block-grant screen's days of operation are to be reported
+// (at Annual, or after its cease-operation answer Yes), else 0; its days page
+// reads it as non-zero.
+inline qint16 gDaysOfOperationRequired = 0;
 // The kind of necessary small school for the add-school dialog: 1 elementary,
 // 2 high, 3 new continuation high.
 inline qint16 gAddSchoolType = 0;

@@ -229,6 +229,8 @@ bool MultiRecordEntryForm::reloadRecords()
             tell(AddNewPrompt);
         }
     });
+    // Loading the record into the page is no edit.
+    bDataChanged = false;
     return true;
 }
 

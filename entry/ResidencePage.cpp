@@ -21,17 +21,18 @@ void quietly(Step&& step)
     }
 }
 
-// The name on the open rows of the working fiscal year that `lookup` takes
-// whose id column holds the number shown; empty when there is none. Throws
+// The name on the open rows of the working fiscal year (school districts
+// only, or county offices and school districts of school 0) whose id column
+// holds the number shown; empty when there is none. Throws
 // when the lookup fails.
-QString lookedUpName(ResidenceLookup lookup, const QString& select, const QString& idColumn, const QString& shownId)
+QString lookedUpName(bool districtsOnly, const QString& select, const QString& idColumn, const QString& shownId)
 {
     bool number = false;
     const qint32 id = shownId.trimmed().toInt(&number);
     if (!number)
         return QString();
     auto rows = core::gAdoUtils->getNewRecordSet(QStringLiteral("SELECT DISTINCT ") + select
-            + (lookup == ResidenceLookup::SchoolDistricts
+            + (districtsOnly
                     ? QStringLiteral(" FROM KIV_LEAS WHERE STAT_TYPE = 'OPEN' AND LEA_TYPE = 3 AND FISCAL_YEAR = ? AND ")
                     : QStringLiteral(" FROM KIV_LEAS WHERE STAT_TYPE = 'OPEN' AND LEA_TYPE IN (2, 3) AND SCHOOL_ID = 0"
                                      " AND FISCAL_YEAR = ? AND "))
@@ -44,10 +45,12 @@ QString lookedUpName(ResidenceLookup lookup, const QString& select, const QStrin
 } // namespace
 
 ResidencePage::ResidencePage(
-    const PageDescription& description, QWidget* parent, ResidenceLabelNames names, ResidenceLookup lookup)
+    const PageDescription& description, QWidget* parent, ResidenceLabelNames names, ResidenceLookup lookup,
+    ResidencePublishing publishing)
     : FieldGridControl(description, parent)
     , m_names(std::move(names))
     , m_lookup(lookup)
+    , m_publishing(publishing)
 {
 }
 
@@ -56,7 +59,7 @@ void ResidencePage::setRES_COUNTY_ID(const QString& id)
     quietly([&] {
         bool number = false;
         const qint32 value = id.toInt(&number);
-        if (number)
+        if (number && m_publishing == ResidencePublishing::Shared)
             core::gResCountyID = value;
     });
     quietly([&] {
@@ -70,7 +73,8 @@ void ResidencePage::setRES_COUNTY_ID(const QString& id)
             setCaption(m_names.countyName, QString());
         else
             setCaption(m_names.countyName,
-                lookedUpName(m_lookup, QStringLiteral("COUNTY_ID, COUNTY_NAME"), QStringLiteral("COUNTY_ID"), shown));
+                lookedUpName(m_lookup != ResidenceLookup::DistrictsAndCountyOffices,
+                    QStringLiteral("COUNTY_ID, COUNTY_NAME"), QStringLiteral("COUNTY_ID"), shown));
     });
 }
 
@@ -79,7 +83,7 @@ void ResidencePage::setRES_SCHOOL_DISTRICT_ID(const QString& id)
     quietly([&] {
         bool number = false;
         const qint32 value = id.toInt(&number);
-        if (number)
+        if (number && m_publishing == ResidencePublishing::Shared)
             core::gResSchoolDistrictID = value;
     });
     quietly([&] { setCaption(m_names.districtId, id); });
@@ -89,7 +93,8 @@ void ResidencePage::setRES_SCHOOL_DISTRICT_ID(const QString& id)
             setCaption(m_names.districtName, QString());
         else
             setCaption(m_names.districtName,
-                lookedUpName(m_lookup, QStringLiteral("SCHOOL_DISTRICT_ID AS district_id, SCHOOL_DISTRICT_NAME AS district"),
+                lookedUpName(m_lookup == ResidenceLookup::SchoolDistricts,
+                    QStringLiteral("SCHOOL_DISTRICT_ID AS district_id, SCHOOL_DISTRICT_NAME AS district"),
                     QStringLiteral("SCHOOL_DISTRICT_ID"), shown));
     });
 }

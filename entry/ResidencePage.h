@@ -19,15 +19,21 @@ struct ResidenceLabelNames {
 
 // Which rows of the LEA directory name a residence: the open school
 // districts, or the open county offices and school districts (a county
-// office may be its own residence).
-enum class ResidenceLookup { SchoolDistricts, DistrictsAndCountyOffices };
+// office may be its own residence), or the open school districts for the
+// county and the open county offices and school districts for the district
+// (a county with only its office shows no county name).
+enum class ResidenceLookup { SchoolDistricts, DistrictsAndCountyOffices, CountyByDistrictsDistrictByBoth };
+
+// Whether the residence writes also publish the ids in gResCountyID /
+// gResSchoolDistrictID.
+enum class ResidencePublishing { Shared, PageOnly };
 
 // A page keyed by district of residence: a field grid with a heading at the
 // top of its canvas that shows the county and district of residence of the
 // record on screen, each as id and name, in the page's labels of `names`. The
 // screen hands the page the residence through the two writes; each also
 // publishes the id in the shared gResCountyID / gResSchoolDistrictID (the
-// reads of FieldGridControl return those). A write never fails and reports
+// reads of FieldGridControl return those) unless the page is PageOnly. A write never fails and reports
 // nothing: an id that is no number leaves the shared value as it was, and a
 // lookup that fails keeps the name shown.
 class ResidencePage : public FieldGridControl {
@@ -35,7 +41,8 @@ class ResidencePage : public FieldGridControl {
 
 public:
     explicit ResidencePage(const PageDescription& description, QWidget* parent = nullptr,
-        ResidenceLabelNames names = {}, ResidenceLookup lookup = ResidenceLookup::SchoolDistricts);
+        ResidenceLabelNames names = {}, ResidenceLookup lookup = ResidenceLookup::SchoolDistricts,
+        ResidencePublishing publishing = ResidencePublishing::Shared);
 
     // The county of residence: the county id label shows it with at least
     // two digits, the county name label the county's name (the school
@@ -58,6 +65,7 @@ public:
 private:
     ResidenceLabelNames m_names;
     ResidenceLookup m_lookup;
+    ResidencePublishing m_publishing;
 };
 
 } // namespace entry

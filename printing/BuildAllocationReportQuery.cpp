@@ -130,7 +130,8 @@ ReportQuery districtFundedPrograms(const QString& table, const Lea& lea)
 ReportQuery allocation(const QString& table, const QString& columns, const QString& condition, const Lea& lea)
 {
     Statement s;
-    s.text(QStringLiteral("SELECT ") + columns + QStringLiteral(", KIV_LEAS.COUNTY_NAME, KIV_LEAS.SCHOOL_DISTRICT_NAME, ")
+    s.text(QStringLiteral("SELECT ") + columns
+        + QStringLiteral(", KIV_LEAS.COUNTY_NAME, KIV_LEAS.SCHOOL_DISTRICT_NAME, KIV_LEAS.charter_no, ")
         + table + QStringLiteral(".*") + QualifiedIds + QStringLiteral(" FROM KIV_LEAS INNER JOIN ") + table
         + QStringLiteral(" ON KIV_LEAS.SCHOOL_ID = %1.SCHOOL_ID AND KIV_LEAS.SCHOOL_DISTRICT_ID = "
                          "%1.RES_SCHOOL_DISTRICT_ID AND KIV_LEAS.COUNTY_ID = %1.COUNTY_ID AND KIV_LEAS.FISCAL_YEAR = "

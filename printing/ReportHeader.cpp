@@ -163,6 +163,9 @@ void fillClassSizeLeaLabels(Report& report)
 
 void addCharterFundingLine(Report& report, const Recordset& reportRow)
 {
+    // The SELPA allocation queries read no directory flags: no charter line.
+    if (!reportRow.hasField(QStringLiteral("CHARTERFUNDINGTYPE")))
+        return;
     const Value funding = reportRow.value(QStringLiteral("CHARTERFUNDINGTYPE"));
     if (funding.isEmptyOrNull() || funding.toString().trimmed().isEmpty())
         return;

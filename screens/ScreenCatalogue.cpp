@@ -19,6 +19,7 @@
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACDTrack.h"
+#include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_11.h"
 #include "screens/charter/CS_BA/frmCS_BA.h"
 #include "screens/charter/CS_BA/rptCS_BA.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
@@ -36,6 +37,11 @@
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/county/ATTCOEDISTFUNDADA/rptAttCoeDistFundADA.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
+#include "screens/county/INFANTFUNDING/frmInfantFunding.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingAllocation.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingAllocationData.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingJustification.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingTransfer.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/rptCountyTOLVERNDataAdj.h"
 #include "screens/county/COUNTYTOLVERNDATAAUDITADJ/frmCountyTOLVERNDataAuditAdj.h"
 #include "screens/county/COUNTYTOLVERNDATAAUDITADJ/rptCountyTOLVERNDataAuditAdj.h"
@@ -59,7 +65,12 @@
 #include "screens/selpa_tax/SECOSTPOOL/rptSeCostPool.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/rptSelpaMentalHealth.h"
+#include "screens/selpa_tax/SPEDTAXALLOC/frmSpEdTaxAlloc.h"
+#include "screens/selpa_tax/SPEDTAXALLOC/rptSpEdTaxAlloc.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
+#include "screens/selpa_tax/TAX/rptTax.h"
+#include "screens/selpa_tax/TAXMISC/frmTaxMisc.h"
+#include "screens/selpa_tax/TAXMISC/rptTaxMisc.h"
 
 #include <QDialog>
 
@@ -100,7 +111,18 @@ constexpr std::array Catalogue{
         "FOSTERYOUTHNSHS", &window<county::frmFosterYouthNSHS>, &county::createRptFosterYouthNSHS},
     app::ScreenCatalogueLine{
         "ATTCOEDISTFUNDADA", &window<county::frmAttCoeDistFundADA>, &county::createRptAttCoeDistFundADA},
-    app::ScreenCatalogueLine{"TAX", &window<selpa_tax::frmTax>, nullptr},
+    app::ScreenCatalogueLine{"TAX", &window<selpa_tax::frmTax>, &selpa_tax::createRptTax},
+    app::ScreenCatalogueLine{"TAXMISC", &window<selpa_tax::frmTaxMisc>, &selpa_tax::createRptTaxMisc},
+    app::ScreenCatalogueLine{
+        "SPEDTAXALLOC", &window<selpa_tax::frmSpEdTaxAlloc>, &selpa_tax::createRptSpEdTaxAlloc},
+    app::ScreenCatalogueLine{"INFANTFUNDING", &window<county::frmInfantFunding>, nullptr},
+    app::ScreenCatalogueLine{
+        "INFANTFUNDINGALLOCATIONDATA", nullptr, &county::createRptInfantFundingAllocationData},
+    app::ScreenCatalogueLine{"INFANTFUNDINGTRANSFER", nullptr, &county::createRptInfantFundingTransfer},
+    app::ScreenCatalogueLine{"INFANTFUNDINGALLOCATION", nullptr, &county::createRptInfantFundingAllocation},
+    app::ScreenCatalogueLine{"INFANTFUNDINGBP", nullptr, &county::createRptInfantFundingAllocation},
+    app::ScreenCatalogueLine{
+        "INFANTFUNDINGJUSTIFICATION", nullptr, &county::createRptInfantFundingJustification},
     app::ScreenCatalogueLine{
         "COUNTYTOLVERNDATAADJ", &window<county::frmCountyTOLVERNDataAdj>, &county::createRptCountyTOLVERNDataAdj},
     app::ScreenCatalogueLine{"SDTOLVERNDATAAUDITADJ", &window<county::frmSDTOLVERNDataAuditAdj>,
@@ -119,6 +141,8 @@ constexpr std::array Catalogue{
         &charter::createRptCharterTOLVERNDataAuditAdj},
     app::ScreenCatalogueLine{"ATTCSACDTRACK", nullptr, &charter::createRptAttCsACDTrack},
     app::ScreenCatalogueLine{"ATTCOECSTRACK", nullptr, &charter::createRptAttCoeCsTrack},
+    app::ScreenCatalogueLine{"ATT_CS_BG_U_11", nullptr, &charter::createRptATT_CS_BG_U_11},
+    app::ScreenCatalogueLine{"ATT_CS_BG_U_22", nullptr, &charter::createRptATT_CS_BG_U_22},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},

@@ -2,6 +2,9 @@
 
 #include "platform/report/ReportNameError.h"
 
+#include <QColor>
+
+#include <array>
 #include <map>
 #include <vector>
 
@@ -371,6 +374,113 @@ Plan tax(const char* name, int section, std::vector<ValueColumn> columns, QStrin
         .sumFormat = WholeAmounts, .legend = std::move(legend)};
 }
 
+// The miscellaneous funds list: one line per district of residence in
+// Courier New, grouped by district type with a "Sub Total" per group and a
+// "Grand Total", its three amount columns at 6768, 8616 and 10464.
+ReportLayout taxMiscLayout()
+{
+    constexpr int ListWidth = 15114;
+    const ReportFont plain{QStringLiteral("Courier New"), 9, false};
+    const ReportFont bold{QStringLiteral("Courier New"), 9, true};
+    const ReportFont title{QStringLiteral("Courier New"), 10.5, true};
+    const QColor ink(64, 0, 64);
+    const QColor grey(128, 128, 128);
+    const std::array<const char*, 3> columns{"RoyaltiesBonuses", "FederalStateCountyLieuofTaxe", "Total"};
+    const std::array<int, 3> lefts{6768, 8616, 10464};
+    const auto label = [&](const QString& name, QRect rect, const QString& caption, TextAlign align = TextAlign::Left,
+                           const ReportFont* font = nullptr) {
+        ControlLayout control = text(name, rect, caption, align);
+        control.font = font ? *font : bold;
+        control.wordWrap = false;
+        return control;
+    };
+    const auto rule = [](const QString& name, QRect rect, const QColor& colour) {
+        return ControlLayout{.kind = ControlKind::FilledRect, .name = name, .rect = rect, .foreColor = colour};
+    };
+    const auto sums = [&](std::vector<ControlLayout>& controls, const QString& section, int top) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            ControlLayout total = sum(section, QString::fromLatin1(columns[c]), {lefts[c], top, 1728, LineHeight},
+                WholeAmounts);
+            total.font = bold;
+            controls.push_back(total);
+        }
+    };
+
+    std::vector<ControlLayout> header{
+        label(QStringLiteral("lblformname"), {144, 0, 14688, LineHeight}, {}, TextAlign::Center, &title),
+        rule(QStringLiteral("Shape2"), {144, 288, 14826, 45}, ink),
+        label(QStringLiteral("lblCountyName"), {144, 432, 6768, LineHeight}, {}),
+        label(QStringLiteral("lblFiscalYear"), {11952, 432, 2868, LineHeight}, {}, TextAlign::Right),
+        label(QStringLiteral("lblDistrictName"), {144, 720, 6768, LineHeight}, {}),
+        label(QStringLiteral("lblperiod"), {11952, 720, 2868, LineHeight}, {}, TextAlign::Right),
+        label(QStringLiteral("Label9"), {144, 1008, 1440, LineHeight}, QStringLiteral("CDS CODE")),
+        label(QStringLiteral("lblCountyID"), {1584, 1008, 570, LineHeight}, {}),
+        label(QStringLiteral("lblDistrictID"), {2160, 1008, 870, LineHeight}, {}),
+        label(QStringLiteral("lblSchoolID"), {3024, 1008, 1440, LineHeight}, {}),
+        label(QStringLiteral("lblcertkey"), {10656, 1008, 4170, LineHeight}, {}, TextAlign::Right),
+        rule(QStringLiteral("Shape1"), {144, 1296, 14826, 45}, ink),
+    };
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        header.push_back(label(QStringLiteral("lblHeading%1").arg(c + 1), {lefts[c], 1440, 1725, LineHeight},
+            QStringLiteral("A-%1").arg(c + 1), TextAlign::Right));
+    header.push_back(rule(QStringLiteral("Shape3"), {144, 1728, 14826, 45}, grey));
+
+    std::vector<ControlLayout> detail{
+        {.kind = ControlKind::Field, .name = QStringLiteral("txtRES_SCHOOL_DISTRICT_ID"), .rect = {144, 0, 720, 300},
+            .dataField = QStringLiteral("RES_SCHOOL_DISTRICT_ID"), .font = bold, .wordWrap = false},
+        {.kind = ControlKind::Field, .name = QStringLiteral("txtResSchoolDistName"), .rect = {864, 0, 5616, 300},
+            .dataField = QStringLiteral("ResSchoolDistName"), .font = bold, .wordWrap = false},
+    };
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        detail.push_back({.kind = ControlKind::Field, .name = QStringLiteral("txt") + QLatin1String(columns[c]),
+            .rect = {lefts[c], 0, 1728, 300}, .dataField = QString::fromLatin1(columns[c]), .format = WholeAmounts,
+            .font = plain, .align = TextAlign::Right});
+
+    std::vector<ControlLayout> groupFooter{
+        rule(QStringLiteral("Line1"), {144, 0, 14820, 15}, grey),
+        label(QStringLiteral("lblSection5"), {144, 48, 3024, LineHeight}, QStringLiteral("Sub Total")),
+    };
+    sums(groupFooter, QStringLiteral("Section5"), 48);
+
+    std::vector<ControlLayout> reportFooter{
+        rule(QStringLiteral("Line2"), {144, 0, 14820, 15}, grey),
+        label(QStringLiteral("lblTotal1"), {144, 48, 3024, LineHeight}, QStringLiteral("Grand Total")),
+        rule(QStringLiteral("Line3"), {144, 288, 14820, 15}, grey),
+    };
+    sums(reportFooter, QStringLiteral("Sect65"), 48);
+
+    return ReportLayout{.name = QStringLiteral("rptTaxMisc_11"), .orientation = 2, .reportWidth = ListWidth,
+        .defaultFont = plain,
+        .sections = {
+            {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
+            {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1800,
+                .controls = std::move(header)},
+            {.name = QStringLiteral("Section4"), .kind = SectionKind::GroupHeader, .height = 246,
+                .groupOn = {QStringLiteral("ResDistrictType")},
+                .controls = {{.kind = ControlKind::Field, .name = QStringLiteral("txtResDistrictType"),
+                    .rect = {144, 0, 6048, LineHeight}, .dataField = QStringLiteral("ResDistrictType"),
+                    .font = bold, .wordWrap = false}}},
+            {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = 300, .keepTogether = true,
+                .controls = std::move(detail)},
+            {.name = QStringLiteral("Section5"), .kind = SectionKind::GroupFooter, .height = 303,
+                .keepTogether = true, .controls = std::move(groupFooter)},
+            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1248,
+                .controls = {
+                    rule(QStringLiteral("Shape6"), {144, 144, 14826, 45}, ink),
+                    label(QStringLiteral("Label2"), {144, 288, 5175, LineHeight}, Agency),
+                    label(QStringLiteral("label13"), {144, 576, 11664, LineHeight},
+                        QStringLiteral("Vavezodararur Gatherix")),
+                    label(QStringLiteral("lblVersion"), {144, 864, 1440, LineHeight}, {}),
+                    label(QStringLiteral("Label3"), {144, 864, 14667, LineHeight},
+                        QStringLiteral("Section 1 Page %p of %P"), TextAlign::Center),
+                    label(QStringLiteral("Label4"), {11808, 864, 3000, LineHeight}, QStringLiteral("%d  %T"),
+                        TextAlign::Right),
+                }},
+            {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter, .height = 354, .keepTogether = true,
+                .controls = std::move(reportFooter)},
+        }};
+}
+
 // --- ROC/P ------------------------------------------------------------------------------------------------------
 
 Plan rocp()
@@ -577,8 +687,7 @@ std::map<QString, ReportLayout> buildAll()
                 "[Health and Safety Code sections 34183(a)(4), 34183.5(b)(2)(A) and 34188]",
                 "A-14  :  Redevelopment Agency Asset Liquidation [Health and Safety Code sections 34177 and 34179.6]",
                 "A-15  :  College Districts ERAF", "A-16  :  Excess ERAF", "Explanation"})),
-        build(tax("rptTaxMisc_11", 1,
-            {one("A-1", "RoyaltiesBonuses"), one("A-2", "FederalStateCountyLieuofTaxe"), one("A-3", "Total")}, {})),
+        taxMiscLayout(),
         build(rocp()),
         build(basicAidCounty()),
         build(basicAidDistrict()),

@@ -453,22 +453,18 @@ TEST_F(SummaryReports, TheRocpSummaryCoversTheScopeOfTheUserAndTheList)
 TEST_F(SummaryReports, TheBlockGrantPrintsNineSectionsOverItsTwoViewsForTheOwnSchool)
 {
     logOnAs("Priya Raman"); // the charter school 5130031 of district 61040
-    QStringList first;
-    QStringList second;
-    for (int pass = 1; pass <= 9; ++pass)
-        (pass <= 5 ? first : second).append(QStringLiteral("rptATT_CS_BG_USUMMARY_%1").arg(pass));
-    source(QStringLiteral("ATT_CS_BG_U_SUMM_1"), first, {QStringLiteral("school_id")});
-    source(QStringLiteral("ATT_CS_BG_U_SUMM_2"), second, {QStringLiteral("school_id")});
-    const auto school = [this](const char* view, qint32 district, qint32 id, const char* name, double ada) {
-        row(QString::fromLatin1(view), {{QStringLiteral("county_name"), Value(QStringLiteral("Marrowmere"))},
-                                           {QStringLiteral("school_district_id"), Value(district)},
-                                           {QStringLiteral("school_district_name"), Value(QStringLiteral("Quarry Hill"))},
-                                           {QStringLiteral("school_id"), Value(id)},
-                                           {QStringLiteral("school_name"), Value(QString::fromLatin1(name))},
-                                           {QStringLiteral("ADA_TOT"), Value(ada)}});
+    // Block-grant lines of two charter schools: resident (TYPE 1) lines read
+    // by the first five sections, non-resident (TYPE 11) by the last four.
+    const auto store = [this](qint32 school, qint32 type, double elementary, double high) {
+        execute("INSERT INTO ATT_CS_BG_U (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, TYPE, FORM_NO, RES_ELEM_ADA_TOT, RES_HIGH_ADA_TOT) "
+                "VALUES (2017, ?, 51, 61040, ?, 51, 61010, ?, 45, ?, ?)",
+            {core::gGlobalParam.ReportPeriod, school, type, elementary, high});
     };
-    school("ATT_CS_BG_U_SUMM_1", 61040, 5130031, "Discovery", 80.5);
-    school("ATT_CS_BG_U_SUMM_1", 61040, 5130121, "Summit Ridge", 999);
+    store(5130031, 1, 80.0, 0.5);
+    store(5130121, 1, 999.0, 0.0);
+    // The companion row of the answers is no line.
+    store(5130031, 2, 5000.0, 0.0);
 
     summarize("ATT_CS_BG_U");
 
@@ -476,7 +472,7 @@ TEST_F(SummaryReports, TheBlockGrantPrintsNineSectionsOverItsTwoViewsForTheOwnSc
     EXPECT_EQ(pdfs.size(), 5);
     EXPECT_EQ(core::gReportLog, line("Summary Program", 3, " - No Records to Print"));
 
-    school("ATT_CS_BG_U_SUMM_2", 61040, 5130031, "Discovery", 12.25);
+    store(5130031, 11, 12.0, 0.25);
     pdfs.clear();
     summarize("ATT_CS_BG_U");
 
@@ -486,7 +482,8 @@ TEST_F(SummaryReports, TheBlockGrantPrintsNineSectionsOverItsTwoViewsForTheOwnSc
     for (int pass = 0; pass < 9; ++pass) {
         SCOPED_TRACE(pass);
         EXPECT_TRUE(texts[pass].contains(QStringLiteral("Section %1 Page 1 of 1").arg(pass + 1)));
-        EXPECT_TRUE(texts[pass].contains("District: Quarry Hill : " + core::gGlobalParam.SchoolName));
+        EXPECT_TRUE(texts[pass].contains("District: Quarry Hill Unified School District : " + core::gGlobalParam.SchoolName))
+            << texts[pass].toStdString();
         EXPECT_TRUE(texts[pass].contains("CDS CODE 51 61040 5130031"));
         EXPECT_FALSE(texts[pass].contains("Summit Ridge"));
         EXPECT_FALSE(texts[pass].contains("Discovery")); // the school's number and name are hidden
@@ -618,5 +615,79 @@ TEST_F(SummaryReports, AUserGroupWithoutACommandGoesToTheErrorHandler)
 }
 
 } // namespace
+
+} // namespace printing_test
+
+namespace printing_test {
+
+namespace {
+
+// Miscellaneous funds rows of the county office in the installation's own
+// TaxMisc table: two district types, one row with a negative amount.
+class TaxMiscSummary : public SummaryReports {
+protected:
+    void SetUp() override
+    {
+        SummaryReports::SetUp();
+        logOnAs("Dana Whitfield");
+        const auto misc = [this](qint32 district, const char* name, const char* kind, double royalties,
+                              double payments) {
+            row(QStringLiteral("TaxMisc"),
+                {{QStringLiteral("SCHOOL_DISTRICT_ID"), Value(10512)}, {QStringLiteral("SCHOOL_ID"), Value(0)},
+                    {QStringLiteral("RES_COUNTY_ID"), Value(51)},
+                    {QStringLiteral("RES_SCHOOL_DISTRICT_ID"), Value(district)},
+                    {QStringLiteral("ResSchoolDistName"), Value(QString::fromLatin1(name))},
+                    {QStringLiteral("ResDistrictType"), Value(QString::fromLatin1(kind))},
+                    {QStringLiteral("RoyaltiesBonuses"), Value(royalties)},
+                    {QStringLiteral("FederalStateCountyLieuofTaxe"), Value(payments)},
+                    {QStringLiteral("Total"), Value(royalties + payments)}});
+        };
+        misc(61040, "Quarry Hill", "UNIFIED", 1000.4, 20);
+        misc(61050, "Saltmarsh", "UNIFIED", -40, 5);
+        misc(61010, "Alder Creek", "ELEMENTARY", 250, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(TaxMiscSummary, GroupsByDistrictTypeWithSubTotalsAndAGrandTotalOfTheirSum)
+{
+    // Laid out over the rows the summary reads.
+    platform::report::Report report(*printing::summary::summaryLayout(QStringLiteral("rptTaxMisc_11")));
+    auto rows = core::gAdoUtils->getNewRecordSet(
+        QStringLiteral("SELECT * FROM TaxMisc WHERE county_id = 51 ORDER BY ResSchoolDistName"));
+    report.setDataSource(*rows);
+    const platform::report::PageModel model = report.layoutPages();
+    ASSERT_EQ(model.pageCount(), 1);
+    const platform::report::Page& page = model.pages[0];
+    const QString laidOut = page.texts().join(u' ');
+    EXPECT_TRUE(laidOut.contains("A-1 A-2 A-3")) << laidOut.toStdString();
+    EXPECT_TRUE(laidOut.contains("UNIFIED 61040 Quarry Hill 1,000 20 1,020 61050 Saltmarsh (40) 5 (35) "
+                                 "Sub Total 960 25 985"))
+        << laidOut.toStdString();
+    EXPECT_TRUE(laidOut.contains("ELEMENTARY 61010 Alder Creek 250 0 250 Sub Total 250 0 250"));
+    EXPECT_TRUE(laidOut.contains("Grand Total 1,210 25 1,235"));
+    EXPECT_EQ(page.texts().count(QStringLiteral("Sub Total")), 2);
+    for (const platform::report::PageItem& item : page.items) {
+        if (item.kind != platform::report::PageItemKind::Text)
+            continue;
+        EXPECT_EQ(item.font.family, u"Courier New") << item.text.toStdString();
+        EXPECT_EQ(item.font.size, item.control == u"lblformname" ? 10.5 : 9.0) << item.text.toStdString();
+    }
+    for (const char* column : {"txtRoyaltiesBonuses", "txtFederalStateCountyLieuofTaxe", "txtTotal"})
+        ASSERT_FALSE(page.itemsOf(QLatin1String(column)).empty()) << column;
+    EXPECT_EQ(page.itemsOf(QStringLiteral("txtRoyaltiesBonuses")).front()->rect.left(),
+        page.itemsOf(QStringLiteral("lblHeading1")).front()->rect.left());
+
+    // And printed by name through the summary run.
+    summarize("TAXMISC", "Report of Miscellaneous Funds", "Miscellaneous Funds");
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString printed = printedTexts()[0];
+    EXPECT_TRUE(printed.contains("Section 1 Page 1 of 1")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Report of Miscellaneous Funds"));
+    EXPECT_EQ(printed.count("Sub Total"), 2);
+    EXPECT_TRUE(printed.contains(QRegularExpression("Grand Total\\s+1,210\\s+25\\s+1,235")));
+    EXPECT_EQ(core::gReportLog, line("Miscellaneous Funds", 2, " - Report Printed"));
+}
 
 } // namespace printing_test

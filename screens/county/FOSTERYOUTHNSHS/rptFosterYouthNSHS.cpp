@@ -96,11 +96,12 @@ std::vector<ControlLayout> detailControls(int& height)
     controls.back().name = QStringLiteral("txtSchoolName");
     controls.back().font = bold;
     top += 2 * Row;
-    controls.push_back(label(QStringLiteral("lblEmployees"), {EmployeesLeft, top, CellWidth, 2 * Row}, bold,
+    // "FTE Certificated Employees" takes three lines of its column.
+    controls.push_back(label(QStringLiteral("lblEmployees"), {EmployeesLeft, top, CellWidth, 3 * Row}, bold,
         TextAlign::Center, QStringLiteral("FTE Certificated Employees")));
-    controls.push_back(label(QStringLiteral("lblGrades"), {AdaLeft, top + Row, CellWidth, Row}, bold,
+    controls.push_back(label(QStringLiteral("lblGrades"), {AdaLeft, top + 2 * Row, CellWidth, Row}, bold,
         TextAlign::Center, QStringLiteral("Grades 9-12")));
-    top += 2 * Row + 120;
+    top += 3 * Row + 120;
     for (const FigureLine& line : Lines) {
         const QString column = QString::fromLatin1(line.column);
         const int left = line.employees ? EmployeesLeft : AdaLeft;
@@ -111,7 +112,7 @@ std::vector<ControlLayout> detailControls(int& height)
         controls.push_back(field(column, {left, top, CellWidth, Row},
             line.employees ? QStringLiteral("#,##0;(#,##0)") : QStringLiteral("#,##0.00;(#,##0.00)"),
             TextAlign::Right));
-        controls.push_back(filledRule(QStringLiteral("rule") + column, {left, top + Row, CellWidth, 15}));
+        controls.push_back(filledRule(QStringLiteral("rule") + column, {left, top + Row, CellWidth, 20}));
         top += line.rows * Row + 180;
     }
     height = top + 120;

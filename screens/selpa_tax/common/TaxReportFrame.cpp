@@ -1,0 +1,138 @@
+#include "screens/selpa_tax/common/TaxReportFrame.h"
+
+#include <QColor>
+
+#include <utility>
+
+namespace screens::selpa_tax::report {
+
+using namespace platform::report;
+
+namespace {
+
+const ReportFont Plain{QStringLiteral("Courier New"), 9, false};
+const ReportFont Bold{QStringLiteral("Courier New"), 9, true};
+const QColor RuleColour(64, 0, 64);
+constexpr int RuleHeight = 45;
+
+// A header line the print driver fills: one line, cut at its width rather
+// than wrapped into the line below.
+ControlLayout headerLine(const QString& name, QRect rect, TextAlign align = TextAlign::Left)
+{
+    ControlLayout line = label(name, rect, true, {}, align);
+    line.wordWrap = false;
+    line.canGrow = false;
+    return line;
+}
+
+ControlLayout filledRule(const QString& name, QRect rect)
+{
+    return {.kind = ControlKind::FilledRect, .name = name, .rect = rect, .foreColor = RuleColour};
+}
+
+std::vector<ControlLayout> pageHeaderControls()
+{
+    constexpr TextAlign Right = TextAlign::Right;
+    ControlLayout title = label(QStringLiteral("lblformname"), {144, 144, 9936, 240}, true,
+        QStringLiteral("lblformname"), TextAlign::Center);
+    title.font = ReportFont{QStringLiteral("Courier New"), 10.5, true};
+    return {
+        title,
+        filledRule(QStringLiteral("Shape2"), {144, 432, 9930, RuleHeight}),
+        headerLine(QStringLiteral("lblCountyName"), {144, 576, 7344, 240}),
+        headerLine(QStringLiteral("lblFiscalYear"), {6624, 576, 3444, 240}, Right),
+        headerLine(QStringLiteral("lblDistrictName"), {144, 864, 7344, 240}),
+        headerLine(QStringLiteral("lblperiod"), {6624, 864, 3444, 240}, Right),
+        label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, true, QStringLiteral("CDS CODE")),
+        headerLine(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}),
+        headerLine(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}),
+        headerLine(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240}),
+        headerLine(QStringLiteral("lblcertkey"), {5904, 1152, 4170, 240}, Right),
+        filledRule(QStringLiteral("Shape1"), {144, 1440, 9930, RuleHeight}),
+    };
+}
+
+std::vector<ControlLayout> pageFooterControls(int productWidth)
+{
+    return {
+        filledRule(QStringLiteral("Shape6"), {144, 144, 9936, RuleHeight}),
+        label(QStringLiteral("Label3"), {144, 288, 5184, 240}, true, QStringLiteral("Norvania Davevododi of Zerirovad")),
+        label(QStringLiteral("Label4"), {144, 576, productWidth, 240}, true, QStringLiteral("Vavezodararur Gatherix")),
+        label(QStringLiteral("lblVersion"), {144, 864, 1440, 240}, true, QStringLiteral("lblVersion")),
+        label(QStringLiteral("Label1"), {144, 864, 9924, 240}, true, QStringLiteral("Page %p of %P"),
+            TextAlign::Center),
+        label(QStringLiteral("Label2"), {6912, 864, 3000, 240}, true, QStringLiteral("%d  %T"), TextAlign::Right),
+    };
+}
+
+} // namespace
+
+ControlLayout label(const QString& name, QRect rect, bool bold, const QString& caption, TextAlign align)
+{
+    return {.kind = ControlKind::Label, .name = name, .rect = rect, .caption = caption, .font = bold ? Bold : Plain,
+        .align = align};
+}
+
+ControlLayout field(const QString& name, QRect rect, const QString& column, const QString& format, bool bold,
+    TextAlign align)
+{
+    return {.kind = ControlKind::Field, .name = name, .rect = rect, .dataField = column, .format = format,
+        .font = bold ? Bold : Plain, .align = align};
+}
+
+std::vector<ControlLayout> residenceRows()
+{
+    constexpr TextAlign Right = TextAlign::Right;
+    return {
+        label(QStringLiteral("lblResCounty"), {180, 111, 2840, 300}, true, QStringLiteral("County of Residence")),
+        field(QStringLiteral("txtRES_COUNTY_ID"), {3280, 111, 1904, 300}, QStringLiteral("RES_COUNTY_ID"),
+            QStringLiteral("00"), true, Right),
+        field(QStringLiteral("txtResCountyName"), {5296, 111, 4784, 300}, QStringLiteral("ResCountyName"), {}, true,
+            TextAlign::Left),
+        label(QStringLiteral("lblResDistrict"), {180, 471, 2840, 300}, true, QStringLiteral("District of Residence")),
+        field(QStringLiteral("txtRES_SCHOOL_DISTRICT_ID"), {3280, 471, 1900, 300},
+            QStringLiteral("RES_SCHOOL_DISTRICT_ID"), QStringLiteral("0;(0)"), true, Right),
+        field(QStringLiteral("txtResSchoolDistName"), {5296, 471, 4780, 300}, QStringLiteral("ResSchoolDistName"), {},
+            true, TextAlign::Left),
+    };
+}
+
+void addMoneyLine(std::vector<ControlLayout>& controls, const MoneyGrid& grid, const MoneyLine& line)
+{
+    const QString number = QString::fromLatin1(line.number);
+    const QString column = QString::fromLatin1(line.column);
+    controls.push_back(label(QStringLiteral("lblCaption_") + number,
+        {grid.captionLeft, line.top, grid.captionWidth, line.captionHeight}, line.bold,
+        QString::fromLatin1(line.caption)));
+    controls.push_back(label(QStringLiteral("lblLine_") + number, {grid.numberLeft, line.top, 500, 300}, true, number,
+        TextAlign::Center));
+    controls.push_back(label(QStringLiteral("lblDollar_") + number, {grid.dollarLeft, line.top, 500, 300}, true,
+        QStringLiteral("$"), TextAlign::Center));
+    controls.push_back(field(QStringLiteral("txt") + column, {grid.amountLeft, line.top, grid.amountWidth, 300}, column,
+        WholeDollars, line.bold));
+    controls.push_back({.kind = ControlKind::Line, .name = QStringLiteral("lnUnder_") + number,
+        .rect = {grid.amountLeft, line.top + 300, grid.amountWidth, 0}});
+}
+
+ReportLayout taxReportLayout(const QString& name, int reportWidth, int productWidth, int detailHeight,
+    std::vector<ControlLayout> detailControls, const PageMargins& margins)
+{
+    return ReportLayout{
+        .name = name,
+        .reportWidth = reportWidth,
+        .margins = margins,
+        .defaultFont = Plain,
+        .sections = {
+            {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
+            {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1629,
+                .controls = pageHeaderControls()},
+            {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = detailHeight,
+                .keepTogether = true, .pageBreak = PageBreak::Before, .controls = std::move(detailControls)},
+            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1248,
+                .controls = pageFooterControls(productWidth)},
+            {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter},
+        },
+    };
+}
+
+} // namespace screens::selpa_tax::report

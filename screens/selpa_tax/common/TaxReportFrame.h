@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/report/ReportLayout.h"
+
+#include <QString>
+
+#include <vector>
+
+// What the printed property tax and miscellaneous funds forms share: the page
+// header the print driver fills (title, county and district names, CDS code,
+// fiscal year, period, certificate number), the page footer, the residence
+// rows at the top of each record and the grid of the money lines. Each record
+// prints on a page of its own, kept whole.
+namespace screens::selpa_tax::report {
+
+// Whole dollars, negatives in parentheses.
+inline const QString WholeDollars = QStringLiteral("#,##0;(#,##0)");
+
+// Where a report's money lines stand: caption, line number, "$" and amount
+// (with the rule under it), in twips from the left of the detail.
+struct MoneyGrid {
+    int captionLeft;
+    int captionWidth;
+    int numberLeft;
+    int dollarLeft;
+    int amountLeft;
+    int amountWidth = 1900;
+};
+
+// One money line: its number, caption, column, top and caption height.
+struct MoneyLine {
+    const char* number;
+    const char* caption;
+    const char* column;
+    int top;
+    int captionHeight = 300;
+    bool bold = false;
+};
+
+platform::report::ControlLayout label(const QString& name, QRect rect, bool bold, const QString& caption,
+    platform::report::TextAlign align = platform::report::TextAlign::Left);
+platform::report::ControlLayout field(const QString& name, QRect rect, const QString& column, const QString& format,
+    bool bold, platform::report::TextAlign align = platform::report::TextAlign::Right);
+
+// The county and district of residence of the record: captions, ids and names.
+std::vector<platform::report::ControlLayout> residenceRows();
+
+// Appends the controls of `line` on `grid` to `controls`.
+void addMoneyLine(std::vector<platform::report::ControlLayout>& controls, const MoneyGrid& grid, const MoneyLine& line);
+
+// The report `name` of `reportWidth` twips: the shared page header and footer
+// (the footer's product line `productWidth` wide) around a detail of
+// `detailHeight` twips that begins a page for every record, on letter paper
+// with `margins`.
+platform::report::ReportLayout taxReportLayout(const QString& name, int reportWidth, int productWidth,
+    int detailHeight, std::vector<platform::report::ControlLayout> detailControls,
+    const platform::report::PageMargins& margins = {});
+
+} // namespace screens::selpa_tax::report
