@@ -126,14 +126,33 @@ static std::unique_ptr<platform::db::Recordset> groupRows(platform::db::Connecti
         {county, district, school, year, period});
 }
 
-// The values of the current row by the local table's column names.
-static ColumnValues rowValues(const platform::db::Recordset& rows, const QStringList& columns)
-{
-    ColumnValues values;
-    for (const QString& column : columns)
-        values.add(column, rows.value(column));
-    return values;
-}
+// Reads the values of named columns from the current row of a recordset,
+// the fields found once for all rows. A name the recordset lacks is asked
+// by name, which fails as a read of an unknown field does.
+class FieldPicker {
+public:
+    FieldPicker(const platform::db::Recordset& rows, const QStringList& names)
+        : m_rows(rows)
+        , m_names(names)
+    {
+        for (const QString& name : names)
+            m_fields.push_back(rows.fieldIndex(name));
+    }
+
+    const std::vector<Value>& pick()
+    {
+        m_values.clear();
+        for (std::size_t i = 0; i < m_fields.size(); ++i)
+            m_values.push_back(m_fields[i] >= 0 ? m_rows.value(m_fields[i]) : m_rows.value(m_names[qsizetype(i)]));
+        return m_values;
+    }
+
+private:
+    const platform::db::Recordset& m_rows;
+    QStringList m_names;
+    std::vector<int> m_fields;
+    std::vector<Value> m_values; // reused per row
+};
 
 static QStringList localColumns(platform::db::Connection& local, const QString& table)
 {
@@ -282,12 +301,14 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
                 + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
             {group.county, group.district, group.year, group.period});
 
+    KeyedRowWriter writer(local, table, key, columns);
+    FieldPicker keyValues(*fileRows, key);
+    FieldPicker columnValues(*fileRows, columns);
+    const int typeField = fileRows->fieldIndex(QStringLiteral("TYPE"));
     for (int position = 1; position <= fileRows->recordCount(); ++position) {
         fileRows->setAbsolutePosition(position);
-        ColumnValues rowKey;
-        for (const QString& column : key)
-            rowKey.add(column, fileRows->value(column));
-        const bool exists = !classSizePenalty && rowExists(local, table, rowKey);
+        const std::vector<Value>& rowKey = keyValues.pick();
+        const bool exists = !classSizePenalty && writer.exists(rowKey);
         if (exists && run.answer == 6 && run.firstRow) {
             core::Utilities::ScreenMouseEnabled(true);
             run.answer = core::Utilities::MessageBox(
@@ -301,18 +322,19 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
         if (run.answer != 6 && run.answer != 1)
             continue;
         bool counted = true;
-        if (upper == QLatin1String("ATT_CS_BG_U") && fileRows->hasField(QStringLiteral("TYPE"))
-            && fileRows->value(QStringLiteral("TYPE")).toLong() == 2)
+        if (upper == QLatin1String("ATT_CS_BG_U") && typeField >= 0 && fileRows->value(typeField).toLong() == 2)
             counted = false;
         try {
             platform::db::TransactionGuard rowWrite(local);
             if (wideRows) {
                 entry::RowKeyValues wideKey;
-                for (int k = 0; k < rowKey.names.size(); ++k)
-                    wideKey.emplace_back(rowKey.names[k], rowKey.values[std::size_t(k)]);
+                for (int k = 0; k < key.size(); ++k)
+                    wideKey.emplace_back(key[k], rowKey[std::size_t(k)]);
                 entry::writeWideRow(local, table, *fileRows, wideKey);
             } else {
-                writeRowByKey(local, table, rowKey, rowValues(*fileRows, columns));
+                // Without the class size penalty's delete, the row's existence
+                // was just read in the same transaction.
+                writer.write(rowKey, columnValues.pick(), classSizePenalty ? std::nullopt : std::optional<bool>(exists));
             }
             rowWrite.commit();
         } catch (const platform::db::DbError& refused) {
@@ -365,14 +387,15 @@ void CertifiedImport::copyFurtherTables(const Group& group, ProgramRun& run)
         yield();
         const QStringList columns = localColumns(local, table);
         const QStringList key = localCatalog.primaryKey(table);
+        KeyedRowWriter writer(local, table, key, columns);
+        FieldPicker keyValues(*rows, key);
+        FieldPicker columnValues(*rows, columns);
         for (int position = 1; position <= rows->recordCount(); ++position) {
             rows->setAbsolutePosition(position);
-            ColumnValues rowKey;
-            for (const QString& column : key)
-                rowKey.add(column, rows->value(column));
+            const std::vector<Value>& rowKey = keyValues.pick();
             try {
                 platform::db::TransactionGuard rowWrite(local);
-                const bool existed = writeRowByKey(local, table, rowKey, rowValues(*rows, columns));
+                const bool existed = writer.write(rowKey, columnValues.pick());
                 rowWrite.commit();
                 ++(existed ? run.overwritten : run.copied);
             } catch (const platform::db::DbError& refused) {

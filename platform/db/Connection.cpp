@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
+#include "platform/db/StatementCache.h"
 
 #include <QFileInfo>
 
@@ -10,7 +11,10 @@
 
 namespace platform::db {
 
-Connection::Connection() = default;
+Connection::Connection()
+    : m_statements(std::make_unique<StatementCache>())
+{
+}
 
 Connection::~Connection()
 {
@@ -54,7 +58,9 @@ void Connection::close()
 {
     if (m_db == nullptr)
         return;
-    // close_v2 defers the close until statements still alive are finalized.
+    // The kept statements go first: close_v2 defers the close until
+    // statements still alive are finalized.
+    m_statements->clear();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_path.clear();
@@ -75,8 +81,8 @@ void Connection::fail(const QString& sql) const
 
 int Connection::execute(const QString& sql, const std::vector<Value>& params)
 {
-    Statement statement(*this, sql);
-    return statement.run(params);
+    const StatementCache::Lease statement = m_statements->acquire(*this, sql);
+    return statement->run(params);
 }
 
 void Connection::executeScript(const QString& sql)
@@ -96,7 +102,8 @@ std::unique_ptr<Recordset> Connection::query(const QString& sql, const std::vect
 
 Value Connection::scalar(const QString& sql, const std::vector<Value>& params)
 {
-    Statement statement(*this, sql);
+    const StatementCache::Lease lease = m_statements->acquire(*this, sql);
+    Statement& statement = *lease;
     statement.bindAll(params);
     if (!statement.step() || statement.columnCount() == 0)
         return Value::null();

@@ -13,6 +13,7 @@ struct sqlite3;
 namespace platform::db {
 
 class Recordset;
+class StatementCache;
 
 enum class OpenMode {
     ExistingFile,   // a missing file is an error
@@ -43,6 +44,8 @@ public:
 
     // Runs one statement with its parameters bound by position and returns the
     // number of rows it changed. More than one statement in `sql` is an error.
+    // execute and scalar keep the statements they prepare (see StatementCache):
+    // the same text run again is not parsed again.
     int execute(const QString& sql, const std::vector<Value>& params = {});
 
     // Runs a script of several statements without parameters (schema files).
@@ -70,6 +73,7 @@ private:
     QString m_path;
     int m_transactionDepth = 0;
     std::uint64_t m_openCount = 0; // tells guards whether the connection was reopened
+    std::unique_ptr<StatementCache> m_statements; // of execute and scalar; emptied on close
 };
 
 } // namespace platform::db

@@ -152,6 +152,11 @@ void Statement::reset()
     sqlite3_reset(m_stmt);
 }
 
+void Statement::clearBindings()
+{
+    sqlite3_clear_bindings(m_stmt);
+}
+
 int Statement::run(const std::vector<Value>& params)
 {
     reset();

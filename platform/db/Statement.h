@@ -37,6 +37,8 @@ public:
     bool step();
     // Makes the statement ready to run again; bindings are kept.
     void reset();
+    // Sets every parameter back to NULL.
+    void clearBindings();
     // Resets, binds `params`, runs to the end and returns the rows changed.
     int run(const std::vector<Value>& params);
     // Runs to the end with the values bound since the last reset and returns
