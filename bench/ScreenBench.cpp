@@ -7,7 +7,8 @@
 // The property tax screen with 500 rows of one tax type: Save is timed. The
 // tax copy dialog copying 2,000 P-1 rows into P-2: the copy is timed. The
 // SELPA ADA allocation screen with 50 SELPAs: its opening (the refresh of
-// every row from changed county figures) and a Save are timed apiece.
+// every row from changed county figures, then the window), the refresh on
+// its own and a Save are timed apiece.
 #include "app/modValidationCalculation.h"
 #include "bench/support/BenchInstallation.h"
 #include "core/Globals.h"
@@ -30,6 +31,7 @@
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
 #include "screens/dialogs/frmTaxCopy.h"
+#include "screens/selpa_tax/SELPAADAALLOC/CountyOfficeADA.h"
 #include "screens/selpa_tax/SELPAADAALLOC/frmSelpaADAAlloc.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
 #include "platform/db/Connection.h"
@@ -576,6 +578,23 @@ void OpenSelpaAllocationOfFiftyUnits(benchmark::State& state)
     }
 }
 
+void RefreshSelpaAllocationOfFiftyUnits(benchmark::State& state)
+{
+    DemoDistrict district;
+    useSelpaAllocationOfFiftyUnits();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        changeDistrictFundedADA(++round);
+        core::clsGlobalParam context;
+        core::gGlobalParam.CopyTo(context);
+        state.ResumeTiming();
+
+        if (!screens::selpa_tax::UpdateCOEADA(context))
+            throw std::runtime_error("the refresh failed");
+    }
+}
+
 void SaveSelpaAllocationOfFiftyUnits(benchmark::State& state)
 {
     DemoDistrict district;
@@ -678,6 +697,7 @@ void SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools(benchmark::State
 BENCHMARK(SaveTaxesWithFiveHundredRows)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyTwoThousandTaxRowsIntoP2)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenSelpaAllocationOfFiftyUnits)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefreshSelpaAllocationOfFiftyUnits)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveSelpaAllocationOfFiftyUnits)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveCountyEnrollmentAdjustmentsWithFiftyResidences, Save, false)
     ->Iterations(20)

@@ -6,6 +6,7 @@
 #include "entry/CertificateKeys.h"
 #include "entry/FormStatus.h"
 #include "entry/SharedConnection.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TransactionGuard.h"
 
@@ -69,25 +70,34 @@ CountyOfficeADA readCountyOfficeADA(const core::clsGlobalParam& GParam)
 
 bool UpdateCOEADA(core::clsGlobalParam& GParam)
 {
-    auto rows = core::gAdoUtils->getNewRecordSet(
-        QStringLiteral("SELECT * FROM SelpaADAAlloc") + LeaKey, leaKey(GParam, GParam.ReportPeriod));
+    platform::db::Connection& db = entry::sharedConnection();
+    const std::vector<Value> key = leaKey(GParam, GParam.ReportPeriod);
+    auto rows = db.query(QStringLiteral("SELECT * FROM SelpaADAAlloc") + LeaKey, key);
     if (rows->eof())
         return true;
     const CountyOfficeADA figures = readCountyOfficeADA(GParam);
-    platform::db::TransactionGuard transaction(entry::sharedConnection());
+    platform::db::TransactionGuard transaction(db);
+    db.execute(QStringLiteral("UPDATE SelpaADAAlloc SET AttCOE = ?, AttCoeDistFundADA = ?") + LeaKey,
+        {Value(figures.attendanceCoe), Value(figures.districtFunded), key[0], key[1], key[2], key[3]});
+    // Each row's certificate key over its new figures, written back by its unit.
     bool changed = false;
     for (rows->moveFirst(); !rows->eof(); rows->moveNext()) {
-        const Value key = rows->value(QStringLiteral("CERT_KEY"));
+        const Value stamped = rows->value(QStringLiteral("CERT_KEY"));
         const bool stale = differs(rows->value(QStringLiteral("AttCOE")), figures.attendanceCoe)
             || differs(rows->value(QStringLiteral("AttCoeDistFundADA")), figures.districtFunded);
         rows->setValue(QStringLiteral("AttCOE"), Value(figures.attendanceCoe));
         rows->setValue(QStringLiteral("AttCoeDistFundADA"), Value(figures.districtFunded));
         entry::modCOE::SetCertKeysInRs(Table, *rows, true);
-        rows->update();
-        changed = changed || stale || !(key == rows->value(QStringLiteral("CERT_KEY")));
+        const Value restamped = rows->value(QStringLiteral("CERT_KEY"));
+        if (!stale && stamped == restamped)
+            continue;
+        changed = true;
+        db.execute(QStringLiteral("UPDATE SelpaADAAlloc SET CERT_KEY = ?") + LeaKey
+                + QStringLiteral(" AND SCHOOL_ID = ? AND RES_SCHOOL_DISTRICT_ID = ?"),
+            {restamped, key[0], key[1], key[2], key[3], rows->value(QStringLiteral("SCHOOL_ID")),
+                rows->value(QStringLiteral("RES_SCHOOL_DISTRICT_ID"))});
     }
     if (changed) {
-        rows->moveFirst();
         GParam.NumRecord = qint16(rows->recordCount());
         GParam.CertKey = entry::modCOE::GetGroupCertKey(*rows, app::modMain::GetSortOrder(GParam, QStringLiteral("SELPAADAALLOC")));
         GParam.LastModifiedDate = QDateTime::currentDateTime();
