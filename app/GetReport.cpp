@@ -27,7 +27,7 @@ struct ReportEntry {
     Initialize initialize;
 };
 
-constexpr std::array<ReportEntry, 42> ReportTable{{
+constexpr std::array<ReportEntry, 44> ReportTable{{
     {"ATTCS", "rptAttCs", Initialize::Landscape},
     {"ATTCSTRACK", "rptAttCsTrack", Initialize::Landscape},
     {"ATTCSADAALLOCATION", "rptAttCsADAAllocation", Initialize::Landscape},
@@ -38,6 +38,9 @@ constexpr std::array<ReportEntry, 42> ReportTable{{
     {"ATTCSFUNDADAALLOCATION", "rptAttCsFundADAAllocation", Initialize::Landscape},
     {"ATTCOECS", "rptAttCoeCs", Initialize::Nothing},
     {"ATTCOECSTRACK", "rptAttCoeCsTrack", Initialize::Nothing},
+    // The block-grant forms the blank run prints; no key opens them otherwise.
+    {"ATT_CS_BG_U_11", "rptATT_CS_BG_U_11", Initialize::None},
+    {"ATT_CS_BG_U_22", "rptATT_CS_BG_U_22", Initialize::None},
     {"CS_BA", "rptCS_BA", Initialize::Landscape},
     {"CHARTERTOLVERNDATAADJ", "rptCharterTOLVERNDataAdj", Initialize::None},
     {"CHARTERTOLVERNDATAAUDITADJ", "rptCharterTOLVERNDataAuditAdj", Initialize::None},

@@ -11,30 +11,32 @@
 // its own and a Save are timed apiece.
 #include "app/modValidationCalculation.h"
 #include "bench/support/BenchInstallation.h"
-#include "core/Globals.h"
 #include "core/clsMyAdoUtils.h"
+#include "core/ctlTabCombo.h"
+#include "core/Globals.h"
 #include "entry/FieldGridControl.h"
 #include "platform/component/ComponentFactory.h"
+#include "platform/db/Connection.h"
 #include "platform/settings/InstallationFolder.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/Prompter.h"
-#include "screens/charter/CS_BA/frmCS_BA.h"
-#include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
-#include "screens/charter/ATTCSACD/ctlAttCsACD_2.h"
-#include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/charter/ATTCOECS/ctlAttCoeCs_2.h"
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
+#include "screens/charter/ATTCSACD/ctlAttCsACD_2.h"
+#include "screens/charter/ATTCSACD/frmAttCsACD.h"
+#include "screens/charter/CS_BA/frmCS_BA.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
+#include "screens/county/INFANTFUNDING/frmInfantFunding.h"
+#include "screens/dialogs/frmTaxCopy.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
-#include "screens/dialogs/frmTaxCopy.h"
+#include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
 #include "screens/selpa_tax/SELPAADAALLOC/CountyOfficeADA.h"
 #include "screens/selpa_tax/SELPAADAALLOC/frmSelpaADAAlloc.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
-#include "platform/db/Connection.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +44,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTabBar>
 #include <QTest>
 
 #include <stdexcept>
@@ -478,6 +481,110 @@ void SaveCostPoolStudentBesideTwoThousand(benchmark::State& state)
     }
 }
 
+
+// The SELPA's infant funding screen with 50 allocation rows stored: the units
+// page is typed into and Check/Save is timed (the main row written, the later
+// periods reset, calculated, keyed, the certificate number over the three
+// tables, the status row, the row checked).
+void SaveAndCheckInfantFundingWithFiftyAllocations(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.SchoolId = 5199001;
+    context.DistrictName = QStringLiteral("Marrowmere Regional SELPA");
+    context.formname = QStringLiteral("INFANTFUNDING");
+    context.FormNo = 102;
+    context.FormDisplayName = QStringLiteral("Infant Funding");
+    for (int partner = 1; partner <= 50; ++partner) {
+        core::gAdoUtils->Conn().execute(
+            QStringLiteral("INSERT INTO InfantFundingAllocation (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                           "SCHOOL_ID, SelpaAuDist, SelpaAuDistSchoolId, P1AllocSDC1Se, CERT_KEY) VALUES (2017, 2, 51, "
+                           "61040, 5199001, ?, 0, ?, ?)"),
+            {70000 + partner, double(partner), partner});
+    }
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::county::frmInfantFunding::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        int n = 0;
+        for (const entry::FieldDescription& field : screen->pages().front()->description().fields) {
+            platform::ui::GTMaskNum* box = screen->pages().front()->box(field.name);
+            if (!box->isEnabled())
+                continue;
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QString::number((++round + ++n) % 50) + QStringLiteral(".25"));
+        }
+        state.ResumeTiming();
+
+        screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+
+// The SELPA's infant funding screen with 200 allocation and 50 transfer rows
+// stored: the last allocation row is typed into and its Save, or Check/Save,
+// is timed (the row written, the later periods reset, the certificate number
+// over the three tables, the status row; with Check/Save the screen checked).
+void SaveInfantFundingAllocationRow(benchmark::State& state, bool check)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.SchoolId = 5199001;
+    context.DistrictName = QStringLiteral("Marrowmere Regional SELPA");
+    context.formname = QStringLiteral("INFANTFUNDING");
+    context.FormNo = 102;
+    context.FormDisplayName = QStringLiteral("Infant Funding");
+    platform::db::Connection& connection = core::gAdoUtils->Conn();
+    connection.execute(QStringLiteral("INSERT INTO InfantFunding (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                      "SCHOOL_DISTRICT_ID, SCHOOL_ID, InAllocDIS, InOpDIS, CERT_KEY) "
+                                      "VALUES (2017, 2, 51, 61040, 5199001, 1, 1, 1)"));
+    for (int partner = 1; partner <= 200; ++partner) {
+        connection.execute(
+            QStringLiteral("INSERT INTO InfantFundingAllocation (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                           "SCHOOL_ID, SelpaAuDist, SelpaAuDistSchoolId, P1AllocSDC1Se, CERT_KEY) VALUES (2017, 2, 51, "
+                           "61040, 5199001, ?, 0, ?, ?)"),
+            {70000 + partner, double(partner), partner});
+    }
+    for (int partner = 1; partner <= 50; ++partner) {
+        connection.execute(
+            QStringLiteral("INSERT INTO InfantFundingTransfer (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                           "SCHOOL_ID, SelpaAU, SelpaAuSchoolId, SelpaDist, SelpaDistSchoolId, TrType, TrSDC1, CERT_KEY) "
+                           "VALUES (2017, 2, 51, 61040, 5199001, 62030, 5299001, ?, 0, ?, 1, ?)"),
+            {80000 + partner, 1 + partner % 2, partner});
+    }
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::county::frmInfantFunding::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        screen->ctlTabCombo1->findChild<QTabBar*>()->setCurrentIndex(1);
+        screen->cmdMoveLast2->click();
+        platform::ui::GTMaskNum* box = screen->pages()[1]->box(QStringLiteral("P2AllocDIS"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(++round % 50) + QStringLiteral(".25"));
+        state.ResumeTiming();
+
+        (check ? screen->cmdEditCheck2 : screen->cmdRecalculate2)->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
 // The Marrowmere county office as the main window leaves it for the tax screen.
 void useCountyOffice()
 {
@@ -713,3 +820,6 @@ BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(bench
 BENCHMARK(SaveAndCheckDistrictFundedProgramsWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckCharterBasicAidWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveCostPoolStudentBesideTwoThousand)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAndCheckInfantFundingWithFiftyAllocations)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveInfantFundingAllocationRow, Save, false)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveInfantFundingAllocationRow, CheckSave, true)->Iterations(20)->Unit(benchmark::kMillisecond);

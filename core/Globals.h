@@ -117,6 +117,10 @@ inline qint16 gInfantFundingTab = 0;
 inline qint16 gInfantTransferType = 0;
 // The record type of the block-grant screen's rows: 1, 11 or 2.
 inline qint16 gBlockGrantType = 0;
+// -1 while the block-grant screen's days of operation are to be reported
+// (at Annual, or after its cease-operation answer Yes), else 0; its days page
+// reads it as non-zero.
+inline qint16 gDaysOfOperationRequired = 0;
 // The kind of necessary small school for the add-school dialog: 1 elementary,
 // 2 high, 3 new continuation high.
 inline qint16 gAddSchoolType = 0;

@@ -23,4 +23,8 @@ VALUES
     (51, 61050, 2017, 0, 'Saltmarsh Unified School District', 51, '5101',
      51900.00, 40900.00, 27900.00, 16450.00, 0.10, 0.12, 0.15, 1, 1, 0, 1),
     (53, 10530, 2017, 0, 'Greywater County Office of Zerirovad', 51, '5101',
-     50500.00, 39500.00, 26500.00, 15750.00, 0.10, 0.12, 0.15, 1, 0, 0, 0);
+     50500.00, 39500.00, 26500.00, 15750.00, 0.10, 0.12, 0.15, 1, 0, 0, 0),
+    -- The SELPA's own row, which lets its infant funding screen open with the
+    -- region's allocated units; it allocates none of its own.
+    (51, 61040, 2017, 5199001, 'Marrowmere Regional SELPA', 51, '5101',
+     NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);

@@ -430,7 +430,8 @@ void EntryForm::Resize()
             const int height = twips(picFormheader->y()) - 20 - tabHeight;
             page->setGeometry(twipsToPixels(QRect(0, top, innerWidth - 20, qMax(0, height)), scale));
         });
-        ignoringErrors([&] { page->SetLEAType(GParam); });
+        if (m_description.runsSetLEAType)
+            ignoringErrors([&] { page->SetLEAType(GParam); });
     }
 }
 

@@ -179,6 +179,9 @@ protected:
     void copyPagesIntoRow();
     // A save stored the screen's rows (the transaction is committed).
     virtual void recordSaved() {}
+    // A screen's own save of rows of its other tables is committed: in a
+    // correction mode the correction is recorded when the screen closes.
+    void noteSavedInCorrectionMode();
     // A save was rolled back: what the screen keeps beside its rows (rows of
     // other tables it wrote in the save) goes back to what is stored.
     virtual void saveRolledBack() {}

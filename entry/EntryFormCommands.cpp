@@ -159,9 +159,9 @@ void EntryForm::cmdDelete_Click()
         prompter().message(appTitle(), QStringLiteral("No record(s) to delete"));
         return;
     }
-    if (prompter().ask(PromptKind::YesNo, QStringLiteral("Delete?"), QStringLiteral("Do you really want to delete?"),
-            PromptIcon::Question)
-        != Answer::Yes)
+    const QString question = m_description.deleteQuestion.isEmpty() ? QStringLiteral("Do you really want to delete?")
+                                                                     : m_description.deleteQuestion;
+    if (prompter().ask(PromptKind::YesNo, QStringLiteral("Delete?"), question, PromptIcon::Question) != Answer::Yes)
         return;
 
     BusyScreen busy(*this);

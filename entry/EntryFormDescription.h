@@ -65,6 +65,10 @@ struct EntryFormHooks {
     // Runs after the pages were copied and the row written, before the
     // calculation, in the transaction of the save.
     std::function<void(EntryForm&)> afterRowWritten{};
+    // Runs after the calculation filled the rows, before they are keyed and
+    // written again, in the transaction of the save: what it changes in the
+    // rows is keyed and stored with the computed values.
+    std::function<void(EntryForm&)> afterCalculation{};
     // Runs after a delete wrote the screen's status row (reset it, when no
     // record is left of the screen's own group), in the transaction of the
     // delete.
@@ -134,6 +138,12 @@ struct EntryFormDescription {
     // certificate number and count but write no status row, and a pending
     // correction records nothing. Empty: the screen owns its status row.
     std::function<bool(const core::clsGlobalParam& GParam)> ownsStatusRow{};
+    // False for a screen whose pages keep the enabled state they are built
+    // with: the frame never applies their enabling rule (SetLEAType).
+    bool runsSetLEAType = true;
+    // The question Delete asks ("Delete?", Yes and No); empty: "Do you
+    // really want to delete?".
+    QString deleteQuestion{};
     EntryFormHooks hooks{};
 };
 

@@ -163,6 +163,13 @@ bool EntryForm::saveData(const QString& procedure, std::optional<platform::db::T
     return true;
 }
 
+void EntryForm::noteSavedInCorrectionMode()
+{
+    modCOE::SetPYCorrectionMode();
+    if (core::gPYCorrectionMode)
+        m_correctionPending = true;
+}
+
 void EntryForm::bSaveRecord()
 {
     if (rsEntry->eof() || rsEntry->recordCount() < 1) {
@@ -192,6 +199,8 @@ void EntryForm::RunCalculation()
     // The answer is not used: the rows are keyed and written as they are.
     if (m_description.runsCalculation)
         app::modValidationCalculation::CalculateForm(m_description.formCode, *rsEntry);
+    if (m_description.hooks.afterCalculation)
+        m_description.hooks.afterCalculation(*this);
     int position = rsEntry->absolutePosition();
     // Every row gets its key again: the calculation may have changed any of them.
     modCOE::SetCertKeysInRs(m_description.formCode, *rsEntry, false);

@@ -95,11 +95,14 @@ void FieldGridControl::buildFrame()
     connect(m_startSentinel, &FocusSentinel::focusEntered, this, [this, module] {
         guardSlot(module, QStringLiteral("txtDUMMYOnReachEndFocus_GotFocus"), [this] { emit OnEnter(); });
     });
-    if (m_description.endRaisesReachEnd) {
-        connect(m_endSentinel, &FocusSentinel::focusEntered, this, [this, module] {
-            guardSlot(module, QStringLiteral("txtDUMMYOnReachEnd_GotFocus"), [this] { emit OnReachEnd(); });
+    connect(m_endSentinel, &FocusSentinel::focusEntered, this, [this, module] {
+        guardSlot(module, QStringLiteral("txtDUMMYOnReachEnd_GotFocus"), [this] {
+            if (m_description.frame.endWrapsToFirstField)
+                focusFirstOpenField();
+            else if (m_description.endRaisesReachEnd)
+                emit OnReachEnd();
         });
-    }
+    });
 
     m_picParent = new QFrame(this);
     m_picParent->setObjectName(QStringLiteral("picParent"));
@@ -157,7 +160,9 @@ void FieldGridControl::buildFields()
             continue;
         }
         auto* box = new GTMaskNum(m_picChild);
-        box->setObjectName(QStringLiteral("txt") + description.name);
+        box->setObjectName(
+            description.controlName.isEmpty() ? QStringLiteral("txt") + description.name : description.controlName);
+        box->setToolTip(description.toolTip);
         box->setTag(description.kind == FieldKind::Skipped ? QStringLiteral("I") : description.tag);
         box->setFormat(description.format);
         box->setDecimals(description.decimals);
@@ -175,9 +180,10 @@ void FieldGridControl::buildFields()
         box->setGeometry(pixels(description.rect));
         box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 
-        const QString propertyName =
-            m_description.propertyNamesInCapitals ? description.name.toUpper() : description.name;
+        const QString propertyName = propertyNameOf(description);
         m_fieldIndex.insert(description.name.toUpper(), static_cast<qsizetype>(m_fields.size()));
+        if (!description.propertyName.isEmpty())
+            m_fieldIndex.insert(description.propertyName.toUpper(), static_cast<qsizetype>(m_fields.size()));
         m_fields.push_back(Field{&description, box, propertyName});
         if (description.hasProperty)
             connectField(m_fields.back());
@@ -187,7 +193,10 @@ void FieldGridControl::buildFields()
 void FieldGridControl::connectField(const Field& field)
 {
     const QString module = m_description.moduleName;
-    const QString handler = QStringLiteral("txt") + field.propertyName;
+    // The handlers are named after the box; a page whose properties are
+    // spelled in capitals spells its handlers so too.
+    const QString handler = field.description->propertyName.isEmpty() ? QStringLiteral("txt") + field.propertyName
+                                                                       : field.box->objectName();
     GTMaskNum* box = field.box;
     const qsizetype index = m_fieldIndex.value(field.description->name.toUpper());
     connect(box, &GTMaskNum::changed, this, [this, module, handler, index] {
@@ -207,7 +216,9 @@ void FieldGridControl::buildKindField(const FieldDescription& description)
         qWarning("Date box %s: the field binding treats it as a text box", qPrintable(description.name));
     FieldBox* kindBox = makeFieldBox(
         description, m_picChild, [this](const QRect& twips) { return pixels(twips); }, this);
-    const QString propertyName = m_description.propertyNamesInCapitals ? description.name.toUpper() : description.name;
+    const QString propertyName = propertyNameOf(description);
+    if (!description.toolTip.isEmpty())
+        kindBox->bound()->setToolTip(description.toolTip);
     m_fieldIndex.insert(description.name.toUpper(), static_cast<qsizetype>(m_fields.size()));
     m_fields.push_back(Field{&description, nullptr, propertyName, kindBox});
     connectKindField(m_fields.back());
@@ -295,6 +306,13 @@ void FieldGridControl::buildTabOrder()
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
 }
 
+QString FieldGridControl::propertyNameOf(const FieldDescription& description) const
+{
+    if (!description.propertyName.isEmpty())
+        return description.propertyName;
+    return m_description.propertyNamesInCapitals ? description.name.toUpper() : description.name;
+}
+
 // --- members ------------------------------------------------------------------
 
 void FieldGridControl::SetLEAType(core::clsGlobalParam& GParam)
@@ -314,6 +332,23 @@ void FieldGridControl::SetLEAType(core::clsGlobalParam& GParam)
     });
     if (focusHere && focused && focused->isEnabled() && window()->focusWidget() != focused)
         focused->setFocus(Qt::OtherFocusReason);
+}
+
+void FieldGridControl::focusFirstOpenField()
+{
+    const FieldDescription* first = nullptr;
+    QWidget* firstControl = nullptr;
+    for (const Field& field : m_fields) {
+        QWidget* candidate = control(field.description->name);
+        if (!candidate || !candidate->isEnabled() || !field.description->tabStop)
+            continue;
+        if (!first || field.description->tabIndex < first->tabIndex) {
+            first = field.description;
+            firstControl = candidate;
+        }
+    }
+    if (firstControl)
+        firstControl->setFocus(Qt::TabFocusReason);
 }
 
 QString FieldGridControl::RES_COUNTY_ID() const { return QString::number(core::gResCountyID); }

@@ -148,6 +148,7 @@ private:
         FieldBox* kindBox = nullptr;
     };
 
+    QString propertyNameOf(const FieldDescription& description) const;
     void buildFrame();
     void buildFields();
     void buildLabels();
@@ -174,6 +175,9 @@ private:
     void Horizontal_Scroll(int visibleLeft, int visibleRight, int fieldLeft);
     void fieldGotFocus(const Field& field);
     void fieldChanged(const Field& field);
+    // The enabled field first in tab order takes the focus (a page whose Tab
+    // circles within it).
+    void focusFirstOpenField();
 
     const PageDescription& m_description;
     double m_scale = 1.0;

@@ -74,8 +74,9 @@ struct OptionDescription {
 struct FieldDescription {
     // The field, the table column and the property; the box is "txt" + name.
     QString name{};
-    // The control's name when it is not "txt" + name (see FieldKind); for
-    // the kinds other than Number and Skipped, whose boxes are always bound.
+    // The control's name when it is not "txt" + name (see FieldKind). A
+    // number box of another name is never copied by the binding: a grey
+    // filler, or a box its page fills by itself.
     QString controlName{};
     FieldKind kind = FieldKind::Number;
     // The design-time role word: empty, "disabled" or grade codes ("K;O;T;3").
@@ -115,6 +116,13 @@ struct FieldDescription {
     // The OptionGroup's buttons; `rect` is the group's frame. The buttons
     // take the field's tab index, in this order.
     std::vector<OptionDescription> options{};
+
+    // The property and its change notice when they are not named as the
+    // field (the box and the column keep the field's name); value and
+    // setValue take either name.
+    QString propertyName{};
+    // The box's tool tip.
+    QString toolTip{};
 };
 
 struct LabelDescription {
@@ -149,6 +157,9 @@ struct FrameGeometry {
     // The start sentinel takes tab position 0; the end sentinel comes after
     // every field.
     int endSentinelTabIndex = 41;
+    // True: the end sentinel raises no OnReachEnd but puts the focus back on
+    // the page's first open field, so Tab circles within the page.
+    bool endWrapsToFirstField = false;
 };
 
 // The rule that decides which controls of a page are enabled for the LEA of

@@ -193,6 +193,10 @@ std::unique_ptr<Recordset> blankRow(const QString& formCode, const core::clsMyCo
             add(column, value);
         }
     } else {
+        // The block-grant layouts print the cease-operation answer, which no
+        // column holds, as CEASE: empty on a blank form.
+        if (formCode.toUpper() == QLatin1String("ATT_CS_BG_U"))
+            add(QStringLiteral("CEASE"), Value(QString()));
         for (int i = 1; i <= columns.Count(); ++i) {
             const QString column = columns.Item(i).toString();
             add(column, columnValue(column, lea));

@@ -1,6 +1,7 @@
--- The infant funding screen's tables, with the columns the edit-check rules
--- read: the LEA's main record, its allocation rows (one per SELPA district)
--- and its transfer rows (TrType 1 in, 2 out). The screen adds its other columns.
+-- The infant funding screen's tables: the LEA's main record (the units page
+-- and the programmatic justification), its allocation rows (one per member
+-- district) and its transfer rows (TrType 1 in, 2 out), each in the order its
+-- certificate key reads the columns.
 -- Amounts of the allocation and transfer rows are exact decimals (DECIMAL): the
 -- text import holds them to at most seven digits before the decimal point.
 CREATE TABLE InfantFunding (
@@ -9,19 +10,23 @@ CREATE TABLE InfantFunding (
     COUNTY_ID                       INTEGER NOT NULL,
     SCHOOL_DISTRICT_ID              INTEGER NOT NULL,
     SCHOOL_ID                       INTEGER NOT NULL DEFAULT 0,
-    InOpSDC1                        DOUBLE,
-    InOpSDC2                        DOUBLE,
-    InOpRs                          DOUBLE,
-    InOpDIS                         DOUBLE,
-    InOpTotal                       DOUBLE,
     InAllocSDC1                     DOUBLE,
     InAllocSDC2                     DOUBLE,
     InAllocRs                       DOUBLE,
     InAllocDIS                      DOUBLE,
     InAllocTotal                    DOUBLE,
+    InOpSDC1                        DOUBLE,
+    InOpSDC2                        DOUBLE,
+    InOpRs                          DOUBLE,
+    InOpDIS                         DOUBLE,
+    InOpTotal                       DOUBLE,
+    InSeSDC1                        DOUBLE,
+    InSeSDC2                        DOUBLE,
+    InNSeSDC1                       DOUBLE,
+    InNSeSDC2                       DOUBLE,
     InDTSCert                       DOUBLE,
     InDTSClass                      DOUBLE,
-    Justification                   TEXT(2000) COLLATE NOCASE,
+    Justification                   TEXT(255) COLLATE NOCASE,
     CERT_KEY                        INTEGER,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
 );
@@ -34,16 +39,18 @@ CREATE TABLE InfantFundingAllocation (
     SCHOOL_ID                       INTEGER NOT NULL DEFAULT 0,
     SelpaAuDist                     INTEGER NOT NULL,
     SelpaAuDistSchoolId             INTEGER NOT NULL DEFAULT 0,
-    P1AllocSDC1Se                   DECIMAL,
-    P1AllocSDC2Se                   DECIMAL,
+    InDTSCert                       DECIMAL,
+    InDTSClass                      DECIMAL,
     P1AllocSDC1NSe                  DECIMAL,
+    P1AllocSDC1Se                   DECIMAL,
     P1AllocSDC2Nse                  DECIMAL,
+    P1AllocSDC2Se                   DECIMAL,
     P1AllocResSplt                  DECIMAL,
     P1AllocDIS                      DECIMAL,
-    P1AllocSDC1SeOp                 DECIMAL,
-    P1AllocSDC2SeOp                 DECIMAL,
     P1AllocSDC1NSeOp                DECIMAL,
+    P1AllocSDC1SeOp                 DECIMAL,
     P1AllocSDC2NseOp                DECIMAL,
+    P1AllocSDC2SeOp                 DECIMAL,
     P1AllocResSpltOp                DECIMAL,
     P1AllocDISOp                    DECIMAL,
     P2AllocSDC1Se                   DECIMAL,
@@ -58,8 +65,6 @@ CREATE TABLE InfantFundingAllocation (
     P2AllocSDC2NseOp                DECIMAL,
     P2AllocResSpltOp                DECIMAL,
     P2AllocDISOp                    DECIMAL,
-    InDTSCert                       DECIMAL,
-    InDTSClass                      DECIMAL,
     CERT_KEY                        INTEGER,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, SelpaAuDist, SelpaAuDistSchoolId)
 );

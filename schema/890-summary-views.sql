@@ -308,6 +308,53 @@ INNER JOIN KIV_LEAS k
     AND k.SCHOOL_DISTRICT_ID = a.SCHOOL_DISTRICT_ID AND k.SCHOOL_ID = 0
 WHERE a.SCHOOL_ID = 0;
 
+-- ATT_CS_BG_U_SUMM_1 and ATT_CS_BG_U_SUMM_2: the charter block-grant lines,
+-- resident (TYPE 1) and non-resident (TYPE 11), one row per line with the
+-- charter school's directory row of the line's year. ADA_TOT is the line's
+-- ADA, elementary and high school (lines A-61); a total the screen never
+-- stored counts 0.
+CREATE VIEW ATT_CS_BG_U_SUMM_1 AS
+SELECT
+    k.COUNTY_ID AS county_id,
+    k.COUNTY_NAME AS county_name,
+    k.SCHOOL_DISTRICT_ID AS school_district_id,
+    k.SCHOOL_DISTRICT_NAME AS school_district_name,
+    k.SCHOOL_ID AS school_id,
+    k.SCHOOL_NAME AS school_name,
+    b.FISCAL_YEAR AS fiscal_year,
+    b.PERIOD_ID AS period_id,
+    b.RES_COUNTY_ID AS RES_COUNTY_ID,
+    b.RES_SCHOOL_DISTRICT_ID AS RES_SCHOOL_DISTRICT_ID,
+    b.RES_ELEM_ADA_TOT AS RES_ELEM_ADA_TOT,
+    b.RES_HIGH_ADA_TOT AS RES_HIGH_ADA_TOT,
+    ifnull(b.RES_ELEM_ADA_TOT, 0) + ifnull(b.RES_HIGH_ADA_TOT, 0) AS ADA_TOT
+FROM ATT_CS_BG_U b
+INNER JOIN KIV_LEAS k
+    ON k.FISCAL_YEAR = b.FISCAL_YEAR AND k.COUNTY_ID = b.COUNTY_ID
+    AND k.SCHOOL_DISTRICT_ID = b.SCHOOL_DISTRICT_ID AND k.SCHOOL_ID = b.SCHOOL_ID
+WHERE b.TYPE = 1;
+
+CREATE VIEW ATT_CS_BG_U_SUMM_2 AS
+SELECT
+    k.COUNTY_ID AS county_id,
+    k.COUNTY_NAME AS county_name,
+    k.SCHOOL_DISTRICT_ID AS school_district_id,
+    k.SCHOOL_DISTRICT_NAME AS school_district_name,
+    k.SCHOOL_ID AS school_id,
+    k.SCHOOL_NAME AS school_name,
+    b.FISCAL_YEAR AS fiscal_year,
+    b.PERIOD_ID AS period_id,
+    b.RES_COUNTY_ID AS RES_COUNTY_ID,
+    b.RES_SCHOOL_DISTRICT_ID AS RES_SCHOOL_DISTRICT_ID,
+    b.RES_ELEM_ADA_TOT AS RES_ELEM_ADA_TOT,
+    b.RES_HIGH_ADA_TOT AS RES_HIGH_ADA_TOT,
+    ifnull(b.RES_ELEM_ADA_TOT, 0) + ifnull(b.RES_HIGH_ADA_TOT, 0) AS ADA_TOT
+FROM ATT_CS_BG_U b
+INNER JOIN KIV_LEAS k
+    ON k.FISCAL_YEAR = b.FISCAL_YEAR AND k.COUNTY_ID = b.COUNTY_ID
+    AND k.SCHOOL_DISTRICT_ID = b.SCHOOL_DISTRICT_ID AND k.SCHOOL_ID = b.SCHOOL_ID
+WHERE b.TYPE = 11;
+
 -- The basic aid supplement summaries' levels, all over the charter schools'
 -- CS_BA rows, each filterable by county_id, fiscal_year, period_id and
 -- school_district_id. The county and district names are those of the

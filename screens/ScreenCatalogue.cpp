@@ -19,6 +19,7 @@
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACDTrack.h"
+#include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_11.h"
 #include "screens/charter/CS_BA/frmCS_BA.h"
 #include "screens/charter/CS_BA/rptCS_BA.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
@@ -36,6 +37,11 @@
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/county/ATTCOEDISTFUNDADA/rptAttCoeDistFundADA.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
+#include "screens/county/INFANTFUNDING/frmInfantFunding.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingAllocation.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingAllocationData.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingJustification.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingTransfer.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/rptCountyTOLVERNDataAdj.h"
 #include "screens/county/COUNTYTOLVERNDATAAUDITADJ/frmCountyTOLVERNDataAuditAdj.h"
 #include "screens/county/COUNTYTOLVERNDATAAUDITADJ/rptCountyTOLVERNDataAuditAdj.h"
@@ -111,6 +117,14 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"TAXMISC", &window<selpa_tax::frmTaxMisc>, &selpa_tax::createRptTaxMisc},
     app::ScreenCatalogueLine{
         "SPEDTAXALLOC", &window<selpa_tax::frmSpEdTaxAlloc>, &selpa_tax::createRptSpEdTaxAlloc},
+    app::ScreenCatalogueLine{"INFANTFUNDING", &window<county::frmInfantFunding>, nullptr},
+    app::ScreenCatalogueLine{
+        "INFANTFUNDINGALLOCATIONDATA", nullptr, &county::createRptInfantFundingAllocationData},
+    app::ScreenCatalogueLine{"INFANTFUNDINGTRANSFER", nullptr, &county::createRptInfantFundingTransfer},
+    app::ScreenCatalogueLine{"INFANTFUNDINGALLOCATION", nullptr, &county::createRptInfantFundingAllocation},
+    app::ScreenCatalogueLine{"INFANTFUNDINGBP", nullptr, &county::createRptInfantFundingAllocation},
+    app::ScreenCatalogueLine{
+        "INFANTFUNDINGJUSTIFICATION", nullptr, &county::createRptInfantFundingJustification},
     app::ScreenCatalogueLine{
         "SELPAADAALLOC", &window<selpa_tax::frmSelpaADAAlloc>, &selpa_tax::createRptSelpaADAAlloc},
     app::ScreenCatalogueLine{
@@ -131,6 +145,8 @@ constexpr std::array Catalogue{
         &charter::createRptCharterTOLVERNDataAuditAdj},
     app::ScreenCatalogueLine{"ATTCSACDTRACK", nullptr, &charter::createRptAttCsACDTrack},
     app::ScreenCatalogueLine{"ATTCOECSTRACK", nullptr, &charter::createRptAttCoeCsTrack},
+    app::ScreenCatalogueLine{"ATT_CS_BG_U_11", nullptr, &charter::createRptATT_CS_BG_U_11},
+    app::ScreenCatalogueLine{"ATT_CS_BG_U_22", nullptr, &charter::createRptATT_CS_BG_U_22},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},

@@ -439,12 +439,8 @@ TEST_F(BlankReports, DistrictFundedProgramsPrintTheirReportWithNothingFilledIn)
 
 TEST_F(BlankReports, CharterBlockGrantPrintsItsReportsWithTheSchoolHeader)
 {
-    // A block-grant table and layouts stand for the screen not yet built.
-    dropTableOrView("ATT_CS_BG_U");
-    execute("CREATE TABLE ATT_CS_BG_U AS SELECT *, 0 AS FORM_NO, 0 AS TYPE FROM ATT_SD WHERE 0");
+    // No menu opens the block-grant screen this year; the run lists it all the same here.
     execute("UPDATE OZR_MULV_FORMS SET FY_2017 = 'Y' WHERE FORM_NAME = 'ATT_CS_BG_U'");
-    for (const char* designer : {"rptATT_CS_BG_U_11", "rptATT_CS_BG_U_22"})
-        printing::setBlankLayoutFactory(QLatin1String(designer), [] { return app::modMain::GetReport("ATT_SD"); });
     app::frmMain& window = logOnAs("Dana Whitfield");
     window.mnuLEA_Charter_Click();
     execute("UPDATE KIV_LEAS SET DISTRICT_TYPE = 'UNIFIED' WHERE SCHOOL_ID = 5130031");
@@ -458,8 +454,14 @@ TEST_F(BlankReports, CharterBlockGrantPrintsItsReportsWithTheSchoolHeader)
                        "Selected Program(s)\r\n\r\n\tAttendance Charter School Block Grant\r\n\r\n");
     const QStringList texts = printedTexts();
     ASSERT_EQ(texts.size(), 2);
-    for (const QString& text : texts)
+    for (const QString& text : texts) {
         EXPECT_TRUE(text.contains("5130031") && text.contains(" : ")) << text.toStdString();
+        for (const char* shown : {"Did the charter school cease operation during the current fiscal year?",
+                 "Total Grades 9 - 12", "A-62", "Ozr Approved Emergency Conditions Waiver", "TRACK E", "B-32"})
+            EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown;
+    }
+    EXPECT_TRUE(texts[0].contains("Elementary and High School ADA - Resident"));
+    EXPECT_TRUE(texts[1].contains("Elementary and High School ADA - Non Resident"));
     EXPECT_EQ(dump("ATT_CS_BG_U"), before);
     expectEnded();
 }

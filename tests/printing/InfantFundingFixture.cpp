@@ -1,5 +1,9 @@
 #include "tests/printing/InfantFundingFixture.h"
 
+#include "screens/county/INFANTFUNDING/rptInfantFundingAllocation.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingAllocationData.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingJustification.h"
+#include "screens/county/INFANTFUNDING/rptInfantFundingTransfer.h"
 #include "tests/support/PdfText.h"
 
 namespace printing_test {
@@ -8,78 +12,15 @@ using namespace platform::report;
 
 namespace {
 
-std::unique_ptr<Report> justification()
-{
-    return InfantFundingFixture::layout(QStringLiteral("rptInfantFundingJustification"), {QStringLiteral("Justification")});
-}
-
-std::unique_ptr<Report> transfer()
-{
-    return InfantFundingFixture::layout(QStringLiteral("rptInfantFundingTransfer"),
-        {QStringLiteral("SelpaAU"), QStringLiteral("SelpaAuName"), QStringLiteral("SelpaDistrictName"),
-            QStringLiteral("TrSDC1"), QStringLiteral("SELPACaption"), QStringLiteral("DISTRICTCaption")},
-        {QStringLiteral("lblSELPACaption"), QStringLiteral("lblDistrictCaption")});
-}
-
-std::unique_ptr<Report> allocationData()
-{
-    return InfantFundingFixture::layout(QStringLiteral("rptInfantFundingAllocationData"),
-        {QStringLiteral("school_district_id"), QStringLiteral("SchoolDistrictName"), QStringLiteral("P1AllocSDC1Se"),
-            QStringLiteral("P2AllocDISOp")});
-}
-
-std::unique_ptr<Report> entitlement()
-{
-    return InfantFundingFixture::layout(QStringLiteral("rptInfantFundingAllocation"),
-        {QStringLiteral("SchoolDistrictName"), QStringLiteral("C19"), QStringLiteral("LineItem1")});
-}
-
+// The screen's own layouts.
 constexpr app::ScreenCatalogueLine Lines[] = {
-    {"INFANTFUNDINGJUSTIFICATION", nullptr, &justification},
-    {"INFANTFUNDINGTRANSFER", nullptr, &transfer},
-    {"INFANTFUNDINGALLOCATIONDATA", nullptr, &allocationData},
-    {"INFANTFUNDINGBP", nullptr, &entitlement},
+    {"INFANTFUNDINGJUSTIFICATION", nullptr, &screens::county::createRptInfantFundingJustification},
+    {"INFANTFUNDINGTRANSFER", nullptr, &screens::county::createRptInfantFundingTransfer},
+    {"INFANTFUNDINGALLOCATIONDATA", nullptr, &screens::county::createRptInfantFundingAllocationData},
+    {"INFANTFUNDINGBP", nullptr, &screens::county::createRptInfantFundingAllocation},
 };
 
 } // namespace
-
-std::unique_ptr<Report> InfantFundingFixture::layout(
-    const QString& name, const QStringList& boxes, const QStringList& hiddenLabels)
-{
-    std::vector<ControlLayout> header;
-    int left = 0;
-    int top = 0;
-    for (const char* label : {"lblFormName", "LBLFISCALYEAR", "LBLPERIOD", "lblCountyName", "lblCountyID",
-             "lblDistrictName", "lblDistrictID", "lblCertKey", "lblName", "lblAu", "lblLea"}) {
-        header.push_back({.kind = ControlKind::Label, .name = QLatin1String(label), .rect = {left, top, 5200, 240}});
-        left = left == 0 ? 5400 : 0;
-        top += left == 0 ? 260 : 0;
-    }
-    std::vector<ControlLayout> detail;
-    int boxTop = 0;
-    for (const QString& box : boxes) {
-        detail.push_back({.kind = ControlKind::Field, .name = QStringLiteral("txt") + box, .rect = {0, boxTop, 9000, 240},
-            .dataField = box});
-        boxTop += 260;
-    }
-    for (const QString& hidden : hiddenLabels) {
-        detail.push_back({.kind = ControlKind::Label, .name = hidden, .rect = {0, boxTop, 9000, 240},
-            .caption = hidden == u"lblSELPACaption" ? QStringLiteral("Sending / Receiving SELPA AU")
-                                                     : QStringLiteral("Transfering in / Transfering out SELPA District"),
-            .visible = false});
-        boxTop += 260;
-    }
-    return std::make_unique<Report>(ReportLayout{
-        .name = name,
-        .sections = {
-            {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = top + 300, .controls = header},
-            {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = boxTop + 60, .controls = detail},
-            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 600,
-                .controls = {{.kind = ControlKind::Label, .name = QStringLiteral("lblVersion"), .rect = {0, 0, 3000, 240}},
-                    {.kind = ControlKind::Label, .name = QStringLiteral("label4"), .rect = {0, 260, 6000, 240}}}},
-        },
-    });
-}
 
 void InfantFundingFixture::SetUp()
 {

@@ -8,14 +8,9 @@
 
 namespace printing_test {
 
-// Layouts of the four infant funding reports holding the header controls the
-// routines write and a few bound boxes, installed in place of the screen
-// catalogue; the demo SELPA 51/61040/5199001 with one row of each kind.
+// The four infant funding reports in the screen's own layouts, installed as
+// the screen catalogue; the demo SELPA 51/61040/5199001 with one row of each kind.
 class InfantFundingFixture : public CertificationRunFixture {
-public:
-    static std::unique_ptr<platform::report::Report> layout(const QString& name, const QStringList& boxes,
-        const QStringList& hiddenLabels = {});
-
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -4,6 +4,7 @@
 #include "tests/printing/InfantFundingFixture.h"
 
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -55,25 +56,26 @@ TEST_F(InfantFundingReports, EachRoutinePrintsLogsOrTellsAsItsCaseSays)
     const Case cases[] = {
         {"justification printed", &printing::modMain::PrintInfantFundingJustification, true, false, 1,
             "\t - Number of Record(s) Printed = 1\r\n",
-            {"SELPA District Infant Funding Ages 0-2 Programmatic Justification", "Fiscal Year:  2017-18",
-                "P-2", "County: Marrowmere", "51", "District: Marrowmere Regional SELPA", "61040",
-                "Certificate Number: 00001A2B", "Marrowmere Regional SELPA", "Toddlers need two more aides",
-                "2017-", "Allotrix Gatherix"},
-            {}},
+            {"SELPA District Infant Funding Ages 0-2 Programmatic Justification", "County: Marrowmere",
+                "Fiscal Year:  2017-18", "P-2", "Certificate Number: 00001A2B", "Marrowmere Regional SELPA",
+                "Quarry Hill Unified School District", "Programmatic Justification", "Toddlers need two more aides",
+                "Allotrix Gatherix", "2017-", "Page 1 of 1"},
+            {"District: Marrowmere Regional SELPA", "CDS CODE"}},
         {"transfer printed in order of direction", &printing::modMain::PrintInfantFundingTransfer, true, false, 1,
             "\t - Number of Record(s) Printed = 2",
-            {"Infant Units Transferred", "Alder Creek", "Sending SELPA AU", "Transferring in SELPA District",
-                "Brightwater", "Receiving SELPA AU", "Transferring out SELPA District"},
+            {"Infant Units Transferred", "Sending SELPA AU", "Fenwick County SELPA", "Transferring in SELPA District",
+                "61010", "Alder Creek", "C-1", "1.50", "Page 1 of 2", "Receiving SELPA AU",
+                "Transferring out SELPA District", "61020", "Brightwater", "Page 2 of 2"},
             {"Sending / Receiving"}},
         {"transfer blank without LEA", &printing::modMain::PrintInfantFundingTransfer, true, true, 0,
             "\t - Number of Record(s) Printed = 1",
-            {"Infant Units Transferred", "Fiscal Year:", "County:", "District:", "Sending / Receiving SELPA AU",
-                "Transfering in / Transfering out SELPA District"},
-            {"Marrowmere", "2017-18", "Certificate", "Alder Creek"}},
+            {"Infant Units Transferred", "County:", "Fiscal Year:", "Sending / Receiving SELPA AU",
+                "Transfering in / Transfering out SELPA District", "C-1", "C-4"},
+            {"Marrowmere", "2017-18", "Certificate", "Alder Creek", "District:"}},
         {"allocation blank with LEA", &printing::modMain::PrintInfantFundingAllocationData, true, true, 1,
             "\t - Number of Record(s) Printed = 1",
-            {"SELPA Infant Funding Ages 0-2 Program Allocation Report", "Fiscal Year:  2017-18",
-                "County: Marrowmere"},
+            {"SELPA Infant Funding Ages 0-2 Program Allocation Report", "County: Marrowmere",
+                "Fiscal Year:  2017-18"},
             {"Certificate", "Alder Creek"}},
         {"allocation blank of another header mode", &printing::modMain::PrintInfantFundingAllocationData, true, true,
             2, "\t - No Records to Print", {}, {}},
@@ -216,5 +218,77 @@ TEST_F(InfantFundingReports, TheChoiceDialogPreviewsEachReportAndStaysOpen)
 }
 
 } // namespace
+
+} // namespace printing_test
+
+namespace printing_test {
+
+// The justification prints as stored, wrapped onto as many lines as it takes.
+TEST_F(InfantFundingReports, ALongJustificationWrapsWhole)
+{
+    QString text = QStringLiteral("12");
+    int word = 0;
+    while (text.size() < 250)
+        text += QStringLiteral(" word") + QString::number(++word);
+    text = text.left(255);
+    execute("UPDATE InfantFunding SET Justification = ?", {text});
+    run(&printing::modMain::PrintInfantFundingJustification, true);
+    const QString printed = printedText();
+    QStringList expected{QStringLiteral("Programmatic Justification"), QStringLiteral("12")};
+    for (const QString& part : text.split(QLatin1Char(' ')).mid(1, word - 1))
+        expected << part;
+    expected << QStringLiteral("Page 1 of 1");
+    EXPECT_EQ(tests::firstMissingInOrder(printed, expected), "") << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QLatin1String("12.00")));
+}
+
+} // namespace printing_test
+
+namespace printing_test {
+
+// The entitlement worksheet of two member districts: each starts a page and
+// runs over the following ones; the header and footer stand on every page and
+// "%P" counts the pages of both.
+TEST_F(InfantFundingReports, TheWorksheetKeepsEachDistrictOnItsOwnPages)
+{
+    for (const qint32 district : {61010, 61020}) {
+        execute("INSERT INTO INFANTFUNDINGBP (Fiscal_Year, Period_ID, County_ID, School_District_ID, School_ID, "
+                "SelpaAuDist, SelpaAuDistSchoolId, Actual_county, SchoolDistrictName, P1AllocSDC1Se, P1AllocSDC1SeOp, "
+                "P1P2AllocDIS, P1P2AllocDISOp, SDCrate, SSR, C18, C19) VALUES (2017, 2, 51, 61040, 5199001, ?, 0, 7, ?, "
+                "2.5, -1.25, 3, 4, 5123.6, 0.12346, 0.987654321, 12345.5)",
+            {district, district == 61010 ? "Alder Creek" : "Brightwater"});
+    }
+    execute("INSERT INTO EdpNumber (TableName, LineItem1, LineItem55) VALUES ('InfantFundingBP', 'D-7781', 'D-9955')");
+    EXPECT_EQ(printing::modMain::PrintInfantFundingAllocation("INFANTFUNDINGBP", 61040, 51, 2017, 2, "FY 2017-18",
+                  "P-2", "Marrowmere", "Marrowmere Regional SELPA", 5199001, 102, true, false, 1),
+        "Report Printed");
+    const QString text = printedText();
+    const int pageCount = tests::pdfPageCount(printed());
+    ASSERT_GE(pageCount, 4) << "each district takes more than a page";
+    // The text of each page ends with its footer's page number.
+    const QStringList pages = text.split(QRegularExpression(QStringLiteral("Page \\d+ of \\d+")));
+    ASSERT_EQ(pages.size(), pageCount + 1) << text.toStdString();
+    for (int i = 1; i <= pageCount; ++i)
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(i).arg(pageCount))) << i;
+    int starts = 0;
+    for (int i = 0; i < pageCount; ++i) {
+        const QString& page = pages[i];
+        EXPECT_TRUE(page.contains(QLatin1String("Infant Entitlement"))) << i;
+        const qsizetype head = page.indexOf(QLatin1String("[E.C. 56432]"));
+        if (head < 0)
+            continue;
+        ++starts;
+        // A district begins its page: nothing of another stands before it.
+        EXPECT_FALSE(page.left(head).contains(QLatin1String("C-19"))) << i;
+        EXPECT_FALSE(page.left(head).contains(QLatin1String("A-1 "))) << i;
+    }
+    EXPECT_EQ(starts, 2);
+    EXPECT_TRUE(pages[0].contains(QLatin1String("[E.C. 56432]")));
+    EXPECT_EQ(tests::firstMissingInOrder(text,
+                  {"07", "Alder Creek", "A-1", "2.50", "(1.25)", "D-7781", "A-18", "3.00", "A-19", "4.00", "B-5",
+                      "$", "5,124", "B-14", "0.1235", "C-18", "0.987654321", "C-19", "12,346", "D-9955", "Brightwater"}),
+        "")
+        << text.toStdString();
+}
 
 } // namespace printing_test

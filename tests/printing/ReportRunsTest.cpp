@@ -137,9 +137,9 @@ TEST_F(ReportRuns, SelpaProgramsNameTheLeaByItsTypeAndEachInfantReportHasAnOutco
     ASSERT_EQ(logs.size(), 1);
     expectLog(logs[0],
         "Infant Funding\r\n\tLEA: 61040-5"
-        "\r\n\t\t Infant Funding Allocation \t - No report available"
-        "\r\n\r\n\t\t Infant Funding Transfer \t - No report available"
-        "\r\n\r\n\t\t Infant Funding Justification \t - No report available\r\n\r\n\r\n");
+        "\r\n\t\t Infant Funding Allocation \t - No Records to Print"
+        "\r\n\t\t Infant Funding Transfer \t - No Records to Print"
+        "\r\n\t\t Infant Funding Justification \t - No Records to Print\r\n\r\n");
     expectRunEnded();
 }
 

@@ -453,22 +453,18 @@ TEST_F(SummaryReports, TheRocpSummaryCoversTheScopeOfTheUserAndTheList)
 TEST_F(SummaryReports, TheBlockGrantPrintsNineSectionsOverItsTwoViewsForTheOwnSchool)
 {
     logOnAs("Priya Raman"); // the charter school 5130031 of district 61040
-    QStringList first;
-    QStringList second;
-    for (int pass = 1; pass <= 9; ++pass)
-        (pass <= 5 ? first : second).append(QStringLiteral("rptATT_CS_BG_USUMMARY_%1").arg(pass));
-    source(QStringLiteral("ATT_CS_BG_U_SUMM_1"), first, {QStringLiteral("school_id")});
-    source(QStringLiteral("ATT_CS_BG_U_SUMM_2"), second, {QStringLiteral("school_id")});
-    const auto school = [this](const char* view, qint32 district, qint32 id, const char* name, double ada) {
-        row(QString::fromLatin1(view), {{QStringLiteral("county_name"), Value(QStringLiteral("Marrowmere"))},
-                                           {QStringLiteral("school_district_id"), Value(district)},
-                                           {QStringLiteral("school_district_name"), Value(QStringLiteral("Quarry Hill"))},
-                                           {QStringLiteral("school_id"), Value(id)},
-                                           {QStringLiteral("school_name"), Value(QString::fromLatin1(name))},
-                                           {QStringLiteral("ADA_TOT"), Value(ada)}});
+    // Block-grant lines of two charter schools: resident (TYPE 1) lines read
+    // by the first five sections, non-resident (TYPE 11) by the last four.
+    const auto store = [this](qint32 school, qint32 type, double elementary, double high) {
+        execute("INSERT INTO ATT_CS_BG_U (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, TYPE, FORM_NO, RES_ELEM_ADA_TOT, RES_HIGH_ADA_TOT) "
+                "VALUES (2017, ?, 51, 61040, ?, 51, 61010, ?, 45, ?, ?)",
+            {core::gGlobalParam.ReportPeriod, school, type, elementary, high});
     };
-    school("ATT_CS_BG_U_SUMM_1", 61040, 5130031, "Discovery", 80.5);
-    school("ATT_CS_BG_U_SUMM_1", 61040, 5130121, "Summit Ridge", 999);
+    store(5130031, 1, 80.0, 0.5);
+    store(5130121, 1, 999.0, 0.0);
+    // The companion row of the answers is no line.
+    store(5130031, 2, 5000.0, 0.0);
 
     summarize("ATT_CS_BG_U");
 
@@ -476,7 +472,7 @@ TEST_F(SummaryReports, TheBlockGrantPrintsNineSectionsOverItsTwoViewsForTheOwnSc
     EXPECT_EQ(pdfs.size(), 5);
     EXPECT_EQ(core::gReportLog, line("Summary Program", 3, " - No Records to Print"));
 
-    school("ATT_CS_BG_U_SUMM_2", 61040, 5130031, "Discovery", 12.25);
+    store(5130031, 11, 12.0, 0.25);
     pdfs.clear();
     summarize("ATT_CS_BG_U");
 
@@ -486,7 +482,8 @@ TEST_F(SummaryReports, TheBlockGrantPrintsNineSectionsOverItsTwoViewsForTheOwnSc
     for (int pass = 0; pass < 9; ++pass) {
         SCOPED_TRACE(pass);
         EXPECT_TRUE(texts[pass].contains(QStringLiteral("Section %1 Page 1 of 1").arg(pass + 1)));
-        EXPECT_TRUE(texts[pass].contains("District: Quarry Hill : " + core::gGlobalParam.SchoolName));
+        EXPECT_TRUE(texts[pass].contains("District: Quarry Hill Unified School District : " + core::gGlobalParam.SchoolName))
+            << texts[pass].toStdString();
         EXPECT_TRUE(texts[pass].contains("CDS CODE 51 61040 5130031"));
         EXPECT_FALSE(texts[pass].contains("Summit Ridge"));
         EXPECT_FALSE(texts[pass].contains("Discovery")); // the school's number and name are hidden

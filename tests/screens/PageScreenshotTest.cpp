@@ -1,6 +1,14 @@
 #include "core/clsGlobalParam.h"
+#include "screens/charter/ATT_CS_BG_U/ctlATT_CS_BG_U_1.h"
+#include "screens/charter/ATT_CS_BG_U/ctlATT_CS_BG_U_2.h"
+#include "screens/charter/ATT_CS_BG_U/ctlATT_CS_BG_U_3.h"
+#include "screens/charter/ATT_CS_BG_U/ctlAttCsBgu.h"
 #include "screens/county/AICF/ctlAICF_1.h"
 #include "screens/county/ATTCOEDISTFUNDADA/ctlAttCoeDistFundADA_1.h"
+#include "screens/county/INFANTFUNDING/ctlInfantFunding_1.h"
+#include "screens/county/INFANTFUNDING/ctlInfantFunding_2.h"
+#include "screens/county/INFANTFUNDING/ctlInfantFunding_3.h"
+#include "screens/county/INFANTFUNDING/ctlSeInfantFunding_1.h"
 #include "screens/district/ATT_SD/ctlATT_SD_1.h"
 #include "screens/district/ATT_SD/ctlATT_SD_2.h"
 #include "screens/district/ATT_SD/ctlATT_SD_3.h"
@@ -92,6 +100,35 @@ TEST(PageLooks, NothingIsCutOnTheCorrectionalFacilitiesPage) { expectNothingCut<
 TEST(PageLooks, NothingIsCutOnTheDistrictFundedProgramsPage)
 {
     expectNothingCut<screens::county::ctlAttCoeDistFundADA_1>();
+}
+
+TEST(PageLooks, NothingIsCutOnTheBlockGrantPages)
+{
+    expectNothingCut<screens::charter::ctlAttCsBgu>();
+    expectNothingCut<screens::charter::ctlATT_CS_BG_U_3>();
+    expectNothingCut<screens::charter::ctlATT_CS_BG_U_1>();
+    expectNothingCut<screens::charter::ctlATT_CS_BG_U_2>();
+}
+
+TEST(PageScreenshot, BlockGrantPages)
+{
+    photograph<screens::charter::ctlAttCsBgu>(QStringLiteral("ctlAttCsBgu"));
+    photograph<screens::charter::ctlATT_CS_BG_U_3>(QStringLiteral("ctlATT_CS_BG_U_3"));
+}
+
+TEST(PageLooks, NothingIsCutOnTheInfantFundingPages)
+{
+    expectNothingCut<screens::county::ctlInfantFunding_1>();
+    expectNothingCut<screens::county::ctlInfantFunding_2>();
+    expectNothingCut<screens::county::ctlInfantFunding_3>();
+    expectNothingCut<screens::county::ctlSeInfantFunding_1>();
+}
+
+TEST(PageScreenshot, InfantFunding)
+{
+    photograph<screens::county::ctlInfantFunding_1>(QStringLiteral("ctlInfantFunding_1"));
+    photograph<screens::county::ctlInfantFunding_2>(QStringLiteral("ctlInfantFunding_2"));
+    photograph<screens::county::ctlSeInfantFunding_1>(QStringLiteral("ctlSeInfantFunding_1"));
 }
 
 TEST(PageScreenshot, DistrictFundedPrograms)

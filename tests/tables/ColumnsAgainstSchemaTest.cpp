@@ -17,6 +17,7 @@
 #include "screens/county/AECOE/frmAeCoe.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
+#include "screens/county/INFANTFUNDING/frmInfantFunding.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
@@ -30,6 +31,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "tests/support/FreshInstallation.h"
+
+#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +63,7 @@ const QStringList tablesWithKeyOnly{};
 
 // Form codes whose table holds only the columns their rule sets read so far:
 // the rules are checked, the formulas once the screen completes the table.
-const QStringList tablesWithRuleColumnsOnly{QStringLiteral("ATTCOE"), QStringLiteral("INFANTFUNDING")};
+const QStringList tablesWithRuleColumnsOnly{QStringLiteral("ATTCOE")};
 
 // The built screens, by their descriptions.
 const std::vector<entry::EntryFormDescription (*)()> builtScreens{
@@ -74,11 +77,18 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::charter::frmCharterTOLVERNDataAdj::screenDescription,
     &screens::charter::frmCharterTOLVERNDataAuditAdj::screenDescription,
     &screens::county::frmAttCoeDistFundADA::entryFormDescription,
+    &screens::county::frmInfantFunding::screenDescription,
     &screens::charter::frmAttCoeCs::screenDescription,
     &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
     &screens::selpa_tax::frmTax::entryFormDescription,
     &screens::selpa_tax::frmTaxMisc::entryFormDescription,
     &screens::charter::frmAttCsACD::screenDescription,
+};
+
+// Pages bound to a table of their own rather than their screen's.
+const QHash<QString, QString> pageTables{
+    {QStringLiteral("ctlInfantFunding_22"), QStringLiteral("InfantFundingAllocation")},
+    {QStringLiteral("ctlInfantFunding_33"), QStringLiteral("InfantFundingTransfer")},
 };
 
 // The key every probe row is written under; tables without a period (the
@@ -293,9 +303,10 @@ TEST_F(ColumnsAgainstSchema, PageFieldsAreColumnsOfTheirScreensTable)
     for (const auto screenDescription : builtScreens) {
         const entry::EntryFormDescription screen = screenDescription();
         for (const entry::EntryPageDescription& page : screen.pages) {
-            // A page not bound to the screen's row is a track page: its boxes
-            // are the columns of the track table.
-            const QString table = page.boundToRow ? screen.formCode : screen.formCode + QStringLiteral("Track");
+            // A page not bound to the screen's row is a track page, whose boxes
+            // are the columns of the track table, unless it names its table.
+            const QString table = pageTables.value(page.instanceName,
+                page.boundToRow ? screen.formCode : screen.formCode + QStringLiteral("Track"));
             const std::unique_ptr<entry::FieldGridControl> control(page.create(nullptr));
             for (const entry::FieldDescription& field : control->description().fields) {
                 // Answers shown in lists and option groups are no boxes of the row.

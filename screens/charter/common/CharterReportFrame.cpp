@@ -53,17 +53,22 @@ void addColumnHeads(std::vector<ControlLayout>& controls, int top, const QString
 }
 
 ReportLayout layout(const QString& name, int pageHeaderHeight, int detailHeight, std::vector<ControlLayout> detail,
-    int pageFooterHeight)
+    int pageFooterHeight, int reportWidth)
 {
+    // The title, the rules and the right-hand labels span the report's width.
+    const int titleWidth = reportWidth - 310;
+    const int ruleWidth = reportWidth - 204;
+    const int rightLeft = reportWidth - 4230;
+    const int stampLeft = reportWidth - 3766;
     constexpr TextAlign Left = TextAlign::Left;
     constexpr TextAlign Right = TextAlign::Right;
     constexpr TextAlign Centre = TextAlign::Center;
-    ControlLayout title = label(QStringLiteral("lblformname"), {144, 144, 14000, 240}, QStringLiteral("lblformname"),
+    ControlLayout title = label(QStringLiteral("lblformname"), {144, 144, titleWidth, 240}, QStringLiteral("lblformname"),
         true, Centre);
     title.font = ReportFont{QStringLiteral("Courier New"), 10.5, true};
     std::vector<ControlLayout> header{
         title,
-        filledRule(QStringLiteral("Shape2"), {144, 432, 14106, 45}),
+        filledRule(QStringLiteral("Shape2"), {144, 432, ruleWidth, 45}),
         label(QStringLiteral("lblCountyName"), {144, 576, 5760, 240}, QString(), true),
         // Wide enough for a long district name with the school's after it.
         label(QStringLiteral("lblDistrictName"), {144, 864, 9900, 240}, QString(), true),
@@ -71,22 +76,22 @@ ReportLayout layout(const QString& name, int pageHeaderHeight, int detailHeight,
         label(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}, QString(), true),
         label(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}, QString(), true),
         label(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240}, QString(), true),
-        label(QStringLiteral("lblFiscalYear"), {10080, 576, 4020, 240}, QStringLiteral("lblFiscalYear"), true, Right),
-        label(QStringLiteral("lblperiod"), {10080, 864, 4020, 240}, QStringLiteral("lblperiod"), true, Right),
-        label(QStringLiteral("lblcertkey"), {10080, 1152, 4020, 240}, QString(), true, Right),
-        filledRule(QStringLiteral("Shape1"), {144, 1440, 14106, 45}),
+        label(QStringLiteral("lblFiscalYear"), {rightLeft, 576, 4020, 240}, QStringLiteral("lblFiscalYear"), true, Right),
+        label(QStringLiteral("lblperiod"), {rightLeft, 864, 4020, 240}, QStringLiteral("lblperiod"), true, Right),
+        label(QStringLiteral("lblcertkey"), {rightLeft, 1152, 4020, 240}, QString(), true, Right),
+        filledRule(QStringLiteral("Shape1"), {144, 1440, ruleWidth, 45}),
     };
     std::vector<ControlLayout> footer{
-        filledRule(QStringLiteral("Shape6"), {144, 0, 14106, 45}),
+        filledRule(QStringLiteral("Shape6"), {144, 0, ruleWidth, 45}),
         label(QStringLiteral("Label3"), {144, 144, 5184, 240}, QStringLiteral("Norvania Davevododi of Zerirovad"), true),
         label(QStringLiteral("Label4"), {144, 432, 9936, 240}, QStringLiteral("Gatherix"), true),
-        label(QStringLiteral("Label1"), {144, 720, 14000, 240}, QStringLiteral("Page %p of %P"), true, Centre),
-        label(QStringLiteral("Label2"), {10544, 720, 3600, 240}, QStringLiteral("%d  %T"), true, Right),
+        label(QStringLiteral("Label1"), {144, 720, titleWidth, 240}, QStringLiteral("Page %p of %P"), true, Centre),
+        label(QStringLiteral("Label2"), {stampLeft, 720, 3600, 240}, QStringLiteral("%d  %T"), true, Right),
         label(QStringLiteral("lblVersion"), {144, 864, 1440, 240}, QStringLiteral("lblVersion"), true, Left),
     };
     ReportLayout result;
     result.name = name;
-    result.reportWidth = 14310;
+    result.reportWidth = reportWidth;
     result.defaultFont = {QStringLiteral("Arial"), 7.5};
     SectionLayout reportHeader;
     reportHeader.name = QStringLiteral("Section2");

@@ -37,9 +37,9 @@ void addColumnHeads(std::vector<platform::report::ControlLayout>& controls, int 
     const QStringList& heads);
 
 // The whole layout: report header, page header (height), detail, page
-// footer (height), report footer.
+// footer (height), report footer; the header and footer span the width.
 platform::report::ReportLayout layout(const QString& name, int pageHeaderHeight, int detailHeight,
-    std::vector<platform::report::ControlLayout> detail, int pageFooterHeight);
+    std::vector<platform::report::ControlLayout> detail, int pageFooterHeight, int reportWidth = 14310);
 
 // Landscape on start-up; printer errors as every form report handles them,
 // reported under the report's module name.

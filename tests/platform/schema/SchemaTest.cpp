@@ -79,6 +79,9 @@ TEST_F(Schema, PrimaryKeysStandInTheirOrder)
         {"OZR_MULV_FORMS", {"FORM_NO"}},
         {"CONTACTS", {"id"}},
         {"PY_CORRECTION_REASON", {"PY_REASON_CODE"}},
+        {"ATT_CS_BG_U",
+         {"FISCAL_YEAR", "PERIOD_ID", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "RES_COUNTY_ID",
+          "RES_SCHOOL_DISTRICT_ID", "TYPE", "FORM_NO"}},
     };
     for (const auto& [table, keys] : cases)
         EXPECT_EQ(db->keyColumns(table), keys) << table;
