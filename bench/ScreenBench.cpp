@@ -25,6 +25,8 @@
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
 #include "screens/charter/ATTCSACD/ctlAttCsACD_2.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
+#include "screens/charter/ATTCSFUNDADA/ctlAttCsFundADA_2.h"
+#include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
 #include "screens/charter/CS_BA/frmCS_BA.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
@@ -585,6 +587,63 @@ void SaveInfantFundingAllocationRow(benchmark::State& state, bool check)
     }
 }
 
+// The charter funded ADA screen of a type 1 charter with five tracks and 50
+// districts of residence allocated: the pages are typed into and Save, then
+// Check/Save, are timed (the school row and the shown track with their
+// totals, every track keyed, the allocation check, the rule set over the
+// school, its tracks and its 50 allocation rows). Goal: below 20 ms a round.
+void SaveAndCheckCharterFundedAdaWithFiveTracksAndFiftyAllocations(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 4;
+    context.DistrictID = 10512;
+    context.SchoolId = 5130021;
+    context.DistrictName = QStringLiteral("Marrowmere County Office of Zerirovad");
+    context.formname = QStringLiteral("ATTCSFUNDADA");
+    context.FormNo = 512;
+    context.FormDisplayName = QStringLiteral("Attendance Charter Funded County Programs");
+    platform::db::Connection& connection = core::gAdoUtils->Conn();
+    connection.execute(QStringLiteral("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                      "SCHOOL_DISTRICT_ID, SCHOOL_ID, CeaseOperationYN, FirstYearOfOperationYN, "
+                                      "IsMulti, NumberOfSchDayST, SiteType) VALUES (2017, 2, 51, 10512, 5130021, 1, 0, "
+                                      "1, 0, 'Site-based')"));
+    for (int track = 1; track <= 5; ++track)
+        connection.execute(QStringLiteral("INSERT INTO AttCsFundADATrack (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                          "SCHOOL_DISTRICT_ID, SCHOOL_ID, TrackNumber, NumberOfSchDayMT, "
+                                          "CountyCommunitySchools_GradesTKTO3) VALUES (2017, 2, 51, 10512, 5130021, ?, "
+                                          "120, ?)"),
+            {track, double(track)});
+    for (int residence = 1; residence <= 50; ++residence)
+        connection.execute(QStringLiteral("INSERT INTO AttCsFundADAAllocation (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                          "SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, "
+                                          "CountyCommunitySchools_GradesTKTO3) VALUES (2017, 2, 51, 10512, 5130021, "
+                                          "51, ?, 0.1)"),
+            {70000 + residence});
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::charter::frmAttCsFundADA::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        typeIntoEveryBox(*screen, ++round);
+        platform::ui::GTMaskNum* days = screen->multiTrackPage()->box(QStringLiteral("NumberOfSchDayMT"));
+        QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(days, QString::number(100 + round));
+        state.ResumeTiming();
+
+        screen->cmdRecalculate->click();
+        screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
 // The Marrowmere county office as the main window leaves it for the tax screen.
 void useCountyOffice()
 {
@@ -823,3 +882,6 @@ BENCHMARK(SaveCostPoolStudentBesideTwoThousand)->Iterations(20)->Unit(benchmark:
 BENCHMARK(SaveAndCheckInfantFundingWithFiftyAllocations)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveInfantFundingAllocationRow, Save, false)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveInfantFundingAllocationRow, CheckSave, true)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAndCheckCharterFundedAdaWithFiveTracksAndFiftyAllocations)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);

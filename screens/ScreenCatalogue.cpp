@@ -20,6 +20,9 @@
 #include "screens/charter/ATTCSACD/rptAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACDTrack.h"
 #include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_11.h"
+#include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
+#include "screens/charter/ATTCSFUNDADA/rptAttCsFundADA.h"
+#include "screens/charter/ATTCSFUNDADA/rptAttCsFundADATrack.h"
 #include "screens/charter/CS_BA/frmCS_BA.h"
 #include "screens/charter/CS_BA/rptCS_BA.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
@@ -60,6 +63,7 @@
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 #include "screens/district/NSS/frmNSS.h"
 #include "screens/district/MIGRANTCERT/frmMigrantCert.h"
+#include "screens/district/ADATRANSFER/frmADATransfer.h"
 #include "screens/district/NSS/rptNSS.h"
 #include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
 #include "screens/selpa_tax/SECOSTPOOL/rptSeCostPool.h"
@@ -105,10 +109,13 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATTCS", &window<charter::frmAttCs>, &charter::createRptAttCs},
     app::ScreenCatalogueLine{"ATTCSACD", &window<charter::frmAttCsACD>, &charter::createRptAttCsACD},
     app::ScreenCatalogueLine{"ATTCOECS", &window<charter::frmAttCoeCs>, &charter::createRptAttCoeCs},
+    app::ScreenCatalogueLine{
+        "ATTCSFUNDADA", &window<charter::frmAttCsFundADA>, &charter::createRptAttCsFundADA},
     app::ScreenCatalogueLine{"CS_BA", &window<charter::frmCS_BA>, &charter::createRptCS_BA},
     app::ScreenCatalogueLine{"NSS", &window<district::frmNSS>, &district::createRptNSS},
     app::ScreenCatalogueLine{"AICF", &window<county::frmAICF>, &county::createRptAICF},
     app::ScreenCatalogueLine{"MIGRANTCERT", &window<district::frmMigrantCert>, nullptr},
+    app::ScreenCatalogueLine{"ADATRANSFER", &window<district::frmADATransfer>, nullptr},
     app::ScreenCatalogueLine{
         "FOSTERYOUTHNSHS", &window<county::frmFosterYouthNSHS>, &county::createRptFosterYouthNSHS},
     app::ScreenCatalogueLine{
@@ -147,6 +154,7 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATTCOECSTRACK", nullptr, &charter::createRptAttCoeCsTrack},
     app::ScreenCatalogueLine{"ATT_CS_BG_U_11", nullptr, &charter::createRptATT_CS_BG_U_11},
     app::ScreenCatalogueLine{"ATT_CS_BG_U_22", nullptr, &charter::createRptATT_CS_BG_U_22},
+    app::ScreenCatalogueLine{"ATTCSFUNDADATRACK", nullptr, &charter::createRptAttCsFundADATrack},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},

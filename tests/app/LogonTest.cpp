@@ -44,7 +44,8 @@ TEST_F(Logon, ShowsTheContactsTitleAndVersion)
     for (int i = 0; i < logon->dcmUser->count(); ++i)
         contacts.append(logon->dcmUser->itemText(i));
     EXPECT_EQ(contacts, (QStringList{"Dana Whitfield", "Grace Ndiaye", "Helen Stroud", "Ines Halvorsen",
-                            "Iris Calloway", "Marcus Ocampo", "Owen Marchetti", "Priya Raman", "Tomas Lindqvist"}));
+                            "Iris Calloway", "Marcus Ocampo", "Owen Marchetti", "Priya Raman", "Rafael Okonkwo",
+                            "Tomas Lindqvist"}));
     EXPECT_EQ(logon->dcmUser->currentIndex(), -1);
     EXPECT_EQ(logon->lblSplashName->text(), "\r\n2017 - 18\r\nAllotrix\r\nGatherix");
     EXPECT_EQ(logon->lblSplashName->font().pointSize(), 24);
@@ -86,6 +87,8 @@ TEST_F(Logon, FillsTheWorkingContextForEveryUserGroup)
             "Quarry Hill Discovery Charter", "55501403031234", "5550140399", "", false, false, 0, ""},
         {"Ines Halvorsen", 4, 51, 61050, 5130061, "Marrowmere", "Saltmarsh Unified School District",
             "Saltmarsh Charter Academy", "5550140909", "", "", false, false, 0, ""},
+        {"Rafael Okonkwo", 4, 51, 10512, 5130021, "Marrowmere", "Marrowmere County Office of Zerirovad",
+            "Marrowmere Community Charter", "5550141010", "", "", false, false, 0, ""},
         {"Helen Stroud", 5, 51, 61040, 5199001, "Marrowmere", "Quarry Hill Unified School District", "", "5550140404",
             "5550140499", "5101", true, false, 0, "Marrowmere Regional SELPA"},
         {"Tomas Lindqvist", 7, 51, 10512, 0, "Marrowmere", "Marrowmere County Office of Zerirovad", "", "5550140505", "",

@@ -16,6 +16,7 @@
 #include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/frmCharterTOLVERNDataAuditAdj.h"
 #include "screens/county/AECOE/frmAeCoe.h"
 #include "screens/county/AICF/frmAICF.h"
+#include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
 #include "screens/county/INFANTFUNDING/frmInfantFunding.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
@@ -83,6 +84,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::selpa_tax::frmTax::entryFormDescription,
     &screens::selpa_tax::frmTaxMisc::entryFormDescription,
     &screens::charter::frmAttCsACD::screenDescription,
+    &screens::charter::frmAttCsFundADA::screenDescription,
 };
 
 // Pages bound to a table of their own rather than their screen's.

@@ -118,6 +118,34 @@ ReportLayout layout(const QString& name, int pageHeaderHeight, int detailHeight,
     return result;
 }
 
+ReportLayout fundedAdaLayout(const QString& name, int reportWidth, int detailHeight, std::vector<ControlLayout> detail)
+{
+    ReportLayout result = layout(name, 1629, detailHeight, std::move(detail), 1248);
+    result.reportWidth = reportWidth;
+    const auto place = [](SectionLayout& section, const char* control, QRect rect) {
+        for (ControlLayout& c : section.controls)
+            if (c.name == QLatin1String(control))
+                c.rect = rect;
+    };
+    for (SectionLayout& section : result.sections) {
+        if (section.kind == SectionKind::PageHeader) {
+            place(section, "lblCountyName", {144, 576, 7344, 240});
+            place(section, "lblDistrictName", {144, 864, 10400, 240});
+            place(section, "lblFiscalYear", {10700, 576, 3444, 240});
+            place(section, "lblperiod", {10700, 864, 3444, 240});
+            place(section, "lblcertkey", {9974, 1152, 4170, 240});
+        } else if (section.kind == SectionKind::PageFooter) {
+            place(section, "Shape6", {144, 144, 14106, 45});
+            place(section, "Label3", {144, 288, 5184, 240});
+            place(section, "Label4", {144, 576, 9936, 240});
+            place(section, "Label1", {144, 864, 14000, 240});
+            place(section, "Label2", {11144, 864, 3000, 240});
+            place(section, "lblVersion", {144, 864, 1440, 240});
+        }
+    }
+    return result;
+}
+
 ReportEvents events(const QString& module) { return formReportEvents(module); }
 
 } // namespace screens::charter::report

@@ -41,6 +41,12 @@ void addColumnHeads(std::vector<platform::report::ControlLayout>& controls, int 
 platform::report::ReportLayout layout(const QString& name, int pageHeaderHeight, int detailHeight,
     std::vector<platform::report::ControlLayout> detail, int pageFooterHeight, int reportWidth = 14310);
 
+// The same with the funded ADA reports' page header and footer: the
+// district line (which names the school too) runs up to the period, the
+// right-hand labels stand further right, and the footer lines sit lower.
+platform::report::ReportLayout fundedAdaLayout(const QString& name, int reportWidth, int detailHeight,
+    std::vector<platform::report::ControlLayout> detail);
+
 // Landscape on start-up; printer errors as every form report handles them,
 // reported under the report's module name.
 platform::report::ReportEvents events(const QString& module);
