@@ -5,7 +5,10 @@
 // written, checked by Ruleforge). Only Check/Save is timed; 100 rounds. The
 // county-operated charter attendance screen with five tracks likewise.
 // The property tax screen with 500 rows of one tax type: Save is timed. The
-// tax copy dialog copying 2,000 P-1 rows into P-2: the copy is timed.
+// tax copy dialog copying 2,000 P-1 rows into P-2: the copy is timed. The
+// SELPA ADA allocation screen with 50 SELPAs: its opening (the refresh of
+// every row from changed county figures, then the window), the refresh on
+// its own and a Save are timed apiece.
 #include "app/modValidationCalculation.h"
 #include "bench/support/BenchInstallation.h"
 #include "core/clsMyAdoUtils.h"
@@ -34,6 +37,8 @@
 #include "screens/district/ATT_SD/frmATT_SD.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
 #include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
+#include "screens/selpa_tax/SELPAADAALLOC/CountyOfficeADA.h"
+#include "screens/selpa_tax/SELPAADAALLOC/frmSelpaADAAlloc.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
 
 #include <benchmark/benchmark.h>
@@ -747,6 +752,97 @@ void SaveTaxesWithFiveHundredRows(benchmark::State& state)
     }
 }
 
+// The county office with 50 SELPA rows at P-2 and its district-funded
+// programs ADA, as the main window leaves it for the SELPA ADA allocation.
+void useSelpaAllocationOfFiftyUnits()
+{
+    useCountyOffice();
+    core::gGlobalParam.formname = QStringLiteral("SELPAADAALLOC");
+    core::gGlobalParam.FormNo = 88;
+    core::gGlobalParam.FormDisplayName = QStringLiteral("SELPA ADA Allocation");
+    auto& db = core::gAdoUtils->Conn();
+    db.execute(QStringLiteral("INSERT INTO AttCoeDistFundADA (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                              "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, ADATotal_Total) VALUES (2017, 2, 51, 10512, 51, "
+                              "61040, 1)"));
+    db.execute(QStringLiteral("INSERT OR IGNORE INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                              "SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO) VALUES (2017, 2, 51, 10512, 0, 88)"));
+    for (int unit = 1; unit <= 50; ++unit)
+        db.execute(QStringLiteral("INSERT INTO SelpaADAAlloc (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                  "SCHOOL_ID, RES_SCHOOL_DISTRICT_ID, ResSchoolDistName, AttCOEAllocated) "
+                                  "VALUES (2017, 2, 51, 10512, ?, ?, 'SELPA', ?)"),
+            {5100000 + unit, 60000 + unit, double(unit)});
+}
+
+void changeDistrictFundedADA(int round)
+{
+    core::gAdoUtils->Conn().execute(
+        QStringLiteral("UPDATE AttCoeDistFundADA SET ADATotal_Total = ? WHERE COUNTY_ID = 51"), {double(round)});
+}
+
+void OpenSelpaAllocationOfFiftyUnits(benchmark::State& state)
+{
+    DemoDistrict district;
+    useSelpaAllocationOfFiftyUnits();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        changeDistrictFundedADA(++round);
+        state.ResumeTiming();
+
+        auto screen = screens::selpa_tax::frmSelpaADAAlloc::open();
+
+        state.PauseTiming();
+        if (!screen || screen->recordPage()->value(QStringLiteral("AttCoeDistFundADA")) != double(round))
+            throw std::runtime_error("the screen did not open refreshed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+void RefreshSelpaAllocationOfFiftyUnits(benchmark::State& state)
+{
+    DemoDistrict district;
+    useSelpaAllocationOfFiftyUnits();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        changeDistrictFundedADA(++round);
+        core::clsGlobalParam context;
+        core::gGlobalParam.CopyTo(context);
+        state.ResumeTiming();
+
+        if (!screens::selpa_tax::UpdateCOEADA(context))
+            throw std::runtime_error("the refresh failed");
+    }
+}
+
+void SaveSelpaAllocationOfFiftyUnits(benchmark::State& state)
+{
+    DemoDistrict district;
+    useSelpaAllocationOfFiftyUnits();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::selpa_tax::frmSelpaADAAlloc::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        screen->cmdMoveLast->click();
+        platform::ui::GTMaskNum* box = screen->recordPage()->box(QStringLiteral("AttCOEAllocated"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(++round));
+        state.ResumeTiming();
+
+        screen->cmdRecalculate->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
 void CopyTwoThousandTaxRowsIntoP2(benchmark::State& state)
 {
     DemoDistrict district;
@@ -821,6 +917,9 @@ void SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools(benchmark::State
 
 BENCHMARK(SaveTaxesWithFiveHundredRows)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyTwoThousandTaxRowsIntoP2)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenSelpaAllocationOfFiftyUnits)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefreshSelpaAllocationOfFiftyUnits)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveSelpaAllocationOfFiftyUnits)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveCountyEnrollmentAdjustmentsWithFiftyResidences, Save, false)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

@@ -71,6 +71,8 @@
 #include "screens/district/NSS/rptNSS.h"
 #include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
 #include "screens/selpa_tax/SECOSTPOOL/rptSeCostPool.h"
+#include "screens/selpa_tax/SELPAADAALLOC/frmSelpaADAAlloc.h"
+#include "screens/selpa_tax/SELPAADAALLOC/rptSelpaADAAlloc.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
 #include "screens/selpa_tax/SELPAMENTALHEALTH/rptSelpaMentalHealth.h"
 #include "screens/selpa_tax/SPEDTAXALLOC/frmSpEdTaxAlloc.h"
@@ -135,6 +137,8 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"INFANTFUNDINGBP", nullptr, &county::createRptInfantFundingAllocation},
     app::ScreenCatalogueLine{
         "INFANTFUNDINGJUSTIFICATION", nullptr, &county::createRptInfantFundingJustification},
+    app::ScreenCatalogueLine{
+        "SELPAADAALLOC", &window<selpa_tax::frmSelpaADAAlloc>, &selpa_tax::createRptSelpaADAAlloc},
     app::ScreenCatalogueLine{
         "COUNTYTOLVERNDATAADJ", &window<county::frmCountyTOLVERNDataAdj>, &county::createRptCountyTOLVERNDataAdj},
     app::ScreenCatalogueLine{"SDTOLVERNDATAAUDITADJ", &window<county::frmSDTOLVERNDataAuditAdj>,

@@ -39,8 +39,9 @@ TEST(ReportLookup, EachCallMakesANewReportOfTheDesignerAndNoneWithoutOne)
 
     for (const char* key : {"MIGRANTCERT", "", "ATT_SD ", "INFANTFUNDING", "NOSUCHFORM"})
         EXPECT_EQ(GetReport(QString::fromLatin1(key)), nullptr) << key;
-    // A designer that this build does not hold yet gives none as well.
-    EXPECT_EQ(GetReport(QStringLiteral("SELPAADAALLOC")), nullptr);
+    const auto allocation = GetReport(QStringLiteral("SELPAADAALLOC"));
+    ASSERT_NE(allocation, nullptr);
+    EXPECT_EQ(allocation->name(), "rptSelpaADAAlloc");
     // The certificate page is found in any letter case.
     const auto page = GetReport(QStringLiteral("rptcertpage"));
     ASSERT_NE(page, nullptr);

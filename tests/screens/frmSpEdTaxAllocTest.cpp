@@ -10,6 +10,7 @@
 #include "screens/selpa_tax/SPEDTAXALLOC/rptSpEdTaxAlloc.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/DialogTestSupport.h"
+#include "tests/screens/SelpaUnitAnswer.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/TextFits.h"
 
@@ -28,41 +29,13 @@ using platform::ui::Answer;
 using platform::ui::PromptKind;
 using screens::selpa_tax::ctlSpEdTaxAlloc_1;
 using screens::selpa_tax::frmSpEdTaxAlloc;
+using tests::answerUnit;
 using tests::shownValue;
 using tests::typeInto;
 
 const QString AddNewPrompt = QStringLiteral("Click Add New to add a new record");
 const QString RegionalSelpa = QStringLiteral("Marrowmere Regional SELPA");
 const QString NorthSelpa = QStringLiteral("Marrowmere North SELPA");
-
-// Answers the next new-record dialog with the SELPA unit of that name, or
-// Cancel for an empty name; `offered` receives the units the dialog lists.
-void answerUnit(const QString& unit, QStringList* offered = nullptr, bool* refused = nullptr)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, unit, offered, refused] {
-        auto* dialog = qobject_cast<screens::dialogs::frmNewRec*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (offered)
-            *offered = tests::entriesOf(dialog->dcoRES_SCHOOL_DISTRICT_ID);
-        if (unit.isEmpty()) {
-            dialog->cmdCancel->click();
-            return;
-        }
-        tests::choose(dialog->dcoRES_SCHOOL_DISTRICT_ID, unit);
-        dialog->cmdAddNew->click();
-        if (refused) {
-            *refused = dialog->isVisible();
-            if (*refused)
-                dialog->cmdCancel->click();
-        }
-    });
-    timer->start();
-}
 
 // The Marrowmere county office allocates its county's special education tax
 // at P-2 among the county's SELPA units: the demo's, and a second one here.

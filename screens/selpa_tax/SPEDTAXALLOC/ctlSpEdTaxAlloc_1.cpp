@@ -1,9 +1,6 @@
 #include "screens/selpa_tax/SPEDTAXALLOC/ctlSpEdTaxAlloc_1.h"
 
-#include "core/Globals.h"
-#include "core/clsMyAdoUtils.h"
-#include "platform/db/Recordset.h"
-#include "platform/value/Format.h"
+#include "screens/selpa_tax/common/SelpaUnitRecords.h"
 
 namespace screens::selpa_tax {
 
@@ -55,16 +52,6 @@ PageDescription makeDescription()
     return page;
 }
 
-// Runs one step of the unit write and goes on whatever happens in it.
-template <typename Step>
-void quietly(Step&& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 const PageDescription& ctlSpEdTaxAlloc_1::pageDescription()
@@ -82,27 +69,7 @@ ctlSpEdTaxAlloc_1::ctlSpEdTaxAlloc_1(QWidget* parent)
 
 void ctlSpEdTaxAlloc_1::setRES_SCHOOL_DISTRICT_ID(const QString& id)
 {
-    quietly([&] {
-        bool number = false;
-        const qint32 value = id.trimmed().toInt(&number);
-        setCaption(QStringLiteral("lblCountyID"),
-            number ? platform::format(platform::Value(value), QStringLiteral("00")) : id.trimmed());
-    });
-    quietly([&] {
-        bool number = false;
-        const qint32 district = caption(QStringLiteral("lblCountyID")).trimmed().toInt(&number);
-        if (!number) {
-            setCaption(QStringLiteral("lblCountyName"), QString());
-            return;
-        }
-        auto rows = core::gAdoUtils->getNewRecordSet(
-            QStringLiteral("SELECT DISTINCT SCHOOL_DISTRICT_ID, SELPA_NAME FROM KIV_LEAS WHERE LEA_TYPE = 5 "
-                           "AND SELPA_AU_REGION IS NOT NULL AND STAT_TYPE = 'OPEN' AND FISCAL_YEAR = ? "
-                           "AND SCHOOL_ID = ? AND SCHOOL_DISTRICT_ID = ?"),
-            {platform::Value(core::gGlobalParam.ReportYear), platform::Value(core::gNewRecResSchoolID),
-                platform::Value(district)});
-        setCaption(QStringLiteral("lblCountyName"), rows->eof() ? QString() : rows->value(1).toString());
-    });
+    showSelpaUnit(*this, id, UnitYears::Working);
 }
 
 } // namespace screens::selpa_tax

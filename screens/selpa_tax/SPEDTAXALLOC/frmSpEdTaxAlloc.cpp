@@ -7,9 +7,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/Prompter.h"
-#include "screens/dialogs/frmNewRec.h"
 #include "screens/dialogs/frmSelpaCopy.h"
 #include "screens/selpa_tax/SPEDTAXALLOC/ctlSpEdTaxAlloc_1.h"
+#include "screens/selpa_tax/common/SelpaUnitRecords.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -20,46 +20,9 @@ namespace screens::selpa_tax {
 
 namespace {
 
-using entry::RecordKey;
 using platform::Value;
 
 const QString Table = QStringLiteral("SpEdTaxAlloc");
-
-// The record key: the unit's school id, then its district id.
-qint32 idOf(const RecordKey& key, std::size_t index)
-{
-    return index < key.size() ? key[index].toLong() : 0;
-}
-
-std::optional<RecordKey> chooseUnit(entry::MultiRecordEntryForm& screen)
-{
-    core::gNewRecResSchoolID = 0;
-    core::gNewRecResDistrictID = 0;
-    core::gNewRecTableName = Table;
-    {
-        dialogs::frmNewRec dialog(&screen);
-        dialog.GParam = screen.GParam;
-        dialog.exec();
-    }
-    core::gNewRecTableName.clear();
-    if (core::gNewRecResDistrictID > 0)
-        return RecordKey{Value(core::gNewRecResSchoolID), Value(core::gNewRecResDistrictID)};
-    return std::nullopt;
-}
-
-// The unit's SELPA name from its open directory row of the working year.
-std::vector<std::pair<QString, Value>> unitName(const core::clsGlobalParam& GParam, const RecordKey& key)
-{
-    std::vector<std::pair<QString, Value>> values;
-    auto rows = core::gAdoUtils->getNewRecordSet(
-        QStringLiteral("SELECT SELPA_NAME FROM KIV_LEAS WHERE SCHOOL_ID = ? AND FISCAL_YEAR = ? "
-                       "AND STAT_TYPE = 'OPEN' AND LEA_TYPE IN (5, 3, 2) AND SELPA_AU_REGION IS NOT NULL "
-                       "AND SCHOOL_DISTRICT_ID = ?"),
-        {Value(idOf(key, 0)), Value(GParam.ReportYear), Value(idOf(key, 1))});
-    if (!rows->eof())
-        values.emplace_back(QStringLiteral("ResSchoolDistName"), rows->value(0));
-    return values;
-}
 
 } // namespace
 
@@ -70,42 +33,19 @@ entry::MultiRecordEntryFormDescription frmSpEdTaxAlloc::screenDescription()
     description.form.formNumber = 89;
     description.form.moduleName = QStringLiteral("frmSpEdTaxAlloc");
     description.form.windowSize = QSize(740, 520);
-    // Rows are read and created by the keeping LEA, year and period alone;
-    // the unit's school and district ids make the record key.
-    description.form.rowKey = entry::leaPeriodRowKey();
-    description.form.rowKey.pop_back();
     description.form.pages = {
         {QStringLiteral("Tax Allocation"), QStringLiteral("ctlSpEdTaxAlloc_11"),
             [](QWidget* parent) -> entry::FieldGridControl* { return new ctlSpEdTaxAlloc_1(parent); }},
     };
     description.form.runsCalculation = false;
-    description.recordKey = {QStringLiteral("SCHOOL_ID"), QStringLiteral("RES_SCHOOL_DISTRICT_ID")};
-    description.recordNames = &unitName;
-    description.chooseNewRecord = &chooseUnit;
+    keepOneRecordPerSelpaUnit(description, Table, UnitYears::Working);
+    // Closing forgets the chosen district (and any county of residence); the
+    // unit's school id stays for the page.
     description.forgetChoice = [] {
         core::gNewRecResCountyID = 0;
         core::gNewRecResDistrictID = 0;
         core::gNewRecTableName.clear();
     };
-    // The page names the unit from its school id, so that goes first.
-    description.showRecordKey = [](entry::FieldGridControl& page, const RecordKey& key) {
-        auto* allocation = qobject_cast<ctlSpEdTaxAlloc_1*>(&page);
-        if (!allocation)
-            return;
-        if (key.empty()) {
-            allocation->setRES_SCHOOL_DISTRICT_ID(QString());
-            return;
-        }
-        core::gNewRecResSchoolID = idOf(key, 0);
-        core::gNewRecResDistrictID = idOf(key, 1);
-        allocation->setRES_SCHOOL_DISTRICT_ID(QString::number(idOf(key, 1)));
-    };
-    description.recordToContext
-        = [](core::clsGlobalParam& GParam, const RecordKey& key, const platform::db::Recordset* record) {
-              GParam.ReschdistId = idOf(key, 1);
-              if (record)
-                  GParam.ResDistName = record->value(QStringLiteral("ResSchoolDistName")).toString();
-          };
     description.printKey = QStringLiteral("SPEDTAXALLOC");
     return description;
 }
