@@ -7,6 +7,7 @@
 #include "screens/charter/ATTCSFUNDADA/ctlAttCsFundADA_2.h"
 
 #include "tests/screens/PageTestSupport.h"
+#include "tests/screens/TrackPageHost.h"
 #include "tests/screens/WidestValues.h"
 #include "tests/support/ScriptedErrorHandler.h"
 #include "tests/support/TextFits.h"
@@ -166,38 +167,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, FundAdaTrackBars,
 
 // --- track selection ---------------------------------------------------------------------
 
-// A host that keeps one figure per stored track and takes a chosen track
-// over, or refuses every change while `refusing` is set.
-class FundAdaTrackHost : public ::testing::Test {
+// A host that takes a chosen track over, its opportunity answer "1" for
+// Track A only.
+class FundAdaTrackHost : public screens_test::TrackPageHost<ctlAttCsFundADA_2> {
 protected:
-    void SetUp() override
+    void takeOver(const QString& chosen) override
     {
-        QObject::connect(&page, &ctlAttCsFundADA_2::MultiTrackClicked, &page, [this] {
-            ++clicks;
-            if (refusing) {
-                core::gTrackChangeRefused = -1;
-                return;
-            }
-            const QString chosen = page.SelectedTrack();
-            page.setValue("Other_GradesTKTO3", stored.value(chosen, 0.0));
-            page.setOther_Opportunity(chosen == "Track A" ? "1" : "0");
-            page.strTmpTrack = chosen;
-        });
+        page.setValue("Other_GradesTKTO3", stored.value(chosen, 0.0));
+        page.setOther_Opportunity(chosen == "Track A" ? "1" : "0");
     }
-    void TearDown() override { core::gTrackChangeRefused = 0; }
-
-    void pick(const char* track)
-    {
-        selectorOf(page)->setCurrentIndex(selectorOf(page)->findText(QString::fromLatin1(track)));
-    }
-
-    platform::errors::ScriptedErrorHandler errors;
-    ctlAttCsFundADA_2 page;
-    QSignalSpy propChanged{&page, &FieldGridControl::PropChanged};
-    QMap<QString, double> stored{{"Track A", 10.0}, {"Track B", 20.0}};
-    bool refusing = false;
-    int clicks = 0;
-    core::clsGlobalParam context;
 };
 
 TEST_F(FundAdaTrackHost, TheFirstChoiceOnAFreshPageLoadsTheTrackWithTheInputControlsOpen)
