@@ -16,6 +16,7 @@
 #include "screens/charter/ATTCS/frmAttCs.h"
 #include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
 #include "screens/charter/ATTCSADAALLOCATION/rptAttCsADAAllocation.h"
+#include "screens/charter/ATTCSFUNDADAALLOCATION/rptAttCsFundADAAllocation.h"
 #include "screens/charter/ATTCS/rptAttCs.h"
 #include "screens/charter/ATTCS/rptAttCsTrack.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
@@ -162,6 +163,8 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATT_CS_BG_U_11", nullptr, &charter::createRptATT_CS_BG_U_11},
     app::ScreenCatalogueLine{"ATT_CS_BG_U_22", nullptr, &charter::createRptATT_CS_BG_U_22},
     app::ScreenCatalogueLine{"ATTCSFUNDADATRACK", nullptr, &charter::createRptAttCsFundADATrack},
+    // Opened from the charter funded ADA screen only (installScreenCatalogue).
+    app::ScreenCatalogueLine{"ATTCSFUNDADAALLOCATION", nullptr, &charter::createRptAttCsFundADAAllocation},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},
