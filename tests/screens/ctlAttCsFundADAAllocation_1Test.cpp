@@ -356,6 +356,28 @@ TEST_F(FundAllocationPage, DisabledNothingTakesFocusClickOrKeyAndEnabledEachKeep
     EXPECT_FALSE(page().box("Other_Total")->isEnabled());
 }
 
+TEST_F(FundAllocationPage, AControlFocusedOutOfViewScrollsIntoView)
+{
+    PageHost<ctlAttCsFundADAAllocation_1> small({600, 260});
+    ASSERT_TRUE(small.show());
+    const QRect viewport = small.page->viewport()->contentsRect();
+    const auto inView = [&](const QWidget* control) {
+        return viewport.contains(control->mapTo(small.page->viewport(), QPoint(0, 0)))
+            && viewport.contains(control->mapTo(small.page->viewport(), QPoint(0, control->height() - 1)));
+    };
+    QWidget* specialized = small.page->control("Other_SpecializedSecondarySchools");
+    ASSERT_FALSE(inView(specialized)) << "starts out of view";
+    specialized->setFocus(Qt::MouseFocusReason);
+    EXPECT_LT(small.page->canvasPosition().y(), 0);
+    EXPECT_TRUE(inView(specialized));
+
+    small.page->setValue("Other_Grades9TO12_CB", 12.5);
+    auto* last = small.box("Other_Grades9TO12_CB");
+    last->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(inView(last));
+    EXPECT_EQ(last->selectedText(), "12.5");
+}
+
 // --- writes by code and the row --------------------------------------------------
 
 TEST_F(FundAllocationPage, TotalsWrittenBackLeaveThePageCleanAndTheNextKeystrokeOrClickMarksIt)
