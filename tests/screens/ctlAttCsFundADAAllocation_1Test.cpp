@@ -68,6 +68,13 @@ protected:
         propChanged = std::make_unique<QSignalSpy>(host->page, &FieldGridControl::PropChanged);
     }
 
+    void TearDown() override
+    {
+        core::gResCountyID = 0;
+        core::gResSchoolDistrictID = 0;
+        EntryTestDatabase::TearDown();
+    }
+
     ctlAttCsFundADAAllocation_1& page() const { return *host->page; }
     QString label(const char* name) const { return page().caption(QString::fromLatin1(name)); }
     QStringList residence() const
@@ -105,12 +112,16 @@ class FundAllocationResidence : public FundAllocationPage, public ::testing::Wit
 TEST_P(FundAllocationResidence, ShowsTheCodesAndTheWorkingYearsNames)
 {
     const ResidenceCase& c = GetParam();
+    core::gResCountyID = 3;
+    core::gResSchoolDistrictID = 0;
     page().setRES_COUNTY_ID("19");
     page().setRES_SCHOOL_DISTRICT_ID("64733");
     page().setRES_COUNTY_ID(QString::fromLatin1(c.county));
     page().setRES_SCHOOL_DISTRICT_ID(QString::fromLatin1(c.district));
     EXPECT_EQ(residence(), c.shown);
     EXPECT_EQ(propChanged->count(), 0) << "the residence is no edit";
+    EXPECT_EQ(page().RES_COUNTY_ID(), "3") << "the shared residence stays the dialog's";
+    EXPECT_EQ(page().RES_SCHOOL_DISTRICT_ID(), "0");
     EXPECT_TRUE(errors.reports().empty());
 }
 

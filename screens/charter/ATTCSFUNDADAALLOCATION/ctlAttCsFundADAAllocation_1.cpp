@@ -196,7 +196,9 @@ const PageDescription& ctlAttCsFundADAAllocation_1::pageDescription()
 ctlAttCsFundADAAllocation_1::ctlAttCsFundADAAllocation_1(QWidget* parent)
     : ResidencePage(pageDescription(), parent,
         {.countyId = QStringLiteral("lblCountyID"), .countyName = QStringLiteral("lblCountyName"),
-            .districtId = QStringLiteral("lblDistrictID"), .districtName = QStringLiteral("lblDistrictName")})
+            .districtId = QStringLiteral("lblDistrictID"), .districtName = QStringLiteral("lblDistrictName")},
+        // The shared residence is the new-record dialog's: showing a record leaves it.
+        entry::ResidenceLookup::SchoolDistricts, entry::ResidencePublishing::PageOnly)
 {
     setObjectName(QStringLiteral("ctlAttCsFundADAAllocation_1"));
     // The display-only boxes are closed by design, for every LEA.
