@@ -407,7 +407,7 @@ void frmAttCsFundADA::cmdADA_Click()
         return;
     }
     if (allocationScreen())
-        allocationScreen()(this);
+        allocationScreen()(nullptr);
     core::gGlobalParam.SchoolId = lngSchoolID;
     core::gGlobalParam.DistrictID = lngDistrictID;
     const qint32 formNo = GParam.FormNo;
