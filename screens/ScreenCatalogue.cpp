@@ -24,6 +24,7 @@
 #include "screens/charter/ATTCSACD/rptAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACDTrack.h"
 #include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_11.h"
+#include "screens/charter/ATT_CS_BG_U/rptATT_CS_RL.h"
 #include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
 #include "screens/charter/ATTCSFUNDADA/rptAttCsFundADA.h"
 #include "screens/charter/ATTCSFUNDADA/rptAttCsFundADATrack.h"
@@ -166,6 +167,7 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATTCSFUNDADATRACK", nullptr, &charter::createRptAttCsFundADATrack},
     // Opened from the charter funded ADA screen only (installScreenCatalogue).
     app::ScreenCatalogueLine{"ATTCSFUNDADAALLOCATION", nullptr, &charter::createRptAttCsFundADAAllocation},
+    app::ScreenCatalogueLine{"ATT_CS_RL", nullptr, &charter::createRptATT_CS_RL},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},
