@@ -296,6 +296,20 @@ TEST_F(frmAttCsFundADAAllocationTest, OpensEmptyWithItsNoticeAddsTwoDistrictsAnd
     EXPECT_TRUE(core::gNewRecTableName.isEmpty());
 }
 
+TEST_F(frmAttCsFundADAAllocationTest, AtItsOwnSizeEveryColumnAndTextShowsWhole)
+{
+    insertAllocation(61020, 1);
+    auto screen = openAllocation(false);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->size(), QSize(1000, 660));
+    for (const char* span : {"GradesTKTO3", "Grades4TO6", "Grades7TO8", "Grades9TO12", "Total"}) {
+        const QWidget* box = tests::boxOf(*screen, QStringLiteral("CountyCommunitySchools_") + QLatin1String(span));
+        ASSERT_NE(box, nullptr) << span;
+        EXPECT_EQ(box->visibleRegion().boundingRect().size(), box->size()) << span << " is cut";
+    }
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
+}
+
 TEST_F(frmAttCsFundADAAllocationTest, ARefusedSaveWritesNothingAndKeepsTheEdits)
 {
     auto screen = openAllocation();

@@ -13,6 +13,7 @@ entry::MultiRecordEntryFormDescription frmAttCsFundADAAllocation::screenDescript
         .table = QStringLiteral("AttCsFundADAAllocation"),
         .formNumber = 512,
         .pageInstance = QStringLiteral("ctlAttCsFundADAAllocation_11"),
+        .windowSize = QSize(1000, 660),
         .makePage = [](QWidget* parent) -> entry::FieldGridControl* {
             return new ctlAttCsFundADAAllocation_1(parent);
         },

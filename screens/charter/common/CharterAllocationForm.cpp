@@ -13,7 +13,7 @@ entry::MultiRecordEntryFormDescription charterAllocationDescription(const Charte
     description.form.formCode = twin.table;
     description.form.formNumber = twin.formNumber;
     description.form.moduleName = twin.table;
-    description.form.windowSize = QSize(920, 600);
+    description.form.windowSize = twin.windowSize;
     description.form.fixedTitle = QStringLiteral("ADA Allocation");
     description.form.rowKey = entry::leaPeriodRowKey();
     description.form.runsCalculation = false;

@@ -3,6 +3,7 @@
 #include "entry/MultiRecordEntryFormDescription.h"
 #include "formulas/FormulaStep.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,7 @@ struct CharterAllocationTwin {
     QString table;        // the allocation table, also the form code and module name
     qint32 formNumber;    // the calling screen's form number (its status row)
     QString pageInstance; // the page's instance name
+    QSize windowSize;     // wide enough for the page's five columns
     std::function<entry::FieldGridControl*(QWidget* parent)> makePage;
     QString countyNameColumn;
     QString districtNameColumn;
