@@ -47,7 +47,7 @@ public:
     // The look-ups run under connectionGuard when there is one (the
     // connection is shared with the writing of the rows), else under a
     // guard of their own.
-    Lookups(platform::db::Connection& connection, qint32 year, std::mutex* connectionGuard)
+    Lookups(platform::db::Connection& connection, qint32 year, SharedConnectionGuard* connectionGuard)
         : m_connection(connection), m_year(year), m_guard(connectionGuard ? *connectionGuard : m_ownGuard) {}
 
     // True when the table holds a row that meets every condition; the LEA
@@ -85,8 +85,8 @@ private:
     platform::db::Connection& m_connection;
     qint32 m_year;
     QHash<QString, bool> m_cache;
-    std::mutex m_ownGuard;
-    std::mutex& m_guard;
+    SharedConnectionGuard m_ownGuard;
+    SharedConnectionGuard& m_guard;
 };
 
 Condition eq(const char* column, const Value& value)
@@ -243,7 +243,7 @@ size_t qHash(const PassedCheck& key, size_t seed = 0)
 class CheckPass {
 public:
     CheckPass(CheckedTextFile& file, const QStringList& lines, const core::clsGlobalParam& context,
-        platform::db::Connection& connection, std::mutex* connectionGuard, StagedTextCheck::Step step)
+        platform::db::Connection& connection, SharedConnectionGuard* connectionGuard, StagedTextCheck::Step step)
         : m_lines(lines), m_context(context), m_connection(connection), m_connectionGuard(connectionGuard),
           m_step(std::move(step)), m_lookups(connection, context.ReportYear, connectionGuard), m_file(file)
     {
@@ -301,7 +301,7 @@ private:
 
     TextSection openSection(const QString& table, const QString& storage)
     {
-        std::unique_lock<std::mutex> lock;
+        std::unique_lock<SharedConnectionGuard> lock;
         if (m_connectionGuard)
             lock = std::unique_lock(*m_connectionGuard);
         TextSection section;
@@ -430,6 +430,11 @@ private:
         main.rows.reserve(m_parsed.size());
         main.lines.reserve(m_parsed.size());
         for (size_t i = 0; i < m_parsed.size(); ++i) {
+            // A line the checks are sure to refuse (empty, of another number
+            // of fields) still gets a row of the section's width, so that the
+            // rows can be written before the checks end.
+            if (m_parsed[i].row.size() != main.columns.size())
+                m_parsed[i].row.assign(main.columns.size(), Value::null());
             main.rows.push_back(std::move(m_parsed[i].row));
             main.lines.push_back(qint32(at + i + 1));
         }
@@ -1034,7 +1039,7 @@ private:
     const QStringList& m_lines;
     const core::clsGlobalParam& m_context;
     platform::db::Connection& m_connection;
-    std::mutex* m_connectionGuard;
+    SharedConnectionGuard* m_connectionGuard;
     StagedTextCheck::Step m_step;
     Lookups m_lookups;
     CheckedTextFile& m_file;
@@ -1106,7 +1111,7 @@ struct StagedTextCheck::Parts {
     bool refused = false;
 
     Parts(const QStringList& lines, const core::clsGlobalParam& context, platform::db::Connection& connection,
-        std::mutex* connectionGuard, Step step)
+        SharedConnectionGuard* connectionGuard, Step step)
         : pass(file, lines, context, connection, connectionGuard, std::move(step))
     {
     }
@@ -1129,7 +1134,7 @@ struct StagedTextCheck::Parts {
 };
 
 StagedTextCheck::StagedTextCheck(const QStringList& lines, const core::clsGlobalParam& context,
-    platform::db::Connection& connection, std::mutex* connectionGuard, Step step)
+    platform::db::Connection& connection, SharedConnectionGuard* connectionGuard, Step step)
     : m_parts(std::make_unique<Parts>(lines, context, connection, connectionGuard, std::move(step)))
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/text_import/ImportProgress.h"
+#include "exchange/text_import/SharedConnectionGuard.h"
 #include "platform/db/Catalog.h"
 #include "platform/value/Value.h"
 
@@ -9,7 +10,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -83,7 +83,7 @@ public:
     using Step = std::function<void(const QString& what, qint64 done, qint64 total)>;
 
     StagedTextCheck(const QStringList& lines, const core::clsGlobalParam& context, platform::db::Connection& connection,
-        std::mutex* connectionGuard = nullptr, Step step = importStep);
+        SharedConnectionGuard* connectionGuard = nullptr, Step step = importStep);
     ~StagedTextCheck();
     StagedTextCheck(const StagedTextCheck&) = delete;
     StagedTextCheck& operator=(const StagedTextCheck&) = delete;
