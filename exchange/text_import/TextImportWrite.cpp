@@ -348,6 +348,7 @@ private:
     {
         if (m_likeSection != &section) {
             m_likeHashes.assign(section.rows.size(), std::nullopt);
+            m_written.reserve(qsizetype(section.rows.size()));
             forEachChunk(section.rows.size(), [&](size_t from, size_t to) {
                 for (size_t row = from; row < to; ++row) {
                     if (const std::optional<QByteArray> like = likeKey(section, row))
@@ -662,7 +663,7 @@ public:
             sorted[i] = i;
         const auto before = [&](size_t a, size_t b) { return compare(a, b) < 0; };
         if (!std::is_sorted(sorted.begin(), sorted.end(), before))
-            std::stable_sort(sorted.begin(), sorted.end(), before);
+            stableSortOnWorkers(sorted, before);
         for (size_t i = 1; i < sorted.size(); ++i) {
             if (compare(sorted[i - 1], sorted[i]) == 0)
                 return std::nullopt; // the order the database gives them in would decide
