@@ -249,9 +249,9 @@ public:
     {
     }
 
-    // The head line, and every line of the program's section read into a
-    // row (the checks of their keys and values follow in checkRest).
-    void readRows()
+    // The head line, and the lines of the program's section counted: a row
+    // (still empty) and the line number of each (parseRows reads them).
+    void readHead()
     {
         if (m_lines.isEmpty())
             refuse(0, QStringLiteral("the file is empty"), true);
@@ -267,7 +267,29 @@ public:
             refuse(1, QStringLiteral("%1 is not a program of this installation").arg(m_file.formName));
 
         m_at = 1;
-        parseMainRows(m_at);
+        findMainRows(m_at);
+    }
+
+    size_t rowCount() const { return m_parsed.size(); }
+
+    // The program's lines [begin, end) (counted from its first data line)
+    // read into rows on the worker threads, a row for every line (one that
+    // its checks refuse included); the checks of their keys and values
+    // follow in checkRest.
+    void parseRows(size_t begin, size_t end)
+    {
+        TextSection& main = m_file.main;
+        std::vector<ParsedLine> parsed = parseLines(m_mainBegin + begin, m_mainBegin + end, main, m_mainPlan);
+        for (size_t i = 0; i < parsed.size(); ++i) {
+            ParsedLine& line = parsed[i];
+            // A line the checks are sure to refuse (empty, of another number
+            // of fields) still gets a row of the section's width, so that the
+            // rows can be written before the checks end.
+            if (line.row.size() != main.columns.size())
+                line.row.assign(main.columns.size(), Value::null());
+            main.rows[begin + i] = std::move(line.row);
+            m_parsed[begin + i] = std::move(line);
+        }
     }
 
     // The checks of the program's rows in order, then the further sections.
@@ -419,25 +441,19 @@ private:
 
     // The program's lines [at, its End line) read into rows on the worker
     // threads, a row for every line (one that its checks refuse included).
-    void parseMainRows(size_t& at)
+    // The program's lines: from `at` to its End line (or the end of the file).
+    void findMainRows(size_t& at)
     {
         TextSection& main = m_file.main;
         m_mainPlan = planOf(main, true);
         size_t end = at;
         while (end < size_t(m_lines.size()) && lineRestView(m_lines[qsizetype(end)]) != QLatin1String("End"))
             ++end;
-        m_parsed = parseLines(at, end, main, m_mainPlan);
-        main.rows.reserve(m_parsed.size());
-        main.lines.reserve(m_parsed.size());
-        for (size_t i = 0; i < m_parsed.size(); ++i) {
-            // A line the checks are sure to refuse (empty, of another number
-            // of fields) still gets a row of the section's width, so that the
-            // rows can be written before the checks end.
-            if (m_parsed[i].row.size() != main.columns.size())
-                m_parsed[i].row.assign(main.columns.size(), Value::null());
-            main.rows.push_back(std::move(m_parsed[i].row));
-            main.lines.push_back(qint32(at + i + 1));
-        }
+        m_parsed.resize(end - at);
+        main.rows.resize(end - at);
+        main.lines.reserve(end - at);
+        for (size_t i = at; i < end; ++i)
+            main.lines.push_back(qint32(i + 1));
         m_mainBegin = at;
         at = end < size_t(m_lines.size()) ? end + 1 : end;
     }
@@ -1141,9 +1157,27 @@ StagedTextCheck::StagedTextCheck(const QStringList& lines, const core::clsGlobal
 
 StagedTextCheck::~StagedTextCheck() = default;
 
+bool StagedTextCheck::readHead()
+{
+    return m_parts->run([&] { m_parts->pass.readHead(); });
+}
+
+size_t StagedTextCheck::rowCount() const
+{
+    return m_parts->pass.rowCount();
+}
+
+void StagedTextCheck::parseRows(size_t begin, size_t end)
+{
+    m_parts->pass.parseRows(begin, end);
+}
+
 bool StagedTextCheck::readRows()
 {
-    return m_parts->run([&] { m_parts->pass.readRows(); });
+    if (!readHead())
+        return false;
+    parseRows(0, rowCount());
+    return true;
 }
 
 bool StagedTextCheck::checkRest()

@@ -90,6 +90,15 @@ public:
 
     bool readRows();
     bool checkRest();
+
+    // readRows in steps: the head line and the program's lines counted
+    // (file().main then holds a row, still empty, and the line of each),
+    // then the rows [begin, end) read, in any order of steps, each row once
+    // before checkRest; a step may run while other threads read rows read
+    // before.
+    bool readHead();
+    size_t rowCount() const;
+    void parseRows(size_t begin, size_t end);
     const CheckedTextFile& file() const;
     TextCheckResult takeResult();
 

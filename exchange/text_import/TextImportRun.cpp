@@ -16,8 +16,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <exception>
-#include <future>
 #include <memory>
 #include <thread>
 
@@ -89,18 +91,20 @@ void checkThenWrite(platform::db::Connection& connection, const QDateTime& start
     }
 }
 
-// Check and write at once: once the program's lines are read into rows, the
-// rest of the checks runs on a thread of its own while the rows are written
-// in the import's transaction, block by block. A row whose key is stored
-// waits for the end of the checks before its question, and a file the
-// checks refuse undoes every row written: the run asks, stores, logs and
-// refuses what checkThenWrite does.
+// Check and write at once: once the head line is read, the program's lines
+// are read into rows block by block and then checked on a thread of their
+// own, while the rows read so far are written in the import's transaction.
+// A row whose key is stored waits for the end of the checks before its
+// question, a file the checks refuse undoes every row written, and rows
+// whose keys need the whole section are written after the checks as
+// checkThenWrite writes them: the run asks, stores, logs and refuses what
+// checkThenWrite does.
 void checkWhileWriting(platform::db::Connection& connection, const QDateTime& start, StagedTextCheck& check,
     SharedConnectionGuard& guard, std::atomic<bool>& cancel, const std::atomic<qint64>& checkedLines,
     const std::atomic<qint64>& totalLines, RunResult& result)
 {
     try {
-        if (!check.readRows()) {
+        if (!check.readHead()) {
             result.checked = check.takeResult();
             return;
         }
@@ -113,54 +117,80 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
         return;
     }
 
+    const size_t rows = check.rowCount();
+    // Whatever keeps the rows from being written this way (a failure, a row
+    // whose key needs the whole section) leaves the writing to the end of
+    // the checks, where ImportRows meets it as checkThenWrite would.
+    std::unique_ptr<TextImportWriting> writing;
+    try {
+        writing = std::make_unique<TextImportWriting>(check.file().main, check.file().formName, connection, start,
+                                                      TextImportWriting::RowsFollow::Yes);
+    } catch (const std::exception&) {
+        writing.reset();
+    }
+
+    // The rows read (and ready to be written) so far, in blocks from the first.
+    std::mutex readGuard;
+    std::condition_variable moved; // more rows read, or the checks ended
+    std::atomic<size_t> ready{0};
+    std::atomic<bool> writable{writing != nullptr};
+    std::atomic<bool> ended{false};
     bool passed = false;
     std::exception_ptr checkFailure;
-    std::promise<void> checkDone;
-    std::future<void> checked = checkDone.get_future();
+    const auto tell = [&](const std::function<void()>& change) {
+        {
+            const std::lock_guard lock(readGuard);
+            change();
+        }
+        moved.notify_all();
+    };
     std::thread checker([&] {
         try {
+            constexpr size_t ReadBlock = 8192;
+            for (size_t begin = 0; begin < rows; begin += ReadBlock) {
+                if (cancel.load())
+                    throw ImportStopped();
+                const size_t end = std::min(rows, begin + ReadBlock);
+                check.parseRows(begin, end);
+                if (writable.load() && !writing->prepareRows(begin, end))
+                    writable = false;
+                tell([&] { ready = end; });
+            }
             passed = check.checkRest();
         } catch (...) {
             checkFailure = std::current_exception();
         }
-        checkDone.set_value();
+        tell([&] { ended = true; });
     });
-    const auto checkEnded = [&] { return checked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
 
-    std::unique_ptr<TextImportWriting> writing;
-    std::exception_ptr writeFailure;
     try {
-        try {
-            const std::lock_guard lock(guard);
-            writing = std::make_unique<TextImportWriting>(check.file().main, check.file().formName, connection, start);
-        } catch (const ImportStopped&) {
-            throw;
-        } catch (const std::exception&) {
-            writeFailure = std::current_exception();
-        }
         // The rows that need no question, while the checks run.
-        constexpr size_t Block = 256;
-        while (writing && !writeFailure && !checkEnded()) {
-            bool more = false;
-            try {
-                std::unique_lock lock(guard);
-                const size_t before = writing->rowsDone();
-                more = writing->writeRows(Block, false) && writing->rowsDone() - before == Block;
-            } catch (const ImportStopped&) {
-                throw;
-            } catch (const std::exception&) {
-                writeFailure = std::current_exception();
+        constexpr size_t WriteBlock = 256;
+        bool writes = writable.load();
+        while (!ended.load()) {
+            writes = writes && writable.load();
+            const size_t done = writes ? writing->rowsDone() : 0;
+            const size_t available = writes ? ready.load() : 0;
+            if (writes && available > done) {
+                try {
+                    const std::lock_guard lock(guard);
+                    const size_t count = std::min(WriteBlock, available - done);
+                    writes = writing->writeRows(count, false) && writing->rowsDone() - done == count;
+                } catch (const ImportStopped&) {
+                    throw;
+                } catch (const std::exception&) {
+                    writable = false;
+                    writes = false;
+                }
+                guard.letWaitingGo();
+                continue;
             }
-            if (!more)
-                break;
-            guard.letWaitingGo();
-        }
-        while (!checkEnded()) {
             {
                 const std::lock_guard lock(guard); // window messages may read the database
                 importStep(QStringLiteral("Lines checked"), checkedLines.load(), totalLines.load());
             }
-            checked.wait_for(std::chrono::milliseconds(20));
+            std::unique_lock lock(readGuard);
+            moved.wait_for(lock, std::chrono::milliseconds(20), [&] { return ended.load() || (writes && ready.load() > done); });
         }
     } catch (const ImportStopped&) {
         cancel = true;
@@ -191,17 +221,13 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
         return;
     }
     result.file = &check.file();
-    if (writeFailure) {
-        writing.reset();
-        try {
-            std::rethrow_exception(writeFailure);
-        } catch (const std::exception& e) {
-            result.stop = stopText(e);
-        }
-        return;
-    }
     try {
-        result.outcome = writing->finish(*result.file);
+        if (writable.load()) {
+            result.outcome = writing->finish(*result.file);
+        } else {
+            writing.reset(); // what was written is undone
+            result.outcome = ImportRows(*result.file, connection, start);
+        }
     } catch (const std::exception& e) {
         result.outcome = {};
         result.stop = stopText(e);

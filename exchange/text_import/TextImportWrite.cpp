@@ -216,6 +216,27 @@ public:
                                                                          marks.join(QStringLiteral(", ")));
     }
 
+    // Rows whose like keys are made a range at a time (prepareLikeKeys)
+    // before they are written, while later rows are still being read.
+    void likeKeysFollow(const TextSection& section)
+    {
+        m_likeHashes.assign(section.rows.size(), std::nullopt);
+        m_written.reserve(qsizetype(section.rows.size()));
+        m_likeSection = &section;
+    }
+
+    // The like keys of the rows [from, to) on the worker threads; ranges
+    // apart may be made at once, beside the writing of other rows.
+    void prepareLikeKeys(const TextSection& section, size_t from, size_t to)
+    {
+        forEachChunk(to - from, [&](size_t begin, size_t end) {
+            for (size_t row = from + begin; row < from + end; ++row) {
+                if (const std::optional<QByteArray> like = likeKey(section, row))
+                    m_likeHashes[row] = qHash(*like);
+            }
+        });
+    }
+
     // True when a stored row meets the row filter of row r.
     bool exists(const TextSection& section, size_t r)
     {
@@ -445,57 +466,100 @@ private:
 // screens do). Where the rows do not fit the table's fields, or a row's key
 // needs a recordset to tell (and report) it, the rows are keyed on a
 // recordset of them, which reports what is missing.
-std::vector<Value> certificateKeys(Connection& connection, const TextSection& section)
-{
-    auto empty = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(section.storageTable)
-                                                         + QStringLiteral(" WHERE 1 <> 1"));
-    std::vector<platform::db::FieldDefinition> fields;
-    for (int i = 0; i < empty->fieldCount(); ++i)
-        fields.push_back(empty->fieldDefinition(i));
+// The screens' key rule over a section's rows held as the table's fields
+// hold them, a range of rows at a time (ranges on several threads at once).
+class RowKeyRule {
+public:
+    RowKeyRule(Connection& connection, const TextSection& section)
+        : m_empty(Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(section.storageTable)
+                                                          + QStringLiteral(" WHERE 1 <> 1"))),
+          m_fields(fieldsOf(*m_empty)), m_rule(section.storageTable, *m_empty, connection)
+    {
+    }
 
-    const entry::modCOE::HeldRowKeys rule(section.storageTable, *empty, connection);
-    std::vector<Value> keys;
-    if (rule.findsEveryColumn()) {
-        const platform::db::FieldType keyType = fields[size_t(rule.certKeyField())].type;
-        keys.assign(section.rows.size(), Value::null());
-        // The first row of each run that could not be keyed here, and what
-        // it threw: the earliest of them decides, as a walk in row order would.
+    // False when no row can be keyed here: keyed on a recordset then.
+    bool keysRows() const { return m_rule.findsEveryColumn(); }
+    const std::vector<platform::db::FieldDefinition>& fields() const { return m_fields; }
+
+    // The keys of the rows [from, to) into keys; the first row that cannot be
+    // keyed here, and what it threw (null for a row whose key needs a
+    // recordset), when there is one: the rows after it are not keyed.
+    std::optional<std::pair<size_t, std::exception_ptr>> key(const TextSection& section, size_t from, size_t to,
+        std::vector<Value>& keys) const
+    {
+        const platform::db::FieldType keyType = m_fields[size_t(m_rule.certKeyField())].type;
+        std::vector<Value> held(m_fields.size(), Value::null());
+        for (size_t r = from; r < to; ++r) {
+            const auto& row = section.rows[r];
+            std::exception_ptr thrown;
+            std::optional<qint32> key;
+            try {
+                if (row.size() <= m_fields.size()) {
+                    for (size_t c = 0; c < m_fields.size(); ++c) {
+                        const Value value = c < row.size() ? row[c] : Value::null();
+                        const platform::db::FieldType type = m_fields[c].type;
+                        held[c] = platform::db::fitsFieldType(value, type) ? value : platform::db::convertToFieldType(value, type);
+                    }
+                    key = m_rule.keyOf(held);
+                }
+                if (key) {
+                    const Value stamped(*key);
+                    keys[r] = platform::db::fitsFieldType(stamped, keyType) ? stamped : platform::db::convertToFieldType(stamped, keyType);
+                }
+            } catch (...) {
+                thrown = std::current_exception();
+            }
+            if (!key || thrown)
+                return std::pair{r, thrown};
+        }
+        return std::nullopt;
+    }
+
+    // key() over the rows [from, to) on the worker threads: true when every
+    // row was keyed, else the earliest stop, as a walk in row order meets it.
+    bool keyOnWorkers(const TextSection& section, size_t from, size_t to, std::vector<Value>& keys,
+        std::optional<std::pair<size_t, std::exception_ptr>>& stop) const
+    {
         std::mutex stopsGuard;
         std::vector<std::pair<size_t, std::exception_ptr>> stops;
-        forEachChunk(section.rows.size(), [&](size_t from, size_t to) {
-            std::vector<Value> held(fields.size(), Value::null());
-            for (size_t r = from; r < to; ++r) {
-                const auto& row = section.rows[r];
-                std::exception_ptr thrown;
-                std::optional<qint32> key;
-                try {
-                    if (row.size() <= fields.size()) {
-                        for (size_t c = 0; c < fields.size(); ++c) {
-                            const Value value = c < row.size() ? row[c] : Value::null();
-                            const platform::db::FieldType type = fields[c].type;
-                            held[c] = platform::db::fitsFieldType(value, type) ? value : platform::db::convertToFieldType(value, type);
-                        }
-                        key = rule.keyOf(held);
-                    }
-                    if (key) {
-                        const Value stamped(*key);
-                        keys[r] = platform::db::fitsFieldType(stamped, keyType) ? stamped : platform::db::convertToFieldType(stamped, keyType);
-                    }
-                } catch (...) {
-                    thrown = std::current_exception();
-                }
-                if (!key || thrown) {
-                    const std::lock_guard lock(stopsGuard);
-                    stops.emplace_back(r, thrown);
-                    return;
-                }
+        forEachChunk(to - from, [&](size_t begin, size_t end) {
+            if (auto found = key(section, from + begin, from + end, keys)) {
+                const std::lock_guard lock(stopsGuard);
+                stops.push_back(std::move(*found));
             }
         });
         if (stops.empty())
+            return true;
+        stop = *std::min_element(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return false;
+    }
+
+private:
+    static std::vector<platform::db::FieldDefinition> fieldsOf(const Recordset& empty)
+    {
+        std::vector<platform::db::FieldDefinition> fields;
+        for (int i = 0; i < empty.fieldCount(); ++i)
+            fields.push_back(empty.fieldDefinition(i));
+        return fields;
+    }
+
+    std::unique_ptr<Recordset> m_empty;
+    std::vector<platform::db::FieldDefinition> m_fields;
+    entry::modCOE::HeldRowKeys m_rule;
+};
+
+std::vector<Value> certificateKeys(Connection& connection, const TextSection& section)
+{
+    const RowKeyRule rule(connection, section);
+    const std::vector<platform::db::FieldDefinition>& fields = rule.fields();
+    std::vector<Value> keys;
+    if (rule.keysRows()) {
+        keys.assign(section.rows.size(), Value::null());
+        std::optional<std::pair<size_t, std::exception_ptr>> stop;
+        if (rule.keyOnWorkers(section, 0, section.rows.size(), keys, stop))
             return keys;
-        const auto first = std::min_element(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        if (first->second)
-            std::rethrow_exception(first->second);
+        if (stop->second)
+            std::rethrow_exception(stop->second);
         keys.clear();
     }
 
@@ -912,13 +976,18 @@ QStringList programKeys(Connection& connection, const QString& table)
 } // namespace
 
 struct TextImportWriting::State {
-    State(const TextSection& section, const QString& formName, Connection& c, const QDateTime& when)
+    State(const TextSection& section, const QString& formName, Connection& c, const QDateTime& when, bool rowsFollow)
         : main(section), connection(c), now(when), form(importedForm(c, formName)), schoolKeyed(isSchoolKeyedForm(form.number)),
           keys(programKeys(c, section.storageTable)), cache(c), import(c), shape(section, keys, false, schoolKeyed),
-          writer(c, section.storageTable, shape), certificates(certificateKeys(c, section)),
+          writer(c, section.storageTable, shape),
+          certificates(rowsFollow ? std::vector<Value>(section.rows.size(), Value::null()) : certificateKeys(c, section)),
           heldKey(c, section, certificates, shape), groupsApart(!shape.groupWhere.isEmpty()),
           title(QStringLiteral("Importing ASCII File - ") + form.displayName)
     {
+        if (rowsFollow) {
+            keyRule.emplace(c, section);
+            writer.likeKeysFollow(section);
+        }
     }
 
     const TextSection& main;
@@ -934,8 +1003,9 @@ struct TextImportWriting::State {
     platform::db::TransactionGuard import;
     const FilterShape shape;
     RowWriter writer;
-    const std::vector<Value> certificates;
+    std::vector<Value> certificates; // made a range at a time when the rows follow
     const HeldGroupKey heldKey;
+    std::optional<RowKeyRule> keyRule; // when the rows follow
     TextImportOutcome outcome;
     qint16 answer = 0;
     size_t next = 0; // the next row to write
@@ -1026,9 +1096,22 @@ struct TextImportWriting::State {
     }
 };
 
-TextImportWriting::TextImportWriting(const TextSection& main, const QString& formName, Connection& connection, const QDateTime& now)
-    : m_state(std::make_unique<State>(main, formName, connection, now))
+TextImportWriting::TextImportWriting(const TextSection& main, const QString& formName, Connection& connection,
+    const QDateTime& now, RowsFollow rowsFollow)
+    : m_state(std::make_unique<State>(main, formName, connection, now, rowsFollow == RowsFollow::Yes))
 {
+}
+
+bool TextImportWriting::prepareRows(size_t begin, size_t end)
+{
+    State& s = *m_state;
+    if (!s.keyRule || !s.keyRule->keysRows())
+        return false;
+    std::optional<std::pair<size_t, std::exception_ptr>> stop;
+    if (!s.keyRule->keyOnWorkers(s.main, begin, end, s.certificates, stop))
+        return false;
+    s.writer.prepareLikeKeys(s.main, begin, end);
+    return true;
 }
 
 TextImportWriting::~TextImportWriting() = default;

@@ -44,8 +44,13 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, platform::db::Connecti
 // as ImportRows does. The section must hold all its rows from the start.
 class TextImportWriting {
 public:
+    // With RowsFollow::Yes the section holds its rows (still empty) when
+    // the writing starts and they are read while it runs: each is made ready
+    // by prepareRows before it is written.
+    enum class RowsFollow { No, Yes };
+
     TextImportWriting(const TextSection& main, const QString& formName, platform::db::Connection& connection,
-        const QDateTime& now);
+        const QDateTime& now, RowsFollow rowsFollow = RowsFollow::No);
     ~TextImportWriting();
     TextImportWriting(const TextImportWriting&) = delete;
     TextImportWriting& operator=(const TextImportWriting&) = delete;
@@ -54,6 +59,11 @@ public:
     // a row whose key is stored, whose question must wait. True while rows
     // remain.
     bool writeRows(std::size_t count, bool mayAsk);
+    // Makes the rows [begin, end), read since, ready to be written (their
+    // certificate keys and what tells their namesakes); ranges apart may be
+    // made on other threads beside the writing. False when a row's key needs
+    // the whole section: the rows cannot be written this way then.
+    bool prepareRows(std::size_t begin, std::size_t end);
     // The rows written or skipped so far.
     std::size_t rowsDone() const;
     // Writes the remaining rows (asking), then the further sections, the

@@ -105,6 +105,32 @@ TEST_F(TextImportWorkers, AMixedFileIsStoredAsOneThreadStoresIt)
     }
 }
 
+// A file of many lines is read and written block by block: still what one
+// thread stores, and a refusal on its last line still undoes every block.
+TEST_F(TextImportWorkers, AFileOfManyBlocksIsStoredAsOneThreadStoresIt)
+{
+    QStringList lines = mixedLines(20000);
+    const QString path = fileOf(cspFile(lines));
+    const Outcome single = importOn(1, path);
+    ASSERT_TRUE(single.log);
+    for (int threads : {3, 0})
+        EXPECT_EQ(importOn(threads, path), single) << threads << " threads";
+
+    lines.back() = cspLine("K", "1", "2x", "3", "0.5");
+    const QString refused = fileOf(cspFile(lines), QStringLiteral("refused.txt"));
+    std::optional<QString> message;
+    for (int threads : {1, 3, 0}) {
+        exchange::setTextImportThreads(threads);
+        execute("DELETE FROM BRL_SD_CSP_NEW");
+        prompter.expect(PromptKind::Message);
+        EXPECT_FALSE(exchange::runTextImport(refused)) << threads;
+        if (!message)
+            message = prompter.prompts().back().text;
+        EXPECT_EQ(prompter.prompts().back().text, *message) << threads;
+        EXPECT_TRUE(dump("BRL_SD_CSP_NEW").isEmpty()) << threads;
+    }
+}
+
 TEST_F(TextImportWorkers, ARefusedFileNamesTheSameLineAndProblem)
 {
     QStringList lines = mixedLines(300);
