@@ -23,6 +23,7 @@
 #include "screens/charter/ATTCSACD/rptAttCsACDTrack.h"
 #include "screens/charter/ATT_CS_BG_U/frmATT_CS_BG_U.h"
 #include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_11.h"
+#include "screens/charter/ATT_CS_BG_U/rptATT_CS_RL.h"
 #include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
 #include "screens/charter/ATTCSFUNDADA/rptAttCsFundADA.h"
 #include "screens/charter/ATTCSFUNDADA/rptAttCsFundADATrack.h"
@@ -165,6 +166,7 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATT_CS_BG_U_11", nullptr, &charter::createRptATT_CS_BG_U_11},
     app::ScreenCatalogueLine{"ATT_CS_BG_U_22", nullptr, &charter::createRptATT_CS_BG_U_22},
     app::ScreenCatalogueLine{"ATTCSFUNDADATRACK", nullptr, &charter::createRptAttCsFundADATrack},
+    app::ScreenCatalogueLine{"ATT_CS_RL", nullptr, &charter::createRptATT_CS_RL},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},
