@@ -7,11 +7,16 @@
 #include "screens/charter/ATT_CS_BG_U/ctlATT_CS_BG_U_3.h"
 #include "screens/charter/ATT_CS_BG_U/ctlAttCsBgu.h"
 #include "screens/dialogs/frmNewRec.h"
+#include "tests/app/MainWindowFixture.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/DialogTestSupport.h"
+#include "tests/screens/PageWalk.h"
 #include "tests/screens/ScreenDriver.h"
+#include "tests/support/TextFits.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -578,4 +583,56 @@ TEST_F(frmATT_CS_BG_UTest, PrintingHasNoReportOfItsOwn)
     prompter.expect(PromptKind::Message);
     EXPECT_EQ(print(*screen), u"");
     EXPECT_EQ(prompter.prompts().back().text, u"No report available");
+}
+
+// Tab runs from the first page's last box on to the days page, and neither
+// page nor the title shows a text cut; a picture of each page is kept for
+// review in the build folder (screenshots/).
+TEST_F(frmATT_CS_BG_UTest, TabRunsOnToTheDaysPageAndNothingIsCut)
+{
+    storeSchoolRow(1, QStringLiteral("08/15/2017"));
+    storeLine(11, {{"ANumberOfSchDayMT", 170.0}, {"AKADA", 1234567.25}, {"Kinder1", -98765.25}, {"OptionDay", 1}});
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->ctlTabCombo1->CurrentIndex(), 1);
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
+    const QString folder = QStringLiteral(VENTRASOL_BINARY_DIR "/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(screen->grab().save(folder + QStringLiteral("/frmATT_CS_BG_U-1.png")));
+
+    const QStringList stops = screens_test::tabStopsFromData(*screen->gradeSpanPage());
+    ASSERT_FALSE(stops.isEmpty());
+    QWidget* last = screen->gradeSpanPage()->findChild<QWidget*>(stops.last());
+    ASSERT_NE(last, nullptr);
+    last->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(last, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->ctlTabCombo1->CurrentIndex(), 2);
+    EXPECT_TRUE(screen->daysPage()->isVisible());
+    EXPECT_FALSE(screen->isDirty()) << "moving on is no edit";
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
+    EXPECT_TRUE(screen->grab().save(folder + QStringLiteral("/frmATT_CS_BG_U-2.png")));
+}
+
+namespace {
+
+class frmATT_CS_BG_UFromMainWindow : public tests::MainWindowFixture {};
+
+} // namespace
+
+// No list of the main window offers the screen in this fiscal year; where a
+// catalogue offers it, opening it answers that it is under process.
+TEST_F(frmATT_CS_BG_UFromMainWindow, IsNotOfferedAndOtherwiseAnswersItIsUnderProcess)
+{
+    logOnAs(QStringLiteral("Priya Raman"));
+    activateLea(QStringLiteral("Quarry Hill Unified School District"));
+    EXPECT_FALSE(column(main().dgForms, QStringLiteral("FORM_NAME")).contains(u"ATT_CS_BG_U"));
+
+    execute(QStringLiteral("UPDATE OZR_MULV_FORMS SET FY_2017 = 'Y' WHERE FORM_NAME = 'ATT_CS_BG_U'"));
+    logOnAs(QStringLiteral("Priya Raman"));
+    activateLea(QStringLiteral("Quarry Hill Unified School District"));
+    prompter.expect(PromptKind::Message);
+    openScreen(QStringLiteral("ATT_CS_BG_U"));
+    EXPECT_TRUE(lastPrompt().endsWith(u" currently under process")) << lastPrompt().toStdString();
+    EXPECT_EQ(visibleWindow<frmATT_CS_BG_U>(), nullptr);
 }

@@ -89,7 +89,8 @@ private:
     // The ten save checks; false: refused with its message.
     bool saveChecks();
     void ClearDaysOfOperation();
-    void writeLine(qint16 optionDay);
+    // Writes the current line slice by slice, and the school's row with it.
+    void writeLine(qint16 optionDay, bool withSchoolRow);
     void resetDependentChecks();
     void resetAnnualCheck();
     bool annualGate();

@@ -20,6 +20,7 @@
 #include "screens/charter/ATT_CS_BG_U/ctlAttCsBgu.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 namespace screens::charter {
 
@@ -102,14 +103,17 @@ void frmATT_CS_BG_U::bSaveRecord()
     const bool ceased = core::gCeaseOperationYes != 0;
     rows::daysPageIntoLine(line, *days, GParam.ReportPeriod == Annual || ceased);
     rows::trackPageIntoLine(line, *days, core::gBlockGrantType != rows::SchoolRow && ceased);
-    writeLine(ceased ? 1 : 0);
+    // Without the cease-operation answer Yes the reset below writes every
+    // line, this one too.
+    if (!gradeSpanPage()->optionDayNo() || !hasRecords())
+        writeLine(ceased ? 1 : 0, true);
     resetDependentChecks();
     SetBlockGrantType();
     ClearDaysOfOperation();
     SetBlockGrantType();
 }
 
-void frmATT_CS_BG_U::writeLine(qint16 optionDay)
+void frmATT_CS_BG_U::writeLine(qint16 optionDay, bool withSchoolRow)
 {
     Recordset& line = *rsEntry;
     ctlAttCsBgu* first = gradeSpanPage();
@@ -119,7 +123,8 @@ void frmATT_CS_BG_U::writeLine(qint16 optionDay)
     if (line.editMode() != platform::db::EditMode::None)
         line.update();
     SplitAndUpdateTable();
-    rows::writeSchoolRow(entry::sharedConnection(), line, optionDay, dater);
+    if (withSchoolRow)
+        rows::writeSchoolRow(entry::sharedConnection(), line, optionDay, dater);
 }
 
 void frmATT_CS_BG_U::ClearDaysOfOperation()
@@ -130,6 +135,8 @@ void frmATT_CS_BG_U::ClearDaysOfOperation()
         // is stored without them.
         const qint16 shown = core::gBlockGrantType;
         ctlATT_CS_BG_U_3* days = daysPage();
+        // The lines of one residence share the school's row: it is written once.
+        QStringList schoolRows;
         for (rsEntry->moveFirst(); !rsEntry->eof(); rsEntry->moveNext()) {
             days->setNumberOfSchDayST(0.0);
             days->setSingleTrack(false);
@@ -139,7 +146,11 @@ void frmATT_CS_BG_U::ClearDaysOfOperation()
             days->setSBEAppWa(0);
             rows::clearDaysOfOperation(*rsEntry);
             SetBlockGrantType();
-            writeLine(0);
+            const QString residence = rsEntry->value(QStringLiteral("RES_COUNTY_ID")).toString() + u'/'
+                + rsEntry->value(QStringLiteral("RES_SCHOOL_DISTRICT_ID")).toString() + u'/'
+                + rsEntry->value(QStringLiteral("FORM_NO")).toString();
+            writeLine(0, !schoolRows.contains(residence));
+            schoolRows << residence;
         }
         core::gBlockGrantType = shown;
     }
