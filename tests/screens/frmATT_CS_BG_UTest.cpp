@@ -404,6 +404,7 @@ TEST_F(frmATT_CS_BG_UTest, StoresTheChosenTrackOnlyWhenTheSchoolCeasedOperation)
             for (const char* column : {"BNumberOfSchDayMT", "BKADA", "AKADA", "CKADA", "NumberOfSchDayST"}) {
                 EXPECT_EQ(lineValue(1, QString::fromLatin1(column)).toDouble(), 0.0) << column;
             }
+            EXPECT_EQ(lineValue(1, QStringLiteral("Kinder1")).toDouble(), 3.0) << "the first page is kept";
         }
         for (const qint32 type : {1, 2}) {
             EXPECT_EQ(lineValue(type, QStringLiteral("OptionDay")).toLong(), ceased) << type;
