@@ -637,3 +637,43 @@ TEST_F(frmATT_CS_BG_UFromMainWindow, IsNotOfferedAndOtherwiseAnswersItIsUnderPro
     EXPECT_TRUE(lastPrompt().endsWith(u" currently under process")) << lastPrompt().toStdString();
     EXPECT_EQ(visibleWindow<frmATT_CS_BG_U>(), nullptr);
 }
+
+// A No answer clears the lines in memory only: a Yes before any save brings
+// their stored days back, and a delete writes the delete alone.
+TEST_F(frmATT_CS_BG_UTest, ClearedDaysAreNotWrittenUnlessSaved)
+{
+    storeSchoolRow(1, rows::EmptyDate);
+    storeLine(1, {{"ANumberOfSchDayMT", 150.0}, {"AKADA", 2.5}, {"OptionDay", 1}});
+    storeLine(11, {{"BNumberOfSchDayMT", 160.0}, {"BKADA", 4.5}, {"OptionDay", 1}});
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    ctlATT_CS_BG_U_3* days = screen->daysPage();
+    ASSERT_TRUE(days->MultiTrack());
+    screen->gradeSpanPage()->option("OpDayNo")->click();
+    EXPECT_FALSE(days->MultiTrack());
+    prompter.expect(PromptKind::Message); // the days reminder
+    screen->gradeSpanPage()->option("OpDayYes")->click();
+    EXPECT_TRUE(days->MultiTrack());
+    EXPECT_EQ(days->SelectedTrack(), u"Track A");
+    EXPECT_EQ(days->value(QStringLiteral("KADA")), 2.5);
+    tests::typeInto(*screen, QStringLiteral("Kinder1"), QStringLiteral("1"));
+    save(*screen);
+    ASSERT_FALSE(screen->isDirty());
+    EXPECT_EQ(lineValue(11, QStringLiteral("BKADA")).toDouble(), 4.5) << "the other line keeps its tracks";
+    EXPECT_EQ(lineValue(1, QStringLiteral("AKADA")).toDouble(), 2.5);
+
+    // Cleared again, not saved: the delete leaves the other line as stored.
+    screen->gradeSpanPage()->option("OpDayNo")->click();
+    screen->cmdCancel->click();
+    screen->gradeSpanPage()->option("OpDayNo")->click();
+    screen->cmdCancel->click();
+    execute(QStringLiteral("UPDATE ATT_CS_BG_U SET OptionDay = 0 WHERE TYPE = 2"));
+    screen.reset();
+    screen = open();
+    ASSERT_TRUE(screen);
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    screen->cmdDelete->click();
+    EXPECT_EQ(counter(*screen), u"1 of 1");
+    EXPECT_EQ(lineValue(11, QStringLiteral("BKADA")).toDouble(), 4.5);
+    EXPECT_EQ(lineValue(11, QStringLiteral("BNumberOfSchDayMT")).toDouble(), 160.0);
+}

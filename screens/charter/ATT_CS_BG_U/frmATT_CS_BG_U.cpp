@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 namespace screens::charter {
 
 namespace {
@@ -297,6 +299,8 @@ void frmATT_CS_BG_U::ShowCurrentRecord()
 {
     bDataChanged = false;
     bOpenedWithRows = false;
+    // The line's own track is shown, whatever switch was refused before.
+    core::gTrackChangeRefused = 0;
     ctlATT_CS_BG_U_3* days = daysPage();
     if (!hasRecords()) {
         core::gBlockGrantType = 0;
@@ -311,6 +315,14 @@ void frmATT_CS_BG_U::ShowCurrentRecord()
     }
     SetBlockGrantType();
     ShowBlockGrantTitle();
+    showLineDays();
+    bDataChanged = false;
+    core::gTrackChangeRefused = 0;
+}
+
+void frmATT_CS_BG_U::showLineDays()
+{
+    ctlATT_CS_BG_U_3* days = daysPage();
     Recordset& line = *rsEntry;
     if (rows::hasNoDays(line)) {
         days->setSingleTrack(false);
@@ -321,9 +333,10 @@ void frmATT_CS_BG_U::ShowCurrentRecord()
     if (rows::hasTrackDays(line)) {
         days->setMultiTrack(true);
         days->setSingleTrack(false);
+        // Shown by code, not switched to: its figures are written below.
+        m_shownTrack = FirstTrack;
         days->setSelectedTrack(FirstTrack);
         rows::showTrack(*days, line, QStringLiteral("A"));
-        m_shownTrack = FirstTrack;
     } else {
         // The single-track view: its days, no track.
         m_shownTrack.clear();
@@ -337,8 +350,6 @@ void frmATT_CS_BG_U::ShowCurrentRecord()
             singleTrackCheck();
         }
     }
-    bDataChanged = false;
-    core::gTrackChangeRefused = 0;
 }
 
 void frmATT_CS_BG_U::showNewRecord()
@@ -358,6 +369,14 @@ void frmATT_CS_BG_U::showNewRecord()
     setPagesEnablingRule();
 }
 
+void frmATT_CS_BG_U::rereadLines()
+{
+    const int position = hasRecords() ? rsEntry->absolutePosition() : 0;
+    rsEntry = readRows();
+    if (position >= 1 && position <= rsEntry->recordCount())
+        rsEntry->setAbsolutePosition(position);
+}
+
 void frmATT_CS_BG_U::markChanged()
 {
     bDataChanged = true;
@@ -373,6 +392,16 @@ void frmATT_CS_BG_U::optionDayYes()
         core::gCeaseOperationYes = -1;
         const bool annual = GParam.ReportPeriod == Annual;
         const bool remind = bOpenedWithRows ? !annual : (!hasRecords() && !annual);
+        // A No answered before cleared the lines in memory only: Yes brings
+        // their stored days back.
+        if (hasRecords() && rsEntry->isDirty()) {
+            rereadLines();
+            if (!isNewRecordPending()) {
+                const qint16 refused = std::exchange(core::gTrackChangeRefused, qint16(0));
+                showLineDays();
+                core::gTrackChangeRefused = refused;
+            }
+        }
         if (remind)
             tell(DaysReminder);
         daysPage()->SetLEAType(GParam);
@@ -477,12 +506,10 @@ void frmATT_CS_BG_U::cmdCancel_Click()
     platform::errors::trap(Module, QStringLiteral("cmdCancel_Click"), [this] {
         // The answers' clearing changed the lines in memory only: they are read
         // again, with the school's stored answers.
-        if (rsEntry && rsEntry->isDirty()) {
-            const int position = hasRecords() ? rsEntry->absolutePosition() : 0;
-            rsEntry = readRows();
-            if (position >= 1 && position <= rsEntry->recordCount())
-                rsEntry->setAbsolutePosition(position);
-        }
+        if (rsEntry && rsEntry->isDirty())
+            rereadLines();
+        // Cancel shows the line as stored: its answers come back without a reminder.
+        bOpenedWithRows = false;
         if (hasRecords()) {
             showSchoolAnswers();
             if (GParam.ReportPeriod == Annual)
@@ -498,6 +525,12 @@ void frmATT_CS_BG_U::cmdCancel_Click()
 
 void frmATT_CS_BG_U::cmdDelete_Click()
 {
+    // Lines cleared in memory by a No answer are not written by a delete:
+    // it removes the line and nothing else.
+    platform::errors::trap(Module, QStringLiteral("cmdDelete_Click"), [this] {
+        if (rsEntry && rsEntry->isDirty() && !isNewRecordPending())
+            rereadLines();
+    });
     m_deletedKey = currentKey();
     MultiRecordEntryForm::cmdDelete_Click();
     m_deletedKey.clear();

@@ -66,6 +66,11 @@ private:
 
     // The current line (or none) on the days page and in the title.
     void ShowCurrentRecord();
+    // The current line's days on the days page: track A of a multi-track
+    // school, else its single-track days.
+    void showLineDays();
+    // The lines as stored, on the same position.
+    void rereadLines();
     void ShowBlockGrantTitle();
     void SetBlockGrantType();
     // The new line on the days page with the school's answers.
