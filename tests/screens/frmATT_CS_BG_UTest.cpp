@@ -677,3 +677,25 @@ TEST_F(frmATT_CS_BG_UTest, ClearedDaysAreNotWrittenUnlessSaved)
     EXPECT_EQ(lineValue(11, QStringLiteral("BKADA")).toDouble(), 4.5);
     EXPECT_EQ(lineValue(11, QStringLiteral("BNumberOfSchDayMT")).toDouble(), 160.0);
 }
+
+// Opened without lines at Annual the school counts as ceased: its days are required.
+TEST_F(frmATT_CS_BG_UTest, AnAnnualScreenWithoutLinesAsksForDaysAndACloseSavesTheNewLine)
+{
+    usePeriod(3);
+    auto screen = open(true);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->gradeSpanPage()->optionDayYes());
+    EXPECT_EQ(core::gDaysOfOperationRequired, -1);
+    EXPECT_EQ(core::gCeaseOperationYes, -1);
+    addLine(*screen, Resident);
+    screen->daysPage()->option("optSingleTrack")->click();
+    tests::typeInto(*screen, QStringLiteral("NumberOfSchDayST"), QStringLiteral("175"));
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    screen->cmdClose->click();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(prompter.prompts().back().text, u"Do you want to save the data?");
+    EXPECT_EQ(lineValue(1, QStringLiteral("NumberOfSchDayST")).toDouble(), 175.0);
+    EXPECT_EQ(lineValue(1, QStringLiteral("OptionDay")).toLong(), 1);
+    EXPECT_EQ(lineValue(2, QStringLiteral("OptionDay")).toLong(), 1);
+    EXPECT_EQ(status(45, 3, QStringLiteral("NUM_RECORD")).toLong(), 1);
+}
