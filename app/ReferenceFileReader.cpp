@@ -2,6 +2,8 @@
 
 #include "platform/value/Windows1252.h"
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -48,6 +50,28 @@ void ReferenceFileReader::readAhead()
         m_next.chop(1);
     if (m_next.endsWith('\r'))
         m_next.chop(1);
+}
+
+qint64 countReferenceFileLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ReferenceFileError(path, file.errorString());
+    constexpr qint64 BlockSize = 1 << 20;
+    QByteArray block(BlockSize, Qt::Uninitialized);
+    qint64 lines = 0;
+    char last = '\n';
+    for (;;) {
+        const qint64 read = file.read(block.data(), BlockSize);
+        if (read < 0)
+            throw ReferenceFileError(path, file.errorString());
+        if (read == 0)
+            break;
+        lines += std::count(block.constData(), block.constData() + read, '\n');
+        last = block[read - 1];
+    }
+    // A last line without its line end is a line too.
+    return last == '\n' ? lines : lines + 1;
 }
 
 void ReferenceEncodingDetector::add(const QByteArray& line)

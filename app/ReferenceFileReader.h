@@ -56,6 +56,10 @@ private:
     qint64 m_linesRead = 0;
 };
 
+// The number of lines a ReferenceFileReader hands out for the file, read in
+// large blocks without splitting it. Throws ReferenceFileError as the reader does.
+qint64 countReferenceFileLines(const QString& path);
+
 // Follows the bytes of a file and tells which encoding they are in: UTF-8
 // when the file starts with a byte-order mark, or when it is valid UTF-8 and
 // holds at least one character beyond ASCII; Windows-1252 otherwise.

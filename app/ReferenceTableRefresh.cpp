@@ -2,6 +2,7 @@
 
 #include "app/ReferenceFileFields.h"
 #include "app/ReferenceTables.h"
+#include "core/WorkerChunks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldType.h"
@@ -25,15 +26,29 @@ const QString Delimiter = QStringLiteral(",");
 const QString InvalidFormat = QStringLiteral("Cannot process due to an Invalid File Format.");
 // How often, in lines, the caller hears how far a pass has come.
 constexpr qint64 ProgressEvery = 1000;
+// The data rows read before they are split and checked together: enough to
+// keep every core busy, few enough to keep the memory flat.
+constexpr std::size_t BatchLines = 4096;
 
 bool isBlank(const QByteArray& line)
 {
     return line.trimmed().isEmpty();
 }
 
-bool isBlank(const QString& line)
+// Whether the line, read in the file's encoding, is empty or only blanks:
+// an ASCII character other than a blank decides at once; a line of blanks
+// and other bytes is decoded to tell.
+bool isBlankLine(const QByteArray& line, ReferenceFileEncoding encoding)
 {
-    return line.trimmed().isEmpty();
+    bool otherBytes = false;
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80)
+            otherBytes = true;
+        else if (byte != ' ' && (byte < '\t' || byte > '\r'))
+            return false;
+    }
+    return !otherBytes || decodeReferenceLine(line, encoding).trimmed().isEmpty();
 }
 
 QString firstField(const QString& line)
@@ -79,8 +94,81 @@ bool isTextColumn(const platform::db::ColumnInfo& column)
 
 } // namespace
 
-// Writes the rows of one section in one transaction; nothing of it stays
-// unless commit() is reached.
+// One data row of a section as the worker threads leave it for the writer:
+// split, converted to the columns' types and checked, or why it cannot be.
+struct ReferenceTableRefresh::ParsedRow {
+    enum class Outcome { Row, FieldCountMismatch, ImproperData };
+    Outcome outcome = Outcome::Row;
+    QByteArray present;                  // '1' for a column the row gives, '0' for one it leaves as it is
+    std::vector<Value> values;           // the values of the columns given, in column order
+    std::vector<Value> key;              // the key's values, in key order
+};
+
+// A section written inside the file's transaction: its report line stands
+// only as long as that transaction does.
+struct ReferenceTableRefresh::SectionImport {
+    QString table;
+    qsizetype line = 0; // its line in sectionLines
+    qint64 rows = 0;
+};
+
+namespace {
+
+// Splits and converts one data row of a section of `shape`, as GetColValue
+// would take its fields one by one: an empty field (also a last one after a
+// final comma) leaves its column as it is. Runs on a worker thread.
+template <typename Shape, typename Parsed>
+void parseRow(const QByteArray& bytes, ReferenceFileEncoding encoding, const Shape& shape, Parsed& parsed)
+{
+    using Outcome = typename Parsed::Outcome;
+    const QString current = decodeReferenceLine(bytes, encoding);
+    const QString values = current.mid(current.indexOf(Delimiter) + 1);
+    const int count = CountColumns(values, Delimiter);
+    if (count != int(shape.columns.size())) {
+        parsed.outcome = Outcome::FieldCountMismatch;
+        return;
+    }
+    parsed.outcome = Outcome::Row;
+    parsed.present = QByteArray(qsizetype(count), '0');
+    parsed.values.clear();
+    parsed.key.clear();
+    std::vector<std::optional<Value>> row(shape.columns.size());
+    qsizetype k = 0;
+    try {
+        for (const QStringView field : QStringView(values).tokenize(QLatin1Char(','))) {
+            if (!field.isEmpty())
+                row[std::size_t(k)] =
+                    platform::db::convertToFieldType(Value(field.toString()), shape.columns[std::size_t(k)].type);
+            ++k;
+        }
+    } catch (const DbError&) {
+        parsed.outcome = Outcome::ImproperData;
+        return;
+    }
+    if (shape.keyColumns.empty()) {
+        parsed.outcome = Outcome::ImproperData;
+        return;
+    }
+    for (int keyColumn : shape.keyColumns) {
+        const std::optional<Value>& key = row[std::size_t(keyColumn)];
+        if (!key || key->isNull() || key->toString().trimmed().isEmpty()) {
+            parsed.outcome = Outcome::ImproperData;
+            return;
+        }
+        parsed.key.push_back(*key);
+    }
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        if (row[c]) {
+            parsed.present[qsizetype(c)] = '1';
+            parsed.values.push_back(std::move(*row[c]));
+        }
+    }
+}
+
+} // namespace
+
+// Writes the rows of one section in one transaction (a savepoint inside the
+// file's); nothing of it stays unless commit() is reached.
 class ReferenceTableRefresh::SectionWriter {
 public:
     SectionWriter(platform::db::Connection& connection, const TableShape& shape)
@@ -92,30 +180,18 @@ public:
     {
     }
 
-    // One gathered row: a value per column, empty optional for "leave as it is".
-    void write(const std::vector<std::optional<Value>>& row)
+    void write(const ParsedRow& row)
     {
-        std::vector<Value> keyValues;
-        for (int keyColumn : m_shape.keyColumns)
-            keyValues.push_back(*row[std::size_t(keyColumn)]);
         m_find.reset();
-        m_find.bindAll(keyValues);
+        m_find.bindAll(row.key);
         const Value storedRow = m_find.step() ? m_find.value(0) : Value::null();
         m_find.reset();
-
-        QByteArray present(qsizetype(row.size()), '0');
-        std::vector<Value> values;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            if (row[c]) {
-                present[qsizetype(c)] = '1';
-                values.push_back(*row[c]);
-            }
-        }
         if (storedRow.isNull()) {
-            statement(m_inserts, present, true).run(values);
+            statement(m_inserts, row.present, true).run(row.values);
         } else {
-            values.push_back(storedRow);
-            statement(m_updates, present, false).run(values);
+            m_values = row.values;
+            m_values.push_back(storedRow);
+            statement(m_updates, row.present, false).run(m_values);
         }
     }
 
@@ -168,6 +244,7 @@ private:
     platform::db::Statement m_find;
     Statements m_inserts;
     Statements m_updates;
+    std::vector<Value> m_values; // an update's values, reused per row
 };
 
 ReferenceTableRefresh::ReferenceTableRefresh(platform::db::Connection& connection)
@@ -181,7 +258,16 @@ ReferenceTableRefresh::ReferenceTableRefresh(platform::db::Connection& connectio
 void ReferenceTableRefresh::report(Phase phase, qint64 done)
 {
     if (m_progress)
-        m_progress(phase, done);
+        m_progress(phase, done, m_countedLines);
+}
+
+qint64 ReferenceTableRefresh::totalLines(const QString& path)
+{
+    if (m_countedPath != path || m_countedPath.isEmpty()) {
+        m_countedLines = m_progress ? countReferenceFileLines(path) : 0;
+        m_countedPath = m_progress ? path : QString();
+    }
+    return m_countedLines;
 }
 
 bool ReferenceTableRefresh::isTable(const QString& name)
@@ -196,6 +282,8 @@ ReferenceTableRefresh::CheckResult ReferenceTableRefresh::checkFile(const QStrin
 {
     CheckResult result;
     ReferenceFileReader reader(path);
+    m_countedPath.clear(); // the file may have changed since it was last counted
+    totalLines(path);
     ReferenceEncodingDetector detector;
     if (reader.startsWithByteOrderMark())
         detector.startsWithByteOrderMark();
@@ -279,30 +367,64 @@ ReferenceTableRefresh::ImportResult ReferenceTableRefresh::importFile(const QStr
     ReferenceFileEncoding encoding)
 {
     ImportResult result;
+    totalLines(path);
+    // The whole file in one transaction, so that a run stopped half-way
+    // leaves nothing of it; each section is a savepoint inside it.
+    std::optional<platform::db::TransactionGuard> whole;
     try {
-        importSections(path, encoding, result);
+        whole.emplace(m_connection);
+    } catch (const DbError&) {
+        // Locked or read-only: each section tries on its own and says why it failed.
+    }
+    std::vector<SectionImport> written; // the sections whose rows the file's transaction holds
+    try {
+        importSections(path, encoding, result, whole ? &written : nullptr);
     } catch (const ReferenceFileError& error) {
         result.readFailure = error;
         result.anySectionFailed = true;
     }
-    report(Phase::Importing, result.rowsWritten);
+    if (whole) {
+        try {
+            whole->commit();
+        } catch (const DbError& error) {
+            forgetWritten(result, written, error);
+        }
+    }
+    report(Phase::Importing, m_countedLines);
     return result;
 }
 
-void ReferenceTableRefresh::importSections(const QString& path, ReferenceFileEncoding encoding, ImportResult& result)
+void ReferenceTableRefresh::forgetWritten(ImportResult& result, std::vector<SectionImport>& written,
+    const DbError& error)
+{
+    for (const SectionImport& section : written) {
+        result.sectionLines[section.line] = databaseFailure(section.table, error);
+        result.rowsWritten -= section.rows;
+    }
+    written.clear();
+    result.anySectionFailed = true;
+}
+
+void ReferenceTableRefresh::importSections(const QString& path, ReferenceFileEncoding encoding, ImportResult& result,
+    std::vector<SectionImport>* written)
 {
     ReferenceFileReader reader(path);
     const auto nextLine = [&] { return decodeReferenceLine(reader.takeLine(), encoding); };
+    std::vector<QByteArray> batch;
+    batch.reserve(BatchLines);
+    std::vector<ParsedRow> parsed(BatchLines);
+    qint64 reported = 0;
 
     while (reader.hasLine()) {
         const QString heading = nextLine();
         if (heading.trimmed() == QLatin1String("End,") || !reader.hasLine())
             break;
-        QString current = nextLine();
-        const QString table = firstField(current);
+        QByteArray current = reader.takeLine();
+        const QString table = firstField(decodeReferenceLine(current, encoding));
         const TableShape* shape = shapeOf(table);
 
         std::optional<QString> failure;
+        std::optional<DbError> databaseError; // when the failure is the database's
         std::optional<SectionWriter> writer;
         qint64 rows = 0;
         if (!shape) {
@@ -312,66 +434,78 @@ void ReferenceTableRefresh::importSections(const QString& path, ReferenceFileEnc
                 writer.emplace(m_connection, *shape);
             } catch (const DbError& error) {
                 failure = databaseFailure(table, error);
+                databaseError = error;
             }
         }
-        // A line is a data row only while another line follows it.
-        while (!isBlank(current) && reader.hasLine()) {
-            if (!failure) {
-                // The fields are split once, as GetColValue would take them one by
-                // one: an empty field (also a last one after a final comma) leaves
-                // its column as it is.
-                const QString values = current.mid(current.indexOf(Delimiter) + 1);
-                const int count = CountColumns(values, Delimiter);
-                const QList<QStringView> fields = QStringView(values).split(QLatin1Char(','));
-                std::vector<std::optional<Value>> row(shape->columns.size());
-                if (count != int(shape->columns.size())) {
-                    failure = fieldCountMismatch(table);
-                } else {
-                    try {
-                        for (qsizetype k = 0; k < qsizetype(count); ++k) {
-                            if (!fields[k].isEmpty())
-                                row[std::size_t(k)] = platform::db::convertToFieldType(
-                                    Value(fields[k].toString()), shape->columns[std::size_t(k)].type);
+        // Splits and checks the gathered rows on every core, then writes them
+        // in file order up to the first that fails.
+        const auto writeBatch = [&] {
+            if (!failure && !batch.empty()) {
+                core::forEachChunk(batch.size(), [&](std::size_t begin, std::size_t end) {
+                    for (std::size_t i = begin; i < end; ++i)
+                        parseRow(batch[i], encoding, *shape, parsed[i]);
+                });
+                for (std::size_t i = 0; i < batch.size() && !failure; ++i) {
+                    const ParsedRow& row = parsed[i];
+                    if (row.outcome == ParsedRow::Outcome::FieldCountMismatch) {
+                        failure = fieldCountMismatch(table);
+                    } else if (row.outcome == ParsedRow::Outcome::ImproperData) {
+                        failure = improperData(table);
+                    } else {
+                        try {
+                            writer->write(row);
+                            ++rows;
+                        } catch (const DbError& error) {
+                            if (refusedByTheTable(error)) {
+                                failure = improperData(table);
+                            } else {
+                                failure = databaseFailure(table, error);
+                                databaseError = error;
+                            }
                         }
-                    } catch (const DbError&) {
-                        failure = improperData(table);
                     }
-                    for (int keyColumn : shape->keyColumns) {
-                        const std::optional<Value>& key = row[std::size_t(keyColumn)];
-                        if (!key || key->isNull() || key->toString().trimmed().isEmpty())
-                            failure = improperData(table);
-                    }
-                    if (shape->keyColumns.empty())
-                        failure = improperData(table);
+                    if (failure)
+                        writer.reset(); // rolls the section back at once
                 }
-                if (!failure) {
-                    try {
-                        writer->write(row);
-                        ++rows;
-                        if ((result.rowsWritten + rows) % ProgressEvery == 0)
-                            report(Phase::Importing, result.rowsWritten + rows);
-                    } catch (const DbError& error) {
-                        failure = refusedByTheTable(error) ? improperData(table) : databaseFailure(table, error);
-                    }
-                }
-                if (failure)
-                    writer.reset(); // rolls the section back at once
             }
-            current = nextLine();
+            batch.clear();
+            if (reader.linesRead() - reported >= ProgressEvery) {
+                reported = reader.linesRead();
+                report(Phase::Importing, reported);
+            }
+        };
+        // A line is a data row only while another line follows it.
+        while (!isBlankLine(current, encoding) && reader.hasLine()) {
+            if (!failure)
+                batch.push_back(std::move(current));
+            if (batch.size() == BatchLines)
+                writeBatch();
+            current = reader.takeLine();
         }
+        writeBatch();
 
         if (!failure && writer) {
             try {
                 writer->commit();
             } catch (const DbError& error) {
                 failure = databaseFailure(table, error);
+                databaseError = error;
             }
         }
         writer.reset();
+        if (databaseError && written && !m_connection.databaseInTransaction()) {
+            // SQLite ended the file's transaction itself (disk full, I/O): the
+            // sections it held are not stored, and the later ones are written
+            // each in a transaction of its own.
+            forgetWritten(result, *written, *databaseError);
+            written = nullptr;
+        }
         if (failure) {
             result.sectionLines.append(*failure);
             result.anySectionFailed = true;
         } else if (rows > 0) {
+            if (written)
+                written->push_back({table, result.sectionLines.size(), rows});
             result.sectionLines.append(table + QStringLiteral(" Imported Successfully"));
             result.rowsWritten += rows;
         }
