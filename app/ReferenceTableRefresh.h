@@ -26,17 +26,17 @@ namespace app {
 // Rows are merged by primary key: a stored row is updated, a new key added,
 // nothing deleted; an empty field leaves its column as it is.
 //
-// The file is read twice, a line or a batch of lines at a time, so its size
-// does not matter: the check reads it whole before anything is written, the
-// import writes the file in one transaction and each section in a savepoint
-// of it as it reads it. The lines of a batch are split, converted and checked
-// on every core (core::forEachChunk); one thread writes them in file order,
-// with statements prepared once per section, so the result is the same as a
-// run on one thread. A section that fails (a field count, a value its column
-// cannot take, an empty key, a database failure) is rolled back whole and the
-// others go on. Only reference tables (referenceTables) are written; a
-// section of another table is refused. Table and column names come from the
-// catalog, values are bound.
+// The file is read twice, a block of lines at a time, so its size does not
+// matter: the check reads it whole before anything is written, the import
+// writes the file in one transaction as it reads it, each section after the
+// first written in a savepoint of it. Batches of lines are split, converted
+// and checked on worker threads while the calling thread reads the file and
+// writes the checked rows in file order, with statements prepared once per
+// section, so the result is the same as a run on one thread. A section that
+// fails (a field count, a value its column cannot take, an empty key, a
+// database failure) is rolled back whole and the others go on. Only
+// reference tables (referenceTables) are written; a section of another table
+// is refused. Table and column names come from the catalog, values are bound.
 class ReferenceTableRefresh {
 public:
     // Works on `connection` (a connection of its own to the database); it
@@ -49,6 +49,11 @@ public:
     enum class Phase { Checking, Importing };
     using Progress = std::function<void(Phase phase, qint64 done, qint64 total)>;
     void setProgress(Progress progress) { m_progress = std::move(progress); }
+
+    // The threads the run may take, the writing one among them: 0 (the
+    // default) for one per core, 1 for everything on the calling thread. Two
+    // worker threads at most check rows beside the writing one.
+    void setThreads(int threads) { m_threads = threads; }
 
     struct CheckResult {
         bool firstLineBlank = false;     // an empty file counts as one with a blank first line
@@ -87,16 +92,15 @@ private:
     class SectionWriter;
     struct ParsedRow;
     struct SectionImport;
+    struct FileTransaction;
 
     bool isTable(const QString& name);
     // The shape of a reference table; nothing for any other name.
     const TableShape* shapeOf(const QString& table);
     void report(Phase phase, qint64 done);
     qint64 totalLines(const QString& path);
-    // `written` gathers the sections the file's transaction holds; nothing
-    // when there is no such transaction.
     void importSections(const QString& path, ReferenceFileEncoding encoding, ImportResult& result,
-        std::vector<SectionImport>* written);
+        FileTransaction& file);
     // Turns the report lines of the sections of a lost transaction into the database's failure.
     static void forgetWritten(ImportResult& result, std::vector<SectionImport>& written,
         const platform::db::DbError& error);
@@ -107,6 +111,7 @@ private:
     QHash<QString, bool> m_knownTables; // by name as written, whether the database has it
     QHash<QString, TableShape> m_shapes; // by table name, case-folded
     Progress m_progress;
+    int m_threads = 0;
     QString m_countedPath; // the file whose lines were counted, and their number
     qint64 m_countedLines = 0;
 };

@@ -3,7 +3,6 @@
 #include "app/ReferenceTables.h"
 #include "app/RunProgress.h"
 #include "app/frmUpdateCDS.h"
-#include "core/WorkerChunks.h"
 #include "core/StatusWindow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseBackup.h"
@@ -427,7 +426,8 @@ TEST_F(ReferenceRefreshProgress, TheWindowShowsHowFarTheRunHasComeAndStaysRespon
     ticker.stop();
 
     EXPECT_TRUE(shown.contains("Lines checked: 1000 of 2506")) << shown.join(" / ").toStdString();
-    EXPECT_TRUE(shown.contains("Lines imported: 2505 of 2506")) << shown.join(" / ").toStdString();
+    EXPECT_FALSE(shown.filter(QRegularExpression("^Lines imported: \\d+ of 2506$")).isEmpty())
+        << shown.join(" / ").toStdString();
     EXPECT_FALSE(buttonsEnabled);
     EXPECT_TRUE(window.cmdSelectFile->isEnabled());
     EXPECT_TRUE(window.lblProgress->text().isEmpty());
@@ -557,9 +557,9 @@ TEST_F(ReferenceRefreshEngine, TellsHowFarEachPassHasCome)
     EXPECT_EQ(result.rowsWritten, 2500);
 
     using Phase = app::ReferenceTableRefresh::Phase;
-    // The import hears of its lines a batch of rows at a time.
+    // The import hears of its lines a batch of rows (2,048) at a time.
     const std::vector<std::tuple<Phase, qint64, qint64>> expected{{Phase::Checking, 1000, 2503},
-        {Phase::Checking, 2000, 2503}, {Phase::Checking, 2503, 2503}, {Phase::Importing, 2502, 2503},
+        {Phase::Checking, 2000, 2503}, {Phase::Checking, 2503, 2503}, {Phase::Importing, 2049, 2503},
         {Phase::Importing, 2503, 2503}};
     EXPECT_EQ(told, expected);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM KIV_LEAS WHERE SCHOOL_ID > 7000000").toLong(), 2500);
@@ -567,11 +567,12 @@ TEST_F(ReferenceRefreshEngine, TellsHowFarEachPassHasCome)
 
 // What a run stored and said, as text: the report lines, the rows written and
 // every row of the tables a reference file can write, with its rowid.
-QStringList storedAndSaid(const QString& database, const QString& path)
+QStringList storedAndSaid(const QString& database, const QString& path, int threads)
 {
     platform::db::Connection connection;
     connection.open(database);
     app::ReferenceTableRefresh refresh(connection);
+    refresh.setThreads(threads);
     const app::ReferenceTableRefresh::CheckResult check = refresh.checkFile(path);
     EXPECT_FALSE(check.fault.has_value());
     const app::ReferenceTableRefresh::ImportResult result = refresh.importFile(path, check.encoding);
@@ -591,7 +592,7 @@ QStringList storedAndSaid(const QString& database, const QString& path)
     return text;
 }
 
-TEST_F(ReferenceRefreshEngine, OneThreadAndEveryCoreStoreTheSameRowsAndReport)
+TEST_F(ReferenceRefreshEngine, EveryCoreStoresWhatOneThreadLookingUpEveryRowStores)
 {
     // Sections of several counties and districts, long enough for several
     // batches of rows and every thread: new keys, stored keys overwritten,
@@ -619,15 +620,21 @@ TEST_F(ReferenceRefreshEngine, OneThreadAndEveryCoreStoreTheSameRowsAndReport)
     lines << "KIV_LEAS," << schools(51, 61020, 8000000, 10, "Last ") << "" << "End,";
     const QString path = writeFile(lines);
 
+    // The first run looks every row up before it writes it, on one thread: a
+    // trigger that runs before an insert (and does nothing) keeps it from
+    // offering rows as new ones first.
     QTemporaryDir copies;
     QStringList runs[2];
     const int threads[2] = {1, 8};
     for (int run = 0; run < 2; ++run) {
         const QString database = copies.filePath(QString("run%1.db").arg(run));
         platform::db::backupDatabase(installation.databasePath(), database);
-        const int before = core::setWorkerThreads(threads[run]);
-        runs[run] = storedAndSaid(database, path);
-        core::setWorkerThreads(before);
+        if (run == 0) {
+            platform::db::Connection copy;
+            copy.open(database);
+            copy.execute("CREATE TRIGGER LookUpFirst BEFORE INSERT ON KIV_LEAS BEGIN SELECT 1; END");
+        }
+        runs[run] = storedAndSaid(database, path, threads[run]);
     }
     EXPECT_EQ(runs[0].mid(0, 8), (QStringList{"KIV_LEAS Imported Successfully",
                                      "PY_CORRECTION_REASON Imported Successfully",
