@@ -606,7 +606,10 @@ TEST_F(ReferenceRefreshEngine, EveryCoreStoresWhatOneThreadLookingUpEveryRowStor
                 school % 7 == 0 ? QString() : name + QString::number(school), QString::number(school % 5));
         return rows;
     };
+    // The first section fails after some of its rows were written.
     QStringList lines{"KIV_LEAS,"};
+    lines << schools(56, 66010, 8000000, 2500, "Never ") << leaRow("2017,56,66010,1", "X", "three") << "";
+    lines << "KIV_LEAS,";
     lines << schools(51, 61010, 8000000, 3000, "First ") << leaRow("2017,51,61010,0", "Overwritten Alder Creek")
           << schools(52, 62010, 8000000, 2500, "Second ") << schools(51, 61010, 8000100, 50, "Repeated ")
           << leaRow("2017,52,62010,0", "Overwritten Fenwick") << "";
@@ -636,7 +639,8 @@ TEST_F(ReferenceRefreshEngine, EveryCoreStoresWhatOneThreadLookingUpEveryRowStor
         }
         runs[run] = storedAndSaid(database, path, threads[run]);
     }
-    EXPECT_EQ(runs[0].mid(0, 8), (QStringList{"KIV_LEAS Imported Successfully",
+    EXPECT_EQ(runs[0].mid(0, 9), (QStringList{"Improper Data Provided for Table KIV_LEAS. Import Failed",
+                                     "KIV_LEAS Imported Successfully",
                                      "PY_CORRECTION_REASON Imported Successfully",
                                      "Ascii File Do not match with the Columns in the table KIV_LEAS",
                                      "Improper Data Provided for Table KIV_LEAS. Import Failed",
