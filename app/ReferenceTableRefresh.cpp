@@ -296,14 +296,17 @@ public:
     {
     }
 
+    // Rows of a file tend to come in runs of new and of stored keys: a row is
+    // offered as new first while the row before it was new.
     void write(const ParsedRow& row)
     {
-        if (m_insertFirst && insertedAsNew(row))
+        if (m_insertFirst && m_lastWasNew && insertedAsNew(row))
             return;
         m_find.reset();
         m_find.bindAll(row.key);
         const Value storedRow = m_find.step() ? m_find.value(0) : Value::null();
         m_find.reset();
+        m_lastWasNew = storedRow.isNull();
         if (storedRow.isNull()) {
             statement(m_inserts, row.present, Kind::Insert).run(row.values);
         } else {
@@ -427,6 +430,7 @@ private:
     OwnTransaction m_transaction;
     platform::db::Statement m_find;
     bool m_insertFirst = false;
+    bool m_lastWasNew = true;
     Statements m_insertsNew;
     Statements m_inserts;
     Statements m_updates;
