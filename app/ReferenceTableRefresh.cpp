@@ -2,6 +2,7 @@
 
 #include "app/ReferenceFileFields.h"
 #include "app/ReferenceTables.h"
+#include "app/WorkerThreads.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldType.h"
@@ -12,16 +13,11 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <condition_variable>
 #include <deque>
-#include <functional>
 #include <future>
 #include <map>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <thread>
-#include <type_traits>
 
 namespace app {
 
@@ -126,72 +122,6 @@ struct ReferenceTableRefresh::SectionImport {
     qsizetype line = 0; // its line in sectionLines
     qint64 rows = 0;
 };
-
-namespace {
-
-// A few threads that run the jobs handed to them, for one run: a thread of
-// its own per batch would leave each its own heap behind.
-class WorkerThreads {
-public:
-    explicit WorkerThreads(int count)
-    {
-        for (int n = 0; n < count; ++n)
-            m_threads.emplace_back([this] { work(); });
-    }
-
-    // Ends the threads once the jobs handed over have run.
-    ~WorkerThreads()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_ending = true;
-        }
-        m_wake.notify_all();
-        for (std::thread& thread : m_threads)
-            thread.join();
-    }
-
-    WorkerThreads(const WorkerThreads&) = delete;
-    WorkerThreads& operator=(const WorkerThreads&) = delete;
-
-    template <typename Job>
-    std::future<std::invoke_result_t<Job>> run(Job job)
-    {
-        auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Job>()>>(std::move(job));
-        auto result = task->get_future();
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_jobs.push_back([task] { (*task)(); });
-        }
-        m_wake.notify_one();
-        return result;
-    }
-
-private:
-    void work()
-    {
-        for (;;) {
-            std::function<void()> job;
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_ending || !m_jobs.empty(); });
-                if (m_jobs.empty())
-                    return;
-                job = std::move(m_jobs.front());
-                m_jobs.pop_front();
-            }
-            job();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_jobs;
-    bool m_ending = false;
-    std::vector<std::thread> m_threads;
-};
-
-} // namespace
 
 // The file's transaction, when the database began one, and what it holds.
 struct ReferenceTableRefresh::FileTransaction {
