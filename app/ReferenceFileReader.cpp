@@ -2,6 +2,9 @@
 
 #include "platform/value/Windows1252.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace app {
 
 namespace {
@@ -40,14 +43,57 @@ QByteArray ReferenceFileReader::takeLine()
 
 void ReferenceFileReader::readAhead()
 {
-    m_next = m_file.readLine();
-    if (m_file.error() != QFileDevice::NoError)
-        throw ReferenceFileError(m_path, m_file.errorString());
-    m_hasNext = !m_next.isEmpty();
-    if (m_next.endsWith('\n'))
-        m_next.chop(1);
+    // The file is read in large blocks and the lines cut out of them: one copy
+    // per line, however long the file.
+    constexpr qsizetype BlockSize = 1 << 20;
+    m_next.clear();
+    for (;;) {
+        const char* begin = m_block.constData() + m_at;
+        const qsizetype left = m_block.size() - m_at;
+        if (const auto* end = static_cast<const char*>(left > 0 ? std::memchr(begin, '\n', std::size_t(left)) : nullptr)) {
+            m_next.append(begin, end - begin);
+            m_at += (end - begin) + 1;
+            m_hasNext = true;
+            break;
+        }
+        m_next.append(begin, left);
+        m_at = m_block.size();
+        if (m_atEnd) {
+            m_hasNext = !m_next.isEmpty();
+            break;
+        }
+        m_block.resize(BlockSize);
+        const qint64 read = m_file.read(m_block.data(), BlockSize);
+        if (read < 0 || m_file.error() != QFileDevice::NoError)
+            throw ReferenceFileError(m_path, m_file.errorString());
+        m_block.resize(qsizetype(read));
+        m_at = 0;
+        m_atEnd = read == 0;
+    }
     if (m_next.endsWith('\r'))
         m_next.chop(1);
+}
+
+qint64 countReferenceFileLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ReferenceFileError(path, file.errorString());
+    constexpr qint64 BlockSize = 1 << 20;
+    QByteArray block(BlockSize, Qt::Uninitialized);
+    qint64 lines = 0;
+    char last = '\n';
+    for (;;) {
+        const qint64 read = file.read(block.data(), BlockSize);
+        if (read < 0)
+            throw ReferenceFileError(path, file.errorString());
+        if (read == 0)
+            break;
+        lines += std::count(block.constData(), block.constData() + read, '\n');
+        last = block[read - 1];
+    }
+    // A last line without its line end is a line too.
+    return last == '\n' ? lines : lines + 1;
 }
 
 void ReferenceEncodingDetector::add(const QByteArray& line)
@@ -73,7 +119,7 @@ ReferenceFileEncoding ReferenceEncodingDetector::encoding() const
                                                              : ReferenceFileEncoding::Windows1252;
 }
 
-bool isValidUtf8(const QByteArray& bytes)
+bool isValidUtf8(QByteArrayView bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const auto* end = p + bytes.size();
@@ -111,7 +157,7 @@ bool isValidUtf8(const QByteArray& bytes)
     return true;
 }
 
-QString decodeReferenceLine(const QByteArray& line, ReferenceFileEncoding encoding)
+QString decodeReferenceLine(QByteArrayView line, ReferenceFileEncoding encoding)
 {
     return encoding == ReferenceFileEncoding::Utf8 ? QString::fromUtf8(line) : platform::fromWindows1252(line);
 }

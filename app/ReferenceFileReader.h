@@ -27,8 +27,8 @@ private:
 // file format's own, or UTF-8.
 enum class ReferenceFileEncoding { Windows1252, Utf8 };
 
-// Reads a reference-table file line by line, without holding more than one
-// line ahead, so a file of any size is read in constant memory. Lines come
+// Reads a reference-table file line by line, holding one block of the file
+// and one line ahead, so a file of any size is read in constant memory. Lines come
 // without their line end ("\n" or "\r\n"); a final line break ends the last
 // line rather than starting an empty one. A UTF-8 byte-order mark at the
 // start of the file is not part of the first line. Throws ReferenceFileError
@@ -50,11 +50,18 @@ private:
 
     QString m_path;
     QFile m_file;
+    QByteArray m_block; // the part of the file read and not yet cut into lines, from m_at
+    qsizetype m_at = 0;
+    bool m_atEnd = false;
     QByteArray m_next;
     bool m_hasNext = false;
     bool m_byteOrderMark = false;
     qint64 m_linesRead = 0;
 };
+
+// The number of lines a ReferenceFileReader hands out for the file, read in
+// large blocks without splitting it. Throws ReferenceFileError as the reader does.
+qint64 countReferenceFileLines(const QString& path);
 
 // Follows the bytes of a file and tells which encoding they are in: UTF-8
 // when the file starts with a byte-order mark, or when it is valid UTF-8 and
@@ -73,9 +80,9 @@ private:
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or
 // code points beyond U+10FFFF).
-bool isValidUtf8(const QByteArray& bytes);
+bool isValidUtf8(QByteArrayView bytes);
 
 // The text of a line in the file's encoding.
-QString decodeReferenceLine(const QByteArray& line, ReferenceFileEncoding encoding);
+QString decodeReferenceLine(QByteArrayView line, ReferenceFileEncoding encoding);
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/ReferenceFileFields.h"
 #include "app/ReferenceTables.h"
+#include "app/WorkerThreads.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldType.h"
@@ -9,8 +10,14 @@
 #include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <deque>
+#include <future>
 #include <map>
 #include <optional>
+#include <thread>
 
 namespace app {
 
@@ -25,15 +32,34 @@ const QString Delimiter = QStringLiteral(",");
 const QString InvalidFormat = QStringLiteral("Cannot process due to an Invalid File Format.");
 // How often, in lines, the caller hears how far a pass has come.
 constexpr qint64 ProgressEvery = 1000;
+// The data rows read before they are split and checked together: enough to
+// keep every core busy, few enough to keep the memory flat.
+constexpr std::size_t BatchLines = 2048;
+// The worker threads that check batches ahead of the writer, at most, each
+// batch by one of them. Checking a batch takes a fraction of writing it, so
+// more would only hold more memory (every thread keeps a heap of its own);
+// two keep the writer busy while the machine holds one of them back.
+constexpr int MostWorkers = 2;
 
 bool isBlank(const QByteArray& line)
 {
     return line.trimmed().isEmpty();
 }
 
-bool isBlank(const QString& line)
+// Whether the line, read in the file's encoding, is empty or only blanks:
+// an ASCII character other than a blank decides at once; a line of blanks
+// and other bytes is decoded to tell.
+bool isBlankLine(QByteArrayView line, ReferenceFileEncoding encoding)
 {
-    return line.trimmed().isEmpty();
+    bool otherBytes = false;
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80)
+            otherBytes = true;
+        else if (byte != ' ' && (byte < '\t' || byte > '\r'))
+            return false;
+    }
+    return !otherBytes || decodeReferenceLine(line, encoding).trimmed().isEmpty();
 }
 
 QString firstField(const QString& line)
@@ -79,50 +105,211 @@ bool isTextColumn(const platform::db::ColumnInfo& column)
 
 } // namespace
 
-// Writes the rows of one section in one transaction; nothing of it stays
-// unless commit() is reached.
+// One data row of a section as the worker threads leave it for the writer:
+// split, converted to the columns' types and checked, or why it cannot be.
+struct ReferenceTableRefresh::ParsedRow {
+    enum class Outcome { Row, FieldCountMismatch, ImproperData };
+    Outcome outcome = Outcome::Row;
+    QByteArray present;                  // '1' for a column the row gives, '0' for one it leaves as it is
+    std::vector<Value> values;           // the values of the columns given, in column order
+    std::vector<Value> key;              // the key's values, in key order
+};
+
+// A section written inside the file's transaction: its report line stands
+// only as long as that transaction does.
+struct ReferenceTableRefresh::SectionImport {
+    QString table;
+    qsizetype line = 0; // its line in sectionLines
+    qint64 rows = 0;
+};
+
+// The file's transaction, when the database began one, and what it holds.
+struct ReferenceTableRefresh::FileTransaction {
+    std::optional<platform::db::TransactionGuard> guard;
+    std::vector<SectionImport> written; // the sections it holds
+    bool sectionAlone = false;          // a section is being written into it without a savepoint
+};
+
+namespace {
+
+// Splits and converts one data row of a section of `shape`, as GetColValue
+// would take its fields one by one: an empty field (also a last one after a
+// final comma) leaves its column as it is. The fields are cut out of the
+// bytes and each decoded by itself, which gives the texts of the line decoded
+// whole: a comma is never part of a character in either encoding. A UTF-8
+// line that is not well-formed is decoded whole first. Runs on a worker thread.
+template <typename Shape, typename Parsed>
+void parseRow(const QByteArray& bytes, ReferenceFileEncoding encoding, const Shape& shape, Parsed& parsed)
+{
+    using Outcome = typename Parsed::Outcome;
+    const std::size_t columns = shape.columns.size();
+    parsed.outcome = Outcome::Row;
+    parsed.values.clear();
+    parsed.key.clear();
+    std::vector<std::optional<Value>> row(columns);
+    // Converts field k (from 0) of `count` to its column's type.
+    const auto take = [&](std::size_t k, const QString& text) {
+        row[k] = platform::db::convertToFieldType(Value(text), shape.columns[k].type);
+    };
+    try {
+        if (encoding == ReferenceFileEncoding::Utf8 && !isValidUtf8(bytes)) {
+            const QString current = decodeReferenceLine(bytes, encoding);
+            const QString values = current.mid(current.indexOf(Delimiter) + 1);
+            if (CountColumns(values, Delimiter) != int(columns)) {
+                parsed.outcome = Outcome::FieldCountMismatch;
+                return;
+            }
+            std::size_t k = 0;
+            for (const QStringView field : QStringView(values).tokenize(QLatin1Char(','))) {
+                if (!field.isEmpty())
+                    take(k, field.toString());
+                ++k;
+            }
+        } else {
+            const qsizetype comma = bytes.indexOf(',');
+            const QByteArrayView values = QByteArrayView(bytes).sliced(comma + 1);
+            const std::size_t count = isBlankLine(values, encoding) ? 0 : std::size_t(values.count(',')) + 1;
+            if (count != columns) {
+                parsed.outcome = Outcome::FieldCountMismatch;
+                return;
+            }
+            qsizetype start = 0;
+            for (std::size_t k = 0; k < count; ++k) {
+                qsizetype end = values.indexOf(',', start);
+                if (end < 0)
+                    end = values.size();
+                if (end > start)
+                    take(k, decodeReferenceLine(values.sliced(start, end - start), encoding));
+                start = end + 1;
+            }
+        }
+    } catch (const DbError&) {
+        parsed.outcome = Outcome::ImproperData;
+        return;
+    }
+    if (shape.keyColumns.empty()) {
+        parsed.outcome = Outcome::ImproperData;
+        return;
+    }
+    for (int keyColumn : shape.keyColumns) {
+        const std::optional<Value>& key = row[std::size_t(keyColumn)];
+        if (!key || key->isNull() || key->toString().trimmed().isEmpty()) {
+            parsed.outcome = Outcome::ImproperData;
+            return;
+        }
+        parsed.key.push_back(*key);
+    }
+    parsed.present = QByteArray(qsizetype(columns), '0');
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (row[c]) {
+            parsed.present[qsizetype(c)] = '1';
+            parsed.values.push_back(std::move(*row[c]));
+        }
+    }
+}
+
+} // namespace
+
+// Writes the rows of one section: in a transaction of its own (a savepoint
+// inside the file's), of which nothing stays unless commit() is reached; or,
+// when the section is the only one in the file's transaction, straight into
+// that, which the caller rolls back should the section fail.
 class ReferenceTableRefresh::SectionWriter {
 public:
-    SectionWriter(platform::db::Connection& connection, const TableShape& shape)
+    SectionWriter(platform::db::Connection& connection, const TableShape& shape, bool ownTransaction)
         : m_connection(connection)
         , m_shape(shape)
         , m_table(platform::db::quoteIdentifier(shape.name))
-        , m_transaction(connection)
+        , m_transaction(connection, ownTransaction)
         , m_find(connection, findSql())
+        , m_insertFirst(insertFirstHolds())
     {
     }
 
-    // One gathered row: a value per column, empty optional for "leave as it is".
-    void write(const std::vector<std::optional<Value>>& row)
+    // Rows of a file tend to come in runs of new and of stored keys: a row is
+    // offered as new first while the row before it was new.
+    void write(const ParsedRow& row)
     {
-        std::vector<Value> keyValues;
-        for (int keyColumn : m_shape.keyColumns)
-            keyValues.push_back(*row[std::size_t(keyColumn)]);
+        if (m_insertFirst && m_lastWasNew && insertedAsNew(row))
+            return;
         m_find.reset();
-        m_find.bindAll(keyValues);
+        m_find.bindAll(row.key);
         const Value storedRow = m_find.step() ? m_find.value(0) : Value::null();
         m_find.reset();
-
-        QByteArray present(qsizetype(row.size()), '0');
-        std::vector<Value> values;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            if (row[c]) {
-                present[qsizetype(c)] = '1';
-                values.push_back(*row[c]);
-            }
-        }
+        m_lastWasNew = storedRow.isNull();
         if (storedRow.isNull()) {
-            statement(m_inserts, present, true).run(values);
+            statement(m_inserts, row.present, Kind::Insert).run(row.values);
         } else {
-            values.push_back(storedRow);
-            statement(m_updates, present, false).run(values);
+            m_values = row.values;
+            m_values.push_back(storedRow);
+            statement(m_updates, row.present, Kind::Update).run(m_values);
         }
     }
 
-    void commit() { m_transaction.commit(); }
+    void commit()
+    {
+        if (m_transaction.guard)
+            m_transaction.guard->commit();
+    }
 
 private:
     using Statements = std::map<QByteArray, platform::db::Statement>;
+    enum class Kind { Insert, InsertNew, Update };
+    struct OwnTransaction {
+        OwnTransaction(platform::db::Connection& connection, bool own)
+        {
+            if (own)
+                guard.emplace(connection);
+        }
+        std::optional<platform::db::TransactionGuard> guard;
+    };
+
+    // Whether a row may first be offered as a new one (INSERT … ON CONFLICT
+    // DO NOTHING), saving the look-up for the rows the table does not hold:
+    // only when that finds what the look-up would (keys compared exactly, no
+    // text key compared without its blanks) and the attempt leaves no trace
+    // (no trigger that runs before an insert).
+    bool insertFirstHolds() const
+    {
+        for (int keyColumn : m_shape.keyColumns) {
+            if (isTextColumn(m_shape.columns[std::size_t(keyColumn)]))
+                return false;
+        }
+        platform::db::Statement triggers(m_connection,
+            QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE"));
+        triggers.bindAll({Value(m_shape.name)});
+        static const QRegularExpression afterInsert(QStringLiteral("\\bAFTER\\s+INSERT\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression on(QStringLiteral("\\bON\\b"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression insert(QStringLiteral("\\bINSERT\\b"), QRegularExpression::CaseInsensitiveOption);
+        while (triggers.step()) {
+            // The words before ON say when the trigger runs; BEFORE is the default.
+            const QString sql = triggers.value(0).toString();
+            const QString heading = sql.left(sql.indexOf(on));
+            if (heading.contains(insert) && !heading.contains(afterInsert))
+                return false;
+        }
+        return true;
+    }
+
+    // Offers the row as a new one: true when it was added. Anything else (a
+    // stored row with the key, a refusal, a failure) leaves no trace, and the
+    // row goes the way of look-up, then update or insert.
+    bool insertedAsNew(const ParsedRow& row)
+    {
+        platform::db::Statement* insert = nullptr;
+        try {
+            insert = &statement(m_insertsNew, row.present, Kind::InsertNew);
+        } catch (const DbError&) {
+            m_insertFirst = false;
+            return false;
+        }
+        try {
+            return insert->run(row.values) > 0;
+        } catch (const DbError&) {
+            return false;
+        }
+    }
 
     QString findSql() const
     {
@@ -140,7 +327,7 @@ private:
     }
 
     // The insert or update of the columns marked '1' in `present`, prepared once.
-    platform::db::Statement& statement(Statements& statements, const QByteArray& present, bool insert)
+    platform::db::Statement& statement(Statements& statements, const QByteArray& present, Kind kind)
     {
         auto found = statements.find(present);
         if (found != statements.end())
@@ -151,23 +338,33 @@ private:
             if (present[qsizetype(c)] != '1')
                 continue;
             const QString name = platform::db::quoteIdentifier(m_shape.columns[c].name);
-            names.append(insert ? name : name + QStringLiteral(" = ?"));
+            names.append(kind == Kind::Update ? name + QStringLiteral(" = ?") : name);
             placeholders.append(QStringLiteral("?"));
         }
-        const QString sql = insert
-            ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(m_table, names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")))
-            : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_table, names.join(QStringLiteral(", ")));
+        QString sql = kind == Kind::Update
+            ? QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_table, names.join(QStringLiteral(", ")))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(m_table, names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
+        if (kind == Kind::InsertNew) {
+            QStringList keys;
+            for (int keyColumn : m_shape.keyColumns)
+                keys.append(platform::db::quoteIdentifier(m_shape.columns[std::size_t(keyColumn)].name));
+            sql += QStringLiteral(" ON CONFLICT (%1) DO NOTHING").arg(keys.join(QStringLiteral(", ")));
+        }
         return statements.emplace(present, platform::db::Statement(m_connection, sql)).first->second;
     }
 
     platform::db::Connection& m_connection;
     const TableShape& m_shape;
     QString m_table;
-    platform::db::TransactionGuard m_transaction;
+    OwnTransaction m_transaction;
     platform::db::Statement m_find;
+    bool m_insertFirst = false;
+    bool m_lastWasNew = true;
+    Statements m_insertsNew;
     Statements m_inserts;
     Statements m_updates;
+    std::vector<Value> m_values; // an update's values, reused per row
 };
 
 ReferenceTableRefresh::ReferenceTableRefresh(platform::db::Connection& connection)
@@ -181,7 +378,16 @@ ReferenceTableRefresh::ReferenceTableRefresh(platform::db::Connection& connectio
 void ReferenceTableRefresh::report(Phase phase, qint64 done)
 {
     if (m_progress)
-        m_progress(phase, done);
+        m_progress(phase, done, m_countedLines);
+}
+
+qint64 ReferenceTableRefresh::totalLines(const QString& path)
+{
+    if (m_countedPath != path || m_countedPath.isEmpty()) {
+        m_countedLines = m_progress ? countReferenceFileLines(path) : 0;
+        m_countedPath = m_progress ? path : QString();
+    }
+    return m_countedLines;
 }
 
 bool ReferenceTableRefresh::isTable(const QString& name)
@@ -196,6 +402,8 @@ ReferenceTableRefresh::CheckResult ReferenceTableRefresh::checkFile(const QStrin
 {
     CheckResult result;
     ReferenceFileReader reader(path);
+    m_countedPath.clear(); // the file may have changed since it was last counted
+    totalLines(path);
     ReferenceEncodingDetector detector;
     if (reader.startsWithByteOrderMark())
         detector.startsWithByteOrderMark();
@@ -231,8 +439,12 @@ ReferenceTableRefresh::CheckResult ReferenceTableRefresh::checkFile(const QStrin
         // Every entry but the last must name a table: the one before this line is not the last.
         if (entries > 0 && !lastIsTable && !firstUnknown)
             firstUnknown = last;
-        last = line.left(comma);
-        lastIsTable = isTable(decodeReferenceLine(last, ReferenceFileEncoding::Windows1252));
+        // Rows of a section repeat their table's name: looked up once.
+        const QByteArrayView first = QByteArrayView(line).first(comma);
+        if (entries == 0 || first != QByteArrayView(last)) {
+            last = first.toByteArray();
+            lastIsTable = isTable(decodeReferenceLine(last, ReferenceFileEncoding::Windows1252));
+        }
         ++entries;
     }
     report(Phase::Checking, reader.linesRead());
@@ -279,99 +491,206 @@ ReferenceTableRefresh::ImportResult ReferenceTableRefresh::importFile(const QStr
     ReferenceFileEncoding encoding)
 {
     ImportResult result;
+    totalLines(path);
+    // The whole file in one transaction, so that a run stopped half-way
+    // leaves nothing of it; each section after the first written is a
+    // savepoint inside it.
+    FileTransaction file;
     try {
-        importSections(path, encoding, result);
+        file.guard.emplace(m_connection);
+    } catch (const DbError&) {
+        // Locked or read-only: each section tries on its own and says why it failed.
+    }
+    try {
+        importSections(path, encoding, result, file);
     } catch (const ReferenceFileError& error) {
         result.readFailure = error;
         result.anySectionFailed = true;
+        if (file.sectionAlone)
+            file.guard.reset(); // the section being read is not written, and the transaction held it alone
     }
-    report(Phase::Importing, result.rowsWritten);
+    if (file.guard) {
+        try {
+            file.guard->commit();
+        } catch (const DbError& error) {
+            forgetWritten(result, file.written, error);
+        }
+    }
+    report(Phase::Importing, m_countedLines);
     return result;
 }
 
-void ReferenceTableRefresh::importSections(const QString& path, ReferenceFileEncoding encoding, ImportResult& result)
+void ReferenceTableRefresh::forgetWritten(ImportResult& result, std::vector<SectionImport>& written,
+    const DbError& error)
+{
+    for (const SectionImport& section : written) {
+        result.sectionLines[section.line] = databaseFailure(section.table, error);
+        result.rowsWritten -= section.rows;
+    }
+    written.clear();
+    result.anySectionFailed = true;
+}
+
+void ReferenceTableRefresh::importSections(const QString& path, ReferenceFileEncoding encoding, ImportResult& result,
+    FileTransaction& file)
 {
     ReferenceFileReader reader(path);
     const auto nextLine = [&] { return decodeReferenceLine(reader.takeLine(), encoding); };
+    // Batches of rows being split and checked on worker threads, oldest first,
+    // each with the number of lines read when it was handed over.
+    struct InFlight {
+        std::future<std::vector<ParsedRow>> rows;
+        qint64 lines = 0;
+    };
+    const int threads = m_threads > 0 ? m_threads : int(std::max(1u, std::thread::hardware_concurrency()));
+    const int workerCount = std::min(threads - 1, MostWorkers);
+    const std::size_t mostInFlight = std::size_t(workerCount + 1);
+    WorkerThreads workers(workerCount);
+    std::deque<InFlight> inFlight; // ends before the workers, which finish their jobs first
+    std::vector<QByteArray> batch;
+    batch.reserve(BatchLines);
+    qint64 reported = 0;
 
     while (reader.hasLine()) {
         const QString heading = nextLine();
         if (heading.trimmed() == QLatin1String("End,") || !reader.hasLine())
             break;
-        QString current = nextLine();
-        const QString table = firstField(current);
+        QByteArray current = reader.takeLine();
+        const QString table = firstField(decodeReferenceLine(current, encoding));
         const TableShape* shape = shapeOf(table);
 
         std::optional<QString> failure;
+        std::optional<DbError> databaseError; // when the failure is the database's
         std::optional<SectionWriter> writer;
         qint64 rows = 0;
+        // While the file's transaction holds no section yet, the section is
+        // written straight into it (a savepoint would cost it a copy of every
+        // page it writes more than once), and a failure rolls it back whole.
+        file.sectionAlone = false;
         if (!shape) {
             failure = notForGetLatest(table);
         } else {
             try {
-                writer.emplace(m_connection, *shape);
+                const bool alone = file.guard && file.written.empty();
+                writer.emplace(m_connection, *shape, !alone);
+                file.sectionAlone = alone;
             } catch (const DbError& error) {
                 failure = databaseFailure(table, error);
+                databaseError = error;
             }
         }
-        // A line is a data row only while another line follows it.
-        while (!isBlank(current) && reader.hasLine()) {
-            if (!failure) {
-                // The fields are split once, as GetColValue would take them one by
-                // one: an empty field (also a last one after a final comma) leaves
-                // its column as it is.
-                const QString values = current.mid(current.indexOf(Delimiter) + 1);
-                const int count = CountColumns(values, Delimiter);
-                const QList<QStringView> fields = QStringView(values).split(QLatin1Char(','));
-                std::vector<std::optional<Value>> row(shape->columns.size());
-                if (count != int(shape->columns.size())) {
-                    failure = fieldCountMismatch(table);
-                } else {
-                    try {
-                        for (qsizetype k = 0; k < qsizetype(count); ++k) {
-                            if (!fields[k].isEmpty())
-                                row[std::size_t(k)] = platform::db::convertToFieldType(
-                                    Value(fields[k].toString()), shape->columns[std::size_t(k)].type);
-                        }
-                    } catch (const DbError&) {
-                        failure = improperData(table);
-                    }
-                    for (int keyColumn : shape->keyColumns) {
-                        const std::optional<Value>& key = row[std::size_t(keyColumn)];
-                        if (!key || key->isNull() || key->toString().trimmed().isEmpty())
-                            failure = improperData(table);
-                    }
-                    if (shape->keyColumns.empty())
-                        failure = improperData(table);
+        // Rolls back what the section wrote.
+        const auto dropSection = [&] {
+            writer.reset();
+            if (file.sectionAlone) {
+                file.sectionAlone = false;
+                file.guard.reset();
+                try {
+                    file.guard.emplace(m_connection);
+                } catch (const DbError&) {
+                    // The later sections try on their own.
                 }
-                if (!failure) {
+            }
+        };
+        // Writes checked rows in file order up to the first that fails.
+        const auto writeRows = [&](const std::vector<ParsedRow>& parsed, qint64 lines) {
+            for (std::size_t i = 0; i < parsed.size() && !failure; ++i) {
+                const ParsedRow& row = parsed[i];
+                if (row.outcome == ParsedRow::Outcome::FieldCountMismatch) {
+                    failure = fieldCountMismatch(table);
+                } else if (row.outcome == ParsedRow::Outcome::ImproperData) {
+                    failure = improperData(table);
+                } else {
                     try {
                         writer->write(row);
                         ++rows;
-                        if ((result.rowsWritten + rows) % ProgressEvery == 0)
-                            report(Phase::Importing, result.rowsWritten + rows);
                     } catch (const DbError& error) {
-                        failure = refusedByTheTable(error) ? improperData(table) : databaseFailure(table, error);
+                        if (refusedByTheTable(error)) {
+                            failure = improperData(table);
+                        } else {
+                            failure = databaseFailure(table, error);
+                            databaseError = error;
+                        }
                     }
                 }
                 if (failure)
-                    writer.reset(); // rolls the section back at once
+                    dropSection();
             }
-            current = nextLine();
+            if (lines - reported >= ProgressEvery) {
+                reported = lines;
+                report(Phase::Importing, reported);
+            }
+        };
+        const auto writeOldest = [&] {
+            const std::vector<ParsedRow> parsed = inFlight.front().rows.get();
+            const qint64 lines = inFlight.front().lines;
+            inFlight.pop_front();
+            writeRows(parsed, lines);
+        };
+        // Hands the gathered rows to a worker thread (or, on one thread,
+        // checks and writes them at once); the writer keeps up to
+        // mostInFlight batches ahead of it.
+        const auto handOver = [&] {
+            if (batch.empty() || failure) {
+                batch.clear();
+                return;
+            }
+            if (workerCount == 0) {
+                std::vector<ParsedRow> parsed(batch.size());
+                for (std::size_t i = 0; i < batch.size(); ++i)
+                    parseRow(batch[i], encoding, *shape, parsed[i]);
+                batch.clear();
+                writeRows(parsed, reader.linesRead());
+                return;
+            }
+            inFlight.push_back({workers.run([shape, encoding, lines = std::move(batch)] {
+                                        std::vector<ParsedRow> parsed(lines.size());
+                                        for (std::size_t i = 0; i < lines.size(); ++i)
+                                            parseRow(lines[i], encoding, *shape, parsed[i]);
+                                        return parsed;
+                                    }),
+                reader.linesRead()});
+            batch = {};
+            batch.reserve(BatchLines);
+            while (inFlight.size() >= mostInFlight)
+                writeOldest();
+        };
+        // A line is a data row only while another line follows it.
+        while (!isBlankLine(current, encoding) && reader.hasLine()) {
+            if (!failure)
+                batch.push_back(std::move(current));
+            if (batch.size() == BatchLines)
+                handOver();
+            current = reader.takeLine();
         }
+        handOver();
+        while (!inFlight.empty())
+            writeOldest();
 
         if (!failure && writer) {
             try {
                 writer->commit();
             } catch (const DbError& error) {
                 failure = databaseFailure(table, error);
+                databaseError = error;
+                dropSection();
             }
         }
         writer.reset();
+        file.sectionAlone = false;
+        if (databaseError && file.guard && !m_connection.databaseInTransaction()) {
+            // SQLite ended the file's transaction itself (disk full, I/O): the
+            // sections it held are not stored, and the later ones are written
+            // each in a transaction of its own.
+            forgetWritten(result, file.written, *databaseError);
+            file.guard.reset();
+        }
         if (failure) {
             result.sectionLines.append(*failure);
             result.anySectionFailed = true;
         } else if (rows > 0) {
+            if (file.guard)
+                file.written.push_back({table, result.sectionLines.size(), rows});
             result.sectionLines.append(table + QStringLiteral(" Imported Successfully"));
             result.rowsWritten += rows;
         }

@@ -15,6 +15,7 @@
 
 namespace platform::db {
 class Connection;
+class DbError;
 }
 
 namespace app {
@@ -25,23 +26,34 @@ namespace app {
 // Rows are merged by primary key: a stored row is updated, a new key added,
 // nothing deleted; an empty field leaves its column as it is.
 //
-// The file is read twice, line by line, so its size does not matter: the
-// check reads it whole before anything is written, the import writes each
-// section in one transaction as it reads it. A section that fails (a field
-// count, a value its column cannot take, an empty key, a database failure)
-// is rolled back whole and the others go on. Only reference tables
-// (referenceTables) are written; a section of another table is refused.
-// Table and column names come from the catalog, values are bound.
+// The file is read twice, a block of lines at a time, so its size does not
+// matter: the check reads it whole before anything is written, the import
+// writes the file in one transaction as it reads it, each section after the
+// first written in a savepoint of it. Batches of lines are split, converted
+// and checked on worker threads while the calling thread reads the file and
+// writes the checked rows in file order, with statements prepared once per
+// section, so the result is the same as a run on one thread. A section that
+// fails (a field count, a value its column cannot take, an empty key, a
+// database failure) is rolled back whole and the others go on. Only
+// reference tables (referenceTables) are written; a section of another table
+// is refused. Table and column names come from the catalog, values are bound.
 class ReferenceTableRefresh {
 public:
     // Works on `connection` (a connection of its own to the database); it
     // must outlive the object.
     explicit ReferenceTableRefresh(platform::db::Connection& connection);
 
-    // Told the lines checked, then the data rows imported, every so often.
+    // Told the lines of the file checked, then imported, of all its lines,
+    // every so often. The progress may throw to end the run (RunStopped):
+    // nothing of the file is then written.
     enum class Phase { Checking, Importing };
-    using Progress = std::function<void(Phase phase, qint64 done)>;
+    using Progress = std::function<void(Phase phase, qint64 done, qint64 total)>;
     void setProgress(Progress progress) { m_progress = std::move(progress); }
+
+    // The threads the run may take, the writing one among them: 0 (the
+    // default) for one per core, 1 for everything on the calling thread. Two
+    // worker threads at most check rows beside the writing one.
+    void setThreads(int threads) { m_threads = threads; }
 
     struct CheckResult {
         bool firstLineBlank = false;     // an empty file counts as one with a blank first line
@@ -67,7 +79,8 @@ public:
     };
 
     // Imports every section of a file that has passed checkFile, reading it
-    // in the encoding the check found.
+    // in the encoding the check found. When the database cannot begin the
+    // file's transaction (locked), each section tries on its own.
     ImportResult importFile(const QString& path, ReferenceFileEncoding encoding);
 
 private:
@@ -77,12 +90,20 @@ private:
         std::vector<int> keyColumns; // indexes into columns, in key order
     };
     class SectionWriter;
+    struct ParsedRow;
+    struct SectionImport;
+    struct FileTransaction;
 
     bool isTable(const QString& name);
     // The shape of a reference table; nothing for any other name.
     const TableShape* shapeOf(const QString& table);
     void report(Phase phase, qint64 done);
-    void importSections(const QString& path, ReferenceFileEncoding encoding, ImportResult& result);
+    qint64 totalLines(const QString& path);
+    void importSections(const QString& path, ReferenceFileEncoding encoding, ImportResult& result,
+        FileTransaction& file);
+    // Turns the report lines of the sections of a lost transaction into the database's failure.
+    static void forgetWritten(ImportResult& result, std::vector<SectionImport>& written,
+        const platform::db::DbError& error);
 
     platform::db::Connection& m_connection;
     platform::db::Catalog m_catalog;
@@ -90,6 +111,9 @@ private:
     QHash<QString, bool> m_knownTables; // by name as written, whether the database has it
     QHash<QString, TableShape> m_shapes; // by table name, case-folded
     Progress m_progress;
+    int m_threads = 0;
+    QString m_countedPath; // the file whose lines were counted, and their number
+    qint64 m_countedLines = 0;
 };
 
 } // namespace app

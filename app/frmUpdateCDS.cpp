@@ -1,6 +1,7 @@
 #include "app/frmUpdateCDS.h"
 
 #include "app/ReferenceTableRefresh.h"
+#include "app/RunProgress.h"
 #include "core/AppTitle.h"
 #include "core/Utilities.h"
 #include "core/clsMyAdoUtils.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Prompter.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -87,9 +87,18 @@ void frmUpdateCDS::cmdAction_Click(int Index)
     platform::ui::setScreenMouseEnabled(true);
 }
 
+bool frmUpdateCDS::askStop()
+{
+    if (!m_running)
+        return false;
+    if (!m_closeAfterRun && askToStopRun(windowTitle()))
+        m_closeAfterRun = true;
+    return true;
+}
+
 void frmUpdateCDS::closeEvent(QCloseEvent* event)
 {
-    if (m_running)
+    if (askStop())
         event->ignore();
     else
         QDialog::closeEvent(event);
@@ -97,7 +106,7 @@ void frmUpdateCDS::closeEvent(QCloseEvent* event)
 
 void frmUpdateCDS::reject()
 {
-    if (!m_running)
+    if (!askStop())
         QDialog::reject();
 }
 
@@ -124,8 +133,12 @@ void frmUpdateCDS::runRefresh(const QString& path)
 
     setRunning(true);
     try {
+        const RunScope run;
         platform::ui::Hourglass hourglass;
         refresh(path);
+    } catch (const RunStopped&) {
+        platform::ui::setScreenMouseEnabled(true);
+        tell(RunStoppedMessage);
     } catch (const ReferenceFileError& error) {
         platform::ui::setScreenMouseEnabled(true);
         tell(QStringLiteral("Import file cannot be read:\n") + error.path() + QStringLiteral("\n") + error.reason());
@@ -137,6 +150,10 @@ void frmUpdateCDS::runRefresh(const QString& path)
         throw;
     }
     setRunning(false);
+    if (m_closeAfterRun) {
+        m_closeAfterRun = false;
+        close();
+    }
 }
 
 void frmUpdateCDS::refresh(const QString& path)
@@ -144,11 +161,10 @@ void frmUpdateCDS::refresh(const QString& path)
     // The refresh writes through a connection of its own to the database in use.
     core::clsMyAdoUtils database;
     ReferenceTableRefresh refresh(database.Conn());
-    refresh.setProgress([this](ReferenceTableRefresh::Phase phase, qint64 done) {
-        lblProgress->setText(phase == ReferenceTableRefresh::Phase::Checking
-                ? QStringLiteral("Lines checked: %1").arg(done)
-                : QStringLiteral("Rows imported: %1").arg(done));
-        QCoreApplication::processEvents();
+    refresh.setProgress([this](ReferenceTableRefresh::Phase phase, qint64 done, qint64 total) {
+        runStep(phase == ReferenceTableRefresh::Phase::Checking ? QStringLiteral("Lines checked")
+                                                                : QStringLiteral("Lines imported"),
+            done, total, [this](const QString& text) { lblProgress->setText(text); });
     });
 
     const ReferenceTableRefresh::CheckResult check = refresh.checkFile(path);

@@ -13,8 +13,9 @@ namespace app {
 // (ReferenceTableRefresh, on a connection of its own) and shows the report
 // in the status window (Utilities::TransferStatus). Modal; any number of
 // runs per visit. While a run reads and writes, the window shows how many
-// lines it has checked and rows it has imported and stays responsive; its
-// buttons are disabled and it cannot be closed until the run ends.
+// lines of the file it has checked and imported (from one second into the
+// run) and stays responsive; its buttons are disabled, and closing it asks
+// whether to stop the run, which then writes nothing of the file.
 class frmUpdateCDS : public QDialog {
     Q_OBJECT
 
@@ -37,9 +38,13 @@ private:
     void cmdAction_Click(int Index);
     void refresh(const QString& path);
     void setRunning(bool running);
+    // During a run: asks whether to stop it, and closes the window once it
+    // has stopped. True when a run is going on.
+    bool askStop();
 
     QString mstrDelimiter;
     bool m_running = false;
+    bool m_closeAfterRun = false;
 };
 
 } // namespace app

@@ -5,7 +5,9 @@
 // insert with no checks, no merge by key and no type conversion; the time
 // includes starting the sqlite3 program, a few milliseconds). Each run
 // happens in a child process of its own, so its peak memory (peak_MB) is its
-// own: it must stay flat as the file grows.
+// own: it must stay flat as the file grows. A second import of the same file
+// (OverStoredRows) shows the update of stored rows; its peak memory includes
+// the first import.
 #include "app/ReferenceTableRefresh.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -158,6 +160,35 @@ void BM_GetLatest(benchmark::State& state)
     }
 }
 
+// The same file imported a second time: every row is stored already and is
+// updated by its key.
+void BM_GetLatestOverStoredRows(benchmark::State& state)
+{
+    const qint64 rows = state.range(0);
+    const BenchFiles files(rows);
+    int runs = 0;
+    for (auto _ : state) {
+        const QString database = files.freshDatabase(++runs);
+        const ChildRun run = inChild([&] {
+            platform::db::Connection connection;
+            connection.open(database);
+            app::ReferenceTableRefresh first(connection);
+            first.importFile(files.referenceFile(), app::ReferenceFileEncoding::Windows1252);
+            QElapsedTimer timer;
+            timer.start();
+            app::ReferenceTableRefresh refresh(connection);
+            const auto check = refresh.checkFile(files.referenceFile());
+            if (check.firstLineBlank || check.fault)
+                throw std::runtime_error("the bench file fails the check");
+            const auto result = refresh.importFile(files.referenceFile(), check.encoding);
+            if (result.anySectionFailed || result.rowsWritten != rows)
+                throw std::runtime_error("the bench file was not imported whole");
+            return timer.nsecsElapsed() / 1e9;
+        });
+        report(state, rows, run);
+    }
+}
+
 void BM_Sqlite3Import(benchmark::State& state)
 {
     const qint64 rows = state.range(0);
@@ -191,6 +222,7 @@ void BM_Sqlite3Import(benchmark::State& state)
 
 BENCHMARK(BM_Sqlite3Import)->Arg(100000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_GetLatest)->Arg(100000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_GetLatestOverStoredRows)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -110,6 +110,11 @@ Value Connection::scalar(const QString& sql, const std::vector<Value>& params)
     return statement.value(0, fieldTypeFromDeclared(statement.columnDeclaredType(0)));
 }
 
+bool Connection::databaseInTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
 std::int64_t Connection::lastInsertRowId() const
 {
     return sqlite3_last_insert_rowid(handle());

@@ -61,6 +61,9 @@ public:
 
     std::int64_t lastInsertRowId() const;
     bool inTransaction() const { return m_transactionDepth > 0; }
+    // True while the database itself holds a transaction open: SQLite may end
+    // one by itself after an error (disk full, I/O), while guards are still open.
+    bool databaseInTransaction() const;
 
 private:
     friend class Statement;

@@ -44,17 +44,17 @@ QByteArray toWindows1252(const QString& text)
     return bytes;
 }
 
-QString fromWindows1252(const QByteArray& bytes)
+QString fromWindows1252(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (const char b : bytes) {
         const auto byte = static_cast<unsigned char>(b);
         if (byte >= 0x80 && byte <= 0x9F) {
             const char16_t c = HighControlRange[byte - 0x80];
-            text.append(c == Undefined ? QChar(u'?') : QChar(c));
+            *out++ = c == Undefined ? QChar(u'?') : QChar(c);
         } else {
-            text.append(QChar(byte));
+            *out++ = QChar(byte);
         }
     }
     return text;

@@ -1,9 +1,12 @@
 #include "app/ReferenceFileFields.h"
 #include "app/ReferenceTableRefresh.h"
 #include "app/ReferenceTables.h"
+#include "app/RunProgress.h"
 #include "app/frmUpdateCDS.h"
 #include "core/StatusWindow.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseBackup.h"
+#include "platform/db/Statement.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/value/Windows1252.h"
 #include "tests/app/ProgramFixture.h"
@@ -12,10 +15,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <optional>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -375,38 +380,107 @@ TEST_F(ReferenceRefresh, ReadsUtf8FilesAsUtf8AndAnyOtherAsWindows1252)
     }
 }
 
-TEST_F(ReferenceRefresh, TheWindowShowsHowFarTheRunHasComeAndStaysResponsive)
+// A file of one directory row followed by `schools` new schools.
+QStringList manySchools(int schools)
 {
-    QStringList lines{"KIV_LEAS,"};
-    for (int school = 1; school <= 2500; ++school)
+    QStringList lines{"KIV_LEAS,", leaRow("2017,51,61010,0", "Stopped Before The End"), "", "KIV_LEAS,"};
+    for (int school = 1; school <= schools; ++school)
         lines.append(leaRow(QString("2017,51,61010,%1").arg(7000000 + school), "School"));
     lines << "" << "End,";
-    const QString path = writeFile(lines);
+    return lines;
+}
 
+// Progress shows from the first step on, not after a second.
+class ReferenceRefreshProgress : public ReferenceRefresh {
+protected:
+    void SetUp() override
+    {
+        ReferenceRefresh::SetUp();
+        m_delay = app::setRunProgressDelay(0);
+    }
+    void TearDown() override
+    {
+        app::setRunProgressDelay(m_delay);
+        ReferenceRefresh::TearDown();
+    }
+
+private:
+    qint64 m_delay = 0;
+};
+
+TEST_F(ReferenceRefreshProgress, TheWindowShowsHowFarTheRunHasComeAndStaysResponsive)
+{
+    const QString path = writeFile(manySchools(2500));
     app::frmUpdateCDS window;
     window.show();
     QStringList shown;
     bool buttonsEnabled = false;
-    bool closed = false;
     QTimer ticker; // fires whenever the run lets the window's events through
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         shown << window.lblProgress->text();
         buttonsEnabled = buttonsEnabled || window.cmdSelectFile->isEnabled() || window.cmdClose->isEnabled();
-        window.close();
-        closed = closed || !window.isVisible();
     });
     ticker.start(0);
     prompter.expect(PromptKind::Message);
     window.runRefresh(path);
     ticker.stop();
 
-    EXPECT_TRUE(shown.contains("Lines checked: 1000")) << shown.join(" / ").toStdString();
-    EXPECT_TRUE(shown.contains("Rows imported: 2000")) << shown.join(" / ").toStdString();
+    EXPECT_TRUE(shown.contains("Lines checked: 1000 of 2506")) << shown.join(" / ").toStdString();
+    EXPECT_FALSE(shown.filter(QRegularExpression("^Lines imported: \\d+ of 2506$")).isEmpty())
+        << shown.join(" / ").toStdString();
     EXPECT_FALSE(buttonsEnabled);
-    EXPECT_FALSE(closed);
     EXPECT_TRUE(window.cmdSelectFile->isEnabled());
     EXPECT_TRUE(window.lblProgress->text().isEmpty());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM KIV_LEAS WHERE SCHOOL_ID > 7000000").toLong(), 2500);
+}
+
+TEST_F(ReferenceRefreshProgress, ClosingDuringARunAsksAndAYesStopsItWritingNothing)
+{
+    const QString path = writeFile(manySchools(2500));
+    const struct {
+        const char* name;
+        const char* closeWhen; // the progress shown when the window is closed
+        Answer answer;
+    } cases[] = {
+        {"while checking, stop", "Lines checked", Answer::Yes},
+        {"while importing, after a section was written, stop", "Lines imported", Answer::Yes},
+        {"while importing, go on", "Lines imported", Answer::No},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("DELETE FROM KIV_LEAS WHERE SCHOOL_ID > 7000000");
+        const QStringList before = snapshot();
+        app::frmUpdateCDS window;
+        window.show();
+        bool asked = false;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            if (!asked && window.lblProgress->text().startsWith(c.closeWhen)) {
+                asked = true;
+                window.close();
+            }
+        });
+        ticker.start(0);
+        prompter.expect(PromptKind::YesNo, c.answer).expect(PromptKind::Message);
+        const std::size_t prompts = prompter.prompts().size();
+        window.runRefresh(path);
+        ticker.stop();
+        ASSERT_TRUE(asked);
+        ASSERT_EQ(prompter.prompts().size(), prompts + 2);
+        EXPECT_EQ(prompter.prompts()[prompts].text,
+            "An import is running. Stop it? Nothing of the file will be written.");
+        if (c.answer == Answer::Yes) {
+            EXPECT_EQ(prompter.prompts()[prompts + 1].text, "The import was stopped: nothing was written.");
+            EXPECT_EQ(snapshot(), before);
+            EXPECT_FALSE(window.isVisible());
+        } else {
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM KIV_LEAS WHERE SCHOOL_ID > 7000000").toLong(), 2500);
+            EXPECT_EQ(districtName(51, 61010), "Stopped Before The End");
+            EXPECT_TRUE(window.isVisible());
+        }
+        EXPECT_TRUE(window.cmdSelectFile->isEnabled());
+        EXPECT_TRUE(platform::ui::screenMouseEnabled());
+    }
 }
 
 // The engine on a connection that does not wait for locks.
@@ -473,18 +547,112 @@ TEST_F(ReferenceRefreshEngine, TellsHowFarEachPassHasCome)
     const QString path = writeFile(lines);
 
     app::ReferenceTableRefresh refresh(connection);
-    std::vector<std::pair<app::ReferenceTableRefresh::Phase, qint64>> told;
-    refresh.setProgress([&](app::ReferenceTableRefresh::Phase phase, qint64 done) { told.emplace_back(phase, done); });
+    std::vector<std::tuple<app::ReferenceTableRefresh::Phase, qint64, qint64>> told;
+    refresh.setProgress([&](app::ReferenceTableRefresh::Phase phase, qint64 done, qint64 total) {
+        told.emplace_back(phase, done, total);
+    });
     const app::ReferenceTableRefresh::CheckResult check = refresh.checkFile(path);
     const app::ReferenceTableRefresh::ImportResult result = refresh.importFile(path, check.encoding);
     EXPECT_EQ(result.sectionLines, QStringList{"KIV_LEAS Imported Successfully"});
     EXPECT_EQ(result.rowsWritten, 2500);
 
     using Phase = app::ReferenceTableRefresh::Phase;
-    const std::vector<std::pair<Phase, qint64>> expected{{Phase::Checking, 1000}, {Phase::Checking, 2000},
-        {Phase::Checking, 2503}, {Phase::Importing, 1000}, {Phase::Importing, 2000}, {Phase::Importing, 2500}};
+    // The import hears of its lines a batch of rows (2,048) at a time.
+    const std::vector<std::tuple<Phase, qint64, qint64>> expected{{Phase::Checking, 1000, 2503},
+        {Phase::Checking, 2000, 2503}, {Phase::Checking, 2503, 2503}, {Phase::Importing, 2049, 2503},
+        {Phase::Importing, 2503, 2503}};
     EXPECT_EQ(told, expected);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM KIV_LEAS WHERE SCHOOL_ID > 7000000").toLong(), 2500);
+}
+
+// What a run stored and said, as text: the report lines, the rows written and
+// every row of the tables a reference file can write, with its rowid.
+QStringList storedAndSaid(const QString& database, const QString& path, int threads)
+{
+    platform::db::Connection connection;
+    connection.open(database);
+    app::ReferenceTableRefresh refresh(connection);
+    refresh.setThreads(threads);
+    const app::ReferenceTableRefresh::CheckResult check = refresh.checkFile(path);
+    EXPECT_FALSE(check.fault.has_value());
+    const app::ReferenceTableRefresh::ImportResult result = refresh.importFile(path, check.encoding);
+    QStringList text = result.sectionLines;
+    text << QString::number(result.rowsWritten);
+    for (const char* table : {"KIV_LEAS", "PY_CORRECTION_REASON", "CONTACTS"}) {
+        platform::db::Statement rows(connection, QString("SELECT rowid, * FROM %1 ORDER BY rowid").arg(table));
+        while (rows.step()) {
+            QStringList values{table};
+            for (int column = 0; column < rows.columnCount(); ++column) {
+                const platform::Value value = rows.value(column);
+                values << (value.isNull() ? QString("<null>") : value.toString());
+            }
+            text << values.join('|');
+        }
+    }
+    return text;
+}
+
+TEST_F(ReferenceRefreshEngine, EveryCoreStoresWhatOneThreadLookingUpEveryRowStores)
+{
+    // Sections of several counties and districts, long enough for several
+    // batches of rows and every thread: new keys, stored keys overwritten,
+    // keys repeated inside a section, fields left empty, and sections refused
+    // by a field count, a value, an empty key or their table, each after rows
+    // of the section were written (in a later batch than its first).
+    const auto schools = [](int county, int district, int from, int count, const QString& name) {
+        QStringList rows;
+        for (int school = from; school < from + count; ++school)
+            rows << leaRow(QString("2017,%1,%2,%3").arg(county).arg(district).arg(school),
+                school % 7 == 0 ? QString() : name + QString::number(school), QString::number(school % 5));
+        return rows;
+    };
+    // The first section fails after some of its rows were written.
+    QStringList lines{"KIV_LEAS,"};
+    lines << schools(56, 66010, 8000000, 2500, "Never ") << leaRow("2017,56,66010,1", "X", "three") << "";
+    lines << "KIV_LEAS,";
+    lines << schools(51, 61010, 8000000, 3000, "First ") << leaRow("2017,51,61010,0", "Overwritten Alder Creek")
+          << schools(52, 62010, 8000000, 2500, "Second ") << schools(51, 61010, 8000100, 50, "Repeated ")
+          << leaRow("2017,52,62010,0", "Overwritten Fenwick") << "";
+    lines << "PY_CORRECTION_REASON," << "PY_CORRECTION_REASON,1,Overwritten reason"
+          << "PY_CORRECTION_REASON,9,New reason" << "";
+    lines << "KIV_LEAS," << schools(53, 63010, 8000000, 4500, "Never ") << leaRow("2017,53,63010,1", "X") + ",extra"
+          << schools(53, 63010, 9000000, 100, "Never ") << "";
+    lines << "KIV_LEAS," << schools(54, 64010, 8000000, 300, "Never ") << leaRow("2017,54,64010,1", "X", "three") << "";
+    lines << "KIV_LEAS," << schools(55, 65010, 8000000, 5000, "Never ") << leaRow("2017,55,,1", "X") << "";
+    lines << "CONTACTS," << "CONTACTS,1,Dana Whitfield,2,51,10512,0,1,2,x@example.org,2017" << "";
+    lines << "KIV_LEAS," << schools(51, 61020, 8000000, 10, "Last ") << "" << "End,";
+    const QString path = writeFile(lines);
+
+    // The first run looks every row up before it writes it, on one thread: a
+    // trigger that runs before an insert (and does nothing) keeps it from
+    // offering rows as new ones first.
+    QTemporaryDir copies;
+    QStringList runs[2];
+    const int threads[2] = {1, 8};
+    for (int run = 0; run < 2; ++run) {
+        const QString database = copies.filePath(QString("run%1.db").arg(run));
+        platform::db::backupDatabase(installation.databasePath(), database);
+        if (run == 0) {
+            platform::db::Connection copy;
+            copy.open(database);
+            copy.execute("CREATE TRIGGER LookUpFirst BEFORE INSERT ON KIV_LEAS BEGIN SELECT 1; END");
+        }
+        runs[run] = storedAndSaid(database, path, threads[run]);
+    }
+    EXPECT_EQ(runs[0].mid(0, 9), (QStringList{"Improper Data Provided for Table KIV_LEAS. Import Failed",
+                                     "KIV_LEAS Imported Successfully",
+                                     "PY_CORRECTION_REASON Imported Successfully",
+                                     "Ascii File Do not match with the Columns in the table KIV_LEAS",
+                                     "Improper Data Provided for Table KIV_LEAS. Import Failed",
+                                     "Improper Data Provided for Table KIV_LEAS. Import Failed",
+                                     "CONTACTS  : TableName Not Available for Get Latest. Section refused",
+                                     "KIV_LEAS Imported Successfully", "5564"}));
+    EXPECT_EQ(runs[0].filter(QRegularExpression("^KIV_LEAS\\|.*\\|Overwritten Fenwick\\|")).size(), 1);
+    EXPECT_EQ(runs[0].filter(QRegularExpression("\\|Repeated 8000100\\|")).size(), 1);
+    EXPECT_TRUE(runs[0].filter(QRegularExpression("\\|Never ")).isEmpty());
+    ASSERT_EQ(runs[0].size(), runs[1].size());
+    for (qsizetype i = 0; i < runs[0].size(); ++i)
+        ASSERT_EQ(runs[0][i], runs[1][i]) << "line " << i;
 }
 
 } // namespace
