@@ -40,16 +40,18 @@ constexpr int FormNo = 512;
 class frmAttCsFundADAFromMainWindow : public tests::MainWindowFixture {
 protected:
     // Opens a screen from the list and runs `work` in it once it is the
-    // active window. Whatever the work leaves open (a failed step) is closed
+    // active window and `ready` tells that its opening is over (its notices
+    // shown). Whatever the work leaves open (a failed step) is closed
     // afterwards, so that a failure never leaves the test waiting on a window.
     template <typename Screen>
-    void inScreen(const QString& code, const std::function<void(Screen&)>& work)
+    void inScreen(const QString& code, const std::function<void(Screen&)>& work,
+        const std::function<bool()>& ready = [] { return true; })
     {
         bool worked = false;
         int attempts = 0;
         std::function<void()> attempt = [&] {
             auto* screen = visibleWindow<Screen>();
-            if ((!screen || !screen->isActiveWindow()) && ++attempts < 500) {
+            if ((!screen || !screen->isActiveWindow() || !ready()) && ++attempts < 500) {
                 QTimer::singleShot(10, attempt);
                 return;
             }
@@ -237,7 +239,7 @@ TEST_F(frmAttCsFundADAFromMainWindow, RafaelEntersChecksPrintsAndClosesTheFunded
         EXPECT_TRUE(screen.isDirty());
         prompter.expect(PromptKind::YesNo, Answer::Yes);
         screen.cmdClose->click();
-    });
+    }, [this] { return promptsSaying(frmAttCsFundADA::TrackOrderNotice) > 0; });
     EXPECT_DOUBLE_EQ(
         scalar(QStringLiteral("SELECT CountyCommunitySchools_Total FROM AttCsFundADA") + Where).toDouble(), 3.75);
     EXPECT_EQ(status("NUM_RECORD"), 4) << "the school row, its track and two allocation rows";
