@@ -13,6 +13,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/errors/AppError.h"
 #include "platform/errors/Trap.h"
 #include "platform/report/PrinterService.h"
@@ -327,6 +328,11 @@ bool Validate(const QString& TableName, platform::db::Recordset& CurrentValues, 
     if (anyFailure) {
         std::optional<ErrorLogCommand> command;
         platform::errors::trap(Module, Procedure, [&] { command.emplace(CreateErrorLogCommand(logConnection)); });
+        // The rows are written in one transaction: one commit to the disk
+        // instead of one for each failure.
+        std::optional<platform::db::TransactionGuard> logRows;
+        if (command)
+            silently([&] { logRows.emplace(logConnection); });
         platform::errors::trap(Module, Procedure, [&] {
             failures->setSort(LogOrder);
             failures->moveFirst();
@@ -359,6 +365,8 @@ bool Validate(const QString& TableName, platform::db::Recordset& CurrentValues, 
             if (!silently([&] { failures->moveNext(); }))
                 break;
         }
+        if (logRows)
+            silently([&] { logRows->commit(); });
     }
 
     QDateTime now = QDateTime::currentDateTime();

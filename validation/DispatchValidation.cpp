@@ -63,8 +63,8 @@ RuleSet ruleSetOf(const QString& formCode)
 // The form number of a form code in the forms catalogue; 0 when it is not there.
 std::int32_t formNumberOf(const QString& formCode)
 {
-    Connection connection;
-    openCurrentDatabase(connection);
+    Connection own;
+    Connection& connection = ValidationDatabase::currentOr(own);
     const Value formNo = connection.scalar(
         QStringLiteral("SELECT DISTINCT FORM_NO FROM OZR_MULV_FORMS WHERE FORM_NAME = ?"), {formCode});
     return formNo.isNull() ? 0 : formNo.toLong();
@@ -100,6 +100,8 @@ QString whereClauseOf(const Recordset& record)
 std::shared_ptr<Recordset> DispatchValidation(
     const QString& TableName, Recordset& CurrentValues, KeyedCollection* Params)
 {
+    // The catalogue and the rule set read over one connection.
+    ValidationDatabase database;
     // Each call looks its code up afresh: a code missing from the catalogue
     // must not carry the number of the previous call.
     SetCurrentFormNo(formNumberOf(TableName));

@@ -10,4 +10,10 @@ namespace platform::db {
 // make an unknown name acceptable.
 QString quoteIdentifier(const QString& name);
 
+// A table or column name as lookups that ignore case compare it: case-folded
+// (QString::toCaseFolded). Names of ASCII characters only, as the schema's
+// are, are folded without the Unicode tables, and one already folded is
+// given back shared.
+QString foldedIdentifier(const QString& name);
+
 } // namespace platform::db

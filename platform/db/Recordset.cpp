@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Identifier.h"
 #include "platform/db/Statement.h"
 #include "platform/db/TableWriter.h"
 #include "platform/db/TransactionGuard.h"
@@ -27,9 +28,12 @@ Recordset::Recordset(ConstructionTag, std::vector<FieldDefinition> fields)
     , m_cells(int(m_fields.size()))
 {
     for (int i = 0; i < int(m_fields.size()); ++i) {
-        const QString key = m_fields[std::size_t(i)].name.toCaseFolded();
-        if (!m_fieldByName.contains(key))
+        const QString& name = m_fields[std::size_t(i)].name;
+        const QString key = foldedIdentifier(name);
+        if (!m_fieldByName.contains(key)) {
             m_fieldByName.insert(key, i);
+            m_fieldBySpelling.insert(name, i);
+        }
     }
     m_notifiedKey = currentKey();
 }
@@ -104,7 +108,11 @@ std::unique_ptr<Recordset> Recordset::createInMemory(const std::vector<FieldDefi
 
 int Recordset::fieldIndex(const QString& name) const
 {
-    return m_fieldByName.value(name.toCaseFolded(), -1);
+    // Most names are asked for as the query spells them.
+    const auto spelled = m_fieldBySpelling.constFind(name);
+    if (spelled != m_fieldBySpelling.constEnd())
+        return spelled.value();
+    return m_fieldByName.value(foldedIdentifier(name), -1);
 }
 
 int Recordset::requireField(const QString& name) const

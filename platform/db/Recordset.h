@@ -217,6 +217,9 @@ private:
 
     std::vector<FieldDefinition> m_fields;
     QHash<QString, int> m_fieldByName; // case-folded name -> first index
+    // The first field of each case-folded name by its own spelling: found
+    // without folding the name asked for.
+    QHash<QString, int> m_fieldBySpelling;
     RowCells m_cells;                  // the values of m_rows, row for row
     std::vector<Row> m_rows;           // every row ever held; the index is its bookmark
     std::vector<int> m_view;           // rows on show, in order

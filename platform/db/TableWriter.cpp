@@ -17,7 +17,7 @@ TableWriter::TableWriter(Connection& connection, const std::vector<FieldDefiniti
     QSet<QString> tables;
     for (const FieldDefinition& field : fields) {
         if (!field.baseTable.isEmpty())
-            tables.insert(field.baseTable.toCaseFolded());
+            tables.insert(foldedIdentifier(field.baseTable));
     }
     if (tables.size() != 1) {
         throw DbError(tables.isEmpty()
@@ -35,7 +35,7 @@ TableWriter::TableWriter(Connection& connection, const std::vector<FieldDefiniti
             continue;
         if (m_table.isEmpty())
             m_table = catalog.table(field.baseTable).value_or(TableInfo{field.baseTable, TableKind::Table}).name;
-        const QString folded = field.baseColumn.toCaseFolded();
+        const QString folded = foldedIdentifier(field.baseColumn);
         if (seen.contains(folded))
             continue;
         seen.insert(folded);

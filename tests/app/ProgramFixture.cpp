@@ -155,7 +155,11 @@ void ProgramFixture::selectScreen(const QString& formCode, const Lea& lea)
     app::readDistrictDirectoryValues(connection, context);
     app::ApplicabilityTests tests([]() -> platform::db::Connection& { return core::gAdoUtils->Conn(); }, context);
     app::testEntryScreen(connection, context, tests, formCode.toUpper(), leaTexts);
+    captureErrorReports();
+}
 
+void ProgramFixture::captureErrorReports()
+{
     app::modValidationCalculation::setErrorReportViewer([this](platform::report::Report& report) {
         QStringList texts;
         for (const platform::report::Page& page : report.layoutPages().pages) {

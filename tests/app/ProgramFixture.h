@@ -103,8 +103,12 @@ protected:
     // and status row in the working period, the district's directory values
     // and what the screen's opening tests take from the directory. From then
     // on the edit-check reports a screen would show are kept in
-    // shownErrorReports instead. Call after logOnAs.
+    // shownErrorReports instead (see captureErrorReports). Call after logOnAs.
     void selectScreen(const QString& formCode, const Lea& lea);
+    // From now on until the test ends, each edit-check error report a screen
+    // would show in its preview window is kept in shownErrorReports instead:
+    // a Check/Save that finds failures never waits for a window to close.
+    void captureErrorReports();
     // Puts the working context in a period (1, 2 or 3) and period mode ("1",
     // "2", "3", "PY_P2", "PY_ANNUAL"; the period's own by default) and binds
     // the components of that period: through the main window's period items

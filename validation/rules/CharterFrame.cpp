@@ -41,9 +41,7 @@ void CharterFrame::checkRecord(const RecordRules& rules)
 
 Connection& CharterFrame::connection()
 {
-    if (!m_connection.isOpen())
-        openCurrentDatabase(m_connection);
-    return m_connection;
+    return ValidationDatabase::currentOr(m_connection);
 }
 
 std::vector<Value> CharterFrame::keyValues() const

@@ -130,8 +130,8 @@ std::shared_ptr<Recordset> checkSmallSchools(const QString& tableWord, const Rec
     return runRuleSet(policy, CurrentValues, Residence::NotCarried, [&](FailureWriter& writer) {
         const Record school(CurrentValues);
         DistrictTotals totals(limits);
-        Connection connection;
-        openCurrentDatabase(connection);
+        Connection own;
+        Connection& connection = ValidationDatabase::currentOr(own);
         const auto district = readDistrictAttendance(connection, school);
 
         RecordPosition entry(CurrentValues);

@@ -105,8 +105,8 @@ std::shared_ptr<Recordset> RulesCS_BA(Recordset& CurrentValues, KeyedCollection*
                 sums[i] += record.amount(chargedLines[i].column);
         });
         CurrentValues.moveFirst();
-        platform::db::Connection connection;
-        openCurrentDatabase(connection);
+        platform::db::Connection own;
+        platform::db::Connection& connection = ValidationDatabase::currentOr(own);
         const auto charter = charterAttendance(connection, record);
         FailureWriter writer(residenceWriter.failures(), CurrentValues, Residence::NotCarried);
         for (std::size_t i = 0; i < chargedLines.size(); ++i) {

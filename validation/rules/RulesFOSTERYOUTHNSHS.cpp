@@ -100,8 +100,8 @@ std::shared_ptr<Recordset> RulesFOSTERYOUTHNSHS(Recordset& CurrentValues, KeyedC
         ErrorPolicy::trapped(QStringLiteral("A"), QStringLiteral("1"), QString(), QStringLiteral("FOSTERYOUTHNSHS"));
     return runRuleSet(policy, CurrentValues, Residence::NotCarried, [&](FailureWriter& writer) {
         const Record record(CurrentValues);
-        Connection connection;
-        openCurrentDatabase(connection);
+        Connection own;
+        Connection& connection = ValidationDatabase::currentOr(own);
         const std::vector<Amount> limits = readCountyOfficeLimits(connection, record);
 
         RecordPosition entry(CurrentValues);

@@ -131,8 +131,8 @@ std::shared_ptr<Recordset> RulesINFANTFUNDING(Recordset& CurrentValues, KeyedCol
         const QString keyCondition = QStringLiteral(
             " WHERE SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND COUNTY_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
 
-        Connection connection;
-        openCurrentDatabase(connection);
+        Connection own;
+        Connection& connection = ValidationDatabase::currentOr(own);
         const auto allocations =
             connection.query(QStringLiteral("SELECT * FROM InfantFundingAllocation") + keyCondition, key);
         const auto main = connection.query(QStringLiteral("SELECT * FROM InfantFunding") + keyCondition, key);

@@ -117,8 +117,8 @@ std::shared_ptr<Recordset> RulesNSS(Recordset& CurrentValues, KeyedCollection*)
         ErrorPolicy::trapped(QStringLiteral("A"), QStringLiteral("1"), QString(), QStringLiteral("NSS"));
     return runRuleSet(policy, CurrentValues, Residence::NotCarried, [&](FailureWriter& writer) {
         const Record school(CurrentValues);
-        Connection connection;
-        openCurrentDatabase(connection);
+        Connection own;
+        Connection& connection = ValidationDatabase::currentOr(own);
         const auto district = readDistrictAttendance(connection, school);
         const Amount migrantFlag = migrantFlagOf(connection, school);
         DistrictTotals totals(districtTotals());

@@ -187,6 +187,22 @@ TEST_F(RecordsetNavigationTest, FieldsByNameIgnoreCaseAndHandlesFollowTheCurrent
     EXPECT_EQ(rs->value(QStringLiteral("note")), Value("via handle"));
 }
 
+// Whatever the spelling asked for, a name gives the first field of that
+// name ignoring case, also among names that differ only in case and for
+// names beyond ASCII.
+TEST_F(RecordsetNavigationTest, ANameAskedInAnySpellingGivesTheFirstFieldOfThatName)
+{
+    const auto fields = db.connection.query(
+        QStringLiteral("SELECT 1 AS Total, 2 AS TOTAL, 3 AS total_cb, 4 AS \"Größe\", 5 AS \"ÉTAT\""));
+    const struct {
+        const char* asked;
+        int field;
+    } cases[] = {{"Total", 0}, {"TOTAL", 0}, {"total", 0}, {"Total_CB", 2}, {"total_cb", 2}, {"Größe", 3},
+        {"GRÖßE", 3}, {"größe", 3}, {"état", 4}, {"ÉTAT", 4}, {"Totals", -1}, {"", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(fields->fieldIndex(QString::fromUtf8(c.asked)), c.field) << c.asked;
+}
+
 } // namespace platform::db::test
 
 namespace platform::db::test {
