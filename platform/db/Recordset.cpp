@@ -45,8 +45,14 @@ void Recordset::connectNotify(const QMetaMethod& signal)
 std::unique_ptr<Recordset> Recordset::load(Connection& connection, const QString& sql,
                                            const std::vector<Value>& params)
 {
-    Statement statement(connection, sql);
+    // The statement is kept by the connection: a recordset read again and
+    // again (a group's rows per group) is parsed once. Its columns are read
+    // after the first step, which prepares a kept statement again when the
+    // schema changed since it was kept.
+    const StatementCache::Lease lease = connection.keptStatement(sql);
+    Statement& statement = *lease;
     statement.bindAll(params);
+    bool more = statement.step();
     std::vector<FieldDefinition> fields;
     for (int c = 0; c < statement.columnCount(); ++c) {
         const QString declared = statement.columnDeclaredType(c);
@@ -64,7 +70,7 @@ std::unique_ptr<Recordset> Recordset::load(Connection& connection, const QString
 
     auto recordset = std::make_unique<Recordset>(ConstructionTag(), std::move(fields));
     const std::size_t columns = recordset->m_fields.size();
-    while (statement.step()) {
+    for (; more; more = statement.step()) {
         Row row;
         row.values = recordset->m_cells.appendRow();
         for (std::size_t c = 0; c < columns; ++c)
