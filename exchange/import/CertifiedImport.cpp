@@ -163,13 +163,16 @@ private:
 
 void CertifiedImport::step(bool always)
 {
-    if (always || m_sinceEvents.elapsed() >= EventsEveryMs) {
-        if (m_sinceStart.elapsed() >= ShowProgressAfterMs) {
-            const QLocale c = QLocale::c();
-            app::modMain::ShowWaitMsg(QStringLiteral("Importing certified data: %1 of %2 groups")
-                                          .arg(c.toString(qulonglong(m_groupsDone)), c.toString(qulonglong(m_groupsTotal))));
-            m_progressShown = true;
-        }
+    // The wait window is repainted at most every 50 ms; a step at a group's
+    // start lets window messages run in between as well.
+    const bool due = m_sinceEvents.elapsed() >= EventsEveryMs;
+    if (due && m_sinceStart.elapsed() >= ShowProgressAfterMs) {
+        const QLocale c = QLocale::c();
+        app::modMain::ShowWaitMsg(QStringLiteral("Importing certified data: %1 of %2 groups")
+                                      .arg(c.toString(qulonglong(m_groupsDone)), c.toString(qulonglong(m_groupsTotal))));
+        m_progressShown = true;
+        m_sinceEvents.start();
+    } else if (due || always) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_sinceEvents.start();
     }
@@ -479,19 +482,22 @@ void CertifiedImport::updateStatusRow(const Group& group, qint32 certificate, qi
     key.add(QStringLiteral("PERIOD_ID"), group.period);
     key.add(QStringLiteral("FORM_NO"), formNo);
 
-    auto fileStatus = m_file->query(QStringLiteral("SELECT LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, PY_REASON_CODE, "
-                                                   "PY_CORRECTION_NOTE, PY_FORMS_CORRECTED FROM LEA_FORMS_STATUS WHERE ")
-            + keyCondition(key),
-        key.values);
-    step();
-    const bool fromFile = fileStatus->recordCount() > 0;
-    if (fromFile)
-        fileStatus->moveFirst();
+    // The file's status row, read as a recordset reads it (each value typed
+    // by its column's declared type), without building one per group.
+    const platform::db::StatementCache::Lease fileStatus = m_file->keptStatement(
+        QStringLiteral("SELECT LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, PY_REASON_CODE, "
+                       "PY_CORRECTION_NOTE, PY_FORMS_CORRECTED FROM LEA_FORMS_STATUS WHERE ")
+        + keyCondition(key));
+    fileStatus->bindAll(key.values);
+    const bool fromFile = fileStatus->step();
+    const auto fileValue = [&fileStatus](int column) {
+        return fileStatus->value(column, platform::db::fieldTypeFromDeclared(fileStatus->columnDeclaredType(column)));
+    };
 
     ColumnValues set;
     set.add(QStringLiteral("CERTIFICATE_NUMBER"), certificate);
     if (fromFile)
-        set.add(QStringLiteral("LAST_MODIFIED_DATE"), fileStatus->value(0));
+        set.add(QStringLiteral("LAST_MODIFIED_DATE"), fileValue(0));
     set.add(QStringLiteral("NUM_RECORD"), records);
     const bool rerun = GetFormECtype(group.form) == 2 && upper != QLatin1String("ATT_SD_BS") && localRowsBefore;
     if (rerun) {
@@ -502,13 +508,13 @@ void CertifiedImport::updateStatusRow(const Group& group, qint32 certificate, qi
         if (upper == QLatin1String("FOSTERYOUTHNSHS"))
             set.add(QStringLiteral("LAST_EDIT_CHECK_DATE"), Value::null());
         else if (fromFile)
-            set.add(QStringLiteral("LAST_EDIT_CHECK_DATE"), fileStatus->value(1));
+            set.add(QStringLiteral("LAST_EDIT_CHECK_DATE"), fileValue(1));
     }
     set.add(QStringLiteral("LAST_IMPORT_DATE"), m_importDate);
     if (fromFile) {
-        set.add(QStringLiteral("PY_REASON_CODE"), fileStatus->value(2));
-        set.add(QStringLiteral("PY_CORRECTION_NOTE"), fileStatus->value(3));
-        set.add(QStringLiteral("PY_FORMS_CORRECTED"), fileStatus->value(4));
+        set.add(QStringLiteral("PY_REASON_CODE"), fileValue(2));
+        set.add(QStringLiteral("PY_CORRECTION_NOTE"), fileValue(3));
+        set.add(QStringLiteral("PY_FORMS_CORRECTED"), fileValue(4));
     }
     platform::db::TransactionGuard write(local);
     m_lookups->writer(QStringLiteral("LEA_FORMS_STATUS"), key.names, set.names).write(key.values, set.values);
