@@ -134,16 +134,16 @@ static std::unique_ptr<platform::db::Recordset> groupRows(platform::db::Connecti
 }
 
 // Reads the values of named columns from the current row of a recordset,
-// the fields found once for all rows. A name the recordset lacks is asked
-// by name, which fails as a read of an unknown field does.
+// the fields found once (`fields`: the names' positions in `rows`, -1 for a
+// name it lacks). A name the recordset lacks is asked by name, which fails
+// as a read of an unknown field does.
 class FieldPicker {
 public:
-    FieldPicker(const platform::db::Recordset& rows, const QStringList& names)
+    FieldPicker(const platform::db::Recordset& rows, const QStringList& names, const std::vector<int>& fields)
         : m_rows(rows)
         , m_names(names)
+        , m_fields(fields)
     {
-        for (const QString& name : names)
-            m_fields.push_back(rows.fieldIndex(name));
     }
 
     const std::vector<Value>& pick()
@@ -156,8 +156,8 @@ public:
 
 private:
     const platform::db::Recordset& m_rows;
-    QStringList m_names;
-    std::vector<int> m_fields;
+    const QStringList& m_names;
+    const std::vector<int>& m_fields;
     std::vector<Value> m_values; // reused per row
 };
 
@@ -363,8 +363,8 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
             {group.county, group.district, group.year, group.period});
 
     KeyedRowWriter& writer = m_lookups->writer(table, key, columns);
-    FieldPicker keyValues(*fileRows, key);
-    FieldPicker columnValues(*fileRows, columns);
+    FieldPicker keyValues(*fileRows, key, m_lookups->filePositions(key, *fileRows));
+    FieldPicker columnValues(*fileRows, columns, m_lookups->filePositions(columns, *fileRows));
     const int typeField = fileRows->fieldIndex(QStringLiteral("TYPE"));
     for (int position = 1; position <= fileRows->recordCount(); ++position) {
         fileRows->setAbsolutePosition(position);
@@ -447,8 +447,8 @@ void CertifiedImport::copyFurtherTables(const Group& group, ProgramRun& run)
         const QStringList& columns = shape->columns;
         const QStringList& key = shape->key;
         KeyedRowWriter& writer = m_lookups->writer(table, key, columns);
-        FieldPicker keyValues(*rows, key);
-        FieldPicker columnValues(*rows, columns);
+        FieldPicker keyValues(*rows, key, m_lookups->filePositions(key, *rows));
+        FieldPicker columnValues(*rows, columns, m_lookups->filePositions(columns, *rows));
         for (int position = 1; position <= rows->recordCount(); ++position) {
             rows->setAbsolutePosition(position);
             const std::vector<Value>& rowKey = keyValues.pick();
@@ -533,10 +533,16 @@ void CertifiedImport::copyNote(const Group& group)
     key.add(QStringLiteral("FORM_NAME"), group.form);
     if (!m_lookups->fileHasTable(QStringLiteral("MULV_FORM_NOTES")))
         return;
-    const Value note = m_file->scalar(
-        QStringLiteral("SELECT FORM_NOTE FROM MULV_FORM_NOTES WHERE ") + keyCondition(key), key.values);
-    if (m_file->scalar(QStringLiteral("SELECT 1 FROM MULV_FORM_NOTES WHERE ") + keyCondition(key), key.values).isNull())
-        return;
+    // The group's note when the file has one (a note may be empty).
+    Value note;
+    {
+        const platform::db::StatementCache::Lease read
+            = m_file->keptStatement(QStringLiteral("SELECT FORM_NOTE FROM MULV_FORM_NOTES WHERE ") + keyCondition(key));
+        read->bindAll(key.values);
+        if (!read->step())
+            return;
+        note = read->value(0, platform::db::fieldTypeFromDeclared(read->columnDeclaredType(0)));
+    }
     ColumnValues set;
     set.add(QStringLiteral("FORM_NOTE"), note);
     platform::db::Connection& local = entry::sharedConnection();

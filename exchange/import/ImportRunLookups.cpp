@@ -4,6 +4,7 @@
 #include "entry/FormStatus.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
 namespace exchange {
 
@@ -22,18 +23,30 @@ const ImportRunLookups::Table* ImportRunLookups::writtenTable(const QString& tab
     const QString upper = table.toUpper();
     auto found = m_tables.find(upper);
     if (found == m_tables.end()) {
-        std::optional<Table> shape;
+        std::shared_ptr<Table> shape;
         const platform::db::Catalog localCatalog(m_local);
         if (localCatalog.hasTable(table, platform::db::TableKind::Table)
             && platform::db::Catalog(m_file).hasTable(table, platform::db::TableKind::Table)) {
-            shape.emplace();
+            shape = std::make_shared<Table>();
             for (const platform::db::ColumnInfo& column : localCatalog.columns(table))
                 shape->columns << column.name;
             shape->key = localCatalog.primaryKey(table);
         }
         found = m_tables.insert(upper, shape);
     }
-    return found->has_value() ? &**found : nullptr;
+    return found->get();
+}
+
+const std::vector<int>& ImportRunLookups::filePositions(const QStringList& names, const platform::db::Recordset& rows)
+{
+    auto found = m_filePositions.find(&names);
+    if (found == m_filePositions.end()) {
+        std::vector<int> positions;
+        for (const QString& name : names)
+            positions.push_back(rows.fieldIndex(name));
+        found = m_filePositions.insert(&names, positions);
+    }
+    return *found;
 }
 
 bool ImportRunLookups::fileHasTable(const QString& name)

@@ -8,11 +8,12 @@
 #include <QStringList>
 
 #include <memory>
-#include <optional>
+#include <vector>
 
 namespace platform::db {
 class Connection;
-}
+class Recordset;
+} // namespace platform::db
 
 namespace exchange {
 
@@ -36,6 +37,10 @@ public:
 
     // The table's shape when it is a table of both databases; null otherwise.
     const Table* writtenTable(const QString& table);
+    // The field positions in `rows` of the names of a Table of writtenTable
+    // (its columns or its key), -1 for a name `rows` lacks; `rows` are the
+    // file's rows of that table, whose fields are the same for every group.
+    const std::vector<int>& filePositions(const QStringList& names, const platform::db::Recordset& rows);
     // True when the file holds a table or view of that name.
     bool fileHasTable(const QString& name);
     // app::modMain::GetSortOrder of a program code.
@@ -50,7 +55,10 @@ private:
     platform::db::Connection& m_local;
     platform::db::Connection& m_file;
     const core::clsGlobalParam& m_GParam;
-    QHash<QString, std::optional<Table>> m_tables; // by upper-case name
+    // By upper-case name; null for a table not in both. Held by pointer: the
+    // shapes handed out stay in place while further tables are looked up.
+    QHash<QString, std::shared_ptr<const Table>> m_tables;
+    QHash<const QStringList*, std::vector<int>> m_filePositions; // by the names of a Table of m_tables
     QHash<QString, bool> m_fileTables;              // by upper-case name
     QHash<QString, QString> m_sortOrders;           // by program code as given
     QHash<QString, qint32> m_formNumbers;           // by program code as given

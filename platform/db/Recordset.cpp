@@ -22,6 +22,22 @@ constexpr int EofKey = -3;
 
 } // namespace
 
+// The fields of a query's columns and their index by case-folded name, kept
+// with the query's statement: a recordset read again and again of the same
+// query builds them once.
+struct RecordsetShape {
+    std::vector<FieldDefinition> fields;
+    QHash<QString, int> fieldByName; // case-folded name -> first index
+};
+
+Recordset::Recordset(ConstructionTag, std::vector<FieldDefinition> fields, QHash<QString, int> fieldByName)
+    : m_fields(std::move(fields))
+    , m_fieldByName(std::move(fieldByName))
+    , m_cells(int(m_fields.size()))
+{
+    m_notifiedKey = currentKey();
+}
+
 Recordset::Recordset(ConstructionTag, std::vector<FieldDefinition> fields)
     : m_fields(std::move(fields))
     , m_cells(int(m_fields.size()))
@@ -53,22 +69,30 @@ std::unique_ptr<Recordset> Recordset::load(Connection& connection, const QString
     Statement& statement = *lease;
     statement.bindAll(params);
     bool more = statement.step();
-    std::vector<FieldDefinition> fields;
-    for (int c = 0; c < statement.columnCount(); ++c) {
-        const QString declared = statement.columnDeclaredType(c);
-        FieldDefinition field;
-        field.name = statement.columnName(c);
-        field.type = fieldTypeFromDeclared(declared);
-        field.definedSize = declaredSize(declared);
-        // Columns of attached databases are read only: writes go to the main database.
-        if (statement.columnDatabaseName(c) == QLatin1String("main")) {
-            field.baseTable = statement.columnTableName(c);
-            field.baseColumn = statement.columnOriginName(c);
+    std::shared_ptr<const RecordsetShape> shape = lease.shape();
+    if (!shape) {
+        auto read = std::make_shared<RecordsetShape>();
+        for (int c = 0; c < statement.columnCount(); ++c) {
+            const QString declared = statement.columnDeclaredType(c);
+            FieldDefinition field;
+            field.name = statement.columnName(c);
+            field.type = fieldTypeFromDeclared(declared);
+            field.definedSize = declaredSize(declared);
+            // Columns of attached databases are read only: writes go to the main database.
+            if (statement.columnDatabaseName(c) == QLatin1String("main")) {
+                field.baseTable = statement.columnTableName(c);
+                field.baseColumn = statement.columnOriginName(c);
+            }
+            read->fields.push_back(field);
+            const QString key = field.name.toCaseFolded();
+            if (!read->fieldByName.contains(key))
+                read->fieldByName.insert(key, c);
         }
-        fields.push_back(field);
+        shape = read;
+        lease.keepShape(shape);
     }
 
-    auto recordset = std::make_unique<Recordset>(ConstructionTag(), std::move(fields));
+    auto recordset = std::make_unique<Recordset>(ConstructionTag(), shape->fields, shape->fieldByName);
     const std::size_t columns = recordset->m_fields.size();
     for (; more; more = statement.step()) {
         Row row;
