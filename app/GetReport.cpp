@@ -27,7 +27,7 @@ struct ReportEntry {
     Initialize initialize;
 };
 
-constexpr std::array<ReportEntry, 44> ReportTable{{
+constexpr std::array<ReportEntry, 45> ReportTable{{
     {"ATTCS", "rptAttCs", Initialize::Landscape},
     {"ATTCSTRACK", "rptAttCsTrack", Initialize::Landscape},
     {"ATTCSADAALLOCATION", "rptAttCsADAAllocation", Initialize::Landscape},
@@ -41,6 +41,8 @@ constexpr std::array<ReportEntry, 44> ReportTable{{
     // The block-grant forms the blank run prints; no key opens them otherwise.
     {"ATT_CS_BG_U_11", "rptATT_CS_BG_U_11", Initialize::None},
     {"ATT_CS_BG_U_22", "rptATT_CS_BG_U_22", Initialize::None},
+    // The second block-grant plan: its own cease-answer rule, no orientation.
+    {"ATT_CS_RL", "rptATT_CS_RL", Initialize::None},
     {"CS_BA", "rptCS_BA", Initialize::Landscape},
     {"CHARTERTOLVERNDATAADJ", "rptCharterTOLVERNDataAdj", Initialize::None},
     {"CHARTERTOLVERNDATAAUDITADJ", "rptCharterTOLVERNDataAuditAdj", Initialize::None},

@@ -26,6 +26,7 @@
 #include "screens/charter/ATTCSACD/ctlAttCsACD_2.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
+#include "screens/charter/ATTCSFUNDADAALLOCATION/frmAttCsFundADAAllocation.h"
 #include "screens/charter/ATTCSFUNDADA/ctlAttCsFundADA_2.h"
 #include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
 #include "screens/charter/CS_BA/frmCS_BA.h"
@@ -645,43 +646,72 @@ void SaveAndCheckCharterFundedAdaWithFiveTracksAndFiftyAllocations(benchmark::St
     }
 }
 
-// The charter ADA allocation with 50 districts of residence: the 50th is
-// typed into and Save is timed (the row written with its 18
-// totals, every row's key, the group number over the school's three tables
-// and the charter attendance screen's status row; no calculation). Goal:
-// below 20 ms.
-void SaveFiftiethCharterAllocation(benchmark::State& state)
+// What tells the two charter allocation screens apart in their benchmark:
+// the calling screen (its table, form code and number) and the allocation
+// table with the screen that shows it.
+struct CharterAllocationBench {
+    const char* callerTable;
+    const char* formName;
+    qint32 formNumber;
+    const char* formDisplayName;
+    qint32 district;
+    qint32 school;
+    const char* allocationTable;
+    const char* firstColumn;
+    std::unique_ptr<entry::MultiRecordEntryForm> (*open)();
+};
+
+template <typename Screen>
+std::unique_ptr<entry::MultiRecordEntryForm> openAllocationScreen()
+{
+    return Screen::open();
+}
+
+const CharterAllocationBench AdaAllocation{"AttCs", "ATTCS", 507, "Attendance Charter School", 61010, 5130041,
+    "AttCsADAAllocation", "RegularADA_GradesTKTO3", &openAllocationScreen<screens::charter::frmAttCsADAAllocation>};
+const CharterAllocationBench FundedAdaAllocation{"AttCsFundADA", "ATTCSFUNDADA", 512,
+    "Attendance Charter Funded County Programs", 10512, 5130021, "AttCsFundADAAllocation",
+    "CountyCommunitySchools_GradesTKTO3", &openAllocationScreen<screens::charter::frmAttCsFundADAAllocation>};
+
+// A charter allocation with 50 districts of residence: the 50th is typed
+// into and Save is timed (the row written with its 18 or 20 totals, every
+// row's key, the group number over the school's three tables and the
+// calling screen's status row; no calculation). Goal: below 20 ms.
+void SaveFiftiethCharterAllocation(benchmark::State& state, const CharterAllocationBench& twin)
 {
     DemoDistrict district;
     core::clsGlobalParam& context = core::gGlobalParam;
     context.UserGroup = 2;
-    context.DistrictID = 61010;
-    context.SchoolId = 5130041;
-    context.formname = QStringLiteral("ATTCS");
-    context.FormNo = 507;
-    context.FormDisplayName = QStringLiteral("Attendance Charter School");
+    context.DistrictID = twin.district;
+    context.SchoolId = twin.school;
+    context.formname = QString::fromLatin1(twin.formName);
+    context.FormNo = twin.formNumber;
+    context.FormDisplayName = QString::fromLatin1(twin.formDisplayName);
     platform::db::Connection& connection = core::gAdoUtils->Conn();
-    connection.execute(QStringLiteral("INSERT INTO AttCs (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
-                                      "SCHOOL_ID, CERT_KEY) VALUES (2017, 2, 51, 61010, 5130041, 1)"));
+    connection.execute(QStringLiteral("INSERT INTO %1 (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                      "SCHOOL_ID, CERT_KEY) VALUES (2017, 2, 51, ?, ?, 1)")
+                           .arg(QLatin1String(twin.callerTable)),
+        {twin.district, twin.school});
     connection.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
                                       "SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO, NUM_RECORD, NUM_ERROR, CERTIFICATE_NUMBER, "
-                                      "LAST_MODIFIED_DATE) VALUES (2017, 2, 51, 61010, 5130041, 507, 1, 0, 1, "
-                                      "'2017-10-02T09:00:00')"));
-    const auto insertAllocations = [&connection] {
-        connection.execute(QStringLiteral("DELETE FROM AttCsADAAllocation"));
+                                      "LAST_MODIFIED_DATE) VALUES (2017, 2, 51, ?, ?, ?, 1, 0, 1, "
+                                      "'2017-10-02T09:00:00')"),
+        {twin.district, twin.school, twin.formNumber});
+    const auto insertAllocations = [&connection, &twin] {
+        connection.execute(QStringLiteral("DELETE FROM ") + QLatin1String(twin.allocationTable));
         for (int residence = 1; residence <= 50; ++residence) {
-            connection.execute(QStringLiteral("INSERT INTO AttCsADAAllocation (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+            connection.execute(QStringLiteral("INSERT INTO %1 (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
                                               "SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, "
-                                              "RegularADA_GradesTKTO3, CERT_KEY) VALUES (2017, 2, 51, 61010, 5130041, "
-                                              "52, ?, ?, ?)"),
-                {70000 + residence, double(residence), residence});
+                                              "%2, CERT_KEY) VALUES (2017, 2, 51, ?, ?, 52, ?, ?, ?)")
+                                   .arg(QLatin1String(twin.allocationTable), QLatin1String(twin.firstColumn)),
+                {twin.district, twin.school, 70000 + residence, double(residence), residence});
         }
     };
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         insertAllocations();
-        auto screen = screens::charter::frmAttCsADAAllocation::open();
+        auto screen = twin.open();
         if (!screen)
             throw std::runtime_error("the screen did not open");
         screen->show();
@@ -940,4 +970,7 @@ BENCHMARK_CAPTURE(SaveInfantFundingAllocationRow, CheckSave, true)->Iterations(2
 BENCHMARK(SaveAndCheckCharterFundedAdaWithFiveTracksAndFiftyAllocations)
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveFiftiethCharterAllocation)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveFiftiethCharterAllocation, Ada, AdaAllocation)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveFiftiethCharterAllocation, FundedAda, FundedAdaAllocation)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);

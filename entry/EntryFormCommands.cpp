@@ -64,7 +64,8 @@ void EntryForm::recordCorrection()
 
 void EntryForm::recordPendingCorrection()
 {
-    if (!m_correctionPending)
+    // A screen whose caller records its correction keeps it pending until it closes.
+    if (!m_correctionPending || !m_description.recordsOwnCorrection)
         return;
     m_correctionPending = false;
     if (!ownsStatusRow())
@@ -111,8 +112,9 @@ void EntryForm::finishClosing()
     core::gEntryFormActivated = false;
     rsEntry.reset();
     m_loaded = false;
+    const bool handedToCaller = m_correctionPending && !m_description.recordsOwnCorrection && ownsStatusRow();
     m_correctionPending = false;
-    core::gPYCorrectionMode = m_callerCorrection;
+    core::gPYCorrectionMode = m_callerCorrection || handedToCaller;
     core::Utilities::Time_Process();
     QCoreApplication::processEvents();
 }

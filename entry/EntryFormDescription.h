@@ -138,6 +138,11 @@ struct EntryFormDescription {
     // certificate number and count but write no status row, and a pending
     // correction records nothing. Empty: the screen owns its status row.
     std::function<bool(const core::clsGlobalParam& GParam)> ownsStatusRow{};
+    // False for a screen opened from another one whose status row it writes:
+    // its saves in a correction mode are recorded by that screen when it
+    // closes, so the user gives the reason once. Closing this screen records
+    // nothing and leaves the correction flag set for the calling screen.
+    bool recordsOwnCorrection = true;
     // False for a screen whose pages keep the enabled state they are built
     // with: the frame never applies their enabling rule (SetLEAType).
     bool runsSetLEAType = true;

@@ -16,12 +16,15 @@
 #include "screens/charter/ATTCS/frmAttCs.h"
 #include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
 #include "screens/charter/ATTCSADAALLOCATION/rptAttCsADAAllocation.h"
+#include "screens/charter/ATTCSFUNDADAALLOCATION/frmAttCsFundADAAllocation.h"
+#include "screens/charter/ATTCSFUNDADAALLOCATION/rptAttCsFundADAAllocation.h"
 #include "screens/charter/ATTCS/rptAttCs.h"
 #include "screens/charter/ATTCS/rptAttCsTrack.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACDTrack.h"
 #include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_11.h"
+#include "screens/charter/ATT_CS_BG_U/rptATT_CS_RL.h"
 #include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
 #include "screens/charter/ATTCSFUNDADA/rptAttCsFundADA.h"
 #include "screens/charter/ATTCSFUNDADA/rptAttCsFundADATrack.h"
@@ -162,6 +165,9 @@ constexpr std::array Catalogue{
     app::ScreenCatalogueLine{"ATT_CS_BG_U_11", nullptr, &charter::createRptATT_CS_BG_U_11},
     app::ScreenCatalogueLine{"ATT_CS_BG_U_22", nullptr, &charter::createRptATT_CS_BG_U_22},
     app::ScreenCatalogueLine{"ATTCSFUNDADATRACK", nullptr, &charter::createRptAttCsFundADATrack},
+    // Opened from the charter funded ADA screen only (installScreenCatalogue).
+    app::ScreenCatalogueLine{"ATTCSFUNDADAALLOCATION", nullptr, &charter::createRptAttCsFundADAAllocation},
+    app::ScreenCatalogueLine{"ATT_CS_RL", nullptr, &charter::createRptATT_CS_RL},
     // Reports of the certification runs, made through the report table like the screens' reports.
     app::ScreenCatalogueLine{"RPTCERTPAGE", nullptr, &printing::createRptCertPage},
     app::ScreenCatalogueLine{"MULVLEANOTES", nullptr, &printing::createRptMulvLeaNotesCounty},
@@ -190,6 +196,18 @@ constexpr std::array MenuRuns{
     app::MenuRunLine{"mnuNew_BlankReports", &printing::mnuNew_BlankReports_Click},
 };
 
+// Makes and loads a screen that another one opens, shows it modally and waits until it is closed.
+template <typename Screen>
+void openModally(QWidget* parent)
+{
+    const auto screen = Screen::open(parent);
+    if (!screen)
+        return;
+    screen->setAttribute(Qt::WA_DeleteOnClose, false);
+    screen->setWindowModality(Qt::ApplicationModal);
+    screen->exec();
+}
+
 } // namespace
 
 std::span<const app::ScreenCatalogueLine> screenCatalogue()
@@ -202,15 +220,9 @@ void installScreenCatalogue()
     app::installScreenCatalogue(Catalogue);
     app::installMenuRuns(MenuRuns);
     app::installExchangeScreens(exchange::mainWindowScreens());
-    // The charter attendance screen opens its allocation screen modally.
-    charter::frmAttCs::setAllocationScreen([](QWidget* parent) {
-        const auto screen = charter::frmAttCsADAAllocation::open(parent);
-        if (!screen)
-            return;
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->setWindowModality(Qt::ApplicationModal);
-        screen->exec();
-    });
+    // The charter attendance and funded ADA screens open their allocation screens modally.
+    charter::frmAttCs::setAllocationScreen(&openModally<charter::frmAttCsADAAllocation>);
+    charter::frmAttCsFundADA::setAllocationScreen(&openModally<charter::frmAttCsFundADAAllocation>);
     app::ChooserRegistry::instance().add(QStringLiteral("frmRevReport"),
         [](QWidget* parent, const core::clsGlobalParam& globeParam, qint16 family) -> std::unique_ptr<QDialog> {
             return std::make_unique<printing::calculation::frmRevReport>(parent, globeParam, family);

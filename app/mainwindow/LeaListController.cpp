@@ -226,6 +226,18 @@ void LeaListController::rsDist_MoveComplete()
         if (!county.isNull())
             core::gGlobalParam.LocCountyID = county.toLong();
     });
+    // The school's name follows its id, as a row-selector click sets both:
+    // otherwise a row reached by a click in the first column or by the keys
+    // keeps the name of the school before it (shown in the screens' titles
+    // and reports), or none, which refuses every charter screen.
+    passOver([this] {
+        const qint32 kind = core::gGlobalParam.UserGroup;
+        if (kind != 2 && kind != 3 && kind != 4 && kind != 5 && kind != 7)
+            return;
+        const qint32 school = longOrZero(m_rsDist->value(QStringLiteral("SCHOOL_ID")));
+        core::gGlobalParam.SchoolName
+            = school == 0 ? QString() : m_rsDist->value(QStringLiteral("SCHOOL_NAME")).toString();
+    });
 }
 
 void LeaListController::dgLEA_MouseDown(int row, int column)

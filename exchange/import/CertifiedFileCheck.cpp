@@ -229,6 +229,14 @@ QString leaText(const Value& county, const Value& district, const Value& school)
     return QStringLiteral("%1-%2-%3").arg(county.toString(), district.toString(), school.toString());
 }
 
+// The county office's SELPA allocation tables keep the SELPA unit a row is
+// for in SCHOOL_ID and RES_SCHOOL_DISTRICT_ID: the row belongs to the
+// district's own LEA (school 0), and the unit is an LEA of the county.
+bool isSelpaUnitTable(const QString& upper)
+{
+    return upper == QLatin1String("SELPAADAALLOC") || upper == QLatin1String("SPEDTAXALLOC");
+}
+
 } // namespace
 
 bool CertifiedImport::refuse(const QString& why)
@@ -393,10 +401,14 @@ bool CertifiedImport::checkScope()
             formColumn = QStringLiteral(", FORM_NO");
         else if (upper == QLatin1String("EXPORT_FILE_INFO"))
             formColumn = QStringLiteral(", FORM_GROUP_NAME");
+        const bool unitRows = isSelpaUnitTable(upper);
+        if (unitRows)
+            formColumn = QStringLiteral(", RES_SCHOOL_DISTRICT_ID");
         platform::db::Statement rows(*m_file,
             QStringLiteral("SELECT COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, rowid") + formColumn + QStringLiteral(" FROM ")
                 + quoteIdentifier(table));
         while (rows.step()) {
+            const Value school = unitRows ? Value(0) : rows.value(2);
             qint32 formNo = formNumbers.value(upper, AnyForm);
             if (upper == QLatin1String("LEA_FORMS_STATUS"))
                 formNo = rows.value(4).toLong();
@@ -405,7 +417,7 @@ bool CertifiedImport::checkScope()
             if (isCertifiedFileTable(table) && upper != QLatin1String("LEA_FORMS_STATUS")
                 && upper != QLatin1String("EXPORT_FILE_INFO"))
                 formNo = AnyForm;
-            const bool allowed = scope.allows(rows.value(0).toLong(), rows.value(1).toLong(), rows.value(2).toLong(), formNo);
+            const bool allowed = scope.allows(rows.value(0).toLong(), rows.value(1).toLong(), school.toLong(), formNo);
             if (!groupTable) {
                 if (!allowed)
                     passedOver.push_back(rows.value(3));
@@ -413,10 +425,17 @@ bool CertifiedImport::checkScope()
             }
             if (!allowed)
                 return refuse(QStringLiteral("Table %1 holds a row of an LEA outside the user's scope").arg(table));
-            const QString lea = leaText(rows.value(0), rows.value(1), rows.value(2));
+            const QString lea = leaText(rows.value(0), rows.value(1), school);
             if (!directory.contains(lea))
                 return refuse(QStringLiteral("Table %1 holds a row of LEA %2, which the LEA directory of the year does not hold")
                                   .arg(table, lea));
+            if (unitRows) {
+                const QString unit = leaText(rows.value(0), rows.value(4), rows.value(2));
+                if (!directory.contains(unit))
+                    return refuse(
+                        QStringLiteral("Table %1 holds a row of SELPA unit %2, which the LEA directory of the year does not hold")
+                            .arg(table, unit));
+            }
         }
         for (const Value& rowid : passedOver)
             m_file->execute(QStringLiteral("DELETE FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE rowid = ?"), {rowid});

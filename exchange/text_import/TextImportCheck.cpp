@@ -44,8 +44,11 @@ struct Condition {
 
 class Lookups {
 public:
-    Lookups(platform::db::Connection& connection, qint32 year)
-        : m_connection(connection), m_year(year) {}
+    // The look-ups run under connectionGuard when there is one (the
+    // connection is shared with the writing of the rows), else under a
+    // guard of their own.
+    Lookups(platform::db::Connection& connection, qint32 year, SharedConnectionGuard* connectionGuard)
+        : m_connection(connection), m_year(year), m_guard(connectionGuard ? *connectionGuard : m_ownGuard) {}
 
     // True when the table holds a row that meets every condition; the LEA
     // directory is always read for the working year's open LEAs.
@@ -82,7 +85,8 @@ private:
     platform::db::Connection& m_connection;
     qint32 m_year;
     QHash<QString, bool> m_cache;
-    std::mutex m_guard;
+    SharedConnectionGuard m_ownGuard;
+    SharedConnectionGuard& m_guard;
 };
 
 Condition eq(const char* column, const Value& value)
@@ -238,12 +242,16 @@ size_t qHash(const PassedCheck& key, size_t seed = 0)
 
 class CheckPass {
 public:
-    CheckPass(const QStringList& lines, const core::clsGlobalParam& context, platform::db::Connection& connection)
-        : m_lines(lines), m_context(context), m_connection(connection), m_lookups(connection, context.ReportYear)
+    CheckPass(CheckedTextFile& file, const QStringList& lines, const core::clsGlobalParam& context,
+        platform::db::Connection& connection, SharedConnectionGuard* connectionGuard, StagedTextCheck::Step step)
+        : m_lines(lines), m_context(context), m_connection(connection), m_connectionGuard(connectionGuard),
+          m_step(std::move(step)), m_lookups(connection, context.ReportYear, connectionGuard), m_file(file)
     {
     }
 
-    CheckedTextFile run()
+    // The head line, and the lines of the program's section counted: a row
+    // (still empty) and the line number of each (parseRows reads them).
+    void readHead()
     {
         if (m_lines.isEmpty())
             refuse(0, QStringLiteral("the file is empty"), true);
@@ -258,15 +266,42 @@ public:
         if (m_file.main.columns.empty() || !isProgramTable())
             refuse(1, QStringLiteral("%1 is not a program of this installation").arg(m_file.formName));
 
-        size_t at = 1;
-        readMainRows(at);
+        m_at = 1;
+        findMainRows(m_at);
+    }
+
+    size_t rowCount() const { return m_parsed.size(); }
+
+    // The program's lines [begin, end) (counted from its first data line)
+    // read into rows on the worker threads, a row for every line (one that
+    // its checks refuse included); the checks of their keys and values
+    // follow in checkRest.
+    void parseRows(size_t begin, size_t end)
+    {
+        TextSection& main = m_file.main;
+        std::vector<ParsedLine> parsed = parseLines(m_mainBegin + begin, m_mainBegin + end, main, m_mainPlan);
+        for (size_t i = 0; i < parsed.size(); ++i) {
+            ParsedLine& line = parsed[i];
+            // A line the checks are sure to refuse (empty, of another number
+            // of fields) still gets a row of the section's width, so that the
+            // rows can be written before the checks end.
+            if (line.row.size() != main.columns.size())
+                line.row.assign(main.columns.size(), Value::null());
+            main.rows[begin + i] = std::move(line.row);
+            m_parsed[begin + i] = std::move(line);
+        }
+    }
+
+    // The checks of the program's rows in order, then the further sections.
+    void checkRest()
+    {
+        checkMainRows();
         if (isProgram(m_file.formName, "BRL_SD_CSP_NEW"))
             checkClassSizeDistricts();
         firstWalk();
         secondWalk();
         thirdWalk();
-        furtherSections(at);
-        return std::move(m_file);
+        furtherSections(m_at);
     }
 
 private:
@@ -288,6 +323,9 @@ private:
 
     TextSection openSection(const QString& table, const QString& storage)
     {
+        std::unique_lock<SharedConnectionGuard> lock;
+        if (m_connectionGuard)
+            lock = std::unique_lock(*m_connectionGuard);
         TextSection section;
         section.table = table;
         const platform::db::Catalog catalog(m_connection);
@@ -401,24 +439,39 @@ private:
         return parsed;
     }
 
-    void readMainRows(size_t& at)
+    // The program's lines [at, its End line) read into rows on the worker
+    // threads, a row for every line (one that its checks refuse included).
+    // The program's lines: from `at` to its End line (or the end of the file).
+    void findMainRows(size_t& at)
     {
         TextSection& main = m_file.main;
-        const qint32 columns = qint32(main.columns.size());
-        const std::vector<ColumnPlan> plan = planOf(main, true);
-        const bool keyChecked = std::any_of(plan.begin(), plan.end(), [](const ColumnPlan& p) { return p.check != KeyCheck::None; });
-        const bool auditorRefused = m_file.formName == QLatin1String("SPEDTAXALLOC") && m_context.LogonUserGroup == 7;
+        m_mainPlan = planOf(main, true);
         size_t end = at;
         while (end < size_t(m_lines.size()) && lineRestView(m_lines[qsizetype(end)]) != QLatin1String("End"))
             ++end;
-        std::vector<ParsedLine> parsed = parseLines(at, end, main, plan);
-        main.rows.reserve(parsed.size());
-        main.lines.reserve(parsed.size());
+        m_parsed.resize(end - at);
+        main.rows.resize(end - at);
+        main.lines.reserve(end - at);
+        for (size_t i = at; i < end; ++i)
+            main.lines.push_back(qint32(i + 1));
+        m_mainBegin = at;
+        at = end < size_t(m_lines.size()) ? end + 1 : end;
+    }
+
+    void checkMainRows()
+    {
+        const TextSection& main = m_file.main;
+        const std::vector<ColumnPlan>& plan = m_mainPlan;
+        const size_t at = m_mainBegin;
+        const qint32 columns = qint32(main.columns.size());
+        const bool keyChecked = std::any_of(plan.begin(), plan.end(), [](const ColumnPlan& p) { return p.check != KeyCheck::None; });
+        const bool auditorRefused = m_file.formName == QLatin1String("SPEDTAXALLOC") && m_context.LogonUserGroup == 7;
+        const std::vector<ParsedLine>& parsed = m_parsed;
         // The checks in line order, each line's fields in column order: a
         // field's key check, then its value.
         for (size_t i = 0; i < parsed.size(); ++i) {
             const qint32 line = qint32(at + i + 1);
-            ParsedLine& p = parsed[i];
+            const ParsedLine& p = parsed[i];
             if (p.blank)
                 refuse(line, QStringLiteral("the line is empty"));
             if (p.count > columns)
@@ -443,11 +496,9 @@ private:
                     }
                 }
             }
-            main.rows.push_back(std::move(p.row));
-            main.lines.push_back(line);
-            importStep(QStringLiteral("Lines checked"), qint64(i + 1), qint64(parsed.size()));
+            m_step(QStringLiteral("Lines checked"), qint64(i + 1), qint64(parsed.size()));
         }
-        at = end < size_t(m_lines.size()) ? end + 1 : end;
+        m_parsed = {};
     }
 
     // The key check a column of the program's rows undergoes.
@@ -960,7 +1011,7 @@ private:
                     return Outcome::Failed;
                 }
             }
-            importStep(QStringLiteral("Lines checked"), qint64(r + 1), qint64(section.rows.size()));
+            m_step(QStringLiteral("Lines checked"), qint64(r + 1), qint64(section.rows.size()));
         }
         if (pendingError) {
             why = QStringLiteral("a value of the %1 section does not fit its column or is empty").arg(name);
@@ -1004,8 +1055,14 @@ private:
     const QStringList& m_lines;
     const core::clsGlobalParam& m_context;
     platform::db::Connection& m_connection;
+    SharedConnectionGuard* m_connectionGuard;
+    StagedTextCheck::Step m_step;
     Lookups m_lookups;
-    CheckedTextFile m_file;
+    CheckedTextFile& m_file;
+    size_t m_at = 0;        // the next line of the file to read
+    size_t m_mainBegin = 0; // the first data line of the program's section
+    std::vector<ColumnPlan> m_mainPlan;
+    std::vector<ParsedLine> m_parsed; // the program's lines, between readRows and checkRest
     qint32 m_district = 0;
     qint32 m_resCounty = 0;
     qint32 m_resDistrict = 0;
@@ -1063,18 +1120,91 @@ QString refusalMessage(const TextCheckResult& result)
     return importFailureMessage() + QStringLiteral("\r\n") + where + result.problem + QLatin1Char('.');
 }
 
+struct StagedTextCheck::Parts {
+    CheckedTextFile file;
+    CheckPass pass;
+    TextCheckResult result; // the refusal, when refused
+    bool refused = false;
+
+    Parts(const QStringList& lines, const core::clsGlobalParam& context, platform::db::Connection& connection,
+        SharedConnectionGuard* connectionGuard, Step step)
+        : pass(file, lines, context, connection, connectionGuard, std::move(step))
+    {
+    }
+
+    template <class Stage>
+    bool run(Stage stage)
+    {
+        if (refused)
+            return false;
+        try {
+            stage();
+        } catch (const Refusal& refusal) {
+            refused = true;
+            result.failureLine = refusal.line;
+            result.problem = refusal.problem;
+            result.runTimeProblem = refusal.runTime;
+        }
+        return !refused;
+    }
+};
+
+StagedTextCheck::StagedTextCheck(const QStringList& lines, const core::clsGlobalParam& context,
+    platform::db::Connection& connection, SharedConnectionGuard* connectionGuard, Step step)
+    : m_parts(std::make_unique<Parts>(lines, context, connection, connectionGuard, std::move(step)))
+{
+}
+
+StagedTextCheck::~StagedTextCheck() = default;
+
+bool StagedTextCheck::readHead()
+{
+    return m_parts->run([&] { m_parts->pass.readHead(); });
+}
+
+size_t StagedTextCheck::rowCount() const
+{
+    return m_parts->pass.rowCount();
+}
+
+void StagedTextCheck::parseRows(size_t begin, size_t end)
+{
+    m_parts->pass.parseRows(begin, end);
+}
+
+bool StagedTextCheck::readRows()
+{
+    if (!readHead())
+        return false;
+    parseRows(0, rowCount());
+    return true;
+}
+
+bool StagedTextCheck::checkRest()
+{
+    return m_parts->run([&] { m_parts->pass.checkRest(); });
+}
+
+const CheckedTextFile& StagedTextCheck::file() const
+{
+    return m_parts->file;
+}
+
+TextCheckResult StagedTextCheck::takeResult()
+{
+    TextCheckResult result = std::move(m_parts->result);
+    if (!m_parts->refused)
+        result.file = std::move(m_parts->file);
+    return result;
+}
+
 TextCheckResult CheckImportFile(const QStringList& lines, const core::clsGlobalParam& context,
     platform::db::Connection& connection)
 {
-    TextCheckResult result;
-    try {
-        result.file = CheckPass(lines, context, connection).run();
-    } catch (const Refusal& refusal) {
-        result.failureLine = refusal.line;
-        result.problem = refusal.problem;
-        result.runTimeProblem = refusal.runTime;
-    }
-    return result;
+    StagedTextCheck check(lines, context, connection);
+    if (check.readRows())
+        check.checkRest();
+    return check.takeResult();
 }
 
 } // namespace exchange

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "exchange/text_import/ImportProgress.h"
+#include "exchange/text_import/SharedConnectionGuard.h"
 #include "platform/db/Catalog.h"
 #include "platform/value/Value.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -63,6 +67,45 @@ QString refusalMessage(const TextCheckResult& result);
 // the further sections the program carries. Reads the database only.
 TextCheckResult CheckImportFile(const QStringList& lines, const core::clsGlobalParam& context,
     platform::db::Connection& connection);
+
+// The check pass of CheckImportFile in two stages, for a run that writes
+// the program's rows while the rest of the file is checked (the stages may
+// run on different threads, one after the other). readRows reads the head
+// line and converts every line of the program's section into a row:
+// afterwards file().main holds all its rows and lines, which do not change
+// any more; checkRest runs every further check and reads the further
+// sections. Each returns false once the file was refused; takeResult then
+// gives what CheckImportFile gives. The look-ups and catalogue reads of the
+// stages run under connectionGuard when there is one; step is called where
+// the check shows its progress (and may throw to stop it).
+class StagedTextCheck {
+public:
+    using Step = std::function<void(const QString& what, qint64 done, qint64 total)>;
+
+    StagedTextCheck(const QStringList& lines, const core::clsGlobalParam& context, platform::db::Connection& connection,
+        SharedConnectionGuard* connectionGuard = nullptr, Step step = importStep);
+    ~StagedTextCheck();
+    StagedTextCheck(const StagedTextCheck&) = delete;
+    StagedTextCheck& operator=(const StagedTextCheck&) = delete;
+
+    bool readRows();
+    bool checkRest();
+
+    // readRows in steps: the head line and the program's lines counted
+    // (file().main then holds a row, still empty, and the line of each),
+    // then the rows [begin, end) read, in any order of steps, each row once
+    // before checkRest; a step may run while other threads read rows read
+    // before.
+    bool readHead();
+    size_t rowCount() const;
+    void parseRows(size_t begin, size_t end);
+    const CheckedTextFile& file() const;
+    TextCheckResult takeResult();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
 
 // True for a column that holds an amount (a figure of any numeric storage
 // type but whole numbers), other than CERT_KEY.

@@ -27,6 +27,7 @@
 #include <exception>
 #include <mutex>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -215,6 +216,27 @@ public:
                                                                          marks.join(QStringLiteral(", ")));
     }
 
+    // Rows whose like keys are made a range at a time (prepareLikeKeys)
+    // before they are written, while later rows are still being read.
+    void likeKeysFollow(const TextSection& section)
+    {
+        m_likeHashes.assign(section.rows.size(), std::nullopt);
+        m_written.reserve(qsizetype(section.rows.size()));
+        m_likeSection = &section;
+    }
+
+    // The like keys of the rows [from, to) on the worker threads; ranges
+    // apart may be made at once, beside the writing of other rows.
+    void prepareLikeKeys(const TextSection& section, size_t from, size_t to)
+    {
+        forEachChunk(to - from, [&](size_t begin, size_t end) {
+            for (size_t row = from + begin; row < from + end; ++row) {
+                if (const std::optional<QByteArray> like = likeKey(section, row))
+                    m_likeHashes[row] = qHash(*like);
+            }
+        });
+    }
+
     // True when a stored row meets the row filter of row r.
     bool exists(const TextSection& section, size_t r)
     {
@@ -347,6 +369,7 @@ private:
     {
         if (m_likeSection != &section) {
             m_likeHashes.assign(section.rows.size(), std::nullopt);
+            m_written.reserve(qsizetype(section.rows.size()));
             forEachChunk(section.rows.size(), [&](size_t from, size_t to) {
                 for (size_t row = from; row < to; ++row) {
                     if (const std::optional<QByteArray> like = likeKey(section, row))
@@ -443,57 +466,100 @@ private:
 // screens do). Where the rows do not fit the table's fields, or a row's key
 // needs a recordset to tell (and report) it, the rows are keyed on a
 // recordset of them, which reports what is missing.
-std::vector<Value> certificateKeys(Connection& connection, const TextSection& section)
-{
-    auto empty = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(section.storageTable)
-                                                         + QStringLiteral(" WHERE 1 <> 1"));
-    std::vector<platform::db::FieldDefinition> fields;
-    for (int i = 0; i < empty->fieldCount(); ++i)
-        fields.push_back(empty->fieldDefinition(i));
+// The screens' key rule over a section's rows held as the table's fields
+// hold them, a range of rows at a time (ranges on several threads at once).
+class RowKeyRule {
+public:
+    RowKeyRule(Connection& connection, const TextSection& section)
+        : m_empty(Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(section.storageTable)
+                                                          + QStringLiteral(" WHERE 1 <> 1"))),
+          m_fields(fieldsOf(*m_empty)), m_rule(section.storageTable, *m_empty, connection)
+    {
+    }
 
-    const entry::modCOE::HeldRowKeys rule(section.storageTable, *empty, connection);
-    std::vector<Value> keys;
-    if (rule.findsEveryColumn()) {
-        const platform::db::FieldType keyType = fields[size_t(rule.certKeyField())].type;
-        keys.assign(section.rows.size(), Value::null());
-        // The first row of each run that could not be keyed here, and what
-        // it threw: the earliest of them decides, as a walk in row order would.
+    // False when no row can be keyed here: keyed on a recordset then.
+    bool keysRows() const { return m_rule.findsEveryColumn(); }
+    const std::vector<platform::db::FieldDefinition>& fields() const { return m_fields; }
+
+    // The keys of the rows [from, to) into keys; the first row that cannot be
+    // keyed here, and what it threw (null for a row whose key needs a
+    // recordset), when there is one: the rows after it are not keyed.
+    std::optional<std::pair<size_t, std::exception_ptr>> key(const TextSection& section, size_t from, size_t to,
+        std::vector<Value>& keys) const
+    {
+        const platform::db::FieldType keyType = m_fields[size_t(m_rule.certKeyField())].type;
+        std::vector<Value> held(m_fields.size(), Value::null());
+        for (size_t r = from; r < to; ++r) {
+            const auto& row = section.rows[r];
+            std::exception_ptr thrown;
+            std::optional<qint32> key;
+            try {
+                if (row.size() <= m_fields.size()) {
+                    for (size_t c = 0; c < m_fields.size(); ++c) {
+                        const Value value = c < row.size() ? row[c] : Value::null();
+                        const platform::db::FieldType type = m_fields[c].type;
+                        held[c] = platform::db::fitsFieldType(value, type) ? value : platform::db::convertToFieldType(value, type);
+                    }
+                    key = m_rule.keyOf(held);
+                }
+                if (key) {
+                    const Value stamped(*key);
+                    keys[r] = platform::db::fitsFieldType(stamped, keyType) ? stamped : platform::db::convertToFieldType(stamped, keyType);
+                }
+            } catch (...) {
+                thrown = std::current_exception();
+            }
+            if (!key || thrown)
+                return std::pair{r, thrown};
+        }
+        return std::nullopt;
+    }
+
+    // key() over the rows [from, to) on the worker threads: true when every
+    // row was keyed, else the earliest stop, as a walk in row order meets it.
+    bool keyOnWorkers(const TextSection& section, size_t from, size_t to, std::vector<Value>& keys,
+        std::optional<std::pair<size_t, std::exception_ptr>>& stop) const
+    {
         std::mutex stopsGuard;
         std::vector<std::pair<size_t, std::exception_ptr>> stops;
-        forEachChunk(section.rows.size(), [&](size_t from, size_t to) {
-            std::vector<Value> held(fields.size(), Value::null());
-            for (size_t r = from; r < to; ++r) {
-                const auto& row = section.rows[r];
-                std::exception_ptr thrown;
-                std::optional<qint32> key;
-                try {
-                    if (row.size() <= fields.size()) {
-                        for (size_t c = 0; c < fields.size(); ++c) {
-                            const Value value = c < row.size() ? row[c] : Value::null();
-                            const platform::db::FieldType type = fields[c].type;
-                            held[c] = platform::db::fitsFieldType(value, type) ? value : platform::db::convertToFieldType(value, type);
-                        }
-                        key = rule.keyOf(held);
-                    }
-                    if (key) {
-                        const Value stamped(*key);
-                        keys[r] = platform::db::fitsFieldType(stamped, keyType) ? stamped : platform::db::convertToFieldType(stamped, keyType);
-                    }
-                } catch (...) {
-                    thrown = std::current_exception();
-                }
-                if (!key || thrown) {
-                    const std::lock_guard lock(stopsGuard);
-                    stops.emplace_back(r, thrown);
-                    return;
-                }
+        forEachChunk(to - from, [&](size_t begin, size_t end) {
+            if (auto found = key(section, from + begin, from + end, keys)) {
+                const std::lock_guard lock(stopsGuard);
+                stops.push_back(std::move(*found));
             }
         });
         if (stops.empty())
+            return true;
+        stop = *std::min_element(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return false;
+    }
+
+private:
+    static std::vector<platform::db::FieldDefinition> fieldsOf(const Recordset& empty)
+    {
+        std::vector<platform::db::FieldDefinition> fields;
+        for (int i = 0; i < empty.fieldCount(); ++i)
+            fields.push_back(empty.fieldDefinition(i));
+        return fields;
+    }
+
+    std::unique_ptr<Recordset> m_empty;
+    std::vector<platform::db::FieldDefinition> m_fields;
+    entry::modCOE::HeldRowKeys m_rule;
+};
+
+std::vector<Value> certificateKeys(Connection& connection, const TextSection& section)
+{
+    const RowKeyRule rule(connection, section);
+    const std::vector<platform::db::FieldDefinition>& fields = rule.fields();
+    std::vector<Value> keys;
+    if (rule.keysRows()) {
+        keys.assign(section.rows.size(), Value::null());
+        std::optional<std::pair<size_t, std::exception_ptr>> stop;
+        if (rule.keyOnWorkers(section, 0, section.rows.size(), keys, stop))
             return keys;
-        const auto first = std::min_element(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        if (first->second)
-            std::rethrow_exception(first->second);
+        if (stop->second)
+            std::rethrow_exception(stop->second);
         keys.clear();
     }
 
@@ -661,7 +727,7 @@ public:
             sorted[i] = i;
         const auto before = [&](size_t a, size_t b) { return compare(a, b) < 0; };
         if (!std::is_sorted(sorted.begin(), sorted.end(), before))
-            std::stable_sort(sorted.begin(), sorted.end(), before);
+            stableSortOnWorkers(sorted, before);
         for (size_t i = 1; i < sorted.size(); ++i) {
             if (compare(sorted[i - 1], sorted[i]) == 0)
                 return std::nullopt; // the order the database gives them in would decide
@@ -857,69 +923,113 @@ qint32 getGroupCertKey(Connection& connection, qint32 formNo, qint32 county, qin
     return core::clsMyCRC32().GetCRC32(text);
 }
 
-TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection, const QDateTime& now)
+namespace {
+
+// The file's rows stay in one transaction until its commit: a page cache
+// that holds them spares the writing of pages twice (a fixed size, not the
+// file's). The connection's own size comes back afterwards.
+struct LargerPageCache {
+    Connection& connection;
+    Value kept;
+    explicit LargerPageCache(Connection& c)
+        : connection(c), kept(c.scalar(QStringLiteral("PRAGMA cache_size")))
+    {
+        connection.execute(QStringLiteral("PRAGMA cache_size = -32768"));
+    }
+    LargerPageCache(const LargerPageCache&) = delete;
+    LargerPageCache& operator=(const LargerPageCache&) = delete;
+    ~LargerPageCache()
+    {
+        try {
+            connection.execute(QStringLiteral("PRAGMA cache_size = %1").arg(kept.toLong()));
+        } catch (const std::exception&) {
+            // The connection keeps the larger cache: no data depends on it.
+        }
+    }
+};
+
+// The form of a program in the forms catalogue: its number and shown name.
+struct ImportedForm {
+    qint32 number = 0;
+    QString displayName;
+};
+
+ImportedForm importedForm(Connection& connection, const QString& formName)
 {
-    TextImportOutcome outcome;
-    const TextSection& main = file.main;
-    const QString table = main.storageTable;
     auto form = Recordset::openDetached(connection, QStringLiteral("SELECT FORM_NO, FORM_DISPLAY_NAME FROM OZR_MULV_FORMS "
                                                                    "WHERE FORM_NAME = ? COLLATE NOCASE"),
-                                        {file.formName});
+                                        {formName});
     if (form->recordCount() == 0)
         throw std::runtime_error("the program is not in the forms catalogue");
     form->moveFirst();
-    const qint32 formNo = form->value(0).toLong();
-    const QString displayName = form->value(1).toString();
-    const bool schoolKeyed = isSchoolKeyedForm(formNo);
+    return {form->value(0).toLong(), form->value(1).toString()};
+}
+
+QStringList programKeys(Connection& connection, const QString& table)
+{
     const QStringList keys = platform::db::Catalog(connection).primaryKey(table);
     if (keys.isEmpty())
         throw std::runtime_error("the program's table has no key");
+    return keys;
+}
 
-    // The file's rows stay in one transaction until its commit: a page cache
-    // that holds them spares the writing of pages twice (a fixed size, not the
-    // file's). The connection's own size comes back afterwards.
-    struct LargerPageCache {
-        Connection& connection;
-        Value kept;
-        explicit LargerPageCache(Connection& c)
-            : connection(c), kept(c.scalar(QStringLiteral("PRAGMA cache_size")))
-        {
-            connection.execute(QStringLiteral("PRAGMA cache_size = -32768"));
-        }
-        ~LargerPageCache()
-        {
-            try {
-                connection.execute(QStringLiteral("PRAGMA cache_size = %1").arg(kept.toLong()));
-            } catch (const std::exception&) {
-                // The connection keeps the larger cache: no data depends on it.
-            }
-        }
-    } cache(connection);
+} // namespace
 
+struct TextImportWriting::State {
+    State(const TextSection& section, const QString& formName, Connection& c, const QDateTime& when, bool rowsFollow)
+        : main(section), connection(c), now(when), form(importedForm(c, formName)), schoolKeyed(isSchoolKeyedForm(form.number)),
+          keys(programKeys(c, section.storageTable)), cache(c), import(c), shape(section, keys, false, schoolKeyed),
+          writer(c, section.storageTable, shape),
+          certificates(rowsFollow ? std::vector<Value>(section.rows.size(), Value::null()) : certificateKeys(c, section)),
+          heldKey(c, section, certificates, shape), groupsApart(!shape.groupWhere.isEmpty()),
+          title(QStringLiteral("Importing ASCII File - ") + form.displayName)
+    {
+        if (rowsFollow) {
+            keyRule.emplace(c, section);
+            writer.likeKeysFollow(section);
+        }
+    }
+
+    const TextSection& main;
+    Connection& connection;
+    const QDateTime now;
+    const ImportedForm form;
+    const bool schoolKeyed;
+    const QStringList keys;
+    LargerPageCache cache;
     // One transaction for the whole import, each row in a savepoint of its
     // own: a refused row is undone alone, and the file's rows reach the disk
     // in one commit instead of one per row.
-    platform::db::TransactionGuard import(connection);
+    platform::db::TransactionGuard import;
+    const FilterShape shape;
+    RowWriter writer;
+    std::vector<Value> certificates; // made a range at a time when the rows follow
+    const HeldGroupKey heldKey;
+    std::optional<RowKeyRule> keyRule; // when the rows follow
+    TextImportOutcome outcome;
     qint16 answer = 0;
-    const FilterShape shape(main, keys, false, schoolKeyed);
-    RowWriter writer(connection, table, shape);
-    const std::vector<Value> certificates = certificateKeys(connection, main);
-    const HeldGroupKey heldKey(connection, main, certificates, shape);
+    size_t next = 0; // the next row to write
     std::vector<WrittenGroup> groups;
     QHash<QString, size_t> groupAt;       // by the group's text: its place in groups
     QHash<QString, bool> emptyBeforehand; // by the group's text: no stored rows before its first write
     // Rows of different group values can meet one group's filter unless every
     // row written has whole numbers there: until then, groups are read back.
-    bool groupsApart = !shape.groupWhere.isEmpty();
+    bool groupsApart;
     std::optional<platform::db::Statement> groupProbe;
     std::optional<size_t> lastWritten; // the last row written: rows of one LEA group mostly follow each other
     std::optional<size_t> lastGroup;   // its group
-    const QString title = QStringLiteral("Importing ASCII File - ") + displayName;
-    for (size_t r = 0; r < main.rows.size(); ++r) {
-        importStep(QStringLiteral("Rows written"), qint64(r), qint64(main.rows.size()));
+    const QString title;
+
+    // Row r written, replacing its stored namesake when the user agrees (or
+    // skipped); false, with nothing done, for a row whose key is stored when
+    // no question may be asked yet.
+    bool writeRow(size_t r, bool mayAsk)
+    {
         bool overwrite = false;
         if (writer.exists(main, r)) {
             if (answer != 1 && answer != 2) {
+                if (!mayAsk)
+                    return false;
                 core::Utilities::ScreenMouseEnabled(true);
                 answer = core::Utilities::MessageBox(QStringLiteral("Record for ") + shape.description(main, r)
                                                          + QStringLiteral(" already exists. Do you want to Overwrite?"),
@@ -928,12 +1038,12 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             }
             if (answer == 2 || answer == 7) {
                 ++outcome.mintSkipped;
-                continue;
+                return true;
             }
             overwrite = true;
         } else if (answer == 2) {
             ++outcome.mintSkipped;
-            continue;
+            return true;
         }
         // The same group values as the last row written: a group already seen.
         const bool sameGroup = lastWritten && shape.sameGroup(main, *lastWritten, r);
@@ -946,7 +1056,7 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             // Whether the group held rows before the import wrote to it, asked before its first write.
             if (groupsApart && !groupAt.contains(groupText) && !emptyBeforehand.contains(groupText)) {
                 if (!groupProbe) {
-                    groupProbe.emplace(connection, QStringLiteral("SELECT 1 FROM ") + platform::db::quoteIdentifier(table)
+                    groupProbe.emplace(connection, QStringLiteral("SELECT 1 FROM ") + platform::db::quoteIdentifier(main.storageTable)
                                                        + QStringLiteral(" WHERE ") + shape.groupWhere + QStringLiteral(" LIMIT 1"));
                 }
                 groupProbe->reset();
@@ -959,7 +1069,7 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
             writer.write(main, r, certificates[r], overwrite);
         } catch (const std::exception& e) {
             outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
-            continue;
+            return true;
         }
         ++(overwrite ? outcome.mintOverwritten : outcome.mintCopied);
         lastWritten = r;
@@ -982,12 +1092,64 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
         } else if (group.whole) {
             group.rows.push_back(r);
         }
+        return true;
     }
+};
+
+TextImportWriting::TextImportWriting(const TextSection& main, const QString& formName, Connection& connection,
+    const QDateTime& now, RowsFollow rowsFollow)
+    : m_state(std::make_unique<State>(main, formName, connection, now, rowsFollow == RowsFollow::Yes))
+{
+}
+
+bool TextImportWriting::prepareRows(size_t begin, size_t end)
+{
+    State& s = *m_state;
+    if (!s.keyRule || !s.keyRule->keysRows())
+        return false;
+    std::optional<std::pair<size_t, std::exception_ptr>> stop;
+    if (!s.keyRule->keyOnWorkers(s.main, begin, end, s.certificates, stop))
+        return false;
+    s.writer.prepareLikeKeys(s.main, begin, end);
+    return true;
+}
+
+TextImportWriting::~TextImportWriting() = default;
+
+bool TextImportWriting::writeRows(size_t count, bool mayAsk)
+{
+    State& s = *m_state;
+    const size_t end = s.main.rows.size() - s.next > count ? s.next + count : s.main.rows.size();
+    while (s.next < end) {
+        importStep(QStringLiteral("Rows written"), qint64(s.next), qint64(s.main.rows.size()));
+        if (!s.writeRow(s.next, mayAsk))
+            return true;
+        ++s.next;
+    }
+    return s.next < s.main.rows.size();
+}
+
+size_t TextImportWriting::rowsDone() const
+{
+    return m_state->next;
+}
+
+TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
+{
+    while (writeRows(std::numeric_limits<size_t>::max(), true)) {
+    }
+    State& s = *m_state;
+    Connection& connection = s.connection;
+    const QString& table = s.main.storageTable;
+    const qint32 formNo = s.form.number;
+    const QDateTime& now = s.now;
+    TextImportOutcome& outcome = s.outcome;
+    const std::vector<WrittenGroup>& groups = s.groups;
 
     // The certificate number and status of every LEA group written, from its rows as they are now stored.
     std::pair<qint32, qint32> lastKey{0, 0};
     for (const WrittenGroup& g : groups) {
-        const std::optional<std::pair<qint32, qint32>> held = groupsApart && g.whole ? heldKey.of(g.rows) : std::nullopt;
+        const std::optional<std::pair<qint32, qint32>> held = s.groupsApart && g.whole ? s.heldKey.of(g.rows) : std::nullopt;
         lastKey = held ? *held : groupKey(connection, table, g.filter);
         UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, lastKey.first,
                              lastKey.second, now);
@@ -1027,12 +1189,18 @@ TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection
         }
     }
 
-    import.commit();
-    outcome.mstrImportSummary = QStringLiteral("Import Group: ") + displayName + QStringLiteral("\r\n")
+    s.import.commit();
+    outcome.mstrImportSummary = QStringLiteral("Import Group: ") + s.form.displayName + QStringLiteral("\r\n")
         + QStringLiteral("\tNumber of Records Skipped     = %1\r\n").arg(outcome.mintSkipped)
         + QStringLiteral("\tNumber of Records Copied      = %1\r\n").arg(outcome.mintCopied)
         + QStringLiteral("\tNumber of Records Overwritten = %1\r\n\r\n").arg(outcome.mintOverwritten);
     return outcome;
+}
+
+TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection, const QDateTime& now)
+{
+    TextImportWriting writing(file.main, file.formName, connection, now);
+    return writing.finish(file);
 }
 
 } // namespace exchange

@@ -6,6 +6,9 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
+#include <memory>
+
 namespace platform::db {
 class Connection;
 }
@@ -13,6 +16,7 @@ class Connection;
 namespace exchange {
 
 struct CheckedTextFile;
+struct TextSection;
 
 // What the writing of a checked file did.
 struct TextImportOutcome {
@@ -32,6 +36,44 @@ struct TextImportOutcome {
 // follow their program replace their stored rows without a question.
 TextImportOutcome ImportRows(const CheckedTextFile& file, platform::db::Connection& connection,
     const QDateTime& now = QDateTime::currentDateTime());
+
+// The writing of ImportRows in steps, for a run that writes the program's
+// rows while the rest of its file is still checked: the rows are written in
+// file order, in the one transaction of the import, which is undone unless
+// finish() commits it (so a file refused after all leaves nothing). Throws
+// as ImportRows does. The section must hold all its rows from the start.
+class TextImportWriting {
+public:
+    // With RowsFollow::Yes the section holds its rows (still empty) when
+    // the writing starts and they are read while it runs: each is made ready
+    // by prepareRows before it is written.
+    enum class RowsFollow { No, Yes };
+
+    TextImportWriting(const TextSection& main, const QString& formName, platform::db::Connection& connection,
+        const QDateTime& now, RowsFollow rowsFollow = RowsFollow::No);
+    ~TextImportWriting();
+    TextImportWriting(const TextImportWriting&) = delete;
+    TextImportWriting& operator=(const TextImportWriting&) = delete;
+
+    // Writes up to `count` further rows; with mayAsk false it stops before
+    // a row whose key is stored, whose question must wait. True while rows
+    // remain.
+    bool writeRows(std::size_t count, bool mayAsk);
+    // Makes the rows [begin, end), read since, ready to be written (their
+    // certificate keys and what tells their namesakes); ranges apart may be
+    // made on other threads beside the writing. False when a row's key needs
+    // the whole section: the rows cannot be written this way then.
+    bool prepareRows(std::size_t begin, std::size_t end);
+    // The rows written or skipped so far.
+    std::size_t rowsDone() const;
+    // Writes the remaining rows (asking), then the further sections, the
+    // status rows, and commits; the file is the one checked whole.
+    TextImportOutcome finish(const CheckedTextFile& file);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 // Inserts or updates the status row of an imported screen: certificate
 // number, record count, no edit-check results, the date of the change. Forms

@@ -3,6 +3,8 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QTest>
 
 namespace {
 
@@ -55,6 +57,44 @@ TEST_F(Selection, TheFirstColumnTogglesTheLeaUnderThePointer)
     EXPECT_FALSE(window.dgForms->isEnabled());
     EXPECT_EQ(window.dgLEA->columnWidthTwips("CORRECTED"), 0);
     EXPECT_TRUE(prompter.prompts().empty());
+}
+
+// The working context names the school whose id it holds, however the row
+// was reached: a first-column click on another school after one was
+// activated, or a row-selector press below the last row after a toggle
+// (which activates the row toggled).
+TEST_F(Selection, TheSchoolsNameFollowsTheHighlightedCharterSchool)
+{
+    frmMain& window = logOnAs("Dana Whitfield");
+    window.mnuLEA_Charter_Click();
+    platform::ui::RecordsetGrid* grid = window.dgLEA;
+    const int quarryHill = rowOf(grid, "SCHOOL_NAME", "Quarry Hill Discovery Charter");
+    const int saltmarsh = rowOf(grid, "SCHOOL_NAME", "Saltmarsh Charter Academy");
+    ASSERT_GE(quarryHill, 0);
+    ASSERT_GE(saltmarsh, 0);
+
+    click(grid, quarryHill, -1);
+    EXPECT_TRUE(window.dgForms->isEnabled());
+    EXPECT_EQ(core::gGlobalParam.SchoolName, "Quarry Hill Discovery Charter");
+    click(grid, saltmarsh, 0);
+    EXPECT_EQ(core::gGlobalParam.SchoolId, 5130061);
+    EXPECT_EQ(core::gGlobalParam.SchoolName, "Saltmarsh Charter Academy");
+
+    window.mnuLEA_Charter_Click();
+    EXPECT_FALSE(window.dgForms->isEnabled());
+    click(grid, quarryHill, 0);
+    EXPECT_FALSE(window.dgForms->isEnabled());
+    QWidget* selector = grid->verticalHeader()->viewport();
+    QTest::mouseClick(selector, Qt::LeftButton, {}, QPoint(selector->width() / 2, selector->height() - 4));
+    EXPECT_TRUE(window.dgForms->isEnabled());
+    EXPECT_EQ(core::gGlobalParam.SchoolId, 5130031);
+    EXPECT_EQ(core::gGlobalParam.SchoolName, "Quarry Hill Discovery Charter");
+    // The school's screens answer for the school, not "Please re-select the LEA.".
+    const int attendance = rowOf(window.dgForms, "FORM_DISPLAY_NAME", "Attendance Charter School");
+    ASSERT_GE(attendance, 0);
+    prompter.expect(PromptKind::Message);
+    click(window.dgForms, attendance, -1);
+    EXPECT_EQ(lastPrompt(), "You must complete Charter Status before accessing this entry screen");
 }
 
 TEST_F(Selection, SelectAllMarksEveryRowAndKeepsTheListWhereItWas)

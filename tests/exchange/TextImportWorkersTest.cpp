@@ -105,6 +105,32 @@ TEST_F(TextImportWorkers, AMixedFileIsStoredAsOneThreadStoresIt)
     }
 }
 
+// A file of many lines is read and written block by block: still what one
+// thread stores, and a refusal on its last line still undoes every block.
+TEST_F(TextImportWorkers, AFileOfManyBlocksIsStoredAsOneThreadStoresIt)
+{
+    QStringList lines = mixedLines(20000);
+    const QString path = fileOf(cspFile(lines));
+    const Outcome single = importOn(1, path);
+    ASSERT_TRUE(single.log);
+    for (int threads : {3, 0})
+        EXPECT_EQ(importOn(threads, path), single) << threads << " threads";
+
+    lines.back() = cspLine("K", "1", "2x", "3", "0.5");
+    const QString refused = fileOf(cspFile(lines), QStringLiteral("refused.txt"));
+    std::optional<QString> message;
+    for (int threads : {1, 3, 0}) {
+        exchange::setTextImportThreads(threads);
+        execute("DELETE FROM BRL_SD_CSP_NEW");
+        prompter.expect(PromptKind::Message);
+        EXPECT_FALSE(exchange::runTextImport(refused)) << threads;
+        if (!message)
+            message = prompter.prompts().back().text;
+        EXPECT_EQ(prompter.prompts().back().text, *message) << threads;
+        EXPECT_TRUE(dump("BRL_SD_CSP_NEW").isEmpty()) << threads;
+    }
+}
+
 TEST_F(TextImportWorkers, ARefusedFileNamesTheSameLineAndProblem)
 {
     QStringList lines = mixedLines(300);
@@ -134,6 +160,50 @@ TEST_F(TextImportWorkers, ARefusedFileNamesTheSameLineAndProblem)
             EXPECT_EQ(several.failureLine, single.failureLine) << c.name << " " << threads;
             EXPECT_EQ(several.problem, single.problem) << c.name << " " << threads;
             EXPECT_EQ(several.runTimeProblem, single.runTimeProblem) << c.name << " " << threads;
+        }
+    }
+}
+
+// With several threads the rows are written while the file is still
+// checked: a file the checks refuse at its end leaves the database as it
+// was, asks nothing and shows the message a run on one thread shows, also
+// when its rows would have replaced stored rows.
+TEST_F(TextImportWorkers, ARefusedRunWritesAndAsksNothing)
+{
+    const QStringList lines = mixedLines(400);
+    const struct {
+        const char* name;
+        int line; // data line (from 0) replaced
+        QString text;
+    } cases[] = {
+        {"a value that does not fit on the last line", 399, cspLine("K", "1", "2x", "3", "0.5")},
+        {"a line of another period late in the file", 390, cspLine("K", "1", "22", "3", "0.5", "0", "1")},
+        {"a district not in the directory late in the file", 380, cspLine("K", "1", "20", "3", "0.5", "0", "2", "69999")},
+        {"a short line late in the file", 395, "BRL_SD_CSP_NEW,61010,51"},
+    };
+    for (const auto& c : cases) {
+        QStringList file = lines;
+        file[c.line] = c.text;
+        const QString path = fileOf(cspFile(file));
+        std::optional<QString> message;
+        for (int threads : {1, 2, 8, 0}) {
+            exchange::setTextImportThreads(threads);
+            execute("DELETE FROM BRL_SD_CSP_NEW");
+            execute("DELETE FROM LEA_FORMS_STATUS");
+            execute("INSERT INTO BRL_SD_CSP_NEW (SCHOOL_DISTRICT_ID, COUNTY_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, GRADE, full_period, "
+                    "AVG_CLASS_ENROLL_SIZE, NO_CLASSES_SIZE, FRACTION_IN_SESSION, CERT_KEY) "
+                    "VALUES (61010, 51, 2017, 2, 0, 'K', 1, 20, 3, 0.5, 777)");
+            const QStringList before = dump("BRL_SD_CSP_NEW");
+            const size_t shown = prompter.prompts().size();
+            prompter.expect(PromptKind::Message);
+            EXPECT_FALSE(exchange::runTextImport(path)) << c.name << " " << threads;
+            ASSERT_EQ(prompter.prompts().size(), shown + 1) << c.name << " " << threads;
+            EXPECT_EQ(prompter.prompts().back().kind, PromptKind::Message) << c.name << " " << threads;
+            if (!message)
+                message = prompter.prompts().back().text;
+            EXPECT_EQ(prompter.prompts().back().text, *message) << c.name << " " << threads;
+            EXPECT_EQ(dump("BRL_SD_CSP_NEW"), before) << c.name << " " << threads;
+            EXPECT_TRUE(dump("LEA_FORMS_STATUS").isEmpty()) << c.name << " " << threads;
         }
     }
 }

@@ -293,7 +293,7 @@ TEST_F(ReportPrintSequence, EmptyResultsAndMissingReportsPrintNothing)
     EXPECT_EQ(core::gReportLog, "\tLEA: 70010\t - No Records to Print\r\n");
 
     core::gReportLog = "\tLEA: 70010";
-    print("ATTCSFUNDADAALLOCATION", true); // no report object in this build
+    print("MIGRANTCERT", true); // a screen without a report
     EXPECT_EQ(core::gReportLog, "\tLEA: 70010");
 
     prompter.expect(PromptKind::Message);

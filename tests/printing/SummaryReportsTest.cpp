@@ -482,11 +482,12 @@ TEST_F(SummaryReports, TheBlockGrantPrintsNineSectionsOverItsTwoViewsForTheOwnSc
     for (int pass = 0; pass < 9; ++pass) {
         SCOPED_TRACE(pass);
         EXPECT_TRUE(texts[pass].contains(QStringLiteral("Section %1 Page 1 of 1").arg(pass + 1)));
-        EXPECT_TRUE(texts[pass].contains("District: Quarry Hill Unified School District : " + core::gGlobalParam.SchoolName))
-            << texts[pass].toStdString();
+        // The header names the logged-on school; its lines hide the school's number and name.
+        const QString header = "District: Quarry Hill Unified School District : Quarry Hill Discovery Charter";
+        EXPECT_TRUE(texts[pass].contains(header)) << texts[pass].toStdString();
         EXPECT_TRUE(texts[pass].contains("CDS CODE 51 61040 5130031"));
         EXPECT_FALSE(texts[pass].contains("Summit Ridge"));
-        EXPECT_FALSE(texts[pass].contains("Discovery")); // the school's number and name are hidden
+        EXPECT_FALSE(QString(texts[pass]).remove(header).contains("Discovery"));
         EXPECT_TRUE(texts[pass].contains(pass < 5 ? "80.50 Grand Total 80.50" : "12.25 Grand Total 12.25"));
     }
 }

@@ -1,4 +1,5 @@
 #include "core/clsGlobalParam.h"
+#include "screens/charter/ATTCSFUNDADAALLOCATION/ctlAttCsFundADAAllocation_1.h"
 #include "screens/charter/ATT_CS_BG_U/ctlATT_CS_BG_U_1.h"
 #include "screens/charter/ATT_CS_BG_U/ctlATT_CS_BG_U_2.h"
 #include "screens/charter/ATT_CS_BG_U/ctlATT_CS_BG_U_3.h"
@@ -114,6 +115,16 @@ TEST(PageScreenshot, BlockGrantPages)
 {
     photograph<screens::charter::ctlAttCsBgu>(QStringLiteral("ctlAttCsBgu"));
     photograph<screens::charter::ctlATT_CS_BG_U_3>(QStringLiteral("ctlATT_CS_BG_U_3"));
+}
+
+TEST(PageLooks, NothingIsCutOnTheFundedAdaAllocationPage)
+{
+    expectNothingCut<screens::charter::ctlAttCsFundADAAllocation_1>();
+}
+
+TEST(PageScreenshot, FundedAdaAllocationPage)
+{
+    photograph<screens::charter::ctlAttCsFundADAAllocation_1>(QStringLiteral("ctlAttCsFundADAAllocation_1"));
 }
 
 TEST(PageLooks, NothingIsCutOnTheInfantFundingPages)

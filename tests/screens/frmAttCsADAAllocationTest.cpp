@@ -1,5 +1,6 @@
 #include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
 
+#include "app/CorrectionReasonDialog.h"
 #include "core/Globals.h"
 #include "printing/PrintChoiceDialogs.h"
 #include "screens/charter/ATTCS/frmAttCs.h"
@@ -101,6 +102,31 @@ protected:
             {residence});
     }
     qint64 allocations() { return scalar(QStringLiteral("SELECT COUNT(*) FROM AttCsADAAllocation")).toLong(); }
+    // The allocation screen opened from the charter attendance screen's button:
+    // adds a record for the district, types its TK/K-3 regular ADA, saves and closes.
+    void allocateThroughTheButton(frmAttCs& attendance, const QString& district,
+        const QString& typed, qint32* groupNumber = nullptr)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* screen = qobject_cast<frmAttCsADAAllocation*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(screen);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
+            tests::answerNewRecordDialog(Marrowmere, district);
+            screen->cmdAddNew->click();
+            screen->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
+            typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3"), typed);
+            screen->cmdRecalculate->click();
+            if (groupNumber)
+                *groupNumber = screen->GParam.CertKey;
+            ran = true;
+            screen->cmdClose->click();
+        });
+        prompter.expect(PromptKind::Message); // "Click Add New to add a new record"
+        attendance.cmdADA->click();
+        EXPECT_TRUE(ran);
+    }
     QString lastPrompt() const
     {
         return prompter.prompts().empty() ? QStringLiteral("<no prompt>") : prompter.prompts().back().text;
@@ -366,6 +392,63 @@ TEST_F(frmAttCsADAAllocationTest, OpensFromTheAttendanceScreenAndPutsTheContextB
     EXPECT_EQ(attendance->GParam.CertKey, statusValue(507, QStringLiteral("CERTIFICATE_NUMBER")).toLong());
 }
 
+TEST_F(frmAttCsADAAllocationTest, ACloseInACorrectionModeKeepsTheAllocationsGroupNumber)
+{
+    int reasons = 0;
+    const app::CorrectionReasonDialogOpener previous = app::setCorrectionReasonDialogOpener([&reasons] { ++reasons; });
+    setPeriod(2, QStringLiteral("PY_P2"));
+    for (const bool schoolSaved : {true, false}) {
+        SCOPED_TRACE(schoolSaved ? "the school row saved too" : "only the allocation saved");
+        reasons = 0;
+        execute(QStringLiteral("DELETE FROM AttCsADAAllocation"));
+        prompter.expect(PromptKind::Message); // the basic aid supplement reminder of a corrected report
+        auto attendance = openScreen<frmAttCs>();
+        ASSERT_TRUE(attendance);
+        if (schoolSaved) {
+            typeInto(*attendance, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("9"));
+            save(*attendance);
+        }
+        qint32 groupNumber = 0;
+        allocateThroughTheButton(*attendance, Brightwater, QStringLiteral("9"), &groupNumber);
+        EXPECT_NE(groupNumber, 0);
+        EXPECT_EQ(attendance->GParam.CertKey, groupNumber);
+        EXPECT_EQ(reasons, 0) << "closing the allocation screen asks for no reason";
+
+        EXPECT_TRUE(attendance->close());
+        EXPECT_EQ(reasons, 1) << "the charter attendance screen asks once";
+        // Closing wrote the status row once more: with the number that
+        // covers the school's row and its allocation, not the one before it.
+        EXPECT_EQ(statusValue(507, QStringLiteral("CERTIFICATE_NUMBER")).toLong(), groupNumber);
+        EXPECT_EQ(statusValue(507, QStringLiteral("NUM_RECORD")).toLong(), 2);
+        EXPECT_FALSE(core::gPYCorrectionMode);
+    }
+    app::setCorrectionReasonDialogOpener(previous);
+}
+
+TEST_F(frmAttCsADAAllocationTest, CheckSaveOfTheAttendanceScreenPassesItsAllocationGateOnceRowsExist)
+{
+    auto attendance = openScreen<frmAttCs>();
+    ASSERT_TRUE(attendance);
+    ASSERT_TRUE(attendance->cmdADA->isVisibleTo(attendance.get()));
+    typeInto(*attendance, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("12.5"));
+    prompter.expect(PromptKind::Message);
+    check(*attendance);
+    EXPECT_EQ(lastPrompt(), u"Allocation must be entered");
+    EXPECT_TRUE(attendance->isDirty());
+    save(*attendance);
+
+    allocateThroughTheButton(*attendance, Brightwater, QStringLiteral("12.5"));
+    ASSERT_EQ(allocations(), 1);
+    const size_t promptsBefore = prompter.prompts().size();
+    check(*attendance);
+    for (size_t i = promptsBefore; i < prompter.prompts().size(); ++i)
+        EXPECT_NE(prompter.prompts()[i].text, u"Allocation must be entered");
+    EXPECT_FALSE(attendance->isDirty());
+    EXPECT_FALSE(statusValue(507, QStringLiteral("LAST_EDIT_CHECK_DATE")).isNull()) << "checked and saved";
+    // The group number still covers the allocation row.
+    EXPECT_EQ(statusValue(507, QStringLiteral("NUM_RECORD")).toLong(), 2);
+}
+
 // --- The report ---------------------------------------------------------------
 
 TEST_F(frmAttCsADAAllocationTest, PrintsOneBandPerDistrictFromTheAttendanceScreen)
@@ -374,6 +457,11 @@ TEST_F(frmAttCsADAAllocationTest, PrintsOneBandPerDistrictFromTheAttendanceScree
     insertAllocation(61040, 1234.5);
     execute(QStringLiteral("UPDATE AttCsADAAllocation SET RES_COUNTY_ID = 7, Res_County_Name = 'Seventh'"
                            " WHERE RES_SCHOOL_DISTRICT_ID = 61040"));
+    // The directory of another year names the school and the districts too.
+    execute(QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, COUNTY_NAME, "
+                           "SCHOOL_DISTRICT_NAME, SCHOOL_NAME, LEA_TYPE, STAT_TYPE) SELECT 2018, COUNTY_ID, "
+                           "SCHOOL_DISTRICT_ID, SCHOOL_ID, COUNTY_NAME, SCHOOL_DISTRICT_NAME, SCHOOL_NAME, LEA_TYPE, "
+                           "STAT_TYPE FROM KIV_LEAS WHERE FISCAL_YEAR = 2017"));
     const QString pdf = tests::reportSampleFolder() + QStringLiteral("/frmAttCsADAAllocation-print.pdf");
     QFile::remove(pdf);
     printToPdf(pdf);

@@ -30,6 +30,18 @@ QString pdfText(const QString& path)
     return collapsed(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
 }
 
+QStringList pdfPages(const QString& path)
+{
+    QStringList pages = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                            .split(u'\f');
+    // The text ends with the last page's form feed.
+    if (!pages.isEmpty() && collapsed(pages.back()).isEmpty())
+        pages.removeLast();
+    for (QString& page : pages)
+        page = collapsed(page);
+    return pages;
+}
+
 int pdfPageCount(const QString& path)
 {
     const QString info = run(QStringLiteral("pdfinfo"), {path});

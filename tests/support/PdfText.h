@@ -9,6 +9,9 @@ namespace tests {
 // blanks and line breaks taken as one blank; empty when it cannot be read.
 QString pdfText(const QString& path);
 
+// The text of each page of a PDF file, read as pdfText reads the whole.
+QStringList pdfPages(const QString& path);
+
 // The number of pages of a PDF file (pdfinfo), -1 when it cannot be read.
 int pdfPageCount(const QString& path);
 

@@ -12,6 +12,7 @@
 #include "entry/FieldGridControl.h"
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
 #include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
+#include "screens/charter/ATTCSFUNDADAALLOCATION/frmAttCsFundADAAllocation.h"
 #include "screens/charter/CHARTERPHYSICALLOCATION/frmCharterPhysicalLocation.h"
 #include "screens/charter/CHARTERTOLVERNDATAADJ/frmCharterTOLVERNDataAdj.h"
 #include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/frmCharterTOLVERNDataAuditAdj.h"
@@ -89,6 +90,7 @@ const std::vector<entry::EntryFormDescription (*)()> builtScreens{
     &screens::charter::frmAttCsACD::screenDescription,
     &screens::charter::frmAttCsFundADA::screenDescription,
     &screens::charter::frmAttCsADAAllocation::entryFormDescription,
+    &screens::charter::frmAttCsFundADAAllocation::entryFormDescription,
 };
 
 // Pages bound to a table of their own rather than their screen's.

@@ -568,6 +568,9 @@ void frmAttCs::cmdADA_Click()
     // The certificate number, counts and dates are this screen's own, as its
     // status row holds them; the main window's are another row's.
     entry::modCOE::ReadCOEFormsStatus(GParam);
+    // A save of the allocation in a correction mode is recorded when this screen closes.
+    if (core::gPYCorrectionMode)
+        noteSavedInCorrectionMode();
 }
 
 // Which days and track boxes are open follows the answers and the period.

@@ -13,6 +13,7 @@ entry::MultiRecordEntryFormDescription frmAttCsADAAllocation::screenDescription(
         .table = QStringLiteral("AttCsADAAllocation"),
         .formNumber = 507,
         .pageInstance = QStringLiteral("ctlAttCsADAAllocation_11"),
+        .windowSize = QSize(920, 600),
         .makePage = [](QWidget* parent) -> entry::FieldGridControl* { return new ctlAttCsADAAllocation_1(parent); },
         .countyNameColumn = QStringLiteral("Res_County_Name"),
         .districtNameColumn = QStringLiteral("Res_School_District_Name"),

@@ -1,8 +1,7 @@
 #include "screens/charter/ATTCSADAALLOCATION/rptAttCsADAAllocation.h"
 
 #include "screens/charter/common/CharterReportFrame.h"
-
-#include <QColor>
+#include "screens/charter/common/ResidenceReportRows.h"
 
 #include <array>
 
@@ -31,28 +30,11 @@ struct Line {
     bool bold;
 };
 
-const QColor RuleColour(64, 0, 64);
-
-void addResidenceRow(std::vector<ControlLayout>& controls, int top, const QString& caption, const QString& idColumn,
-    QRect idRect, const QString& format, const QString& nameColumn, QRect nameRect)
-{
-    controls.push_back(frame::label(QStringLiteral("lbl") + idColumn, {324, top, 2840, 240}, caption, true));
-    controls.push_back({.kind = ControlKind::Field, .name = QStringLiteral("txt") + idColumn, .rect = idRect,
-        .dataField = idColumn, .format = format, .font = frame::boldFont(), .align = TextAlign::Right});
-    controls.push_back({.kind = ControlKind::Field, .name = QStringLiteral("txt") + nameColumn, .rect = nameRect,
-        .dataField = nameColumn, .font = frame::boldFont(), .align = TextAlign::Left});
-}
-
 std::vector<ControlLayout> detail()
 {
     std::vector<ControlLayout> controls;
-    addResidenceRow(controls, 255, QStringLiteral("County of Residence"), QStringLiteral("RES_COUNTY_ID"),
-        {3424, 255, 1904, 240}, QStringLiteral("00"), QStringLiteral("RES_COUNTY_NAME"), {5440, 255, 4784, 240});
-    addResidenceRow(controls, 615, QStringLiteral("District of Residence"), QStringLiteral("RES_SCHOOL_DISTRICT_ID"),
-        {3424, 615, 1900, 240}, QStringLiteral("0;(0)"), QStringLiteral("RES_SCHOOL_DISTRICT_NAME"),
-        {5440, 615, 4780, 240});
-    controls.push_back({.kind = ControlKind::FilledRect, .name = QStringLiteral("ShapeResidence"),
-        .rect = {144, 864, 14106, 45}, .foreColor = RuleColour});
+    frame::addResidenceRows(
+        controls, 324, 255, QStringLiteral("RES_COUNTY_NAME"), QStringLiteral("RES_SCHOOL_DISTRICT_NAME"));
     frame::addColumnHeads(controls, 1104, QStringLiteral("D"));
 
     const std::array<Line, 10> lines{{

@@ -407,7 +407,7 @@ void frmAttCsFundADA::cmdADA_Click()
         return;
     }
     if (allocationScreen())
-        allocationScreen()(this);
+        allocationScreen()(nullptr);
     core::gGlobalParam.SchoolId = lngSchoolID;
     core::gGlobalParam.DistrictID = lngDistrictID;
     const qint32 formNo = GParam.FormNo;
@@ -416,6 +416,9 @@ void frmAttCsFundADA::cmdADA_Click()
     // The certificate number, counts and dates are this screen's own, as its
     // status row holds them; the main window's are another row's.
     entry::modCOE::ReadCOEFormsStatus(GParam);
+    // A save of the allocation in a correction mode is recorded when this screen closes.
+    if (core::gPYCorrectionMode)
+        noteSavedInCorrectionMode();
 }
 
 } // namespace screens::charter

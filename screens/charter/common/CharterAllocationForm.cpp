@@ -13,11 +13,14 @@ entry::MultiRecordEntryFormDescription charterAllocationDescription(const Charte
     description.form.formCode = twin.table;
     description.form.formNumber = twin.formNumber;
     description.form.moduleName = twin.table;
-    description.form.windowSize = QSize(920, 600);
+    description.form.windowSize = twin.windowSize;
     description.form.fixedTitle = QStringLiteral("ADA Allocation");
     description.form.rowKey = entry::leaPeriodRowKey();
     description.form.runsCalculation = false;
     description.form.hasCommands = false;
+    // A save in a correction mode is the calling screen's correction: it
+    // asks for the reason once, when it closes.
+    description.form.recordsOwnCorrection = false;
     description.form.pages = {{QStringLiteral("ADA"), twin.pageInstance, twin.makePage}};
     // The totals are added up in the row once the page is copied into it;
     // the frame shows them on the page after the save, which leaves it clean.

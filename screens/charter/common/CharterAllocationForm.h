@@ -3,6 +3,7 @@
 #include "entry/MultiRecordEntryFormDescription.h"
 #include "formulas/FormulaStep.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,7 @@ struct CharterAllocationTwin {
     QString table;        // the allocation table, also the form code and module name
     qint32 formNumber;    // the calling screen's form number (its status row)
     QString pageInstance; // the page's instance name
+    QSize windowSize;     // wide enough for the page's five columns
     std::function<entry::FieldGridControl*(QWidget* parent)> makePage;
     QString countyNameColumn;
     QString districtNameColumn;
@@ -36,6 +38,7 @@ struct CharterAllocationTwin {
 // Note or Print: a save adds up the totals in the row, shows them on the
 // page and writes the calling screen's status row with the group number of
 // its three tables. Every delete writes that number too and removes no note.
+// A save in a correction mode is recorded by the calling screen when it closes.
 entry::MultiRecordEntryFormDescription charterAllocationDescription(const CharterAllocationTwin& twin);
 
 } // namespace screens::charter
