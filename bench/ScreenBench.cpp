@@ -29,6 +29,7 @@
 #include "screens/charter/ATTCSFUNDADAALLOCATION/frmAttCsFundADAAllocation.h"
 #include "screens/charter/ATTCSFUNDADA/ctlAttCsFundADA_2.h"
 #include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
+#include "screens/charter/ATT_CS_BG_U/frmATT_CS_BG_U.h"
 #include "screens/charter/CS_BA/frmCS_BA.h"
 #include "screens/county/AICF/frmAICF.h"
 #include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
@@ -433,6 +434,50 @@ void SaveAndCheckCharterBasicAidWithFiftyResidences(benchmark::State& state)
             throw std::runtime_error("the save failed");
         if (core::gAdoUtils->Conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Error_Log")).toLong() != 0)
             throw std::runtime_error("the check failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The charter block-grant screen with its resident and non-resident lines
+// (about 250 columns each) and the school's row: the figures of the shown
+// line are typed and Check/Save is timed (the save checks, the line and the
+// school's row written slice by slice, both lines' days cleared and written,
+// the dependent resets, both lines keyed and written again, the status row,
+// the edit check). Goal: below 20 ms a round.
+void SaveAndCheckBlockGrantBothLines(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 4;
+    context.SchoolId = 5130031;
+    context.formname = QStringLiteral("ATT_CS_BG_U");
+    context.FormNo = 45;
+    context.FormDisplayName = QStringLiteral("Attendance Charter School Block Grant");
+    context.DistrictType = QStringLiteral("UNIFIED");
+    platform::db::Connection& connection = core::gAdoUtils->Conn();
+    for (const int type : {1, 11, 2}) {
+        connection.execute(QStringLiteral("INSERT INTO ATT_CS_BG_U (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                          "SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, TYPE, "
+                                          "FORM_NO, Kinder1, OptionDay, Dater) VALUES (2017, 2, 51, 61040, 5130031, 51, "
+                                          "61040, ?, 45, 1, 0, '__/__/____')"),
+            {type});
+    }
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::charter::frmATT_CS_BG_U::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        typeIntoEveryBox(*screen, ++round);
+        state.ResumeTiming();
+
+        screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
         screen.reset();
         state.ResumeTiming();
     }
@@ -963,6 +1008,7 @@ BENCHMARK(SaveAndCheckCountyOperatedCharterWithFiveTracks)->Iterations(100)->Uni
 BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictFundedProgramsWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckCharterBasicAidWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAndCheckBlockGrantBothLines)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveCostPoolStudentBesideTwoThousand)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckInfantFundingWithFiftyAllocations)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveInfantFundingAllocationRow, Save, false)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -121,6 +121,9 @@ inline qint16 gBlockGrantType = 0;
 // (at Annual, or after its cease-operation answer Yes), else 0; its days page
 // reads it as non-zero.
 inline qint16 gDaysOfOperationRequired = 0;
+// -1 while the block-grant screen's cease-operation question is answered
+// Yes, else 0: its save stores the days and tracks and OptionDay by it.
+inline qint16 gCeaseOperationYes = 0;
 // The kind of necessary small school for the add-school dialog: 1 elementary,
 // 2 high, 3 new continuation high.
 inline qint16 gAddSchoolType = 0;

@@ -312,6 +312,9 @@ std::unique_ptr<platform::db::Recordset> EntryForm::readRows() const
         conditions << platform::db::quoteIdentifier(column) + QStringLiteral(" = ?");
         values.push_back(value);
     }
+    const QString fixed = rowCondition();
+    if (!fixed.isEmpty())
+        conditions << QLatin1Char('(') + fixed + QLatin1Char(')');
     const QString sql = QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(m_description.formCode)
         + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) + rowOrder();
     return core::clsDataAccess().GetRecordset(sql, values, core::gConnectionString, &sharedConnection());

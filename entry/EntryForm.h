@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -97,7 +98,8 @@ public:
     static bool OpenHelpWebPage(qint16 pageIndex);
 
     // Writes the current row of rsEntry in slices of at most 30 columns with
-    // its key (wide-row screens). Throws on failure: run it inside a save.
+    // its key (sliceKeyColumns; wide-row screens). Throws on failure: run it
+    // inside a save.
     void SplitAndUpdateTable();
     // The key of the screen's row where it is read, and where it is created.
     RowKeyValues readKey() const;
@@ -161,6 +163,12 @@ protected:
     std::unique_ptr<platform::db::Recordset> readRows() const;
     // The order clause of readRows; empty: as the database returns them.
     virtual QString rowOrder() const { return QString(); }
+    // A fixed condition readRows adds to the row key (SQL text of the
+    // screen's own, never from data); empty: none.
+    virtual QString rowCondition() const { return QString(); }
+    // The columns by which SplitAndUpdateTable finds the row it writes:
+    // the row key's.
+    virtual QStringList sliceKeyColumns() const;
 
     // Opens the save's transaction and runs the screen's own check inside it;
     // false: no save (the transaction is ended). When the check refuses, Save

@@ -208,8 +208,10 @@ void EntryForm::RunCalculation()
     if (rsEntry->editMode() != platform::db::EditMode::None)
         rsEntry->update();
     if (m_description.wideRow) {
-        SplitAndUpdateTable();
-        // The slices hold the whole row now; the rows read back are clean, so
+        // Every row got its key again, so every row is written.
+        for (rsEntry->moveFirst(); !rsEntry->eof(); rsEntry->moveNext())
+            SplitAndUpdateTable();
+        // The slices hold the whole rows now; the rows read back are clean, so
         // no later batch write adds the row a second time.
         rsEntry = readRows();
         restorePosition(*rsEntry, position);
@@ -228,12 +230,20 @@ void EntryForm::RunCalculation()
     GParam.LastModifiedDate = QDateTime::currentDateTime();
 }
 
+QStringList EntryForm::sliceKeyColumns() const
+{
+    QStringList columns;
+    for (const RowKeyColumn& column : m_description.rowKey)
+        columns << column.column;
+    return columns;
+}
+
 void EntryForm::SplitAndUpdateTable()
 {
     // The slices find the row by the key it holds (a new row: the key it was created with).
     RowKeyValues key;
-    for (const RowKeyColumn& column : m_description.rowKey)
-        key.emplace_back(column.column, rsEntry->value(column.column));
+    for (const QString& column : sliceKeyColumns())
+        key.emplace_back(column, rsEntry->value(column));
     writeWideRow(sharedConnection(), m_description.formCode, *rsEntry, key);
 }
 

@@ -130,16 +130,33 @@ void MultiRecordEntryForm::buildRecordControls()
     picFormheader->resize(
         twipsToPixels(QRect(0, 0, width + 2 * BarMargin, ButtonHeight + 2 * BarMargin), scale).size());
 
-    // An edit holds the record on screen until it is saved or cancelled.
-    FieldGridControl* page = recordPage();
-    connect(page, &FieldGridControl::PropChanged, this, [this, page] {
-        platform::errors::guardSlot(description().moduleName, page->objectName() + QStringLiteral("_PropChanged"),
-            [this] {
-                EnableNavigation(false);
-                cmdAddNew->setEnabled(false);
-                cmdDelete->setEnabled(false);
-            });
-    });
+    // An edit on any page holds the record on screen until it is saved or cancelled.
+    for (FieldGridControl* page : pages()) {
+        connect(page, &FieldGridControl::PropChanged, this, [this, page] {
+            platform::errors::guardSlot(description().moduleName,
+                page->objectName() + QStringLiteral("_PropChanged"), [this] {
+                    EnableNavigation(false);
+                    cmdAddNew->setEnabled(false);
+                    cmdDelete->setEnabled(false);
+                });
+        });
+    }
+}
+
+QStringList MultiRecordEntryForm::sliceKeyColumns() const
+{
+    QStringList columns = EntryForm::sliceKeyColumns();
+    for (const QString& column : m_multi.recordKey) {
+        if (!columns.contains(column, Qt::CaseInsensitive))
+            columns << column;
+    }
+    return columns;
+}
+
+void MultiRecordEntryForm::setPagesEnabled(bool enabled)
+{
+    for (FieldGridControl* page : pages())
+        page->setEnabled(enabled);
 }
 
 bool MultiRecordEntryForm::hasRecords() const
@@ -238,9 +255,11 @@ void MultiRecordEntryForm::showCurrent()
 {
     FieldGridControl* page = recordPage();
     m_multi.showRecordKey(*page, currentKey());
-    page->setEnabled(true);
+    setPagesEnabled(true);
     ctlTabCombo1->cboCTL_Enable();
     fillPages(false);
+    if (m_multi.recordShown)
+        m_multi.recordShown(*this);
 }
 
 void MultiRecordEntryForm::showEmpty()
@@ -248,8 +267,10 @@ void MultiRecordEntryForm::showEmpty()
     FieldGridControl* page = recordPage();
     m_multi.showRecordKey(*page, RecordKey());
     fillPages(true);
-    page->setEnabled(false);
+    setPagesEnabled(false);
     ctlTabCombo1->cboCTL_Disable();
+    if (m_multi.recordShown)
+        m_multi.recordShown(*this);
 }
 
 void MultiRecordEntryForm::EnableNavigation(bool enabled)
@@ -300,7 +321,8 @@ void MultiRecordEntryForm::applyRecord(const RecordKey& key, const platform::db:
     m_multi.recordToContext(GParam, key, record);
     if (m_multi.gradeSpan)
         m_multi.gradeSpan(GParam, key);
-    recordPage()->SetLEAType(GParam);
+    for (FieldGridControl* page : pages())
+        page->SetLEAType(GParam);
 }
 
 void MultiRecordEntryForm::Form_Activate()
@@ -350,7 +372,7 @@ void MultiRecordEntryForm::cmdAddNew_Click()
         m_chosen = *chosen;
         FieldGridControl* page = recordPage();
         m_multi.showRecordKey(*page, m_chosen);
-        page->setEnabled(true);
+        setPagesEnabled(true);
         ctlTabCombo1->cboCTL_Enable();
         fillPages(true);
         const int next = (hasRecords() ? rsEntry->recordCount() : 0) + 1;
@@ -362,7 +384,8 @@ void MultiRecordEntryForm::cmdAddNew_Click()
             command->setEnabled(true);
         mnuFile_Save->setEnabled(description().hasCommands);
         setEditCheckEnabled(true);
-        if (!page->isVisible())
+        // The new record starts on the record's page.
+        for (std::size_t i = 1; i < pages().size() && !page->isVisible(); ++i)
             ctlTabCombo1->NextControl();
         applyRecord(m_chosen, nullptr);
         if (m_multi.newRecordShown)
@@ -427,6 +450,12 @@ void MultiRecordEntryForm::cmdEditCheck_Click()
 
 void MultiRecordEntryForm::bSaveRecord()
 {
+    addPendingRecord();
+    copyPagesIntoRow();
+}
+
+void MultiRecordEntryForm::addPendingRecord()
+{
     if (bNewRecord) {
         rsEntry->addNew();
         for (const auto& [column, value] : createKey())
@@ -438,7 +467,6 @@ void MultiRecordEntryForm::bSaveRecord()
                 rsEntry->setValue(column, value);
         }
     }
-    copyPagesIntoRow();
 }
 
 void MultiRecordEntryForm::recordSaved()

@@ -13,7 +13,7 @@ namespace entry {
 // The frame of every entry screen that keeps several records for one LEA,
 // fiscal year and period, one per record key (a district of residence, a
 // school, a student, a partner): an entry form that shows one record at a
-// time on its one page, moves between the records in the order they were
+// time on its page, moves between the records in the order they were
 // stored, shows the position as "n of m", adds records through the screen's
 // new-record dialog and opens the page's boxes for each record's grade span.
 // What one screen differs in is its description.
@@ -43,7 +43,7 @@ public:
     ~MultiRecordEntryForm() override;
 
     const MultiRecordEntryFormDescription& multiRecordDescription() const { return m_multi; }
-    // The one page.
+    // The page of the record's columns (the first).
     FieldGridControl* recordPage() const { return pages().front(); }
 
     bool Form_Load() override;
@@ -88,16 +88,24 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Records show in the order they were stored: a new one stays last.
     QString rowOrder() const override { return QStringLiteral(" ORDER BY rowid"); }
+    QString rowCondition() const override { return m_multi.readCondition; }
+    QStringList sliceKeyColumns() const override;
+
+    bool hasRecords() const;
+    RecordKey currentKey() const;
+    // Adds the pending new record to rsEntry with its keys and names (the
+    // first half of bSaveRecord; nothing when none is pending).
+    void addPendingRecord();
+    void EnableNavigation(bool enabled);
+    // The counter "n of m" (" 0 of 0 ") and the commands for the position.
+    void ShowRecordPosition();
 
 private:
     void buildRecordControls();
-    bool hasRecords() const;
-    RecordKey currentKey() const;
     // Shows the current record (or the empty page) with its key.
     void showCurrent();
     void showEmpty();
-    void EnableNavigation(bool enabled);
-    void ShowRecordPosition();
+    void setPagesEnabled(bool enabled);
     // Puts the record shown into the working context, its grade span, and
     // applies the span to the page.
     void applyRecord(const RecordKey& key, const platform::db::Recordset* record);

@@ -30,11 +30,19 @@ struct MultiRecordEntryFormDescription {
     // The frame's own items: the form code (the table, the component key, the
     // new-record table and the note key), the form number, the module name
     // of error reports, the window size, the row key written on a new row
-    // and used by every query, hooks, and exactly one page (its section
-    // caption, instance name and maker).
+    // and used by every query, hooks, and its pages (section caption,
+    // instance name and maker): the first shows the record's columns; a
+    // further page the frame does not bind (boundToRow false) is enabled,
+    // disabled and laid out with the first, and the screen fills and stores
+    // it itself (recordShown, newRecordShown and its own save).
     EntryFormDescription form;
-    // The columns that identify one record inside the row key, in order.
+    // The columns that identify one record inside the row key, in order. A
+    // wide row's slices find their row by the row key and the record key.
     QStringList recordKey;
+    // A fixed condition the records are read by besides their key ("TYPE <>
+    // 2": rows of another kind in the same table are not records); SQL text
+    // of the screen's own, never from data. Empty: none.
+    QString readCondition{};
     // The columns and values a new row takes besides its keys, looked up for
     // the chosen record key in the working context (the record's names).
     std::function<std::vector<std::pair<QString, platform::Value>>(
@@ -55,6 +63,11 @@ struct MultiRecordEntryFormDescription {
     // into the working context, before the page's SetLEAType. Empty: the
     // span is left as it is.
     std::function<void(core::clsGlobalParam& GParam, const RecordKey& key)> gradeSpan{};
+    // Runs when the frame has shown the current record on the pages it binds,
+    // or the empty screen (no record: the pages blanked and closed), when the
+    // screen opens, moves, cancels and after a delete; before the counter and
+    // the commands are set. Empty: nothing more.
+    std::function<void(MultiRecordEntryForm& screen)> recordShown{};
     // Runs when Add New has put the chosen record on the page: blanked, its
     // key shown and in the working context, its grade span applied to the
     // page and the commands of a new record enabled; before the focus goes

@@ -23,6 +23,7 @@
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACD.h"
 #include "screens/charter/ATTCSACD/rptAttCsACDTrack.h"
+#include "screens/charter/ATT_CS_BG_U/frmATT_CS_BG_U.h"
 #include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_11.h"
 #include "screens/charter/ATT_CS_BG_U/rptATT_CS_RL.h"
 #include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
@@ -162,6 +163,8 @@ constexpr std::array Catalogue{
         &charter::createRptCharterTOLVERNDataAuditAdj},
     app::ScreenCatalogueLine{"ATTCSACDTRACK", nullptr, &charter::createRptAttCsACDTrack},
     app::ScreenCatalogueLine{"ATTCOECSTRACK", nullptr, &charter::createRptAttCoeCsTrack},
+    // No list of the main window offers it; the driver has no report for its own key.
+    app::ScreenCatalogueLine{"ATT_CS_BG_U", &window<charter::frmATT_CS_BG_U>, nullptr},
     app::ScreenCatalogueLine{"ATT_CS_BG_U_11", nullptr, &charter::createRptATT_CS_BG_U_11},
     app::ScreenCatalogueLine{"ATT_CS_BG_U_22", nullptr, &charter::createRptATT_CS_BG_U_22},
     app::ScreenCatalogueLine{"ATTCSFUNDADATRACK", nullptr, &charter::createRptAttCsFundADATrack},

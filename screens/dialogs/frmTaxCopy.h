@@ -1,16 +1,8 @@
 #pragma once
 
-#include "core/clsGlobalParam.h"
-
-#include <QDialog>
-
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include "screens/dialogs/ListCopyDialog.h"
 
 namespace screens::dialogs {
-
-class TwoListMover;
 
 // "District List": copies the county office's P-1 property tax rows into P-2
 // for the districts of residence the user moves into the right list. The
@@ -20,41 +12,17 @@ class TwoListMover;
 // restamps the certificate keys of all the LEA's P-2 rows and records the
 // screen's status row as checked, all in one transaction: a failure leaves
 // P-2 as it was and is reported. Afterwards gTaxCopyStatus is true.
-class frmTaxCopy : public QDialog {
+class frmTaxCopy : public ListCopyDialog {
     Q_OBJECT
 
 public:
     explicit frmTaxCopy(QWidget* parent = nullptr);
-    ~frmTaxCopy() override;
 
-    // Copies the working context and fills the lists; false when they could
-    // not be read (reported).
-    bool Form_Load();
-
-    void cmdAddNew_Click();
-    void cmdCancel_Click();
-    // Fills the left list anew and empties the right one.
-    void FillLists();
-
-    core::clsGlobalParam GParam;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QListWidget* lstSchools = nullptr;
-    QListWidget* lstSelected = nullptr;
-    QPushButton* cmdRightAll = nullptr;
-    QPushButton* cmdRight = nullptr;
-    QPushButton* cmdLeft = nullptr;
-    QPushButton* cmdLeftAll = nullptr;
-    QPushButton* cmdAddNew = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    TwoListMover* mover = nullptr;
-
-public slots:
-    void reject() override;
+    void cmdCancel_Click() override;
+    void FillLists() override;
 
 private:
-    // The copy; false when it failed (reported, nothing written).
-    bool copy();
+    bool copy() override;
 };
 
 } // namespace screens::dialogs

@@ -1,5 +1,7 @@
 #include "screens/district/DistrictReportFrame.h"
 
+#include "screens/common/ReportPageFooter.h"
+
 #include <QColor>
 
 namespace screens::district::report {
@@ -48,17 +50,8 @@ std::vector<ControlLayout> pageHeaderControls()
 
 std::vector<ControlLayout> pageFooterControls()
 {
-    constexpr TextAlign Left = TextAlign::Left;
-    return {
-        filledRule(QStringLiteral("Shape6"), {144, 0, 14106, 45}),
-        label(QStringLiteral("Label3"), {144, 144, 5184, 240}, bold, Left,
-            QStringLiteral("Norvania Davevododi of Zerirovad")),
-        label(QStringLiteral("Label4"), {144, 432, 14000, 240}, bold, Left, QStringLiteral("Gatherix")),
-        label(QStringLiteral("lblVersion"), {144, 720, 1440, 240}, bold, Left, QStringLiteral("lblVersion")),
-        label(QStringLiteral("Label1"), {144, 720, 14000, 240}, bold, TextAlign::Center,
-            QStringLiteral("Page %p of %P")),
-        label(QStringLiteral("Label2"), {10544, 720, 3600, 240}, bold, TextAlign::Right, QStringLiteral("%d  %T")),
-    };
+    return reportPageFooter({.ruleWidth = 14106, .productWidth = 14000, .pageWidth = 14000, .stampLeft = 10544,
+        .font = bold, .ruleColour = ruleColour});
 }
 
 } // namespace screens::district::report

@@ -67,6 +67,22 @@ inline QStringList fieldNames(const entry::FieldGridControl& page)
     return names;
 }
 
+// The pairs of visible controls standing directly on a canvas whose places
+// overlap, each as "first/second" by object name; none on a sound layout.
+inline QStringList overlappingControls(const QWidget& canvas)
+{
+    QList<QWidget*> placed;
+    for (QWidget* control : canvas.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->isVisible())
+            placed.append(control);
+    QStringList overlaps;
+    for (qsizetype i = 0; i < placed.size(); ++i)
+        for (qsizetype j = i + 1; j < placed.size(); ++j)
+            if (placed[i]->geometry().intersects(placed[j]->geometry()))
+                overlaps << placed[i]->objectName() + u'/' + placed[j]->objectName();
+    return overlaps;
+}
+
 // The fields of a page whose boxes are enabled.
 inline QStringList enabledFields(const entry::FieldGridControl& page)
 {

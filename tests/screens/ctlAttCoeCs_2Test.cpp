@@ -7,6 +7,7 @@
 #include "screens/charter/ATTCOECS/ctlAttCoeCs_2.h"
 
 #include "tests/screens/PageTestSupport.h"
+#include "tests/screens/TrackPageHost.h"
 #include "tests/screens/WidestValues.h"
 #include "tests/support/ScriptedErrorHandler.h"
 #include "tests/support/TextFits.h"
@@ -25,7 +26,9 @@ using entry::FieldGridControl;
 using platform::Value;
 using screens::charter::ctlAttCoeCs_2;
 using screens_test::focusedName;
+using screens_test::openBoxes;
 using screens_test::PageHost;
+using screens_test::trackList;
 
 namespace {
 
@@ -42,49 +45,20 @@ QStringList levelBoxes()
     return names;
 }
 
-QStringList openBoxes(const ctlAttCoeCs_2& page)
-{
-    QStringList open;
-    for (const QString& name : ctlAttCoeCs_2::trackBoxes())
-        if (page.box(name)->isEnabled())
-            open << name;
-    return open;
-}
-
-QComboBox* trackList(const ctlAttCoeCs_2& page) { return page.findChild<QComboBox*>("cboTrack"); }
-
-// A host that keeps one figure per stored track and takes a chosen track
-// over through the properties, or refuses every change while `refusing` is
-// set, as the county-operated charter screen does.
-class CoeTrackHost : public ::testing::Test {
+// A host that takes a chosen track over through the properties and, on a
+// refusal, shows the track it kept, as the county-operated charter screen
+// does.
+class CoeTrackHost : public screens_test::TrackPageHost<ctlAttCoeCs_2> {
 protected:
-    void SetUp() override
+    CoeTrackHost() { stored.insert(QStringLiteral("Track D"), 4.5); }
+
+    void takeOver(const QString& chosen) override
     {
-        QObject::connect(&page, &ctlAttCoeCs_2::MultiTrackClicked, &page, [this] {
-            ++clicks;
-            if (refusing) {
-                core::gTrackChangeRefused = -1;
-                page.setSelectedTrack(page.strTmpTrack);
-                return;
-            }
-            const QString chosen = page.SelectedTrack();
-            page.setNumberOfSchDayMT(stored.value(chosen, 0.0) * 10);
-            for (const QString& name : ctlAttCoeCs_2::trackBoxes())
-                page.setValue(name, stored.value(chosen, 0.0));
-            page.strTmpTrack = chosen;
-        });
+        page.setNumberOfSchDayMT(stored.value(chosen, 0.0) * 10);
+        for (const QString& name : ctlAttCoeCs_2::trackBoxes())
+            page.setValue(name, stored.value(chosen, 0.0));
     }
-    void TearDown() override { core::gTrackChangeRefused = 0; }
-
-    void pick(const QString& track) { trackList(page)->setCurrentIndex(trackList(page)->findText(track)); }
-
-    platform::errors::ScriptedErrorHandler errors;
-    ctlAttCoeCs_2 page;
-    QSignalSpy propChanged{&page, &FieldGridControl::PropChanged};
-    QMap<QString, double> stored{{"Track A", 10.0}, {"Track B", 20.0}, {"Track D", 4.5}};
-    bool refusing = false;
-    int clicks = 0;
-    core::clsGlobalParam context;
+    void refused() override { page.setSelectedTrack(page.strTmpTrack); }
 };
 
 // --- the choice -------------------------------------------------------------------------

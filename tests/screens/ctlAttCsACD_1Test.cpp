@@ -152,16 +152,7 @@ TEST_F(AttCsAcdPage, RendersWholeAndUncutAtTheScreensPageSize)
 
     EXPECT_EQ(tests::cutTexts(*host.page->canvas()), QStringList());
 
-    QList<QWidget*> placed;
-    for (QWidget* control : host.page->canvas()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (control->isVisible())
-            placed.append(control);
-    QStringList overlaps;
-    for (qsizetype i = 0; i < placed.size(); ++i)
-        for (qsizetype j = i + 1; j < placed.size(); ++j)
-            if (placed[i]->geometry().intersects(placed[j]->geometry()))
-                overlaps << placed[i]->objectName() + u'/' + placed[j]->objectName();
-    EXPECT_EQ(overlaps, QStringList());
+    EXPECT_EQ(screens_test::overlappingControls(*host.page->canvas()), QStringList());
 
     // The five boxes of a line stand in one row, each under its column's head.
     std::vector<int> headLefts;

@@ -7,6 +7,7 @@
 #include "screens/charter/ATTCSACD/ctlAttCsACD_2.h"
 
 #include "tests/screens/PageTestSupport.h"
+#include "tests/screens/TrackPageHost.h"
 #include "tests/screens/WidestValues.h"
 #include "tests/support/ScriptedErrorHandler.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -26,7 +27,9 @@ using entry::FieldGridControl;
 using platform::Value;
 using screens::charter::ctlAttCsACD_2;
 using screens_test::focusedName;
+using screens_test::openBoxes;
 using screens_test::PageHost;
+using screens_test::trackList;
 
 namespace {
 
@@ -44,51 +47,24 @@ QStringList spanBoxes()
     return spans;
 }
 
-QStringList openBoxes(const ctlAttCsACD_2& page)
-{
-    QStringList open;
-    for (const QString& name : ctlAttCsACD_2::trackBoxes())
-        if (page.box(name)->isEnabled())
-            open << name;
-    return open;
-}
-
-QComboBox* trackList(const ctlAttCsACD_2& page) { return page.findChild<QComboBox*>("cboTrack"); }
-
-// A host that keeps one figure per stored track and takes a chosen track
-// over, or refuses every change while `refusing` is set.
-class AcdTrackHost : public ::testing::Test {
+// A host that takes a chosen track over (clearing the refusal flag) and, on
+// a refusal, shows the track it kept.
+class AcdTrackHost : public screens_test::TrackPageHost<ctlAttCsACD_2> {
 protected:
-    void SetUp() override
-    {
-        QObject::connect(&page, &ctlAttCsACD_2::MultiTrackClicked, &page, [this] {
-            ++clicks;
-            if (refusing) {
-                core::gTrackChangeRefused = -1;
-                page.setSelectedTrack(page.strTmpTrack);
-                return;
-            }
-            core::gTrackChangeRefused = 0;
-            const QString chosen = page.SelectedTrack();
-            page.setValue("RegularADA_GradesTKTO3_Res", stored.value(chosen, 0.0));
-            page.strTmpTrack = chosen;
-        });
-    }
+    AcdTrackHost() { stored.insert(QStringLiteral("Track D"), 40.0); }
+
     void TearDown() override
     {
-        core::gTrackChangeRefused = 0;
+        TrackPageHost::TearDown();
         core::gMultiTrackInUse = 0;
     }
 
-    void pick(const QString& track) { trackList(page)->setCurrentIndex(trackList(page)->findText(track)); }
-
-    platform::errors::ScriptedErrorHandler errors;
-    ctlAttCsACD_2 page;
-    QSignalSpy propChanged{&page, &FieldGridControl::PropChanged};
-    QMap<QString, double> stored{{"Track A", 10.0}, {"Track B", 20.0}, {"Track D", 40.0}};
-    bool refusing = false;
-    int clicks = 0;
-    core::clsGlobalParam context;
+    void takeOver(const QString& chosen) override
+    {
+        core::gTrackChangeRefused = 0;
+        page.setValue("RegularADA_GradesTKTO3_Res", stored.value(chosen, 0.0));
+    }
+    void refused() override { page.setSelectedTrack(page.strTmpTrack); }
 };
 
 // --- selection --------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "screens/charter/ATTCSFUNDADA/ctlAttCsFundADA_2.h"
 
 #include "tests/screens/PageTestSupport.h"
+#include "tests/screens/TrackPageHost.h"
 #include "tests/screens/WidestValues.h"
 #include "tests/support/ScriptedErrorHandler.h"
 #include "tests/support/TextFits.h"
@@ -143,16 +144,7 @@ TEST_P(FundAdaTrackBars, ShowOnlyWhileTheCanvasExceedsTheViewportAndNothingIsCut
     EXPECT_EQ(host.page->verticalBar()->isVisible(), c.vertical);
     EXPECT_EQ(tests::cutTexts(*host.page->canvas()), QStringList());
 
-    QList<QWidget*> placed;
-    for (QWidget* control : host.page->canvas()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (control->isVisible())
-            placed.append(control);
-    QStringList overlaps;
-    for (qsizetype i = 0; i < placed.size(); ++i)
-        for (qsizetype j = i + 1; j < placed.size(); ++j)
-            if (placed[i]->geometry().intersects(placed[j]->geometry()))
-                overlaps << placed[i]->objectName() + u'/' + placed[j]->objectName();
-    EXPECT_EQ(overlaps, QStringList());
+    EXPECT_EQ(screens_test::overlappingControls(*host.page->canvas()), QStringList());
 
     const QString folder = QStringLiteral(VENTRASOL_BINARY_DIR "/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -166,38 +158,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, FundAdaTrackBars,
 
 // --- track selection ---------------------------------------------------------------------
 
-// A host that keeps one figure per stored track and takes a chosen track
-// over, or refuses every change while `refusing` is set.
-class FundAdaTrackHost : public ::testing::Test {
+// A host that takes a chosen track over, its opportunity answer "1" for
+// Track A only.
+class FundAdaTrackHost : public screens_test::TrackPageHost<ctlAttCsFundADA_2> {
 protected:
-    void SetUp() override
+    void takeOver(const QString& chosen) override
     {
-        QObject::connect(&page, &ctlAttCsFundADA_2::MultiTrackClicked, &page, [this] {
-            ++clicks;
-            if (refusing) {
-                core::gTrackChangeRefused = -1;
-                return;
-            }
-            const QString chosen = page.SelectedTrack();
-            page.setValue("Other_GradesTKTO3", stored.value(chosen, 0.0));
-            page.setOther_Opportunity(chosen == "Track A" ? "1" : "0");
-            page.strTmpTrack = chosen;
-        });
+        page.setValue("Other_GradesTKTO3", stored.value(chosen, 0.0));
+        page.setOther_Opportunity(chosen == "Track A" ? "1" : "0");
     }
-    void TearDown() override { core::gTrackChangeRefused = 0; }
-
-    void pick(const char* track)
-    {
-        selectorOf(page)->setCurrentIndex(selectorOf(page)->findText(QString::fromLatin1(track)));
-    }
-
-    platform::errors::ScriptedErrorHandler errors;
-    ctlAttCsFundADA_2 page;
-    QSignalSpy propChanged{&page, &FieldGridControl::PropChanged};
-    QMap<QString, double> stored{{"Track A", 10.0}, {"Track B", 20.0}};
-    bool refusing = false;
-    int clicks = 0;
-    core::clsGlobalParam context;
 };
 
 TEST_F(FundAdaTrackHost, TheFirstChoiceOnAFreshPageLoadsTheTrackWithTheInputControlsOpen)

@@ -6,6 +6,7 @@
 #include "screens/charter/ATTCS/ctlAttCs_2.h"
 
 #include "tests/screens/PageTestSupport.h"
+#include "tests/screens/TrackPageHost.h"
 #include "tests/screens/WidestValues.h"
 #include "tests/support/ScriptedErrorHandler.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -48,39 +49,14 @@ QStringList openFields(const ctlAttCs_2& page)
     return open;
 }
 
-// A host that keeps one figure per stored track and takes a chosen track
-// over, or refuses every change while `refusing` is set.
-class TrackHost : public ::testing::Test {
+// A host that takes a chosen track over, clearing the refusal flag.
+class TrackHost : public screens_test::TrackPageHost<ctlAttCs_2> {
 protected:
-    void SetUp() override
+    void takeOver(const QString& chosen) override
     {
-        QObject::connect(&page, &ctlAttCs_2::MultiTrackClicked, &page, [this] {
-            ++clicks;
-            if (refusing) {
-                core::gTrackChangeRefused = -1;
-                return;
-            }
-            core::gTrackChangeRefused = 0;
-            const QString chosen = page.SelectedTrack();
-            page.setValue("RegularADA_GradesTKTO3_Track", stored.value(chosen, 0.0));
-            page.strTmpTrack = chosen;
-        });
+        core::gTrackChangeRefused = 0;
+        page.setValue("RegularADA_GradesTKTO3_Track", stored.value(chosen, 0.0));
     }
-    void TearDown() override { core::gTrackChangeRefused = 0; }
-
-    void pick(const char* track)
-    {
-        QComboBox* list = page.findChild<QComboBox*>("cboTrack");
-        list->setCurrentIndex(list->findText(QString::fromLatin1(track)));
-    }
-
-    platform::errors::ScriptedErrorHandler errors;
-    ctlAttCs_2 page;
-    QSignalSpy propChanged{&page, &FieldGridControl::PropChanged};
-    QMap<QString, double> stored{{"Track A", 10.0}, {"Track B", 20.0}};
-    bool refusing = false;
-    int clicks = 0;
-    core::clsGlobalParam context;
 };
 
 TEST_F(TrackHost, AnAcceptedChoiceLoadsTheTrackOrZeroForANewOne)

@@ -10,6 +10,7 @@
 #include "screens/charter/ATTCOECS/ctlAttCoeCs_1.h"
 #include "screens/charter/ATTCOECS/ctlAttCoeCs_2.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/screens/CharterStatusAnswers.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TextFits.h"
@@ -41,15 +42,7 @@ constexpr qint32 School = 5130021; // the demo's county-operated charter, type 1
 constexpr qint32 Year = 2017;
 constexpr qint32 FormNo = 511;
 
-// The school's charter status answers, as the charter status screen stores them.
-struct Status {
-    int ceased = 0;
-    int firstYear = 0;
-    const char* commenceDate = "__/__/____";
-    int multi = 0;
-    double days = 180;
-    const char* siteType = "Site-based";
-};
+using Status = tests::CharterStatusAnswers;
 
 class frmAttCoeCsTest : public tests::ProgramFixture {
 protected:
@@ -60,12 +53,7 @@ protected:
         m_loggedOn = true;
         setPeriod(period, mode);
         selectScreen(QStringLiteral("ATTCOECS"), {County, District, School});
-        execute(QStringLiteral("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
-                               "SCHOOL_ID, CeaseOperationYN, FirstYearOfOperationYN, InstructionCommenceDate, IsMulti, "
-                               "NumberOfSchDayST, SiteType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {Year, period, County, District, School, status.ceased, status.firstYear,
-                QString::fromLatin1(status.commenceDate), status.multi, status.days,
-                QString::fromLatin1(status.siteType)});
+        tests::storeCharterStatus(*this, Year, period, County, District, School, status);
         m_period = period;
     }
 

@@ -20,6 +20,7 @@
 #include "screens/charter/ATTCSACD/ctlAttCsACD_2.h"
 #include "screens/charter/common/TotalsRunner.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/screens/CharterStatusAnswers.h"
 #include "tests/screens/ScreenDriver.h"
 
 #include <QApplication>
@@ -64,25 +65,14 @@ protected:
     }
 
     // The school's charter status answers, as the charter status screen stores them.
-    struct Status {
-        int ceased = 0;
-        int firstYear = 0;
-        QString commenceDate = QStringLiteral("__/__/____");
-        int multi = 0;
-        double days = 180;
-        QString siteType = QStringLiteral("Site-based");
-    };
+    using Status = tests::CharterStatusAnswers;
 
     void open(qint32 period, const Status& status, const QString& mode = QString())
     {
         logOnAs(QStringLiteral("Ines Halvorsen"));
         setPeriod(period, mode);
         selectScreen(QStringLiteral("ATTCSACD"), {County, District, School});
-        execute(QStringLiteral("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
-                               "SCHOOL_ID, CeaseOperationYN, FirstYearOfOperationYN, InstructionCommenceDate, IsMulti, "
-                               "NumberOfSchDayST, SiteType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {Year, period, County, District, School, status.ceased, status.firstYear, status.commenceDate,
-                status.multi, status.days, status.siteType});
+        tests::storeCharterStatus(*this, Year, period, County, District, School, status);
         m_period = period;
         m_multi = status.multi != 0;
         m_notice = status.multi != 0 && (period == 3 || mode.startsWith(u"PY"));

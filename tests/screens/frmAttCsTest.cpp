@@ -10,6 +10,7 @@
 #include "screens/charter/ATTCS/ctlAttCs_1.h"
 #include "screens/charter/ATTCS/ctlAttCs_2.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/screens/CharterStatusAnswers.h"
 #include "tests/support/TextFits.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
@@ -48,14 +49,7 @@ constexpr Charter Discovery{61040, 5130031}; // charter type 4
 constexpr Charter ArtsCharter{61010, 5130041}; // charter type 5
 
 // The school's charter status answers, as the charter status screen stores them.
-struct Status {
-    int ceased = 0;
-    int firstYear = 0;
-    QString commenceDate = QStringLiteral("__/__/____");
-    int multi = 0;
-    double days = 180;
-    QString siteType = QStringLiteral("Site-based");
-};
+using Status = tests::CharterStatusAnswers;
 
 class frmAttCsTest : public tests::ProgramFixture {
 protected:
@@ -65,11 +59,7 @@ protected:
         logOnAs(QStringLiteral("Marcus Ocampo"));
         setPeriod(period);
         selectScreen(QStringLiteral("ATTCS"), {County, charter.district, charter.school});
-        execute(QStringLiteral("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
-                               "SCHOOL_ID, CeaseOperationYN, FirstYearOfOperationYN, InstructionCommenceDate, IsMulti, "
-                               "NumberOfSchDayST, SiteType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {Year, period, County, charter.district, charter.school, status.ceased, status.firstYear,
-                status.commenceDate, status.multi, status.days, status.siteType});
+        tests::storeCharterStatus(*this, Year, period, County, charter.district, charter.school, status);
         m_period = period;
     }
 

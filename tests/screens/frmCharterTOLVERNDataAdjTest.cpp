@@ -1,8 +1,6 @@
 #include "screens/charter/CHARTERTOLVERNDATAADJ/frmCharterTOLVERNDataAdj.h"
 
-#include "app/CorrectionReasonDialog.h"
-#include "core/Globals.h"
-#include "tests/app/ProgramFixture.h"
+#include "tests/screens/CorrectedCloseFixture.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/TextFits.h"
 
@@ -21,11 +19,11 @@ const QString InformationDay = QStringLiteral("InformationDayEnrollment");
 const QString Unduplicated = QStringLiteral("UnduplicatedPupilEnrollment");
 
 // Marrowmere Community Charter reports its TOLVERN enrollment adjustments at P-2.
-class frmCharterTOLVERNDataAdjTest : public tests::ProgramFixture {
+class frmCharterTOLVERNDataAdjTest : public tests::CorrectedCloseFixture {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
+        CorrectedCloseFixture::SetUp();
         logOnAs(QStringLiteral("Dana Whitfield"));
         setPeriod(2);
         selectScreen(QStringLiteral("CHARTERTOLVERNDATAADJ"), {51, 10512, 5130021});
@@ -113,55 +111,11 @@ TEST_F(frmCharterTOLVERNDataAdjTest, SavesChecksWithoutRulesCancelsAndDeletes)
 
 TEST_F(frmCharterTOLVERNDataAdjTest, InCorrectedP2TheCloseAsksTheReasonPerPendingSave)
 {
-    int reasons = 0;
-    const app::CorrectionReasonDialogOpener previous = app::setCorrectionReasonDialogOpener([&reasons] { ++reasons; });
     setPeriod(2, QStringLiteral("PY_P2"));
-    const struct {
-        const char* steps;
-        bool saveFirst;
-        bool editAfter;
-        int reasonsAsked;
-    } cases[] = {
-        {"close without a save", false, false, 0},
-        {"save, close", true, false, 1},
-        {"edit, close saving", false, true, 1},
-        {"save, edit, close saving", true, true, 2},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.steps);
-        reasons = 0;
-        auto screen = openScreen<frmCharterTOLVERNDataAdj>();
-        ASSERT_TRUE(screen);
-        if (c.saveFirst) {
-            typeInto(*screen, InformationDay, QStringLiteral("2"));
-            save(*screen);
-        }
-        if (c.editAfter) {
-            typeInto(*screen, InformationDay, QStringLiteral("5"));
-            prompter.expect(PromptKind::YesNo, Answer::Yes);
-        }
-        EXPECT_TRUE(screen->close());
-        EXPECT_EQ(reasons, c.reasonsAsked);
-        EXPECT_FALSE(core::gPYCorrectionMode);
-    }
+    expectReasonPerPendingSave<frmCharterTOLVERNDataAdj>(InformationDay);
     EXPECT_EQ(storedValue(InformationDay).toDouble(), 5.0);
     EXPECT_EQ(statusValue(FormNo, QStringLiteral("NUM_RECORD")).toLong(), 1);
-
-    // A save, then a delete that empties the screen: the close asks nothing
-    // and leaves the reset status row.
-    reasons = 0;
-    auto screen = openScreen<frmCharterTOLVERNDataAdj>();
-    ASSERT_TRUE(screen);
-    typeInto(*screen, InformationDay, QStringLiteral("4"));
-    save(*screen);
-    prompter.expect(PromptKind::YesNo, Answer::Yes);
-    screen->cmdDelete->click();
-    const QStringList statusBefore = dump(QStringLiteral("LEA_FORMS_STATUS"));
-    EXPECT_TRUE(screen->close());
-    EXPECT_EQ(reasons, 0);
-    EXPECT_EQ(dump(QStringLiteral("LEA_FORMS_STATUS")), statusBefore);
-    EXPECT_TRUE(statusValue(FormNo, QStringLiteral("LAST_MODIFIED_DATE")).isNull());
-    app::setCorrectionReasonDialogOpener(previous);
+    expectEmptiedScreenClosesWithoutReason<frmCharterTOLVERNDataAdj>(InformationDay, FormNo);
     EXPECT_TRUE(prompter.scriptDone());
 }
 

@@ -1,9 +1,7 @@
 #include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/frmCharterTOLVERNDataAuditAdj.h"
 
-#include "app/CorrectionReasonDialog.h"
-#include "core/Globals.h"
 #include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/ctlCharterTOLVERNDataAuditAdj_1.h"
-#include "tests/app/ProgramFixture.h"
+#include "tests/screens/CorrectedCloseFixture.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/TextFits.h"
 
@@ -23,11 +21,11 @@ constexpr qint32 FormNo = 513;
 const QString CharterFunded = QStringLiteral("CharterFundedStudentsEnrollCount");
 
 // Marrowmere Community Charter (charter type 1) reports its audit adjustments at Annual.
-class frmCharterTOLVERNDataAuditAdjTest : public tests::ProgramFixture {
+class frmCharterTOLVERNDataAuditAdjTest : public tests::CorrectedCloseFixture {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
+        CorrectedCloseFixture::SetUp();
         logOnAs(QStringLiteral("Dana Whitfield"));
         setPeriod(3);
         selectScreen(QStringLiteral("CHARTERTOLVERNDATAAUDITADJ"), {51, 10512, 5130021});
@@ -144,55 +142,12 @@ TEST_F(frmCharterTOLVERNDataAuditAdjTest, EverySaveRecordsTheRowAsCheckedAndDele
 // period; a delete that empties the screen leaves its reset status row.
 TEST_F(frmCharterTOLVERNDataAuditAdjTest, InCorrectedAnnualTheCloseAsksTheReasonPerPendingSave)
 {
-    int reasons = 0;
-    const app::CorrectionReasonDialogOpener previous = app::setCorrectionReasonDialogOpener([&reasons] { ++reasons; });
     setPeriod(3, QStringLiteral("PY_ANNUAL"));
-    const struct {
-        const char* steps;
-        bool saveFirst;
-        bool editAfter;
-        int reasonsAsked;
-    } cases[] = {
-        {"close without a save", false, false, 0},
-        {"save, close", true, false, 1},
-        {"edit, close saving", false, true, 1},
-        {"save, edit, close saving", true, true, 2},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.steps);
-        reasons = 0;
-        auto screen = openScreen<frmCharterTOLVERNDataAuditAdj>();
-        ASSERT_TRUE(screen);
-        if (c.saveFirst) {
-            typeInto(*screen, CharterFunded, QStringLiteral("2"));
-            save(*screen);
-        }
-        if (c.editAfter) {
-            typeInto(*screen, CharterFunded, QStringLiteral("5"));
-            prompter.expect(PromptKind::YesNo, Answer::Yes);
-        }
-        EXPECT_TRUE(screen->close());
-        EXPECT_EQ(reasons, c.reasonsAsked);
-        EXPECT_FALSE(core::gPYCorrectionMode);
-        if (c.saveFirst || c.editAfter) {
-            EXPECT_EQ(statusValue(FormNo, QStringLiteral("LAST_EDIT_CHECK_DATE")),
-                statusValue(FormNo, QStringLiteral("LAST_MODIFIED_DATE")));
-        }
-    }
-
-    reasons = 0;
-    auto screen = openScreen<frmCharterTOLVERNDataAuditAdj>();
-    ASSERT_TRUE(screen);
-    typeInto(*screen, CharterFunded, QStringLiteral("4"));
-    save(*screen);
-    prompter.expect(PromptKind::YesNo, Answer::Yes);
-    screen->cmdDelete->click();
-    const QStringList statusBefore = dump(QStringLiteral("LEA_FORMS_STATUS"));
-    EXPECT_TRUE(screen->close());
-    EXPECT_EQ(reasons, 0);
-    EXPECT_EQ(dump(QStringLiteral("LEA_FORMS_STATUS")), statusBefore);
-    EXPECT_TRUE(statusValue(FormNo, QStringLiteral("LAST_MODIFIED_DATE")).isNull());
-    app::setCorrectionReasonDialogOpener(previous);
+    expectReasonPerPendingSave<frmCharterTOLVERNDataAuditAdj>(CharterFunded, [this] {
+        EXPECT_EQ(statusValue(FormNo, QStringLiteral("LAST_EDIT_CHECK_DATE")),
+            statusValue(FormNo, QStringLiteral("LAST_MODIFIED_DATE")));
+    });
+    expectEmptiedScreenClosesWithoutReason<frmCharterTOLVERNDataAuditAdj>(CharterFunded, FormNo);
     EXPECT_TRUE(prompter.scriptDone());
 }
 

@@ -16,4 +16,29 @@ const QString Specialized = QStringLiteral("Specialized Secondary Schools [EC 58
 
 QString includedIn(const QString& line) { return QStringLiteral("Classroom-based ADA included in ") + line; }
 
+const QString TotalStem = QStringLiteral("ADATotal");
+const QString ClassroomBased = QStringLiteral("_CB");
+
+std::vector<report::ReportLine> programLines(const QString& letter, int first, const std::array<LinePlace, 10>& places)
+{
+    const std::pair<const QString&, QString> programs[] = {
+        {CommunitySchools, QStringLiteral("CountyCommunitySchools")},
+        {SpecialDayClass, QStringLiteral("SpEd_SpecialDayClass")},
+        {Nonpublic, QStringLiteral("SpEd_56366")},
+        {ExtendedYear, QStringLiteral("ExtYearSpEd_56366")},
+        {OtherPrograms, QStringLiteral("Other")},
+    };
+    std::vector<report::ReportLine> lines;
+    int number = first;
+    for (const auto& [caption, stem] : programs) {
+        const QString own = letter + u'-' + QString::number(number++);
+        const LinePlace& place = places[lines.size()];
+        lines.push_back({own, caption, place.top, place.height, report::spanColumns(stem)});
+        const LinePlace& included = places[lines.size()];
+        lines.push_back({letter + u'-' + QString::number(number++), includedIn(own), included.top, included.height,
+            report::spanColumns(stem, ClassroomBased)});
+    }
+    return lines;
+}
+
 } // namespace screens::charter::fundada

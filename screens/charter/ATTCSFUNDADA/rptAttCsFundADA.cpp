@@ -17,31 +17,17 @@ using frame::spanColumns;
 std::vector<ReportLine> lines()
 {
     using namespace fundada;
-    const QString cb = QStringLiteral("_CB");
-    const auto community = QStringLiteral("CountyCommunitySchools");
-    const auto sdc = QStringLiteral("SpEd_SpecialDayClass");
-    const auto nps = QStringLiteral("SpEd_56366");
-    const auto ext = QStringLiteral("ExtYearSpEd_56366");
-    const auto other = QStringLiteral("Other");
-    const auto total = QStringLiteral("ADATotal");
-    std::vector<ReportLine> result{
-        {QStringLiteral("A-1"), CommunitySchools, 3756, 300, spanColumns(community)},
-        {QStringLiteral("A-2"), includedIn(QStringLiteral("A-1")), 4156, 300, spanColumns(community, cb)},
-        {QStringLiteral("A-3"), SpecialDayClass, 4556, 300, spanColumns(sdc)},
-        {QStringLiteral("A-4"), includedIn(QStringLiteral("A-3")), 4956, 300, spanColumns(sdc, cb)},
-        {QStringLiteral("A-5"), Nonpublic, 5415, 1000, spanColumns(nps)},
-        {QStringLiteral("A-6"), includedIn(QStringLiteral("A-5")), 6491, 300, spanColumns(nps, cb)},
-        {QStringLiteral("A-7"), ExtendedYear, 6867, 1200, spanColumns(ext)},
-        {QStringLiteral("A-8"), includedIn(QStringLiteral("A-7")), 8187, 300, spanColumns(ext, cb)},
-        {QStringLiteral("A-9"), OtherPrograms, 8599, 500, spanColumns(other)},
-        {QStringLiteral("A-10"), includedIn(QStringLiteral("A-9")), 10327, 300, spanColumns(other, cb)},
+    std::vector<ReportLine> result = programLines(QStringLiteral("A"), 1,
+        {{{3756, 300}, {4156, 300}, {4556, 300}, {4956, 300}, {5415, 1000}, {6491, 300}, {6867, 1200}, {8187, 300},
+            {8599, 500}, {10327, 300}}});
+    const std::vector<ReportLine> rest{
         {QStringLiteral("A-11"), QStringLiteral("ADA Totals (Sum of A-1 through A-9 excluding classroom-based ADA)"),
-            10833, 500, spanColumns(total), true},
+            10833, 500, spanColumns(TotalStem), true},
         {QStringLiteral("A-12"),
             QStringLiteral("Classroom-based ADA Totals (Sum of A-2 through A-10 including only classroom-based ADA)"),
-            11395, 557, spanColumns(total, cb), true},
+            11395, 557, spanColumns(TotalStem, ClassroomBased), true},
         {QStringLiteral("A-13"), QStringLiteral("Non classroom-based ADA Totals (Difference of A-11 and A-12)"), 12014,
-            557, spanColumns(total, QStringLiteral("_NCB")), true},
+            557, spanColumns(TotalStem, QStringLiteral("_NCB")), true},
         {QStringLiteral("B-1"),
             QStringLiteral("ADA for Students in Transitional Kindergarten pursuant to EC 46300 included in Section A "
                            "(Lines A-1, A-3, A-5, A-7, and A-9, TK/K-3 Column, First Year Only)"),
@@ -62,6 +48,7 @@ std::vector<ReportLine> lines()
                            "and 51745.6, included in B-2"),
             15522, 750, spanColumns(QStringLiteral("CourseBasedIndStudyNotElig")), false, 15765},
     };
+    result.insert(result.end(), rest.begin(), rest.end());
     return result;
 }
 

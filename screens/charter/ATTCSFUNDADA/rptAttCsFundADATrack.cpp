@@ -15,30 +15,18 @@ using frame::spanColumns;
 std::vector<ReportLine> lines()
 {
     using namespace fundada;
-    const QString cb = QStringLiteral("_CB");
-    const auto community = QStringLiteral("CountyCommunitySchools");
-    const auto sdc = QStringLiteral("SpEd_SpecialDayClass");
-    const auto nps = QStringLiteral("SpEd_56366");
-    const auto ext = QStringLiteral("ExtYearSpEd_56366");
-    const auto other = QStringLiteral("Other");
-    const auto total = QStringLiteral("ADATotal");
-    return {
-        {QStringLiteral("C-3"), CommunitySchools, 2847, 300, spanColumns(community)},
-        {QStringLiteral("C-4"), includedIn(QStringLiteral("C-3")), 3279, 300, spanColumns(community, cb)},
-        {QStringLiteral("C-5"), SpecialDayClass, 3799, 300, spanColumns(sdc)},
-        {QStringLiteral("C-6"), includedIn(QStringLiteral("C-5")), 4175, 300, spanColumns(sdc, cb)},
-        {QStringLiteral("C-7"), Nonpublic, 4551, 1000, spanColumns(nps)},
-        {QStringLiteral("C-8"), includedIn(QStringLiteral("C-7")), 5627, 300, spanColumns(nps, cb)},
-        {QStringLiteral("C-9"), ExtendedYear, 6003, 1200, spanColumns(ext)},
-        {QStringLiteral("C-10"), includedIn(QStringLiteral("C-9")), 7279, 300, spanColumns(ext, cb)},
-        {QStringLiteral("C-11"), OtherPrograms, 7735, 500, spanColumns(other)},
-        {QStringLiteral("C-12"), includedIn(QStringLiteral("C-11")), 9463, 300, spanColumns(other, cb)},
+    std::vector<ReportLine> result = programLines(QStringLiteral("C"), 3,
+        {{{2847, 300}, {3279, 300}, {3799, 300}, {4175, 300}, {4551, 1000}, {5627, 300}, {6003, 1200}, {7279, 300},
+            {7735, 500}, {9463, 300}}});
+    const std::vector<ReportLine> totals{
         {QStringLiteral("C-13"), QStringLiteral("ADA Totals (Sum of C-3 through C-11 excluding classroom-based ADA)"),
-            9969, 495, spanColumns(total), true},
+            9969, 495, spanColumns(TotalStem), true},
         {QStringLiteral("C-14"),
             QStringLiteral("Classroom-based ADA Totals (Sum of C-4 through C-12 including only classroom-based ADA)"),
-            10531, 570, spanColumns(total, cb), true},
+            10531, 570, spanColumns(TotalStem, ClassroomBased), true},
     };
+    result.insert(result.end(), totals.begin(), totals.end());
+    return result;
 }
 
 std::vector<ControlLayout> detail()

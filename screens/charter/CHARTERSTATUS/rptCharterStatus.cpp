@@ -1,6 +1,7 @@
 #include "screens/charter/CHARTERSTATUS/rptCharterStatus.h"
 
 #include "screens/common/FormReportEvents.h"
+#include "screens/common/ReportPageFooter.h"
 
 #include <array>
 
@@ -100,16 +101,8 @@ ReportLayout buildLayout()
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = 2535,
                 .keepTogether = true, .controls = detailControls()},
             {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1110,
-                .controls = {
-                    filledRule(QStringLiteral("Shape6"), {144, 0, 9550, 45}),
-                    label(QStringLiteral("Label3"), {144, 144, 9550, 240}, bold, Left,
-                        QStringLiteral("Norvania Davevododi of Zerirovad")),
-                    label(QStringLiteral("Label4"), {144, 432, 9550, 240}, bold, Left, QStringLiteral("Gatherix")),
-                    label(QStringLiteral("Label1"), {144, 720, 9550, 240}, bold, Centre,
-                        QStringLiteral("Page %p of %P")),
-                    label(QStringLiteral("lblVersion"), {144, 720, 1440, 240}, bold, Left, QStringLiteral("lblVersion")),
-                    label(QStringLiteral("Label2"), {5880, 720, 3600, 240}, bold, Right, QStringLiteral("%d  %T")),
-                }},
+                .controls = reportPageFooter({.ruleWidth = 9550, .organisationWidth = 9550, .productWidth = 9550,
+                    .pageWidth = 9550, .stampLeft = 5880})},
             {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter, .height = 2},
         },
     };

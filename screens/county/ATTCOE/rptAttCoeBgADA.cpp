@@ -1,6 +1,7 @@
 #include "screens/county/ATTCOE/rptAttCoeBgADA.h"
 
 #include "screens/common/FormReportEvents.h"
+#include "screens/common/ReportPageFooter.h"
 #include "screens/district/DistrictReportFrame.h"
 
 #include <utility>
@@ -72,17 +73,8 @@ std::vector<ControlLayout> headerControls()
 
 std::vector<ControlLayout> footerControls()
 {
-    return {
-        filledRule(QStringLiteral("Shape6"), {Left, 0, Width, 45}),
-        label(QStringLiteral("Label3"), {Left, 144, 5184, Row}, bold, TextAlign::Left,
-            QStringLiteral("Norvania Davevododi of Zerirovad")),
-        label(QStringLiteral("Label4"), {Left, 384, Width, Row}, bold, TextAlign::Left, QStringLiteral("Gatherix")),
-        label(QStringLiteral("lblVersion"), {Left, 624, 1440, Row}, bold, TextAlign::Left, {}),
-        label(QStringLiteral("Label1"), {Left, 624, Width, Row}, bold, TextAlign::Center,
-            QStringLiteral("Page %p of %P")),
-        label(QStringLiteral("Label2"), {Left + Width - 3000, 624, 3000, Row}, bold, TextAlign::Right,
-            QStringLiteral("%d  %T")),
-    };
+    return reportPageFooter({.ruleWidth = Width, .productWidth = Width, .pageWidth = Width,
+        .stampLeft = Left + Width - 3000, .stampWidth = 3000, .lineStep = Row, .version = {}});
 }
 
 ControlLayout field(const QString& column, QRect rect, const QString& format, TextAlign align)

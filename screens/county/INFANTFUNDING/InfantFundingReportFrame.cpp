@@ -1,5 +1,7 @@
 #include "screens/county/INFANTFUNDING/InfantFundingReportFrame.h"
 
+#include "screens/common/ReportPageFooter.h"
+
 #include <QColor>
 
 namespace screens::county::infantFundingReport {
@@ -75,17 +77,9 @@ std::vector<ControlLayout> pageHeader(const HeaderPlacement& p)
 
 std::vector<ControlLayout> pageFooter(int offset)
 {
-    return {
-        rule(QStringLiteral("Shape6"), offset, 9936),
-        label(QStringLiteral("Label3"), {144, 144 + offset, 5184, 240}, QStringLiteral("Norvania Davevododi of Zerirovad"),
-            bold),
-        label(QStringLiteral("Label4"), {144, 432 + offset, 9930, 240}, QString(), bold),
-        label(QStringLiteral("lblVersion"), {144, 720 + offset, 1440, 240}, QString(), bold),
-        label(QStringLiteral("Label1"), {144, 720 + offset, 9930, 240}, QStringLiteral("Page %p of %P"), bold,
-            TextAlign::Center),
-        label(QStringLiteral("Label2"), {6912, 720 + offset, 3000, 240}, QStringLiteral("%d  %T"), bold,
-            TextAlign::Right),
-    };
+    return reportPageFooter({.top = offset, .ruleWidth = 9936, .productWidth = 9930, .pageWidth = 9930,
+        .stampLeft = 6912, .stampWidth = 3000, .product = {}, .version = {}, .font = bold, .canGrow = true,
+        .ruleColour = ruleColour});
 }
 
 } // namespace screens::county::infantFundingReport

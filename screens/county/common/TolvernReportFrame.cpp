@@ -1,5 +1,7 @@
 #include "screens/county/common/TolvernReportFrame.h"
 
+#include "screens/common/ReportPageFooter.h"
+
 #include <QColor>
 
 #include <utility>
@@ -49,17 +51,8 @@ std::vector<ControlLayout> pageHeaderControls(int ruleWidth)
 
 std::vector<ControlLayout> pageFooterControls(int ruleWidth)
 {
-    return {
-        filledRule(QStringLiteral("Shape6"), {144, 0, ruleWidth, 45}),
-        label(QStringLiteral("Label3"), {144, 144, 5184, 240}, true,
-            QStringLiteral("Norvania Davevododi of Zerirovad")),
-        label(QStringLiteral("Label4"), {144, 432, ruleWidth + 6, 240}, true, QStringLiteral("Gatherix")),
-        label(QStringLiteral("Label1"), {144, 720, ruleWidth, 240}, true, QStringLiteral("Page %p of %P"),
-            TextAlign::Center),
-        label(QStringLiteral("lblVersion"), {144, 720, 1440, 240}, true, QStringLiteral("lblVersion")),
-        label(QStringLiteral("Label2"), {144 + ruleWidth - 4194, 720, 3600, 240}, true, QStringLiteral("%d  %T"),
-            TextAlign::Right),
-    };
+    return reportPageFooter({.ruleWidth = ruleWidth, .productWidth = ruleWidth + 6, .pageWidth = ruleWidth,
+        .stampLeft = 144 + ruleWidth - 4194, .font = Bold, .canGrow = true, .ruleColour = RuleColour});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "screens/district/ADATRANSFER/rptADATransfer.h"
 
+#include "screens/common/ReportPageFooter.h"
+
 namespace screens::district {
 
 using namespace platform::report;
@@ -95,15 +97,11 @@ ReportLayout buildLayout()
                     list,
                 }},
             {.name = QStringLiteral("Section3"), .kind = SectionKind::PageFooter, .height = 1170,
-                .controls = {
-                    rule("Shape6", {144, 144, 9945, 45}),
-                    label("Label7", {144, 288, 5190, 240}, bold, Left,
-                        QStringLiteral("Norvania Davevododi of Zerirovad")),
-                    label("lblSOftwareName", {144, 576, 9945, 240}, bold, Left),
-                    label("Label2", {144, 864, 9930, 240}, bold, Centre, QStringLiteral("Page %p of %P")),
-                    label("lblVersion", {144, 864, 1440, 240}, bold, Left),
-                    label("Label6", {6912, 864, 3000, 240}, bold, Right, QStringLiteral("%d  %T")),
-                }},
+                .controls = reportPageFooter({.top = 144, .ruleWidth = 9945, .organisationWidth = 5190,
+                    .productWidth = 9945, .pageWidth = 9930, .stampLeft = 6912, .stampWidth = 3000, .product = {},
+                    .version = {}, .font = bold, .ruleColour = QColor(0, 0, 0),
+                    .names = {.organisation = QStringLiteral("Label7"), .product = QStringLiteral("lblSOftwareName"),
+                        .page = QStringLiteral("Label2"), .stamp = QStringLiteral("Label6")}})},
             {.name = QStringLiteral("Section5"), .kind = SectionKind::ReportFooter},
         },
     };

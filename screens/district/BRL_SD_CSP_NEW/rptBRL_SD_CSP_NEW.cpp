@@ -1,6 +1,7 @@
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 
 #include "app/reports/PrinterSetupMessage.h"
+#include "screens/common/ReportPageFooter.h"
 
 namespace screens::district {
 
@@ -153,15 +154,9 @@ ReportLayout buildLayout()
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = 7600,
              .controls = worksheetControls()},
             {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1017,
-             .controls = {
-                 rule(QStringLiteral("Shape6"), {144, 0, 14106, 45}),
-                 label(QStringLiteral("Label3"), {144, 144, 5184, 240}, bold,
-                       QStringLiteral("Norvania Davevododi of Zerirovad"), Left),
-                 label(QStringLiteral("label4"), {144, 432, 14000, 240}, bold, QStringLiteral("Gatherix"), Left),
-                 label(QStringLiteral("lblVersion"), {144, 720, 1440, 240}, bold, QStringLiteral("lblVersion"), Left),
-                 label(QStringLiteral("Label1"), {144, 720, 14000, 240}, bold, QStringLiteral("Page %p of %P"), Centre),
-                 label(QStringLiteral("Label2"), {10544, 720, 3600, 240}, bold, QStringLiteral("%d  %T"), Right),
-             }},
+             .controls = reportPageFooter({.ruleWidth = 14106, .productWidth = 14000, .pageWidth = 14000,
+                 .stampLeft = 10544, .font = bold, .ruleColour = ruleColour,
+                 .names = {.product = QStringLiteral("label4")}})},
             {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter},
         },
     };

@@ -1,5 +1,7 @@
 #include "screens/selpa_tax/SECOSTPOOL/rptSeCostPool.h"
 
+#include "screens/common/ReportPageFooter.h"
+
 #include <array>
 
 namespace screens::selpa_tax {
@@ -129,16 +131,9 @@ ReportLayout buildLayout()
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = 5205, .keepTogether = true,
                 .pageBreak = PageBreak::Before, .controls = detailControls()},
             {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1248,
-                .controls = {
-                    filledRule(QStringLiteral("Shape6"), {144, 144, 9936, 45}),
-                    label(QStringLiteral("Label3"), {144, 288, 5184, 240}, bold, Left,
-                        QStringLiteral("Norvania Davevododi of Zerirovad")),
-                    label(QStringLiteral("Label4"), {144, 576, 9921, 240}, bold, Left, QStringLiteral("Gatherix")),
-                    label(QStringLiteral("lblVersion"), {144, 864, 1440, 240}, bold, Left, QStringLiteral("lblVersion")),
-                    label(QStringLiteral("Label1"), {144, 864, 9924, 240}, bold, Centre,
-                        QStringLiteral("Page %p of %P")),
-                    label(QStringLiteral("Label2"), {6912, 864, 3000, 240}, bold, Right, QStringLiteral("%d  %T")),
-                }},
+                .controls = reportPageFooter({.top = 144, .ruleWidth = 9936, .productWidth = 9921,
+                    .pageWidth = 9924, .stampLeft = 6912, .stampWidth = 3000, .font = bold,
+                    .ruleColour = ruleColour})},
             {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter, .height = 3},
         },
     };

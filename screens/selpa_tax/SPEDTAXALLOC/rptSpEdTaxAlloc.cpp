@@ -1,6 +1,7 @@
 #include "screens/selpa_tax/SPEDTAXALLOC/rptSpEdTaxAlloc.h"
 
 #include "app/reports/PrinterSetupMessage.h"
+#include "screens/common/ReportPageFooter.h"
 #include "screens/selpa_tax/common/TaxReportFrame.h"
 
 #include <QColor>
@@ -75,16 +76,12 @@ ReportLayout buildLayout()
                     field(QStringLiteral("Text8"), {8352, 0, 1440, 240}, QStringLiteral("TaxPer"), Percentage, false),
                 }},
             {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1248,
-                .controls = {
-                    rule(QStringLiteral("Shape3"), {144, 144, 9936, 45}),
-                    label(QStringLiteral("Label41"), {144, 288, 6192, 240}, true,
-                        QStringLiteral("Norvania Davevododi of Zerirovad")),
-                    label(QStringLiteral("Label4"), {144, 576, 9936, 240}, true, QStringLiteral("Gatherix")),
-                    label(QStringLiteral("LBLVERSION"), {144, 864, 1440, 240}, true, QStringLiteral("lblVersion")),
-                    label(QStringLiteral("Label2"), {144, 864, 9936, 240}, true, QStringLiteral("Page %p of %P"),
-                        TextAlign::Center),
-                    label(QStringLiteral("Label3"), {6048, 864, 4020, 240}, true, QStringLiteral("%d  %T"), Right),
-                }},
+                .controls = reportPageFooter({.top = 144, .ruleWidth = 9936, .organisationWidth = 6192,
+                    .productWidth = 9936, .pageWidth = 9936, .stampLeft = 6048, .stampWidth = 4020,
+                    .ruleColour = Ink,
+                    .names = {.rule = QStringLiteral("Shape3"), .organisation = QStringLiteral("Label41"),
+                        .version = QStringLiteral("LBLVERSION"), .page = QStringLiteral("Label2"),
+                        .stamp = QStringLiteral("Label3")}})},
             {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter, .height = 777, .keepTogether = true,
                 .controls = {
                     rule(QStringLiteral("Shape1"), {144, 0, 9930, 15}, Grey),

@@ -1,5 +1,7 @@
 #include "screens/selpa_tax/common/TaxReportFrame.h"
 
+#include "screens/common/ReportPageFooter.h"
+
 #include <QColor>
 
 #include <utility>
@@ -54,15 +56,9 @@ std::vector<ControlLayout> pageHeaderControls()
 
 std::vector<ControlLayout> pageFooterControls(int productWidth)
 {
-    return {
-        filledRule(QStringLiteral("Shape6"), {144, 144, 9936, RuleHeight}),
-        label(QStringLiteral("Label3"), {144, 288, 5184, 240}, true, QStringLiteral("Norvania Davevododi of Zerirovad")),
-        label(QStringLiteral("Label4"), {144, 576, productWidth, 240}, true, QStringLiteral("Vavezodararur Gatherix")),
-        label(QStringLiteral("lblVersion"), {144, 864, 1440, 240}, true, QStringLiteral("lblVersion")),
-        label(QStringLiteral("Label1"), {144, 864, 9924, 240}, true, QStringLiteral("Page %p of %P"),
-            TextAlign::Center),
-        label(QStringLiteral("Label2"), {6912, 864, 3000, 240}, true, QStringLiteral("%d  %T"), TextAlign::Right),
-    };
+    return reportPageFooter({.top = 144, .ruleWidth = 9936, .productWidth = productWidth, .pageWidth = 9924,
+        .stampLeft = 6912, .stampWidth = 3000, .product = QStringLiteral("Vavezodararur Gatherix"), .font = Bold,
+        .ruleColour = RuleColour});
 }
 
 } // namespace
