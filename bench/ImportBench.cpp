@@ -7,6 +7,10 @@
 // the file shares with the installation, and an integrity_check. The goal is
 // an import within 3 times the floor, a peak memory (peak_MB, the process's
 // own) under 100 MB, and the slowest of 20 runs within 1.5 times the median.
+// Besides the wall times the runs' CPU times are counted (the machine may be
+// shared), and the import prints its ratios to the floor measured in the same
+// process run (x_floor_cpu, x_floor_wall). VENTRASOL_BENCH_RUNS sets fewer
+// runs for a quick look or a profile.
 #include "bench/support/CountyOf500Leas.h"
 #include "exchange/import/CertifiedImport.h"
 #include "platform/db/Statement.h"
@@ -17,12 +21,32 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace {
 
-constexpr int Runs = 20;
+int runs()
+{
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("VENTRASOL_BENCH_RUNS", &ok);
+    return ok && asked > 0 ? asked : 20;
+}
+
+// The process's CPU time in seconds (every thread).
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The floor's medians, for the import's ratios.
+double gFloorWall = 0;
+double gFloorCpu = 0;
 
 QString certifiedFilePassword()
 {
@@ -42,8 +66,25 @@ double peakMegabytes()
     return 0;
 }
 
+// The process's resident memory now, in MB.
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Hands the heap freed by earlier work (the county's fixture, the last run)
+// back to the system, so that the peak counts what a run holds beside the
+// process's live memory; then starts the peak afresh.
 void resetPeak()
 {
+    malloc_trim(0);
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
@@ -152,34 +193,51 @@ Receiving& receiving()
 
 // Times Runs runs of `work`, each on a fresh database; the median and the
 // slowest go beside the mean, and the peak memory of the runs.
+struct Medians {
+    double wall = 0;
+    double cpu = 0;
+};
+
 template <typename Work>
-void timedRuns(benchmark::State& state, Work work)
+Medians timedRuns(benchmark::State& state, Work work)
 {
     Receiving& r = receiving();
     std::vector<double> seconds;
+    std::vector<double> cpu;
     double peak = 0;
+    double start = 0;
     for (auto _ : state) {
         r.freshDatabase();
         resetPeak();
+        start = std::max(start, residentMegabytes());
         QElapsedTimer clock;
         clock.start();
+        const double cpuStart = cpuSeconds();
         work(r);
         const double elapsed = double(clock.nsecsElapsed()) / 1e9;
+        cpu.push_back(cpuSeconds() - cpuStart);
         state.SetIterationTime(elapsed);
         seconds.push_back(elapsed);
         peak = std::max(peak, peakMegabytes());
     }
     std::sort(seconds.begin(), seconds.end());
-    state.counters["median_s"] = seconds[seconds.size() / 2];
+    std::sort(cpu.begin(), cpu.end());
+    const Medians medians{seconds[seconds.size() / 2], cpu[cpu.size() / 2]};
+    state.counters["median_s"] = medians.wall;
+    state.counters["cpu_median_s"] = medians.cpu;
     state.counters["slowest_s"] = seconds.back();
-    state.counters["slowest/median"] = seconds.back() / seconds[seconds.size() / 2];
+    state.counters["slowest/median"] = seconds.back() / medians.wall;
     state.counters["peak_MB"] = peak;
+    state.counters["start_MB"] = start; // resident at the start of a run (the most of the runs)
     state.counters["file_MB"] = r.fileMegabytes();
+    return medians;
 }
 
 void FloorAttachInsertSelectCheck(benchmark::State& state)
 {
-    timedRuns(state, [](Receiving& r) { r.floorOnce(); });
+    const Medians floor = timedRuns(state, [](Receiving& r) { r.floorOnce(); });
+    gFloorWall = floor.wall;
+    gFloorCpu = floor.cpu;
 }
 
 void UnsealOfTheFile(benchmark::State& state)
@@ -189,11 +247,15 @@ void UnsealOfTheFile(benchmark::State& state)
 
 void CertifiedImportOfACounty(benchmark::State& state)
 {
-    timedRuns(state, [](Receiving& r) { r.importOnce(); });
+    const Medians import = timedRuns(state, [](Receiving& r) { r.importOnce(); });
+    if (gFloorWall > 0 && gFloorCpu > 0) {
+        state.counters["x_floor_wall"] = import.wall / gFloorWall;
+        state.counters["x_floor_cpu"] = import.cpu / gFloorCpu;
+    }
 }
 
 } // namespace
 
-BENCHMARK(FloorAttachInsertSelectCheck)->Iterations(Runs)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(FloorAttachInsertSelectCheck)->Iterations(runs())->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(UnsealOfTheFile)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(CertifiedImportOfACounty)->Iterations(Runs)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(CertifiedImportOfACounty)->Iterations(runs())->Unit(benchmark::kMillisecond)->UseManualTime();

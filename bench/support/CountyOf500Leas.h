@@ -206,6 +206,11 @@ private:
                                 values.emplace_back(i == 0 ? CountyOffice : 60000 + i);
                             else if (name == QLatin1String("SCHOOL_ID"))
                                 values.emplace_back(row);
+                            else if (name == QLatin1String("RES_SCHOOL_DISTRICT_ID")
+                                     && (upper == QLatin1String("SELPAADAALLOC") || upper == QLatin1String("SPEDTAXALLOC")))
+                                // The SELPA unit of an allocation row (this district and
+                                // SCHOOL_ID) is an LEA of the directory, as the import checks.
+                                values.emplace_back(i == 0 ? CountyOffice : 60000 + i);
                             else
                                 values.push_back(filler(column, i * RowsPerLea + row));
                         }

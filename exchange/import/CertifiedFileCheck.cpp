@@ -323,17 +323,35 @@ bool CertifiedImport::checkTables()
 bool CertifiedImport::checkValueTypes()
 {
     // A numeric column holds numbers (or nothing); a text there is a damaged or forged file.
+    using platform::db::FieldType;
+    const auto numeric = [](const platform::db::ColumnInfo& column) {
+        return column.type == FieldType::Long || column.type == FieldType::Double || column.type == FieldType::Boolean;
+    };
+    const auto wrongIn = [](const QString& name) {
+        return QStringLiteral("typeof(") + name + QStringLiteral(") NOT IN ('integer', 'real', 'null')");
+    };
     platform::db::Catalog localCatalog(entry::sharedConnection());
     for (const QString& table : copiedTables(*m_file, entry::sharedConnection())) {
-        for (const platform::db::ColumnInfo& column : localCatalog.columns(table)) {
-            using platform::db::FieldType;
-            if (column.type != FieldType::Long && column.type != FieldType::Double && column.type != FieldType::Boolean)
+        const std::vector<platform::db::ColumnInfo> columns = localCatalog.columns(table);
+        // One read of the table tells whether any of its numeric columns
+        // holds a text; only then is each column searched for the first.
+        QStringList anyWrong;
+        for (const platform::db::ColumnInfo& column : columns) {
+            if (numeric(column))
+                anyWrong << wrongIn(quoteIdentifier(column.name));
+        }
+        if (anyWrong.isEmpty()
+            || m_file->scalar(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE ")
+                   + anyWrong.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1"))
+                   .isNull())
+            continue;
+        for (const platform::db::ColumnInfo& column : columns) {
+            if (!numeric(column))
                 continue;
             const QString name = quoteIdentifier(column.name);
             platform::db::Statement wrong(*m_file,
                 QStringLiteral("SELECT COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, ") + name + QStringLiteral(" FROM ")
-                    + quoteIdentifier(table) + QStringLiteral(" WHERE typeof(") + name
-                    + QStringLiteral(") NOT IN ('integer', 'real', 'null') LIMIT 1"));
+                    + quoteIdentifier(table) + QStringLiteral(" WHERE ") + wrongIn(name) + QStringLiteral(" LIMIT 1"));
             if (wrong.step()) {
                 return refuse(QStringLiteral("Table %1, column %2, row of LEA %3: the value \"%4\" does not fit the column")
                                   .arg(table, column.name, leaText(wrong.value(0), wrong.value(1), wrong.value(2)),

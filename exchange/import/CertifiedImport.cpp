@@ -2,7 +2,7 @@
 
 #include "exchange/import/CertifiedImport.h"
 
-#include "app/GetSortOrder.h"
+#include "app/modMainDialogs.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "entry/CertificateKeys.h"
@@ -10,9 +10,9 @@
 #include "entry/SharedConnection.h"
 #include "entry/WideRowWriter.h"
 #include "exchange/import/ImportGroupKeys.h"
+#include "exchange/import/ImportRunLookups.h"
 #include "exchange/import/ImportTables.h"
 #include "exchange/import/RowWriter.h"
-#include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
@@ -21,8 +21,10 @@
 #include "platform/errors/Trap.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <functional>
+#include <stdexcept>
 
 namespace exchange {
 
@@ -35,10 +37,15 @@ const QString Module = QStringLiteral("frmImport");
 const QString Tab = QStringLiteral("\t");
 const QString Break = QStringLiteral("\r\n");
 
-void yield()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+// Runs shorter than this show no progress; window messages run at most
+// this often within a group.
+constexpr qint64 ShowProgressAfterMs = 1000;
+constexpr qint64 EventsEveryMs = 50;
+
+// Thrown at a step once a stop was asked: the merge ends and rolls back.
+struct ImportStoppedByUser : std::runtime_error {
+    ImportStoppedByUser() : std::runtime_error("the user stopped the import") {}
+};
 
 bool isOneOf(const QString& upper, std::initializer_list<const char*> names)
 {
@@ -127,16 +134,16 @@ static std::unique_ptr<platform::db::Recordset> groupRows(platform::db::Connecti
 }
 
 // Reads the values of named columns from the current row of a recordset,
-// the fields found once for all rows. A name the recordset lacks is asked
-// by name, which fails as a read of an unknown field does.
+// the fields found once (`fields`: the names' positions in `rows`, -1 for a
+// name it lacks). A name the recordset lacks is asked by name, which fails
+// as a read of an unknown field does.
 class FieldPicker {
 public:
-    FieldPicker(const platform::db::Recordset& rows, const QStringList& names)
+    FieldPicker(const platform::db::Recordset& rows, const QStringList& names, const std::vector<int>& fields)
         : m_rows(rows)
         , m_names(names)
+        , m_fields(fields)
     {
-        for (const QString& name : names)
-            m_fields.push_back(rows.fieldIndex(name));
     }
 
     const std::vector<Value>& pick()
@@ -149,17 +156,28 @@ public:
 
 private:
     const platform::db::Recordset& m_rows;
-    QStringList m_names;
-    std::vector<int> m_fields;
+    const QStringList& m_names;
+    const std::vector<int>& m_fields;
     std::vector<Value> m_values; // reused per row
 };
 
-static QStringList localColumns(platform::db::Connection& local, const QString& table)
+void CertifiedImport::step(bool always)
 {
-    QStringList names;
-    for (const platform::db::ColumnInfo& column : platform::db::Catalog(local).columns(table))
-        names << column.name;
-    return names;
+    // The wait window is repainted at most every 50 ms; a step at a group's
+    // start lets window messages run in between as well.
+    const bool due = m_sinceEvents.elapsed() >= EventsEveryMs;
+    if (due && m_sinceStart.elapsed() >= ShowProgressAfterMs) {
+        const QLocale c = QLocale::c();
+        app::modMain::ShowWaitMsg(QStringLiteral("Importing certified data: %1 of %2 groups")
+                                      .arg(c.toString(qulonglong(m_groupsDone)), c.toString(qulonglong(m_groupsTotal))));
+        m_progressShown = true;
+        m_sinceEvents.start();
+    } else if (due || always) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_sinceEvents.start();
+    }
+    if (m_stopAsked)
+        throw ImportStoppedByUser();
 }
 
 void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportDate)
@@ -168,6 +186,24 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
         return;
     m_importDate = strImportDate;
     m_stepsPassedOver = false;
+    m_stopped = false;
+    m_groupsDone = 0;
+    m_groupsTotal = 0;
+    m_progressShown = false;
+    m_sinceStart.start();
+    m_sinceEvents.start();
+    m_lookups = std::make_unique<ImportRunLookups>(entry::sharedConnection(), *m_file, m_GParam);
+    // The wait window and the look-ups go with the run, however it ends.
+    struct RunEnd {
+        CertifiedImport& import;
+        ~RunEnd()
+        {
+            if (import.m_progressShown)
+                app::modMain::ShowWaitMsg(QString());
+            import.m_progressShown = false;
+            import.m_lookups.reset();
+        }
+    } runEnd{*this};
     std::vector<Group> groups;
     {
         auto rows = m_file->query(QStringLiteral(
@@ -179,7 +215,13 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
                 rows->value(3).toLong(), rows->value(4).toLong(), rows->value(5).toLong(), false});
         }
     }
-    yield();
+    m_groupsTotal = groups.size();
+    if (m_stopAsked) {
+        m_stopped = true;
+        strLog += QStringLiteral("The import stopped: the user stopped the import. Nothing of the file was imported.") + Break;
+        return;
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     for (const QString& line : std::as_const(m_passedOver))
         strLog += line + Break;
     if (!m_passedOver.isEmpty())
@@ -218,7 +260,22 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
         // A group that fails is rolled back whole; after Ignore the import
         // goes on with the next group, and the log says what was passed over.
         Group& group = groups[index];
-        if (!platform::errors::trap(Module, QStringLiteral("ImportCertified"), [&] { importGroup(group, run); })) {
+        bool stoppedHere = false;
+        const bool ran = platform::errors::trap(Module, QStringLiteral("ImportCertified"), [&] {
+            try {
+                importGroup(group, run);
+            } catch (const ImportStoppedByUser&) {
+                stoppedHere = true;
+            }
+        });
+        if (stoppedHere) {
+            // Nothing of the file is written: the merge's transaction rolls back.
+            m_stopped = true;
+            strLog += QStringLiteral("The import stopped: the user stopped the import. Nothing of the file was imported.")
+                + Break;
+            return;
+        }
+        if (!ran) {
             m_stepsPassedOver = true;
             run.notes << QStringLiteral("An error stopped the import of %1 for LEA %2-%3-%4; nothing of it was imported.")
                              .arg(group.form)
@@ -233,6 +290,7 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
         } else {
             ++index;
         }
+        m_groupsDone = index;
         if (index < groups.size() && groups[index].form.toUpper() != run.program.toUpper()) {
             appendBlock();
             startProgram(groups[index].form);
@@ -240,6 +298,10 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
     }
     appendBlock();
     closingSteps(groups);
+    if (m_stopped) {
+        strLog += QStringLiteral("The import stopped: the user stopped the import. Nothing of the file was imported.") + Break;
+        return;
+    }
     merge.commit();
 }
 
@@ -262,9 +324,8 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
         return;
     }
     const QString table = importMainTable(group.form);
-    platform::db::Catalog localCatalog(local);
-    if (!localCatalog.hasTable(table, platform::db::TableKind::Table)
-        || !platform::db::Catalog(*m_file).hasTable(table, platform::db::TableKind::Table)) {
+    const ImportRunLookups::Table* shape = m_lookups->writtenTable(table);
+    if (!shape) {
         run.notes << QStringLiteral("The table of %1 is not part of this installation; its rows were not imported.")
                          .arg(group.form);
         return;
@@ -272,7 +333,7 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
 
     auto fileRows = groupRows(*m_file, table, group.form, group.county, group.district, group.school, group.year,
         group.period, m_GParam);
-    yield();
+    step(true);
     if (fileRows->recordCount() < 1)
         return;
 
@@ -288,8 +349,8 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
         localRowsBefore = !local.scalar(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(table) + where, params).isNull();
     }
 
-    const QStringList columns = localColumns(local, table);
-    const QStringList key = localCatalog.primaryKey(table);
+    const QStringList& columns = shape->columns;
+    const QStringList& key = shape->key;
     const bool classSizePenalty = group.form == QLatin1String("BRL_SD_CSP_NEW");
     const bool wideRows = upper == QLatin1String("ATT_SD") || upper == QLatin1String("ATTCSACD");
 
@@ -301,9 +362,9 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
                 + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
             {group.county, group.district, group.year, group.period});
 
-    KeyedRowWriter writer(local, table, key, columns);
-    FieldPicker keyValues(*fileRows, key);
-    FieldPicker columnValues(*fileRows, columns);
+    KeyedRowWriter& writer = m_lookups->writer(table, key, columns);
+    FieldPicker keyValues(*fileRows, key, m_lookups->filePositions(key, *fileRows));
+    FieldPicker columnValues(*fileRows, columns, m_lookups->filePositions(columns, *fileRows));
     const int typeField = fileRows->fieldIndex(QStringLiteral("TYPE"));
     for (int position = 1; position <= fileRows->recordCount(); ++position) {
         fileRows->setAbsolutePosition(position);
@@ -344,7 +405,7 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
         }
         if (counted)
             ++(exists ? run.overwritten : run.copied);
-        yield();
+        step();
     }
     if (run.answer != 6 && run.answer != 1) {
         groupWrite.commit();
@@ -355,7 +416,7 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
 
     auto reread = groupRows(local, table, group.form, group.county, group.district, group.school, group.year,
         group.period, m_GParam);
-    yield();
+    step();
     qint32 certificate = 0;
     qint32 records = reread->recordCount();
     if (reread->recordCount() > 0) {
@@ -363,7 +424,7 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
         if (GroupKeyRoutine routine = groupKeyRoutineOf(upper))
             certificate = routine(m_GParam, *reread, records);
         else if (reread->hasField(QStringLiteral("CERT_KEY")))
-            certificate = entry::modCOE::GetGroupCertKey(*reread, app::modMain::GetSortOrder(m_GParam, group.form));
+            certificate = entry::modCOE::GetGroupCertKey(*reread, m_lookups->sortOrder(group.form));
     }
     updateStatusRow(group, certificate, records, localRowsBefore);
     copyNote(group);
@@ -374,22 +435,20 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
 void CertifiedImport::copyFurtherTables(const Group& group, ProgramRun& run)
 {
     platform::db::Connection& local = entry::sharedConnection();
-    platform::db::Catalog localCatalog(local);
-    platform::db::Catalog fileCatalog(*m_file);
     for (const QString& table : importFurtherTables(group.form)) {
-        if (!localCatalog.hasTable(table, platform::db::TableKind::Table)
-            || !fileCatalog.hasTable(table, platform::db::TableKind::Table))
+        const ImportRunLookups::Table* shape = m_lookups->writtenTable(table);
+        if (!shape)
             continue;
         auto rows = m_file->query(QStringLiteral("SELECT * FROM ") + quoteIdentifier(table)
                 + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? "
                                  "AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
             {group.county, group.district, group.school, group.year, group.period});
-        yield();
-        const QStringList columns = localColumns(local, table);
-        const QStringList key = localCatalog.primaryKey(table);
-        KeyedRowWriter writer(local, table, key, columns);
-        FieldPicker keyValues(*rows, key);
-        FieldPicker columnValues(*rows, columns);
+        step();
+        const QStringList& columns = shape->columns;
+        const QStringList& key = shape->key;
+        KeyedRowWriter& writer = m_lookups->writer(table, key, columns);
+        FieldPicker keyValues(*rows, key, m_lookups->filePositions(key, *rows));
+        FieldPicker columnValues(*rows, columns, m_lookups->filePositions(columns, *rows));
         for (int position = 1; position <= rows->recordCount(); ++position) {
             rows->setAbsolutePosition(position);
             const std::vector<Value>& rowKey = keyValues.pick();
@@ -402,7 +461,7 @@ void CertifiedImport::copyFurtherTables(const Group& group, ProgramRun& run)
                 run.notes << QStringLiteral("A row of %1 was refused by the database and not imported: ").arg(table)
                         + QString::fromUtf8(refused.what());
             }
-            yield();
+            step();
         }
     }
 }
@@ -411,7 +470,7 @@ void CertifiedImport::updateStatusRow(const Group& group, qint32 certificate, qi
 {
     platform::db::Connection& local = entry::sharedConnection();
     const QString upper = group.form.toUpper();
-    qint32 formNo = entry::modCOE::getFormDetails(group.form);
+    qint32 formNo = m_lookups->formNumber(group.form);
     if (group.form == QLatin1String("AttSuppIns"))
         formNo = group.school == 0 ? 506 : 507;
 
@@ -423,19 +482,22 @@ void CertifiedImport::updateStatusRow(const Group& group, qint32 certificate, qi
     key.add(QStringLiteral("PERIOD_ID"), group.period);
     key.add(QStringLiteral("FORM_NO"), formNo);
 
-    auto fileStatus = m_file->query(QStringLiteral("SELECT LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, PY_REASON_CODE, "
-                                                   "PY_CORRECTION_NOTE, PY_FORMS_CORRECTED FROM LEA_FORMS_STATUS WHERE ")
-            + keyCondition(key),
-        key.values);
-    yield();
-    const bool fromFile = fileStatus->recordCount() > 0;
-    if (fromFile)
-        fileStatus->moveFirst();
+    // The file's status row, read as a recordset reads it (each value typed
+    // by its column's declared type), without building one per group.
+    const platform::db::StatementCache::Lease fileStatus = m_file->keptStatement(
+        QStringLiteral("SELECT LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, PY_REASON_CODE, "
+                       "PY_CORRECTION_NOTE, PY_FORMS_CORRECTED FROM LEA_FORMS_STATUS WHERE ")
+        + keyCondition(key));
+    fileStatus->bindAll(key.values);
+    const bool fromFile = fileStatus->step();
+    const auto fileValue = [&fileStatus](int column) {
+        return fileStatus->value(column, platform::db::fieldTypeFromDeclared(fileStatus->columnDeclaredType(column)));
+    };
 
     ColumnValues set;
     set.add(QStringLiteral("CERTIFICATE_NUMBER"), certificate);
     if (fromFile)
-        set.add(QStringLiteral("LAST_MODIFIED_DATE"), fileStatus->value(0));
+        set.add(QStringLiteral("LAST_MODIFIED_DATE"), fileValue(0));
     set.add(QStringLiteral("NUM_RECORD"), records);
     const bool rerun = GetFormECtype(group.form) == 2 && upper != QLatin1String("ATT_SD_BS") && localRowsBefore;
     if (rerun) {
@@ -446,18 +508,18 @@ void CertifiedImport::updateStatusRow(const Group& group, qint32 certificate, qi
         if (upper == QLatin1String("FOSTERYOUTHNSHS"))
             set.add(QStringLiteral("LAST_EDIT_CHECK_DATE"), Value::null());
         else if (fromFile)
-            set.add(QStringLiteral("LAST_EDIT_CHECK_DATE"), fileStatus->value(1));
+            set.add(QStringLiteral("LAST_EDIT_CHECK_DATE"), fileValue(1));
     }
     set.add(QStringLiteral("LAST_IMPORT_DATE"), m_importDate);
     if (fromFile) {
-        set.add(QStringLiteral("PY_REASON_CODE"), fileStatus->value(2));
-        set.add(QStringLiteral("PY_CORRECTION_NOTE"), fileStatus->value(3));
-        set.add(QStringLiteral("PY_FORMS_CORRECTED"), fileStatus->value(4));
+        set.add(QStringLiteral("PY_REASON_CODE"), fileValue(2));
+        set.add(QStringLiteral("PY_CORRECTION_NOTE"), fileValue(3));
+        set.add(QStringLiteral("PY_FORMS_CORRECTED"), fileValue(4));
     }
     platform::db::TransactionGuard write(local);
-    writeRowByKey(local, QStringLiteral("LEA_FORMS_STATUS"), key, set);
+    m_lookups->writer(QStringLiteral("LEA_FORMS_STATUS"), key.names, set.names).write(key.values, set.values);
     write.commit();
-    yield();
+    step();
 }
 
 void CertifiedImport::copyNote(const Group& group)
@@ -469,17 +531,23 @@ void CertifiedImport::copyNote(const Group& group)
     key.add(QStringLiteral("SCHOOL_DISTRICT_ID"), group.district);
     key.add(QStringLiteral("SCHOOL_ID"), group.school);
     key.add(QStringLiteral("FORM_NAME"), group.form);
-    if (!platform::db::Catalog(*m_file).hasTable(QStringLiteral("MULV_FORM_NOTES")))
+    if (!m_lookups->fileHasTable(QStringLiteral("MULV_FORM_NOTES")))
         return;
-    const Value note = m_file->scalar(
-        QStringLiteral("SELECT FORM_NOTE FROM MULV_FORM_NOTES WHERE ") + keyCondition(key), key.values);
-    if (m_file->scalar(QStringLiteral("SELECT 1 FROM MULV_FORM_NOTES WHERE ") + keyCondition(key), key.values).isNull())
-        return;
+    // The group's note when the file has one (a note may be empty).
+    Value note;
+    {
+        const platform::db::StatementCache::Lease read
+            = m_file->keptStatement(QStringLiteral("SELECT FORM_NOTE FROM MULV_FORM_NOTES WHERE ") + keyCondition(key));
+        read->bindAll(key.values);
+        if (!read->step())
+            return;
+        note = read->value(0, platform::db::fieldTypeFromDeclared(read->columnDeclaredType(0)));
+    }
     ColumnValues set;
     set.add(QStringLiteral("FORM_NOTE"), note);
     platform::db::Connection& local = entry::sharedConnection();
     platform::db::TransactionGuard write(local);
-    writeRowByKey(local, QStringLiteral("MULV_FORM_NOTES"), key, set);
+    m_lookups->writer(QStringLiteral("MULV_FORM_NOTES"), key.names, set.names).write(key.values, set.values);
     write.commit();
 }
 
@@ -501,11 +569,25 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
         {"ATTCOEDISTFUNDADA", 88, false},
     };
     // Each closing step runs on its own: after Ignore the next one still runs.
-    const auto step = [this](const std::function<void()>& work) {
-        if (!platform::errors::trap(Module, QStringLiteral("ImportCertified"), work))
+    // A stop asked during a closing step ends the merge (see ImportCertified).
+    const auto closingStep = [this](const std::function<void()>& work) {
+        if (m_stopped)
+            return;
+        bool stoppedHere = false;
+        const bool ran = platform::errors::trap(Module, QStringLiteral("ImportCertified"), [&] {
+            try {
+                step(true);
+                work();
+            } catch (const ImportStoppedByUser&) {
+                stoppedHere = true;
+            }
+        });
+        if (stoppedHere)
+            m_stopped = true;
+        else if (!ran)
             m_stepsPassedOver = true;
     };
-    step([&] {
+    closingStep([&] {
         for (const Group& group : groups) {
             if (!group.imported)
                 continue;
@@ -524,7 +606,7 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
                 if (!rowid.isNull())
                     local.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE rowid = ?"),
                         {rowid});
-                yield();
+                step();
             };
             for (const Reset& r : Resets) {
                 if (upper == QLatin1String(r.form))
@@ -535,10 +617,9 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
         }
     });
 
-    platform::db::Catalog fileCatalog(*m_file);
-    step([&] {
+    closingStep([&] {
         // Certification answers: every row of the file.
-        if (fileCatalog.hasTable(QStringLiteral("MulvLeaNotes"))) {
+        if (m_lookups->fileHasTable(QStringLiteral("MulvLeaNotes"))) {
             auto answers = m_file->query(QStringLiteral("SELECT * FROM MulvLeaNotes"));
             for (int i = 1; i <= answers->recordCount(); ++i) {
                 answers->setAbsolutePosition(i);
@@ -550,16 +631,16 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
                          "Qn3", "Qn3Comments", "Qn4", "Qn4Comments"})
                     set.add(QLatin1String(column), answers->value(QLatin1String(column)));
                 platform::db::TransactionGuard write(local);
-                writeRowByKey(local, QStringLiteral("MulvLeaNotes"), key, set);
+                m_lookups->writer(QStringLiteral("MulvLeaNotes"), key.names, set.names).write(key.values, set.values);
                 write.commit();
-                yield();
+                step();
             }
         }
     });
 
-    step([&] {
+    closingStep([&] {
         // Contacts of the user's scope.
-        if (fileCatalog.hasTable(QStringLiteral("ImportContactInfo"))) {
+        if (m_lookups->fileHasTable(QStringLiteral("ImportContactInfo"))) {
             QString where;
             std::vector<Value> params;
             switch (core::gGlobalParam.LogonUserGroup) {
@@ -591,9 +672,9 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
                 for (const char* column : {"SCHOOL_DISTRICT_NAME", "SCHOOL_NAME", "CERTIFIED_DATE", "CONTACT", "PHONE", "FAX", "EMAIL"})
                     set.add(QLatin1String(column), contacts->value(QLatin1String(column)));
                 platform::db::TransactionGuard write(local);
-                writeRowByKey(local, QStringLiteral("ImportContactInfo"), key, set);
+                m_lookups->writer(QStringLiteral("ImportContactInfo"), key.names, set.names).write(key.values, set.values);
                 write.commit();
-                yield();
+                step();
             }
         }
     });

@@ -3,11 +3,10 @@
 #include "core/clsGlobalParam.h"
 #include "platform/value/Value.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include <optional>
 
 #include <memory>
 #include <optional>
@@ -19,6 +18,8 @@ class Recordset;
 } // namespace platform::db
 
 namespace exchange {
+
+class ImportRunLookups;
 
 // One certified data file brought into the local database: the check of the
 // file against the working context and the user's scope, then the merge of
@@ -54,10 +55,19 @@ public:
     // Merges the checked file; appends one block per program to strLog.
     // Each group and each closing step is a step of the central error
     // handler: a failed group is rolled back whole, and after Ignore the
-    // import goes on with the next step.
+    // import goes on with the next step. While it runs, window messages run
+    // at every group and at most every 50 ms within one, and from one second
+    // into the run the wait window shows the groups done of the file's.
     void ImportCertified(QString& strLog, const QString& strImportDate);
     // True when the last import passed over a step that failed (Ignore).
     bool stepsPassedOver() const;
+
+    // Asks the running import to stop at its next step (a window message
+    // handler may ask it): the merge then ends without writing anything of
+    // the file, and the log says so.
+    void requestStop() { m_stopAsked = true; }
+    // True when the last import was stopped: nothing of the file was written.
+    bool stopped() const { return m_stopped; }
 
     // True when the check rewrote the district ids of a county office's basic
     // aid supplement rows to the user's district.
@@ -84,6 +94,7 @@ private:
     bool checkCorrectionMode();
     void rewriteCharterSupplement();
 
+    void step(bool always = false);
     void importGroup(Group& group, ProgramRun& run);
     void copyFurtherTables(const Group& group, ProgramRun& run);
     void updateStatusRow(const Group& group, qint32 certificate, qint32 records, bool localRowsBefore);
@@ -96,6 +107,16 @@ private:
     QString m_reason;
     QString m_importDate;
     bool m_stepsPassedOver = false;
+    bool m_stopAsked = false;
+    bool m_stopped = false;
+    // The run's progress: groups done of the file's, and the clocks of the
+    // wait window and of the window messages.
+    std::size_t m_groupsDone = 0;
+    std::size_t m_groupsTotal = 0;
+    bool m_progressShown = false;
+    QElapsedTimer m_sinceStart;
+    QElapsedTimer m_sinceEvents;
+    std::unique_ptr<ImportRunLookups> m_lookups; // while ImportCertified runs
     // Log lines of the rows the check took out of the private copy: rows of
     // tables outside the file's groups that lie outside the year, period or scope.
     QStringList m_passedOver;

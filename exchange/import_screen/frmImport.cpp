@@ -12,6 +12,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -134,12 +135,23 @@ void frmImport::cmdfile_Click()
         return;
     }
     QString log;
-    const bool ran = platform::errors::trap(Module, QStringLiteral("ImportCertified"),
-        [&] { import.ImportCertified(log, importDate); });
+    bool ran = false;
+    {
+        // While the merge runs a close of the screen may ask it to stop.
+        struct Running {
+            CertifiedImport*& running;
+            ~Running() { running = nullptr; }
+        } running{m_running};
+        m_running = &import;
+        ran = platform::errors::trap(Module, QStringLiteral("ImportCertified"),
+            [&] { import.ImportCertified(log, importDate); });
+    }
     // A step passed over after Ignore is no completed import.
-    const QString ending = ran && !import.stepsPassedOver()
+    QString ending = ran && !import.stepsPassedOver()
         ? QStringLiteral("Import Operation Completed.")
         : QStringLiteral("Import Operation Not Completed: a step failed and was passed over.");
+    if (import.stopped())
+        ending = QStringLiteral("Import Operation Stopped: nothing was written.");
 
     const QString text = QStringLiteral("Import Date & Time: ")
         + QLocale(QLocale::English).toString(started.date(), QStringLiteral("MMM-dd-yyyy")) + QStringLiteral("  ")
@@ -148,6 +160,39 @@ void frmImport::cmdfile_Click()
     core::Utilities::ScreenMouseEnabled(true);
     setEnabled(true);
     core::Utilities::TransferStatus(text);
+    if (m_closeAfterRun) {
+        m_closeAfterRun = false;
+        cmdClose_Click();
+    }
+}
+
+bool frmImport::askStop()
+{
+    if (!m_running)
+        return false;
+    if (!m_closeAfterRun
+        && platform::ui::prompter().ask(platform::ui::PromptKind::YesNo, windowTitle(),
+               QStringLiteral("An import is running. Stop it? Nothing of the file will be written."))
+            == platform::ui::Answer::Yes) {
+        m_closeAfterRun = true;
+        m_running->requestStop();
+    }
+    return true;
+}
+
+void frmImport::closeEvent(QCloseEvent* event)
+{
+    if (askStop()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmImport::reject()
+{
+    if (!askStop())
+        QDialog::reject();
 }
 
 void frmImport::cmdClose_Click()

@@ -4,16 +4,21 @@
 
 #include <QDialog>
 
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace exchange {
 
+class CertifiedImport;
+
 // The certified import screen ("Importing Certified Data"): Select File picks
 // a certified data file, has it checked and imported, and shows the run's
 // operation log; the screen stays open for further files until Close. Modal;
 // opened by the main window with its own working context (GlobeParam).
+// Closing it while an import runs asks whether to stop the import; stopped,
+// the import writes nothing of the file and the screen closes after it.
 class frmImport : public QDialog {
     Q_OBJECT
 
@@ -36,6 +41,17 @@ public:
 
     // True while the main window works in a corrected period.
     static bool correctionMode();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    // True (and the close put off) while an import runs; asks whether to stop it.
+    bool askStop();
+
+    CertifiedImport* m_running = nullptr;
+    bool m_closeAfterRun = false;
 };
 
 } // namespace exchange

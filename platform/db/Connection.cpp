@@ -79,6 +79,11 @@ void Connection::fail(const QString& sql) const
     throw DbError(QString::fromUtf8(sqlite3_errmsg(m_db)), sqlite3_extended_errcode(m_db), sql);
 }
 
+StatementCache::Lease Connection::keptStatement(const QString& sql)
+{
+    return m_statements->acquire(*this, sql);
+}
+
 int Connection::execute(const QString& sql, const std::vector<Value>& params)
 {
     const StatementCache::Lease statement = m_statements->acquire(*this, sql);

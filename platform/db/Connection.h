@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/StatementCache.h"
 #include "platform/value/Value.h"
 
 #include <QString>
@@ -13,7 +14,6 @@ struct sqlite3;
 namespace platform::db {
 
 class Recordset;
-class StatementCache;
 
 enum class OpenMode {
     ExistingFile,   // a missing file is an error
@@ -53,7 +53,13 @@ public:
     // TransactionGuard around the call.
     void executeScript(const QString& sql);
 
-    // The rows of a query as a detached recordset (see Recordset).
+    // A kept statement of `sql` (see StatementCache), reset when the lease
+    // goes. After a schema change the statement is prepared again at its
+    // first step: read its columns' names and types after that step.
+    StatementCache::Lease keptStatement(const QString& sql);
+
+    // The rows of a query as a detached recordset (see Recordset); the query's
+    // statement is kept as those of execute and scalar.
     std::unique_ptr<Recordset> query(const QString& sql, const std::vector<Value>& params = {});
 
     // The first column of the first row of a query; Null when there is no row.

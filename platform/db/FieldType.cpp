@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <exception>
@@ -35,9 +36,29 @@ bool isOneOf(const QString& text, std::initializer_list<const char*> words)
                   DbError::Misuse);
 }
 
-} // namespace
+// The answers for declared types already read: the same few texts come
+// again for every column and every recordset of a table. Kept per thread,
+// emptied when it grows past what any schema declares.
+template <typename Answer>
+class DeclaredTypeMemo {
+public:
+    template <typename Work>
+    Answer of(const QString& declaredType, Work work)
+    {
+        if (const auto found = m_answers.constFind(declaredType); found != m_answers.constEnd())
+            return *found;
+        if (m_answers.size() >= 4096)
+            m_answers.clear();
+        const Answer answer = work(declaredType);
+        m_answers.insert(declaredType, answer);
+        return answer;
+    }
 
-FieldType fieldTypeFromDeclared(const QString& declaredType)
+private:
+    QHash<QString, Answer> m_answers;
+};
+
+FieldType typeOfDeclared(const QString& declaredType)
 {
     const QString base = declaredType.section(QLatin1Char('('), 0, 0).trimmed().toUpper();
     if (base.isEmpty())
@@ -55,11 +76,25 @@ FieldType fieldTypeFromDeclared(const QString& declaredType)
     return FieldType::Variant;
 }
 
-int declaredSize(const QString& declaredType)
+int sizeOfDeclared(const QString& declaredType)
 {
     static const QRegularExpression size(QStringLiteral("\\(\\s*(\\d+)"));
     const QRegularExpressionMatch match = size.match(declaredType);
     return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+FieldType fieldTypeFromDeclared(const QString& declaredType)
+{
+    thread_local DeclaredTypeMemo<FieldType> memo;
+    return memo.of(declaredType, typeOfDeclared);
+}
+
+int declaredSize(const QString& declaredType)
+{
+    thread_local DeclaredTypeMemo<int> memo;
+    return memo.of(declaredType, sizeOfDeclared);
 }
 
 QDateTime parseStoredDate(const QString& text)

@@ -23,6 +23,22 @@ constexpr int EofKey = -3;
 
 } // namespace
 
+// The fields of a query's columns and their index by case-folded name, kept
+// with the query's statement: a recordset read again and again of the same
+// query builds them once.
+struct RecordsetShape {
+    std::vector<FieldDefinition> fields;
+    QHash<QString, int> fieldByName; // case-folded name -> first index
+};
+
+Recordset::Recordset(ConstructionTag, std::vector<FieldDefinition> fields, QHash<QString, int> fieldByName)
+    : m_fields(std::move(fields))
+    , m_fieldByName(std::move(fieldByName))
+    , m_cells(int(m_fields.size()))
+{
+    m_notifiedKey = currentKey();
+}
+
 Recordset::Recordset(ConstructionTag, std::vector<FieldDefinition> fields)
     : m_fields(std::move(fields))
     , m_cells(int(m_fields.size()))
@@ -49,26 +65,40 @@ void Recordset::connectNotify(const QMetaMethod& signal)
 std::unique_ptr<Recordset> Recordset::load(Connection& connection, const QString& sql,
                                            const std::vector<Value>& params)
 {
-    Statement statement(connection, sql);
+    // The statement is kept by the connection: a recordset read again and
+    // again (a group's rows per group) is parsed once. Its columns are read
+    // after the first step, which prepares a kept statement again when the
+    // schema changed since it was kept.
+    const StatementCache::Lease lease = connection.keptStatement(sql);
+    Statement& statement = *lease;
     statement.bindAll(params);
-    std::vector<FieldDefinition> fields;
-    for (int c = 0; c < statement.columnCount(); ++c) {
-        const QString declared = statement.columnDeclaredType(c);
-        FieldDefinition field;
-        field.name = statement.columnName(c);
-        field.type = fieldTypeFromDeclared(declared);
-        field.definedSize = declaredSize(declared);
-        // Columns of attached databases are read only: writes go to the main database.
-        if (statement.columnDatabaseName(c) == QLatin1String("main")) {
-            field.baseTable = statement.columnTableName(c);
-            field.baseColumn = statement.columnOriginName(c);
+    bool more = statement.step();
+    std::shared_ptr<const RecordsetShape> shape = lease.shape();
+    if (!shape) {
+        auto read = std::make_shared<RecordsetShape>();
+        for (int c = 0; c < statement.columnCount(); ++c) {
+            const QString declared = statement.columnDeclaredType(c);
+            FieldDefinition field;
+            field.name = statement.columnName(c);
+            field.type = fieldTypeFromDeclared(declared);
+            field.definedSize = declaredSize(declared);
+            // Columns of attached databases are read only: writes go to the main database.
+            if (statement.columnDatabaseName(c) == QLatin1String("main")) {
+                field.baseTable = statement.columnTableName(c);
+                field.baseColumn = statement.columnOriginName(c);
+            }
+            read->fields.push_back(field);
+            const QString key = field.name.toCaseFolded();
+            if (!read->fieldByName.contains(key))
+                read->fieldByName.insert(key, c);
         }
-        fields.push_back(field);
+        shape = read;
+        lease.keepShape(shape);
     }
 
-    auto recordset = std::make_unique<Recordset>(ConstructionTag(), std::move(fields));
+    auto recordset = std::make_unique<Recordset>(ConstructionTag(), shape->fields, shape->fieldByName);
     const std::size_t columns = recordset->m_fields.size();
-    while (statement.step()) {
+    for (; more; more = statement.step()) {
         Row row;
         row.values = recordset->m_cells.appendRow();
         for (std::size_t c = 0; c < columns; ++c)

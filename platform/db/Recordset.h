@@ -78,6 +78,8 @@ public:
         ConstructionTag() = default;
     };
     Recordset(ConstructionTag, std::vector<FieldDefinition> fields);
+    // With the fields' case-folded names already indexed (see RecordsetShape).
+    Recordset(ConstructionTag, std::vector<FieldDefinition> fields, QHash<QString, int> fieldByName);
     ~Recordset() override;
 
     bool isLive() const { return m_liveConnection != nullptr; }

@@ -146,6 +146,11 @@ bool Statement::step()
     fail();
 }
 
+int Statement::timesPreparedAgain() const
+{
+    return sqlite3_stmt_status(m_stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+}
+
 void Statement::reset()
 {
     // The result of reset repeats the last step's error, already reported.

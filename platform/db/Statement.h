@@ -56,6 +56,9 @@ public:
     Value value(int column, FieldType type = FieldType::Variant) const;
 
     const QString& sql() const { return m_sql; }
+    // How often SQLite prepared the statement again by itself (after a
+    // schema change): what was read of its columns before may be stale.
+    int timesPreparedAgain() const;
 
 private:
     [[noreturn]] void fail() const;

@@ -31,6 +31,19 @@ StatementCache::Lease::~Lease()
     m_entry->inUse = false;
 }
 
+std::shared_ptr<const RecordsetShape> StatementCache::Lease::shape() const
+{
+    if (m_entry->shapeAt != m_entry->statement.timesPreparedAgain())
+        return nullptr;
+    return m_entry->shape;
+}
+
+void StatementCache::Lease::keepShape(std::shared_ptr<const RecordsetShape> shape) const
+{
+    m_entry->shape = std::move(shape);
+    m_entry->shapeAt = m_entry->statement.timesPreparedAgain();
+}
+
 bool StatementCache::isKept(const QString& sql)
 {
     const QStringView text = QStringView(sql).trimmed();
@@ -56,9 +69,9 @@ StatementCache::Lease StatementCache::acquire(Connection& connection, const QStr
             m_order.splice(m_order.begin(), m_order, slot.order);
             return Lease(slot.entry);
         }
-        return Lease(std::make_shared<Entry>(Entry{Statement(connection, sql)}));
+        return Lease(std::make_shared<Entry>(Entry{Statement(connection, sql), false, nullptr, -1}));
     }
-    auto entry = std::make_shared<Entry>(Entry{Statement(connection, sql)});
+    auto entry = std::make_shared<Entry>(Entry{Statement(connection, sql), false, nullptr, -1});
     if (!isKept(sql))
         return Lease(std::move(entry));
     if (m_entries.size() >= Capacity) {

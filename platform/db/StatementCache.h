@@ -13,6 +13,7 @@
 namespace platform::db {
 
 class Connection;
+struct RecordsetShape;
 
 // Prepared statements of one connection kept by their SQL text, so that a
 // statement run again and again (a row written per call, a savepoint per
@@ -26,6 +27,9 @@ class StatementCache {
     struct Entry {
         Statement statement;
         bool inUse = false;
+        // What a recordset read of the statement's columns, and when.
+        std::shared_ptr<const RecordsetShape> shape;
+        int shapeAt = -1;
     };
     using Order = std::list<QString>; // most recently used first
 
@@ -42,6 +46,12 @@ public:
         ~Lease();
         Statement& operator*() const { return m_entry->statement; }
         Statement* operator->() const { return &m_entry->statement; }
+
+        // The fields a recordset read of the statement's columns, kept with
+        // it; null when none were kept or SQLite prepared the statement again
+        // since (ask after the first step).
+        std::shared_ptr<const RecordsetShape> shape() const;
+        void keepShape(std::shared_ptr<const RecordsetShape> shape) const;
 
     private:
         friend class StatementCache;

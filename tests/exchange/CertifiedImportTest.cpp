@@ -1,5 +1,6 @@
 #include "tests/exchange/ExportFixture.h"
 
+#include "app/modMainDialogs.h"
 #include "core/Globals.h"
 #include "entry/CertificateKeys.h"
 #include "exchange/import/CertifiedImport.h"
@@ -12,9 +13,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QThread>
 
 #include <csignal>
 #include <functional>
@@ -498,3 +502,126 @@ TEST_F(CertifiedImportTest, StatusRowsAreTakenOverOrLeftForAnotherEditCheckByThe
 }
 
 } // namespace
+
+// Closing the screen while the merge runs (here while the overwrite question
+// is open) asks whether to stop. Stopped, nothing of the file is written, the
+// log says so and the screen closes after the run; not stopped, the import
+// goes on to its end and the screen stays open.
+TEST_F(CertifiedImportTest, ClosingTheScreenDuringAnImportAsksWhetherToStopAndAStopWritesNothing)
+{
+    importThroughScreen(sealed);
+    {
+        // A local change the second import would overwrite.
+        platform::db::Connection local;
+        local.open(second.databasePath());
+        local.execute(QStringLiteral("UPDATE ATT_SD SET RegularADA_Total = 1 WHERE SCHOOL_DISTRICT_ID = 61010"));
+    }
+    class ClosingPrompter final : public platform::ui::Prompter {
+    public:
+        ClosingPrompter(exchange::frmImport& screen, const QString& path, Answer stop)
+            : m_screen(screen)
+            , m_path(path)
+            , m_stop(stop)
+        {
+        }
+        platform::ui::PromptResult show(const platform::ui::Prompt& prompt) override
+        {
+            asked.push_back(prompt.kind);
+            if (prompt.kind == PromptKind::OpenFile)
+                return {Answer::Ok, m_path};
+            if (prompt.kind == PromptKind::YesNoAll && asked.size() == 2)
+                m_screen.close();
+            if (prompt.kind == PromptKind::YesNo)
+                return {m_stop, {}};
+            return {Answer::Yes, {}};
+        }
+        std::vector<PromptKind> asked;
+
+    private:
+        exchange::frmImport& m_screen;
+        QString m_path;
+        Answer m_stop;
+    };
+    struct Case {
+        const char* name;
+        Answer stop;
+    };
+    for (const Case& c : {Case{"stopped", Answer::Yes}, Case{"going on", Answer::No}}) {
+        SCOPED_TRACE(c.name);
+        const bool stopped = c.stop == Answer::Yes;
+        const QStringList before = secondState();
+        shownLogs.clear();
+        exchange::frmImport screen;
+        screen.GlobeParam(*screen_());
+        screen.show();
+        ClosingPrompter closing(screen, sealed, c.stop);
+        platform::ui::setPrompter(&closing);
+        screen.cmdfile->click();
+        platform::ui::setPrompter(&prompter);
+
+        // The stop question comes within the overwrite question; a stopped
+        // run asks nothing more, a run going on asks the next program's.
+        std::vector<PromptKind> expected = {PromptKind::OpenFile, PromptKind::YesNoAll, PromptKind::YesNo};
+        if (!stopped)
+            expected.push_back(PromptKind::YesNoAll);
+        EXPECT_EQ(closing.asked, expected);
+        ASSERT_EQ(shownLogs.size(), 1);
+        const QString log = shownLogs.first();
+        EXPECT_EQ(log.contains(QStringLiteral("The import stopped: the user stopped the import. "
+                                              "Nothing of the file was imported.\r\n")),
+                  stopped)
+            << log.toStdString();
+        EXPECT_EQ(log.endsWith(QStringLiteral("\r\nImport Operation Stopped: nothing was written.")), stopped)
+            << log.toStdString();
+        EXPECT_EQ(log.endsWith(QStringLiteral("\r\nImport Operation Completed.")), !stopped) << log.toStdString();
+        EXPECT_EQ(secondState() == before, stopped);
+        EXPECT_EQ(secondScalar(QStringLiteral("SELECT RegularADA_Total FROM ATT_SD WHERE SCHOOL_DISTRICT_ID = 61010")).toDouble(),
+                  stopped ? 1.0 : 100.5);
+        EXPECT_EQ(screen.isVisible(), !stopped);
+    }
+}
+
+// An import that runs past one second shows the groups done of the file's in
+// the wait window, which goes when the import ends. (The first overwrite
+// question is answered after more than a second.)
+TEST_F(CertifiedImportTest, AnImportPastOneSecondShowsItsGroupsDoneAndClearsTheWaitWindowAtItsEnd)
+{
+    importThroughScreen(sealed);
+    class SlowAnswers final : public platform::ui::Prompter {
+    public:
+        explicit SlowAnswers(const QString& path) : m_path(path) {}
+        platform::ui::PromptResult show(const platform::ui::Prompt& prompt) override
+        {
+            if (prompt.kind == PromptKind::OpenFile)
+                return {Answer::Ok, m_path};
+            if (prompt.kind == PromptKind::YesNoAll) {
+                shown << app::modMain::waitMessage();
+                if (shown.size() == 1) {
+                    QElapsedTimer answering;
+                    answering.start();
+                    while (answering.elapsed() < 1100)
+                        QThread::msleep(20);
+                }
+            }
+            return {Answer::Yes, {}};
+        }
+        QStringList shown; // the wait window's text at each overwrite question
+
+    private:
+        QString m_path;
+    } slow(sealed);
+    shownLogs.clear();
+    exchange::frmImport screen;
+    screen.GlobeParam(*screen_());
+    platform::ui::setPrompter(&slow);
+    screen.cmdfile->click();
+    platform::ui::setPrompter(&prompter);
+    ASSERT_EQ(slow.shown.size(), 2);
+    // The window is repainted at most every 50 ms: it may still show the
+    // count of the moment the first group's row was written.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Importing certified data: [01] of 2 groups$")).match(slow.shown[1]).hasMatch())
+        << slow.shown[1].toStdString();
+    EXPECT_TRUE(app::modMain::waitMessage().isEmpty());
+    ASSERT_EQ(shownLogs.size(), 1);
+    EXPECT_TRUE(shownLogs.first().endsWith(QStringLiteral("\r\nImport Operation Completed.")));
+}

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/StatementCache.h"
 
 #include <QFile>
@@ -95,6 +96,37 @@ TEST(StatementCacheTest, ClosingReleasesTheFile)
     ASSERT_TRUE(QFile::exists(db.path() + QStringLiteral("-wal")));
     db.connection.close();
     EXPECT_FALSE(QFile::exists(db.path() + QStringLiteral("-wal")));
+}
+
+// A query's recordset is read through a kept statement, its fields kept
+// with it: after the table changed, the same query gives the table's
+// columns as they are now, with their values.
+TEST(StatementCacheTest, ARecordsetOfAKeptQueryFollowsTheSchema)
+{
+    TempDatabase db;
+    createNumbers(db.connection, 2);
+    const QString all = QStringLiteral("SELECT * FROM Numbers ORDER BY N");
+    const auto fieldNames = [](const Recordset& rows) {
+        QStringList names;
+        for (int i = 0; i < rows.fieldCount(); ++i)
+            names << rows.fieldDefinition(i).name;
+        return names;
+    };
+    EXPECT_EQ(fieldNames(*db.connection.query(all)), (QStringList{"N", "Label"}));
+    EXPECT_EQ(fieldNames(*db.connection.query(all)), (QStringList{"N", "Label"}));
+
+    db.connection.execute(QStringLiteral("ALTER TABLE Numbers ADD COLUMN Share DOUBLE DEFAULT 0.5"));
+    const auto rows = db.connection.query(all);
+    EXPECT_EQ(fieldNames(*rows), (QStringList{"N", "Label", "Share"}));
+    ASSERT_EQ(rows->recordCount(), 2);
+    rows->moveFirst();
+    EXPECT_EQ(rows->value(QStringLiteral("share")).toDouble(), 0.5);
+    EXPECT_EQ(rows->fieldDefinition(2).type, FieldType::Double);
+
+    // A table dropped and made again with other columns, no row yet.
+    db.connection.execute(QStringLiteral("DROP TABLE Numbers"));
+    db.connection.execute(QStringLiteral("CREATE TABLE Numbers (Code TEXT, N INTEGER)"));
+    EXPECT_EQ(fieldNames(*db.connection.query(all)), (QStringList{"Code", "N"}));
 }
 
 } // namespace platform::db::test

@@ -1,0 +1,90 @@
+#include "exchange/import/ImportRunLookups.h"
+
+#include "app/GetSortOrder.h"
+#include "entry/FormStatus.h"
+#include "platform/db/Catalog.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+namespace exchange {
+
+ImportRunLookups::ImportRunLookups(platform::db::Connection& local, platform::db::Connection& file,
+                                   const core::clsGlobalParam& GParam)
+    : m_local(local)
+    , m_file(file)
+    , m_GParam(GParam)
+{
+}
+
+ImportRunLookups::~ImportRunLookups() = default;
+
+const ImportRunLookups::Table* ImportRunLookups::writtenTable(const QString& table)
+{
+    const QString upper = table.toUpper();
+    auto found = m_tables.find(upper);
+    if (found == m_tables.end()) {
+        std::shared_ptr<Table> shape;
+        const platform::db::Catalog localCatalog(m_local);
+        if (localCatalog.hasTable(table, platform::db::TableKind::Table)
+            && platform::db::Catalog(m_file).hasTable(table, platform::db::TableKind::Table)) {
+            shape = std::make_shared<Table>();
+            for (const platform::db::ColumnInfo& column : localCatalog.columns(table))
+                shape->columns << column.name;
+            shape->key = localCatalog.primaryKey(table);
+        }
+        found = m_tables.insert(upper, shape);
+    }
+    return found->get();
+}
+
+const std::vector<int>& ImportRunLookups::filePositions(const QStringList& names, const platform::db::Recordset& rows)
+{
+    auto found = m_filePositions.find(&names);
+    if (found == m_filePositions.end()) {
+        std::vector<int> positions;
+        for (const QString& name : names)
+            positions.push_back(rows.fieldIndex(name));
+        found = m_filePositions.insert(&names, positions);
+    }
+    return *found;
+}
+
+bool ImportRunLookups::fileHasTable(const QString& name)
+{
+    const QString upper = name.toUpper();
+    auto found = m_fileTables.find(upper);
+    if (found == m_fileTables.end())
+        found = m_fileTables.insert(upper, platform::db::Catalog(m_file).hasTable(name));
+    return *found;
+}
+
+const QString& ImportRunLookups::sortOrder(const QString& form)
+{
+    auto found = m_sortOrders.find(form);
+    if (found == m_sortOrders.end())
+        found = m_sortOrders.insert(form, app::modMain::GetSortOrder(m_GParam, form));
+    return *found;
+}
+
+qint32 ImportRunLookups::formNumber(const QString& form)
+{
+    if (const auto found = m_formNumbers.constFind(form); found != m_formNumbers.constEnd())
+        return *found;
+    // A program missing from the catalogue is reported at every look-up, as before.
+    const qint32 number = entry::modCOE::getFormDetails(form);
+    if (number != 0)
+        m_formNumbers.insert(form, number);
+    return number;
+}
+
+KeyedRowWriter& ImportRunLookups::writer(const QString& table, const QStringList& keyNames, const QStringList& setNames)
+{
+    const QString id = table + QLatin1Char('\n') + keyNames.join(QLatin1Char('\t')) + QLatin1Char('\n')
+        + setNames.join(QLatin1Char('\t'));
+    auto found = m_writers.find(id);
+    if (found == m_writers.end())
+        found = m_writers.insert(id, std::make_shared<KeyedRowWriter>(m_local, table, keyNames, setNames));
+    return **found;
+}
+
+} // namespace exchange

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/clsGlobalParam.h"
+#include "exchange/import/RowWriter.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace platform::db {
+class Connection;
+class Recordset;
+} // namespace platform::db
+
+namespace exchange {
+
+// What a certified import looks up again and again for its groups, read once
+// per run: the schema of the file and of the local database (no table or
+// column changes while the import runs), the programs' sort orders and form
+// numbers of the catalogue, and the row writers of the tables written.
+class ImportRunLookups {
+public:
+    // A table the import writes: a table (not a view) of both databases, its
+    // local columns in their order and its local primary key.
+    struct Table {
+        QStringList columns;
+        QStringList key;
+    };
+
+    ImportRunLookups(platform::db::Connection& local, platform::db::Connection& file, const core::clsGlobalParam& GParam);
+    ~ImportRunLookups();
+    ImportRunLookups(const ImportRunLookups&) = delete;
+    ImportRunLookups& operator=(const ImportRunLookups&) = delete;
+
+    // The table's shape when it is a table of both databases; null otherwise.
+    const Table* writtenTable(const QString& table);
+    // The field positions in `rows` of the names of a Table of writtenTable
+    // (its columns or its key), -1 for a name `rows` lacks; `rows` are the
+    // file's rows of that table, whose fields are the same for every group.
+    const std::vector<int>& filePositions(const QStringList& names, const platform::db::Recordset& rows);
+    // True when the file holds a table or view of that name.
+    bool fileHasTable(const QString& name);
+    // app::modMain::GetSortOrder of a program code.
+    const QString& sortOrder(const QString& form);
+    // entry::modCOE::getFormDetails of a program code (its FORM_NO).
+    qint32 formNumber(const QString& form);
+    // The writer of the table's rows by the key, setting those columns; kept
+    // for the run, so its statements' texts are built once.
+    KeyedRowWriter& writer(const QString& table, const QStringList& keyNames, const QStringList& setNames);
+
+private:
+    platform::db::Connection& m_local;
+    platform::db::Connection& m_file;
+    const core::clsGlobalParam& m_GParam;
+    // By upper-case name; null for a table not in both. Held by pointer: the
+    // shapes handed out stay in place while further tables are looked up.
+    QHash<QString, std::shared_ptr<const Table>> m_tables;
+    QHash<const QStringList*, std::vector<int>> m_filePositions; // by the names of a Table of m_tables
+    QHash<QString, bool> m_fileTables;              // by upper-case name
+    QHash<QString, QString> m_sortOrders;           // by program code as given
+    QHash<QString, qint32> m_formNumbers;           // by program code as given
+    QHash<QString, std::shared_ptr<KeyedRowWriter>> m_writers;
+};
+
+} // namespace exchange
