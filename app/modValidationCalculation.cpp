@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
+#include "platform/db/LentConnection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/errors/AppError.h"
@@ -283,15 +284,29 @@ bool Validate(const QString& TableName, platform::db::Recordset& CurrentValues, 
     const QString Procedure = QStringLiteral("Validate");
     core::Utilities::ScreenMouseEnabled(false);
 
-    // A connection of its own for Error_Log, so that the check never writes
-    // through the screen's connection; closed when the check ends.
-    platform::db::Connection logConnection;
-    platform::errors::trap(Module, Procedure, [&logConnection] {
+    // The program's connection, when it is open on the checked database and
+    // outside any transaction, is lent to the check and writes Error_Log:
+    // each connection opened instead reads the whole schema again. Inside a
+    // transaction the check never writes through it (what it writes would go
+    // with the transaction): Error_Log then gets a connection of its own,
+    // closed when the check ends, and the component opens its own as well.
+    std::optional<platform::db::LentConnection> lent;
+    platform::db::Connection ownLogConnection;
+    platform::db::Connection* logConnectionOrNull = &ownLogConnection;
+    platform::errors::trap(Module, Procedure, [&] {
         if (!core::gAdoUtils)
             throw platform::errors::AppError(91, QStringLiteral("Object variable not set"));
-        platform::db::openConnectionString(logConnection, core::gAdoUtils->ConnectionString);
-        logConnection.execute(QStringLiteral("DELETE FROM Error_LOG "));
+        const QString& connectionString = core::gAdoUtils->ConnectionString;
+        if (!lent)
+            lent.emplace(core::gAdoUtils->Conn());
+        logConnectionOrNull = platform::db::lentConnectionFor(platform::db::dataSourceOf(connectionString));
+        if (!logConnectionOrNull) {
+            logConnectionOrNull = &ownLogConnection;
+            platform::db::openConnectionString(ownLogConnection, connectionString);
+        }
+        logConnectionOrNull->execute(QStringLiteral("DELETE FROM Error_LOG "));
     });
+    platform::db::Connection& logConnection = *logConnectionOrNull;
 
     std::unique_ptr<platform::component::clsValidate> validator;
     silently([&validator] {

@@ -1,5 +1,6 @@
 #include "platform/db/Catalog.h"
 
+#include "platform/db/ColumnCache.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
@@ -19,6 +20,26 @@ TableInfo tableFromRow(const Statement& statement)
 {
     const bool view = statement.value(1).toString() == QLatin1String("view");
     return TableInfo{statement.value(0).toString(), view ? TableKind::View : TableKind::Table};
+}
+
+// What names the schema the connection sees now: each of its databases,
+// its file and its schema version (see ColumnCache).
+QString schemaState(Connection& connection)
+{
+    QStringList databases;
+    {
+        Statement list(connection, QStringLiteral("SELECT name, file FROM pragma_database_list"));
+        while (list.step())
+            databases << list.value(0).toString() << list.value(1).toString();
+    }
+    QString state;
+    for (qsizetype i = 0; i < databases.size(); i += 2) {
+        Statement version(connection, QStringLiteral("PRAGMA %1.schema_version").arg(quoteIdentifier(databases[i])));
+        const QString number = version.step() ? version.value(0).toString() : QString();
+        state += databases[i] + QLatin1Char('\n') + databases[i + 1] + QLatin1Char('\n') + number
+            + QLatin1Char('\n');
+    }
+    return state;
 }
 
 } // namespace
@@ -59,9 +80,15 @@ bool Catalog::hasTable(const QString& name, TableKind kind) const
 
 std::vector<ColumnInfo> Catalog::columns(const QString& table) const
 {
+    const QString schema = schemaState(m_connection);
+    ColumnCache& cache = m_connection.columnCache();
+    if (const std::vector<ColumnInfo>* kept = cache.find(schema, table))
+        return *kept;
     std::vector<ColumnInfo> result;
-    if (!hasTable(table))
+    if (!hasTable(table)) {
+        cache.keep(schema, table, result);
         return result;
+    }
     // table_xinfo lists generated columns too; hidden = 1 marks the hidden
     // columns of virtual tables, which are not part of a row.
     Statement statement(m_connection, QStringLiteral(
@@ -82,6 +109,7 @@ std::vector<ColumnInfo> Catalog::columns(const QString& table) const
     }
     for (std::size_t i = 0; i < result.size(); ++i)
         result[i].ordinal = int(i) + 1;
+    cache.keep(schema, table, result);
     return result;
 }
 

@@ -31,8 +31,10 @@ struct ColumnInfo {
 };
 
 // What the database holds: tables and views, their columns and primary keys.
-// Every lookup ignores case. The schema is read afresh on each call. SQLite's
-// own tables (sqlite_...) are not listed.
+// Every lookup ignores case. The schema is read afresh on each call, but for
+// the columns (and keys) of a table: those are kept with the connection while
+// none of its databases' schema changes (see ColumnCache). SQLite's own
+// tables (sqlite_...) are not listed.
 class Catalog {
 public:
     explicit Catalog(Connection& connection);

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/ColumnCache.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
@@ -13,6 +14,7 @@ namespace platform::db {
 
 Connection::Connection()
     : m_statements(std::make_unique<StatementCache>())
+    , m_columns(std::make_unique<ColumnCache>())
 {
 }
 
@@ -61,6 +63,7 @@ void Connection::close()
     // The kept statements go first: close_v2 defers the close until
     // statements still alive are finalized.
     m_statements->clear();
+    m_columns->clear();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_path.clear();

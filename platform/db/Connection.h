@@ -13,6 +13,7 @@ struct sqlite3;
 
 namespace platform::db {
 
+class ColumnCache;
 class Recordset;
 
 enum class OpenMode {
@@ -71,6 +72,10 @@ public:
     // one by itself after an error (disk full, I/O), while guards are still open.
     bool databaseInTransaction() const;
 
+    // The columns Catalog read over this connection (see ColumnCache);
+    // emptied on open and close.
+    ColumnCache& columnCache() { return *m_columns; }
+
 private:
     friend class Statement;
     friend class TransactionGuard;
@@ -83,6 +88,7 @@ private:
     int m_transactionDepth = 0;
     std::uint64_t m_openCount = 0; // tells guards whether the connection was reopened
     std::unique_ptr<StatementCache> m_statements; // of execute and scalar; emptied on close
+    std::unique_ptr<ColumnCache> m_columns;
 };
 
 } // namespace platform::db

@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/LentConnection.h"
 
 namespace ruleforge {
 
@@ -36,8 +37,14 @@ ValidationDatabase::~ValidationDatabase()
 
 platform::db::Connection& ValidationDatabase::connection()
 {
-    if (!m_connection->isOpen())
-        openCurrentDatabase(*m_connection);
+    if (m_connection->isOpen())
+        return *m_connection;
+    // The program lends its connection while it runs the check: reading
+    // through it spares opening one more on the same file.
+    if (platform::db::Connection* lent
+        = platform::db::lentConnectionFor(platform::db::dataSourceOf(modGeneralRoutines::CurrentConnectionString())))
+        return *lent;
+    openCurrentDatabase(*m_connection);
     return *m_connection;
 }
 
@@ -45,8 +52,12 @@ platform::db::Connection& ValidationDatabase::currentOr(platform::db::Connection
 {
     if (ValidationDatabase* validation = innermost())
         return validation->connection();
-    if (!own.isOpen())
-        openCurrentDatabase(own);
+    if (own.isOpen())
+        return own;
+    if (platform::db::Connection* lent
+        = platform::db::lentConnectionFor(platform::db::dataSourceOf(modGeneralRoutines::CurrentConnectionString())))
+        return *lent;
+    openCurrentDatabase(own);
     return own;
 }
 

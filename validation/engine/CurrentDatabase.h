@@ -15,7 +15,9 @@ void openCurrentDatabase(platform::db::Connection& connection);
 // While one lives, the steps of the validation it spans read the current-year
 // database over its one connection, opened at the first read: a connection
 // reads the whole schema as it opens, which costs more than most checks.
-// Validations nest; the innermost one is current.
+// Validations nest; the innermost one is current. A connection the program
+// lends on that same database (platform::db::LentConnection) is read through
+// instead of opening one.
 class ValidationDatabase {
 public:
     ValidationDatabase();
@@ -23,11 +25,12 @@ public:
     ValidationDatabase(const ValidationDatabase&) = delete;
     ValidationDatabase& operator=(const ValidationDatabase&) = delete;
 
-    // The connection, opened at the first call (throws as openCurrentDatabase does).
+    // The lent connection, or the validation's own, opened at the first call
+    // (throws as openCurrentDatabase does).
     platform::db::Connection& connection();
 
     // The validation's connection while a ValidationDatabase lives; else
-    // `own`, opened on the current-year database.
+    // a lent one, or `own`, opened on the current-year database.
     static platform::db::Connection& currentOr(platform::db::Connection& own);
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/db/Catalog.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
+#include "platform/db/TransactionGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,53 @@ TEST_F(CatalogTest, DropsOnlyWhatIsOfTheAskedKind)
     EXPECT_FALSE(catalog.hasTable(QStringLiteral("WideView")));
     catalog.dropTable(QStringLiteral("wide"));
     EXPECT_FALSE(catalog.hasTable(QStringLiteral("Wide")));
+}
+
+// Columns are kept with the connection: every change of the schema it sees,
+// made by itself or another connection or in a temporary table shadowing the
+// table, is read afresh; a rolled-back one too.
+TEST(CatalogColumnsTest, FollowEverySchemaChange)
+{
+    TempDatabase db;
+    Connection other;
+    other.open(db.path());
+    db.connection.execute(QStringLiteral("CREATE TABLE Grown (A INTEGER PRIMARY KEY)"));
+    const auto names = [&] {
+        QStringList result;
+        for (const ColumnInfo& column : Catalog(db.connection).columns(QStringLiteral("Grown")))
+            result << column.name;
+        return result.join(QLatin1Char(','));
+    };
+    struct Step {
+        Connection* on;
+        const char* sql;
+        const char* columns;
+        const char* key;
+    };
+    const Step steps[] = {
+        {nullptr, "", "A", "A"},
+        {&db.connection, "ALTER TABLE Grown ADD COLUMN B", "A,B", "A"},
+        {&other, "ALTER TABLE Grown ADD COLUMN C", "A,B,C", "A"},
+        {&db.connection, "CREATE TEMP TABLE Grown (T TEXT, U TEXT, PRIMARY KEY (U, T))", "T,U", "U,T"},
+        {&db.connection, "DROP TABLE temp.Grown", "A,B,C", "A"},
+        {&other, "DROP TABLE Grown; CREATE TABLE Grown (Z INTEGER PRIMARY KEY)", "Z", "Z"},
+        {&other, "DROP TABLE Grown", "", ""},
+        {&other, "CREATE TABLE Grown (Y TEXT)", "Y", ""},
+    };
+    for (const Step& step : steps) {
+        if (step.on)
+            step.on->executeScript(QString::fromLatin1(step.sql));
+        EXPECT_EQ(names(), QString::fromLatin1(step.columns)) << step.sql;
+        EXPECT_EQ(Catalog(db.connection).primaryKey(QStringLiteral("Grown")).join(QLatin1Char(',')),
+            QString::fromLatin1(step.key))
+            << step.sql;
+    }
+    {
+        TransactionGuard transaction(db.connection);
+        db.connection.execute(QStringLiteral("ALTER TABLE Grown ADD COLUMN D"));
+        EXPECT_EQ(names(), QStringLiteral("Y,D"));
+    }
+    EXPECT_EQ(names(), QStringLiteral("Y"));
 }
 
 } // namespace platform::db::test
