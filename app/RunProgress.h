@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QString>
 
 #include <QtGlobal>
@@ -15,14 +16,17 @@ namespace app {
 // stop: the run ends and nothing of its file is written.
 class RunStopped : public std::runtime_error {
 public:
-    RunStopped() : std::runtime_error("the user stopped the run") {}
+    RunStopped() : std::runtime_error("the user stopped the import") {}
 };
 
 // One long run (a file read, checked and written), from its start to its
-// end: while it lives a stop may be asked.
+// end: while it lives a stop may be asked, and the progress its steps showed
+// in the wait window goes when it ends. `events` are the window messages its
+// steps let run (a run that takes no keys or clicks meanwhile passes
+// QEventLoop::ExcludeUserInputEvents).
 class RunScope {
 public:
-    RunScope();
+    explicit RunScope(QEventLoop::ProcessEventsFlags events = QEventLoop::AllEvents);
     ~RunScope();
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
@@ -45,6 +49,15 @@ bool askToStopRun(const QString& title);
 // second into the run, hands `show` the text "<what>: <done> of <total>".
 // Throws RunStopped once a stop was asked.
 void runStep(const QString& what, qint64 done, qint64 total, const std::function<void(const QString&)>& show);
+// As runStep, showing the text in the wait window.
+void runStepInWaitWindow(const QString& what, qint64 done, qint64 total);
+
+// When a step lets window messages run: at most every 50 ms, or at this step
+// as well (the start of a larger piece of the run).
+enum class StepEvents { WhenDue, Now };
+// As runStepInWaitWindow, showing the text `text` makes, asked only when the
+// progress is shown.
+void runStepShowing(const std::function<QString()>& text, StepEvents events = StepEvents::WhenDue);
 
 // How long into a run its progress first shows (one second); for tests.
 // Returns the value set before.

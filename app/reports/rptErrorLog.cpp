@@ -27,6 +27,12 @@ ControlLayout rule(const char* name, QRect rect)
     return {.kind = ControlKind::FilledRect, .name = QString::fromLatin1(name), .rect = rect};
 }
 
+ControlLayout grows(ControlLayout control)
+{
+    control.canGrow = true;
+    return control;
+}
+
 // Long captions and messages grow to more lines rather than being cut off.
 ControlLayout field(const char* name, const char* column, QRect rect, const ReportFont& font,
                     const QString& fmt = {}, bool visible = true, bool canGrow = false)
@@ -61,11 +67,14 @@ ReportLayout buildLayout()
                  rule("Shape1", {144, 720, 9936, 45}),
                  label("lblCountyName", {144, 864, 6048, 240}, heading, Left),
                  label("lblFiscalYear", {6480, 864, 3600, 240}, heading, Right),
-                 label("lblDistrictName", {144, 1152, 8055, 240}, heading, Left),
-                 label("lblPeriod", {7344, 1152, 2736, 285}, heading, Right),
+                 // The district line (which names the school too) runs up to
+                 // the period, whose longest text is "Annual", and takes more
+                 // lines for longer names, moving the lines below down.
+                 grows(label("lblDistrictName", {144, 1152, 8784, 240}, heading, Left)),
+                 label("lblPeriod", {9072, 1152, 1008, 285}, heading, Right),
                  label("Label7", {144, 1440, 1440, 240}, heading, Left, QStringLiteral("CDS CODE")),
                  label("lblCountyID", {1584, 1440, 570, 240}, heading, Left),
-                 label("lblDistrictID", {2160, 1440, 870, 240}, heading, Left),
+                 label("lblDistrictID", {2160, 1440, 864, 240}, heading, Left),
                  label("lblSchoolID", {3024, 1440, 1440, 240}, heading, Left),
                  rule("Shape7", {144, 1700, 9936, 45}),
                  label("Label11", {144, 1728, 855, 285}, heading, Left, QStringLiteral("Line No")),

@@ -2,7 +2,7 @@
 
 #include "exchange/import/CertifiedImport.h"
 
-#include "app/modMainDialogs.h"
+#include "app/RunProgress.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "entry/CertificateKeys.h"
@@ -24,7 +24,6 @@
 #include <QLocale>
 
 #include <functional>
-#include <stdexcept>
 
 namespace exchange {
 
@@ -36,16 +35,6 @@ using platform::db::quoteIdentifier;
 const QString Module = QStringLiteral("frmImport");
 const QString Tab = QStringLiteral("\t");
 const QString Break = QStringLiteral("\r\n");
-
-// Runs shorter than this show no progress; window messages run at most
-// this often within a group.
-constexpr qint64 ShowProgressAfterMs = 1000;
-constexpr qint64 EventsEveryMs = 50;
-
-// Thrown at a step once a stop was asked: the merge ends and rolls back.
-struct ImportStoppedByUser : std::runtime_error {
-    ImportStoppedByUser() : std::runtime_error("the user stopped the import") {}
-};
 
 bool isOneOf(const QString& upper, std::initializer_list<const char*> names)
 {
@@ -165,19 +154,13 @@ void CertifiedImport::step(bool always)
 {
     // The wait window is repainted at most every 50 ms; a step at a group's
     // start lets window messages run in between as well.
-    const bool due = m_sinceEvents.elapsed() >= EventsEveryMs;
-    if (due && m_sinceStart.elapsed() >= ShowProgressAfterMs) {
-        const QLocale c = QLocale::c();
-        app::modMain::ShowWaitMsg(QStringLiteral("Importing certified data: %1 of %2 groups")
-                                      .arg(c.toString(qulonglong(m_groupsDone)), c.toString(qulonglong(m_groupsTotal))));
-        m_progressShown = true;
-        m_sinceEvents.start();
-    } else if (due || always) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        m_sinceEvents.start();
-    }
-    if (m_stopAsked)
-        throw ImportStoppedByUser();
+    app::runStepShowing(
+        [this] {
+            const QLocale c = QLocale::c();
+            return QStringLiteral("Importing certified data: %1 of %2 groups")
+                .arg(c.toString(qulonglong(m_groupsDone)), c.toString(qulonglong(m_groupsTotal)));
+        },
+        always ? app::StepEvents::Now : app::StepEvents::WhenDue);
 }
 
 void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportDate)
@@ -189,20 +172,13 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
     m_stopped = false;
     m_groupsDone = 0;
     m_groupsTotal = 0;
-    m_progressShown = false;
-    m_sinceStart.start();
-    m_sinceEvents.start();
+    // Keys and clicks wait while the merge runs; a stop is asked by closing the screen.
+    const app::RunScope merging(QEventLoop::ExcludeUserInputEvents);
     m_lookups = std::make_unique<ImportRunLookups>(entry::sharedConnection(), *m_file, m_GParam);
-    // The wait window and the look-ups go with the run, however it ends.
+    // The look-ups go with the run, however it ends (the wait window goes with `merging`).
     struct RunEnd {
         CertifiedImport& import;
-        ~RunEnd()
-        {
-            if (import.m_progressShown)
-                app::modMain::ShowWaitMsg(QString());
-            import.m_progressShown = false;
-            import.m_lookups.reset();
-        }
+        ~RunEnd() { import.m_lookups.reset(); }
     } runEnd{*this};
     std::vector<Group> groups;
     {
@@ -216,11 +192,6 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
         }
     }
     m_groupsTotal = groups.size();
-    if (m_stopAsked) {
-        m_stopped = true;
-        strLog += QStringLiteral("The import stopped: the user stopped the import. Nothing of the file was imported.") + Break;
-        return;
-    }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     for (const QString& line : std::as_const(m_passedOver))
         strLog += line + Break;
@@ -264,7 +235,7 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
         const bool ran = platform::errors::trap(Module, QStringLiteral("ImportCertified"), [&] {
             try {
                 importGroup(group, run);
-            } catch (const ImportStoppedByUser&) {
+            } catch (const app::RunStopped&) {
                 stoppedHere = true;
             }
         });
@@ -578,7 +549,7 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
             try {
                 step(true);
                 work();
-            } catch (const ImportStoppedByUser&) {
+            } catch (const app::RunStopped&) {
                 stoppedHere = true;
             }
         });

@@ -3,7 +3,6 @@
 #include "core/clsGlobalParam.h"
 #include "platform/value/Value.h"
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -57,15 +56,13 @@ public:
     // handler: a failed group is rolled back whole, and after Ignore the
     // import goes on with the next step. While it runs, window messages run
     // at every group and at most every 50 ms within one, and from one second
-    // into the run the wait window shows the groups done of the file's.
+    // into the run the wait window shows the groups done of the file's. A
+    // stop asked meanwhile (app::requestRunStop) ends the merge without
+    // writing anything of the file, and the log says so.
     void ImportCertified(QString& strLog, const QString& strImportDate);
     // True when the last import passed over a step that failed (Ignore).
     bool stepsPassedOver() const;
 
-    // Asks the running import to stop at its next step (a window message
-    // handler may ask it): the merge then ends without writing anything of
-    // the file, and the log says so.
-    void requestStop() { m_stopAsked = true; }
     // True when the last import was stopped: nothing of the file was written.
     bool stopped() const { return m_stopped; }
 
@@ -107,15 +104,10 @@ private:
     QString m_reason;
     QString m_importDate;
     bool m_stepsPassedOver = false;
-    bool m_stopAsked = false;
     bool m_stopped = false;
-    // The run's progress: groups done of the file's, and the clocks of the
-    // wait window and of the window messages.
+    // The run's progress: groups done of the file's.
     std::size_t m_groupsDone = 0;
     std::size_t m_groupsTotal = 0;
-    bool m_progressShown = false;
-    QElapsedTimer m_sinceStart;
-    QElapsedTimer m_sinceEvents;
     std::unique_ptr<ImportRunLookups> m_lookups; // while ImportCertified runs
     // Log lines of the rows the check took out of the private copy: rows of
     // tables outside the file's groups that lie outside the year, period or scope.

@@ -1,5 +1,6 @@
 #include "exchange/import_screen/frmImport.h"
 
+#include "app/RunProgress.h"
 #include "app/frmMain.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
@@ -135,17 +136,9 @@ void frmImport::cmdfile_Click()
         return;
     }
     QString log;
-    bool ran = false;
-    {
-        // While the merge runs a close of the screen may ask it to stop.
-        struct Running {
-            CertifiedImport*& running;
-            ~Running() { running = nullptr; }
-        } running{m_running};
-        m_running = &import;
-        ran = platform::errors::trap(Module, QStringLiteral("ImportCertified"),
-            [&] { import.ImportCertified(log, importDate); });
-    }
+    // While the merge runs a close of the screen may ask it to stop.
+    const bool ran = platform::errors::trap(Module, QStringLiteral("ImportCertified"),
+        [&] { import.ImportCertified(log, importDate); });
     // A step passed over after Ignore is no completed import.
     QString ending = ran && !import.stepsPassedOver()
         ? QStringLiteral("Import Operation Completed.")
@@ -168,15 +161,10 @@ void frmImport::cmdfile_Click()
 
 bool frmImport::askStop()
 {
-    if (!m_running)
+    if (!app::runGoingOn())
         return false;
-    if (!m_closeAfterRun
-        && platform::ui::prompter().ask(platform::ui::PromptKind::YesNo, windowTitle(),
-               QStringLiteral("An import is running. Stop it? Nothing of the file will be written."))
-            == platform::ui::Answer::Yes) {
+    if (!m_closeAfterRun && app::askToStopRun(windowTitle()))
         m_closeAfterRun = true;
-        m_running->requestStop();
-    }
     return true;
 }
 

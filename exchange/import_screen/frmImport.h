@@ -11,8 +11,6 @@ class QPushButton;
 
 namespace exchange {
 
-class CertifiedImport;
-
 // The certified import screen ("Importing Certified Data"): Select File picks
 // a certified data file, has it checked and imported, and shows the run's
 // operation log; the screen stays open for further files until Close. Modal;
@@ -50,7 +48,6 @@ private:
     // True (and the close put off) while an import runs; asks whether to stop it.
     bool askStop();
 
-    CertifiedImport* m_running = nullptr;
     bool m_closeAfterRun = false;
 };
 

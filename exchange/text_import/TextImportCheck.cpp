@@ -2,7 +2,6 @@
 
 #include "core/clsGlobalParam.h"
 #include "exchange/text_import/FieldText.h"
-#include "exchange/text_import/ImportProgress.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "exchange/text_import/WorkerChunks.h"
 #include "platform/db/Connection.h"

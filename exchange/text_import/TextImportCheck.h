@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/text_import/ImportProgress.h"
+#include "app/RunProgress.h"
 #include "exchange/text_import/SharedConnectionGuard.h"
 #include "platform/db/Catalog.h"
 #include "platform/value/Value.h"
@@ -83,7 +83,7 @@ public:
     using Step = std::function<void(const QString& what, qint64 done, qint64 total)>;
 
     StagedTextCheck(const QStringList& lines, const core::clsGlobalParam& context, platform::db::Connection& connection,
-        SharedConnectionGuard* connectionGuard = nullptr, Step step = importStep);
+        SharedConnectionGuard* connectionGuard = nullptr, Step step = app::runStepInWaitWindow);
     ~StagedTextCheck();
     StagedTextCheck(const StagedTextCheck&) = delete;
     StagedTextCheck& operator=(const StagedTextCheck&) = delete;

@@ -1,10 +1,10 @@
 #include "exchange/text_import/TextImportRun.h"
 
+#include "app/RunProgress.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
-#include "core/clsMyAdoUtils.h"
 #include "core/Utilities.h"
-#include "exchange/text_import/ImportProgress.h"
+#include "core/clsMyAdoUtils.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "exchange/text_import/TextImportWrite.h"
@@ -70,7 +70,7 @@ void checkThenWrite(platform::db::Connection& connection, const QDateTime& start
     try {
         if (check.readRows())
             check.checkRest();
-    } catch (const ImportStopped&) {
+    } catch (const app::RunStopped&) {
         result.stopped = true;
         return;
     } catch (const std::exception& e) {
@@ -108,7 +108,7 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
             result.checked = check.takeResult();
             return;
         }
-    } catch (const ImportStopped&) {
+    } catch (const app::RunStopped&) {
         result.stopped = true;
         return;
     } catch (const std::exception& e) {
@@ -149,7 +149,7 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
             constexpr size_t ReadBlock = 8192;
             for (size_t begin = 0; begin < rows; begin += ReadBlock) {
                 if (cancel.load())
-                    throw ImportStopped();
+                    throw app::RunStopped();
                 const size_t end = std::min(rows, begin + ReadBlock);
                 check.parseRows(begin, end);
                 if (writable.load() && !writing->prepareRows(begin, end))
@@ -176,7 +176,7 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
                     const std::lock_guard lock(guard);
                     const size_t count = std::min(WriteBlock, available - done);
                     writes = writing->writeRows(count, false) && writing->rowsDone() - done == count;
-                } catch (const ImportStopped&) {
+                } catch (const app::RunStopped&) {
                     throw;
                 } catch (const std::exception&) {
                     writable = false;
@@ -187,12 +187,12 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
             }
             {
                 const std::lock_guard lock(guard); // window messages may read the database
-                importStep(QStringLiteral("Lines checked"), checkedLines.load(), totalLines.load());
+                app::runStepInWaitWindow(QStringLiteral("Lines checked"), checkedLines.load(), totalLines.load());
             }
             std::unique_lock lock(readGuard);
             moved.wait_for(lock, std::chrono::milliseconds(20), [&] { return ended.load() || (writes && ready.load() > done); });
         }
-    } catch (const ImportStopped&) {
+    } catch (const app::RunStopped&) {
         cancel = true;
         checker.join();
         result.stopped = true;
@@ -207,7 +207,7 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
         writing.reset();
         try {
             std::rethrow_exception(checkFailure);
-        } catch (const ImportStopped&) {
+        } catch (const app::RunStopped&) {
             result.stopped = true;
         } catch (const std::exception& e) {
             result.checked.problem = stopText(e);
@@ -242,7 +242,7 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
         inform(QStringLiteral("Import file is not available"));
         return std::nullopt;
     }
-    const TextImportRunScope run;
+    const app::RunScope run;
     QStringList lines;
     try {
         lines = readTextDataFile(path);
@@ -263,13 +263,13 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
     const bool alongside = textImportThreads() > 1;
     // Beside the writing, the checks only count their lines (the window is
     // the writing's) and end when the run was stopped.
-    StagedTextCheck::Step step = importStep;
+    StagedTextCheck::Step step = app::runStepInWaitWindow;
     if (alongside) {
         step = [&](const QString&, qint64 done, qint64 total) {
             checkedLines = done;
             totalLines = total;
             if (cancel.load())
-                throw ImportStopped();
+                throw app::RunStopped();
         };
     }
     StagedTextCheck check(lines, core::gGlobalParam, connection, alongside ? &guard : nullptr, step);
@@ -280,7 +280,7 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
 
     if (result.stopped) {
         core::Utilities::ScreenMouseEnabled(true);
-        inform(QStringLiteral("The import was stopped: nothing was written."));
+        inform(app::RunStoppedMessage);
         return std::nullopt;
     }
     if (!result.file) {

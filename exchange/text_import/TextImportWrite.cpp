@@ -2,13 +2,13 @@
 
 #include "app/FormCertKeys.h"
 #include "app/GetSortOrder.h"
+#include "app/RunProgress.h"
 #include "core/Utilities.h"
 #include "core/clsGlobalParam.h"
 #include "core/clsMyCRC32.h"
 #include "core/clsTableCols.h"
 #include "entry/CertificateKeys.h"
 #include "entry/HeldRowKeys.h"
-#include "exchange/text_import/ImportProgress.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "exchange/text_import/WorkerChunks.h"
 #include "platform/db/Catalog.h"
@@ -1121,7 +1121,7 @@ bool TextImportWriting::writeRows(size_t count, bool mayAsk)
     State& s = *m_state;
     const size_t end = s.main.rows.size() - s.next > count ? s.next + count : s.main.rows.size();
     while (s.next < end) {
-        importStep(QStringLiteral("Rows written"), qint64(s.next), qint64(s.main.rows.size()));
+        app::runStepInWaitWindow(QStringLiteral("Rows written"), qint64(s.next), qint64(s.main.rows.size()));
         if (!s.writeRow(s.next, mayAsk))
             return true;
         ++s.next;
@@ -1168,7 +1168,7 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
             RowWriter sectionWriter(connection, section.storageTable, sectionShape);
             const std::vector<Value> sectionCertificates = certificateKeys(connection, section);
             for (size_t r = 0; r < section.rows.size(); ++r) {
-                importStep(QStringLiteral("Rows written"), qint64(r), qint64(section.rows.size()));
+                app::runStepInWaitWindow(QStringLiteral("Rows written"), qint64(r), qint64(section.rows.size()));
                 const bool stored = sectionWriter.exists(section, r);
                 try {
                     sectionWriter.write(section, r, sectionCertificates[r], stored);

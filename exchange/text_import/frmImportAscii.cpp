@@ -1,8 +1,8 @@
 #include "exchange/text_import/frmImportAscii.h"
 
+#include "app/RunProgress.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
-#include "exchange/text_import/ImportProgress.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "exchange/text_import/TextImportRun.h"
 #include "platform/errors/Trap.h"
@@ -78,15 +78,10 @@ void frmImportAscii::cmdAction_Click()
 
 bool frmImportAscii::askStop()
 {
-    if (!textImportRunning())
+    if (!app::runGoingOn())
         return false;
-    if (!m_closeAfterRun
-        && platform::ui::prompter().ask(platform::ui::PromptKind::YesNo, windowTitle(),
-               QStringLiteral("An import is running. Stop it? Nothing of the file will be written."))
-            == platform::ui::Answer::Yes) {
+    if (!m_closeAfterRun && app::askToStopRun(windowTitle()))
         m_closeAfterRun = true;
-        requestTextImportStop();
-    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/clsGlobalParam.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/PrinterService.h"
+#include "platform/report/TextMeasure.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -240,5 +241,76 @@ TEST_F(rptErrorLogTest, InitNamesTheSchoolAndShowsTheIdentificationFieldsTheScre
         const ReportSection& footer = errorLog.report().section(QStringLiteral("Section3"));
         EXPECT_EQ(footer.control(QStringLiteral("lblVersion")).caption(), "2017-17.00");
         EXPECT_EQ(footer.control(QStringLiteral("label4")).caption(), "Allotrix Gatherix");
+    }
+}
+
+// The page header's texts at their widest: a county office's long name with
+// a charter school's, the widest period. Each text shows whole in its box
+// (a district line too long for one line takes two and moves what is below
+// down), and no two texts of the header overlap.
+TEST_F(rptErrorLogTest, TheHeaderTextsFitTheirBoxesForALongDistrictAndSchoolName)
+{
+    const struct {
+        const char* district;
+        const char* school;
+        int districtLines;
+    } cases[] = {
+        {"Marrowmere County Office of Zerirovad", "Marrowmere Community Charter", 1},
+        {"Marrowmere County Office of Zerirovad and Regional Occupational Program",
+            "Marrowmere Community Charter Academy of Arts and Sciences", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.district);
+        app::rptErrorLog errorLog;
+        core::clsGlobalParam screen = districtScreen();
+        screen.CountyName = QStringLiteral("Marrowmere");
+        screen.DistrictName = QString::fromLatin1(c.district);
+        screen.SchoolId = 5130021;
+        screen.SchoolName = QString::fromLatin1(c.school);
+        screen.formname = QStringLiteral("AttCs");
+        screen.FormNo = 30;
+        screen.FormDisplayTitle = QStringLiteral("Charter School Attendance and Funded ADA Allocation");
+        screen.PeriodText = QStringLiteral("Annual");
+        errorLog.GParam = &screen;
+        errorLog.report().setDataSource(*rows);
+        errorLog.Init();
+        const QString districtLine
+            = QStringLiteral("District: %1 :  %2").arg(QString::fromLatin1(c.district), QString::fromLatin1(c.school));
+
+        const PageModel model = errorLog.report().layoutPages();
+        ASSERT_GE(model.pageCount(), 1);
+        std::vector<const PageItem*> texts;
+        for (const PageItem& item : model.pages[0].items) {
+            if (item.section == u"Section2" && item.kind == PageItemKind::Text && !item.text.isEmpty())
+                texts.push_back(&item);
+        }
+        for (const PageItem* one : texts) {
+            const TextLines lines = breakLines(one->text, one->font, one->rect.width(), one->wordWrap);
+            EXPECT_LE(lines.heightOf(int(lines.lines.size())), one->rect.height())
+                << one->control.toStdString() << ": " << lines.lines.join(u'|').toStdString();
+            if (one->control == u"lblDistrictName") {
+                EXPECT_EQ(one->text, districtLine);
+                EXPECT_EQ(int(lines.lines.size()), c.districtLines) << lines.lines.join(u'|').toStdString();
+            }
+            for (const PageItem* other : texts) {
+                if (other < one) {
+                    EXPECT_FALSE(one->rect.intersects(other->rect))
+                        << one->control.toStdString() << " / " << other->control.toStdString();
+                }
+            }
+        }
+
+        const QString pdf = tests::reportSampleFolder()
+            + QStringLiteral("/rptErrorLog-long-names-%1.pdf").arg(c.districtLines);
+        ASSERT_TRUE(errorLog.report().exportPdf(pdf));
+        const QString text = tests::pdfText(pdf);
+        const QString missing = tests::firstMissingInOrder(text,
+            {"County: Marrowmere", "Fiscal Year: 2017-18", "Annual", "CDS CODE 01 2345 5130021", "Line No",
+                "Field Caption", "Type", "Message"});
+        EXPECT_TRUE(missing.isEmpty()) << "not found in order: " << missing.toStdString() << "\nin: "
+                                       << text.toStdString();
+        // The period stands beside the district line's first line and reads in between.
+        EXPECT_TRUE(text.simplified().remove(QStringLiteral(" Annual")).contains(districtLine.simplified()))
+            << text.toStdString();
     }
 }

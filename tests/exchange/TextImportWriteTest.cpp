@@ -1,13 +1,13 @@
 #include "tests/exchange/TextImportFixture.h"
 
 #include "app/GetSortOrder.h"
+#include "app/RunProgress.h"
 #include "core/clsMyCRC32.h"
 #include "entry/CertificateKeys.h"
 #include "exchange/text_export/AsciiDataExport.h"
-#include "exchange/text_import/ImportProgress.h"
 #include "exchange/text_import/TextImportRun.h"
-#include "exchange/text_import/frmImportAscii.h"
 #include "exchange/text_import/TextImportWrite.h"
+#include "exchange/text_import/frmImportAscii.h"
 #include "platform/db/Recordset.h"
 
 #include <QPushButton>
@@ -390,7 +390,7 @@ TEST_F(TextImportWrite, ClosingTheDialogDuringARunAsksAndStopsItWritingNothing)
     EXPECT_TRUE(shownLogs.last().endsWith("Import Operation Stopped: nothing was written.")) << shownLogs.last().toStdString();
     EXPECT_EQ(dump("BRL_SD_CSP_NEW"), before);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(exchange::textImportRunning());
+    EXPECT_FALSE(app::runGoingOn());
 }
 
 // Charter basic aid rows of a district whose charter school the district

@@ -1,7 +1,8 @@
 // The charter funded ADA screen as the charter school's own contact meets it
 // at Annual: the charter status saved through its screen, then the funded ADA
 // screen opened from the main window's list, both pages typed, saved,
-// checked over the school's allocation rows, printed and closed.
+// checked over the school's allocation rows, its three reports printed and
+// closed.
 
 #include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
 
@@ -210,7 +211,7 @@ TEST_F(frmAttCsFundADAFromMainWindow, RafaelEntersChecksPrintsAndClosesTheFunded
         EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM Error_Log WHERE FormNum = ?"), {FormNo}).toLong(), 0);
         EXPECT_GT(status("NUM_ERROR"), 0);
 
-        // The reports of what is stored (the allocation report is offered).
+        // The reports of what is stored: the school's, its tracks' and its allocation's.
         chooseReport(1);
         screen.mnuFile_Print->trigger();
         const QString school = tests::pdfText(pdf);
@@ -221,6 +222,18 @@ TEST_F(frmAttCsFundADAFromMainWindow, RafaelEntersChecksPrintsAndClosesTheFunded
         const QString track = tests::pdfText(pdf);
         EXPECT_TRUE(track.contains(u"Track A")) << track.toStdString();
         EXPECT_TRUE(track.contains(u"180")) << track.toStdString();
+        // The allocation report: each district of residence on two pages of its own.
+        chooseReport(3);
+        screen.mnuFile_Print->trigger();
+        const QString allocation = tests::pdfText(pdf);
+        const QString missing = tests::firstMissingInOrder(allocation,
+            {"Charter School Report of Funded County Program ADA", "Marrowmere Community Charter",
+                "County of Residence 51 Marrowmere", "District of Residence 61010 Alder Creek", "D-1 1.00",
+                "D-2 1.00", "D-12", "Page 2 of 4", "County of Residence 51 Marrowmere",
+                "District of Residence 61040 Quarry Hill", "D-1 1.00", "D-2 1.00", "D-12", "Page 4 of 4"});
+        EXPECT_TRUE(missing.isEmpty()) << "not found in order: " << missing.toStdString() << "\nin: "
+                                       << allocation.toStdString();
+        EXPECT_EQ(tests::pdfPageCount(pdf), 4);
 
         // Mended: the classroom-based ADA within the ADA, the allocation complete.
         tests::typeInto(screen, QStringLiteral("CountyCommunitySchools_GradesTKTO3_CB"), QStringLiteral("2.5"));

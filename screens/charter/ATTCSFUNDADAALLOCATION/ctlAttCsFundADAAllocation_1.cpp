@@ -1,6 +1,7 @@
 #include "screens/charter/ATTCSFUNDADAALLOCATION/ctlAttCsFundADAAllocation_1.h"
 
 #include "screens/charter/CharterGradeSpans.h"
+#include "screens/charter/common/AllocationResidenceHeading.h"
 #include "screens/charter/common/CheckBoxText.h"
 
 #include <array>
@@ -11,7 +12,6 @@ namespace {
 
 using entry::FieldDescription;
 using entry::FieldKind;
-using entry::LabelDescription;
 using entry::PageDescription;
 
 // How a line's boxes look: the program lines show a negative amount after a
@@ -116,20 +116,7 @@ FieldDescription checkBox(const char* name, int tabIndex, int left)
 void addHeading(PageDescription& page)
 {
     const bool bold = true;
-    const std::array<LabelDescription, 6> residence{{
-        {QStringLiteral("lblFieldsHE"), 0, QStringLiteral("County of Residence"), {240, 120, 1785, 195}, bold},
-        {QStringLiteral("lblFieldsHH"), 0, QStringLiteral("District of Residence"), {240, 480, 1800, 195}, bold},
-        {QStringLiteral("lblCountyID"), -1, QStringLiteral("CCode"), {2955, 120, 570, 195}, bold, Qt::AlignRight, {},
-            true},
-        {QStringLiteral("lblDistrictID"), -1, QStringLiteral("Dcode"), {2955, 480, 570, 195}, bold, Qt::AlignRight,
-            {}, true},
-        {QStringLiteral("lblCountyName"), -1, QStringLiteral("lblCounty"), {3840, 120, 795, 195}, bold, Qt::AlignLeft,
-            {}, true},
-        {QStringLiteral("lblDistrictName"), -1, QStringLiteral("lblDistrict"), {3840, 480, 810, 195}, bold,
-            Qt::AlignLeft, {}, true},
-    }};
-    for (const LabelDescription& label : residence)
-        page.labels.push_back(label);
+    addAllocationResidenceHeading(page, 2955);
     for (std::size_t column = 0; column < charterSpans.size(); ++column)
         page.labels.push_back({QString::fromLatin1(charterSpans[column].headingLabel), headingIndexes[column],
             QString::fromLatin1(charterSpans[column].heading), {columnLefts[column], 960, boxWidth, 195}, bold,

@@ -247,6 +247,16 @@ void ctlATT_CS_BG_U_3::setQ47(qint16 newQ47)
     }
 }
 
+void ctlATT_CS_BG_U_3::clearDaysOfOperation()
+{
+    setNumberOfSchDayST(0.0);
+    setSingleTrack(false);
+    setNumberOfSchDayMT(0.0);
+    setMultiTrack(false);
+    setQ47(0);
+    setSBEAppWa(0);
+}
+
 void ctlATT_CS_BG_U_3::ctlATT_CS_BG_U_33_Disable() { setEnabled(false); }
 void ctlATT_CS_BG_U_3::ctlATT_CS_BG_U_33_Enable() { setEnabled(true); }
 

@@ -63,6 +63,10 @@ public:
     qint16 Q47() const;
     void setQ47(qint16 newQ47);
 
+    // Empties the days of operation as a cease answer of No does: both day
+    // counts 0, neither track option chosen, the waiver unchecked.
+    void clearDaysOfOperation();
+
     void ctlATT_CS_BG_U_33_Disable();
     void ctlATT_CS_BG_U_33_Enable();
 

@@ -421,12 +421,7 @@ void frmATT_CS_BG_U::optionDayNo()
         const int position = rsEntry->absolutePosition();
         ctlATT_CS_BG_U_3* days = daysPage();
         for (rsEntry->moveFirst(); !rsEntry->eof(); rsEntry->moveNext()) {
-            days->setNumberOfSchDayST(0.0);
-            days->setSingleTrack(false);
-            days->setNumberOfSchDayMT(0.0);
-            days->setMultiTrack(false);
-            days->setQ47(0);
-            days->setSBEAppWa(0);
+            days->clearDaysOfOperation();
             rows::clearDaysOfOperation(*rsEntry);
         }
         rsEntry->setAbsolutePosition(position);

@@ -138,12 +138,7 @@ void frmATT_CS_BG_U::ClearDaysOfOperation()
         // The lines of one residence share the school's row: it is written once.
         QStringList schoolRows;
         for (rsEntry->moveFirst(); !rsEntry->eof(); rsEntry->moveNext()) {
-            days->setNumberOfSchDayST(0.0);
-            days->setSingleTrack(false);
-            days->setNumberOfSchDayMT(0.0);
-            days->setMultiTrack(false);
-            days->setQ47(0);
-            days->setSBEAppWa(0);
+            days->clearDaysOfOperation();
             rows::clearDaysOfOperation(*rsEntry);
             SetBlockGrantType();
             const QString residence = rsEntry->value(QStringLiteral("RES_COUNTY_ID")).toString() + u'/'
