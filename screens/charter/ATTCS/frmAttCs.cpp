@@ -19,6 +19,7 @@
 #include "screens/charter/ATTCS/ctlAttCs_2.h"
 #include "screens/charter/CharterGradeSpans.h"
 #include "screens/charter/common/AnswerEnabling.h"
+#include "screens/charter/common/LeadingButton.h"
 #include "screens/charter/common/PreSaveChecks.h"
 #include "screens/charter/common/TotalsRunner.h"
 
@@ -204,16 +205,8 @@ frmAttCs::frmAttCs(QWidget* parent)
     , m_tracks(GParam, QStringLiteral("AttCsTrack"), trackValueNames())
 {
     // "&ADA Allocation" leads the button bar.
-    const int step = cmdEditCheck->x() - cmdRecalculate->x();
-    for (QPushButton* button : picControl->findChildren<QPushButton*>())
-        button->move(button->x() + step, button->y());
-    cmdADA = new QPushButton(QStringLiteral("&ADA Allocation"), picControl);
+    cmdADA = addLeadingButton(picControl, picFormheader, cmdRecalculate, cmdEditCheck, QStringLiteral("&ADA Allocation"));
     cmdADA->setObjectName(QStringLiteral("cmdADA"));
-    cmdADA->setAutoDefault(false);
-    cmdADA->setGeometry(0, 0, cmdRecalculate->width(), cmdRecalculate->height());
-    cmdADA->hide();
-    picControl->resize(picControl->width() + step, picControl->height());
-    picFormheader->resize(picFormheader->width() + step, picFormheader->height());
     setTabOrder(ctlTabCombo1, cmdADA);
     setTabOrder(cmdADA, cmdRecalculate);
     connect(cmdADA, &QPushButton::clicked, this,

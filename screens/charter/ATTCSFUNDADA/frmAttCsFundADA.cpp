@@ -19,13 +19,13 @@
 #include "screens/charter/ATTCSFUNDADA/ctlAttCsFundADA_2.h"
 #include "screens/charter/common/AnswerEnabling.h"
 #include "screens/charter/common/ChosenTrackSave.h"
+#include "screens/charter/common/LeadingButton.h"
 #include "screens/charter/common/PreSaveChecks.h"
 #include "screens/charter/common/TotalsRunner.h"
 
 #include <QAction>
 #include <QPushButton>
 
-#include <algorithm>
 
 namespace screens::charter {
 
@@ -109,20 +109,9 @@ frmAttCsFundADA::frmAttCsFundADA(QWidget* parent)
     : entry::EntryForm(screenDescription(), parent)
     , m_tracks(GParam, TrackTable, trackValueNames())
 {
-    // "&ADA Allocation" leads the button bar, as wide as its caption needs.
-    cmdADA = new QPushButton(QStringLiteral("&ADA Allocation"), picControl);
+    // "&ADA Allocation" leads the button bar.
+    cmdADA = addLeadingButton(picControl, picFormheader, cmdRecalculate, cmdEditCheck, QStringLiteral("&ADA Allocation"));
     cmdADA->setObjectName(QStringLiteral("cmdADA"));
-    cmdADA->setAutoDefault(false);
-    const int gap = cmdEditCheck->x() - cmdRecalculate->x() - cmdRecalculate->width();
-    const int width = std::max(cmdRecalculate->width(), cmdADA->sizeHint().width());
-    const int step = width + gap;
-    for (QPushButton* button : picControl->findChildren<QPushButton*>())
-        if (button != cmdADA)
-            button->move(button->x() + step, button->y());
-    cmdADA->setGeometry(cmdRecalculate->x() - step, cmdRecalculate->y(), width, cmdRecalculate->height());
-    cmdADA->hide();
-    picControl->resize(picControl->width() + step, picControl->height());
-    picFormheader->resize(picFormheader->width() + step, picFormheader->height());
     setTabOrder(ctlTabCombo1, cmdADA);
     setTabOrder(cmdADA, cmdRecalculate);
     connect(cmdADA, &QPushButton::clicked, this,
