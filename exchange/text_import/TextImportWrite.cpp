@@ -24,9 +24,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <mutex>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -198,6 +200,76 @@ qint32 intOf(const TextSection& s, size_t r, const char* column)
     return s.value(r, QLatin1String(column)).toLong();
 }
 
+// A set of hashes (of the like keys of written rows), open addressed in one
+// array: a look-up or insert per written row costs a probe or two and no
+// allocation, where a node-based set would allocate and chase pointers.
+class HashSet {
+public:
+    bool contains(size_t hash) const
+    {
+        if (hash == 0)
+            return m_holdsZero;
+        if (m_slots.empty())
+            return false;
+        for (size_t at = slotOf(hash);; at = (at + 1) & (m_slots.size() - 1)) {
+            if (m_slots[at] == hash)
+                return true;
+            if (m_slots[at] == 0)
+                return false;
+        }
+    }
+
+    void insert(size_t hash)
+    {
+        if (hash == 0) {
+            m_holdsZero = true;
+            return;
+        }
+        if ((m_used + 1) * 2 > m_slots.size())
+            grow();
+        if (place(hash))
+            ++m_used;
+    }
+
+private:
+    size_t slotOf(size_t hash) const
+    {
+        return size_t((quint64(hash) * 0x9E3779B97F4A7C15ull) >> m_shift);
+    }
+
+    // True when the hash was not held yet.
+    bool place(size_t hash)
+    {
+        for (size_t at = slotOf(hash);; at = (at + 1) & (m_slots.size() - 1)) {
+            if (m_slots[at] == hash)
+                return false;
+            if (m_slots[at] == 0) {
+                m_slots[at] = hash;
+                return true;
+            }
+        }
+    }
+
+    void grow()
+    {
+        std::vector<size_t> held = std::move(m_slots);
+        const size_t size = held.empty() ? 1024 : held.size() * 2;
+        m_slots.assign(size, 0);
+        m_shift = 64;
+        for (size_t n = size; n > 1; n /= 2)
+            --m_shift;
+        for (size_t hash : held) {
+            if (hash != 0)
+                place(hash);
+        }
+    }
+
+    std::vector<size_t> m_slots; // 0: free
+    int m_shift = 64;            // 64 less the bits of the slot count
+    size_t m_used = 0;
+    bool m_holdsZero = false;
+};
+
 // Writes the rows of one table, each replacing its stored namesake; the
 // statements of a section are prepared once and run for every row, the
 // values bound straight from the checked rows.
@@ -221,7 +293,6 @@ public:
     void likeKeysFollow(const TextSection& section)
     {
         m_likeHashes.assign(section.rows.size(), std::nullopt);
-        m_written.reserve(qsizetype(section.rows.size()));
         m_likeSection = &section;
     }
 
@@ -369,7 +440,6 @@ private:
     {
         if (m_likeSection != &section) {
             m_likeHashes.assign(section.rows.size(), std::nullopt);
-            m_written.reserve(qsizetype(section.rows.size()));
             forEachChunk(section.rows.size(), [&](size_t from, size_t to) {
                 for (size_t row = from; row < to; ++row) {
                     if (const std::optional<QByteArray> like = likeKey(section, row))
@@ -431,15 +501,41 @@ private:
             statement.bind(position++, section.rows[r][size_t(part.column)]);
     }
 
+    // Binds the row and runs the insert. A parameter keeps its binding from
+    // one row to the next, so a value the row shares with the row bound
+    // before (the LEA's columns, mostly) is not bound again.
     void runInsert(const std::vector<Value>& row, const Value& certificateKey)
     {
         platform::db::Statement& insert = *m_insertStatement;
         insert.reset();
         if (int(row.size()) != insert.parameterCount())
             insert.bindAll(row); // reports the mismatch
-        for (size_t c = 0; c < row.size(); ++c)
-            insert.bind(int(c) + 1, int(c) == m_certificateColumn ? certificateKey : row[c]);
+        const bool known = m_boundKnown && m_bound.size() == row.size();
+        m_boundKnown = false; // until every parameter is bound
+        m_bound.resize(row.size());
+        for (size_t c = 0; c < row.size(); ++c) {
+            const Value& value = int(c) == m_certificateColumn ? certificateKey : row[c];
+            if (known && sameBinding(m_bound[c], value))
+                continue;
+            insert.bind(int(c) + 1, value);
+            m_bound[c] = value;
+        }
+        m_boundKnown = true;
         insert.runBound();
+    }
+
+    // True when binding b would bind what a bound: the same type and the
+    // same content, numbers to the bit (-0 and 0 apart).
+    static bool sameBinding(const Value& a, const Value& b)
+    {
+        if (a.type() != b.type())
+            return false;
+        if (a.type() == Value::Type::Double) {
+            const double x = a.toDouble();
+            const double y = b.toDouble();
+            return std::memcmp(&x, &y, sizeof x) == 0;
+        }
+        return a == b;
     }
 
     Connection& m_connection;
@@ -450,11 +546,13 @@ private:
     std::unique_ptr<platform::db::Statement> m_exists;
     std::unique_ptr<platform::db::Statement> m_delete;
     std::unique_ptr<platform::db::Statement> m_insertStatement;
+    std::vector<Value> m_bound; // what the insert's parameters hold, while m_boundKnown
+    bool m_boundKnown = false;
     std::unique_ptr<platform::db::Statement> m_groupProbe;
     QHash<QByteArray, bool> m_groupWasEmpty; // by the exact group values
     std::optional<size_t> m_lastGroupRow;
     bool m_lastGroupWasEmpty = false;
-    QSet<size_t> m_written; // the hashes of the filter values of the rows written, as likeKey gives them
+    HashSet m_written; // the hashes of the filter values of the rows written, as likeKey gives them
     bool m_unlikeUnknown = false;
     std::vector<std::optional<size_t>> m_likeHashes; // of the rows of m_likeSection
     const TextSection* m_likeSection = nullptr;
@@ -676,14 +774,20 @@ public:
     {
         if (!m_usable || rows.empty())
             return std::nullopt;
-        for (size_t r : rows) {
-            if (m_certificates[r].type() != Value::Type::Long)
-                return std::nullopt;
-            for (const OrderField& field : m_orderFields) {
-                if (!keptValue(m_section.rows[r][size_t(field.field)], field.type))
-                    return std::nullopt;
+        // Each step over the rows runs on the worker threads, a range of rows each.
+        std::atomic<bool> keptAll{true};
+        forEachChunk(rows.size(), [&](size_t begin, size_t end) {
+            for (size_t i = begin; i < end && keptAll.load(std::memory_order_relaxed); ++i) {
+                const size_t r = rows[i];
+                bool kept = m_certificates[r].type() == Value::Type::Long;
+                for (size_t f = 0; kept && f < m_orderFields.size(); ++f)
+                    kept = keptValue(m_section.rows[r][size_t(m_orderFields[f].field)], m_orderFields[f].type);
+                if (!kept)
+                    keptAll = false;
             }
-        }
+        });
+        if (!keptAll.load())
+            return std::nullopt;
         // The order of the sort of a recordset, ascending by each column with
         // no Null among them: numbers by their values as doubles, texts
         // without regard to case (Value::compare). Each row's values are
@@ -693,13 +797,29 @@ public:
         for (size_t n = 0; n < width; ++n) {
             const int field = m_compared[n].field;
             if (m_compared[n].type != platform::db::FieldType::Text) {
-                for (size_t i = 0; i < rows.size(); ++i)
-                    number[i * width + n] = m_section.rows[rows[i]][size_t(field)].toDouble();
+                forEachChunk(rows.size(), [&](size_t begin, size_t end) {
+                    for (size_t i = begin; i < end; ++i)
+                        number[i * width + n] = m_section.rows[rows[i]][size_t(field)].toDouble();
+                });
                 continue;
             }
+            // The column's texts, each once (neighbouring rows mostly share theirs).
             QHash<QString, double> rank;
-            for (size_t r : rows)
-                rank.insert(m_section.rows[r][size_t(field)].toString(), 0);
+            std::mutex rankGuard;
+            forEachChunk(rows.size(), [&](size_t begin, size_t end) {
+                QSet<QString> seen;
+                QString previous;
+                for (size_t i = begin; i < end; ++i) {
+                    const QString text = m_section.rows[rows[i]][size_t(field)].toString();
+                    if (i > begin && text == previous)
+                        continue;
+                    seen.insert(text);
+                    previous = text;
+                }
+                const std::lock_guard lock(rankGuard);
+                for (const QString& text : seen)
+                    rank.insert(text, 0);
+            });
             std::vector<QString> texts(rank.keyBegin(), rank.keyEnd());
             const auto textBefore = [](const QString& a, const QString& b) { return Value::compare(a, b).value_or(0) < 0; };
             std::sort(texts.begin(), texts.end(), textBefore);
@@ -709,8 +829,18 @@ public:
                     ++place;
                 rank[texts[t]] = place; // texts that compare alike share a rank
             }
-            for (size_t i = 0; i < rows.size(); ++i)
-                number[i * width + n] = rank.value(m_section.rows[rows[i]][size_t(field)].toString());
+            forEachChunk(rows.size(), [&](size_t begin, size_t end) {
+                QString previous;
+                double previousRank = 0;
+                for (size_t i = begin; i < end; ++i) {
+                    const QString text = m_section.rows[rows[i]][size_t(field)].toString();
+                    if (i == begin || text != previous) {
+                        previousRank = rank.value(text);
+                        previous = text;
+                    }
+                    number[i * width + n] = previousRank;
+                }
+            });
         }
         const auto compare = [&](size_t a, size_t b) {
             for (size_t n = 0; n < width; ++n) {
@@ -732,12 +862,24 @@ public:
             if (compare(sorted[i - 1], sorted[i]) == 0)
                 return std::nullopt; // the order the database gives them in would decide
         }
-        for (size_t& position : sorted)
-            position = rows[position];
-        rows = std::move(sorted);
+        // The certificate keys' texts in that order, a range of them per thread, then joined.
+        std::vector<std::pair<size_t, QString>> pieces;
+        std::mutex piecesGuard;
+        forEachChunk(sorted.size(), [&](size_t begin, size_t end) {
+            QString piece;
+            for (size_t i = begin; i < end; ++i)
+                piece += m_certificates[rows[sorted[i]]].keyText();
+            const std::lock_guard lock(piecesGuard);
+            pieces.emplace_back(begin, std::move(piece));
+        });
+        std::sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        qsizetype length = 0;
+        for (const auto& piece : pieces)
+            length += piece.second.size();
         QString keys;
-        for (size_t r : rows)
-            keys += m_certificates[r].keyText();
+        keys.reserve(length);
+        for (const auto& piece : pieces)
+            keys += piece.second;
         return std::pair{core::clsMyCRC32().GetCRC32(keys), qint32(rows.size())};
     }
 

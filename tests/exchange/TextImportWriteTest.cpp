@@ -236,6 +236,30 @@ TEST_F(TextImportWrite, ARefusedWriteIsReportedNotCountedAndKeepsTheStoredRow)
     EXPECT_EQ(scalar("SELECT NO_CLASSES_SIZE FROM BRL_SD_CSP_NEW WHERE GRADE = 'K'").toDouble(), 9.0);
 }
 
+// Neighbouring lines that share some values and differ in others (a grade
+// that changes and changes back, a whole number beside a fraction, a value
+// the refused line before held): each stored row holds its own line's values.
+TEST_F(TextImportWrite, EachRowHoldsItsOwnValuesWhereItsNeighboursShareSome)
+{
+    execute("CREATE TRIGGER refuse BEFORE INSERT ON BRL_SD_CSP_NEW WHEN NEW.NO_CLASSES_SIZE = 7 "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    const auto log = import(cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("K", "1", "21", "3", "0.5"),
+                                     cspLine("O", "1", "21", "3", "0.5"), cspLine("K", "0", "21", "4", "1"),
+                                     cspLine("K", "0", "22", "7", "1"), cspLine("K", "", "22", "4.5", "1"),
+                                     cspLine("F", "0", "22.5", "4.5", "12.5", "0", "2", "61020")}));
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->contains(summary(0, 6, 0))) << log->toStdString();
+    EXPECT_TRUE(log->contains("Not written, the database refused the row of Line 6")) << log->toStdString();
+    auto rows = platform::db::Recordset::openDetached(
+        core::gAdoUtils->Conn(), "SELECT SCHOOL_DISTRICT_ID || ' ' || GRADE || ' ' || quote(full_period) || ' ' || AVG_CLASS_ENROLL_SIZE "
+                                 "|| ' ' || NO_CLASSES_SIZE || ' ' || FRACTION_IN_SESSION FROM BRL_SD_CSP_NEW ORDER BY rowid");
+    QStringList stored;
+    for (rows->recordCount() ? rows->moveFirst() : void(); rows->recordCount() && !rows->eof(); rows->moveNext())
+        stored << rows->value(0).toString();
+    EXPECT_EQ(stored, QStringList({"61010 K 1 20.0 3.0 0.5", "61010 K 1 21.0 3.0 0.5", "61010 O 1 21.0 3.0 0.5",
+                                   "61010 K 0 21.0 4.0 1.0", "61010 K NULL 22.0 4.5 1.0", "61020 F 0 22.5 4.5 12.5"}));
+}
+
 TEST_F(TextImportWrite, AnImportThatStopsWritesNothingAndSaysSo)
 {
     storeCsp("K", 20, 0.5);
