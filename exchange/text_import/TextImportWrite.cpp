@@ -284,8 +284,10 @@ public:
             names << platform::db::quoteIdentifier(column.name);
             marks << QStringLiteral("?");
         }
-        m_insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_quoted, names.join(QStringLiteral(", ")),
-                                                                         marks.join(QStringLiteral(", ")));
+        m_insertHead = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(m_quoted, names.join(QStringLiteral(", ")));
+        m_rowMarks = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+        m_insert = m_insertHead + m_rowMarks;
+        m_width = size_t(names.size());
     }
 
     // Rows whose like keys are made a range at a time (prepareLikeKeys)
@@ -350,6 +352,58 @@ public:
         runInsert(section.rows[r], certificateKey);
         transaction.commit();
         remember(section, r);
+    }
+
+    // True when row r surely has no stored namesake, told from what the
+    // writer holds without asking the database (exists() would say false).
+    bool surelyNew(const TextSection& section, size_t r)
+    {
+        if (m_unlikeUnknown || !m_lastGroupRow || !m_lastGroupWasEmpty || !m_shape.sameGroup(section, *m_lastGroupRow, r))
+            return false;
+        const std::optional<size_t> like = likeKeyOf(section, r);
+        return like && !m_written.contains(*like);
+    }
+
+    // The rows inserted together by insertTogether.
+    static constexpr size_t RowsTogether = 32;
+
+    // Takes row r as written for the look-ups of later rows: it is inserted
+    // by insertTogether or write.
+    void rememberQueued(const TextSection& section, size_t r) { remember(section, r); }
+
+    // Inserts RowsTogether new rows (positions in the section, their
+    // certificate keys beside) in one statement, in their order: all of them
+    // or, when the database refuses one, none (it throws then).
+    void insertTogether(const TextSection& section, const std::vector<std::pair<size_t, Value>>& rows)
+    {
+        const size_t width = m_width;
+        if (!m_together) {
+            const QStringList groups(qsizetype(RowsTogether), m_rowMarks);
+            m_together = std::make_unique<platform::db::Statement>(m_connection, m_insertHead + groups.join(QStringLiteral(", ")));
+            m_certificateColumn = section.columnIndex(QStringLiteral("CERT_KEY"));
+        }
+        platform::db::Statement& insert = *m_together;
+        insert.reset();
+        if (rows.size() != RowsTogether || insert.parameterCount() != int(width * RowsTogether))
+            throw std::logic_error("the rows do not fit the statement");
+        const bool known = m_togetherKnown;
+        m_togetherKnown = false; // until every parameter is bound
+        m_togetherBound.resize(width * RowsTogether);
+        for (size_t n = 0; n < RowsTogether; ++n) {
+            const std::vector<Value>& row = section.rows[rows[n].first];
+            if (row.size() != width)
+                throw std::logic_error("the row does not fit the statement");
+            for (size_t c = 0; c < width; ++c) {
+                const Value& value = int(c) == m_certificateColumn ? rows[n].second : row[c];
+                Value& bound = m_togetherBound[n * width + c];
+                if (known && sameBinding(bound, value))
+                    continue;
+                insert.bind(int(n * width + c) + 1, value);
+                bound = value;
+            }
+        }
+        m_togetherKnown = true;
+        insert.runBound();
     }
 
 private:
@@ -541,13 +595,19 @@ private:
     Connection& m_connection;
     QString m_quoted;
     const FilterShape& m_shape;
-    QString m_insert;
+    QString m_insertHead; // "INSERT INTO table (columns) VALUES "
+    QString m_rowMarks;   // "(?, ?, ...)": one row's parameters
+    QString m_insert;     // of one row
+    size_t m_width = 0;   // the table's columns
     int m_certificateColumn = -1;
     std::unique_ptr<platform::db::Statement> m_exists;
     std::unique_ptr<platform::db::Statement> m_delete;
     std::unique_ptr<platform::db::Statement> m_insertStatement;
     std::vector<Value> m_bound; // what the insert's parameters hold, while m_boundKnown
     bool m_boundKnown = false;
+    std::unique_ptr<platform::db::Statement> m_together; // insertTogether's
+    std::vector<Value> m_togetherBound;
+    bool m_togetherKnown = false;
     std::unique_ptr<platform::db::Statement> m_groupProbe;
     QHash<QByteArray, bool> m_groupWasEmpty; // by the exact group values
     std::optional<size_t> m_lastGroupRow;
@@ -1162,11 +1222,29 @@ struct TextImportWriting::State {
     std::optional<size_t> lastGroup;   // its group
     const QString title;
 
+    // New rows of the LEA group of the row before them, to be inserted
+    // together (with their certificate keys): what the writing of each does
+    // besides the insert waits for it.
+    std::vector<std::pair<size_t, Value>> queued;
+
     // Row r written, replacing its stored namesake when the user agrees (or
     // skipped); false, with nothing done, for a row whose key is stored when
     // no question may be asked yet.
     bool writeRow(size_t r, bool mayAsk)
     {
+        // A row of the group of the row before it whose key the writer knows
+        // to be new needs neither a question nor a look-up: it waits to be
+        // inserted with the rows that follow it. Any other row first sees
+        // the rows waiting written, as it would row by row.
+        const std::optional<size_t> before = queued.empty() ? lastWritten : std::optional<size_t>(queued.back().first);
+        if (answer != 2 && before && shape.sameGroup(main, *before, r) && writer.surelyNew(main, r)) {
+            writer.rememberQueued(main, r);
+            queued.emplace_back(r, certificates[r]);
+            if (queued.size() == RowWriter::RowsTogether)
+                writeQueued();
+            return true;
+        }
+        writeQueued();
         bool overwrite = false;
         if (writer.exists(main, r)) {
             if (answer != 1 && answer != 2) {
@@ -1193,8 +1271,7 @@ struct TextImportWriting::State {
         QString groupText;
         if (!sameGroup) {
             filters = shape.of(main, r);
-            for (const Value& value : filters->group.values)
-                groupText += value.keyText() + QLatin1Char('|');
+            groupText = groupTextOf(*filters);
             // Whether the group held rows before the import wrote to it, asked before its first write.
             if (groupsApart && !groupAt.contains(groupText) && !emptyBeforehand.contains(groupText)) {
                 if (!groupProbe) {
@@ -1210,9 +1287,69 @@ struct TextImportWriting::State {
         try {
             writer.write(main, r, certificates[r], overwrite);
         } catch (const std::exception& e) {
-            outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
+            refused(r, e);
             return true;
         }
+        written(r, overwrite, sameGroup, filters, groupText);
+        return true;
+    }
+
+    // The rows waiting inserted, together when they are as many as the
+    // statement takes and the database takes them all, else one by one (a
+    // row it refuses is reported as it would be alone); then what the
+    // writing of each does besides.
+    void writeQueued()
+    {
+        if (queued.empty())
+            return;
+        bool together = false;
+        if (queued.size() == RowWriter::RowsTogether) {
+            try {
+                writer.insertTogether(main, queued);
+                together = true;
+            } catch (const std::exception&) {
+                // The statement changed nothing: the rows are inserted one by one.
+            }
+        }
+        const std::vector<std::pair<size_t, Value>> rows = std::move(queued);
+        queued.clear();
+        for (const auto& [r, certificate] : rows) {
+            if (!together) {
+                try {
+                    writer.write(main, r, certificate, false);
+                } catch (const std::exception& e) {
+                    refused(r, e);
+                    continue;
+                }
+            }
+            const bool sameGroup = lastWritten && shape.sameGroup(main, *lastWritten, r);
+            std::optional<RowFilters> filters;
+            QString groupText;
+            if (!sameGroup) {
+                filters = shape.of(main, r);
+                groupText = groupTextOf(*filters);
+            }
+            written(r, false, sameGroup, filters, groupText);
+        }
+    }
+
+    static QString groupTextOf(const RowFilters& filters)
+    {
+        QString text;
+        for (const Value& value : filters.group.values)
+            text += value.keyText() + QLatin1Char('|');
+        return text;
+    }
+
+    void refused(size_t r, const std::exception& e)
+    {
+        outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
+    }
+
+    // What follows the writing of row r: its count, its LEA group and the
+    // rows the group holds.
+    void written(size_t r, bool overwrite, bool sameGroup, const std::optional<RowFilters>& filters, const QString& groupText)
+    {
         ++(overwrite ? outcome.mintOverwritten : outcome.mintCopied);
         lastWritten = r;
         if (groupsApart && !wholeNumberGroup(shape, main, r))
@@ -1234,7 +1371,6 @@ struct TextImportWriting::State {
         } else if (group.whole) {
             group.rows.push_back(r);
         }
-        return true;
     }
 };
 
@@ -1268,6 +1404,8 @@ bool TextImportWriting::writeRows(size_t count, bool mayAsk)
             return true;
         ++s.next;
     }
+    if (s.next == s.main.rows.size())
+        s.writeQueued();
     return s.next < s.main.rows.size();
 }
 

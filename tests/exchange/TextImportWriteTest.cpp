@@ -260,6 +260,45 @@ TEST_F(TextImportWrite, EachRowHoldsItsOwnValuesWhereItsNeighboursShareSome)
                                    "61010 K 0 21.0 4.0 1.0", "61010 K NULL 22.0 4.5 1.0", "61020 F 0 22.5 4.5 12.5"}));
 }
 
+// A long run of new rows of one district, in which the database refuses
+// some: every other row is stored, in file order, and each refused line is
+// reported alone, wherever it falls in the run.
+TEST_F(TextImportWrite, RowsTheDatabaseRefusesInALongRunOfNewRowsAreReportedAlone)
+{
+    execute("CREATE TRIGGER refuse BEFORE INSERT ON BRL_SD_CSP_NEW WHEN NEW.NO_CLASSES_SIZE = 7 "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    const QList<int> refusedAverages{12, 40, 41, 75, 99};
+    QStringList lines;
+    QStringList expected;
+    QStringList refusals;
+    for (int average = 10; average <= 99; ++average) {
+        const bool refused = refusedAverages.contains(average);
+        lines << cspLine("K", "1", QString::number(average), refused ? "7" : QString::number(average % 5 + 1), "0.5");
+        if (refused)
+            refusals << QStringLiteral("Not written, the database refused the row of Line %1").arg(lines.size() + 1);
+        else
+            expected << QStringLiteral("%1 %2.0").arg(average).arg(average % 5 + 1);
+    }
+    const auto log = import(cspFile(lines));
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->contains(summary(0, int(expected.size()), 0))) << log->toStdString();
+    for (const QString& refusal : refusals)
+        EXPECT_TRUE(log->contains(refusal + ": ")) << refusal.toStdString() << log->toStdString();
+    EXPECT_EQ(log->count("Not written"), refusals.size());
+    auto rows = platform::db::Recordset::openDetached(
+        core::gAdoUtils->Conn(), "SELECT CAST(AVG_CLASS_ENROLL_SIZE AS INTEGER) || ' ' || NO_CLASSES_SIZE FROM BRL_SD_CSP_NEW ORDER BY rowid");
+    QStringList stored;
+    for (rows->recordCount() ? rows->moveFirst() : void(); rows->recordCount() && !rows->eof(); rows->moveNext())
+        stored << rows->value(0).toString();
+    EXPECT_EQ(stored, expected);
+    EXPECT_EQ(scalar("SELECT MAX(rowid) FROM BRL_SD_CSP_NEW").toLong(), qint32(expected.size()));
+    for (const auto& [stored, computed] : storedAndComputedKeys("BRL_SD_CSP_NEW"))
+        EXPECT_EQ(stored, computed);
+    EXPECT_EQ(scalar("SELECT NUM_RECORD FROM LEA_FORMS_STATUS WHERE FORM_NO = 24").toLong(), qint32(expected.size()));
+    EXPECT_EQ(scalar("SELECT CERTIFICATE_NUMBER FROM LEA_FORMS_STATUS WHERE FORM_NO = 24").toLong(),
+              groupNumber("BRL_SD_CSP_NEW", 61010));
+}
+
 TEST_F(TextImportWrite, AnImportThatStopsWritesNothingAndSaysSo)
 {
     storeCsp("K", 20, 0.5);
