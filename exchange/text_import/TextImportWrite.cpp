@@ -200,8 +200,8 @@ qint32 intOf(const TextSection& s, size_t r, const char* column)
     return s.value(r, QLatin1String(column)).toLong();
 }
 
-// A set of hashes (of the like keys of written rows), open addressed in one
-// array: a look-up or insert per written row costs a probe or two and no
+// A set of hashes (of the like keys of rows), open addressed in one
+// array: a look-up or insert per row costs a probe or two and no
 // allocation, where a node-based set would allocate and chase pointers.
 class HashSet {
 public:
@@ -294,8 +294,7 @@ public:
     // before they are written, while later rows are still being read.
     void likeKeysFollow(const TextSection& section)
     {
-        m_likeHashes.assign(section.rows.size(), std::nullopt);
-        m_likeSection = &section;
+        startLikeKeys(section);
     }
 
     // The like keys of the rows [from, to) on the worker threads; ranges
@@ -308,6 +307,7 @@ public:
                     m_likeHashes[row] = qHash(*like);
             }
         });
+        markLikeKeysSeen(from, to);
     }
 
     // True when a stored row meets the row filter of row r.
@@ -361,7 +361,7 @@ public:
         if (m_unlikeUnknown || !m_lastGroupRow || !m_lastGroupWasEmpty || !m_shape.sameGroup(section, *m_lastGroupRow, r))
             return false;
         const std::optional<size_t> like = likeKeyOf(section, r);
-        return like && !m_written.contains(*like);
+        return like && !likeKeySeenBefore(r);
     }
 
     // The rows inserted together by insertTogether.
@@ -420,15 +420,64 @@ private:
         const std::optional<size_t> like = likeKeyOf(section, r);
         if (!like || !groupWasEmpty(section, r))
             return true;
-        return m_written.contains(*like);
+        // The rows written before r are rows of the section before it: a row
+        // like none of those is like none written.
+        return likeKeySeenBefore(r);
     }
 
     void remember(const TextSection& section, size_t r)
     {
-        if (const std::optional<size_t> like = likeKeyOf(section, r))
-            m_written.insert(*like);
-        else
+        m_wroteAny = true;
+        if (!likeKeyOf(section, r))
             m_unlikeUnknown = true; // a later row might equal it unseen: every row is looked up from now on
+    }
+
+    // The like keys of the section's rows to be made; what was written
+    // before, of another section, is not told apart by them.
+    void startLikeKeys(const TextSection& section)
+    {
+        if (m_wroteAny && m_likeSection != &section)
+            m_unlikeUnknown = true;
+        m_likeHashes.assign(section.rows.size(), std::nullopt);
+        m_likeSeenBefore.assign(section.rows.size(), 0);
+        m_likeSeen = HashSet();
+        m_likeSeenUpTo = 0;
+        m_likeRangesMade.clear();
+        m_likeSection = &section;
+    }
+
+    // Marks, in row order, each row whose like key an earlier row of the
+    // section shares, once the keys of every row before are made: ranges
+    // made apart are marked when the ranges before them are.
+    void markLikeKeysSeen(size_t from, size_t to)
+    {
+        const std::lock_guard lock(m_likeSeenGuard);
+        m_likeRangesMade.emplace_back(from, to);
+        for (bool marked = true; marked;) {
+            marked = false;
+            const size_t next = m_likeSeenUpTo.load(std::memory_order_relaxed);
+            for (auto range = m_likeRangesMade.begin(); range != m_likeRangesMade.end(); ++range) {
+                if (range->first != next)
+                    continue;
+                for (size_t row = range->first; row < range->second; ++row) {
+                    if (const std::optional<size_t> hash = m_likeHashes[row]) {
+                        m_likeSeenBefore[row] = m_likeSeen.contains(*hash) ? 1 : 0;
+                        m_likeSeen.insert(*hash);
+                    }
+                }
+                m_likeSeenUpTo.store(range->second, std::memory_order_release);
+                m_likeRangesMade.erase(range);
+                marked = true;
+                break;
+            }
+        }
+    }
+
+    // True when an earlier row of the section has the like key of row r,
+    // or that is not marked yet.
+    bool likeKeySeenBefore(size_t r) const
+    {
+        return r >= m_likeSeenUpTo.load(std::memory_order_acquire) || m_likeSeenBefore[r] != 0;
     }
 
     // The filter values of row r in a form that rows whose filters the
@@ -493,14 +542,14 @@ private:
     std::optional<size_t> likeKeyOf(const TextSection& section, size_t r)
     {
         if (m_likeSection != &section) {
-            m_likeHashes.assign(section.rows.size(), std::nullopt);
+            startLikeKeys(section);
             forEachChunk(section.rows.size(), [&](size_t from, size_t to) {
                 for (size_t row = from; row < to; ++row) {
                     if (const std::optional<QByteArray> like = likeKey(section, row))
                         m_likeHashes[row] = qHash(*like);
                 }
             });
-            m_likeSection = &section;
+            markLikeKeysSeen(0, section.rows.size());
         }
         return m_likeHashes[r];
     }
@@ -612,10 +661,15 @@ private:
     QHash<QByteArray, bool> m_groupWasEmpty; // by the exact group values
     std::optional<size_t> m_lastGroupRow;
     bool m_lastGroupWasEmpty = false;
-    HashSet m_written; // the hashes of the filter values of the rows written, as likeKey gives them
+    bool m_wroteAny = false;
     bool m_unlikeUnknown = false;
     std::vector<std::optional<size_t>> m_likeHashes; // of the rows of m_likeSection
     const TextSection* m_likeSection = nullptr;
+    std::vector<char> m_likeSeenBefore; // of the rows marked: an earlier row has the like key
+    HashSet m_likeSeen;                 // the like keys of the rows marked
+    std::atomic<size_t> m_likeSeenUpTo{0}; // the rows before it are marked
+    std::vector<std::pair<size_t, size_t>> m_likeRangesMade; // ranges whose keys are made, not yet marked
+    std::mutex m_likeSeenGuard;
 };
 
 // The certificate key of every row of a section, from its values as the
