@@ -358,10 +358,23 @@ public:
     // writer holds without asking the database (exists() would say false).
     bool surelyNew(const TextSection& section, size_t r)
     {
-        if (m_unlikeUnknown || !m_lastGroupRow || !m_lastGroupWasEmpty || !m_shape.sameGroup(section, *m_lastGroupRow, r))
+        if (m_unlikeUnknown || !m_lastGroupRow || !m_lastGroupWasEmpty || !sameGroup(section, *m_lastGroupRow, r))
             return false;
         const std::optional<size_t> like = likeKeyOf(section, r);
-        return like && !likeKeySeenBefore(r);
+        if (!like || likeKeySeenBefore(r))
+            return false;
+        m_lastGroupRow = r; // of the same group
+        return true;
+    }
+
+    // True when rows a and b (a before b) hold the same values in the
+    // group's columns (FilterShape::sameGroup); for neighbouring rows, as
+    // marked beside their like keys.
+    bool sameGroup(const TextSection& section, size_t a, size_t b) const
+    {
+        if (&section == m_likeSection && a + 1 == b && b < m_likeSeenUpTo.load(std::memory_order_acquire))
+            return m_sameGroupAsBefore[b] != 0;
+        return m_shape.sameGroup(section, a, b);
     }
 
     // The rows inserted together by insertTogether.
@@ -440,6 +453,7 @@ private:
             m_unlikeUnknown = true;
         m_likeHashes.assign(section.rows.size(), std::nullopt);
         m_likeSeenBefore.assign(section.rows.size(), 0);
+        m_sameGroupAsBefore.assign(section.rows.size(), 0);
         m_likeSeen = HashSet();
         m_likeSeenUpTo = 0;
         m_likeRangesMade.clear();
@@ -460,6 +474,7 @@ private:
                 if (range->first != next)
                     continue;
                 for (size_t row = range->first; row < range->second; ++row) {
+                    m_sameGroupAsBefore[row] = row > 0 && m_shape.sameGroup(*m_likeSection, row - 1, row) ? 1 : 0;
                     if (const std::optional<size_t> hash = m_likeHashes[row]) {
                         m_likeSeenBefore[row] = m_likeSeen.contains(*hash) ? 1 : 0;
                         m_likeSeen.insert(*hash);
@@ -558,7 +573,7 @@ private:
     // first met a row with exactly its group values.
     bool groupWasEmpty(const TextSection& section, size_t r)
     {
-        if (m_lastGroupRow && m_shape.sameGroup(section, *m_lastGroupRow, r))
+        if (m_lastGroupRow && sameGroup(section, *m_lastGroupRow, r))
             return m_lastGroupWasEmpty;
         QByteArray group;
         std::vector<Value> values;
@@ -666,6 +681,7 @@ private:
     std::vector<std::optional<size_t>> m_likeHashes; // of the rows of m_likeSection
     const TextSection* m_likeSection = nullptr;
     std::vector<char> m_likeSeenBefore; // of the rows marked: an earlier row has the like key
+    std::vector<char> m_sameGroupAsBefore; // of the rows marked: the group values of the row before
     HashSet m_likeSeen;                 // the like keys of the rows marked
     std::atomic<size_t> m_likeSeenUpTo{0}; // the rows before it are marked
     std::vector<std::pair<size_t, size_t>> m_likeRangesMade; // ranges whose keys are made, not yet marked
@@ -1291,7 +1307,7 @@ struct TextImportWriting::State {
         // inserted with the rows that follow it. Any other row first sees
         // the rows waiting written, as it would row by row.
         const std::optional<size_t> before = queued.empty() ? lastWritten : std::optional<size_t>(queued.back().first);
-        if (answer != 2 && before && shape.sameGroup(main, *before, r) && writer.surelyNew(main, r)) {
+        if (answer != 2 && before && writer.sameGroup(main, *before, r) && writer.surelyNew(main, r)) {
             writer.rememberQueued(main, r);
             queued.emplace_back(r, certificates[r]);
             if (queued.size() == RowWriter::RowsTogether)
@@ -1320,7 +1336,7 @@ struct TextImportWriting::State {
             return true;
         }
         // The same group values as the last row written: a group already seen.
-        const bool sameGroup = lastWritten && shape.sameGroup(main, *lastWritten, r);
+        const bool sameGroup = lastWritten && writer.sameGroup(main, *lastWritten, r);
         std::optional<RowFilters> filters;
         QString groupText;
         if (!sameGroup) {
@@ -1376,7 +1392,7 @@ struct TextImportWriting::State {
                     continue;
                 }
             }
-            const bool sameGroup = lastWritten && shape.sameGroup(main, *lastWritten, r);
+            const bool sameGroup = lastWritten && writer.sameGroup(main, *lastWritten, r);
             std::optional<RowFilters> filters;
             QString groupText;
             if (!sameGroup) {
