@@ -907,11 +907,18 @@ public:
         // Each step over the rows runs on the worker threads, a range of rows each.
         std::atomic<bool> keptAll{true};
         forEachChunk(rows.size(), [&](size_t begin, size_t end) {
+            // A text the row before held in the field was found kept already.
+            std::vector<const Value*> keptText(m_orderFields.size(), nullptr);
             for (size_t i = begin; i < end && keptAll.load(std::memory_order_relaxed); ++i) {
                 const size_t r = rows[i];
                 bool kept = m_certificates[r].type() == Value::Type::Long;
-                for (size_t f = 0; kept && f < m_orderFields.size(); ++f)
-                    kept = keptValue(m_section.rows[r][size_t(m_orderFields[f].field)], m_orderFields[f].type);
+                for (size_t f = 0; kept && f < m_orderFields.size(); ++f) {
+                    const Value& value = m_section.rows[r][size_t(m_orderFields[f].field)];
+                    if (keptText[f] && value.type() == Value::Type::String && value == *keptText[f])
+                        continue;
+                    kept = keptValue(value, m_orderFields[f].type);
+                    keptText[f] = value.type() == Value::Type::String ? &value : nullptr;
+                }
                 if (!kept)
                     keptAll = false;
             }
@@ -938,13 +945,13 @@ public:
             std::mutex rankGuard;
             forEachChunk(rows.size(), [&](size_t begin, size_t end) {
                 QSet<QString> seen;
-                QString previous;
+                const Value* previous = nullptr;
                 for (size_t i = begin; i < end; ++i) {
-                    const QString text = m_section.rows[rows[i]][size_t(field)].toString();
-                    if (i > begin && text == previous)
+                    const Value& value = m_section.rows[rows[i]][size_t(field)];
+                    if (previous && value == *previous)
                         continue;
-                    seen.insert(text);
-                    previous = text;
+                    seen.insert(value.toString());
+                    previous = &value;
                 }
                 const std::lock_guard lock(rankGuard);
                 for (const QString& text : seen)
@@ -960,13 +967,13 @@ public:
                 rank[texts[t]] = place; // texts that compare alike share a rank
             }
             forEachChunk(rows.size(), [&](size_t begin, size_t end) {
-                QString previous;
+                const Value* previous = nullptr;
                 double previousRank = 0;
                 for (size_t i = begin; i < end; ++i) {
-                    const QString text = m_section.rows[rows[i]][size_t(field)].toString();
-                    if (i == begin || text != previous) {
-                        previousRank = rank.value(text);
-                        previous = text;
+                    const Value& value = m_section.rows[rows[i]][size_t(field)];
+                    if (!previous || !(value == *previous)) {
+                        previousRank = rank.value(value.toString());
+                        previous = &value;
                     }
                     number[i * width + n] = previousRank;
                 }
