@@ -157,6 +157,8 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
                 tell([&] { ready = end; });
             }
             passed = check.checkRest();
+            if (passed && writable.load())
+                writing->prepareGroupNumber(); // beside the writing still going on
         } catch (...) {
             checkFailure = std::current_exception();
         }

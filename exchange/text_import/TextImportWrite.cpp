@@ -1295,6 +1295,7 @@ struct TextImportWriting::State {
     // row written has whole numbers there: until then, groups are read back.
     bool groupsApart;
     std::optional<platform::db::Statement> groupProbe;
+    std::optional<std::pair<qint32, qint32>> preparedNumber; // of all the rows, made by prepareGroupNumber
     std::optional<size_t> lastWritten; // the last row written: rows of one LEA group mostly follow each other
     std::optional<size_t> lastGroup;   // its group
     const QString title;
@@ -1486,6 +1487,38 @@ bool TextImportWriting::writeRows(size_t count, bool mayAsk)
     return s.next < s.main.rows.size();
 }
 
+namespace {
+
+// True when the rows are 0, 1, ... count - 1.
+bool holdsEveryRow(const std::vector<size_t>& rows, size_t count)
+{
+    if (rows.size() != count)
+        return false;
+    for (size_t r = 0; r < count; ++r) {
+        if (rows[r] != r)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TextImportWriting::prepareGroupNumber()
+{
+    State& s = *m_state;
+    const size_t count = s.main.rows.size();
+    if (count == 0)
+        return;
+    for (size_t r = 1; r < count; ++r) {
+        if (!s.shape.sameGroup(s.main, 0, r))
+            return;
+    }
+    std::vector<size_t> rows(count);
+    for (size_t r = 0; r < count; ++r)
+        rows[r] = r;
+    s.preparedNumber = s.heldKey.of(std::move(rows));
+}
+
 size_t TextImportWriting::rowsDone() const
 {
     return m_state->next;
@@ -1506,7 +1539,9 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
     // The certificate number and status of every LEA group written, from its rows as they are now stored.
     std::pair<qint32, qint32> lastKey{0, 0};
     for (const WrittenGroup& g : groups) {
-        const std::optional<std::pair<qint32, qint32>> held = s.groupsApart && g.whole ? s.heldKey.of(g.rows) : std::nullopt;
+        std::optional<std::pair<qint32, qint32>> held;
+        if (s.groupsApart && g.whole)
+            held = s.preparedNumber && holdsEveryRow(g.rows, s.main.rows.size()) ? s.preparedNumber : s.heldKey.of(g.rows);
         lastKey = held ? *held : groupKey(connection, table, g.filter);
         UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, lastKey.first,
                              lastKey.second, now);

@@ -64,6 +64,11 @@ public:
     // made on other threads beside the writing. False when a row's key needs
     // the whole section: the rows cannot be written this way then.
     bool prepareRows(std::size_t begin, std::size_t end);
+    // Once every row is made ready: the group number of the section's rows
+    // made beforehand (on the calling thread, beside the writing), for the
+    // section whose rows are all of one LEA group and all written new, as
+    // finish() would make it from them.
+    void prepareGroupNumber();
     // The rows written or skipped so far.
     std::size_t rowsDone() const;
     // Writes the remaining rows (asking), then the further sections, the
