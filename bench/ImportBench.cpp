@@ -127,16 +127,20 @@ public:
         db.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
 
-    void importOnce()
+    // Returns the CPU seconds of the check before the merge.
+    double importOnce()
     {
         core::clsGlobalParam screen = m_county.screen();
         exchange::CertifiedImport import(screen);
+        const double checkStart = cpuSeconds();
         if (!import.bDatabaseValid(m_file))
             throw std::runtime_error("the check refused the file: " + import.reason().toStdString());
+        const double check = cpuSeconds() - checkStart;
         QString log;
         import.ImportCertified(log, QDateTime::currentDateTime().toString(Qt::ISODate));
         if (!log.contains(QStringLiteral("Copied = ")) || log.contains(QStringLiteral("refused")))
             throw std::runtime_error("the import did not copy the file's rows: " + log.left(2000).toStdString());
+        return check;
     }
 
     void floorOnce()
@@ -206,10 +210,12 @@ Medians timedRuns(benchmark::State& state, Work work)
     std::vector<double> cpu;
     double peak = 0;
     double start = 0;
+    double ownPeak = 0; // the most a run's peak rose above its start
     for (auto _ : state) {
         r.freshDatabase();
         resetPeak();
-        start = std::max(start, residentMegabytes());
+        const double runStart = residentMegabytes();
+        start = std::max(start, runStart);
         QElapsedTimer clock;
         clock.start();
         const double cpuStart = cpuSeconds();
@@ -218,7 +224,9 @@ Medians timedRuns(benchmark::State& state, Work work)
         cpu.push_back(cpuSeconds() - cpuStart);
         state.SetIterationTime(elapsed);
         seconds.push_back(elapsed);
-        peak = std::max(peak, peakMegabytes());
+        const double runPeak = peakMegabytes();
+        peak = std::max(peak, runPeak);
+        ownPeak = std::max(ownPeak, runPeak - runStart);
     }
     std::sort(seconds.begin(), seconds.end());
     std::sort(cpu.begin(), cpu.end());
@@ -229,6 +237,9 @@ Medians timedRuns(benchmark::State& state, Work work)
     state.counters["slowest/median"] = seconds.back() / medians.wall;
     state.counters["peak_MB"] = peak;
     state.counters["start_MB"] = start; // resident at the start of a run (the most of the runs)
+    // What a run itself holds at its peak beyond the process's live memory at
+    // its start (the benchmark's libraries, fixture and connection).
+    state.counters["import_peak_MB"] = ownPeak;
     state.counters["file_MB"] = r.fileMegabytes();
     return medians;
 }
@@ -247,7 +258,10 @@ void UnsealOfTheFile(benchmark::State& state)
 
 void CertifiedImportOfACounty(benchmark::State& state)
 {
-    const Medians import = timedRuns(state, [](Receiving& r) { r.importOnce(); });
+    std::vector<double> check;
+    const Medians import = timedRuns(state, [&check](Receiving& r) { check.push_back(r.importOnce()); });
+    std::sort(check.begin(), check.end());
+    state.counters["check_cpu_median_s"] = check[check.size() / 2];
     if (gFloorWall > 0 && gFloorCpu > 0) {
         state.counters["x_floor_wall"] = import.wall / gFloorWall;
         state.counters["x_floor_cpu"] = import.cpu / gFloorCpu;
