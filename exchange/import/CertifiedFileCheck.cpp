@@ -12,7 +12,9 @@
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Identifier.h"
+#include "platform/db/RowTestFunctions.h"
 #include "platform/db/Statement.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/seal/PasswordSeal.h"
 #include "platform/settings/Settings.h"
 
@@ -317,6 +319,9 @@ public:
         const QHash<QString, qint32>& formNumbers)
         : m_file(file)
     {
+        // One transaction for all the lists' rows (the temporary tables are
+        // not part of the file).
+        platform::db::TransactionGuard filling(m_file);
         fillNumbers("import_scope_served", scope.servedCounties());
         fillNumbers("import_scope_foreign", scope.foreignDistricts());
         create("import_scope_codes", "v TEXT PRIMARY KEY");
@@ -362,6 +367,7 @@ public:
             insert.reset();
         }
         m_nullFormName = formNumbers.value(QString(), AnyForm);
+        filling.commit();
     }
     ~ScopeLists()
     {
@@ -408,9 +414,9 @@ private:
 // The columns a scope test reads must hold whole numbers of 32 bits for its
 // SQL form to agree with the walk over the rows; any other row is looked at
 // by the walk.
-QString fitsWholeNumber(const QString& column)
+QString fitsWholeNumber(const QStringList& columns)
 {
-    return QStringLiteral("(typeof(%1) = 'integer' AND %1 BETWEEN -2147483648 AND 2147483647)").arg(column);
+    return QStringLiteral("whole_numbers(%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
 // Whether any row of a table may be outside the scope or, in a group's
@@ -420,21 +426,25 @@ bool anyRowOutsideScope(platform::db::Connection& file, const QString& table, co
 {
     const QString upper = table.toUpper();
     const bool unitRows = isSelpaUnitTable(upper);
-    QStringList passes = {fitsWholeNumber(QStringLiteral("t.COUNTY_ID")),
-        fitsWholeNumber(QStringLiteral("t.SCHOOL_DISTRICT_ID")), fitsWholeNumber(QStringLiteral("t.SCHOOL_ID"))};
+    QStringList numbers = {QStringLiteral("t.COUNTY_ID"), QStringLiteral("t.SCHOOL_DISTRICT_ID"), QStringLiteral("t.SCHOOL_ID")};
     QString from = quoteIdentifier(table) + QStringLiteral(" AS t");
+    QStringList texts;
     QString formNo = QString::number(isCertifiedFileTable(table) ? AnyForm : formNumbers.value(upper, AnyForm));
     if (upper == QLatin1String("LEA_FORMS_STATUS")) {
-        passes << fitsWholeNumber(QStringLiteral("t.FORM_NO"));
+        numbers << QStringLiteral("t.FORM_NO");
         formNo = QStringLiteral("t.FORM_NO");
     } else if (upper == QLatin1String("EXPORT_FILE_INFO")) {
         // A name that is neither a text nor null is read as its text by the walk.
-        passes << QStringLiteral("(typeof(t.FORM_GROUP_NAME) IN ('text', 'null'))");
+        texts << QStringLiteral("(typeof(t.FORM_GROUP_NAME) IN ('text', 'null'))");
         from += QStringLiteral(" LEFT JOIN temp.import_scope_forms AS f ON f.v = t.FORM_GROUP_NAME COLLATE BINARY");
         formNo = QStringLiteral("(CASE WHEN t.FORM_GROUP_NAME IS NULL THEN %1 ELSE coalesce(f.n, -1) END)")
                      .arg(lists.nullFormName());
     }
     const QString school = unitRows ? QStringLiteral("0") : QStringLiteral("t.SCHOOL_ID");
+    if (unitRows && groupTable)
+        numbers << QStringLiteral("t.RES_SCHOOL_DISTRICT_ID");
+    QStringList passes = {fitsWholeNumber(numbers)};
+    passes << texts;
     passes << scope.sqlAllows(QStringLiteral("t.COUNTY_ID"), QStringLiteral("t.SCHOOL_DISTRICT_ID"), school, formNo);
     const auto inDirectory = [](const QString& county, const QString& district, const QString& school) {
         return QStringLiteral("((%1, %2, %3) IN (SELECT c, d, s FROM temp.import_scope_directory))").arg(county, district, school);
@@ -442,8 +452,7 @@ bool anyRowOutsideScope(platform::db::Connection& file, const QString& table, co
     if (groupTable) {
         passes << inDirectory(QStringLiteral("t.COUNTY_ID"), QStringLiteral("t.SCHOOL_DISTRICT_ID"), school);
         if (unitRows) {
-            passes << fitsWholeNumber(QStringLiteral("t.RES_SCHOOL_DISTRICT_ID"))
-                   << inDirectory(QStringLiteral("t.COUNTY_ID"), QStringLiteral("t.RES_SCHOOL_DISTRICT_ID"),
+            passes << inDirectory(QStringLiteral("t.COUNTY_ID"), QStringLiteral("t.RES_SCHOOL_DISTRICT_ID"),
                           QStringLiteral("t.SCHOOL_ID"));
         }
     }
@@ -545,6 +554,7 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
     try {
         m_file = std::make_unique<platform::db::Connection>();
         m_file->open(plain);
+        platform::db::addRowTestFunctions(*m_file);
         m_passedOver.clear();
         const bool valid = checkTables() && checkValueTypes() && checkYearAndPeriod() && checkScope() && checkCorrectionMode();
         if (!valid)
@@ -604,21 +614,22 @@ bool CertifiedImport::checkValueTypes()
     const auto wrongIn = [](const QString& name) {
         return QStringLiteral("typeof(") + name + QStringLiteral(") NOT IN ('integer', 'real', 'null')");
     };
-    // The same test, cheaper for a scan of every row: a number (or null)
-    // plus 0 is itself, while a text or blob plus 0 is a number and so never
-    // the same value (the unary + keeps the column's affinity out of it).
-    const auto anyWrongIn = [](const QString& name) {
-        return QStringLiteral("+") + name + QStringLiteral(" IS NOT ") + name + QStringLiteral(" + 0");
-    };
     platform::db::Catalog localCatalog(entry::sharedConnection());
     for (const QString& table : copiedTables(*m_file, entry::sharedConnection())) {
         const std::vector<platform::db::ColumnInfo> columns = localCatalog.columns(table);
         // One read of the table tells whether any of its numeric columns
-        // holds a text; only then is each column searched for the first.
-        QStringList anyWrong;
+        // holds a text (a call per row tests many columns at once); only
+        // then is each column searched for the first.
+        QStringList numericNames;
         for (const platform::db::ColumnInfo& column : columns) {
             if (numeric(column))
-                anyWrong << anyWrongIn(quoteIdentifier(column.name));
+                numericNames << quoteIdentifier(column.name);
+        }
+        QStringList anyWrong;
+        for (qsizetype i = 0; i < numericNames.size(); i += platform::db::RowTestMostArguments) {
+            anyWrong << QStringLiteral("NOT numbers_only(")
+                    + numericNames.mid(i, platform::db::RowTestMostArguments).join(QStringLiteral(", "))
+                    + QLatin1Char(')');
         }
         if (anyWrong.isEmpty()
             || m_file->scalar(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE ")
