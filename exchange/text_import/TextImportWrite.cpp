@@ -25,6 +25,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -712,6 +713,10 @@ private:
     bool m_usable = true;
 };
 
+// The rows in memory all groups hold at most before they go to the spill
+// file (some 8 MB of records of class size rows).
+std::atomic<size_t> heldRowsInMemory{256 * 1024};
+
 class HeldGroupKey {
 public:
     HeldGroupKey(Connection& connection, const TextSection& section, const FilterShape& shape)
@@ -824,7 +829,7 @@ public:
 
     // True when the groups hold more rows in memory than the writing keeps:
     // spill() them then.
-    bool overBudget() const { return m_inMemory > SpillBudget; }
+    bool overBudget() const { return m_inMemory > heldRowsInMemory.load(); }
 
     // The group's rows in memory sorted into a run of the spill file.
     void spill(HeldGroupRows& rows)
@@ -935,10 +940,6 @@ public:
     }
 
 private:
-    // The rows in memory one holds at most over all groups before they go to
-    // the spill file (some 8 MB of records for a class size row).
-    static constexpr size_t SpillBudget = 256 * 1024;
-
     // The order of the sort of a recordset, ascending by each column with no
     // Null among them: numbers by their values as doubles, texts without
     // regard to case (Value::compare), by their ranks once rankTexts made them.
@@ -1148,6 +1149,11 @@ bool wholeNumberGroup(const FilterShape& shape, const TextSection& section, size
 }
 
 } // namespace
+
+size_t setHeldGroupRowsInMemory(size_t rows)
+{
+    return heldRowsInMemory.exchange(rows);
+}
 
 bool isSchoolKeyedForm(qint32 formNo)
 {

@@ -89,6 +89,11 @@ private:
     std::unique_ptr<State> m_state;
 };
 
+// The rows of LEA groups the writing holds in memory for their group
+// certificate numbers before it spills them to a temporary file (for tests);
+// returns the number set before.
+std::size_t setHeldGroupRowsInMemory(std::size_t rows);
+
 // Inserts or updates the status row of an imported screen: certificate
 // number, record count, no edit-check results, the date of the change. Forms
 // keyed by school are matched and created with their school, all others with
