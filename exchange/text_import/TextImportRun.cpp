@@ -99,7 +99,7 @@ void checkThenWrite(platform::db::Connection& connection, const QDateTime& start
 // The lines a block of the program's rows is read in, the most blocks
 // checked ahead of the writing (what bounds the rows held), and the rows
 // written at a time while the checks may wait for the connection.
-constexpr qsizetype BlockLines = 8192;
+constexpr qsizetype BlockLines = 4096;
 constexpr size_t QueuedBlocks = 3;
 constexpr size_t WriteBlock = 256;
 

@@ -844,12 +844,16 @@ public:
             }
         }
         const std::vector<quint32> order = sortedRows(rows, false);
-        QByteArray bytes;
-        bytes.reserve(qsizetype(order.size() * m_recordBytes));
-        for (const quint32 row : order)
-            bytes.append(reinterpret_cast<const char*>(rows.record(row, m_recordBytes)), qsizetype(m_recordBytes));
         const qint64 offset = m_spill->size();
-        if (!m_spill->seek(offset) || m_spill->write(bytes) != bytes.size()) {
+        bool written = m_spill->seek(offset);
+        QByteArray bytes; // a piece of the run at a time
+        for (size_t at = 0; written && at < order.size(); at += 4096) {
+            bytes.resize(0);
+            for (size_t n = at; n < std::min(order.size(), at + 4096); ++n)
+                bytes.append(reinterpret_cast<const char*>(rows.record(order[n], m_recordBytes)), qsizetype(m_recordBytes));
+            written = m_spill->write(bytes) == bytes.size();
+        }
+        if (!written) {
             drop(rows);
             return;
         }
