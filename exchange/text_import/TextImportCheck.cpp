@@ -279,23 +279,22 @@ public:
         m_programLines = programLines;
     }
 
-    // The program's lines of a block read into rows (appended to `rows`,
-    // shaped as the program's section), a row for every line (one that its
-    // checks refuse included): the lines on the worker threads, then their
-    // checks in line order, then the rules of single rows of the later
-    // checks, whose first failure each is kept for checkEnd.
+    // The program's lines of a block read into rows (in place of the rows
+    // `rows` held, shaped as the program's section), a row for every line
+    // (one that its checks refuse included): the lines on the worker
+    // threads, then their checks in line order, then the rules of single
+    // rows of the later checks, whose first failure each is kept for checkEnd.
     void checkBlock(const StagedTextCheck::Lines& lines, qint32 firstLine, TextSection& rows)
     {
-        const size_t from = 0;
         const std::vector<ParsedLine> parsed = readRows(lines, firstLine, rows);
         checkMainRows(parsed, lines, firstLine);
         m_rowsChecked += parsed.size();
-        const size_t to = rows.rows.size();
+        const size_t count = rows.rows.size();
         const std::array<std::function<void()>, RowRules> rules = {
-            [&] { classSizeRows(rows, from, to); },
-            [&] { firstWalk(rows, from, to); },
-            [&] { secondWalk(rows, from, to); },
-            [&] { thirdWalk(rows, from, to); },
+            [&] { classSizeRows(rows, 0, count); },
+            [&] { firstWalk(rows, 0, count); },
+            [&] { secondWalk(rows, 0, count); },
+            [&] { thirdWalk(rows, 0, count); },
         };
         // A rule whose failure is kept, and the rules after it, have nothing
         // more to tell: the refusal is that failure or one of a rule before.
