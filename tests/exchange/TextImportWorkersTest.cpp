@@ -120,6 +120,26 @@ TEST_F(TextImportWorkers, RowsAfterAStoredKeyLateInTheFileAreAskedAndWrittenAsOn
     EXPECT_EQ(single.questions, 3u);
     EXPECT_TRUE(single.log->contains("Overwritten = 2\r\n")) << single.log->toStdString();
     EXPECT_EQ(importOn(0, path), single);
+
+    // Refused at its last line, the file asks none of its questions and writes nothing.
+    lines.back() = cspLine("F", "1", "2x", "4", "0.5");
+    const QString refused = fileOf(cspFile(lines), QStringLiteral("refused.txt"));
+    for (int threads : {1, 0}) {
+        exchange::setTextImportThreads(threads);
+        execute("DELETE FROM BRL_SD_CSP_NEW");
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        execute("INSERT INTO BRL_SD_CSP_NEW (SCHOOL_DISTRICT_ID, COUNTY_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, GRADE, full_period, "
+                "AVG_CLASS_ENROLL_SIZE, NO_CLASSES_SIZE, FRACTION_IN_SESSION, CERT_KEY) "
+                "VALUES (61010, 51, 2017, 2, 0, 'K', 1, 20, 3, 0.5, 777)");
+        const QStringList before = dump("BRL_SD_CSP_NEW");
+        const size_t shown = prompter.prompts().size();
+        prompter.expect(PromptKind::Message);
+        EXPECT_FALSE(exchange::runTextImport(refused)) << threads;
+        ASSERT_EQ(prompter.prompts().size(), shown + 1) << threads;
+        EXPECT_EQ(prompter.prompts().back().kind, PromptKind::Message) << threads;
+        EXPECT_EQ(dump("BRL_SD_CSP_NEW"), before) << threads;
+        EXPECT_TRUE(dump("LEA_FORMS_STATUS").isEmpty()) << threads;
+    }
 }
 
 // A refusal told by a line in a later block (a value that does not fit)
