@@ -679,10 +679,9 @@ bool CertifiedImport::checkScope()
     const LeaScope scope(local, m_GParam);
     const QHash<QString, qint32> formNumbers = formNumbersByTable(local);
     const QSet<QString> strict = groupTables(*m_file);
-    // The LEAs of the directory's year: a group's row must name one of them.
-    const QSet<QString> directory = valueList(local,
-        QStringLiteral("SELECT COUNTY_ID || '-' || SCHOOL_DISTRICT_ID || '-' || SCHOOL_ID FROM KIV_LEAS WHERE FISCAL_YEAR = ?"),
-        {core::gGlobalParam.ReportYear});
+    // The LEAs of the directory's year as the walk compares them: a group's
+    // row must name one of them. Read for the first table that is walked.
+    std::optional<QSet<QString>> directory;
     {
         const ScopeLists lists(*m_file, local, scope, formNumbers);
         for (const QString& table : copiedTables(*m_file, local)) {
@@ -691,7 +690,13 @@ bool CertifiedImport::checkScope()
             const bool groupTable = strict.contains(table.toUpper());
             if (!anyRowOutsideScope(*m_file, table, scope, formNumbers, lists, groupTable))
                 continue;
-            if (const auto refusal = walkScopeRows(*m_file, table, scope, formNumbers, groupTable, directory, m_passedOver))
+            if (!directory) {
+                directory = valueList(local,
+                    QStringLiteral("SELECT COUNTY_ID || '-' || SCHOOL_DISTRICT_ID || '-' || SCHOOL_ID FROM KIV_LEAS "
+                                   "WHERE FISCAL_YEAR = ?"),
+                    {core::gGlobalParam.ReportYear});
+            }
+            if (const auto refusal = walkScopeRows(*m_file, table, scope, formNumbers, groupTable, *directory, m_passedOver))
                 return refuse(*refusal);
         }
     }
