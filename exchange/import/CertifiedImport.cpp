@@ -9,6 +9,7 @@
 #include "entry/FormStatus.h"
 #include "entry/SharedConnection.h"
 #include "entry/WideRowWriter.h"
+#include "exchange/import/AttachedGroupCopy.h"
 #include "exchange/import/ImportGroupKeys.h"
 #include "exchange/import/ImportRunLookups.h"
 #include "exchange/import/ImportTables.h"
@@ -99,27 +100,38 @@ QString CertifiedImport::getFormDetails(const QString& strFormName)
     return name.toString();
 }
 
+// The selection of a group's rows of its main table (the column conditions
+// and their values), the same for the file's rows and the local re-read
+// after the copy.
+struct GroupSelection {
+    QString where;
+    std::vector<Value> params;
+};
+
+static GroupSelection groupSelection(const QString& form, qint32 county, qint32 district, qint32 school, qint32 year,
+    qint32 period, const core::clsGlobalParam& GParam)
+{
+    const QString upper = form.toUpper();
+    if (upper == QLatin1String("GATE") && county == GParam.CountyID && district == GParam.DistrictID)
+        return {QStringLiteral("COUNTY_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? "
+                               "AND (SCHOOL_DISTRICT_ID = ? OR SCHOOL_ID <> 0)"),
+            {county, year, period, district}};
+    if (isDistrictWide(upper) || upper == QLatin1String("GATE"))
+        return {QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
+            {county, district, year, period}};
+    return {QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND FISCAL_YEAR = ? "
+                           "AND PERIOD_ID = ?"),
+        {county, district, school, year, period}};
+}
+
 // The group's rows of its main table: the selection the file is read with,
 // and the local re-read after the copy.
 static std::unique_ptr<platform::db::Recordset> groupRows(platform::db::Connection& connection, const QString& table,
-    const QString& form, qint32 county, qint32 district, qint32 school, qint32 year, qint32 period,
-    const core::clsGlobalParam& GParam)
+    const GroupSelection& selection)
 {
-    const QString upper = form.toUpper();
-    const QString from = QStringLiteral("SELECT * FROM ") + quoteIdentifier(table);
-    if (upper == QLatin1String("GATE") && county == GParam.CountyID && district == GParam.DistrictID)
-        return connection.query(from
-                + QStringLiteral(" WHERE COUNTY_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? "
-                                 "AND (SCHOOL_DISTRICT_ID = ? OR SCHOOL_ID <> 0)"),
-            {county, year, period, district});
-    if (isDistrictWide(upper) || upper == QLatin1String("GATE"))
-        return connection.query(
-            from + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
-            {county, district, year, period});
-    return connection.query(from
-            + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND FISCAL_YEAR = ? "
-                             "AND PERIOD_ID = ?"),
-        {county, district, school, year, period});
+    return connection.query(QStringLiteral("SELECT * FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE ")
+            + selection.where,
+        selection.params);
 }
 
 // Reads the values of named columns from the current row of a recordset,
@@ -220,6 +232,16 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
             + Break;
     };
 
+    // The file is attached to the local connection for the run (outside the
+    // merge's transaction, which attaching needs), so that groups can be
+    // written as sets straight from it; it is detached after the transaction.
+    AttachedGroupCopy setCopy(entry::sharedConnection(), *m_file);
+    struct SetCopyEnd {
+        CertifiedImport& import;
+        ~SetCopyEnd() { import.m_setCopy = nullptr; }
+    } setCopyEnd{*this};
+    m_setCopy = setCopy.attached() ? &setCopy : nullptr;
+
     // The whole merge is one transaction, each group and row a savepoint in
     // it: a stop leaves the database as it was, and the file's rows reach the
     // disk in one commit instead of one per group (thousands of disk
@@ -287,9 +309,7 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
         return;
     platform::db::Connection& local = entry::sharedConnection();
     const QString upper = group.form.toUpper();
-    if (getFormDetails(group.form).isEmpty()
-        && local.scalar(QStringLiteral("SELECT 1 FROM OZR_MULV_FORMS WHERE FORM_NAME = ? COLLATE NOCASE"), {group.form})
-               .isNull()) {
+    if (!m_lookups->isProgram(group.form)) {
         run.notes << QStringLiteral("%1 is not a program of this installation; its rows were not imported.")
                          .arg(group.form);
         return;
@@ -302,10 +322,27 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
         return;
     }
 
-    auto fileRows = groupRows(*m_file, table, group.form, group.county, group.district, group.school, group.year,
-        group.period, m_GParam);
+    const QStringList& columns = shape->columns;
+    const QStringList& key = shape->key;
+    const bool classSizePenalty = group.form == QLatin1String("BRL_SD_CSP_NEW");
+    const bool wideRows = upper == QLatin1String("ATT_SD") || upper == QLatin1String("ATTCSACD");
+    const GroupSelection selection
+        = groupSelection(group.form, group.county, group.district, group.school, group.year, group.period, m_GParam);
+
+    // Once the program's overwrite question is behind (the first row of a
+    // program decides it), the group's rows are written as one set straight
+    // from the file where that comes out as row by row; the counts need the
+    // rows of type 2 of ATT_CS_BG_U told apart, so those go row by row.
+    const bool asSet = !run.firstRow && (run.answer == 6 || run.answer == 1) && upper != QLatin1String("ATT_CS_BG_U")
+        && m_setCopy && m_setCopy->copiesTable(table, columns, key, wideRows);
+    AttachedGroupCopy::Counts setCounts;
+    std::unique_ptr<platform::db::Recordset> fileRows;
+    if (asSet)
+        setCounts = m_setCopy->count(table, key, selection.where, selection.params);
+    else
+        fileRows = groupRows(*m_file, table, selection);
     step(true);
-    if (fileRows->recordCount() < 1)
+    if ((fileRows ? fileRows->recordCount() : setCounts.rows) < 1)
         return;
 
     bool localRowsBefore = false;
@@ -320,11 +357,6 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
         localRowsBefore = !local.scalar(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(table) + where, params).isNull();
     }
 
-    const QStringList& columns = shape->columns;
-    const QStringList& key = shape->key;
-    const bool classSizePenalty = group.form == QLatin1String("BRL_SD_CSP_NEW");
-    const bool wideRows = upper == QLatin1String("ATT_SD") || upper == QLatin1String("ATTCSACD");
-
     // The group's delete, its rows, further tables, status row and note
     // commit in one transaction: a failure or a kill leaves all or nothing.
     platform::db::TransactionGuard groupWrite(local);
@@ -333,51 +365,27 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
                 + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
             {group.county, group.district, group.year, group.period});
 
-    KeyedRowWriter& writer = m_lookups->writer(table, key, columns);
-    FieldPicker keyValues(*fileRows, key, m_lookups->filePositions(key, *fileRows));
-    FieldPicker columnValues(*fileRows, columns, m_lookups->filePositions(columns, *fileRows));
-    const int typeField = fileRows->fieldIndex(QStringLiteral("TYPE"));
-    for (int position = 1; position <= fileRows->recordCount(); ++position) {
-        fileRows->setAbsolutePosition(position);
-        const std::vector<Value>& rowKey = keyValues.pick();
-        const bool exists = !classSizePenalty && writer.exists(rowKey);
-        if (exists && run.answer == 6 && run.firstRow) {
-            core::Utilities::ScreenMouseEnabled(true);
-            run.answer = core::Utilities::MessageBox(
-                QStringLiteral("Record for ") + run.displayName + QStringLiteral(" already exists, Overwrite?"),
-                QStringLiteral("Import"));
-            if (run.answer != 6 && run.answer != 7 && run.answer != 1 && run.answer != 2)
-                run.answer = 7;
-            core::Utilities::ScreenMouseEnabled(false);
-        }
-        run.firstRow = false;
-        if (run.answer != 6 && run.answer != 1)
-            continue;
-        bool counted = true;
-        if (upper == QLatin1String("ATT_CS_BG_U") && typeField >= 0 && fileRows->value(typeField).toLong() == 2)
-            counted = false;
+    bool written = false;
+    if (asSet) {
         try {
-            platform::db::TransactionGuard rowWrite(local);
-            if (wideRows) {
-                entry::RowKeyValues wideKey;
-                for (int k = 0; k < key.size(); ++k)
-                    wideKey.emplace_back(key[k], rowKey[std::size_t(k)]);
-                entry::writeWideRow(local, table, *fileRows, wideKey);
-            } else {
-                // Without the class size penalty's delete, the row's existence
-                // was just read in the same transaction.
-                writer.write(rowKey, columnValues.pick(), classSizePenalty ? std::nullopt : std::optional<bool>(exists));
-            }
-            rowWrite.commit();
-        } catch (const platform::db::DbError& refused) {
-            run.notes << QStringLiteral("A row was refused by the database and not imported: ")
-                    + QString::fromUtf8(refused.what());
-            continue;
+            platform::db::TransactionGuard setWrite(local);
+            m_setCopy->write(table, columns, key, wideRows, selection.where, selection.params, setCounts.rows);
+            setWrite.commit();
+            written = true;
+            // The class size penalty's rows are all new: its delete went first.
+            const int existed = classSizePenalty ? 0 : setCounts.existed;
+            run.overwritten += existed;
+            run.copied += setCounts.rows - existed;
+            step();
+        } catch (const platform::db::DbError&) {
+            // A row the database refuses: the rows go one by one, each
+            // refusal with its own note.
         }
-        if (counted)
-            ++(exists ? run.overwritten : run.copied);
-        step();
+        if (!written)
+            fileRows = groupRows(*m_file, table, selection);
     }
+    if (!written)
+        writeRowByRow(group, *fileRows, table, columns, key, run);
     if (run.answer != 6 && run.answer != 1) {
         groupWrite.commit();
         return;
@@ -385,8 +393,7 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
 
     copyFurtherTables(group, run);
 
-    auto reread = groupRows(local, table, group.form, group.county, group.district, group.school, group.year,
-        group.period, m_GParam);
+    auto reread = groupRows(local, table, selection);
     step();
     qint32 certificate = 0;
     qint32 records = reread->recordCount();
@@ -403,20 +410,95 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
     group.imported = true;
 }
 
+void CertifiedImport::writeRowByRow(const Group& group, platform::db::Recordset& fileRows, const QString& table,
+    const QStringList& columns, const QStringList& key, ProgramRun& run)
+{
+    platform::db::Connection& local = entry::sharedConnection();
+    const QString upper = group.form.toUpper();
+    const bool classSizePenalty = group.form == QLatin1String("BRL_SD_CSP_NEW");
+    const bool wideRows = upper == QLatin1String("ATT_SD") || upper == QLatin1String("ATTCSACD");
+    KeyedRowWriter& writer = m_lookups->writer(table, key, columns);
+    FieldPicker keyValues(fileRows, key, m_lookups->filePositions(key, fileRows));
+    FieldPicker columnValues(fileRows, columns, m_lookups->filePositions(columns, fileRows));
+    const int typeField = fileRows.fieldIndex(QStringLiteral("TYPE"));
+    for (int position = 1; position <= fileRows.recordCount(); ++position) {
+        fileRows.setAbsolutePosition(position);
+        const std::vector<Value>& rowKey = keyValues.pick();
+        const bool exists = !classSizePenalty && writer.exists(rowKey);
+        if (exists && run.answer == 6 && run.firstRow) {
+            core::Utilities::ScreenMouseEnabled(true);
+            run.answer = core::Utilities::MessageBox(
+                QStringLiteral("Record for ") + run.displayName + QStringLiteral(" already exists, Overwrite?"),
+                QStringLiteral("Import"));
+            if (run.answer != 6 && run.answer != 7 && run.answer != 1 && run.answer != 2)
+                run.answer = 7;
+            core::Utilities::ScreenMouseEnabled(false);
+        }
+        run.firstRow = false;
+        if (run.answer != 6 && run.answer != 1)
+            continue;
+        bool counted = true;
+        if (upper == QLatin1String("ATT_CS_BG_U") && typeField >= 0 && fileRows.value(typeField).toLong() == 2)
+            counted = false;
+        try {
+            platform::db::TransactionGuard rowWrite(local);
+            if (wideRows) {
+                entry::RowKeyValues wideKey;
+                for (int k = 0; k < key.size(); ++k)
+                    wideKey.emplace_back(key[k], rowKey[std::size_t(k)]);
+                entry::writeWideRow(local, table, fileRows, wideKey);
+            } else {
+                // Without the class size penalty's delete, the row's existence
+                // was just read in the same transaction.
+                writer.write(rowKey, columnValues.pick(), classSizePenalty ? std::nullopt : std::optional<bool>(exists));
+            }
+            rowWrite.commit();
+        } catch (const platform::db::DbError& refused) {
+            run.notes << QStringLiteral("A row was refused by the database and not imported: ")
+                    + QString::fromUtf8(refused.what());
+            continue;
+        }
+        if (counted)
+            ++(exists ? run.overwritten : run.copied);
+        step();
+    }
+}
+
 void CertifiedImport::copyFurtherTables(const Group& group, ProgramRun& run)
 {
     platform::db::Connection& local = entry::sharedConnection();
+    const QString where = QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? "
+                                         "AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
+    const std::vector<Value> params = {group.county, group.district, group.school, group.year, group.period};
     for (const QString& table : importFurtherTables(group.form)) {
         const ImportRunLookups::Table* shape = m_lookups->writtenTable(table);
         if (!shape)
             continue;
-        auto rows = m_file->query(QStringLiteral("SELECT * FROM ") + quoteIdentifier(table)
-                + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? "
-                                 "AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
-            {group.county, group.district, group.school, group.year, group.period});
-        step();
         const QStringList& columns = shape->columns;
         const QStringList& key = shape->key;
+        if (m_setCopy && m_setCopy->copiesTable(table, columns, key, false)) {
+            const AttachedGroupCopy::Counts counts = m_setCopy->count(table, key, where, params);
+            step();
+            bool written = counts.rows == 0;
+            if (!written) {
+                try {
+                    platform::db::TransactionGuard setWrite(local);
+                    m_setCopy->write(table, columns, key, false, where, params, counts.rows);
+                    setWrite.commit();
+                    written = true;
+                    run.overwritten += counts.existed;
+                    run.copied += counts.rows - counts.existed;
+                    step();
+                } catch (const platform::db::DbError&) {
+                    // The rows go one by one, each refusal with its own note.
+                }
+            }
+            if (written)
+                continue;
+        }
+        auto rows = m_file->query(QStringLiteral("SELECT * FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE ") + where,
+            params);
+        step();
         KeyedRowWriter& writer = m_lookups->writer(table, key, columns);
         FieldPicker keyValues(*rows, key, m_lookups->filePositions(key, *rows));
         FieldPicker columnValues(*rows, columns, m_lookups->filePositions(columns, *rows));

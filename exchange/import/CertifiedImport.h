@@ -18,6 +18,7 @@ class Recordset;
 
 namespace exchange {
 
+class AttachedGroupCopy;
 class ImportRunLookups;
 
 // One certified data file brought into the local database: the check of the
@@ -93,6 +94,8 @@ private:
 
     void step(bool always = false);
     void importGroup(Group& group, ProgramRun& run);
+    void writeRowByRow(const Group& group, platform::db::Recordset& fileRows, const QString& table,
+        const QStringList& columns, const QStringList& key, ProgramRun& run);
     void copyFurtherTables(const Group& group, ProgramRun& run);
     void updateStatusRow(const Group& group, qint32 certificate, qint32 records, bool localRowsBefore);
     void copyNote(const Group& group);
@@ -109,6 +112,7 @@ private:
     std::size_t m_groupsDone = 0;
     std::size_t m_groupsTotal = 0;
     std::unique_ptr<ImportRunLookups> m_lookups; // while ImportCertified runs
+    AttachedGroupCopy* m_setCopy = nullptr;      // while ImportCertified runs, when the file is attached
     // Log lines of the rows the check took out of the private copy: rows of
     // tables outside the file's groups that lie outside the year, period or scope.
     QStringList m_passedOver;

@@ -49,6 +49,15 @@ const std::vector<int>& ImportRunLookups::filePositions(const QStringList& names
     return *found;
 }
 
+bool ImportRunLookups::isProgram(const QString& form)
+{
+    auto found = m_programs.find(form);
+    if (found == m_programs.end())
+        found = m_programs.insert(form,
+            !m_local.scalar(QStringLiteral("SELECT 1 FROM OZR_MULV_FORMS WHERE FORM_NAME = ? COLLATE NOCASE"), {form}).isNull());
+    return *found;
+}
+
 bool ImportRunLookups::fileHasTable(const QString& name)
 {
     const QString upper = name.toUpper();

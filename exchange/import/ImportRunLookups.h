@@ -41,6 +41,8 @@ public:
     // (its columns or its key), -1 for a name `rows` lacks; `rows` are the
     // file's rows of that table, whose fields are the same for every group.
     const std::vector<int>& filePositions(const QStringList& names, const platform::db::Recordset& rows);
+    // True when the forms catalogue lists the program code (letter case aside).
+    bool isProgram(const QString& form);
     // True when the file holds a table or view of that name.
     bool fileHasTable(const QString& name);
     // app::modMain::GetSortOrder of a program code.
@@ -60,6 +62,7 @@ private:
     QHash<QString, std::shared_ptr<const Table>> m_tables;
     QHash<const QStringList*, std::vector<int>> m_filePositions; // by the names of a Table of m_tables
     QHash<QString, bool> m_fileTables;              // by upper-case name
+    QHash<QString, bool> m_programs;                // by program code as given
     QHash<QString, QString> m_sortOrders;           // by program code as given
     QHash<QString, qint32> m_formNumbers;           // by program code as given
     QHash<QString, std::shared_ptr<KeyedRowWriter>> m_writers;

@@ -1,0 +1,265 @@
+#include "exchange/import/AttachedGroupCopy.h"
+
+#include "platform/db/Catalog.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/FieldType.h"
+#include "platform/db/Identifier.h"
+#include "platform/db/Statement.h"
+
+namespace exchange {
+
+namespace {
+
+using platform::Value;
+using platform::db::FieldType;
+using platform::db::quoteIdentifier;
+
+// The schema name the file is attached under.
+const QString File = QStringLiteral("certified_file");
+
+QString fileTable(const QString& table)
+{
+    return File + QLatin1Char('.') + quoteIdentifier(table);
+}
+
+QString localTable(const QString& table)
+{
+    return QStringLiteral("main.") + quoteIdentifier(table);
+}
+
+bool sameNames(const QStringList& a, const QStringList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i].compare(b[i], Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+// A condition true for a stored value that a recordset reads into another
+// value than the one stored, or that a statement binds back otherwise.
+QString changedOnReadBack(const QString& column, FieldType type)
+{
+    const QString storage = QStringLiteral("typeof(") + column + QLatin1Char(')');
+    QString changed = storage + QStringLiteral(" = 'blob'");
+    switch (type) {
+    case FieldType::Boolean: // a number is read as true or false (see readBack)
+    case FieldType::Long:
+    case FieldType::Double: // a text is converted to a number where it reads as one
+        changed += QStringLiteral(" OR ") + storage + QStringLiteral(" = 'text'");
+        break;
+    case FieldType::Text: // a number is read as its text
+        changed += QStringLiteral(" OR ") + storage + QStringLiteral(" IN ('integer', 'real')");
+        break;
+    case FieldType::Date:    // texts are checked one by one (see valuesReadBackUnchanged)
+    case FieldType::Variant: // read as stored
+        break;
+    }
+    return changed;
+}
+
+// The value a recordset reads from a stored one and a statement binds back,
+// for the values changedOnReadBack lets through: a yes/no column's number is
+// read as true or false and bound as -1 or 0; every other value as stored.
+QString readBack(const QString& column, FieldType type)
+{
+    if (type != FieldType::Boolean)
+        return column;
+    return QStringLiteral("CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END").arg(column);
+}
+
+} // namespace
+
+AttachedGroupCopy::AttachedGroupCopy(platform::db::Connection& local, platform::db::Connection& file)
+    : m_local(local)
+    , m_file(file)
+{
+    if (local.inTransaction() || file.path().isEmpty())
+        return;
+    try {
+        local.execute(QStringLiteral("ATTACH DATABASE ? AS ") + File, {file.path()});
+        m_attached = true;
+    } catch (const platform::db::DbError&) {
+        // The rows are written one by one.
+    }
+}
+
+AttachedGroupCopy::~AttachedGroupCopy()
+{
+    if (!m_attached)
+        return;
+    try {
+        m_local.execute(QStringLiteral("DETACH DATABASE ") + File);
+    } catch (const platform::db::DbError&) {
+        // A connection closed meanwhile has nothing attached any more.
+    }
+}
+
+bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& columns, const QStringList& key, bool wide)
+{
+    if (!m_attached)
+        return false;
+    const QString id = table.toUpper() + (wide ? QStringLiteral("\nwide") : QString());
+    if (const auto found = m_copies.constFind(id); found != m_copies.constEnd())
+        return *found;
+    bool copies = false;
+    try {
+        const platform::db::Catalog local(m_local);
+        const platform::db::Catalog file(m_file);
+        QStringList fileColumns;
+        std::vector<FieldType> types;
+        for (const platform::db::ColumnInfo& column : file.columns(table)) {
+            fileColumns << column.name;
+            types.push_back(platform::db::fieldTypeFromDeclared(column.declaredType));
+        }
+        m_types.insert(table.toUpper(), types);
+        copies = !key.isEmpty() && sameNames(fileColumns, columns) && sameNames(file.primaryKey(table), key)
+            && m_local
+                   .scalar(QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE type = 'trigger' AND tbl_name = ? "
+                                          "COLLATE NOCASE"),
+                       {table})
+                   .isNull();
+        if (copies) {
+            QStringList missing;
+            for (const QString& name : key)
+                missing << quoteIdentifier(name) + QStringLiteral(" IS NULL");
+            copies = m_local
+                         .scalar(QStringLiteral("SELECT 1 FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
+                             + missing.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1"))
+                         .isNull();
+        }
+        if (copies && wide) {
+            int further = 0;
+            for (const platform::db::ColumnInfo& column : local.columns(table)) {
+                if (key.contains(column.name, Qt::CaseInsensitive))
+                    continue;
+                ++further;
+                if (!column.nullable && column.defaultValue.isEmpty())
+                    copies = false;
+            }
+            const QString sql = m_local
+                                    .scalar(QStringLiteral("SELECT sql FROM main.sqlite_schema WHERE type = 'table' "
+                                                           "AND name = ? COLLATE NOCASE"),
+                                        {table})
+                                    .toString();
+            if (further == 0 || sql.contains(QLatin1String("CHECK"), Qt::CaseInsensitive))
+                copies = false;
+        }
+        copies = copies && valuesReadBackUnchanged(table);
+    } catch (const platform::db::DbError&) {
+        copies = false;
+    }
+    m_copies.insert(id, copies);
+    return copies;
+}
+
+bool AttachedGroupCopy::valuesReadBackUnchanged(const QString& table)
+{
+    const std::vector<platform::db::ColumnInfo> columns = platform::db::Catalog(m_file).columns(table);
+    QStringList changed;
+    QStringList dates;
+    for (const platform::db::ColumnInfo& column : columns) {
+        const QString name = quoteIdentifier(column.name);
+        const FieldType type = platform::db::fieldTypeFromDeclared(column.declaredType);
+        changed << QLatin1Char('(') + changedOnReadBack(name, type) + QLatin1Char(')');
+        if (type == FieldType::Date)
+            dates << name;
+    }
+    if (changed.isEmpty())
+        return false;
+    if (!m_local
+             .scalar(QStringLiteral("SELECT 1 FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
+                 + changed.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1"))
+             .isNull())
+        return false;
+    // A date text is read as a date and bound as its stored form again:
+    // only texts already in that form (or no date at all) stay the same.
+    for (const QString& date : std::as_const(dates)) {
+        platform::db::Statement texts(m_local, QStringLiteral("SELECT DISTINCT ") + date + QStringLiteral(" FROM ")
+                + fileTable(table) + QStringLiteral(" WHERE typeof(") + date + QStringLiteral(") = 'text'"));
+        while (texts.step()) {
+            const QString text = texts.value(0).toString();
+            const QDateTime read = platform::db::parseStoredDate(text);
+            if (read.isValid() && platform::db::storedDateText(read) != text)
+                return false;
+        }
+    }
+    return true;
+}
+
+FieldType AttachedGroupCopy::typeOf(const QString& table, const QString& column) const
+{
+    const std::vector<FieldType> types = m_types.value(table.toUpper());
+    const std::vector<platform::db::ColumnInfo> columns = platform::db::Catalog(m_file).columns(table);
+    for (std::size_t i = 0; i < columns.size() && i < types.size(); ++i) {
+        if (columns[i].name.compare(column, Qt::CaseInsensitive) == 0)
+            return types[i];
+    }
+    return FieldType::Variant;
+}
+
+AttachedGroupCopy::Counts AttachedGroupCopy::count(const QString& table, const QStringList& key, const QString& where,
+                                                   const std::vector<Value>& params)
+{
+    const QString id = table.toUpper() + QLatin1Char('\n') + where;
+    auto sql = m_countSql.find(id);
+    if (sql == m_countSql.end()) {
+        QStringList match;
+        for (const QString& name : key)
+            match << QStringLiteral("l.") + quoteIdentifier(name) + QStringLiteral(" = ")
+                    + readBack(QStringLiteral("f.") + quoteIdentifier(name), typeOf(table, name));
+        sql = m_countSql.insert(id, QStringLiteral("SELECT count(*), coalesce(sum(EXISTS (SELECT 1 FROM ") + localTable(table)
+                + QStringLiteral(" AS l WHERE ") + match.join(QStringLiteral(" AND ")) + QStringLiteral(")), 0) FROM ")
+                + fileTable(table) + QStringLiteral(" AS f WHERE ") + where);
+    }
+    const platform::db::StatementCache::Lease counting = m_local.keptStatement(*sql);
+    counting->bindAll(params);
+    Counts counts;
+    if (counting->step()) {
+        counts.rows = int(counting->value(0).toLong());
+        counts.existed = int(counting->value(1).toLong());
+    }
+    return counts;
+}
+
+void AttachedGroupCopy::write(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
+                              const QString& where, const std::vector<Value>& params, int expectedRows)
+{
+    const QString id = table.toUpper() + (wide ? QStringLiteral("\nwide\n") : QStringLiteral("\n")) + where;
+    auto sql = m_writeSql.find(id);
+    if (sql == m_writeSql.end()) {
+        QStringList names;
+        QStringList values;
+        QStringList keys;
+        QStringList assignments;
+        for (const QString& name : columns) {
+            names << quoteIdentifier(name);
+            values << readBack(quoteIdentifier(name), typeOf(table, name));
+        }
+        for (const QString& name : key)
+            keys << quoteIdentifier(name);
+        // One by one, an existing row is updated in every column (a wide
+        // row: in every column besides its key).
+        for (const QString& name : columns) {
+            if (!wide || !key.contains(name, Qt::CaseInsensitive))
+                assignments << quoteIdentifier(name) + QStringLiteral(" = excluded.") + quoteIdentifier(name);
+        }
+        sql = m_writeSql.insert(id, QStringLiteral("INSERT INTO ") + localTable(table) + QStringLiteral(" (")
+                + names.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") + values.join(QStringLiteral(", "))
+                + QStringLiteral(" FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
+                + where + QStringLiteral(" ON CONFLICT (") + keys.join(QStringLiteral(", "))
+                + (assignments.isEmpty() ? QStringLiteral(") DO NOTHING")
+                                         : QStringLiteral(") DO UPDATE SET ") + assignments.join(QStringLiteral(", "))));
+    }
+    const int written = m_local.execute(*sql, params);
+    if (written != expectedRows) {
+        // Not what the count saw: the caller undoes it and writes row by row.
+        throw platform::db::DbError(QStringLiteral("%1 of %2 rows of %3 were written").arg(written).arg(expectedRows).arg(table),
+                                    platform::db::DbError::Conflict, *sql);
+    }
+}
+
+} // namespace exchange
