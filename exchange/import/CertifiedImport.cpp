@@ -14,6 +14,7 @@
 #include "exchange/import/ImportRunLookups.h"
 #include "exchange/import/ImportTables.h"
 #include "exchange/import/RowWriter.h"
+#include "exchange/import/SingleTableGroupKey.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
@@ -187,10 +188,15 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
     // Keys and clicks wait while the merge runs; a stop is asked by closing the screen.
     const app::RunScope merging(QEventLoop::ExcludeUserInputEvents);
     m_lookups = std::make_unique<ImportRunLookups>(entry::sharedConnection(), *m_file, m_GParam);
+    m_groupKeys = std::make_unique<SingleTableGroupKey>(entry::sharedConnection());
     // The look-ups go with the run, however it ends (the wait window goes with `merging`).
     struct RunEnd {
         CertifiedImport& import;
-        ~RunEnd() { import.m_lookups.reset(); }
+        ~RunEnd()
+        {
+            import.m_lookups.reset();
+            import.m_groupKeys.reset();
+        }
     } runEnd{*this};
     std::vector<Group> groups;
     {
@@ -393,16 +399,28 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
 
     copyFurtherTables(group, run);
 
-    auto reread = groupRows(local, table, selection);
-    step();
     qint32 certificate = 0;
-    qint32 records = reread->recordCount();
-    if (reread->recordCount() > 0) {
-        // A main table that keeps no certificate keys gives the group none.
-        if (GroupKeyRoutine routine = groupKeyRoutineOf(upper))
-            certificate = routine(m_GParam, *reread, records);
-        else if (reread->hasField(QStringLiteral("CERT_KEY")))
-            certificate = entry::modCOE::GetGroupCertKey(*reread, m_lookups->sortOrder(group.form));
+    qint32 records = 0;
+    const GroupKeyRoutine routine = groupKeyRoutineOf(upper);
+    // A program kept in one table: its number from the rows' keys alone where that gives the same.
+    std::optional<SingleTableGroupKey::Result> fromKeys;
+    if (!routine && columns.contains(QStringLiteral("CERT_KEY"), Qt::CaseInsensitive))
+        fromKeys = m_groupKeys->compute(table, key, m_lookups->sortOrder(group.form), selection.where, selection.params);
+    if (fromKeys) {
+        step();
+        certificate = fromKeys->certificate;
+        records = fromKeys->records;
+    } else {
+        auto reread = groupRows(local, table, selection);
+        step();
+        records = reread->recordCount();
+        if (reread->recordCount() > 0) {
+            // A main table that keeps no certificate keys gives the group none.
+            if (routine)
+                certificate = routine(m_GParam, *reread, records);
+            else if (reread->hasField(QStringLiteral("CERT_KEY")))
+                certificate = entry::modCOE::GetGroupCertKey(*reread, m_lookups->sortOrder(group.form));
+        }
     }
     updateStatusRow(group, certificate, records, localRowsBefore);
     copyNote(group);
@@ -537,10 +555,10 @@ void CertifiedImport::updateStatusRow(const Group& group, qint32 certificate, qi
 
     // The file's status row, read as a recordset reads it (each value typed
     // by its column's declared type), without building one per group.
-    const platform::db::StatementCache::Lease fileStatus = m_file->keptStatement(
-        QStringLiteral("SELECT LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, PY_REASON_CODE, "
-                       "PY_CORRECTION_NOTE, PY_FORMS_CORRECTED FROM LEA_FORMS_STATUS WHERE ")
-        + keyCondition(key));
+    static const QString readStatus = QStringLiteral("SELECT LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, PY_REASON_CODE, "
+                                                     "PY_CORRECTION_NOTE, PY_FORMS_CORRECTED FROM LEA_FORMS_STATUS WHERE ")
+        + keyCondition(key);
+    const platform::db::StatementCache::Lease fileStatus = m_file->keptStatement(readStatus);
     fileStatus->bindAll(key.values);
     const bool fromFile = fileStatus->step();
     const auto fileValue = [&fileStatus](int column) {
@@ -569,8 +587,11 @@ void CertifiedImport::updateStatusRow(const Group& group, qint32 certificate, qi
         set.add(QStringLiteral("PY_CORRECTION_NOTE"), fileValue(3));
         set.add(QStringLiteral("PY_FORMS_CORRECTED"), fileValue(4));
     }
+    // The columns set depend on the three choices above alone: one writer each.
+    const int shape = (fromFile ? 1 : 0) + (rerun ? 2 : upper == QLatin1String("FOSTERYOUTHNSHS") ? 4 : 0);
     platform::db::TransactionGuard write(local);
-    m_lookups->writer(QStringLiteral("LEA_FORMS_STATUS"), key.names, set.names).write(key.values, set.values);
+    m_lookups->writer(ImportRunLookups::StatusRowWriters + shape, QStringLiteral("LEA_FORMS_STATUS"), key.names, set.names)
+        .write(key.values, set.values);
     write.commit();
     step();
 }
@@ -589,8 +610,8 @@ void CertifiedImport::copyNote(const Group& group)
     // The group's note when the file has one (a note may be empty).
     Value note;
     {
-        const platform::db::StatementCache::Lease read
-            = m_file->keptStatement(QStringLiteral("SELECT FORM_NOTE FROM MULV_FORM_NOTES WHERE ") + keyCondition(key));
+        static const QString readNote = QStringLiteral("SELECT FORM_NOTE FROM MULV_FORM_NOTES WHERE ") + keyCondition(key);
+        const platform::db::StatementCache::Lease read = m_file->keptStatement(readNote);
         read->bindAll(key.values);
         if (!read->step())
             return;
@@ -600,7 +621,8 @@ void CertifiedImport::copyNote(const Group& group)
     set.add(QStringLiteral("FORM_NOTE"), note);
     platform::db::Connection& local = entry::sharedConnection();
     platform::db::TransactionGuard write(local);
-    m_lookups->writer(QStringLiteral("MULV_FORM_NOTES"), key.names, set.names).write(key.values, set.values);
+    m_lookups->writer(ImportRunLookups::NoteWriter, QStringLiteral("MULV_FORM_NOTES"), key.names, set.names)
+        .write(key.values, set.values);
     write.commit();
 }
 
@@ -684,7 +706,8 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
                          "Qn3", "Qn3Comments", "Qn4", "Qn4Comments"})
                     set.add(QLatin1String(column), answers->value(QLatin1String(column)));
                 platform::db::TransactionGuard write(local);
-                m_lookups->writer(QStringLiteral("MulvLeaNotes"), key.names, set.names).write(key.values, set.values);
+                m_lookups->writer(ImportRunLookups::AnswerWriter, QStringLiteral("MulvLeaNotes"), key.names, set.names)
+                    .write(key.values, set.values);
                 write.commit();
                 step();
             }
@@ -725,7 +748,8 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
                 for (const char* column : {"SCHOOL_DISTRICT_NAME", "SCHOOL_NAME", "CERTIFIED_DATE", "CONTACT", "PHONE", "FAX", "EMAIL"})
                     set.add(QLatin1String(column), contacts->value(QLatin1String(column)));
                 platform::db::TransactionGuard write(local);
-                m_lookups->writer(QStringLiteral("ImportContactInfo"), key.names, set.names).write(key.values, set.values);
+                m_lookups->writer(ImportRunLookups::ContactWriter, QStringLiteral("ImportContactInfo"), key.names, set.names)
+                    .write(key.values, set.values);
                 write.commit();
                 step();
             }

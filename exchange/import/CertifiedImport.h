@@ -20,6 +20,7 @@ namespace exchange {
 
 class AttachedGroupCopy;
 class ImportRunLookups;
+class SingleTableGroupKey;
 
 // One certified data file brought into the local database: the check of the
 // file against the working context and the user's scope, then the merge of
@@ -112,6 +113,7 @@ private:
     std::size_t m_groupsDone = 0;
     std::size_t m_groupsTotal = 0;
     std::unique_ptr<ImportRunLookups> m_lookups; // while ImportCertified runs
+    std::unique_ptr<SingleTableGroupKey> m_groupKeys; // while ImportCertified runs
     AttachedGroupCopy* m_setCopy = nullptr;      // while ImportCertified runs, when the file is attached
     // Log lines of the rows the check took out of the private copy: rows of
     // tables outside the file's groups that lie outside the year, period or scope.

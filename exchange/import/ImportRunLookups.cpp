@@ -96,4 +96,13 @@ KeyedRowWriter& ImportRunLookups::writer(const QString& table, const QStringList
     return **found;
 }
 
+KeyedRowWriter& ImportRunLookups::writer(int place, const QString& table, const QStringList& keyNames,
+                                         const QStringList& setNames)
+{
+    std::shared_ptr<KeyedRowWriter>& placed = m_placedWriters[place];
+    if (!placed)
+        placed = std::make_shared<KeyedRowWriter>(m_local, table, keyNames, setNames);
+    return *placed;
+}
+
 } // namespace exchange

@@ -52,6 +52,11 @@ public:
     // The writer of the table's rows by the key, setting those columns; kept
     // for the run, so its statements' texts are built once.
     KeyedRowWriter& writer(const QString& table, const QStringList& keyNames, const QStringList& setNames);
+    // The same, kept in a numbered place for writers of a fixed shape that
+    // are asked for again and again: each place always takes the same table,
+    // key and columns, so they are not compared again.
+    enum WriterPlace { NoteWriter, AnswerWriter, ContactWriter, StatusRowWriters, WriterPlaces = StatusRowWriters + 8 };
+    KeyedRowWriter& writer(int place, const QString& table, const QStringList& keyNames, const QStringList& setNames);
 
 private:
     platform::db::Connection& m_local;
@@ -66,6 +71,7 @@ private:
     QHash<QString, QString> m_sortOrders;           // by program code as given
     QHash<QString, qint32> m_formNumbers;           // by program code as given
     QHash<QString, std::shared_ptr<KeyedRowWriter>> m_writers;
+    std::shared_ptr<KeyedRowWriter> m_placedWriters[WriterPlaces];
 };
 
 } // namespace exchange
