@@ -18,11 +18,6 @@ using platform::db::quoteIdentifier;
 // The schema name the file is attached under.
 const QString File = QStringLiteral("certified_file");
 
-QString fileTable(const QString& table)
-{
-    return File + QLatin1Char('.') + quoteIdentifier(table);
-}
-
 QString localTable(const QString& table)
 {
     return QStringLiteral("main.") + quoteIdentifier(table);
@@ -72,6 +67,11 @@ QString readBack(const QString& column, FieldType type)
 }
 
 } // namespace
+
+QString AttachedGroupCopy::fileTable(const QString& table)
+{
+    return File + QLatin1Char('.') + quoteIdentifier(table);
+}
 
 AttachedGroupCopy::AttachedGroupCopy(platform::db::Connection& local, platform::db::Connection& file)
     : m_local(local)
@@ -260,6 +260,28 @@ void AttachedGroupCopy::write(const QString& table, const QStringList& columns, 
         throw platform::db::DbError(QStringLiteral("%1 of %2 rows of %3 were written").arg(written).arg(expectedRows).arg(table),
                                     platform::db::DbError::Conflict, *sql);
     }
+}
+
+void AttachedGroupCopy::writeColumns(const QString& table, const QStringList& keyNames, const QStringList& setNames,
+                                     const QString& where, const std::vector<Value>& params)
+{
+    QStringList names;
+    QStringList values;
+    QStringList keys;
+    QStringList assignments;
+    for (const QString& name : keyNames + setNames) {
+        names << quoteIdentifier(name);
+        values << readBack(quoteIdentifier(name), typeOf(table, name));
+    }
+    for (const QString& name : keyNames)
+        keys << quoteIdentifier(name);
+    for (const QString& name : setNames)
+        assignments << quoteIdentifier(name) + QStringLiteral(" = excluded.") + quoteIdentifier(name);
+    m_local.execute(QStringLiteral("INSERT INTO ") + localTable(table) + QStringLiteral(" (") + names.join(QStringLiteral(", "))
+            + QStringLiteral(") SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + fileTable(table)
+            + (where.isEmpty() ? QStringLiteral(" WHERE true") : where) + QStringLiteral(" ON CONFLICT (")
+            + keys.join(QStringLiteral(", ")) + QStringLiteral(") DO UPDATE SET ") + assignments.join(QStringLiteral(", ")),
+        params);
 }
 
 } // namespace exchange

@@ -34,6 +34,8 @@ public:
     AttachedGroupCopy& operator=(const AttachedGroupCopy&) = delete;
 
     bool attached() const { return m_attached; }
+    // The file's table as statements on the local connection name it.
+    static QString fileTable(const QString& table);
 
     // True when the table's rows may be copied as a set: it is keyed alike
     // in both databases, no file row lacks a key value, no local trigger
@@ -57,6 +59,14 @@ public:
     // undoes the statement and the rows can be written one by one instead.
     void write(const QString& table, const QStringList& columns, const QStringList& key, bool wide, const QString& where,
                const std::vector<platform::Value>& params, int expectedRows);
+
+    // Writes the columns `setNames` of the file's rows of `table` selected by
+    // `where` (" WHERE ...", or empty for every row) by their key columns
+    // `keyNames`, in one statement: a row the local table lacks is added
+    // with its key and those columns. Only for a table copiesTable accepts.
+    // Throws DbError when the database refuses a row.
+    void writeColumns(const QString& table, const QStringList& keyNames, const QStringList& setNames, const QString& where,
+                      const std::vector<platform::Value>& params);
 
 private:
     bool valuesReadBackUnchanged(const QString& table);

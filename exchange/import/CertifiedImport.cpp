@@ -247,6 +247,8 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
         ~SetCopyEnd() { import.m_setCopy = nullptr; }
     } setCopyEnd{*this};
     m_setCopy = setCopy.attached() ? &setCopy : nullptr;
+    m_statusStraight.reset();
+    m_notesStraight.reset();
 
     // The whole merge is one transaction, each group and row a savepoint in
     // it: a stop leaves the database as it was, and the file's rows reach the
@@ -553,6 +555,47 @@ void CertifiedImport::updateStatusRow(const Group& group, qint32 certificate, qi
     key.add(QStringLiteral("PERIOD_ID"), group.period);
     key.add(QStringLiteral("FORM_NO"), formNo);
 
+    const bool rerun = GetFormECtype(group.form) == 2 && upper != QLatin1String("ATT_SD_BS") && localRowsBefore;
+    if (writesStraightFromFile(m_statusStraight, QStringLiteral("LEA_FORMS_STATUS"), key.names)) {
+        // The file's values straight from its status row, in one statement;
+        // a group without one goes on below (the file's columns not set).
+        static const QString from = AttachedGroupCopy::fileTable(QStringLiteral("LEA_FORMS_STATUS"))
+            + QStringLiteral(" WHERE COUNTY_ID = ?1 AND SCHOOL_DISTRICT_ID = ?2 AND SCHOOL_ID = ?3 AND FISCAL_YEAR = ?4 "
+                             "AND PERIOD_ID = ?5 AND FORM_NO = ?6");
+        static const QString head = QStringLiteral("INSERT INTO main.LEA_FORMS_STATUS (COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                                   "SCHOOL_ID, FISCAL_YEAR, PERIOD_ID, FORM_NO, CERTIFICATE_NUMBER, "
+                                                   "LAST_MODIFIED_DATE, NUM_RECORD, ");
+        static const QString tail = QStringLiteral("LAST_IMPORT_DATE, PY_REASON_CODE, PY_CORRECTION_NOTE, PY_FORMS_CORRECTED) "
+                                                   "SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, LAST_MODIFIED_DATE, ?8, %1?9, "
+                                                   "PY_REASON_CODE, PY_CORRECTION_NOTE, PY_FORMS_CORRECTED FROM ")
+            + from
+            + QStringLiteral(" ON CONFLICT (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, FISCAL_YEAR) "
+                             "DO UPDATE SET CERTIFICATE_NUMBER = excluded.CERTIFICATE_NUMBER, "
+                             "LAST_MODIFIED_DATE = excluded.LAST_MODIFIED_DATE, NUM_RECORD = excluded.NUM_RECORD, %2"
+                             "LAST_IMPORT_DATE = excluded.LAST_IMPORT_DATE, PY_REASON_CODE = excluded.PY_REASON_CODE, "
+                             "PY_CORRECTION_NOTE = excluded.PY_CORRECTION_NOTE, "
+                             "PY_FORMS_CORRECTED = excluded.PY_FORMS_CORRECTED");
+        static const QString edited = QStringLiteral("NUM_ERROR = excluded.NUM_ERROR, NUM_WARNING = excluded.NUM_WARNING, "
+                                                     "LAST_EDIT_CHECK_DATE = excluded.LAST_EDIT_CHECK_DATE, ");
+        // By the choices below: the edit check to run again, the foster
+        // youth's empty edit check date, the file's edit check date.
+        static const QString statements[] = {
+            head + QStringLiteral("LAST_EDIT_CHECK_DATE, ")
+                + tail.arg(QStringLiteral("NULL, "), QStringLiteral("LAST_EDIT_CHECK_DATE = excluded.LAST_EDIT_CHECK_DATE, ")),
+            head + QStringLiteral("NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, ")
+                + tail.arg(QStringLiteral("0, 0, NULL, "), edited),
+            head + QStringLiteral("NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, ")
+                + tail.arg(QStringLiteral("0, 0, LAST_EDIT_CHECK_DATE, "), edited),
+        };
+        const QString& statement = statements[rerun ? 0 : upper == QLatin1String("FOSTERYOUTHNSHS") ? 1 : 2];
+        std::vector<Value> params = key.values;
+        params.insert(params.end(), {certificate, records, m_importDate});
+        if (local.execute(statement, params) > 0) {
+            step();
+            return;
+        }
+    }
+
     // The file's status row, read as a recordset reads it (each value typed
     // by its column's declared type), without building one per group.
     static const QString readStatus = QStringLiteral("SELECT LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, PY_REASON_CODE, "
@@ -570,7 +613,6 @@ void CertifiedImport::updateStatusRow(const Group& group, qint32 certificate, qi
     if (fromFile)
         set.add(QStringLiteral("LAST_MODIFIED_DATE"), fileValue(0));
     set.add(QStringLiteral("NUM_RECORD"), records);
-    const bool rerun = GetFormECtype(group.form) == 2 && upper != QLatin1String("ATT_SD_BS") && localRowsBefore;
     if (rerun) {
         set.add(QStringLiteral("LAST_EDIT_CHECK_DATE"), Value::null());
     } else {
@@ -607,6 +649,20 @@ void CertifiedImport::copyNote(const Group& group)
     key.add(QStringLiteral("FORM_NAME"), group.form);
     if (!m_lookups->fileHasTable(QStringLiteral("MULV_FORM_NOTES")))
         return;
+    platform::db::Connection& local = entry::sharedConnection();
+    if (writesStraightFromFile(m_notesStraight, QStringLiteral("MULV_FORM_NOTES"), key.names)) {
+        // The file's note, when it has one, in one statement.
+        static const QString statement = QStringLiteral("INSERT INTO main.MULV_FORM_NOTES (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                                        "SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NAME, FORM_NOTE) "
+                                                        "SELECT ?1, ?2, ?3, ?4, ?5, ?6, FORM_NOTE FROM ")
+            + AttachedGroupCopy::fileTable(QStringLiteral("MULV_FORM_NOTES"))
+            + QStringLiteral(" WHERE FISCAL_YEAR = ?1 AND PERIOD_ID = ?2 AND COUNTY_ID = ?3 AND SCHOOL_DISTRICT_ID = ?4 "
+                             "AND SCHOOL_ID = ?5 AND FORM_NAME = ?6 "
+                             "ON CONFLICT (COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FISCAL_YEAR, PERIOD_ID, FORM_NAME) "
+                             "DO UPDATE SET FORM_NOTE = excluded.FORM_NOTE");
+        local.execute(statement, key.values);
+        return;
+    }
     // The group's note when the file has one (a note may be empty).
     Value note;
     {
@@ -619,11 +675,42 @@ void CertifiedImport::copyNote(const Group& group)
     }
     ColumnValues set;
     set.add(QStringLiteral("FORM_NOTE"), note);
-    platform::db::Connection& local = entry::sharedConnection();
     platform::db::TransactionGuard write(local);
     m_lookups->writer(ImportRunLookups::NoteWriter, QStringLiteral("MULV_FORM_NOTES"), key.names, set.names)
         .write(key.values, set.values);
     write.commit();
+}
+
+bool CertifiedImport::writesStraightFromFile(std::optional<bool>& decided, const QString& table, const QStringList& keyNames)
+{
+    if (!m_setCopy)
+        return false;
+    if (!decided) {
+        // Keyed in both by those columns, the file's values unchanged when read.
+        const ImportRunLookups::Table* shape = m_lookups->writtenTable(table);
+        bool alike = shape && shape->key.size() == keyNames.size();
+        for (const QString& name : keyNames)
+            alike = alike && shape->key.contains(name, Qt::CaseInsensitive);
+        decided = alike && m_setCopy->copiesTable(table, shape->columns, shape->key, false);
+    }
+    return *decided;
+}
+
+bool CertifiedImport::writeStraightFromFile(std::optional<bool>& decided, const QString& table, const QStringList& keyNames,
+    const QStringList& setNames, const QString& where, const std::vector<Value>& params)
+{
+    if (!writesStraightFromFile(decided, table, keyNames))
+        return false;
+    try {
+        platform::db::TransactionGuard write(entry::sharedConnection());
+        m_setCopy->writeColumns(table, keyNames, setNames, where, params);
+        write.commit();
+    } catch (const platform::db::DbError&) {
+        // Row by row, each refused row where it comes.
+        return false;
+    }
+    step();
+    return true;
 }
 
 void CertifiedImport::closingSteps(const std::vector<Group>& groups)
@@ -695,6 +782,14 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
     closingStep([&] {
         // Certification answers: every row of the file.
         if (m_lookups->fileHasTable(QStringLiteral("MulvLeaNotes"))) {
+            static const QStringList keyNames = {QStringLiteral("county_id"), QStringLiteral("school_district_id"),
+                QStringLiteral("school_id"), QStringLiteral("FISCAL_YEAR"), QStringLiteral("PERIOD_ID"), QStringLiteral("Type")};
+            static const QStringList setNames = {QStringLiteral("SCHOOL_DISTRICT_NAME"), QStringLiteral("SCHOOL_NAME"),
+                QStringLiteral("Qn1"), QStringLiteral("Qn1Comments"), QStringLiteral("Qn2"), QStringLiteral("Qn2Comments"),
+                QStringLiteral("Qn3"), QStringLiteral("Qn3Comments"), QStringLiteral("Qn4"), QStringLiteral("Qn4Comments")};
+            std::optional<bool> straight;
+            if (writeStraightFromFile(straight, QStringLiteral("MulvLeaNotes"), keyNames, setNames, QString(), {}))
+                return;
             auto answers = m_file->query(QStringLiteral("SELECT * FROM MulvLeaNotes"));
             for (int i = 1; i <= answers->recordCount(); ++i) {
                 answers->setAbsolutePosition(i);
@@ -738,6 +833,14 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
                 where = QStringLiteral(" WHERE 1 <> 1");
                 break;
             }
+            static const QStringList keyNames = {QStringLiteral("county_id"), QStringLiteral("school_district_id"),
+                QStringLiteral("school_id"), QStringLiteral("FISCAL_YEAR"), QStringLiteral("PERIOD_ID")};
+            static const QStringList setNames = {QStringLiteral("SCHOOL_DISTRICT_NAME"), QStringLiteral("SCHOOL_NAME"),
+                QStringLiteral("CERTIFIED_DATE"), QStringLiteral("CONTACT"), QStringLiteral("PHONE"), QStringLiteral("FAX"),
+                QStringLiteral("EMAIL")};
+            std::optional<bool> straight;
+            if (writeStraightFromFile(straight, QStringLiteral("ImportContactInfo"), keyNames, setNames, where, params))
+                return;
             auto contacts = m_file->query(QStringLiteral("SELECT * FROM ImportContactInfo") + where, params);
             for (int i = 1; i <= contacts->recordCount(); ++i) {
                 contacts->setAbsolutePosition(i);
