@@ -35,25 +35,40 @@ bool sameNames(const QStringList& a, const QStringList& b)
 }
 
 // A condition true for a stored value that a recordset reads into another
-// value than the one stored, or that a statement binds back otherwise.
-QString changedOnReadBack(const QString& column, FieldType type)
+// value than the one stored, or that a statement binds back otherwise (for a
+// date column see oddDate). `declared` is the column's declared type.
+QString changedOnReadBack(const QString& column, FieldType type, const QString& declared)
 {
     const QString storage = QStringLiteral("typeof(") + column + QLatin1Char(')');
-    QString changed = storage + QStringLiteral(" = 'blob'");
     switch (type) {
     case FieldType::Boolean: // a number is read as true or false (see readBack)
     case FieldType::Long:
     case FieldType::Double: // a text is converted to a number where it reads as one
-        changed += QStringLiteral(" OR ") + storage + QStringLiteral(" = 'text'");
-        break;
-    case FieldType::Text: // a number is read as its text
-        changed += QStringLiteral(" OR ") + storage + QStringLiteral(" IN ('integer', 'real')");
-        break;
-    case FieldType::Date:    // texts are checked one by one (see valuesReadBackUnchanged)
+        return storage + QStringLiteral(" IN ('blob', 'text')");
+    case FieldType::Text: {
+        // A number is read as its text; a column of text affinity stores none.
+        const QString upper = declared.toUpper();
+        if (!upper.contains(QLatin1String("INT"))
+            && (upper.contains(QLatin1String("CHAR")) || upper.contains(QLatin1String("CLOB"))
+                || upper.contains(QLatin1String("TEXT"))))
+            return storage + QStringLiteral(" = 'blob'");
+        return storage + QStringLiteral(" IN ('blob', 'integer', 'real')");
+    }
+    case FieldType::Date:
     case FieldType::Variant: // read as stored
         break;
     }
-    return changed;
+    return storage + QStringLiteral(" = 'blob'");
+}
+
+// A condition true for a date column's text that may read as a date and be
+// bound back in another form: texts in the stored form and the empty text
+// come back as they are.
+QString oddDate(const QString& column)
+{
+    return QStringLiteral("(typeof(%1) = 'text' AND %1 <> '' AND NOT %1 GLOB "
+                          "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9]')")
+        .arg(column);
 }
 
 // The value a recordset reads from a stored one and a statement binds back,
@@ -89,6 +104,8 @@ AttachedGroupCopy::AttachedGroupCopy(platform::db::Connection& local, platform::
 
 AttachedGroupCopy::~AttachedGroupCopy()
 {
+    m_counts.clear();
+    m_writes.clear();
     if (!m_attached)
         return;
     try {
@@ -160,26 +177,31 @@ bool AttachedGroupCopy::valuesReadBackUnchanged(const QString& table)
 {
     const std::vector<platform::db::ColumnInfo> columns = platform::db::Catalog(m_file).columns(table);
     QStringList changed;
+    QStringList odd;
     QStringList dates;
     for (const platform::db::ColumnInfo& column : columns) {
         const QString name = quoteIdentifier(column.name);
         const FieldType type = platform::db::fieldTypeFromDeclared(column.declaredType);
-        changed << QLatin1Char('(') + changedOnReadBack(name, type) + QLatin1Char(')');
-        if (type == FieldType::Date)
+        changed << changedOnReadBack(name, type, column.declaredType);
+        if (type == FieldType::Date) {
+            odd << oddDate(name);
             dates << name;
+        }
     }
     if (changed.isEmpty())
         return false;
-    if (!m_local
-             .scalar(QStringLiteral("SELECT 1 FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
-                 + changed.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1"))
-             .isNull())
+    // One pass over the file's rows: a value that changes, a date text to look at.
+    platform::db::Statement scan(m_local, QStringLiteral("SELECT max(") + changed.join(QStringLiteral(" OR ")) + QStringLiteral("), max(")
+            + (odd.isEmpty() ? QStringLiteral("0") : odd.join(QStringLiteral(" OR "))) + QStringLiteral(") FROM ") + fileTable(table));
+    if (!scan.step() || scan.value(0).toLong() != 0)
         return false;
+    if (scan.value(1).toLong() == 0)
+        return true;
     // A date text is read as a date and bound as its stored form again:
     // only texts already in that form (or no date at all) stay the same.
     for (const QString& date : std::as_const(dates)) {
         platform::db::Statement texts(m_local, QStringLiteral("SELECT DISTINCT ") + date + QStringLiteral(" FROM ")
-                + fileTable(table) + QStringLiteral(" WHERE typeof(") + date + QStringLiteral(") = 'text'"));
+                + fileTable(table) + QStringLiteral(" WHERE ") + oddDate(date));
         while (texts.step()) {
             const QString text = texts.value(0).toString();
             const QDateTime read = platform::db::parseStoredDate(text);
@@ -205,23 +227,26 @@ AttachedGroupCopy::Counts AttachedGroupCopy::count(const QString& table, const Q
                                                    const std::vector<Value>& params)
 {
     const QString id = table.toUpper() + QLatin1Char('\n') + where;
-    auto sql = m_countSql.find(id);
-    if (sql == m_countSql.end()) {
+    auto statement = m_counts.find(id);
+    if (statement == m_counts.end()) {
         QStringList match;
         for (const QString& name : key)
             match << QStringLiteral("l.") + quoteIdentifier(name) + QStringLiteral(" = ")
                     + readBack(QStringLiteral("f.") + quoteIdentifier(name), typeOf(table, name));
-        sql = m_countSql.insert(id, QStringLiteral("SELECT count(*), coalesce(sum(EXISTS (SELECT 1 FROM ") + localTable(table)
+        statement = m_counts.insert(id, std::make_shared<platform::db::Statement>(m_local,
+            QStringLiteral("SELECT count(*), coalesce(sum(EXISTS (SELECT 1 FROM ") + localTable(table)
                 + QStringLiteral(" AS l WHERE ") + match.join(QStringLiteral(" AND ")) + QStringLiteral(")), 0) FROM ")
-                + fileTable(table) + QStringLiteral(" AS f WHERE ") + where);
+                + fileTable(table) + QStringLiteral(" AS f WHERE ") + where));
     }
-    const platform::db::StatementCache::Lease counting = m_local.keptStatement(*sql);
-    counting->bindAll(params);
+    platform::db::Statement& counting = **statement;
+    counting.reset();
+    counting.bindAll(params);
     Counts counts;
-    if (counting->step()) {
-        counts.rows = int(counting->value(0).toLong());
-        counts.existed = int(counting->value(1).toLong());
+    if (counting.step()) {
+        counts.rows = int(counting.value(0).toLong());
+        counts.existed = int(counting.value(1).toLong());
     }
+    counting.reset();
     return counts;
 }
 
@@ -229,8 +254,8 @@ void AttachedGroupCopy::write(const QString& table, const QStringList& columns, 
                               const QString& where, const std::vector<Value>& params, int expectedRows)
 {
     const QString id = table.toUpper() + (wide ? QStringLiteral("\nwide\n") : QStringLiteral("\n")) + where;
-    auto sql = m_writeSql.find(id);
-    if (sql == m_writeSql.end()) {
+    auto statement = m_writes.find(id);
+    if (statement == m_writes.end()) {
         QStringList names;
         QStringList values;
         QStringList keys;
@@ -247,18 +272,20 @@ void AttachedGroupCopy::write(const QString& table, const QStringList& columns, 
             if (!wide || !key.contains(name, Qt::CaseInsensitive))
                 assignments << quoteIdentifier(name) + QStringLiteral(" = excluded.") + quoteIdentifier(name);
         }
-        sql = m_writeSql.insert(id, QStringLiteral("INSERT INTO ") + localTable(table) + QStringLiteral(" (")
+        statement = m_writes.insert(id, std::make_shared<platform::db::Statement>(m_local, QStringLiteral("INSERT INTO ") + localTable(table) + QStringLiteral(" (")
                 + names.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") + values.join(QStringLiteral(", "))
                 + QStringLiteral(" FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
                 + where + QStringLiteral(" ON CONFLICT (") + keys.join(QStringLiteral(", "))
                 + (assignments.isEmpty() ? QStringLiteral(") DO NOTHING")
-                                         : QStringLiteral(") DO UPDATE SET ") + assignments.join(QStringLiteral(", "))));
+                                         : QStringLiteral(") DO UPDATE SET ") + assignments.join(QStringLiteral(", ")))));
     }
-    const int written = m_local.execute(*sql, params);
+    platform::db::Statement& writing = **statement;
+    const int written = writing.run(params);
+    writing.reset();
     if (written != expectedRows) {
         // Not what the count saw: the caller undoes it and writes row by row.
         throw platform::db::DbError(QStringLiteral("%1 of %2 rows of %3 were written").arg(written).arg(expectedRows).arg(table),
-                                    platform::db::DbError::Conflict, *sql);
+                                    platform::db::DbError::Conflict, writing.sql());
     }
 }
 

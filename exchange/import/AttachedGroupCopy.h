@@ -7,11 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace platform::db {
 class Connection;
-}
+class Statement;
+} // namespace platform::db
 
 namespace exchange {
 
@@ -78,8 +80,9 @@ private:
     bool m_attached = false;
     QHash<QString, bool> m_copies;         // by upper-case table name and width
     QHash<QString, std::vector<platform::db::FieldType>> m_types; // of the file's columns, by upper-case table name
-    QHash<QString, QString> m_countSql;    // by upper-case table name
-    QHash<QString, QString> m_writeSql;    // by upper-case table name, width and selection
+    // Prepared once per table and selection, for the run (finalized before detaching).
+    QHash<QString, std::shared_ptr<platform::db::Statement>> m_counts; // by upper-case table name and selection
+    QHash<QString, std::shared_ptr<platform::db::Statement>> m_writes; // by upper-case table name, width and selection
 };
 
 } // namespace exchange

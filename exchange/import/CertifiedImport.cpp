@@ -755,16 +755,14 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
                 continue;
             const QString upper = group.form.toUpper();
             const auto reset = [&](qint32 formNo, qint32 period, bool withSchool) {
-                QString where = QStringLiteral("FORM_NO = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
-                                               "AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
+                static const QString where = QStringLiteral("SELECT rowid FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND COUNTY_ID = ? "
+                                                            "AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
+                static const QString ofAnySchool = where + QStringLiteral(" AND NUM_RECORD > 0 LIMIT 1");
+                static const QString ofTheSchool = where + QStringLiteral(" AND SCHOOL_ID = ? AND NUM_RECORD > 0 LIMIT 1");
                 std::vector<Value> params = {formNo, group.county, group.district, group.year, period};
-                if (withSchool) {
-                    where += QStringLiteral(" AND SCHOOL_ID = ?");
+                if (withSchool)
                     params.push_back(group.school);
-                }
-                const Value rowid = local.scalar(
-                    QStringLiteral("SELECT rowid FROM LEA_FORMS_STATUS WHERE ") + where + QStringLiteral(" AND NUM_RECORD > 0 LIMIT 1"),
-                    params);
+                const Value rowid = local.scalar(withSchool ? ofTheSchool : ofAnySchool, params);
                 if (!rowid.isNull())
                     local.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE rowid = ?"),
                         {rowid});
