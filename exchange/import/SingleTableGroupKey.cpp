@@ -19,7 +19,9 @@ SingleTableGroupKey::SingleTableGroupKey(platform::db::Connection& local)
 {
 }
 
-const SingleTableGroupKey::Plan& SingleTableGroupKey::planOf(const QString& table, const QStringList& key,
+SingleTableGroupKey::~SingleTableGroupKey() = default;
+
+SingleTableGroupKey::Plan& SingleTableGroupKey::planOf(const QString& table, const QStringList& key,
                                                              const QString& sortClause, const QString& where)
 {
     const QString id = table + QLatin1Char('\n') + sortClause + QLatin1Char('\n') + where;
@@ -43,8 +45,9 @@ const SingleTableGroupKey::Plan& SingleTableGroupKey::planOf(const QString& tabl
                 }
                 return -1;
             });
-            plan.sql = QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(", \"CERT_KEY\" FROM ")
-                + platform::db::quoteIdentifier(table) + QStringLiteral(" WHERE ") + where;
+            plan.rows = std::make_shared<platform::db::Statement>(m_local,
+                QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(", \"CERT_KEY\" FROM ")
+                    + platform::db::quoteIdentifier(table) + QStringLiteral(" WHERE ") + where);
             plan.usable = true;
         } catch (const platform::db::DbError&) {
             plan.usable = false;
@@ -57,29 +60,28 @@ std::optional<SingleTableGroupKey::Result> SingleTableGroupKey::compute(const QS
                                                                         const QString& sortClause, const QString& where,
                                                                         const std::vector<Value>& params)
 {
-    const Plan& plan = planOf(table, key, sortClause, where);
+    Plan& plan = planOf(table, key, sortClause, where);
     if (!plan.usable)
         return std::nullopt;
     const std::size_t width = std::size_t(key.size()) + 1; // the key, then CERT_KEY
     std::size_t count = 0;
-    {
-        const platform::db::StatementCache::Lease rows = m_local.keptStatement(plan.sql);
-        rows->bindAll(params);
-        std::vector<platform::db::FieldType> types;
-        while (rows->step()) {
-            if (types.empty()) {
-                // Typed as a recordset types its fields: by the declared types.
-                for (std::size_t c = 0; c < width; ++c)
-                    types.push_back(platform::db::fieldTypeFromDeclared(rows->columnDeclaredType(int(c))));
-            }
-            if (m_rows.size() <= count)
-                m_rows.emplace_back();
-            std::vector<Value>& row = m_rows[count++];
-            row.clear();
+    platform::db::Statement& rows = *plan.rows;
+    rows.reset();
+    rows.bindAll(params);
+    while (rows.step()) {
+        if (plan.types.empty()) {
+            // Typed as a recordset types its fields: by the declared types.
             for (std::size_t c = 0; c < width; ++c)
-                row.push_back(rows->value(int(c), types[c]));
+                plan.types.push_back(platform::db::fieldTypeFromDeclared(rows.columnDeclaredType(int(c))));
         }
+        if (m_rows.size() <= count)
+            m_rows.emplace_back();
+        std::vector<Value>& row = m_rows[count++];
+        row.clear();
+        for (std::size_t c = 0; c < width; ++c)
+            row.push_back(rows.value(int(c), plan.types[c]));
     }
+    rows.reset();
     m_order.resize(count);
     std::iota(m_order.begin(), m_order.end(), 0);
     const auto compare = [this, &plan](int a, int b) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/FieldType.h"
 #include "platform/db/SortOrder.h"
 #include "platform/value/Value.h"
 
@@ -7,12 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace platform::db {
 class Connection;
-}
+class Statement;
+} // namespace platform::db
 
 namespace exchange {
 
@@ -26,6 +29,9 @@ namespace exchange {
 class SingleTableGroupKey {
 public:
     explicit SingleTableGroupKey(platform::db::Connection& local);
+    ~SingleTableGroupKey();
+    SingleTableGroupKey(const SingleTableGroupKey&) = delete;
+    SingleTableGroupKey& operator=(const SingleTableGroupKey&) = delete;
 
     struct Result {
         qint32 certificate = 0;
@@ -39,10 +45,11 @@ public:
 private:
     struct Plan {
         bool usable = false;
-        QString sql;
+        std::shared_ptr<platform::db::Statement> rows; // prepared once per run
+        std::vector<platform::db::FieldType> types;    // of its columns, read at its first row
         platform::db::SortOrder order;
     };
-    const Plan& planOf(const QString& table, const QStringList& key, const QString& sortClause, const QString& where);
+    Plan& planOf(const QString& table, const QStringList& key, const QString& sortClause, const QString& where);
 
     platform::db::Connection& m_local;
     QHash<QString, Plan> m_plans; // by table, sort order and selection
