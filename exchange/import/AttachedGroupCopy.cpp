@@ -7,6 +7,8 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Statement.h"
 
+#include <optional>
+
 namespace exchange {
 
 namespace {
@@ -34,51 +36,58 @@ bool sameNames(const QStringList& a, const QStringList& b)
     return true;
 }
 
-// A condition true for a stored value that a recordset reads into another
-// value than the one stored, or that a statement binds back otherwise (for a
-// date column see oddDate). `declared` is the column's declared type.
-QString changedOnReadBack(const QString& column, FieldType type, const QString& declared)
+bool hasTextAffinity(const QString& declared)
+{
+    const QString upper = declared.toUpper();
+    return !upper.contains(QLatin1String("INT"))
+        && (upper.contains(QLatin1String("CHAR")) || upper.contains(QLatin1String("CLOB")) || upper.contains(QLatin1String("TEXT")));
+}
+
+// A condition true for a stored value that a recordset may read into another
+// value than readBack gives, or null when no stored value can be: a numeric
+// column holds numbers only (the check refused the file otherwise), a column
+// of text affinity holds no number; a date text is read as a date and bound
+// back in the stored form, so only a text in that form or the empty text is
+// sure to stay as it is (the others are looked at one by one).
+std::optional<QString> changedOnReadBack(const QString& column, FieldType type, const QString& declared)
 {
     const QString storage = QStringLiteral("typeof(") + column + QLatin1Char(')');
     switch (type) {
-    case FieldType::Boolean: // a number is read as true or false (see readBack)
+    case FieldType::Boolean:
     case FieldType::Long:
-    case FieldType::Double: // a text is converted to a number where it reads as one
-        return storage + QStringLiteral(" IN ('blob', 'text')");
-    case FieldType::Text: {
-        // A number is read as its text; a column of text affinity stores none.
-        const QString upper = declared.toUpper();
-        if (!upper.contains(QLatin1String("INT"))
-            && (upper.contains(QLatin1String("CHAR")) || upper.contains(QLatin1String("CLOB"))
-                || upper.contains(QLatin1String("TEXT"))))
-            return storage + QStringLiteral(" = 'blob'");
-        return storage + QStringLiteral(" IN ('blob', 'integer', 'real')");
-    }
+    case FieldType::Double:
+    case FieldType::Variant:
+        return std::nullopt;
+    case FieldType::Text:
+        if (hasTextAffinity(declared))
+            return std::nullopt;
+        return storage + QStringLiteral(" IN ('integer', 'real')"); // a number is read as its text
     case FieldType::Date:
-    case FieldType::Variant: // read as stored
-        break;
+        return QStringLiteral("(%1 = 'blob' OR (%1 = 'text' AND %2 <> '' AND NOT %2 GLOB "
+                              "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9]'))")
+            .arg(storage, column);
     }
-    return storage + QStringLiteral(" = 'blob'");
-}
-
-// A condition true for a date column's text that may read as a date and be
-// bound back in another form: texts in the stored form and the empty text
-// come back as they are.
-QString oddDate(const QString& column)
-{
-    return QStringLiteral("(typeof(%1) = 'text' AND %1 <> '' AND NOT %1 GLOB "
-                          "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9]')")
-        .arg(column);
+    return std::nullopt;
 }
 
 // The value a recordset reads from a stored one and a statement binds back,
 // for the values changedOnReadBack lets through: a yes/no column's number is
-// read as true or false and bound as -1 or 0; every other value as stored.
+// read as true or false and bound as -1 or 0; a blob of a text column is read
+// as its text; every other value as stored.
 QString readBack(const QString& column, FieldType type)
 {
-    if (type != FieldType::Boolean)
-        return column;
-    return QStringLiteral("CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END").arg(column);
+    switch (type) {
+    case FieldType::Boolean:
+        return QStringLiteral("CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END").arg(column);
+    case FieldType::Text:
+    case FieldType::Variant:
+        return QStringLiteral("CASE WHEN typeof(%1) = 'blob' THEN CAST(%1 AS TEXT) ELSE %1 END").arg(column);
+    case FieldType::Long:
+    case FieldType::Double:
+    case FieldType::Date:
+        break;
+    }
+    return column;
 }
 
 } // namespace
@@ -176,34 +185,47 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
 bool AttachedGroupCopy::valuesReadBackUnchanged(const QString& table)
 {
     const std::vector<platform::db::ColumnInfo> columns = platform::db::Catalog(m_file).columns(table);
-    QStringList changed;
-    QStringList odd;
-    QStringList dates;
-    for (const platform::db::ColumnInfo& column : columns) {
+    const std::vector<platform::db::ColumnInfo> localColumns = platform::db::Catalog(m_local).columns(table);
+    if (columns.empty() || columns.size() != localColumns.size())
+        return false;
+    QStringList changed;     // conditions of the columns that are no dates
+    QStringList dates;       // the date columns
+    QStringList oddDates;    // and their conditions
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const platform::db::ColumnInfo& column = columns[i];
+        // Typed alike in both (the check's numeric test went by the local types).
+        if (column.declaredType.compare(localColumns[i].declaredType, Qt::CaseInsensitive) != 0)
+            return false;
         const QString name = quoteIdentifier(column.name);
         const FieldType type = platform::db::fieldTypeFromDeclared(column.declaredType);
-        changed << changedOnReadBack(name, type, column.declaredType);
-        if (type == FieldType::Date) {
-            odd << oddDate(name);
-            dates << name;
+        if (const std::optional<QString> condition = changedOnReadBack(name, type, column.declaredType)) {
+            if (type == FieldType::Date) {
+                dates << name;
+                oddDates << *condition;
+            } else {
+                changed << *condition;
+            }
         }
     }
-    if (changed.isEmpty())
+    const auto anyRow = [this, &table](const QStringList& conditions) {
+        return !conditions.isEmpty()
+            && !m_local
+                    .scalar(QStringLiteral("SELECT 1 FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
+                        + conditions.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1"))
+                    .isNull();
+    };
+    if (anyRow(changed))
         return false;
-    // One pass over the file's rows: a value that changes, a date text to look at.
-    platform::db::Statement scan(m_local, QStringLiteral("SELECT max(") + changed.join(QStringLiteral(" OR ")) + QStringLiteral("), max(")
-            + (odd.isEmpty() ? QStringLiteral("0") : odd.join(QStringLiteral(" OR "))) + QStringLiteral(") FROM ") + fileTable(table));
-    if (!scan.step() || scan.value(0).toLong() != 0)
-        return false;
-    if (scan.value(1).toLong() == 0)
+    if (!anyRow(oddDates))
         return true;
-    // A date text is read as a date and bound as its stored form again:
-    // only texts already in that form (or no date at all) stay the same.
-    for (const QString& date : std::as_const(dates)) {
-        platform::db::Statement texts(m_local, QStringLiteral("SELECT DISTINCT ") + date + QStringLiteral(" FROM ")
-                + fileTable(table) + QStringLiteral(" WHERE ") + oddDate(date));
+    // A date text in another form comes back the same only when it reads as no date.
+    for (qsizetype i = 0; i < dates.size(); ++i) {
+        platform::db::Statement texts(m_local, QStringLiteral("SELECT DISTINCT typeof(") + dates[i] + QStringLiteral("), ")
+                + dates[i] + QStringLiteral(" FROM ") + fileTable(table) + QStringLiteral(" WHERE ") + oddDates[i]);
         while (texts.step()) {
-            const QString text = texts.value(0).toString();
+            if (texts.value(0).toString() != QLatin1String("text"))
+                return false;
+            const QString text = texts.value(1).toString();
             const QDateTime read = platform::db::parseStoredDate(text);
             if (read.isValid() && platform::db::storedDateText(read) != text)
                 return false;
