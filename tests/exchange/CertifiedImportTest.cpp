@@ -512,6 +512,8 @@ TEST_F(CertifiedImportTest, GroupsWrittenAsSetsStoreWhatWritingThemRowByRowStore
     const QString path = alteredFile([](platform::db::Connection& f) {
         // A yes/no value other than -1 and 0 is stored as -1 (yes).
         f.execute(QStringLiteral("UPDATE NSS SET FundAsNSSYN = 5 WHERE SCHOOL_ID = 6101002"));
+        // A text column's blob is stored as its text.
+        f.execute(QStringLiteral("UPDATE NSS SET EdCodeNSES = CAST('46.01' AS BLOB) WHERE SCHOOL_ID = 6101003"));
         for (qint32 school : {6101002, 6101003}) {
             f.execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
                                      "RegularADA_Total, CERT_KEY) VALUES (2017, 2, 51, 61010, ?, ?, ?)"),
@@ -589,6 +591,9 @@ TEST_F(CertifiedImportTest, GroupsWrittenAsSetsStoreWhatWritingThemRowByRowStore
 
     EXPECT_EQ(state(second.databasePath()), state(third.databasePath()));
     EXPECT_EQ(secondScalar(QStringLiteral("SELECT FundAsNSSYN FROM NSS WHERE SCHOOL_ID = 6101002")).toLong(), -1);
+    EXPECT_EQ(secondScalar(QStringLiteral("SELECT typeof(EdCodeNSES) || ' ' || EdCodeNSES FROM NSS WHERE SCHOOL_ID = 6101003"))
+                  .toString(),
+              QStringLiteral("text 46.01"));
     EXPECT_EQ(asSets, rowByRow);
     ASSERT_EQ(asSets.size(), 2);
     // The first run: the district's and the second school's attendance are
