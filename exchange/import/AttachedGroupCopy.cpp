@@ -149,10 +149,14 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
                        {table})
                    .isNull();
         if (copies) {
+            // Key columns that must not be null hold none; the others are looked at.
             QStringList missing;
-            for (const QString& name : key)
-                missing << quoteIdentifier(name) + QStringLiteral(" IS NULL");
-            copies = m_local
+            for (const platform::db::ColumnInfo& column : file.columns(table)) {
+                if (column.nullable && key.contains(column.name, Qt::CaseInsensitive))
+                    missing << quoteIdentifier(column.name) + QStringLiteral(" IS NULL");
+            }
+            copies = missing.isEmpty()
+                || m_local
                          .scalar(QStringLiteral("SELECT 1 FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
                              + missing.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1"))
                          .isNull();
