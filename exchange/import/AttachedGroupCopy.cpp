@@ -136,10 +136,10 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
         const platform::db::Catalog local(m_local);
         const platform::db::Catalog file(m_file);
         QStringList fileColumns;
-        std::vector<FieldType> types;
+        QHash<QString, FieldType> types;
         for (const platform::db::ColumnInfo& column : file.columns(table)) {
             fileColumns << column.name;
-            types.push_back(platform::db::fieldTypeFromDeclared(column.declaredType));
+            types.insert(column.name.toUpper(), platform::db::fieldTypeFromDeclared(column.declaredType));
         }
         m_types.insert(table.toUpper(), types);
         copies = !key.isEmpty() && sameNames(fileColumns, columns) && sameNames(file.primaryKey(table), key)
@@ -240,13 +240,7 @@ bool AttachedGroupCopy::valuesReadBackUnchanged(const QString& table)
 
 FieldType AttachedGroupCopy::typeOf(const QString& table, const QString& column) const
 {
-    const std::vector<FieldType> types = m_types.value(table.toUpper());
-    const std::vector<platform::db::ColumnInfo> columns = platform::db::Catalog(m_file).columns(table);
-    for (std::size_t i = 0; i < columns.size() && i < types.size(); ++i) {
-        if (columns[i].name.compare(column, Qt::CaseInsensitive) == 0)
-            return types[i];
-    }
-    return FieldType::Variant;
+    return m_types.value(table.toUpper()).value(column.toUpper(), FieldType::Variant);
 }
 
 AttachedGroupCopy::Counts AttachedGroupCopy::count(const QString& table, const QStringList& key, const QString& where,

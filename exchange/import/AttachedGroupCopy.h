@@ -79,7 +79,8 @@ private:
     platform::db::Connection& m_file;
     bool m_attached = false;
     QHash<QString, bool> m_copies;         // by upper-case table name and width
-    QHash<QString, std::vector<platform::db::FieldType>> m_types; // of the file's columns, by upper-case table name
+    // The field types of the file's columns, by upper-case table and column name.
+    QHash<QString, QHash<QString, platform::db::FieldType>> m_types;
     // Prepared once per table and selection, for the run (finalized before detaching).
     QHash<QString, std::shared_ptr<platform::db::Statement>> m_counts; // by upper-case table name and selection
     QHash<QString, std::shared_ptr<platform::db::Statement>> m_writes; // by upper-case table name, width and selection
