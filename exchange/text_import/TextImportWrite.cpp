@@ -22,13 +22,18 @@
 
 #include <QHash>
 #include <QSet>
+#include <QTemporaryFile>
 
 #include <algorithm>
-#include <exception>
-#include <mutex>
+#include <atomic>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <exception>
 #include <limits>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace exchange {
@@ -169,12 +174,24 @@ struct FilterShape {
         return f;
     }
 
-    // True when rows a and b hold the same values (type and content) in the
-    // group's columns, so that their group texts are the same.
-    bool sameGroup(const TextSection& section, size_t a, size_t b) const
+    // The values of row r in the group's columns.
+    std::vector<Value> groupValues(const TextSection& section, size_t r) const
     {
+        std::vector<Value> values;
         for (const Part& part : parts) {
-            if (part.group && !(section.rows[a][size_t(part.column)] == section.rows[b][size_t(part.column)]))
+            if (part.group)
+                values.push_back(section.rows[r][size_t(part.column)]);
+        }
+        return values;
+    }
+
+    // True when row r holds these group values (type and content, as
+    // groupValues gave them for a row), so that their group texts are the same.
+    bool sameGroup(const std::vector<Value>& values, const TextSection& section, size_t r) const
+    {
+        size_t n = 0;
+        for (const Part& part : parts) {
+            if (part.group && !(values[n++] == section.rows[r][size_t(part.column)]))
                 return false;
         }
         return true;
@@ -198,13 +215,64 @@ qint32 intOf(const TextSection& s, size_t r, const char* column)
     return s.value(r, QLatin1String(column)).toLong();
 }
 
+// The like keys (see RowWriter) of the rows written, in a filter of a size
+// that does not grow with them: it tells for sure that a key was not added,
+// or that it may have been, and a row whose key may be a written row's is
+// looked up in the database.
+class WrittenLikeKeys {
+public:
+    // Room for about `rows` keys: up to a million, a key not added is taken
+    // for one added about once in five hundred times; more rows share the
+    // room of a million.
+    explicit WrittenLikeKeys(size_t rows)
+    {
+        size_t bits = size_t(1) << 12;
+        while (bits < rows * 32 && bits < (size_t(1) << 25))
+            bits <<= 1;
+        m_mask = bits - 1;
+        m_bitCount = bits;
+    }
+
+    void add(size_t key)
+    {
+        if (m_words.empty())
+            m_words.assign(m_bitCount / 64, 0);
+        const auto [word, bits] = placeOf(key);
+        m_words[word] |= bits;
+    }
+    bool mayHold(size_t key) const
+    {
+        if (m_words.empty())
+            return false;
+        const auto [word, bits] = placeOf(key);
+        return (m_words[word] & bits) == bits;
+    }
+
+private:
+    // The word of a key and its three bits there (one word: one memory read a key).
+    std::pair<size_t, quint64> placeOf(size_t key) const
+    {
+        quint64 h = quint64(key) + 0x9e3779b97f4a7c15ULL; // splitmix64: the key's bits spread over the word
+        h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
+        h ^= h >> 31;
+        const quint64 bits = (quint64(1) << (h & 63)) | (quint64(1) << ((h >> 6) & 63)) | (quint64(1) << ((h >> 12) & 63));
+        return {size_t(h >> 18) & (m_mask >> 6), bits};
+    }
+
+    size_t m_mask = 0;
+    size_t m_bitCount = 0;
+    std::vector<quint64> m_words; // made at the first key added
+};
+
 // Writes the rows of one table, each replacing its stored namesake; the
 // statements of a section are prepared once and run for every row, the
 // values bound straight from the checked rows.
 class RowWriter {
 public:
-    RowWriter(Connection& connection, const QString& table, const FilterShape& shape)
-        : m_connection(connection), m_quoted(platform::db::quoteIdentifier(table)), m_shape(shape)
+    // rows: about how many rows the writer writes.
+    RowWriter(Connection& connection, const QString& table, const FilterShape& shape, size_t rows)
+        : m_connection(connection), m_quoted(platform::db::quoteIdentifier(table)), m_shape(shape), m_written(rows)
     {
         QStringList names;
         QStringList marks;
@@ -216,31 +284,26 @@ public:
                                                                          marks.join(QStringLiteral(", ")));
     }
 
-    // Rows whose like keys are made a range at a time (prepareLikeKeys)
-    // before they are written, while later rows are still being read.
-    void likeKeysFollow(const TextSection& section)
+    // The hashes of the like keys of the section's rows into likes, made on
+    // the worker threads; may run beside the writing of other rows. Two
+    // rows of one hash are taken as alike: a row taken for another's
+    // namesake is only looked up in the database.
+    void likeKeys(const TextSection& section, std::vector<std::optional<size_t>>& likes) const
     {
-        m_likeHashes.assign(section.rows.size(), std::nullopt);
-        m_written.reserve(qsizetype(section.rows.size()));
-        m_likeSection = &section;
-    }
-
-    // The like keys of the rows [from, to) on the worker threads; ranges
-    // apart may be made at once, beside the writing of other rows.
-    void prepareLikeKeys(const TextSection& section, size_t from, size_t to)
-    {
-        forEachChunk(to - from, [&](size_t begin, size_t end) {
-            for (size_t row = from + begin; row < from + end; ++row) {
+        likes.assign(section.rows.size(), std::nullopt);
+        forEachChunk(section.rows.size(), [&](size_t from, size_t to) {
+            for (size_t row = from; row < to; ++row) {
                 if (const std::optional<QByteArray> like = likeKey(section, row))
-                    m_likeHashes[row] = qHash(*like);
+                    likes[row] = qHash(*like);
             }
         });
     }
 
-    // True when a stored row meets the row filter of row r.
-    bool exists(const TextSection& section, size_t r)
+    // True when a stored row meets the row filter of row r, whose like key
+    // (likeKeys) is `like`.
+    bool exists(const TextSection& section, size_t r, std::optional<size_t> like)
     {
-        if (!mayBeStored(section, r))
+        if (!mayBeStored(section, r, like))
             return false;
         if (!m_exists) {
             m_exists = std::make_unique<platform::db::Statement>(m_connection, QStringLiteral("SELECT 1 FROM ") + m_quoted
@@ -257,7 +320,7 @@ public:
     // Replaces the stored rows of row r's filter (none for a new row) by the
     // row, with its fresh certificate key, in one transaction. Throws when
     // the database refuses it (nothing is changed then).
-    void write(const TextSection& section, size_t r, const Value& certificateKey, bool stored)
+    void write(const TextSection& section, size_t r, const Value& certificateKey, bool stored, std::optional<size_t> like)
     {
         if (!m_insertStatement) {
             m_insertStatement = std::make_unique<platform::db::Statement>(m_connection, m_insert);
@@ -265,7 +328,7 @@ public:
         }
         if (!stored) {
             runInsert(section.rows[r], certificateKey); // one statement: written whole or not at all
-            remember(section, r);
+            remember(like);
             return;
         }
         platform::db::TransactionGuard transaction(m_connection);
@@ -278,7 +341,7 @@ public:
         m_delete->runBound();
         runInsert(section.rows[r], certificateKey);
         transaction.commit();
-        remember(section, r);
+        remember(like);
     }
 
 private:
@@ -288,20 +351,19 @@ private:
     // held no rows when the writer first met it, and whose filter values are
     // like those of no row written since, has no stored namesake: it is not
     // looked up. Where that cannot be told, the database is asked.
-    bool mayBeStored(const TextSection& section, size_t r)
+    bool mayBeStored(const TextSection& section, size_t r, std::optional<size_t> like)
     {
         if (m_unlikeUnknown)
             return true;
-        const std::optional<size_t> like = likeKeyOf(section, r);
         if (!like || !groupWasEmpty(section, r))
             return true;
-        return m_written.contains(*like);
+        return m_written.mayHold(*like);
     }
 
-    void remember(const TextSection& section, size_t r)
+    void remember(std::optional<size_t> like)
     {
-        if (const std::optional<size_t> like = likeKeyOf(section, r))
-            m_written.insert(*like);
+        if (like)
+            m_written.add(*like);
         else
             m_unlikeUnknown = true; // a later row might equal it unseen: every row is looked up from now on
     }
@@ -361,31 +423,11 @@ private:
         return key;
     }
 
-    // The hash of the like key of row r; the hashes of a section's rows are
-    // made at once on the worker threads. Two rows of one hash are taken as
-    // alike: a row taken for another's namesake is only looked up in the
-    // database.
-    std::optional<size_t> likeKeyOf(const TextSection& section, size_t r)
-    {
-        if (m_likeSection != &section) {
-            m_likeHashes.assign(section.rows.size(), std::nullopt);
-            m_written.reserve(qsizetype(section.rows.size()));
-            forEachChunk(section.rows.size(), [&](size_t from, size_t to) {
-                for (size_t row = from; row < to; ++row) {
-                    if (const std::optional<QByteArray> like = likeKey(section, row))
-                        m_likeHashes[row] = qHash(*like);
-                }
-            });
-            m_likeSection = &section;
-        }
-        return m_likeHashes[r];
-    }
-
     // True when the LEA group of row r held no stored rows when the writer
     // first met a row with exactly its group values.
     bool groupWasEmpty(const TextSection& section, size_t r)
     {
-        if (m_lastGroupRow && m_shape.sameGroup(section, *m_lastGroupRow, r))
+        if (m_lastGroup && m_shape.sameGroup(*m_lastGroup, section, r))
             return m_lastGroupWasEmpty;
         QByteArray group;
         std::vector<Value> values;
@@ -417,7 +459,7 @@ private:
             m_groupProbe->reset();
             found = m_groupWasEmpty.insert(group, empty);
         }
-        m_lastGroupRow = r;
+        m_lastGroup = m_shape.groupValues(section, r);
         m_lastGroupWasEmpty = *found;
         return *found;
     }
@@ -452,12 +494,10 @@ private:
     std::unique_ptr<platform::db::Statement> m_insertStatement;
     std::unique_ptr<platform::db::Statement> m_groupProbe;
     QHash<QByteArray, bool> m_groupWasEmpty; // by the exact group values
-    std::optional<size_t> m_lastGroupRow;
+    std::optional<std::vector<Value>> m_lastGroup; // the group values of the last row met
     bool m_lastGroupWasEmpty = false;
-    QSet<size_t> m_written; // the hashes of the filter values of the rows written, as likeKey gives them
+    WrittenLikeKeys m_written; // the hashes of the filter values of the rows written, as likeKey gives them
     bool m_unlikeUnknown = false;
-    std::vector<std::optional<size_t>> m_likeHashes; // of the rows of m_likeSection
-    const TextSection* m_likeSection = nullptr;
 };
 
 // The certificate key of every row of a section, from its values as the
@@ -548,9 +588,8 @@ private:
     entry::modCOE::HeldRowKeys m_rule;
 };
 
-std::vector<Value> certificateKeys(Connection& connection, const TextSection& section)
+std::vector<Value> certificateKeys(const TextSection& section, const RowKeyRule& rule)
 {
-    const RowKeyRule rule(connection, section);
     const std::vector<platform::db::FieldDefinition>& fields = rule.fields();
     std::vector<Value> keys;
     if (rule.keysRows()) {
@@ -625,10 +664,63 @@ std::pair<qint32, qint32> groupKey(Connection& connection, const QString& table,
 // text in a text column. Where that cannot be told, the rows are read back.
 // The group's rows are told apart (Long group values, see wholeNumberGroup)
 // and delete nothing of another group, so the caller knows which rows these are.
+// The rows of one LEA group written so far, as HeldGroupKey holds them in
+// the least room: per row a record of the values its order compares (whole
+// numbers in four bytes, other numbers in eight, texts by the number
+// HeldGroupKey gives them) and its certificate key. The latest rows are in
+// memory, in blocks that do not move as rows follow; earlier ones may have
+// gone to HeldGroupKey's spill file, in runs sorted in the order.
+class HeldGroupRows {
+public:
+    size_t size() const { return m_size + m_spilled; }
+    size_t inMemory() const { return m_size; }
+    bool usable() const { return m_usable; }
+
+private:
+    friend class HeldGroupKey;
+
+    std::byte* append(size_t recordBytes)
+    {
+        if (m_blocks.empty() || m_blocks.back().size() == BlockRows * recordBytes) {
+            m_blocks.emplace_back();
+            if (m_blocks.size() > 1)
+                m_blocks.back().reserve(BlockRows * recordBytes); // the first grows with the group
+        }
+        std::vector<std::byte>& block = m_blocks.back();
+        block.resize(block.size() + recordBytes);
+        ++m_size;
+        return block.data() + block.size() - recordBytes;
+    }
+    const std::byte* record(size_t row, size_t recordBytes) const
+    {
+        return m_blocks[row / BlockRows].data() + (row % BlockRows) * recordBytes;
+    }
+    void clearMemory()
+    {
+        m_blocks = {};
+        m_size = 0;
+    }
+
+    struct Run {
+        qint64 offset; // in the spill file
+        size_t rows;
+    };
+    static constexpr size_t BlockRows = 4096;
+    std::vector<std::vector<std::byte>> m_blocks;
+    size_t m_size = 0; // the rows in memory
+    std::vector<Run> m_runs;
+    size_t m_spilled = 0;
+    bool m_usable = true;
+};
+
+// The rows in memory all groups hold at most before they go to the spill
+// file (some 8 MB of records of class size rows).
+std::atomic<size_t> heldRowsInMemory{256 * 1024};
+
 class HeldGroupKey {
 public:
-    HeldGroupKey(Connection& connection, const TextSection& section, const std::vector<Value>& certificates, const FilterShape& shape)
-        : m_section(section), m_certificates(certificates)
+    HeldGroupKey(Connection& connection, const TextSection& section, const FilterShape& shape)
+        : m_columns(section.columns)
     {
         QString order = app::modMain::GetSortOrder(core::clsGlobalParam(), section.storageTable);
         order.replace(QStringLiteral(" Order by "), QString());
@@ -668,89 +760,287 @@ public:
                 m_compared.push_back({field, type});
         }
         m_usable = !m_orderFields.empty() && !m_compared.empty();
+        if (!m_usable)
+            return;
+        for (const OrderField& field : m_compared) {
+            m_offsets.push_back(m_recordBytes);
+            m_recordBytes += field.type == platform::db::FieldType::Double ? sizeof(double) : sizeof(qint32);
+            if (field.type == platform::db::FieldType::Text)
+                m_texts.try_emplace(field.field);
+        }
+        m_certificateOffset = m_recordBytes;
+        m_recordBytes += sizeof(qint32);
     }
 
-    // The number and count of the rows (positions in the section), or none
-    // when the rows must be read back for them.
-    std::optional<std::pair<qint32, qint32>> of(std::vector<size_t> rows) const
+    // Row r of the section, written with this certificate key, joins the
+    // group's rows; rows whose number must be read back let the group's go.
+    void add(HeldGroupRows& rows, const TextSection& section, size_t r, const Value& certificate)
     {
-        if (!m_usable || rows.empty())
+        if (!m_usable || !rows.usable())
+            return;
+        if (certificate.type() != Value::Type::Long) {
+            drop(rows);
+            return;
+        }
+        const std::vector<Value>& row = section.rows[r];
+        for (const OrderField& field : m_orderFields) {
+            if (!keptValue(row[size_t(field.field)], field.type)) {
+                drop(rows);
+                return;
+            }
+        }
+        std::byte* record = rows.append(m_recordBytes);
+        ++m_inMemory;
+        for (size_t n = 0; n < m_compared.size(); ++n) {
+            const OrderField& field = m_compared[n];
+            const Value& value = row[size_t(field.field)];
+            std::byte* at = record + m_offsets[n];
+            if (field.type == platform::db::FieldType::Double) {
+                const double number = value.toDouble();
+                std::memcpy(at, &number, sizeof number);
+            } else if (field.type == platform::db::FieldType::Text) {
+                TextNumbers& texts = m_texts[field.field];
+                const QString text = value.toString();
+                auto found = texts.numbers.constFind(text);
+                if (found == texts.numbers.constEnd()) {
+                    found = texts.numbers.insert(text, quint32(texts.texts.size()));
+                    texts.texts.push_back(text);
+                }
+                const quint32 number = *found;
+                std::memcpy(at, &number, sizeof number);
+            } else {
+                const qint32 number = value.toLong();
+                std::memcpy(at, &number, sizeof number);
+            }
+        }
+        const qint32 key = certificate.toLong();
+        std::memcpy(record + m_certificateOffset, &key, sizeof key);
+    }
+
+    // The group's rows tell nothing any more: they are let go.
+    void drop(HeldGroupRows& rows)
+    {
+        m_inMemory -= rows.inMemory();
+        rows.clearMemory();
+        rows.m_runs.clear();
+        rows.m_spilled = 0;
+        rows.m_usable = false;
+    }
+
+    // True when the groups hold more rows in memory than the writing keeps:
+    // spill() them then.
+    bool overBudget() const { return m_inMemory > heldRowsInMemory.load(); }
+
+    // The group's rows in memory sorted into a run of the spill file.
+    void spill(HeldGroupRows& rows)
+    {
+        if (!rows.usable() || rows.inMemory() == 0)
+            return;
+        if (!m_spill) {
+            m_spill = std::make_unique<QTemporaryFile>();
+            if (!m_spill->open()) {
+                drop(rows); // read back from the database instead
+                return;
+            }
+        }
+        const std::vector<quint32> order = sortedRows(rows, false);
+        const qint64 offset = m_spill->size();
+        bool written = m_spill->seek(offset);
+        QByteArray bytes; // a piece of the run at a time
+        for (size_t at = 0; written && at < order.size(); at += 4096) {
+            bytes.resize(0);
+            for (size_t n = at; n < std::min(order.size(), at + 4096); ++n)
+                bytes.append(reinterpret_cast<const char*>(rows.record(order[n], m_recordBytes)), qsizetype(m_recordBytes));
+            written = m_spill->write(bytes) == bytes.size();
+        }
+        if (!written) {
+            drop(rows);
+            return;
+        }
+        rows.m_runs.push_back({offset, order.size()});
+        rows.m_spilled += order.size();
+        m_inMemory -= rows.inMemory();
+        rows.clearMemory();
+    }
+
+    // The number and count of the group's rows, or none when the rows must
+    // be read back for them. Once every row is written.
+    std::optional<std::pair<qint32, qint32>> of(const HeldGroupRows& rows)
+    {
+        if (!m_usable || !rows.usable() || rows.size() == 0)
             return std::nullopt;
-        for (size_t r : rows) {
-            if (m_certificates[r].type() != Value::Type::Long)
-                return std::nullopt;
-            for (const OrderField& field : m_orderFields) {
-                if (!keptValue(m_section.rows[r][size_t(field.field)], field.type))
-                    return std::nullopt;
-            }
-        }
-        // The order of the sort of a recordset, ascending by each column with
-        // no Null among them: numbers by their values as doubles, texts
-        // without regard to case (Value::compare). Each row's values are
-        // taken once as numbers: a text as its rank among the column's texts.
-        const size_t width = m_compared.size();
-        std::vector<double> number(rows.size() * width);
-        for (size_t n = 0; n < width; ++n) {
-            const int field = m_compared[n].field;
-            if (m_compared[n].type != platform::db::FieldType::Text) {
-                for (size_t i = 0; i < rows.size(); ++i)
-                    number[i * width + n] = m_section.rows[rows[i]][size_t(field)].toDouble();
-                continue;
-            }
-            QHash<QString, double> rank;
-            for (size_t r : rows)
-                rank.insert(m_section.rows[r][size_t(field)].toString(), 0);
-            std::vector<QString> texts(rank.keyBegin(), rank.keyEnd());
-            const auto textBefore = [](const QString& a, const QString& b) { return Value::compare(a, b).value_or(0) < 0; };
-            std::sort(texts.begin(), texts.end(), textBefore);
-            double place = 0;
-            for (size_t t = 0; t < texts.size(); ++t) {
-                if (t > 0 && textBefore(texts[t - 1], texts[t]))
-                    ++place;
-                rank[texts[t]] = place; // texts that compare alike share a rank
-            }
-            for (size_t i = 0; i < rows.size(); ++i)
-                number[i * width + n] = rank.value(m_section.rows[rows[i]][size_t(field)].toString());
-        }
-        const auto compare = [&](size_t a, size_t b) {
-            for (size_t n = 0; n < width; ++n) {
-                const double x = number[a * width + n];
-                const double y = number[b * width + n];
-                if (x != y)
-                    return x < y ? -1 : 1;
-            }
-            return 0;
+        rankTexts();
+        // The rows in memory sorted, and merged with the runs spilled; two
+        // rows alike leave the order to the database.
+        const std::vector<quint32> sorted = sortedRows(rows, true);
+        struct Cursor {
+            const std::byte* at = nullptr; // the record it stands at; null once done
+            std::vector<std::byte> buffer;
+            size_t buffered = 0; // records in the buffer
+            size_t used = 0;     // of them, passed
+            qint64 offset = 0;   // of the next record in the spill file
+            size_t left = 0;     // records in the file after the buffer
         };
-        // Positions in rows, sorted; then the rows in that order.
-        std::vector<size_t> sorted(rows.size());
-        for (size_t i = 0; i < sorted.size(); ++i)
-            sorted[i] = i;
-        const auto before = [&](size_t a, size_t b) { return compare(a, b) < 0; };
-        if (!std::is_sorted(sorted.begin(), sorted.end(), before))
-            stableSortOnWorkers(sorted, before);
-        for (size_t i = 1; i < sorted.size(); ++i) {
-            if (compare(sorted[i - 1], sorted[i]) == 0)
-                return std::nullopt; // the order the database gives them in would decide
+        std::vector<Cursor> cursors(rows.m_runs.size());
+        const auto refill = [&](Cursor& cursor) {
+            if (cursor.used < cursor.buffered) {
+                cursor.at = cursor.buffer.data() + cursor.used * m_recordBytes;
+                return true;
+            }
+            if (cursor.left == 0) {
+                cursor.at = nullptr;
+                return true;
+            }
+            const size_t count = std::min<size_t>(cursor.left, 4096);
+            cursor.buffer.resize(count * m_recordBytes);
+            const qint64 bytes = qint64(cursor.buffer.size());
+            if (!m_spill->seek(cursor.offset)
+                || m_spill->read(reinterpret_cast<char*>(cursor.buffer.data()), bytes) != bytes)
+                return false;
+            cursor.offset += bytes;
+            cursor.left -= count;
+            cursor.buffered = count;
+            cursor.used = 0;
+            cursor.at = cursor.buffer.data();
+            return true;
+        };
+        for (size_t n = 0; n < cursors.size(); ++n) {
+            cursors[n].offset = rows.m_runs[n].offset;
+            cursors[n].left = rows.m_runs[n].rows;
+            if (!refill(cursors[n]))
+                return std::nullopt; // read back
         }
-        for (size_t& position : sorted)
-            position = rows[position];
-        rows = std::move(sorted);
-        QString keys;
-        for (size_t r : rows)
-            keys += m_certificates[r].keyText();
-        return std::pair{core::clsMyCRC32().GetCRC32(keys), qint32(rows.size())};
+        size_t inMemory = 0;
+        core::RunningCRC32 keys;
+        const std::byte* previous = nullptr;
+        std::vector<std::byte> kept(m_recordBytes);
+        for (;;) {
+            const std::byte* next = inMemory < sorted.size() ? rows.record(sorted[inMemory], m_recordBytes) : nullptr;
+            Cursor* from = nullptr;
+            for (Cursor& cursor : cursors) {
+                if (cursor.at && (!next || compareRecords(cursor.at, next, true) < 0)) {
+                    next = cursor.at;
+                    from = &cursor;
+                }
+            }
+            if (!next)
+                break;
+            if (previous && compareRecords(previous, next, true) == 0)
+                return std::nullopt; // the order the database gives them in would decide
+            qint32 key;
+            std::memcpy(&key, next + m_certificateOffset, sizeof key);
+            keys.add(Value(key).keyText());
+            std::memcpy(kept.data(), next, m_recordBytes);
+            previous = kept.data();
+            if (from) {
+                ++from->used;
+                if (!refill(*from))
+                    return std::nullopt;
+            } else {
+                ++inMemory;
+            }
+        }
+        return std::pair{keys.value(), qint32(rows.size())};
     }
 
 private:
+    // The order of the sort of a recordset, ascending by each column with no
+    // Null among them: numbers by their values as doubles, texts without
+    // regard to case (Value::compare), by their ranks once rankTexts made them.
+    int compareRecords(const std::byte* x, const std::byte* y, bool ranked) const
+    {
+        for (size_t n = 0; n < m_compared.size(); ++n) {
+            const size_t offset = m_offsets[n];
+            switch (m_compared[n].type) {
+            case platform::db::FieldType::Double: {
+                double u;
+                double v;
+                std::memcpy(&u, x + offset, sizeof u);
+                std::memcpy(&v, y + offset, sizeof v);
+                if (u != v)
+                    return u < v ? -1 : 1;
+                break;
+            }
+            case platform::db::FieldType::Text: {
+                quint32 a;
+                quint32 b;
+                std::memcpy(&a, x + offset, sizeof a);
+                std::memcpy(&b, y + offset, sizeof b);
+                if (a == b)
+                    break;
+                const TextNumbers& texts = m_texts.at(m_compared[n].field);
+                const int order = ranked ? (texts.ranks[a] < texts.ranks[b] ? -1 : texts.ranks[a] > texts.ranks[b] ? 1 : 0)
+                                         : Value::compare(texts.texts[a], texts.texts[b]).value_or(0);
+                if (order != 0)
+                    return order < 0 ? -1 : 1;
+                break;
+            }
+            default: {
+                qint32 u;
+                qint32 v;
+                std::memcpy(&u, x + offset, sizeof u);
+                std::memcpy(&v, y + offset, sizeof v);
+                if (u != v)
+                    return u < v ? -1 : 1;
+                break;
+            }
+            }
+        }
+        return 0;
+    }
+
+    // The rows in memory, by their place there, in the order.
+    std::vector<quint32> sortedRows(const HeldGroupRows& rows, bool ranked) const
+    {
+        std::vector<quint32> sorted(rows.inMemory());
+        for (size_t i = 0; i < sorted.size(); ++i)
+            sorted[i] = quint32(i);
+        const auto before = [&](quint32 a, quint32 b) {
+            return compareRecords(rows.record(a, m_recordBytes), rows.record(b, m_recordBytes), ranked) < 0;
+        };
+        if (!std::is_sorted(sorted.begin(), sorted.end(), before))
+            stableSortOnWorkers(sorted, before);
+        return sorted;
+    }
+
     struct OrderField {
         int field;
         platform::db::FieldType type;
     };
+    // The texts of a compared text column: each by its number, and the rank
+    // of each among them (texts that compare alike share a rank).
+    struct TextNumbers {
+        QHash<QString, quint32> numbers;
+        std::vector<QString> texts;
+        std::vector<double> ranks;
+    };
+
+    void rankTexts()
+    {
+        for (auto& [field, texts] : m_texts) {
+            if (texts.ranks.size() == texts.texts.size())
+                continue;
+            std::vector<quint32> order(texts.texts.size());
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = quint32(i);
+            const auto textBefore = [&](quint32 a, quint32 b) {
+                return Value::compare(texts.texts[a], texts.texts[b]).value_or(0) < 0;
+            };
+            std::sort(order.begin(), order.end(), textBefore);
+            texts.ranks.assign(order.size(), 0);
+            double place = 0;
+            for (size_t t = 0; t < order.size(); ++t) {
+                if (t > 0 && textBefore(order[t - 1], order[t]))
+                    ++place;
+                texts.ranks[order[t]] = place;
+            }
+        }
+    }
 
     // True when the column's type keeps values of its field's type as they are written.
     bool kept(const Recordset& fields, int field) const
     {
-        const QString& declared = m_section.columns[size_t(field)].declaredType;
+        const QString& declared = m_columns[size_t(field)].declaredType;
         switch (fields.fieldDefinition(field).type) {
         case platform::db::FieldType::Long:   // an integer column
         case platform::db::FieldType::Double: // a number column (real or numeric)
@@ -784,11 +1074,16 @@ private:
         }
     }
 
-    const TextSection& m_section;
-    const std::vector<Value>& m_certificates;
+    const std::vector<platform::db::ColumnInfo> m_columns;
     std::vector<OrderField> m_orderFields; // the key's columns
     std::vector<OrderField> m_compared;    // those not of the LEA group
     bool m_usable = false;
+    std::vector<size_t> m_offsets; // of each compared column's value in a row's record
+    size_t m_certificateOffset = 0;
+    size_t m_recordBytes = 0;
+    std::map<int, TextNumbers> m_texts; // by the field of a compared text column
+    size_t m_inMemory = 0;                 // the rows all groups hold in memory
+    std::unique_ptr<QTemporaryFile> m_spill;
 };
 
 bool hasStatus(Connection& connection, qint32 formNo, qint32 year, qint32 period, qint32 county, qint32 district)
@@ -842,8 +1137,8 @@ void dependentResets(Connection& connection, qint32 formNo, qint32 period, qint3
 struct WrittenGroup {
     Filter filter;
     qint32 county, district, school, period, year;
-    bool whole = false;       // every stored row of the group is one the import wrote
-    std::vector<size_t> rows; // the rows written, while whole
+    bool whole = false; // every stored row of the group is one the import wrote
+    HeldGroupRows rows; // the rows written, while whole
 };
 
 // True when the group's values of the row are whole numbers, which a stored
@@ -858,6 +1153,11 @@ bool wholeNumberGroup(const FilterShape& shape, const TextSection& section, size
 }
 
 } // namespace
+
+size_t setHeldGroupRowsInMemory(size_t rows)
+{
+    return heldRowsInMemory.exchange(rows);
+}
 
 bool isSchoolKeyedForm(qint32 formNo)
 {
@@ -975,22 +1275,27 @@ QStringList programKeys(Connection& connection, const QString& table)
 
 } // namespace
 
+// The table, storage table and columns of a section, without its rows.
+TextSection shapeOf(const TextSection& section)
+{
+    TextSection shape;
+    shape.table = section.table;
+    shape.storageTable = section.storageTable;
+    shape.columns = section.columns;
+    return shape;
+}
+
 struct TextImportWriting::State {
-    State(const TextSection& section, const QString& formName, Connection& c, const QDateTime& when, bool rowsFollow)
-        : main(section), connection(c), now(when), form(importedForm(c, formName)), schoolKeyed(isSchoolKeyedForm(form.number)),
-          keys(programKeys(c, section.storageTable)), cache(c), import(c), shape(section, keys, false, schoolKeyed),
-          writer(c, section.storageTable, shape),
-          certificates(rowsFollow ? std::vector<Value>(section.rows.size(), Value::null()) : certificateKeys(c, section)),
-          heldKey(c, section, certificates, shape), groupsApart(!shape.groupWhere.isEmpty()),
+    State(const TextSection& section, const QString& formName, Connection& c, const QDateTime& when, size_t rows)
+        : main(shapeOf(section)), connection(c), now(when), form(importedForm(c, formName)),
+          schoolKeyed(isSchoolKeyedForm(form.number)), keys(programKeys(c, main.storageTable)), cache(c), import(c),
+          shape(main, keys, false, schoolKeyed), writer(c, main.storageTable, shape, rows), keyRule(c, main),
+          heldKey(c, main, shape), groupsApart(!shape.groupWhere.isEmpty()), rowCount(rows),
           title(QStringLiteral("Importing ASCII File - ") + form.displayName)
     {
-        if (rowsFollow) {
-            keyRule.emplace(c, section);
-            writer.likeKeysFollow(section);
-        }
     }
 
-    const TextSection& main;
+    const TextSection main; // the program's table and columns
     Connection& connection;
     const QDateTime now;
     const ImportedForm form;
@@ -1003,12 +1308,10 @@ struct TextImportWriting::State {
     platform::db::TransactionGuard import;
     const FilterShape shape;
     RowWriter writer;
-    std::vector<Value> certificates; // made a range at a time when the rows follow
-    const HeldGroupKey heldKey;
-    std::optional<RowKeyRule> keyRule; // when the rows follow
+    const RowKeyRule keyRule;
+    HeldGroupKey heldKey;
     TextImportOutcome outcome;
     qint16 answer = 0;
-    size_t next = 0; // the next row to write
     std::vector<WrittenGroup> groups;
     QHash<QString, size_t> groupAt;       // by the group's text: its place in groups
     QHash<QString, bool> emptyBeforehand; // by the group's text: no stored rows before its first write
@@ -1016,17 +1319,21 @@ struct TextImportWriting::State {
     // row written has whole numbers there: until then, groups are read back.
     bool groupsApart;
     std::optional<platform::db::Statement> groupProbe;
-    std::optional<size_t> lastWritten; // the last row written: rows of one LEA group mostly follow each other
-    std::optional<size_t> lastGroup;   // its group
+    // The group values of the last row written: rows of one LEA group mostly follow each other.
+    std::optional<std::vector<Value>> lastWritten;
+    std::optional<size_t> lastGroup; // its group
+    const size_t rowCount;
+    size_t done = 0; // the rows written or skipped
     const QString title;
 
     // Row r written, replacing its stored namesake when the user agrees (or
     // skipped); false, with nothing done, for a row whose key is stored when
     // no question may be asked yet.
-    bool writeRow(size_t r, bool mayAsk)
+    bool writeRow(TextRowBlock& block, size_t r, bool mayAsk)
     {
+        const TextSection& main = *block.rows;
         bool overwrite = false;
-        if (writer.exists(main, r)) {
+        if (writer.exists(main, r, block.likeKeys[r])) {
             if (answer != 1 && answer != 2) {
                 if (!mayAsk)
                     return false;
@@ -1046,7 +1353,7 @@ struct TextImportWriting::State {
             return true;
         }
         // The same group values as the last row written: a group already seen.
-        const bool sameGroup = lastWritten && shape.sameGroup(main, *lastWritten, r);
+        const bool sameGroup = lastWritten && shape.sameGroup(*lastWritten, main, r);
         std::optional<RowFilters> filters;
         QString groupText;
         if (!sameGroup) {
@@ -1066,15 +1373,19 @@ struct TextImportWriting::State {
             }
         }
         try {
-            writer.write(main, r, certificates[r], overwrite);
+            writer.write(main, r, block.certificates[r], overwrite, block.likeKeys[r]);
         } catch (const std::exception& e) {
             outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
             return true;
         }
         ++(overwrite ? outcome.mintOverwritten : outcome.mintCopied);
-        lastWritten = r;
-        if (groupsApart && !wholeNumberGroup(shape, main, r))
+        if (!sameGroup)
+            lastWritten = shape.groupValues(main, r);
+        if (groupsApart && !wholeNumberGroup(shape, main, r)) {
             groupsApart = false;
+            for (WrittenGroup& group : groups)
+                heldKey.drop(group.rows); // no group's number is made from its rows now
+        }
         if (!sameGroup) {
             auto found = groupAt.constFind(groupText);
             if (found == groupAt.constEnd()) {
@@ -1088,69 +1399,83 @@ struct TextImportWriting::State {
         WrittenGroup& group = groups[*lastGroup];
         if (overwrite) { // stored rows were deleted
             group.whole = false;
-            group.rows.clear();
-        } else if (group.whole) {
-            group.rows.push_back(r);
+            heldKey.drop(group.rows);
+        } else if (group.whole && groupsApart) {
+            heldKey.add(group.rows, main, r, block.certificates[r]);
+            if (heldKey.overBudget()) {
+                for (WrittenGroup& written : groups)
+                    heldKey.spill(written.rows);
+            }
         }
         return true;
     }
 };
 
-TextImportWriting::TextImportWriting(const TextSection& main, const QString& formName, Connection& connection,
-    const QDateTime& now, RowsFollow rowsFollow)
-    : m_state(std::make_unique<State>(main, formName, connection, now, rowsFollow == RowsFollow::Yes))
+TextImportWriting::TextImportWriting(const TextSection& shape, const QString& formName, Connection& connection,
+    const QDateTime& now, size_t rowCount)
+    : m_state(std::make_unique<State>(shape, formName, connection, now, rowCount))
 {
-}
-
-bool TextImportWriting::prepareRows(size_t begin, size_t end)
-{
-    State& s = *m_state;
-    if (!s.keyRule || !s.keyRule->keysRows())
-        return false;
-    std::optional<std::pair<size_t, std::exception_ptr>> stop;
-    if (!s.keyRule->keyOnWorkers(s.main, begin, end, s.certificates, stop))
-        return false;
-    s.writer.prepareLikeKeys(s.main, begin, end);
-    return true;
 }
 
 TextImportWriting::~TextImportWriting() = default;
 
-bool TextImportWriting::writeRows(size_t count, bool mayAsk)
+bool TextImportWriting::prepare(TextRowBlock& block) const
+{
+    const State& s = *m_state;
+    const TextSection& rows = *block.rows;
+    block.certificates.assign(rows.rows.size(), Value::null());
+    if (!s.keyRule.keysRows())
+        return false;
+    std::optional<std::pair<size_t, std::exception_ptr>> stop;
+    if (!s.keyRule.keyOnWorkers(rows, 0, rows.rows.size(), block.certificates, stop))
+        return false;
+    s.writer.likeKeys(rows, block.likeKeys);
+    return true;
+}
+
+void TextImportWriting::prepareAll(TextRowBlock& block) const
+{
+    const State& s = *m_state;
+    block.certificates = certificateKeys(*block.rows, s.keyRule);
+    s.writer.likeKeys(*block.rows, block.likeKeys);
+}
+
+bool TextImportWriting::writeRows(TextRowBlock& block, size_t count, bool mayAsk)
 {
     State& s = *m_state;
-    const size_t end = s.main.rows.size() - s.next > count ? s.next + count : s.main.rows.size();
-    while (s.next < end) {
-        app::runStepInWaitWindow(QStringLiteral("Rows written"), qint64(s.next), qint64(s.main.rows.size()));
-        if (!s.writeRow(s.next, mayAsk))
-            return true;
-        ++s.next;
+    const size_t rows = block.rows->rows.size();
+    const size_t end = rows - block.next > count ? block.next + count : rows;
+    while (block.next < end) {
+        app::runStepInWaitWindow(QStringLiteral("Rows written"), qint64(s.done), qint64(s.rowCount));
+        if (!s.writeRow(block, block.next, mayAsk))
+            return false;
+        ++block.next;
+        ++s.done;
     }
-    return s.next < s.main.rows.size();
+    return true;
 }
 
 size_t TextImportWriting::rowsDone() const
 {
-    return m_state->next;
+    return m_state->done;
 }
 
 TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
 {
-    while (writeRows(std::numeric_limits<size_t>::max(), true)) {
-    }
     State& s = *m_state;
     Connection& connection = s.connection;
     const QString& table = s.main.storageTable;
     const qint32 formNo = s.form.number;
     const QDateTime& now = s.now;
     TextImportOutcome& outcome = s.outcome;
-    const std::vector<WrittenGroup>& groups = s.groups;
+    std::vector<WrittenGroup>& groups = s.groups;
 
     // The certificate number and status of every LEA group written, from its rows as they are now stored.
     std::pair<qint32, qint32> lastKey{0, 0};
-    for (const WrittenGroup& g : groups) {
+    for (WrittenGroup& g : groups) {
         const std::optional<std::pair<qint32, qint32>> held = s.groupsApart && g.whole ? s.heldKey.of(g.rows) : std::nullopt;
         lastKey = held ? *held : groupKey(connection, table, g.filter);
+        s.heldKey.drop(g.rows);
         UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, lastKey.first,
                              lastKey.second, now);
         dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
@@ -1165,13 +1490,15 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
             }
             const QStringList sectionKeys = platform::db::Catalog(connection).primaryKey(section.storageTable);
             const FilterShape sectionShape(section, sectionKeys, true, false);
-            RowWriter sectionWriter(connection, section.storageTable, sectionShape);
-            const std::vector<Value> sectionCertificates = certificateKeys(connection, section);
+            RowWriter sectionWriter(connection, section.storageTable, sectionShape, section.rows.size());
+            const std::vector<Value> sectionCertificates = certificateKeys(section, RowKeyRule(connection, section));
+            std::vector<std::optional<size_t>> likes;
+            sectionWriter.likeKeys(section, likes);
             for (size_t r = 0; r < section.rows.size(); ++r) {
                 app::runStepInWaitWindow(QStringLiteral("Rows written"), qint64(r), qint64(section.rows.size()));
-                const bool stored = sectionWriter.exists(section, r);
+                const bool stored = sectionWriter.exists(section, r, likes[r]);
                 try {
-                    sectionWriter.write(section, r, sectionCertificates[r], stored);
+                    sectionWriter.write(section, r, sectionCertificates[r], stored, likes[r]);
                 } catch (const std::exception& e) {
                     outcome.refusedRows << QStringLiteral("Line %1: %2").arg(section.lines[r]).arg(QString::fromUtf8(e.what()));
                     continue;
@@ -1199,7 +1526,11 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
 
 TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection, const QDateTime& now)
 {
-    TextImportWriting writing(file.main, file.formName, connection, now);
+    TextImportWriting writing(file.main, file.formName, connection, now, file.main.rows.size());
+    TextRowBlock rows;
+    rows.rows = &file.main;
+    writing.prepareAll(rows);
+    writing.writeRows(rows, std::numeric_limits<size_t>::max(), true);
     return writing.finish(file);
 }
 
