@@ -4,7 +4,10 @@
 // fresh certificate key, and the district's status row recomputed), as rows
 // per second, beside sqlite3's own ".import" of the same rows into the same
 // table (the floor: one bulk insert with no checks, no lookups and no keys;
-// its time includes starting the sqlite3 program).
+// its time includes starting the sqlite3 program). The import's counters
+// give its rate as a share of the floor's (x_floor) and the peak memory of
+// the process so far (peak_MB, VmHWM), which a file ten times as long must
+// leave about where it is.
 #include "bench/support/BenchInstallation.h"
 #include "core/Globals.h"
 #include "core/StatusWindow.h"
@@ -89,6 +92,21 @@ private:
     ConfirmingPrompter m_prompter;
 };
 
+// The peak resident memory of the process so far, in MB (0 where /proc does not tell it).
+double peakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+double floorSeconds = 0; // of one .import, once the floor ran
+
 Installation& installation()
 {
     static Installation one;
@@ -110,6 +128,7 @@ void FloorSqliteImport(benchmark::State& state)
             return;
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        floorSeconds += double(clock.nsecsElapsed()) / 1e9 / double(state.max_iterations);
     }
     state.counters["rows_per_s"] = benchmark::Counter(double(Rows) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -117,18 +136,23 @@ void FloorSqliteImport(benchmark::State& state)
 void TextImportOfTheFile(benchmark::State& state)
 {
     Installation& bench = installation();
+    double seconds = 0;
     for (auto _ : state) {
         bench.clear();
         QElapsedTimer clock;
         clock.start();
         const std::optional<QString> log = exchange::runTextImport(bench.textFile());
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        seconds += double(clock.nsecsElapsed()) / 1e9;
         if (!log || !log->contains(QStringLiteral("Copied      = %1").arg(Rows))) {
             state.SkipWithError("the import did not copy every row");
             return;
         }
     }
     state.counters["rows_per_s"] = benchmark::Counter(double(Rows) * double(state.iterations()), benchmark::Counter::kIsRate);
+    if (floorSeconds > 0 && seconds > 0)
+        state.counters["x_floor"] = floorSeconds / (seconds / double(state.iterations()));
+    state.counters["peak_MB"] = peakMegabytes();
 }
 
 } // namespace

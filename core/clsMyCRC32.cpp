@@ -35,4 +35,36 @@ qint32 clsMyCRC32::GetCRC32(const QString& strArray) const
     return static_cast<qint32>(static_cast<quint32>(crc));
 }
 
+void RunningCRC32::add(QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    if (m_characters == 0)
+        m_crc = crc32(0L, Z_NULL, 0);
+    // The join's first character never counts.
+    const QStringView counted = m_characters == 0 ? text.mid(1) : text;
+    m_characters += text.size();
+    Bytef piece[256];
+    qsizetype at = 0;
+    while (at < counted.size()) {
+        const qsizetype length = std::min<qsizetype>(counted.size() - at, qsizetype(sizeof piece));
+        qsizetype i = 0;
+        for (; i < length && counted[at + i].unicode() < 0x80; ++i)
+            piece[i] = Bytef(counted[at + i].unicode());
+        if (i < length)
+            break;
+        m_crc = crc32(m_crc, piece, uInt(length));
+        at += length;
+    }
+    if (at < counted.size()) {
+        const QByteArray bytes = platform::toWindows1252(counted.mid(at).toString());
+        m_crc = crc32(m_crc, reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uInt>(bytes.size()));
+    }
+}
+
+qint32 RunningCRC32::value() const
+{
+    return m_characters < 2 ? 0 : static_cast<qint32>(static_cast<quint32>(m_crc));
+}
+
 } // namespace core

@@ -17,4 +17,17 @@ public:
     qint32 GetCRC32(const QString& strArray) const;
 };
 
+// GetCRC32 of texts joined one after the other, taken a text at a time so
+// that the joined text is never held: add each text in order, then value()
+// is what GetCRC32 gives for their join.
+class RunningCRC32 {
+public:
+    void add(QStringView text);
+    qint32 value() const;
+
+private:
+    unsigned long m_crc = 0;
+    qint64 m_characters = 0; // of the join so far, the first included
+};
+
 } // namespace core

@@ -9,10 +9,12 @@
 #include "entry/FormStatus.h"
 #include "entry/SharedConnection.h"
 #include "entry/WideRowWriter.h"
+#include "exchange/import/AttachedGroupCopy.h"
 #include "exchange/import/ImportGroupKeys.h"
 #include "exchange/import/ImportRunLookups.h"
 #include "exchange/import/ImportTables.h"
 #include "exchange/import/RowWriter.h"
+#include "exchange/import/SingleTableGroupKey.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
@@ -99,27 +101,38 @@ QString CertifiedImport::getFormDetails(const QString& strFormName)
     return name.toString();
 }
 
+// The selection of a group's rows of its main table (the column conditions
+// and their values), the same for the file's rows and the local re-read
+// after the copy.
+struct GroupSelection {
+    QString where;
+    std::vector<Value> params;
+};
+
+static GroupSelection groupSelection(const QString& form, qint32 county, qint32 district, qint32 school, qint32 year,
+    qint32 period, const core::clsGlobalParam& GParam)
+{
+    const QString upper = form.toUpper();
+    if (upper == QLatin1String("GATE") && county == GParam.CountyID && district == GParam.DistrictID)
+        return {QStringLiteral("COUNTY_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? "
+                               "AND (SCHOOL_DISTRICT_ID = ? OR SCHOOL_ID <> 0)"),
+            {county, year, period, district}};
+    if (isDistrictWide(upper) || upper == QLatin1String("GATE"))
+        return {QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
+            {county, district, year, period}};
+    return {QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND FISCAL_YEAR = ? "
+                           "AND PERIOD_ID = ?"),
+        {county, district, school, year, period}};
+}
+
 // The group's rows of its main table: the selection the file is read with,
 // and the local re-read after the copy.
 static std::unique_ptr<platform::db::Recordset> groupRows(platform::db::Connection& connection, const QString& table,
-    const QString& form, qint32 county, qint32 district, qint32 school, qint32 year, qint32 period,
-    const core::clsGlobalParam& GParam)
+    const GroupSelection& selection)
 {
-    const QString upper = form.toUpper();
-    const QString from = QStringLiteral("SELECT * FROM ") + quoteIdentifier(table);
-    if (upper == QLatin1String("GATE") && county == GParam.CountyID && district == GParam.DistrictID)
-        return connection.query(from
-                + QStringLiteral(" WHERE COUNTY_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? "
-                                 "AND (SCHOOL_DISTRICT_ID = ? OR SCHOOL_ID <> 0)"),
-            {county, year, period, district});
-    if (isDistrictWide(upper) || upper == QLatin1String("GATE"))
-        return connection.query(
-            from + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
-            {county, district, year, period});
-    return connection.query(from
-            + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND FISCAL_YEAR = ? "
-                             "AND PERIOD_ID = ?"),
-        {county, district, school, year, period});
+    return connection.query(QStringLiteral("SELECT * FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE ")
+            + selection.where,
+        selection.params);
 }
 
 // Reads the values of named columns from the current row of a recordset,
@@ -175,10 +188,15 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
     // Keys and clicks wait while the merge runs; a stop is asked by closing the screen.
     const app::RunScope merging(QEventLoop::ExcludeUserInputEvents);
     m_lookups = std::make_unique<ImportRunLookups>(entry::sharedConnection(), *m_file, m_GParam);
+    m_groupKeys = std::make_unique<SingleTableGroupKey>(entry::sharedConnection());
     // The look-ups go with the run, however it ends (the wait window goes with `merging`).
     struct RunEnd {
         CertifiedImport& import;
-        ~RunEnd() { import.m_lookups.reset(); }
+        ~RunEnd()
+        {
+            import.m_lookups.reset();
+            import.m_groupKeys.reset();
+        }
     } runEnd{*this};
     std::vector<Group> groups;
     {
@@ -219,6 +237,18 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
         strLog += Tab + QStringLiteral("Number of Records Overwritten = ") + QString::number(run.overwritten) + Break
             + Break;
     };
+
+    // The file is attached to the local connection for the run (outside the
+    // merge's transaction, which attaching needs), so that groups can be
+    // written as sets straight from it; it is detached after the transaction.
+    AttachedGroupCopy setCopy(entry::sharedConnection(), *m_file);
+    struct SetCopyEnd {
+        CertifiedImport& import;
+        ~SetCopyEnd() { import.m_setCopy = nullptr; }
+    } setCopyEnd{*this};
+    m_setCopy = setCopy.attached() ? &setCopy : nullptr;
+    m_statusStraight.reset();
+    m_notesStraight.reset();
 
     // The whole merge is one transaction, each group and row a savepoint in
     // it: a stop leaves the database as it was, and the file's rows reach the
@@ -287,9 +317,7 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
         return;
     platform::db::Connection& local = entry::sharedConnection();
     const QString upper = group.form.toUpper();
-    if (getFormDetails(group.form).isEmpty()
-        && local.scalar(QStringLiteral("SELECT 1 FROM OZR_MULV_FORMS WHERE FORM_NAME = ? COLLATE NOCASE"), {group.form})
-               .isNull()) {
+    if (!m_lookups->isProgram(group.form)) {
         run.notes << QStringLiteral("%1 is not a program of this installation; its rows were not imported.")
                          .arg(group.form);
         return;
@@ -302,10 +330,27 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
         return;
     }
 
-    auto fileRows = groupRows(*m_file, table, group.form, group.county, group.district, group.school, group.year,
-        group.period, m_GParam);
+    const QStringList& columns = shape->columns;
+    const QStringList& key = shape->key;
+    const bool classSizePenalty = group.form == QLatin1String("BRL_SD_CSP_NEW");
+    const bool wideRows = upper == QLatin1String("ATT_SD") || upper == QLatin1String("ATTCSACD");
+    const GroupSelection selection
+        = groupSelection(group.form, group.county, group.district, group.school, group.year, group.period, m_GParam);
+
+    // Once the program's overwrite question is behind (the first row of a
+    // program decides it), the group's rows are written as one set straight
+    // from the file where that comes out as row by row; the counts need the
+    // rows of type 2 of ATT_CS_BG_U told apart, so those go row by row.
+    const bool asSet = !run.firstRow && (run.answer == 6 || run.answer == 1) && upper != QLatin1String("ATT_CS_BG_U")
+        && m_setCopy && m_setCopy->copiesTable(table, columns, key, wideRows);
+    AttachedGroupCopy::Counts setCounts;
+    std::unique_ptr<platform::db::Recordset> fileRows;
+    if (asSet)
+        setCounts = m_setCopy->count(table, key, selection.where, selection.params);
+    else
+        fileRows = groupRows(*m_file, table, selection);
     step(true);
-    if (fileRows->recordCount() < 1)
+    if ((fileRows ? fileRows->recordCount() : setCounts.rows) < 1)
         return;
 
     bool localRowsBefore = false;
@@ -320,11 +365,6 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
         localRowsBefore = !local.scalar(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(table) + where, params).isNull();
     }
 
-    const QStringList& columns = shape->columns;
-    const QStringList& key = shape->key;
-    const bool classSizePenalty = group.form == QLatin1String("BRL_SD_CSP_NEW");
-    const bool wideRows = upper == QLatin1String("ATT_SD") || upper == QLatin1String("ATTCSACD");
-
     // The group's delete, its rows, further tables, status row and note
     // commit in one transaction: a failure or a kill leaves all or nothing.
     platform::db::TransactionGuard groupWrite(local);
@@ -333,12 +373,76 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
                 + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
             {group.county, group.district, group.year, group.period});
 
+    bool written = false;
+    if (asSet) {
+        try {
+            platform::db::TransactionGuard setWrite(local);
+            m_setCopy->write(table, columns, key, wideRows, selection.where, selection.params, setCounts.rows);
+            setWrite.commit();
+            written = true;
+            // The class size penalty's rows are all new: its delete went first.
+            const int existed = classSizePenalty ? 0 : setCounts.existed;
+            run.overwritten += existed;
+            run.copied += setCounts.rows - existed;
+            step();
+        } catch (const platform::db::DbError&) {
+            // A row the database refuses: the rows go one by one, each
+            // refusal with its own note.
+        }
+        if (!written)
+            fileRows = groupRows(*m_file, table, selection);
+    }
+    if (!written)
+        writeRowByRow(group, *fileRows, table, columns, key, run);
+    if (run.answer != 6 && run.answer != 1) {
+        groupWrite.commit();
+        return;
+    }
+
+    copyFurtherTables(group, run);
+
+    qint32 certificate = 0;
+    qint32 records = 0;
+    const GroupKeyRoutine routine = groupKeyRoutineOf(upper);
+    // A program kept in one table: its number from the rows' keys alone where that gives the same.
+    std::optional<SingleTableGroupKey::Result> fromKeys;
+    if (!routine && columns.contains(QStringLiteral("CERT_KEY"), Qt::CaseInsensitive))
+        fromKeys = m_groupKeys->compute(table, key, m_lookups->sortOrder(group.form), selection.where, selection.params);
+    if (fromKeys) {
+        step();
+        certificate = fromKeys->certificate;
+        records = fromKeys->records;
+    } else {
+        auto reread = groupRows(local, table, selection);
+        step();
+        records = reread->recordCount();
+        if (reread->recordCount() > 0) {
+            // A main table that keeps no certificate keys gives the group none.
+            if (routine)
+                certificate = routine(m_GParam, *reread, records);
+            else if (reread->hasField(QStringLiteral("CERT_KEY")))
+                certificate = entry::modCOE::GetGroupCertKey(*reread, m_lookups->sortOrder(group.form));
+        }
+    }
+    updateStatusRow(group, certificate, records, localRowsBefore);
+    copyNote(group);
+    groupWrite.commit();
+    group.imported = true;
+}
+
+void CertifiedImport::writeRowByRow(const Group& group, platform::db::Recordset& fileRows, const QString& table,
+    const QStringList& columns, const QStringList& key, ProgramRun& run)
+{
+    platform::db::Connection& local = entry::sharedConnection();
+    const QString upper = group.form.toUpper();
+    const bool classSizePenalty = group.form == QLatin1String("BRL_SD_CSP_NEW");
+    const bool wideRows = upper == QLatin1String("ATT_SD") || upper == QLatin1String("ATTCSACD");
     KeyedRowWriter& writer = m_lookups->writer(table, key, columns);
-    FieldPicker keyValues(*fileRows, key, m_lookups->filePositions(key, *fileRows));
-    FieldPicker columnValues(*fileRows, columns, m_lookups->filePositions(columns, *fileRows));
-    const int typeField = fileRows->fieldIndex(QStringLiteral("TYPE"));
-    for (int position = 1; position <= fileRows->recordCount(); ++position) {
-        fileRows->setAbsolutePosition(position);
+    FieldPicker keyValues(fileRows, key, m_lookups->filePositions(key, fileRows));
+    FieldPicker columnValues(fileRows, columns, m_lookups->filePositions(columns, fileRows));
+    const int typeField = fileRows.fieldIndex(QStringLiteral("TYPE"));
+    for (int position = 1; position <= fileRows.recordCount(); ++position) {
+        fileRows.setAbsolutePosition(position);
         const std::vector<Value>& rowKey = keyValues.pick();
         const bool exists = !classSizePenalty && writer.exists(rowKey);
         if (exists && run.answer == 6 && run.firstRow) {
@@ -354,7 +458,7 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
         if (run.answer != 6 && run.answer != 1)
             continue;
         bool counted = true;
-        if (upper == QLatin1String("ATT_CS_BG_U") && typeField >= 0 && fileRows->value(typeField).toLong() == 2)
+        if (upper == QLatin1String("ATT_CS_BG_U") && typeField >= 0 && fileRows.value(typeField).toLong() == 2)
             counted = false;
         try {
             platform::db::TransactionGuard rowWrite(local);
@@ -362,7 +466,7 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
                 entry::RowKeyValues wideKey;
                 for (int k = 0; k < key.size(); ++k)
                     wideKey.emplace_back(key[k], rowKey[std::size_t(k)]);
-                entry::writeWideRow(local, table, *fileRows, wideKey);
+                entry::writeWideRow(local, table, fileRows, wideKey);
             } else {
                 // Without the class size penalty's delete, the row's existence
                 // was just read in the same transaction.
@@ -378,45 +482,43 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
             ++(exists ? run.overwritten : run.copied);
         step();
     }
-    if (run.answer != 6 && run.answer != 1) {
-        groupWrite.commit();
-        return;
-    }
-
-    copyFurtherTables(group, run);
-
-    auto reread = groupRows(local, table, group.form, group.county, group.district, group.school, group.year,
-        group.period, m_GParam);
-    step();
-    qint32 certificate = 0;
-    qint32 records = reread->recordCount();
-    if (reread->recordCount() > 0) {
-        // A main table that keeps no certificate keys gives the group none.
-        if (GroupKeyRoutine routine = groupKeyRoutineOf(upper))
-            certificate = routine(m_GParam, *reread, records);
-        else if (reread->hasField(QStringLiteral("CERT_KEY")))
-            certificate = entry::modCOE::GetGroupCertKey(*reread, m_lookups->sortOrder(group.form));
-    }
-    updateStatusRow(group, certificate, records, localRowsBefore);
-    copyNote(group);
-    groupWrite.commit();
-    group.imported = true;
 }
 
 void CertifiedImport::copyFurtherTables(const Group& group, ProgramRun& run)
 {
     platform::db::Connection& local = entry::sharedConnection();
+    const QString where = QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? "
+                                         "AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
+    const std::vector<Value> params = {group.county, group.district, group.school, group.year, group.period};
     for (const QString& table : importFurtherTables(group.form)) {
         const ImportRunLookups::Table* shape = m_lookups->writtenTable(table);
         if (!shape)
             continue;
-        auto rows = m_file->query(QStringLiteral("SELECT * FROM ") + quoteIdentifier(table)
-                + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? "
-                                 "AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
-            {group.county, group.district, group.school, group.year, group.period});
-        step();
         const QStringList& columns = shape->columns;
         const QStringList& key = shape->key;
+        if (m_setCopy && m_setCopy->copiesTable(table, columns, key, false)) {
+            const AttachedGroupCopy::Counts counts = m_setCopy->count(table, key, where, params);
+            step();
+            bool written = counts.rows == 0;
+            if (!written) {
+                try {
+                    platform::db::TransactionGuard setWrite(local);
+                    m_setCopy->write(table, columns, key, false, where, params, counts.rows);
+                    setWrite.commit();
+                    written = true;
+                    run.overwritten += counts.existed;
+                    run.copied += counts.rows - counts.existed;
+                    step();
+                } catch (const platform::db::DbError&) {
+                    // The rows go one by one, each refusal with its own note.
+                }
+            }
+            if (written)
+                continue;
+        }
+        auto rows = m_file->query(QStringLiteral("SELECT * FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE ") + where,
+            params);
+        step();
         KeyedRowWriter& writer = m_lookups->writer(table, key, columns);
         FieldPicker keyValues(*rows, key, m_lookups->filePositions(key, *rows));
         FieldPicker columnValues(*rows, columns, m_lookups->filePositions(columns, *rows));
@@ -453,12 +555,53 @@ void CertifiedImport::updateStatusRow(const Group& group, qint32 certificate, qi
     key.add(QStringLiteral("PERIOD_ID"), group.period);
     key.add(QStringLiteral("FORM_NO"), formNo);
 
+    const bool rerun = GetFormECtype(group.form) == 2 && upper != QLatin1String("ATT_SD_BS") && localRowsBefore;
+    if (writesStraightFromFile(m_statusStraight, QStringLiteral("LEA_FORMS_STATUS"), key.names)) {
+        // The file's values straight from its status row, in one statement;
+        // a group without one goes on below (the file's columns not set).
+        static const QString from = AttachedGroupCopy::fileTable(QStringLiteral("LEA_FORMS_STATUS"))
+            + QStringLiteral(" WHERE COUNTY_ID = ?1 AND SCHOOL_DISTRICT_ID = ?2 AND SCHOOL_ID = ?3 AND FISCAL_YEAR = ?4 "
+                             "AND PERIOD_ID = ?5 AND FORM_NO = ?6");
+        static const QString head = QStringLiteral("INSERT INTO main.LEA_FORMS_STATUS (COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                                   "SCHOOL_ID, FISCAL_YEAR, PERIOD_ID, FORM_NO, CERTIFICATE_NUMBER, "
+                                                   "LAST_MODIFIED_DATE, NUM_RECORD, ");
+        static const QString tail = QStringLiteral("LAST_IMPORT_DATE, PY_REASON_CODE, PY_CORRECTION_NOTE, PY_FORMS_CORRECTED) "
+                                                   "SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, LAST_MODIFIED_DATE, ?8, %1?9, "
+                                                   "PY_REASON_CODE, PY_CORRECTION_NOTE, PY_FORMS_CORRECTED FROM ")
+            + from
+            + QStringLiteral(" ON CONFLICT (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, FISCAL_YEAR) "
+                             "DO UPDATE SET CERTIFICATE_NUMBER = excluded.CERTIFICATE_NUMBER, "
+                             "LAST_MODIFIED_DATE = excluded.LAST_MODIFIED_DATE, NUM_RECORD = excluded.NUM_RECORD, %2"
+                             "LAST_IMPORT_DATE = excluded.LAST_IMPORT_DATE, PY_REASON_CODE = excluded.PY_REASON_CODE, "
+                             "PY_CORRECTION_NOTE = excluded.PY_CORRECTION_NOTE, "
+                             "PY_FORMS_CORRECTED = excluded.PY_FORMS_CORRECTED");
+        static const QString edited = QStringLiteral("NUM_ERROR = excluded.NUM_ERROR, NUM_WARNING = excluded.NUM_WARNING, "
+                                                     "LAST_EDIT_CHECK_DATE = excluded.LAST_EDIT_CHECK_DATE, ");
+        // By the choices below: the edit check to run again, the foster
+        // youth's empty edit check date, the file's edit check date.
+        static const QString statements[] = {
+            head + QStringLiteral("LAST_EDIT_CHECK_DATE, ")
+                + tail.arg(QStringLiteral("NULL, "), QStringLiteral("LAST_EDIT_CHECK_DATE = excluded.LAST_EDIT_CHECK_DATE, ")),
+            head + QStringLiteral("NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, ")
+                + tail.arg(QStringLiteral("0, 0, NULL, "), edited),
+            head + QStringLiteral("NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, ")
+                + tail.arg(QStringLiteral("0, 0, LAST_EDIT_CHECK_DATE, "), edited),
+        };
+        const QString& statement = statements[rerun ? 0 : upper == QLatin1String("FOSTERYOUTHNSHS") ? 1 : 2];
+        std::vector<Value> params = key.values;
+        params.insert(params.end(), {certificate, records, m_importDate});
+        if (local.execute(statement, params) > 0) {
+            step();
+            return;
+        }
+    }
+
     // The file's status row, read as a recordset reads it (each value typed
     // by its column's declared type), without building one per group.
-    const platform::db::StatementCache::Lease fileStatus = m_file->keptStatement(
-        QStringLiteral("SELECT LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, PY_REASON_CODE, "
-                       "PY_CORRECTION_NOTE, PY_FORMS_CORRECTED FROM LEA_FORMS_STATUS WHERE ")
-        + keyCondition(key));
+    static const QString readStatus = QStringLiteral("SELECT LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, PY_REASON_CODE, "
+                                                     "PY_CORRECTION_NOTE, PY_FORMS_CORRECTED FROM LEA_FORMS_STATUS WHERE ")
+        + keyCondition(key);
+    const platform::db::StatementCache::Lease fileStatus = m_file->keptStatement(readStatus);
     fileStatus->bindAll(key.values);
     const bool fromFile = fileStatus->step();
     const auto fileValue = [&fileStatus](int column) {
@@ -470,7 +613,6 @@ void CertifiedImport::updateStatusRow(const Group& group, qint32 certificate, qi
     if (fromFile)
         set.add(QStringLiteral("LAST_MODIFIED_DATE"), fileValue(0));
     set.add(QStringLiteral("NUM_RECORD"), records);
-    const bool rerun = GetFormECtype(group.form) == 2 && upper != QLatin1String("ATT_SD_BS") && localRowsBefore;
     if (rerun) {
         set.add(QStringLiteral("LAST_EDIT_CHECK_DATE"), Value::null());
     } else {
@@ -487,8 +629,11 @@ void CertifiedImport::updateStatusRow(const Group& group, qint32 certificate, qi
         set.add(QStringLiteral("PY_CORRECTION_NOTE"), fileValue(3));
         set.add(QStringLiteral("PY_FORMS_CORRECTED"), fileValue(4));
     }
+    // The columns set depend on the three choices above alone: one writer each.
+    const int shape = (fromFile ? 1 : 0) + (rerun ? 2 : upper == QLatin1String("FOSTERYOUTHNSHS") ? 4 : 0);
     platform::db::TransactionGuard write(local);
-    m_lookups->writer(QStringLiteral("LEA_FORMS_STATUS"), key.names, set.names).write(key.values, set.values);
+    m_lookups->writer(ImportRunLookups::StatusRowWriters + shape, QStringLiteral("LEA_FORMS_STATUS"), key.names, set.names)
+        .write(key.values, set.values);
     write.commit();
     step();
 }
@@ -504,11 +649,25 @@ void CertifiedImport::copyNote(const Group& group)
     key.add(QStringLiteral("FORM_NAME"), group.form);
     if (!m_lookups->fileHasTable(QStringLiteral("MULV_FORM_NOTES")))
         return;
+    platform::db::Connection& local = entry::sharedConnection();
+    if (writesStraightFromFile(m_notesStraight, QStringLiteral("MULV_FORM_NOTES"), key.names)) {
+        // The file's note, when it has one, in one statement.
+        static const QString statement = QStringLiteral("INSERT INTO main.MULV_FORM_NOTES (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                                        "SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NAME, FORM_NOTE) "
+                                                        "SELECT ?1, ?2, ?3, ?4, ?5, ?6, FORM_NOTE FROM ")
+            + AttachedGroupCopy::fileTable(QStringLiteral("MULV_FORM_NOTES"))
+            + QStringLiteral(" WHERE FISCAL_YEAR = ?1 AND PERIOD_ID = ?2 AND COUNTY_ID = ?3 AND SCHOOL_DISTRICT_ID = ?4 "
+                             "AND SCHOOL_ID = ?5 AND FORM_NAME = ?6 "
+                             "ON CONFLICT (COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FISCAL_YEAR, PERIOD_ID, FORM_NAME) "
+                             "DO UPDATE SET FORM_NOTE = excluded.FORM_NOTE");
+        local.execute(statement, key.values);
+        return;
+    }
     // The group's note when the file has one (a note may be empty).
     Value note;
     {
-        const platform::db::StatementCache::Lease read
-            = m_file->keptStatement(QStringLiteral("SELECT FORM_NOTE FROM MULV_FORM_NOTES WHERE ") + keyCondition(key));
+        static const QString readNote = QStringLiteral("SELECT FORM_NOTE FROM MULV_FORM_NOTES WHERE ") + keyCondition(key);
+        const platform::db::StatementCache::Lease read = m_file->keptStatement(readNote);
         read->bindAll(key.values);
         if (!read->step())
             return;
@@ -516,10 +675,42 @@ void CertifiedImport::copyNote(const Group& group)
     }
     ColumnValues set;
     set.add(QStringLiteral("FORM_NOTE"), note);
-    platform::db::Connection& local = entry::sharedConnection();
     platform::db::TransactionGuard write(local);
-    m_lookups->writer(QStringLiteral("MULV_FORM_NOTES"), key.names, set.names).write(key.values, set.values);
+    m_lookups->writer(ImportRunLookups::NoteWriter, QStringLiteral("MULV_FORM_NOTES"), key.names, set.names)
+        .write(key.values, set.values);
     write.commit();
+}
+
+bool CertifiedImport::writesStraightFromFile(std::optional<bool>& decided, const QString& table, const QStringList& keyNames)
+{
+    if (!m_setCopy)
+        return false;
+    if (!decided) {
+        // Keyed in both by those columns, the file's values unchanged when read.
+        const ImportRunLookups::Table* shape = m_lookups->writtenTable(table);
+        bool alike = shape && shape->key.size() == keyNames.size();
+        for (const QString& name : keyNames)
+            alike = alike && shape->key.contains(name, Qt::CaseInsensitive);
+        decided = alike && m_setCopy->copiesTable(table, shape->columns, shape->key, false);
+    }
+    return *decided;
+}
+
+bool CertifiedImport::writeStraightFromFile(std::optional<bool>& decided, const QString& table, const QStringList& keyNames,
+    const QStringList& setNames, const QString& where, const std::vector<Value>& params)
+{
+    if (!writesStraightFromFile(decided, table, keyNames))
+        return false;
+    try {
+        platform::db::TransactionGuard write(entry::sharedConnection());
+        m_setCopy->writeColumns(table, keyNames, setNames, where, params);
+        write.commit();
+    } catch (const platform::db::DbError&) {
+        // Row by row, each refused row where it comes.
+        return false;
+    }
+    step();
+    return true;
 }
 
 void CertifiedImport::closingSteps(const std::vector<Group>& groups)
@@ -564,16 +755,14 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
                 continue;
             const QString upper = group.form.toUpper();
             const auto reset = [&](qint32 formNo, qint32 period, bool withSchool) {
-                QString where = QStringLiteral("FORM_NO = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
-                                               "AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
+                static const QString where = QStringLiteral("SELECT rowid FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND COUNTY_ID = ? "
+                                                            "AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
+                static const QString ofAnySchool = where + QStringLiteral(" AND NUM_RECORD > 0 LIMIT 1");
+                static const QString ofTheSchool = where + QStringLiteral(" AND SCHOOL_ID = ? AND NUM_RECORD > 0 LIMIT 1");
                 std::vector<Value> params = {formNo, group.county, group.district, group.year, period};
-                if (withSchool) {
-                    where += QStringLiteral(" AND SCHOOL_ID = ?");
+                if (withSchool)
                     params.push_back(group.school);
-                }
-                const Value rowid = local.scalar(
-                    QStringLiteral("SELECT rowid FROM LEA_FORMS_STATUS WHERE ") + where + QStringLiteral(" AND NUM_RECORD > 0 LIMIT 1"),
-                    params);
+                const Value rowid = local.scalar(withSchool ? ofTheSchool : ofAnySchool, params);
                 if (!rowid.isNull())
                     local.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE rowid = ?"),
                         {rowid});
@@ -591,6 +780,14 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
     closingStep([&] {
         // Certification answers: every row of the file.
         if (m_lookups->fileHasTable(QStringLiteral("MulvLeaNotes"))) {
+            static const QStringList keyNames = {QStringLiteral("county_id"), QStringLiteral("school_district_id"),
+                QStringLiteral("school_id"), QStringLiteral("FISCAL_YEAR"), QStringLiteral("PERIOD_ID"), QStringLiteral("Type")};
+            static const QStringList setNames = {QStringLiteral("SCHOOL_DISTRICT_NAME"), QStringLiteral("SCHOOL_NAME"),
+                QStringLiteral("Qn1"), QStringLiteral("Qn1Comments"), QStringLiteral("Qn2"), QStringLiteral("Qn2Comments"),
+                QStringLiteral("Qn3"), QStringLiteral("Qn3Comments"), QStringLiteral("Qn4"), QStringLiteral("Qn4Comments")};
+            std::optional<bool> straight;
+            if (writeStraightFromFile(straight, QStringLiteral("MulvLeaNotes"), keyNames, setNames, QString(), {}))
+                return;
             auto answers = m_file->query(QStringLiteral("SELECT * FROM MulvLeaNotes"));
             for (int i = 1; i <= answers->recordCount(); ++i) {
                 answers->setAbsolutePosition(i);
@@ -602,7 +799,8 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
                          "Qn3", "Qn3Comments", "Qn4", "Qn4Comments"})
                     set.add(QLatin1String(column), answers->value(QLatin1String(column)));
                 platform::db::TransactionGuard write(local);
-                m_lookups->writer(QStringLiteral("MulvLeaNotes"), key.names, set.names).write(key.values, set.values);
+                m_lookups->writer(ImportRunLookups::AnswerWriter, QStringLiteral("MulvLeaNotes"), key.names, set.names)
+                    .write(key.values, set.values);
                 write.commit();
                 step();
             }
@@ -633,6 +831,14 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
                 where = QStringLiteral(" WHERE 1 <> 1");
                 break;
             }
+            static const QStringList keyNames = {QStringLiteral("county_id"), QStringLiteral("school_district_id"),
+                QStringLiteral("school_id"), QStringLiteral("FISCAL_YEAR"), QStringLiteral("PERIOD_ID")};
+            static const QStringList setNames = {QStringLiteral("SCHOOL_DISTRICT_NAME"), QStringLiteral("SCHOOL_NAME"),
+                QStringLiteral("CERTIFIED_DATE"), QStringLiteral("CONTACT"), QStringLiteral("PHONE"), QStringLiteral("FAX"),
+                QStringLiteral("EMAIL")};
+            std::optional<bool> straight;
+            if (writeStraightFromFile(straight, QStringLiteral("ImportContactInfo"), keyNames, setNames, where, params))
+                return;
             auto contacts = m_file->query(QStringLiteral("SELECT * FROM ImportContactInfo") + where, params);
             for (int i = 1; i <= contacts->recordCount(); ++i) {
                 contacts->setAbsolutePosition(i);
@@ -643,7 +849,8 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
                 for (const char* column : {"SCHOOL_DISTRICT_NAME", "SCHOOL_NAME", "CERTIFIED_DATE", "CONTACT", "PHONE", "FAX", "EMAIL"})
                     set.add(QLatin1String(column), contacts->value(QLatin1String(column)));
                 platform::db::TransactionGuard write(local);
-                m_lookups->writer(QStringLiteral("ImportContactInfo"), key.names, set.names).write(key.values, set.values);
+                m_lookups->writer(ImportRunLookups::ContactWriter, QStringLiteral("ImportContactInfo"), key.names, set.names)
+                    .write(key.values, set.values);
                 write.commit();
                 step();
             }

@@ -18,7 +18,9 @@ class Recordset;
 
 namespace exchange {
 
+class AttachedGroupCopy;
 class ImportRunLookups;
+class SingleTableGroupKey;
 
 // One certified data file brought into the local database: the check of the
 // file against the working context and the user's scope, then the merge of
@@ -93,10 +95,20 @@ private:
 
     void step(bool always = false);
     void importGroup(Group& group, ProgramRun& run);
+    void writeRowByRow(const Group& group, platform::db::Recordset& fileRows, const QString& table,
+        const QStringList& columns, const QStringList& key, ProgramRun& run);
     void copyFurtherTables(const Group& group, ProgramRun& run);
     void updateStatusRow(const Group& group, qint32 certificate, qint32 records, bool localRowsBefore);
     void copyNote(const Group& group);
     void closingSteps(const std::vector<Group>& groups);
+    // True when the rows of the table, written by those key columns, may be
+    // written straight from the attached file (decided once per run).
+    bool writesStraightFromFile(std::optional<bool>& decided, const QString& table, const QStringList& keyNames);
+    // Writes the columns of the file's rows of the table selected by `where`
+    // by their key straight from the attached file, where that stores what
+    // writing them row by row does; false when they must go row by row.
+    bool writeStraightFromFile(std::optional<bool>& decided, const QString& table, const QStringList& keyNames,
+        const QStringList& setNames, const QString& where, const std::vector<platform::Value>& params);
 
     core::clsGlobalParam& m_GParam;
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -109,6 +121,10 @@ private:
     std::size_t m_groupsDone = 0;
     std::size_t m_groupsTotal = 0;
     std::unique_ptr<ImportRunLookups> m_lookups; // while ImportCertified runs
+    std::unique_ptr<SingleTableGroupKey> m_groupKeys; // while ImportCertified runs
+    AttachedGroupCopy* m_setCopy = nullptr;      // while ImportCertified runs, when the file is attached
+    std::optional<bool> m_statusStraight;        // status rows straight from the attached file
+    std::optional<bool> m_notesStraight;         // notes straight from the attached file
     // Log lines of the rows the check took out of the private copy: rows of
     // tables outside the file's groups that lie outside the year, period or scope.
     QStringList m_passedOver;

@@ -49,6 +49,15 @@ const std::vector<int>& ImportRunLookups::filePositions(const QStringList& names
     return *found;
 }
 
+bool ImportRunLookups::isProgram(const QString& form)
+{
+    auto found = m_programs.find(form);
+    if (found == m_programs.end())
+        found = m_programs.insert(form,
+            !m_local.scalar(QStringLiteral("SELECT 1 FROM OZR_MULV_FORMS WHERE FORM_NAME = ? COLLATE NOCASE"), {form}).isNull());
+    return *found;
+}
+
 bool ImportRunLookups::fileHasTable(const QString& name)
 {
     const QString upper = name.toUpper();
@@ -85,6 +94,15 @@ KeyedRowWriter& ImportRunLookups::writer(const QString& table, const QStringList
     if (found == m_writers.end())
         found = m_writers.insert(id, std::make_shared<KeyedRowWriter>(m_local, table, keyNames, setNames));
     return **found;
+}
+
+KeyedRowWriter& ImportRunLookups::writer(int place, const QString& table, const QStringList& keyNames,
+                                         const QStringList& setNames)
+{
+    std::shared_ptr<KeyedRowWriter>& placed = m_placedWriters[place];
+    if (!placed)
+        placed = std::make_shared<KeyedRowWriter>(m_local, table, keyNames, setNames);
+    return *placed;
 }
 
 } // namespace exchange

@@ -41,6 +41,8 @@ public:
     // (its columns or its key), -1 for a name `rows` lacks; `rows` are the
     // file's rows of that table, whose fields are the same for every group.
     const std::vector<int>& filePositions(const QStringList& names, const platform::db::Recordset& rows);
+    // True when the forms catalogue lists the program code (letter case aside).
+    bool isProgram(const QString& form);
     // True when the file holds a table or view of that name.
     bool fileHasTable(const QString& name);
     // app::modMain::GetSortOrder of a program code.
@@ -50,6 +52,11 @@ public:
     // The writer of the table's rows by the key, setting those columns; kept
     // for the run, so its statements' texts are built once.
     KeyedRowWriter& writer(const QString& table, const QStringList& keyNames, const QStringList& setNames);
+    // The same, kept in a numbered place for writers of a fixed shape that
+    // are asked for again and again: each place always takes the same table,
+    // key and columns, so they are not compared again.
+    enum WriterPlace { NoteWriter, AnswerWriter, ContactWriter, StatusRowWriters, WriterPlaces = StatusRowWriters + 8 };
+    KeyedRowWriter& writer(int place, const QString& table, const QStringList& keyNames, const QStringList& setNames);
 
 private:
     platform::db::Connection& m_local;
@@ -60,9 +67,11 @@ private:
     QHash<QString, std::shared_ptr<const Table>> m_tables;
     QHash<const QStringList*, std::vector<int>> m_filePositions; // by the names of a Table of m_tables
     QHash<QString, bool> m_fileTables;              // by upper-case name
+    QHash<QString, bool> m_programs;                // by program code as given
     QHash<QString, QString> m_sortOrders;           // by program code as given
     QHash<QString, qint32> m_formNumbers;           // by program code as given
     QHash<QString, std::shared_ptr<KeyedRowWriter>> m_writers;
+    std::shared_ptr<KeyedRowWriter> m_placedWriters[WriterPlaces];
 };
 
 } // namespace exchange

@@ -241,20 +241,31 @@ size_t qHash(const PassedCheck& key, size_t seed = 0)
 
 class CheckPass {
 public:
-    CheckPass(CheckedTextFile& file, const QStringList& lines, const core::clsGlobalParam& context,
-        platform::db::Connection& connection, SharedConnectionGuard* connectionGuard, StagedTextCheck::Step step)
-        : m_lines(lines), m_context(context), m_connection(connection), m_connectionGuard(connectionGuard),
-          m_step(std::move(step)), m_lookups(connection, context.ReportYear, connectionGuard), m_file(file)
+    // A data line of the program's section as the worker threads read it:
+    // whether it is blank, its number of fields and, when that is the
+    // section's, its values and the first field whose text does not fit its
+    // column (-1: none).
+    struct ParsedLine {
+        bool blank = false;
+        qint32 count = 0;
+        int badField = -1;
+        bool tooLong = false; // the bad field converted, but has more digits than its column takes
+    };
+
+    CheckPass(CheckedTextFile& file, const core::clsGlobalParam& context, platform::db::Connection& connection,
+        SharedConnectionGuard* connectionGuard, StagedTextCheck::Step step)
+        : m_context(context), m_connection(connection), m_connectionGuard(connectionGuard), m_step(std::move(step)),
+          m_lookups(connection, context.ReportYear, connectionGuard), m_file(file)
     {
     }
 
-    // The head line, and the lines of the program's section counted: a row
-    // (still empty) and the line number of each (parseRows reads them).
-    void readHead()
+    // The head line, and the number of the program's data lines (the
+    // blocks of checkBlock).
+    void readHead(std::optional<QStringView> headLine, size_t programLines)
     {
-        if (m_lines.isEmpty())
+        if (!headLine)
             refuse(0, QStringLiteral("the file is empty"), true);
-        const QString& head = m_lines.first();
+        const QString head = headLine->toString();
         if (!head.contains(QLatin1Char(',')))
             refuse(1, QStringLiteral("the head line has no comma"), true);
         m_file.formName = lineTableName(head);
@@ -264,43 +275,80 @@ public:
         m_file.main = openSection(m_file.formName, storageTableOf(m_file.formName));
         if (m_file.main.columns.empty() || !isProgramTable())
             refuse(1, QStringLiteral("%1 is not a program of this installation").arg(m_file.formName));
-
-        m_at = 1;
-        findMainRows(m_at);
+        m_mainPlan = planOf(m_file.main, true);
+        m_programLines = programLines;
     }
 
-    size_t rowCount() const { return m_parsed.size(); }
-
-    // The program's lines [begin, end) (counted from its first data line)
-    // read into rows on the worker threads, a row for every line (one that
-    // its checks refuse included); the checks of their keys and values
-    // follow in checkRest.
-    void parseRows(size_t begin, size_t end)
+    // The program's lines of a block read into rows (in place of the rows
+    // `rows` held, shaped as the program's section), a row for every line
+    // (one that its checks refuse included): the lines on the worker
+    // threads, then their checks in line order, then the rules of single
+    // rows of the later checks, whose first failure each is kept for checkEnd.
+    void checkBlock(const StagedTextCheck::Lines& lines, qint32 firstLine, TextSection& rows)
     {
-        TextSection& main = m_file.main;
-        std::vector<ParsedLine> parsed = parseLines(m_mainBegin + begin, m_mainBegin + end, main, m_mainPlan);
-        for (size_t i = 0; i < parsed.size(); ++i) {
-            ParsedLine& line = parsed[i];
-            // A line the checks are sure to refuse (empty, of another number
-            // of fields) still gets a row of the section's width, so that the
-            // rows can be written before the checks end.
-            if (line.row.size() != main.columns.size())
-                line.row.assign(main.columns.size(), Value::null());
-            main.rows[begin + i] = std::move(line.row);
-            m_parsed[begin + i] = std::move(line);
+        const std::vector<ParsedLine> parsed = readRows(lines, firstLine, rows);
+        checkMainRows(parsed, lines, firstLine);
+        m_rowsChecked += parsed.size();
+        const size_t count = rows.rows.size();
+        const std::array<std::function<void()>, RowRules> rules = {
+            [&] { classSizeRows(rows, 0, count); },
+            [&] { firstWalk(rows, 0, count); },
+            [&] { secondWalk(rows, 0, count); },
+            [&] { thirdWalk(rows, 0, count); },
+        };
+        // A rule whose failure is kept, and the rules after it, have nothing
+        // more to tell: the refusal is that failure or one of a rule before.
+        for (size_t rule = 0; rule < RowRules && !m_ruleFailure[rule]; ++rule) {
+            try {
+                rules[rule]();
+            } catch (...) {
+                m_ruleFailure[rule] = std::current_exception();
+            }
         }
     }
 
-    // The checks of the program's rows in order, then the further sections.
-    void checkRest()
+    // The lines read into rows as checkBlock reads them, in place of the
+    // rows `rows` held (whose room they take over): what tells the checks of
+    // each line is returned.
+    std::vector<ParsedLine> readRows(const StagedTextCheck::Lines& lines, qint32 firstLine, TextSection& rows) const
     {
-        checkMainRows();
+        const TextSection& main = m_file.main;
+        if (rows.columns.empty()) {
+            rows.table = main.table;
+            rows.storageTable = main.storageTable;
+            rows.columns = main.columns;
+        }
+        rows.rows.resize(lines.size());
+        rows.lines.resize(lines.size());
+        for (size_t i = 0; i < lines.size(); ++i)
+            rows.lines[i] = firstLine + qint32(i);
+        return parseLines(lines, main, m_mainPlan, rows.rows);
+    }
+
+    bool refusalAhead() const
+    {
+        return std::any_of(m_ruleFailure.begin(), m_ruleFailure.end(), [](const std::exception_ptr& e) { return bool(e); });
+    }
+
+    // The checks that need every row, in their order, then the further
+    // sections. A rule's first failure kept by checkBlock is thrown where a
+    // check of the whole file meets it.
+    void checkEnd(const StagedTextCheck::Lines& further, qint32 firstLine)
+    {
+        const auto failed = [&](size_t rule) {
+            if (m_ruleFailure[rule])
+                std::rethrow_exception(m_ruleFailure[rule]);
+        };
+        failed(0);
         if (isProgram(m_file.formName, "BRL_SD_CSP_NEW"))
             checkClassSizeDistricts();
-        firstWalk();
-        secondWalk();
-        thirdWalk();
-        furtherSections(m_at);
+        for (size_t rule = 1; rule < RowRules; ++rule)
+            failed(rule);
+        m_lines = &further;
+        m_firstLine = firstLine;
+        size_t at = 0;
+        furtherSections(at);
+        m_lines = nullptr;
     }
 
 private:
@@ -387,29 +435,22 @@ private:
         return row;
     }
 
-    // A data line of the program's section as the worker threads read it:
-    // whether it is blank, its number of fields and, when that is the
-    // section's, its values and the first field whose text does not fit its
-    // column (-1: none).
-    struct ParsedLine {
-        bool blank = false;
-        qint32 count = 0;
-        int badField = -1;
-        bool tooLong = false; // the bad field converted, but has more digits than its column takes
-        std::vector<Value> row;
-    };
-
-    // The lines [begin, end) read into values on the worker threads; nothing
-    // of the checks' state is touched there.
-    std::vector<ParsedLine> parseLines(size_t begin, size_t end, const TextSection& section, const std::vector<ColumnPlan>& plan) const
+    // The lines read into values (rows[i] of line i, a row of the section's
+    // width, all Null for a line the checks are sure to refuse: empty, of
+    // another number of fields) on the worker threads; nothing of the checks'
+    // state is touched there.
+    std::vector<ParsedLine> parseLines(const StagedTextCheck::Lines& lines, const TextSection& section,
+        const std::vector<ColumnPlan>& plan, std::vector<std::vector<Value>>& rows) const
     {
-        std::vector<ParsedLine> parsed(end - begin);
+        std::vector<ParsedLine> parsed(lines.size());
         const size_t columns = section.columns.size();
         forEachChunk(parsed.size(), [&](size_t from, size_t to) {
             std::vector<QStringView> fields;
             for (size_t i = from; i < to; ++i) {
                 ParsedLine& line = parsed[i];
-                const QStringView rest = lineRestView(m_lines[qsizetype(begin + i)]);
+                std::vector<Value>& row = rows[i];
+                row.assign(columns, Value::null()); // in the room of the row it replaces
+                const QStringView rest = lineRestView(lines[i]);
                 line.blank = isBlankText(rest);
                 if (line.blank)
                     continue;
@@ -417,17 +458,16 @@ private:
                 if (size_t(line.count) != columns)
                     continue;
                 splitFieldViews(rest, fields);
-                line.row.assign(columns, Value::null());
                 for (size_t f = 0; f < columns && f < fields.size(); ++f) {
                     if (fields[f].isEmpty() || plan[f].certificateKey)
                         continue;
                     try {
-                        line.row[f] = fieldValue(fields[f], plan[f].type);
+                        row[f] = fieldValue(fields[f], plan[f].type);
                     } catch (const std::exception&) {
                         line.badField = int(f);
                         break;
                     }
-                    if (plan[f].wholeCharacters > 0 && charactersBeforePoint(line.row[f]) > plan[f].wholeCharacters) {
+                    if (plan[f].wholeCharacters > 0 && charactersBeforePoint(row[f]) > plan[f].wholeCharacters) {
                         line.badField = int(f);
                         line.tooLong = true;
                         break;
@@ -438,38 +478,17 @@ private:
         return parsed;
     }
 
-    // The program's lines [at, its End line) read into rows on the worker
-    // threads, a row for every line (one that its checks refuse included).
-    // The program's lines: from `at` to its End line (or the end of the file).
-    void findMainRows(size_t& at)
-    {
-        TextSection& main = m_file.main;
-        m_mainPlan = planOf(main, true);
-        size_t end = at;
-        while (end < size_t(m_lines.size()) && lineRestView(m_lines[qsizetype(end)]) != QLatin1String("End"))
-            ++end;
-        m_parsed.resize(end - at);
-        main.rows.resize(end - at);
-        main.lines.reserve(end - at);
-        for (size_t i = at; i < end; ++i)
-            main.lines.push_back(qint32(i + 1));
-        m_mainBegin = at;
-        at = end < size_t(m_lines.size()) ? end + 1 : end;
-    }
-
-    void checkMainRows()
+    void checkMainRows(const std::vector<ParsedLine>& parsed, const StagedTextCheck::Lines& lines, qint32 firstLine)
     {
         const TextSection& main = m_file.main;
         const std::vector<ColumnPlan>& plan = m_mainPlan;
-        const size_t at = m_mainBegin;
         const qint32 columns = qint32(main.columns.size());
         const bool keyChecked = std::any_of(plan.begin(), plan.end(), [](const ColumnPlan& p) { return p.check != KeyCheck::None; });
         const bool auditorRefused = m_file.formName == QLatin1String("SPEDTAXALLOC") && m_context.LogonUserGroup == 7;
-        const std::vector<ParsedLine>& parsed = m_parsed;
         // The checks in line order, each line's fields in column order: a
         // field's key check, then its value.
         for (size_t i = 0; i < parsed.size(); ++i) {
-            const qint32 line = qint32(at + i + 1);
+            const qint32 line = firstLine + qint32(i);
             const ParsedLine& p = parsed[i];
             if (p.blank)
                 refuse(line, QStringLiteral("the line is empty"));
@@ -480,7 +499,7 @@ private:
             if (auditorRefused)
                 refuse(line, QStringLiteral("a county auditor does not import this program"));
             if (keyChecked || p.badField >= 0) {
-                splitFieldViews(lineRestView(m_lines[qsizetype(at + i)]), m_fields);
+                splitFieldViews(lineRestView(lines[i]), m_fields);
                 for (size_t f = 0; f < main.columns.size() && f < m_fields.size(); ++f) {
                     const QStringView field = m_fields[f];
                     if (field.isEmpty() || plan[f].certificateKey)
@@ -495,9 +514,8 @@ private:
                     }
                 }
             }
-            m_step(QStringLiteral("Lines checked"), qint64(i + 1), qint64(parsed.size()));
+            m_step(QStringLiteral("Lines checked"), qint64(m_rowsChecked + i + 1), qint64(m_programLines));
         }
-        m_parsed = {};
     }
 
     // The key check a column of the program's rows undergoes.
@@ -647,12 +665,12 @@ private:
     // order within each run; what the first row (in row order) that fails
     // throws is thrown, as a walk in row order would throw it.
     template <class RowCheck>
-    void checkRows(size_t count, RowCheck rowCheck)
+    void checkRows(size_t begin, size_t end, RowCheck rowCheck)
     {
         std::mutex guard;
         std::optional<std::pair<size_t, std::exception_ptr>> first;
-        forEachChunk(count, [&](size_t from, size_t to) {
-            for (size_t r = from; r < to; ++r) {
+        forEachChunk(end - begin, [&](size_t from, size_t to) {
+            for (size_t r = begin + from; r < begin + to; ++r) {
                 try {
                     rowCheck(r);
                 } catch (...) {
@@ -667,20 +685,16 @@ private:
             std::rethrow_exception(first->second);
     }
 
-    // Districts that report only grade "S" lines must be open small school districts.
-    void checkClassSizeDistricts()
+    // The grade and period kind of each class size row, and the grades
+    // each district reports (for checkClassSizeDistricts).
+    void classSizeRows(const TextSection& s, size_t from, size_t to)
     {
-        const TextSection& s = m_file.main;
-        struct Counts {
-            int s = 0;
-            int other = 0;
-        };
-        QHash<qint32, Counts> counts;
-        std::vector<qint32> order;
+        if (!isProgram(m_file.formName, "BRL_SD_CSP_NEW"))
+            return;
         const int gradeColumn = s.columnIndex(QStringLiteral("GRADE"));
         const int fullColumn = s.columnIndex(QStringLiteral("FULL_PERIOD"));
         const int districtColumn = s.columnIndex(QStringLiteral("SCHOOL_DISTRICT_ID"));
-        for (size_t r = 0; r < s.rows.size(); ++r) {
+        for (size_t r = from; r < to; ++r) {
             const Value& grade = cell(s, r, gradeColumn);
             if (!grade.isNull() && !oneOf(grade.toString(), {"O", "K", "F", "S"}))
                 refuse(s.lines[r], QStringLiteral("the grade \"%1\" is none of O, K, F, S").arg(grade.toString()));
@@ -689,17 +703,20 @@ private:
             const Value& district = cell(s, r, districtColumn);
             if (district.isNull())
                 continue;
-            const qint32 id = district.toLong();
-            if (!counts.contains(id))
-                order.push_back(id);
-            Counts& c = counts[id];
+            DistrictGrades& c = m_districtGrades[district.toLong()];
             if (grade.isNull())
                 continue;
             (grade.toString() == QLatin1String("S") ? c.s : c.other) += 1;
         }
+    }
+
+    // Districts that report only grade "S" lines must be open small school districts.
+    void checkClassSizeDistricts()
+    {
+        std::vector<qint32> order(m_districtGrades.keyBegin(), m_districtGrades.keyEnd());
         std::sort(order.begin(), order.end());
         for (const qint32 id : order) {
-            const Counts c = counts.value(id);
+            const DistrictGrades c = m_districtGrades.value(id);
             if (c.s > 0 && c.other == 0
                 && !m_lookups.found("KIV_LEAS", {eq("LEA_TYPE", 3), flag("SMALL_DISTRICT"), eq("SCHOOL_DISTRICT_ID", id),
                                                  eq("COUNTY_ID", m_context.CountyID)})) {
@@ -709,9 +726,8 @@ private:
     }
 
     // Tax, block-grant and period rules.
-    void firstWalk()
+    void firstWalk(const TextSection& s, size_t from, size_t to)
     {
-        const TextSection& s = m_file.main;
         const QString& form = m_file.formName;
         const bool tax = isProgram(form, "TAX");
         const bool blockGrant = isProgram(form, "ATT_CS_BG_U");
@@ -721,7 +737,7 @@ private:
         const bool edsCs = isProgram(form, "EDS_CS");
         const bool taxMisc = isProgram(form, "TAXMISC");
         const int periodColumn = s.columnIndex(QStringLiteral("PERIOD_ID"));
-        checkRows(s.rows.size(), [&](size_t r) {
+        checkRows(from, to, [&](size_t r) {
             const qint32 line = s.lines[r];
             if (anyDecimal && tax) {
                 const Value type = s.value(r, QStringLiteral("TAXTYPE"));
@@ -753,11 +769,10 @@ private:
     }
 
     // Class size rules.
-    void secondWalk()
+    void secondWalk(const TextSection& s, size_t from, size_t to)
     {
         if (!isProgram(m_file.formName, "BRL_SD_CSP_NEW"))
             return;
-        const TextSection& s = m_file.main;
         const int gradeColumn = s.columnIndex(QStringLiteral("GRADE"));
         const int averageColumn = s.columnIndex(QStringLiteral("AVG_CLASS_ENROLL_SIZE"));
         const int schoolColumn = s.columnIndex(QStringLiteral("SCHOOL_ID"));
@@ -765,7 +780,7 @@ private:
         const int fractionColumn = s.columnIndex(QStringLiteral("FRACTION_IN_SESSION"));
         const int fullColumn = s.columnIndex(QStringLiteral("FULL_PERIOD"));
         const int periodColumn = s.columnIndex(QStringLiteral("PERIOD_ID"));
-        checkRows(s.rows.size(), [&](size_t r) {
+        checkRows(from, to, [&](size_t r) {
             const qint32 line = s.lines[r];
             const Value& grade = cell(s, r, gradeColumn);
             const bool known = !grade.isNull();
@@ -813,12 +828,14 @@ private:
             || QDate::fromString(text, Qt::ISODate).isValid();
     }
 
-    QString trimmed(size_t r, const char* column) const { return m_file.main.value(r, QLatin1String(column)).toString().trimmed(); }
+    static QString trimmed(const TextSection& s, size_t r, const char* column)
+    {
+        return s.value(r, QLatin1String(column)).toString().trimmed();
+    }
 
     // Context, dates and directories.
-    void thirdWalk()
+    void thirdWalk(const TextSection& s, size_t from, size_t to)
     {
-        const TextSection& s = m_file.main;
         const QString& form = m_file.formName;
         auto differs = [](const Value& v, qint32 expected) { return numberIsNot(v, {double(expected)}); };
         const int periodColumn = s.columnIndex(QStringLiteral("PERIOD_ID"));
@@ -831,7 +848,7 @@ private:
         const bool nonpublic = isProgram(form, "SENPSLCI");
         const bool infant = isProgram(form, "INFANTFUNDING");
         const bool selpa = isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC"});
-        checkRows(s.rows.size(), [&](size_t r) {
+        checkRows(from, to, [&](size_t r) {
             const qint32 line = s.lines[r];
             if (differs(cell(s, r, periodColumn), m_context.ReportPeriod)
                 || differs(cell(s, r, yearColumn), m_context.ReportYear))
@@ -859,7 +876,7 @@ private:
                 dateRule("StudentBirthDate");
                 dateRule("StudentPlacementDate");
                 leaLookup();
-                need(m_lookups.found("KivNps", {eq("NpsCode", trimmed(r, "LICENSENUMBER")), eq("NpsName", trimmed(r, "NAME"))}),
+                need(m_lookups.found("KivNps", {eq("NpsCode", trimmed(s, r, "LICENSENUMBER")), eq("NpsName", trimmed(s, r, "NAME"))}),
                      "the nonpublic school");
                 if (numberIsNot(s.value(r, QStringLiteral("USERADDED")), {0}))
                     refuse(line, QStringLiteral("the provider was added by the user"));
@@ -871,13 +888,13 @@ private:
                 leaLookup();
                 const auto type = numberOf(s.value(r, QStringLiteral("NPSNPATYPEID")));
                 if (type && *type == 0) {
-                    need(m_lookups.found("KivNps", {eq("NpsCode", trimmed(r, "CODE")), eq("NpsName", trimmed(r, "NAME"))}),
+                    need(m_lookups.found("KivNps", {eq("NpsCode", trimmed(s, r, "CODE")), eq("NpsName", trimmed(s, r, "NAME"))}),
                          "the nonpublic school");
                 } else if (type && *type == 1) {
-                    need(m_lookups.found("KivNpa", {eq("NpaCode", trimmed(r, "CODE")), eq("NpaName", trimmed(r, "NAME"))}),
+                    need(m_lookups.found("KivNpa", {eq("NpaCode", trimmed(s, r, "CODE")), eq("NpaName", trimmed(s, r, "NAME"))}),
                          "the nonpublic agency");
-                    need(m_lookups.found("KivLci", {eq("LciLicenseNumber", trimmed(r, "lcilicensenumber")),
-                                                    eq("LciName", trimmed(r, "lciNAME"))}),
+                    need(m_lookups.found("KivLci", {eq("LciLicenseNumber", trimmed(s, r, "lcilicensenumber")),
+                                                    eq("LciName", trimmed(s, r, "lciNAME"))}),
                          "the licensed institution");
                 }
             } else if (infant) {
@@ -887,7 +904,7 @@ private:
                                                   eq("LEA_TYPE", 5), flag("InfantProgram")}),
                      "the SELPA");
             } else if (selpa) {
-                need(m_lookups.found("KIV_LEAS", {eq("LEA_TYPE", 5), eq("SELPA_NAME", trimmed(r, "RESSCHOOLDISTNAME")),
+                need(m_lookups.found("KIV_LEAS", {eq("LEA_TYPE", 5), eq("SELPA_NAME", trimmed(s, r, "RESSCHOOLDISTNAME")),
                                                   eq("COUNTY_ID", s.value(r, QStringLiteral("COUNTY_ID"))),
                                                   eq("SCHOOL_ID", s.value(r, QStringLiteral("SCHOOL_ID"))),
                                                   eq("SCHOOL_DISTRICT_ID", s.value(r, QStringLiteral("RES_SCHOOL_DISTRICT_ID")))}),
@@ -903,10 +920,11 @@ private:
     // or a value that does not convert refuses the whole file (Failed).
     Outcome loadSection(size_t& at, const QStringList& allowed, TextSection& section, QString& why)
     {
-        if (at >= size_t(m_lines.size()))
+        const StagedTextCheck::Lines& lines = *m_lines;
+        if (at >= lines.size())
             return Outcome::NoSection;
-        const qint32 headLine = qint32(at + 1);
-        const QString name = lineTableName(m_lines[qsizetype(at)]);
+        const qint32 headLine = m_firstLine + qint32(at);
+        const QString name = lineTableName(lines[at].toString());
         ++at;
         QString storage;
         for (const QString& a : allowed) {
@@ -917,22 +935,22 @@ private:
         section.table = name;
         if (section.columns.empty()) {
             why = QStringLiteral("line %1: %2 is not a section of this program").arg(headLine).arg(name);
-            at = size_t(m_lines.size());
+            at = lines.size();
             return Outcome::None;
         }
         const QString upper = name.toUpper();
         bool pendingError = false;
         const std::vector<ColumnPlan> plan = planOf(section, false);
-        for (; at < size_t(m_lines.size()); ++at) {
-            const qint32 line = qint32(at + 1);
-            const QStringView rest = lineRestView(m_lines[qsizetype(at)]);
+        for (; at < lines.size(); ++at) {
+            const qint32 line = m_firstLine + qint32(at);
+            const QStringView rest = lineRestView(lines[at]);
             if (rest == QLatin1String("End")) {
                 ++at;
                 break;
             }
             auto none = [&](const QString& problem) {
                 why = QStringLiteral("line %1: %2").arg(line).arg(problem);
-                at = size_t(m_lines.size());
+                at = lines.size();
                 return Outcome::None;
             };
             if (isBlankText(rest))
@@ -952,7 +970,7 @@ private:
             const qint32 line = section.lines[r];
             auto none = [&](const QString& problem) {
                 why = QStringLiteral("line %1: %2").arg(line).arg(problem);
-                at = size_t(m_lines.size());
+                at = lines.size();
                 return Outcome::None;
             };
             auto v = [&](const char* column) { return section.value(r, QLatin1String(column)); };
@@ -1001,7 +1019,7 @@ private:
                     if (charactersBeforePoint(value) > MaxFurtherSectionWholeCharacters) {
                         why = QStringLiteral("line %1: %2 %3 has more than 7 digits before its decimal point")
                                   .arg(line).arg(column.name, significantText(value.toDouble()));
-                        at = size_t(m_lines.size());
+                        at = lines.size();
                         return Outcome::None;
                     }
                 }
@@ -1051,17 +1069,26 @@ private:
         }
     }
 
-    const QStringList& m_lines;
     const core::clsGlobalParam& m_context;
     platform::db::Connection& m_connection;
     SharedConnectionGuard* m_connectionGuard;
     StagedTextCheck::Step m_step;
     Lookups m_lookups;
     CheckedTextFile& m_file;
-    size_t m_at = 0;        // the next line of the file to read
-    size_t m_mainBegin = 0; // the first data line of the program's section
     std::vector<ColumnPlan> m_mainPlan;
-    std::vector<ParsedLine> m_parsed; // the program's lines, between readRows and checkRest
+    size_t m_programLines = 0; // the program's data lines
+    size_t m_rowsChecked = 0;  // of them, those whose lines were checked
+    // The rules of single rows checked block by block, in the order the
+    // check of a whole file runs them, and the first failure of each.
+    static constexpr size_t RowRules = 4;
+    std::array<std::exception_ptr, RowRules> m_ruleFailure{};
+    struct DistrictGrades {
+        int s = 0;
+        int other = 0;
+    };
+    QHash<qint32, DistrictGrades> m_districtGrades; // the grades of the class size rows, by district
+    const StagedTextCheck::Lines* m_lines = nullptr; // the lines after the program's, while they are read
+    qint32 m_firstLine = 0;                          // the file line of the first of them
     qint32 m_district = 0;
     qint32 m_resCounty = 0;
     qint32 m_resDistrict = 0;
@@ -1125,9 +1152,9 @@ struct StagedTextCheck::Parts {
     TextCheckResult result; // the refusal, when refused
     bool refused = false;
 
-    Parts(const QStringList& lines, const core::clsGlobalParam& context, platform::db::Connection& connection,
-        SharedConnectionGuard* connectionGuard, Step step)
-        : pass(file, lines, context, connection, connectionGuard, std::move(step))
+    Parts(const core::clsGlobalParam& context, platform::db::Connection& connection, SharedConnectionGuard* connectionGuard,
+        Step step)
+        : pass(file, context, connection, connectionGuard, std::move(step))
     {
     }
 
@@ -1148,40 +1175,54 @@ struct StagedTextCheck::Parts {
     }
 };
 
-StagedTextCheck::StagedTextCheck(const QStringList& lines, const core::clsGlobalParam& context,
-    platform::db::Connection& connection, SharedConnectionGuard* connectionGuard, Step step)
-    : m_parts(std::make_unique<Parts>(lines, context, connection, connectionGuard, std::move(step)))
+StagedTextCheck::StagedTextCheck(const core::clsGlobalParam& context, platform::db::Connection& connection,
+    SharedConnectionGuard* connectionGuard, Step step)
+    : m_parts(std::make_unique<Parts>(context, connection, connectionGuard, std::move(step)))
 {
 }
 
 StagedTextCheck::~StagedTextCheck() = default;
 
-bool StagedTextCheck::readHead()
+bool StagedTextCheck::readHead(std::optional<QStringView> head, size_t programLines)
 {
-    return m_parts->run([&] { m_parts->pass.readHead(); });
+    return m_parts->run([&] { m_parts->pass.readHead(head, programLines); });
 }
 
-size_t StagedTextCheck::rowCount() const
+bool StagedTextCheck::checkBlock(const Lines& lines, qint32 firstLine, TextSection& rows)
 {
-    return m_parts->pass.rowCount();
+    return m_parts->run([&] { m_parts->pass.checkBlock(lines, firstLine, rows); });
 }
 
-void StagedTextCheck::parseRows(size_t begin, size_t end)
+bool StagedTextCheck::checkEnd(const Lines& further, qint32 firstLine)
 {
-    m_parts->pass.parseRows(begin, end);
+    return m_parts->run([&] { m_parts->pass.checkEnd(further, firstLine); });
 }
 
-bool StagedTextCheck::readRows()
+bool StagedTextCheck::refusalAhead() const
 {
-    if (!readHead())
+    return m_parts->refused || m_parts->pass.refusalAhead();
+}
+
+void StagedTextCheck::readRows(const Lines& lines, qint32 firstLine, TextSection& rows) const
+{
+    m_parts->pass.readRows(lines, firstLine, rows);
+}
+
+bool StagedTextCheck::checkLines(const QStringList& lines)
+{
+    const Lines views(lines.begin(), lines.end());
+    // The program's lines: from the head line to its End line (or the end of the file).
+    size_t end = 1;
+    while (end < views.size() && lineRestView(views[end]) != QLatin1String("End"))
+        ++end;
+    const size_t programLines = views.empty() ? 0 : end - 1;
+    if (!readHead(views.empty() ? std::nullopt : std::optional(views.front()), programLines))
         return false;
-    parseRows(0, rowCount());
-    return true;
-}
-
-bool StagedTextCheck::checkRest()
-{
-    return m_parts->run([&] { m_parts->pass.checkRest(); });
+    const Lines program(views.begin() + 1, views.begin() + qsizetype(end));
+    if (!checkBlock(program, 2, m_parts->file.main))
+        return false;
+    const size_t further = std::min(views.size(), end + 1);
+    return checkEnd(Lines(views.begin() + qsizetype(further), views.end()), qint32(further + 1));
 }
 
 const CheckedTextFile& StagedTextCheck::file() const
@@ -1200,9 +1241,8 @@ TextCheckResult StagedTextCheck::takeResult()
 TextCheckResult CheckImportFile(const QStringList& lines, const core::clsGlobalParam& context,
     platform::db::Connection& connection)
 {
-    StagedTextCheck check(lines, context, connection);
-    if (check.readRows())
-        check.checkRest();
+    StagedTextCheck check(context, connection);
+    check.checkLines(lines);
     return check.takeResult();
 }
 

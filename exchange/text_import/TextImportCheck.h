@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 #include <memory>
@@ -68,37 +69,50 @@ QString refusalMessage(const TextCheckResult& result);
 TextCheckResult CheckImportFile(const QStringList& lines, const core::clsGlobalParam& context,
     platform::db::Connection& connection);
 
-// The check pass of CheckImportFile in two stages, for a run that writes
-// the program's rows while the rest of the file is checked (the stages may
-// run on different threads, one after the other). readRows reads the head
-// line and converts every line of the program's section into a row:
-// afterwards file().main holds all its rows and lines, which do not change
-// any more; checkRest runs every further check and reads the further
-// sections. Each returns false once the file was refused; takeResult then
-// gives what CheckImportFile gives. The look-ups and catalogue reads of the
-// stages run under connectionGuard when there is one; step is called where
-// the check shows its progress (and may throw to stop it).
+// The check pass of CheckImportFile a block of lines at a time, for a run
+// that holds only the block it is at: the head line, then the program's
+// data lines in blocks in file order (each read into rows, which the caller
+// keeps as long as it wants them), then the lines after the program's End
+// line. A block's checks run as far as its rows tell: the first failure of
+// each later rule is kept, and the end tells the refusal a check of the
+// whole file tells (the same line, problem and order of rules). Each step
+// returns false once the file was refused; takeResult then gives what
+// CheckImportFile gives. The look-ups and catalogue reads run under
+// connectionGuard when there is one; step is called where the check shows
+// its progress (and may throw to stop it).
 class StagedTextCheck {
 public:
     using Step = std::function<void(const QString& what, qint64 done, qint64 total)>;
+    using Lines = std::vector<QStringView>;
 
-    StagedTextCheck(const QStringList& lines, const core::clsGlobalParam& context, platform::db::Connection& connection,
+    StagedTextCheck(const core::clsGlobalParam& context, platform::db::Connection& connection,
         SharedConnectionGuard* connectionGuard = nullptr, Step step = app::runStepInWaitWindow);
     ~StagedTextCheck();
     StagedTextCheck(const StagedTextCheck&) = delete;
     StagedTextCheck& operator=(const StagedTextCheck&) = delete;
 
-    bool readRows();
-    bool checkRest();
+    // The head line (none for an empty file) and the number of the
+    // program's data lines that follow it.
+    bool readHead(std::optional<QStringView> head, size_t programLines);
+    // The next block of the program's data lines, the first being file line
+    // firstLine (from 1): a row for each takes the place of the rows `rows`
+    // held (in their room; rows is shaped as the program's section first),
+    // then the rows are checked.
+    bool checkBlock(const Lines& lines, qint32 firstLine, TextSection& rows);
+    // The checks that need every row, then the further sections: the lines
+    // after the program's End line, the first being file line firstLine.
+    bool checkEnd(const Lines& further, qint32 firstLine);
+    // True once a rule of single rows failed on a block checked: the file
+    // will be refused (checkEnd tells why).
+    bool refusalAhead() const;
+    // The whole file at once: file().main then holds every row.
+    bool checkLines(const QStringList& lines);
+    // The lines of a block read into rows as checkBlock reads them, without
+    // checks (for a file that passed them).
+    void readRows(const Lines& lines, qint32 firstLine, TextSection& rows) const;
 
-    // readRows in steps: the head line and the program's lines counted
-    // (file().main then holds a row, still empty, and the line of each),
-    // then the rows [begin, end) read, in any order of steps, each row once
-    // before checkRest; a step may run while other threads read rows read
-    // before.
-    bool readHead();
-    size_t rowCount() const;
-    void parseRows(size_t begin, size_t end);
+    // The file checked so far: its program's section holds the rows checked
+    // into it by checkLines only.
     const CheckedTextFile& file() const;
     TextCheckResult takeResult();
 

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "core/clsMyAdoUtils.h"
+#include "exchange/text_import/TextDataFileBlocks.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "exchange/text_import/TextImportWrite.h"
@@ -14,13 +15,17 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <functional>
-#include <mutex>
+#include <deque>
 #include <exception>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace exchange {
@@ -64,12 +69,12 @@ QString stopText(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-// Check first, then write: the run on one thread.
-void checkThenWrite(platform::db::Connection& connection, const QDateTime& start, StagedTextCheck& check, RunResult& result)
+// Check first, then write: the run on one thread, the file held whole.
+void checkThenWrite(platform::db::Connection& connection, const QDateTime& start, StagedTextCheck& check,
+    const QStringList& lines, RunResult& result)
 {
     try {
-        if (check.readRows())
-            check.checkRest();
+        check.checkLines(lines);
     } catch (const app::RunStopped&) {
         result.stopped = true;
         return;
@@ -91,20 +96,62 @@ void checkThenWrite(platform::db::Connection& connection, const QDateTime& start
     }
 }
 
-// Check and write at once: once the head line is read, the program's lines
-// are read into rows block by block and then checked on a thread of their
-// own, while the rows read so far are written in the import's transaction.
-// A row whose key is stored waits for the end of the checks before its
-// question, a file the checks refuse undoes every row written, and rows
-// whose keys need the whole section are written after the checks as
-// checkThenWrite writes them: the run asks, stores, logs and refuses what
-// checkThenWrite does.
-void checkWhileWriting(platform::db::Connection& connection, const QDateTime& start, StagedTextCheck& check,
-    SharedConnectionGuard& guard, std::atomic<bool>& cancel, const std::atomic<qint64>& checkedLines,
-    const std::atomic<qint64>& totalLines, RunResult& result)
+// The lines a block of the program's rows is read in, the most blocks
+// checked ahead of the writing (what bounds the rows held), and the rows
+// written at a time while the checks may wait for the connection.
+constexpr qsizetype BlockLines = 4096;
+constexpr size_t QueuedBlocks = 3;
+constexpr size_t WriteBlock = 256;
+
+// A block of the program's rows on its way from the checks to the writing.
+struct CheckedBlock {
+    TextSection rows;
+    TextRowBlock block;
+    TextDataFileBlocks::Place place; // of its first line
+};
+
+// The rows of the program's lines from a place of the file on (a file that
+// passed its checks), block by block, each made ready and handed to write.
+template <class Write>
+void readProgramRows(TextDataFileBlocks& file, TextDataFileBlocks::Place from, qint64 programEnd,
+    const StagedTextCheck& check, Write write)
 {
+    file.seek(from);
+    QString text;
+    StagedTextCheck::Lines lines;
+    TextSection rows; // each block's in the room of the one before
+    while (file.place().line < programEnd) {
+        const qint32 firstLine = qint32(file.place().line + 1);
+        if (file.read(qsizetype(std::min<qint64>(BlockLines, programEnd - file.place().line)), text, lines) == 0)
+            throw std::runtime_error("the import file changed while it was imported");
+        check.readRows(lines, firstLine, rows);
+        write(rows);
+    }
+}
+
+// Check and write at once: the file is read a block of lines at a time on a
+// thread of its own, each block's rows read and checked there and queued
+// (a few blocks at most, the reading waits for room), while the writing
+// takes the blocks in order and writes their rows in the import's
+// transaction, letting each go once written. A row whose key is stored
+// waits for the end of the checks before its question: the writing takes no
+// further rows then, and once the file passed, the rows from that one on are
+// read again from the file and written, asking. A file the checks refuse
+// undoes every row written. Where the rows cannot be written this way (a
+// failure, a row whose key needs the whole section), the file's rows are
+// read whole after the checks and written as checkThenWrite writes them:
+// the run asks, stores, logs and refuses what checkThenWrite does.
+void checkWhileWriting(platform::db::Connection& connection, const QDateTime& start, TextDataFileBlocks& file,
+    StagedTextCheck& check, SharedConnectionGuard& guard, std::atomic<bool>& cancel,
+    const std::atomic<qint64>& checkedLines, const std::atomic<qint64>& totalLines, RunResult& result)
+{
+    const qint64 programEnd = file.programEndLine();
+    const size_t programLines = size_t(std::max<qint64>(0, programEnd - 1));
     try {
-        if (!check.readHead()) {
+        QString headText;
+        StagedTextCheck::Lines head;
+        file.read(1, headText, head);
+        if (!check.readHead(head.empty() ? std::nullopt : std::optional(head.front()), programLines)) {
             result.checked = check.takeResult();
             return;
         }
@@ -116,91 +163,168 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
         result.checked.runTimeProblem = true;
         return;
     }
+    const TextDataFileBlocks::Place firstRow = file.place();
 
-    const size_t rows = check.rowCount();
     // Whatever keeps the rows from being written this way (a failure, a row
     // whose key needs the whole section) leaves the writing to the end of
     // the checks, where ImportRows meets it as checkThenWrite would.
     std::unique_ptr<TextImportWriting> writing;
     try {
         writing = std::make_unique<TextImportWriting>(check.file().main, check.file().formName, connection, start,
-                                                      TextImportWriting::RowsFollow::Yes);
+                                                      programLines);
     } catch (const std::exception&) {
         writing.reset();
     }
 
-    // The rows read (and ready to be written) so far, in blocks from the first.
-    std::mutex readGuard;
-    std::condition_variable moved; // more rows read, or the checks ended
-    std::atomic<size_t> ready{0};
+    std::mutex queueGuard;
+    std::condition_variable moved; // a block queued or taken, or the checks ended
+    std::deque<std::unique_ptr<CheckedBlock>> queue;
+    // Blocks written, whose room the next blocks read take over (rows come
+    // and go in the same room instead of the heap's).
+    std::vector<std::unique_ptr<CheckedBlock>> spare;
+    const auto recycle = [&](std::unique_ptr<CheckedBlock>& done) {
+        const std::lock_guard lock(queueGuard);
+        if (spare.size() <= QueuedBlocks)
+            spare.push_back(std::move(done));
+        done.reset();
+    };
+    bool ended = false;
     std::atomic<bool> writable{writing != nullptr};
-    std::atomic<bool> ended{false};
+    std::atomic<bool> waiting{false}; // a row waits for its question: the writing takes no rows now
     bool passed = false;
     std::exception_ptr checkFailure;
-    const auto tell = [&](const std::function<void()>& change) {
-        {
-            const std::lock_guard lock(readGuard);
-            change();
-        }
-        moved.notify_all();
-    };
     std::thread checker([&] {
         try {
-            constexpr size_t ReadBlock = 8192;
-            for (size_t begin = 0; begin < rows; begin += ReadBlock) {
+            QString text;
+            StagedTextCheck::Lines lines;
+            bool refused = false;
+            std::unique_ptr<CheckedBlock> next; // the block read next, when not queued the one before
+            while (file.place().line < programEnd) {
                 if (cancel.load())
                     throw app::RunStopped();
-                const size_t end = std::min(rows, begin + ReadBlock);
-                check.parseRows(begin, end);
-                if (writable.load() && !writing->prepareRows(begin, end))
+                if (!next) {
+                    const std::lock_guard lock(queueGuard);
+                    if (!spare.empty()) {
+                        next = std::move(spare.back());
+                        spare.pop_back();
+                    }
+                }
+                if (!next)
+                    next = std::make_unique<CheckedBlock>();
+                next->block.next = 0;
+                next->place = file.place();
+                const qsizetype count = file.read(qsizetype(std::min<qint64>(BlockLines, programEnd - next->place.line)), text, lines);
+                if (count == 0)
+                    throw std::runtime_error("the import file changed while it was imported");
+                if (!check.checkBlock(lines, qint32(next->place.line + 1), next->rows)) {
+                    refused = true;
+                    break;
+                }
+                // A file sure to be refused has no rows to write; the rows
+                // the writing takes no more are still made ready, which tells
+                // whether they can be written this way once the questions come.
+                if (check.refusalAhead() || !writable.load())
+                    continue;
+                next->block.rows = &next->rows;
+                if (!writing->prepare(next->block)) {
                     writable = false;
-                tell([&] { ready = end; });
+                    continue;
+                }
+                if (waiting.load())
+                    continue;
+                std::unique_lock lock(queueGuard);
+                moved.wait(lock, [&] { return queue.size() < QueuedBlocks || cancel.load() || waiting.load(); });
+                if (cancel.load())
+                    throw app::RunStopped();
+                if (!waiting.load())
+                    queue.push_back(std::move(next));
+                lock.unlock();
+                moved.notify_all();
             }
-            passed = check.checkRest();
-            if (passed && writable.load())
-                writing->prepareGroupNumber(); // beside the writing still going on
+            if (!refused) {
+                // The lines after the program's End line, for the programs that carry further sections.
+                QString furtherText;
+                StagedTextCheck::Lines further;
+                const qint32 furtherLine = qint32(programEnd + 2);
+                if (!furtherSectionsOf(check.file().formName).isEmpty() && programEnd < file.lineCount()) {
+                    file.seek(file.place());
+                    file.read(1, furtherText, further); // the End line
+                    file.read(qsizetype(file.lineCount()), furtherText, further);
+                }
+                passed = check.checkEnd(further, furtherLine);
+            }
         } catch (...) {
             checkFailure = std::current_exception();
         }
-        tell([&] { ended = true; });
+        {
+            const std::lock_guard lock(queueGuard);
+            ended = true;
+        }
+        moved.notify_all();
     });
 
+    // Where the rows that wait for the end of the checks start: a block's
+    // place in the file and its rows written before.
+    std::optional<TextDataFileBlocks::Place> waitingFrom;
+    size_t waitingRow = 0;
     try {
-        // The rows that need no question, while the checks run.
-        constexpr size_t WriteBlock = 256;
-        bool writes = writable.load();
-        while (!ended.load()) {
-            writes = writes && writable.load();
-            const size_t done = writes ? writing->rowsDone() : 0;
-            const size_t available = writes ? ready.load() : 0;
-            if (writes && available > done) {
-                try {
+        std::unique_ptr<CheckedBlock> current;
+        for (;;) {
+            if (!current) {
+                std::unique_lock lock(queueGuard);
+                if (!queue.empty()) {
+                    current = std::move(queue.front());
+                    queue.pop_front();
+                    lock.unlock();
+                    moved.notify_all();
+                } else if (ended) {
+                    break;
+                }
+            }
+            if (current && (waiting.load() || !writable.load()))
+                recycle(current); // rows written after the checks (or not this way)
+            if (current) {
+                bool going = true;
+                {
                     const std::lock_guard lock(guard);
-                    const size_t count = std::min(WriteBlock, available - done);
-                    writes = writing->writeRows(count, false) && writing->rowsDone() - done == count;
-                } catch (const app::RunStopped&) {
-                    throw;
-                } catch (const std::exception&) {
-                    writable = false;
-                    writes = false;
+                    try {
+                        going = writing->writeRows(current->block, WriteBlock, false);
+                    } catch (const app::RunStopped&) {
+                        throw;
+                    } catch (const std::exception&) {
+                        writable = false;
+                    }
                 }
                 guard.letWaitingGo();
+                if (!writable.load()) {
+                    recycle(current);
+                } else if (!going) {
+                    waitingFrom = current->place;
+                    waitingRow = current->block.next;
+                    waiting = true;
+                    recycle(current);
+                    moved.notify_all();
+                } else if (current->block.next == current->rows.rows.size()) {
+                    recycle(current); // written: the block's rows go
+                }
                 continue;
             }
             {
                 const std::lock_guard lock(guard); // window messages may read the database
                 app::runStepInWaitWindow(QStringLiteral("Lines checked"), checkedLines.load(), totalLines.load());
             }
-            std::unique_lock lock(readGuard);
-            moved.wait_for(lock, std::chrono::milliseconds(20), [&] { return ended.load() || (writes && ready.load() > done); });
+            std::unique_lock lock(queueGuard);
+            moved.wait_for(lock, std::chrono::milliseconds(20), [&] { return ended || !queue.empty(); });
         }
     } catch (const app::RunStopped&) {
         cancel = true;
+        moved.notify_all();
         checker.join();
         result.stopped = true;
         return; // the writing is undone
     } catch (...) {
         cancel = true;
+        moved.notify_all();
         checker.join();
         throw;
     }
@@ -225,10 +349,27 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
     result.file = &check.file();
     try {
         if (writable.load()) {
+            if (waitingFrom) {
+                bool first = true;
+                readProgramRows(file, *waitingFrom, programEnd, check, [&](const TextSection& rows) {
+                    TextRowBlock block;
+                    block.rows = &rows;
+                    writing->prepareAll(block);
+                    if (first)
+                        block.next = waitingRow; // written before
+                    first = false;
+                    writing->writeRows(block, std::numeric_limits<size_t>::max(), true);
+                });
+            }
             result.outcome = writing->finish(*result.file);
         } else {
             writing.reset(); // what was written is undone
-            result.outcome = ImportRows(*result.file, connection, start);
+            CheckedTextFile whole = *result.file;
+            readProgramRows(file, firstRow, programEnd, check, [&](const TextSection& rows) {
+                whole.main.rows.insert(whole.main.rows.end(), rows.rows.begin(), rows.rows.end());
+                whole.main.lines.insert(whole.main.lines.end(), rows.lines.begin(), rows.lines.end());
+            });
+            result.outcome = ImportRows(whole, connection, start);
         }
     } catch (const std::exception& e) {
         result.outcome = {};
@@ -245,9 +386,16 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
         return std::nullopt;
     }
     const app::RunScope run;
+    const bool alongside = textImportThreads() > 1;
+    // On one thread the file is held whole; beside the writing it is read a
+    // block at a time.
     QStringList lines;
+    std::optional<TextDataFileBlocks> blocks;
     try {
-        lines = readTextDataFile(path);
+        if (alongside)
+            blocks.emplace(path);
+        else
+            lines = readTextDataFile(path);
     } catch (const TextFileError& e) {
         inform(e.message());
         return std::nullopt;
@@ -262,7 +410,6 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
     std::atomic<bool> cancel{false};
     std::atomic<qint64> checkedLines{0};
     std::atomic<qint64> totalLines{0};
-    const bool alongside = textImportThreads() > 1;
     // Beside the writing, the checks only count their lines (the window is
     // the writing's) and end when the run was stopped.
     StagedTextCheck::Step step = app::runStepInWaitWindow;
@@ -274,11 +421,11 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
                 throw app::RunStopped();
         };
     }
-    StagedTextCheck check(lines, core::gGlobalParam, connection, alongside ? &guard : nullptr, step);
+    StagedTextCheck check(core::gGlobalParam, connection, alongside ? &guard : nullptr, step);
     if (alongside)
-        checkWhileWriting(connection, start, check, guard, cancel, checkedLines, totalLines, result);
+        checkWhileWriting(connection, start, *blocks, check, guard, cancel, checkedLines, totalLines, result);
     else
-        checkThenWrite(connection, start, check, result);
+        checkThenWrite(connection, start, check, lines, result);
 
     if (result.stopped) {
         core::Utilities::ScreenMouseEnabled(true);

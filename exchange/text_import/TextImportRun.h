@@ -8,7 +8,9 @@
 namespace exchange {
 
 // One import of a text data file, as the import dialog runs it: the file is
-// read once and checked whole; a refused file shows why and writes nothing;
+// checked whole (on several threads read a block of lines at a time, its
+// rows written meanwhile and let go, so that a long file is not held in
+// memory); a refused file shows why and writes nothing;
 // a file that passed is written and the run's log is returned (the caller
 // shows it). No log when the file was refused or not there.
 std::optional<QString> runTextImport(const QString& path, const QDateTime& start = QDateTime::currentDateTime());

@@ -22,15 +22,18 @@
 
 #include <QHash>
 #include <QSet>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
-#include <mutex>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace exchange {
@@ -171,12 +174,24 @@ struct FilterShape {
         return f;
     }
 
-    // True when rows a and b hold the same values (type and content) in the
-    // group's columns, so that their group texts are the same.
-    bool sameGroup(const TextSection& section, size_t a, size_t b) const
+    // The values of row r in the group's columns.
+    std::vector<Value> groupValues(const TextSection& section, size_t r) const
     {
+        std::vector<Value> values;
         for (const Part& part : parts) {
-            if (part.group && !(section.rows[a][size_t(part.column)] == section.rows[b][size_t(part.column)]))
+            if (part.group)
+                values.push_back(section.rows[r][size_t(part.column)]);
+        }
+        return values;
+    }
+
+    // True when row r holds these group values (type and content, as
+    // groupValues gave them for a row), so that their group texts are the same.
+    bool sameGroup(const std::vector<Value>& values, const TextSection& section, size_t r) const
+    {
+        size_t n = 0;
+        for (const Part& part : parts) {
+            if (part.group && !(values[n++] == section.rows[r][size_t(part.column)]))
                 return false;
         }
         return true;
@@ -200,74 +215,54 @@ qint32 intOf(const TextSection& s, size_t r, const char* column)
     return s.value(r, QLatin1String(column)).toLong();
 }
 
-// A set of hashes (of the like keys of rows), open addressed in one
-// array: a look-up or insert per row costs a probe or two and no
-// allocation, where a node-based set would allocate and chase pointers.
-class HashSet {
+// The like keys (see RowWriter) of the rows written, in a filter of a size
+// that does not grow with them: it tells for sure that a key was not added,
+// or that it may have been, and a row whose key may be a written row's is
+// looked up in the database.
+class WrittenLikeKeys {
 public:
-    bool contains(size_t hash) const
+    // Room for about `rows` keys: up to a million, a key not added is taken
+    // for one added about once in five hundred times; more rows share the
+    // room of a million.
+    explicit WrittenLikeKeys(size_t rows)
     {
-        if (hash == 0)
-            return m_holdsZero;
-        if (m_slots.empty())
-            return false;
-        for (size_t at = slotOf(hash);; at = (at + 1) & (m_slots.size() - 1)) {
-            if (m_slots[at] == hash)
-                return true;
-            if (m_slots[at] == 0)
-                return false;
-        }
+        size_t bits = size_t(1) << 12;
+        while (bits < rows * 32 && bits < (size_t(1) << 25))
+            bits <<= 1;
+        m_mask = bits - 1;
+        m_bitCount = bits;
     }
 
-    void insert(size_t hash)
+    void add(size_t key)
     {
-        if (hash == 0) {
-            m_holdsZero = true;
-            return;
-        }
-        if ((m_used + 1) * 2 > m_slots.size())
-            grow();
-        if (place(hash))
-            ++m_used;
+        if (m_words.empty())
+            m_words.assign(m_bitCount / 64, 0);
+        const auto [word, bits] = placeOf(key);
+        m_words[word] |= bits;
+    }
+    bool mayHold(size_t key) const
+    {
+        if (m_words.empty())
+            return false;
+        const auto [word, bits] = placeOf(key);
+        return (m_words[word] & bits) == bits;
     }
 
 private:
-    size_t slotOf(size_t hash) const
+    // The word of a key and its three bits there (one word: one memory read a key).
+    std::pair<size_t, quint64> placeOf(size_t key) const
     {
-        return size_t((quint64(hash) * 0x9E3779B97F4A7C15ull) >> m_shift);
+        quint64 h = quint64(key) + 0x9e3779b97f4a7c15ULL; // splitmix64: the key's bits spread over the word
+        h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
+        h ^= h >> 31;
+        const quint64 bits = (quint64(1) << (h & 63)) | (quint64(1) << ((h >> 6) & 63)) | (quint64(1) << ((h >> 12) & 63));
+        return {size_t(h >> 18) & (m_mask >> 6), bits};
     }
 
-    // True when the hash was not held yet.
-    bool place(size_t hash)
-    {
-        for (size_t at = slotOf(hash);; at = (at + 1) & (m_slots.size() - 1)) {
-            if (m_slots[at] == hash)
-                return false;
-            if (m_slots[at] == 0) {
-                m_slots[at] = hash;
-                return true;
-            }
-        }
-    }
-
-    void grow()
-    {
-        std::vector<size_t> held = std::move(m_slots);
-        const size_t size = held.empty() ? 1024 : held.size() * 2;
-        m_slots.assign(size, 0);
-        m_shift = 64;
-        for (size_t n = size; n > 1; n /= 2)
-            --m_shift;
-        for (size_t hash : held) {
-            if (hash != 0)
-                place(hash);
-        }
-    }
-
-    std::vector<size_t> m_slots; // 0: free
-    int m_shift = 64;            // 64 less the bits of the slot count
-    size_t m_used = 0;
-    bool m_holdsZero = false;
+    size_t m_mask = 0;
+    size_t m_bitCount = 0;
+    std::vector<quint64> m_words; // made at the first key added
 };
 
 // Writes the rows of one table, each replacing its stored namesake; the
@@ -275,8 +270,9 @@ private:
 // values bound straight from the checked rows.
 class RowWriter {
 public:
-    RowWriter(Connection& connection, const QString& table, const FilterShape& shape)
-        : m_connection(connection), m_quoted(platform::db::quoteIdentifier(table)), m_shape(shape)
+    // rows: about how many rows the writer writes.
+    RowWriter(Connection& connection, const QString& table, const FilterShape& shape, size_t rows)
+        : m_connection(connection), m_quoted(platform::db::quoteIdentifier(table)), m_shape(shape), m_written(rows)
     {
         QStringList names;
         QStringList marks;
@@ -284,36 +280,30 @@ public:
             names << platform::db::quoteIdentifier(column.name);
             marks << QStringLiteral("?");
         }
-        m_insertHead = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(m_quoted, names.join(QStringLiteral(", ")));
-        m_rowMarks = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
-        m_insert = m_insertHead + m_rowMarks;
-        m_width = size_t(names.size());
+        m_insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_quoted, names.join(QStringLiteral(", ")),
+                                                                         marks.join(QStringLiteral(", ")));
     }
 
-    // Rows whose like keys are made a range at a time (prepareLikeKeys)
-    // before they are written, while later rows are still being read.
-    void likeKeysFollow(const TextSection& section)
+    // The hashes of the like keys of the section's rows into likes, made on
+    // the worker threads; may run beside the writing of other rows. Two
+    // rows of one hash are taken as alike: a row taken for another's
+    // namesake is only looked up in the database.
+    void likeKeys(const TextSection& section, std::vector<std::optional<size_t>>& likes) const
     {
-        startLikeKeys(section);
-    }
-
-    // The like keys of the rows [from, to) on the worker threads; ranges
-    // apart may be made at once, beside the writing of other rows.
-    void prepareLikeKeys(const TextSection& section, size_t from, size_t to)
-    {
-        forEachChunk(to - from, [&](size_t begin, size_t end) {
-            for (size_t row = from + begin; row < from + end; ++row) {
+        likes.assign(section.rows.size(), std::nullopt);
+        forEachChunk(section.rows.size(), [&](size_t from, size_t to) {
+            for (size_t row = from; row < to; ++row) {
                 if (const std::optional<QByteArray> like = likeKey(section, row))
-                    m_likeHashes[row] = qHash(*like);
+                    likes[row] = qHash(*like);
             }
         });
-        markLikeKeysSeen(from, to);
     }
 
-    // True when a stored row meets the row filter of row r.
-    bool exists(const TextSection& section, size_t r)
+    // True when a stored row meets the row filter of row r, whose like key
+    // (likeKeys) is `like`.
+    bool exists(const TextSection& section, size_t r, std::optional<size_t> like)
     {
-        if (!mayBeStored(section, r))
+        if (!mayBeStored(section, r, like))
             return false;
         if (!m_exists) {
             m_exists = std::make_unique<platform::db::Statement>(m_connection, QStringLiteral("SELECT 1 FROM ") + m_quoted
@@ -330,7 +320,7 @@ public:
     // Replaces the stored rows of row r's filter (none for a new row) by the
     // row, with its fresh certificate key, in one transaction. Throws when
     // the database refuses it (nothing is changed then).
-    void write(const TextSection& section, size_t r, const Value& certificateKey, bool stored)
+    void write(const TextSection& section, size_t r, const Value& certificateKey, bool stored, std::optional<size_t> like)
     {
         if (!m_insertStatement) {
             m_insertStatement = std::make_unique<platform::db::Statement>(m_connection, m_insert);
@@ -338,7 +328,7 @@ public:
         }
         if (!stored) {
             runInsert(section.rows[r], certificateKey); // one statement: written whole or not at all
-            remember(section, r);
+            remember(like);
             return;
         }
         platform::db::TransactionGuard transaction(m_connection);
@@ -351,72 +341,7 @@ public:
         m_delete->runBound();
         runInsert(section.rows[r], certificateKey);
         transaction.commit();
-        remember(section, r);
-    }
-
-    // True when row r surely has no stored namesake, told from what the
-    // writer holds without asking the database (exists() would say false).
-    bool surelyNew(const TextSection& section, size_t r)
-    {
-        if (m_unlikeUnknown || !m_lastGroupRow || !m_lastGroupWasEmpty || !sameGroup(section, *m_lastGroupRow, r))
-            return false;
-        const std::optional<size_t> like = likeKeyOf(section, r);
-        if (!like || likeKeySeenBefore(r))
-            return false;
-        m_lastGroupRow = r; // of the same group
-        return true;
-    }
-
-    // True when rows a and b (a before b) hold the same values in the
-    // group's columns (FilterShape::sameGroup); for neighbouring rows, as
-    // marked beside their like keys.
-    bool sameGroup(const TextSection& section, size_t a, size_t b) const
-    {
-        if (&section == m_likeSection && a + 1 == b && b < m_likeSeenUpTo.load(std::memory_order_acquire))
-            return m_sameGroupAsBefore[b] != 0;
-        return m_shape.sameGroup(section, a, b);
-    }
-
-    // The rows inserted together by insertTogether.
-    static constexpr size_t RowsTogether = 32;
-
-    // Takes row r as written for the look-ups of later rows: it is inserted
-    // by insertTogether or write.
-    void rememberQueued(const TextSection& section, size_t r) { remember(section, r); }
-
-    // Inserts RowsTogether new rows (positions in the section, their
-    // certificate keys beside) in one statement, in their order: all of them
-    // or, when the database refuses one, none (it throws then).
-    void insertTogether(const TextSection& section, const std::vector<std::pair<size_t, Value>>& rows)
-    {
-        const size_t width = m_width;
-        if (!m_together) {
-            const QStringList groups(qsizetype(RowsTogether), m_rowMarks);
-            m_together = std::make_unique<platform::db::Statement>(m_connection, m_insertHead + groups.join(QStringLiteral(", ")));
-            m_certificateColumn = section.columnIndex(QStringLiteral("CERT_KEY"));
-        }
-        platform::db::Statement& insert = *m_together;
-        insert.reset();
-        if (rows.size() != RowsTogether || insert.parameterCount() != int(width * RowsTogether))
-            throw std::logic_error("the rows do not fit the statement");
-        const bool known = m_togetherKnown;
-        m_togetherKnown = false; // until every parameter is bound
-        m_togetherBound.resize(width * RowsTogether);
-        for (size_t n = 0; n < RowsTogether; ++n) {
-            const std::vector<Value>& row = section.rows[rows[n].first];
-            if (row.size() != width)
-                throw std::logic_error("the row does not fit the statement");
-            for (size_t c = 0; c < width; ++c) {
-                const Value& value = int(c) == m_certificateColumn ? rows[n].second : row[c];
-                Value& bound = m_togetherBound[n * width + c];
-                if (known && sameBinding(bound, value))
-                    continue;
-                insert.bind(int(n * width + c) + 1, value);
-                bound = value;
-            }
-        }
-        m_togetherKnown = true;
-        insert.runBound();
+        remember(like);
     }
 
 private:
@@ -426,73 +351,21 @@ private:
     // held no rows when the writer first met it, and whose filter values are
     // like those of no row written since, has no stored namesake: it is not
     // looked up. Where that cannot be told, the database is asked.
-    bool mayBeStored(const TextSection& section, size_t r)
+    bool mayBeStored(const TextSection& section, size_t r, std::optional<size_t> like)
     {
         if (m_unlikeUnknown)
             return true;
-        const std::optional<size_t> like = likeKeyOf(section, r);
         if (!like || !groupWasEmpty(section, r))
             return true;
-        // The rows written before r are rows of the section before it: a row
-        // like none of those is like none written.
-        return likeKeySeenBefore(r);
+        return m_written.mayHold(*like);
     }
 
-    void remember(const TextSection& section, size_t r)
+    void remember(std::optional<size_t> like)
     {
-        m_wroteAny = true;
-        if (!likeKeyOf(section, r))
+        if (like)
+            m_written.add(*like);
+        else
             m_unlikeUnknown = true; // a later row might equal it unseen: every row is looked up from now on
-    }
-
-    // The like keys of the section's rows to be made; what was written
-    // before, of another section, is not told apart by them.
-    void startLikeKeys(const TextSection& section)
-    {
-        if (m_wroteAny && m_likeSection != &section)
-            m_unlikeUnknown = true;
-        m_likeHashes.assign(section.rows.size(), std::nullopt);
-        m_likeSeenBefore.assign(section.rows.size(), 0);
-        m_sameGroupAsBefore.assign(section.rows.size(), 0);
-        m_likeSeen = HashSet();
-        m_likeSeenUpTo = 0;
-        m_likeRangesMade.clear();
-        m_likeSection = &section;
-    }
-
-    // Marks, in row order, each row whose like key an earlier row of the
-    // section shares, once the keys of every row before are made: ranges
-    // made apart are marked when the ranges before them are.
-    void markLikeKeysSeen(size_t from, size_t to)
-    {
-        const std::lock_guard lock(m_likeSeenGuard);
-        m_likeRangesMade.emplace_back(from, to);
-        for (bool marked = true; marked;) {
-            marked = false;
-            const size_t next = m_likeSeenUpTo.load(std::memory_order_relaxed);
-            for (auto range = m_likeRangesMade.begin(); range != m_likeRangesMade.end(); ++range) {
-                if (range->first != next)
-                    continue;
-                for (size_t row = range->first; row < range->second; ++row) {
-                    m_sameGroupAsBefore[row] = row > 0 && m_shape.sameGroup(*m_likeSection, row - 1, row) ? 1 : 0;
-                    if (const std::optional<size_t> hash = m_likeHashes[row]) {
-                        m_likeSeenBefore[row] = m_likeSeen.contains(*hash) ? 1 : 0;
-                        m_likeSeen.insert(*hash);
-                    }
-                }
-                m_likeSeenUpTo.store(range->second, std::memory_order_release);
-                m_likeRangesMade.erase(range);
-                marked = true;
-                break;
-            }
-        }
-    }
-
-    // True when an earlier row of the section has the like key of row r,
-    // or that is not marked yet.
-    bool likeKeySeenBefore(size_t r) const
-    {
-        return r >= m_likeSeenUpTo.load(std::memory_order_acquire) || m_likeSeenBefore[r] != 0;
     }
 
     // The filter values of row r in a form that rows whose filters the
@@ -550,30 +423,11 @@ private:
         return key;
     }
 
-    // The hash of the like key of row r; the hashes of a section's rows are
-    // made at once on the worker threads. Two rows of one hash are taken as
-    // alike: a row taken for another's namesake is only looked up in the
-    // database.
-    std::optional<size_t> likeKeyOf(const TextSection& section, size_t r)
-    {
-        if (m_likeSection != &section) {
-            startLikeKeys(section);
-            forEachChunk(section.rows.size(), [&](size_t from, size_t to) {
-                for (size_t row = from; row < to; ++row) {
-                    if (const std::optional<QByteArray> like = likeKey(section, row))
-                        m_likeHashes[row] = qHash(*like);
-                }
-            });
-            markLikeKeysSeen(0, section.rows.size());
-        }
-        return m_likeHashes[r];
-    }
-
     // True when the LEA group of row r held no stored rows when the writer
     // first met a row with exactly its group values.
     bool groupWasEmpty(const TextSection& section, size_t r)
     {
-        if (m_lastGroupRow && sameGroup(section, *m_lastGroupRow, r))
+        if (m_lastGroup && m_shape.sameGroup(*m_lastGroup, section, r))
             return m_lastGroupWasEmpty;
         QByteArray group;
         std::vector<Value> values;
@@ -605,7 +459,7 @@ private:
             m_groupProbe->reset();
             found = m_groupWasEmpty.insert(group, empty);
         }
-        m_lastGroupRow = r;
+        m_lastGroup = m_shape.groupValues(section, r);
         m_lastGroupWasEmpty = *found;
         return *found;
     }
@@ -659,33 +513,19 @@ private:
     Connection& m_connection;
     QString m_quoted;
     const FilterShape& m_shape;
-    QString m_insertHead; // "INSERT INTO table (columns) VALUES "
-    QString m_rowMarks;   // "(?, ?, ...)": one row's parameters
-    QString m_insert;     // of one row
-    size_t m_width = 0;   // the table's columns
+    QString m_insert;
     int m_certificateColumn = -1;
     std::unique_ptr<platform::db::Statement> m_exists;
     std::unique_ptr<platform::db::Statement> m_delete;
     std::unique_ptr<platform::db::Statement> m_insertStatement;
     std::vector<Value> m_bound; // what the insert's parameters hold, while m_boundKnown
     bool m_boundKnown = false;
-    std::unique_ptr<platform::db::Statement> m_together; // insertTogether's
-    std::vector<Value> m_togetherBound;
-    bool m_togetherKnown = false;
     std::unique_ptr<platform::db::Statement> m_groupProbe;
     QHash<QByteArray, bool> m_groupWasEmpty; // by the exact group values
-    std::optional<size_t> m_lastGroupRow;
+    std::optional<std::vector<Value>> m_lastGroup; // the group values of the last row met
     bool m_lastGroupWasEmpty = false;
-    bool m_wroteAny = false;
+    WrittenLikeKeys m_written; // the hashes of the filter values of the rows written, as likeKey gives them
     bool m_unlikeUnknown = false;
-    std::vector<std::optional<size_t>> m_likeHashes; // of the rows of m_likeSection
-    const TextSection* m_likeSection = nullptr;
-    std::vector<char> m_likeSeenBefore; // of the rows marked: an earlier row has the like key
-    std::vector<char> m_sameGroupAsBefore; // of the rows marked: the group values of the row before
-    HashSet m_likeSeen;                 // the like keys of the rows marked
-    std::atomic<size_t> m_likeSeenUpTo{0}; // the rows before it are marked
-    std::vector<std::pair<size_t, size_t>> m_likeRangesMade; // ranges whose keys are made, not yet marked
-    std::mutex m_likeSeenGuard;
 };
 
 // The certificate key of every row of a section, from its values as the
@@ -776,9 +616,8 @@ private:
     entry::modCOE::HeldRowKeys m_rule;
 };
 
-std::vector<Value> certificateKeys(Connection& connection, const TextSection& section)
+std::vector<Value> certificateKeys(const TextSection& section, const RowKeyRule& rule)
 {
-    const RowKeyRule rule(connection, section);
     const std::vector<platform::db::FieldDefinition>& fields = rule.fields();
     std::vector<Value> keys;
     if (rule.keysRows()) {
@@ -853,10 +692,63 @@ std::pair<qint32, qint32> groupKey(Connection& connection, const QString& table,
 // text in a text column. Where that cannot be told, the rows are read back.
 // The group's rows are told apart (Long group values, see wholeNumberGroup)
 // and delete nothing of another group, so the caller knows which rows these are.
+// The rows of one LEA group written so far, as HeldGroupKey holds them in
+// the least room: per row a record of the values its order compares (whole
+// numbers in four bytes, other numbers in eight, texts by the number
+// HeldGroupKey gives them) and its certificate key. The latest rows are in
+// memory, in blocks that do not move as rows follow; earlier ones may have
+// gone to HeldGroupKey's spill file, in runs sorted in the order.
+class HeldGroupRows {
+public:
+    size_t size() const { return m_size + m_spilled; }
+    size_t inMemory() const { return m_size; }
+    bool usable() const { return m_usable; }
+
+private:
+    friend class HeldGroupKey;
+
+    std::byte* append(size_t recordBytes)
+    {
+        if (m_blocks.empty() || m_blocks.back().size() == BlockRows * recordBytes) {
+            m_blocks.emplace_back();
+            if (m_blocks.size() > 1)
+                m_blocks.back().reserve(BlockRows * recordBytes); // the first grows with the group
+        }
+        std::vector<std::byte>& block = m_blocks.back();
+        block.resize(block.size() + recordBytes);
+        ++m_size;
+        return block.data() + block.size() - recordBytes;
+    }
+    const std::byte* record(size_t row, size_t recordBytes) const
+    {
+        return m_blocks[row / BlockRows].data() + (row % BlockRows) * recordBytes;
+    }
+    void clearMemory()
+    {
+        m_blocks = {};
+        m_size = 0;
+    }
+
+    struct Run {
+        qint64 offset; // in the spill file
+        size_t rows;
+    };
+    static constexpr size_t BlockRows = 4096;
+    std::vector<std::vector<std::byte>> m_blocks;
+    size_t m_size = 0; // the rows in memory
+    std::vector<Run> m_runs;
+    size_t m_spilled = 0;
+    bool m_usable = true;
+};
+
+// The rows in memory all groups hold at most before they go to the spill
+// file (some 8 MB of records of class size rows).
+std::atomic<size_t> heldRowsInMemory{256 * 1024};
+
 class HeldGroupKey {
 public:
-    HeldGroupKey(Connection& connection, const TextSection& section, const std::vector<Value>& certificates, const FilterShape& shape)
-        : m_section(section), m_certificates(certificates)
+    HeldGroupKey(Connection& connection, const TextSection& section, const FilterShape& shape)
+        : m_columns(section.columns)
     {
         QString order = app::modMain::GetSortOrder(core::clsGlobalParam(), section.storageTable);
         order.replace(QStringLiteral(" Order by "), QString());
@@ -896,140 +788,287 @@ public:
                 m_compared.push_back({field, type});
         }
         m_usable = !m_orderFields.empty() && !m_compared.empty();
+        if (!m_usable)
+            return;
+        for (const OrderField& field : m_compared) {
+            m_offsets.push_back(m_recordBytes);
+            m_recordBytes += field.type == platform::db::FieldType::Double ? sizeof(double) : sizeof(qint32);
+            if (field.type == platform::db::FieldType::Text)
+                m_texts.try_emplace(field.field);
+        }
+        m_certificateOffset = m_recordBytes;
+        m_recordBytes += sizeof(qint32);
     }
 
-    // The number and count of the rows (positions in the section), or none
-    // when the rows must be read back for them.
-    std::optional<std::pair<qint32, qint32>> of(std::vector<size_t> rows) const
+    // Row r of the section, written with this certificate key, joins the
+    // group's rows; rows whose number must be read back let the group's go.
+    void add(HeldGroupRows& rows, const TextSection& section, size_t r, const Value& certificate)
     {
-        if (!m_usable || rows.empty())
-            return std::nullopt;
-        // Each step over the rows runs on the worker threads, a range of rows each.
-        std::atomic<bool> keptAll{true};
-        forEachChunk(rows.size(), [&](size_t begin, size_t end) {
-            // A text the row before held in the field was found kept already.
-            std::vector<const Value*> keptText(m_orderFields.size(), nullptr);
-            for (size_t i = begin; i < end && keptAll.load(std::memory_order_relaxed); ++i) {
-                const size_t r = rows[i];
-                bool kept = m_certificates[r].type() == Value::Type::Long;
-                for (size_t f = 0; kept && f < m_orderFields.size(); ++f) {
-                    const Value& value = m_section.rows[r][size_t(m_orderFields[f].field)];
-                    if (keptText[f] && value.type() == Value::Type::String && value == *keptText[f])
-                        continue;
-                    kept = keptValue(value, m_orderFields[f].type);
-                    keptText[f] = value.type() == Value::Type::String ? &value : nullptr;
-                }
-                if (!kept)
-                    keptAll = false;
-            }
-        });
-        if (!keptAll.load())
-            return std::nullopt;
-        // The order of the sort of a recordset, ascending by each column with
-        // no Null among them: numbers by their values as doubles, texts
-        // without regard to case (Value::compare). Each row's values are
-        // taken once as numbers: a text as its rank among the column's texts.
-        const size_t width = m_compared.size();
-        std::vector<double> number(rows.size() * width);
-        for (size_t n = 0; n < width; ++n) {
-            const int field = m_compared[n].field;
-            if (m_compared[n].type != platform::db::FieldType::Text) {
-                forEachChunk(rows.size(), [&](size_t begin, size_t end) {
-                    for (size_t i = begin; i < end; ++i)
-                        number[i * width + n] = m_section.rows[rows[i]][size_t(field)].toDouble();
-                });
-                continue;
-            }
-            // The column's texts, each once (neighbouring rows mostly share theirs).
-            QHash<QString, double> rank;
-            std::mutex rankGuard;
-            forEachChunk(rows.size(), [&](size_t begin, size_t end) {
-                QSet<QString> seen;
-                const Value* previous = nullptr;
-                for (size_t i = begin; i < end; ++i) {
-                    const Value& value = m_section.rows[rows[i]][size_t(field)];
-                    if (previous && value == *previous)
-                        continue;
-                    seen.insert(value.toString());
-                    previous = &value;
-                }
-                const std::lock_guard lock(rankGuard);
-                for (const QString& text : seen)
-                    rank.insert(text, 0);
-            });
-            std::vector<QString> texts(rank.keyBegin(), rank.keyEnd());
-            const auto textBefore = [](const QString& a, const QString& b) { return Value::compare(a, b).value_or(0) < 0; };
-            std::sort(texts.begin(), texts.end(), textBefore);
-            double place = 0;
-            for (size_t t = 0; t < texts.size(); ++t) {
-                if (t > 0 && textBefore(texts[t - 1], texts[t]))
-                    ++place;
-                rank[texts[t]] = place; // texts that compare alike share a rank
-            }
-            forEachChunk(rows.size(), [&](size_t begin, size_t end) {
-                const Value* previous = nullptr;
-                double previousRank = 0;
-                for (size_t i = begin; i < end; ++i) {
-                    const Value& value = m_section.rows[rows[i]][size_t(field)];
-                    if (!previous || !(value == *previous)) {
-                        previousRank = rank.value(value.toString());
-                        previous = &value;
-                    }
-                    number[i * width + n] = previousRank;
-                }
-            });
+        if (!m_usable || !rows.usable())
+            return;
+        if (certificate.type() != Value::Type::Long) {
+            drop(rows);
+            return;
         }
-        const auto compare = [&](size_t a, size_t b) {
-            for (size_t n = 0; n < width; ++n) {
-                const double x = number[a * width + n];
-                const double y = number[b * width + n];
-                if (x != y)
-                    return x < y ? -1 : 1;
+        const std::vector<Value>& row = section.rows[r];
+        for (const OrderField& field : m_orderFields) {
+            if (!keptValue(row[size_t(field.field)], field.type)) {
+                drop(rows);
+                return;
             }
-            return 0;
+        }
+        std::byte* record = rows.append(m_recordBytes);
+        ++m_inMemory;
+        for (size_t n = 0; n < m_compared.size(); ++n) {
+            const OrderField& field = m_compared[n];
+            const Value& value = row[size_t(field.field)];
+            std::byte* at = record + m_offsets[n];
+            if (field.type == platform::db::FieldType::Double) {
+                const double number = value.toDouble();
+                std::memcpy(at, &number, sizeof number);
+            } else if (field.type == platform::db::FieldType::Text) {
+                TextNumbers& texts = m_texts[field.field];
+                const QString text = value.toString();
+                auto found = texts.numbers.constFind(text);
+                if (found == texts.numbers.constEnd()) {
+                    found = texts.numbers.insert(text, quint32(texts.texts.size()));
+                    texts.texts.push_back(text);
+                }
+                const quint32 number = *found;
+                std::memcpy(at, &number, sizeof number);
+            } else {
+                const qint32 number = value.toLong();
+                std::memcpy(at, &number, sizeof number);
+            }
+        }
+        const qint32 key = certificate.toLong();
+        std::memcpy(record + m_certificateOffset, &key, sizeof key);
+    }
+
+    // The group's rows tell nothing any more: they are let go.
+    void drop(HeldGroupRows& rows)
+    {
+        m_inMemory -= rows.inMemory();
+        rows.clearMemory();
+        rows.m_runs.clear();
+        rows.m_spilled = 0;
+        rows.m_usable = false;
+    }
+
+    // True when the groups hold more rows in memory than the writing keeps:
+    // spill() them then.
+    bool overBudget() const { return m_inMemory > heldRowsInMemory.load(); }
+
+    // The group's rows in memory sorted into a run of the spill file.
+    void spill(HeldGroupRows& rows)
+    {
+        if (!rows.usable() || rows.inMemory() == 0)
+            return;
+        if (!m_spill) {
+            m_spill = std::make_unique<QTemporaryFile>();
+            if (!m_spill->open()) {
+                drop(rows); // read back from the database instead
+                return;
+            }
+        }
+        const std::vector<quint32> order = sortedRows(rows, false);
+        const qint64 offset = m_spill->size();
+        bool written = m_spill->seek(offset);
+        QByteArray bytes; // a piece of the run at a time
+        for (size_t at = 0; written && at < order.size(); at += 4096) {
+            bytes.resize(0);
+            for (size_t n = at; n < std::min(order.size(), at + 4096); ++n)
+                bytes.append(reinterpret_cast<const char*>(rows.record(order[n], m_recordBytes)), qsizetype(m_recordBytes));
+            written = m_spill->write(bytes) == bytes.size();
+        }
+        if (!written) {
+            drop(rows);
+            return;
+        }
+        rows.m_runs.push_back({offset, order.size()});
+        rows.m_spilled += order.size();
+        m_inMemory -= rows.inMemory();
+        rows.clearMemory();
+    }
+
+    // The number and count of the group's rows, or none when the rows must
+    // be read back for them. Once every row is written.
+    std::optional<std::pair<qint32, qint32>> of(const HeldGroupRows& rows)
+    {
+        if (!m_usable || !rows.usable() || rows.size() == 0)
+            return std::nullopt;
+        rankTexts();
+        // The rows in memory sorted, and merged with the runs spilled; two
+        // rows alike leave the order to the database.
+        const std::vector<quint32> sorted = sortedRows(rows, true);
+        struct Cursor {
+            const std::byte* at = nullptr; // the record it stands at; null once done
+            std::vector<std::byte> buffer;
+            size_t buffered = 0; // records in the buffer
+            size_t used = 0;     // of them, passed
+            qint64 offset = 0;   // of the next record in the spill file
+            size_t left = 0;     // records in the file after the buffer
         };
-        // Positions in rows, sorted; then the rows in that order.
-        std::vector<size_t> sorted(rows.size());
-        for (size_t i = 0; i < sorted.size(); ++i)
-            sorted[i] = i;
-        const auto before = [&](size_t a, size_t b) { return compare(a, b) < 0; };
-        if (!std::is_sorted(sorted.begin(), sorted.end(), before))
-            stableSortOnWorkers(sorted, before);
-        for (size_t i = 1; i < sorted.size(); ++i) {
-            if (compare(sorted[i - 1], sorted[i]) == 0)
-                return std::nullopt; // the order the database gives them in would decide
+        std::vector<Cursor> cursors(rows.m_runs.size());
+        const auto refill = [&](Cursor& cursor) {
+            if (cursor.used < cursor.buffered) {
+                cursor.at = cursor.buffer.data() + cursor.used * m_recordBytes;
+                return true;
+            }
+            if (cursor.left == 0) {
+                cursor.at = nullptr;
+                return true;
+            }
+            const size_t count = std::min<size_t>(cursor.left, 4096);
+            cursor.buffer.resize(count * m_recordBytes);
+            const qint64 bytes = qint64(cursor.buffer.size());
+            if (!m_spill->seek(cursor.offset)
+                || m_spill->read(reinterpret_cast<char*>(cursor.buffer.data()), bytes) != bytes)
+                return false;
+            cursor.offset += bytes;
+            cursor.left -= count;
+            cursor.buffered = count;
+            cursor.used = 0;
+            cursor.at = cursor.buffer.data();
+            return true;
+        };
+        for (size_t n = 0; n < cursors.size(); ++n) {
+            cursors[n].offset = rows.m_runs[n].offset;
+            cursors[n].left = rows.m_runs[n].rows;
+            if (!refill(cursors[n]))
+                return std::nullopt; // read back
         }
-        // The certificate keys' texts in that order, a range of them per thread, then joined.
-        std::vector<std::pair<size_t, QString>> pieces;
-        std::mutex piecesGuard;
-        forEachChunk(sorted.size(), [&](size_t begin, size_t end) {
-            QString piece;
-            for (size_t i = begin; i < end; ++i)
-                piece += m_certificates[rows[sorted[i]]].keyText();
-            const std::lock_guard lock(piecesGuard);
-            pieces.emplace_back(begin, std::move(piece));
-        });
-        std::sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        qsizetype length = 0;
-        for (const auto& piece : pieces)
-            length += piece.second.size();
-        QString keys;
-        keys.reserve(length);
-        for (const auto& piece : pieces)
-            keys += piece.second;
-        return std::pair{core::clsMyCRC32().GetCRC32(keys), qint32(rows.size())};
+        size_t inMemory = 0;
+        core::RunningCRC32 keys;
+        const std::byte* previous = nullptr;
+        std::vector<std::byte> kept(m_recordBytes);
+        for (;;) {
+            const std::byte* next = inMemory < sorted.size() ? rows.record(sorted[inMemory], m_recordBytes) : nullptr;
+            Cursor* from = nullptr;
+            for (Cursor& cursor : cursors) {
+                if (cursor.at && (!next || compareRecords(cursor.at, next, true) < 0)) {
+                    next = cursor.at;
+                    from = &cursor;
+                }
+            }
+            if (!next)
+                break;
+            if (previous && compareRecords(previous, next, true) == 0)
+                return std::nullopt; // the order the database gives them in would decide
+            qint32 key;
+            std::memcpy(&key, next + m_certificateOffset, sizeof key);
+            keys.add(Value(key).keyText());
+            std::memcpy(kept.data(), next, m_recordBytes);
+            previous = kept.data();
+            if (from) {
+                ++from->used;
+                if (!refill(*from))
+                    return std::nullopt;
+            } else {
+                ++inMemory;
+            }
+        }
+        return std::pair{keys.value(), qint32(rows.size())};
     }
 
 private:
+    // The order of the sort of a recordset, ascending by each column with no
+    // Null among them: numbers by their values as doubles, texts without
+    // regard to case (Value::compare), by their ranks once rankTexts made them.
+    int compareRecords(const std::byte* x, const std::byte* y, bool ranked) const
+    {
+        for (size_t n = 0; n < m_compared.size(); ++n) {
+            const size_t offset = m_offsets[n];
+            switch (m_compared[n].type) {
+            case platform::db::FieldType::Double: {
+                double u;
+                double v;
+                std::memcpy(&u, x + offset, sizeof u);
+                std::memcpy(&v, y + offset, sizeof v);
+                if (u != v)
+                    return u < v ? -1 : 1;
+                break;
+            }
+            case platform::db::FieldType::Text: {
+                quint32 a;
+                quint32 b;
+                std::memcpy(&a, x + offset, sizeof a);
+                std::memcpy(&b, y + offset, sizeof b);
+                if (a == b)
+                    break;
+                const TextNumbers& texts = m_texts.at(m_compared[n].field);
+                const int order = ranked ? (texts.ranks[a] < texts.ranks[b] ? -1 : texts.ranks[a] > texts.ranks[b] ? 1 : 0)
+                                         : Value::compare(texts.texts[a], texts.texts[b]).value_or(0);
+                if (order != 0)
+                    return order < 0 ? -1 : 1;
+                break;
+            }
+            default: {
+                qint32 u;
+                qint32 v;
+                std::memcpy(&u, x + offset, sizeof u);
+                std::memcpy(&v, y + offset, sizeof v);
+                if (u != v)
+                    return u < v ? -1 : 1;
+                break;
+            }
+            }
+        }
+        return 0;
+    }
+
+    // The rows in memory, by their place there, in the order.
+    std::vector<quint32> sortedRows(const HeldGroupRows& rows, bool ranked) const
+    {
+        std::vector<quint32> sorted(rows.inMemory());
+        for (size_t i = 0; i < sorted.size(); ++i)
+            sorted[i] = quint32(i);
+        const auto before = [&](quint32 a, quint32 b) {
+            return compareRecords(rows.record(a, m_recordBytes), rows.record(b, m_recordBytes), ranked) < 0;
+        };
+        if (!std::is_sorted(sorted.begin(), sorted.end(), before))
+            stableSortOnWorkers(sorted, before);
+        return sorted;
+    }
+
     struct OrderField {
         int field;
         platform::db::FieldType type;
     };
+    // The texts of a compared text column: each by its number, and the rank
+    // of each among them (texts that compare alike share a rank).
+    struct TextNumbers {
+        QHash<QString, quint32> numbers;
+        std::vector<QString> texts;
+        std::vector<double> ranks;
+    };
+
+    void rankTexts()
+    {
+        for (auto& [field, texts] : m_texts) {
+            if (texts.ranks.size() == texts.texts.size())
+                continue;
+            std::vector<quint32> order(texts.texts.size());
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = quint32(i);
+            const auto textBefore = [&](quint32 a, quint32 b) {
+                return Value::compare(texts.texts[a], texts.texts[b]).value_or(0) < 0;
+            };
+            std::sort(order.begin(), order.end(), textBefore);
+            texts.ranks.assign(order.size(), 0);
+            double place = 0;
+            for (size_t t = 0; t < order.size(); ++t) {
+                if (t > 0 && textBefore(order[t - 1], order[t]))
+                    ++place;
+                texts.ranks[order[t]] = place;
+            }
+        }
+    }
 
     // True when the column's type keeps values of its field's type as they are written.
     bool kept(const Recordset& fields, int field) const
     {
-        const QString& declared = m_section.columns[size_t(field)].declaredType;
+        const QString& declared = m_columns[size_t(field)].declaredType;
         switch (fields.fieldDefinition(field).type) {
         case platform::db::FieldType::Long:   // an integer column
         case platform::db::FieldType::Double: // a number column (real or numeric)
@@ -1063,11 +1102,16 @@ private:
         }
     }
 
-    const TextSection& m_section;
-    const std::vector<Value>& m_certificates;
+    const std::vector<platform::db::ColumnInfo> m_columns;
     std::vector<OrderField> m_orderFields; // the key's columns
     std::vector<OrderField> m_compared;    // those not of the LEA group
     bool m_usable = false;
+    std::vector<size_t> m_offsets; // of each compared column's value in a row's record
+    size_t m_certificateOffset = 0;
+    size_t m_recordBytes = 0;
+    std::map<int, TextNumbers> m_texts; // by the field of a compared text column
+    size_t m_inMemory = 0;                 // the rows all groups hold in memory
+    std::unique_ptr<QTemporaryFile> m_spill;
 };
 
 bool hasStatus(Connection& connection, qint32 formNo, qint32 year, qint32 period, qint32 county, qint32 district)
@@ -1121,8 +1165,8 @@ void dependentResets(Connection& connection, qint32 formNo, qint32 period, qint3
 struct WrittenGroup {
     Filter filter;
     qint32 county, district, school, period, year;
-    bool whole = false;       // every stored row of the group is one the import wrote
-    std::vector<size_t> rows; // the rows written, while whole
+    bool whole = false; // every stored row of the group is one the import wrote
+    HeldGroupRows rows; // the rows written, while whole
 };
 
 // True when the group's values of the row are whole numbers, which a stored
@@ -1137,6 +1181,11 @@ bool wholeNumberGroup(const FilterShape& shape, const TextSection& section, size
 }
 
 } // namespace
+
+size_t setHeldGroupRowsInMemory(size_t rows)
+{
+    return heldRowsInMemory.exchange(rows);
+}
 
 bool isSchoolKeyedForm(qint32 formNo)
 {
@@ -1254,22 +1303,27 @@ QStringList programKeys(Connection& connection, const QString& table)
 
 } // namespace
 
+// The table, storage table and columns of a section, without its rows.
+TextSection shapeOf(const TextSection& section)
+{
+    TextSection shape;
+    shape.table = section.table;
+    shape.storageTable = section.storageTable;
+    shape.columns = section.columns;
+    return shape;
+}
+
 struct TextImportWriting::State {
-    State(const TextSection& section, const QString& formName, Connection& c, const QDateTime& when, bool rowsFollow)
-        : main(section), connection(c), now(when), form(importedForm(c, formName)), schoolKeyed(isSchoolKeyedForm(form.number)),
-          keys(programKeys(c, section.storageTable)), cache(c), import(c), shape(section, keys, false, schoolKeyed),
-          writer(c, section.storageTable, shape),
-          certificates(rowsFollow ? std::vector<Value>(section.rows.size(), Value::null()) : certificateKeys(c, section)),
-          heldKey(c, section, certificates, shape), groupsApart(!shape.groupWhere.isEmpty()),
+    State(const TextSection& section, const QString& formName, Connection& c, const QDateTime& when, size_t rows)
+        : main(shapeOf(section)), connection(c), now(when), form(importedForm(c, formName)),
+          schoolKeyed(isSchoolKeyedForm(form.number)), keys(programKeys(c, main.storageTable)), cache(c), import(c),
+          shape(main, keys, false, schoolKeyed), writer(c, main.storageTable, shape, rows), keyRule(c, main),
+          heldKey(c, main, shape), groupsApart(!shape.groupWhere.isEmpty()), rowCount(rows),
           title(QStringLiteral("Importing ASCII File - ") + form.displayName)
     {
-        if (rowsFollow) {
-            keyRule.emplace(c, section);
-            writer.likeKeysFollow(section);
-        }
     }
 
-    const TextSection& main;
+    const TextSection main; // the program's table and columns
     Connection& connection;
     const QDateTime now;
     const ImportedForm form;
@@ -1282,12 +1336,10 @@ struct TextImportWriting::State {
     platform::db::TransactionGuard import;
     const FilterShape shape;
     RowWriter writer;
-    std::vector<Value> certificates; // made a range at a time when the rows follow
-    const HeldGroupKey heldKey;
-    std::optional<RowKeyRule> keyRule; // when the rows follow
+    const RowKeyRule keyRule;
+    HeldGroupKey heldKey;
     TextImportOutcome outcome;
     qint16 answer = 0;
-    size_t next = 0; // the next row to write
     std::vector<WrittenGroup> groups;
     QHash<QString, size_t> groupAt;       // by the group's text: its place in groups
     QHash<QString, bool> emptyBeforehand; // by the group's text: no stored rows before its first write
@@ -1295,36 +1347,21 @@ struct TextImportWriting::State {
     // row written has whole numbers there: until then, groups are read back.
     bool groupsApart;
     std::optional<platform::db::Statement> groupProbe;
-    std::optional<std::pair<qint32, qint32>> preparedNumber; // of all the rows, made by prepareGroupNumber
-    std::optional<size_t> lastWritten; // the last row written: rows of one LEA group mostly follow each other
-    std::optional<size_t> lastGroup;   // its group
+    // The group values of the last row written: rows of one LEA group mostly follow each other.
+    std::optional<std::vector<Value>> lastWritten;
+    std::optional<size_t> lastGroup; // its group
+    const size_t rowCount;
+    size_t done = 0; // the rows written or skipped
     const QString title;
-
-    // New rows of the LEA group of the row before them, to be inserted
-    // together (with their certificate keys): what the writing of each does
-    // besides the insert waits for it.
-    std::vector<std::pair<size_t, Value>> queued;
 
     // Row r written, replacing its stored namesake when the user agrees (or
     // skipped); false, with nothing done, for a row whose key is stored when
     // no question may be asked yet.
-    bool writeRow(size_t r, bool mayAsk)
+    bool writeRow(TextRowBlock& block, size_t r, bool mayAsk)
     {
-        // A row of the group of the row before it whose key the writer knows
-        // to be new needs neither a question nor a look-up: it waits to be
-        // inserted with the rows that follow it. Any other row first sees
-        // the rows waiting written, as it would row by row.
-        const std::optional<size_t> before = queued.empty() ? lastWritten : std::optional<size_t>(queued.back().first);
-        if (answer != 2 && before && writer.sameGroup(main, *before, r) && writer.surelyNew(main, r)) {
-            writer.rememberQueued(main, r);
-            queued.emplace_back(r, certificates[r]);
-            if (queued.size() == RowWriter::RowsTogether)
-                writeQueued();
-            return true;
-        }
-        writeQueued();
+        const TextSection& main = *block.rows;
         bool overwrite = false;
-        if (writer.exists(main, r)) {
+        if (writer.exists(main, r, block.likeKeys[r])) {
             if (answer != 1 && answer != 2) {
                 if (!mayAsk)
                     return false;
@@ -1344,12 +1381,13 @@ struct TextImportWriting::State {
             return true;
         }
         // The same group values as the last row written: a group already seen.
-        const bool sameGroup = lastWritten && writer.sameGroup(main, *lastWritten, r);
+        const bool sameGroup = lastWritten && shape.sameGroup(*lastWritten, main, r);
         std::optional<RowFilters> filters;
         QString groupText;
         if (!sameGroup) {
             filters = shape.of(main, r);
-            groupText = groupTextOf(*filters);
+            for (const Value& value : filters->group.values)
+                groupText += value.keyText() + QLatin1Char('|');
             // Whether the group held rows before the import wrote to it, asked before its first write.
             if (groupsApart && !groupAt.contains(groupText) && !emptyBeforehand.contains(groupText)) {
                 if (!groupProbe) {
@@ -1363,75 +1401,19 @@ struct TextImportWriting::State {
             }
         }
         try {
-            writer.write(main, r, certificates[r], overwrite);
+            writer.write(main, r, block.certificates[r], overwrite, block.likeKeys[r]);
         } catch (const std::exception& e) {
-            refused(r, e);
+            outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
             return true;
         }
-        written(r, overwrite, sameGroup, filters, groupText);
-        return true;
-    }
-
-    // The rows waiting inserted, together when they are as many as the
-    // statement takes and the database takes them all, else one by one (a
-    // row it refuses is reported as it would be alone); then what the
-    // writing of each does besides.
-    void writeQueued()
-    {
-        if (queued.empty())
-            return;
-        bool together = false;
-        if (queued.size() == RowWriter::RowsTogether) {
-            try {
-                writer.insertTogether(main, queued);
-                together = true;
-            } catch (const std::exception&) {
-                // The statement changed nothing: the rows are inserted one by one.
-            }
-        }
-        const std::vector<std::pair<size_t, Value>> rows = std::move(queued);
-        queued.clear();
-        for (const auto& [r, certificate] : rows) {
-            if (!together) {
-                try {
-                    writer.write(main, r, certificate, false);
-                } catch (const std::exception& e) {
-                    refused(r, e);
-                    continue;
-                }
-            }
-            const bool sameGroup = lastWritten && writer.sameGroup(main, *lastWritten, r);
-            std::optional<RowFilters> filters;
-            QString groupText;
-            if (!sameGroup) {
-                filters = shape.of(main, r);
-                groupText = groupTextOf(*filters);
-            }
-            written(r, false, sameGroup, filters, groupText);
-        }
-    }
-
-    static QString groupTextOf(const RowFilters& filters)
-    {
-        QString text;
-        for (const Value& value : filters.group.values)
-            text += value.keyText() + QLatin1Char('|');
-        return text;
-    }
-
-    void refused(size_t r, const std::exception& e)
-    {
-        outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
-    }
-
-    // What follows the writing of row r: its count, its LEA group and the
-    // rows the group holds.
-    void written(size_t r, bool overwrite, bool sameGroup, const std::optional<RowFilters>& filters, const QString& groupText)
-    {
         ++(overwrite ? outcome.mintOverwritten : outcome.mintCopied);
-        lastWritten = r;
-        if (groupsApart && !wholeNumberGroup(shape, main, r))
+        if (!sameGroup)
+            lastWritten = shape.groupValues(main, r);
+        if (groupsApart && !wholeNumberGroup(shape, main, r)) {
             groupsApart = false;
+            for (WrittenGroup& group : groups)
+                heldKey.drop(group.rows); // no group's number is made from its rows now
+        }
         if (!sameGroup) {
             auto found = groupAt.constFind(groupText);
             if (found == groupAt.constEnd()) {
@@ -1445,104 +1427,83 @@ struct TextImportWriting::State {
         WrittenGroup& group = groups[*lastGroup];
         if (overwrite) { // stored rows were deleted
             group.whole = false;
-            group.rows.clear();
-        } else if (group.whole) {
-            group.rows.push_back(r);
+            heldKey.drop(group.rows);
+        } else if (group.whole && groupsApart) {
+            heldKey.add(group.rows, main, r, block.certificates[r]);
+            if (heldKey.overBudget()) {
+                for (WrittenGroup& written : groups)
+                    heldKey.spill(written.rows);
+            }
         }
+        return true;
     }
 };
 
-TextImportWriting::TextImportWriting(const TextSection& main, const QString& formName, Connection& connection,
-    const QDateTime& now, RowsFollow rowsFollow)
-    : m_state(std::make_unique<State>(main, formName, connection, now, rowsFollow == RowsFollow::Yes))
+TextImportWriting::TextImportWriting(const TextSection& shape, const QString& formName, Connection& connection,
+    const QDateTime& now, size_t rowCount)
+    : m_state(std::make_unique<State>(shape, formName, connection, now, rowCount))
 {
-}
-
-bool TextImportWriting::prepareRows(size_t begin, size_t end)
-{
-    State& s = *m_state;
-    if (!s.keyRule || !s.keyRule->keysRows())
-        return false;
-    std::optional<std::pair<size_t, std::exception_ptr>> stop;
-    if (!s.keyRule->keyOnWorkers(s.main, begin, end, s.certificates, stop))
-        return false;
-    s.writer.prepareLikeKeys(s.main, begin, end);
-    return true;
 }
 
 TextImportWriting::~TextImportWriting() = default;
 
-bool TextImportWriting::writeRows(size_t count, bool mayAsk)
+bool TextImportWriting::prepare(TextRowBlock& block) const
 {
-    State& s = *m_state;
-    const size_t end = s.main.rows.size() - s.next > count ? s.next + count : s.main.rows.size();
-    while (s.next < end) {
-        app::runStepInWaitWindow(QStringLiteral("Rows written"), qint64(s.next), qint64(s.main.rows.size()));
-        if (!s.writeRow(s.next, mayAsk))
-            return true;
-        ++s.next;
-    }
-    if (s.next == s.main.rows.size())
-        s.writeQueued();
-    return s.next < s.main.rows.size();
+    const State& s = *m_state;
+    const TextSection& rows = *block.rows;
+    block.certificates.assign(rows.rows.size(), Value::null());
+    if (!s.keyRule.keysRows())
+        return false;
+    std::optional<std::pair<size_t, std::exception_ptr>> stop;
+    if (!s.keyRule.keyOnWorkers(rows, 0, rows.rows.size(), block.certificates, stop))
+        return false;
+    s.writer.likeKeys(rows, block.likeKeys);
+    return true;
 }
 
-namespace {
-
-// True when the rows are 0, 1, ... count - 1.
-bool holdsEveryRow(const std::vector<size_t>& rows, size_t count)
+void TextImportWriting::prepareAll(TextRowBlock& block) const
 {
-    if (rows.size() != count)
-        return false;
-    for (size_t r = 0; r < count; ++r) {
-        if (rows[r] != r)
+    const State& s = *m_state;
+    block.certificates = certificateKeys(*block.rows, s.keyRule);
+    s.writer.likeKeys(*block.rows, block.likeKeys);
+}
+
+bool TextImportWriting::writeRows(TextRowBlock& block, size_t count, bool mayAsk)
+{
+    State& s = *m_state;
+    const size_t rows = block.rows->rows.size();
+    const size_t end = rows - block.next > count ? block.next + count : rows;
+    while (block.next < end) {
+        app::runStepInWaitWindow(QStringLiteral("Rows written"), qint64(s.done), qint64(s.rowCount));
+        if (!s.writeRow(block, block.next, mayAsk))
             return false;
+        ++block.next;
+        ++s.done;
     }
     return true;
 }
 
-} // namespace
-
-void TextImportWriting::prepareGroupNumber()
-{
-    State& s = *m_state;
-    const size_t count = s.main.rows.size();
-    if (count == 0)
-        return;
-    for (size_t r = 1; r < count; ++r) {
-        if (!s.shape.sameGroup(s.main, 0, r))
-            return;
-    }
-    std::vector<size_t> rows(count);
-    for (size_t r = 0; r < count; ++r)
-        rows[r] = r;
-    s.preparedNumber = s.heldKey.of(std::move(rows));
-}
-
 size_t TextImportWriting::rowsDone() const
 {
-    return m_state->next;
+    return m_state->done;
 }
 
 TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
 {
-    while (writeRows(std::numeric_limits<size_t>::max(), true)) {
-    }
     State& s = *m_state;
     Connection& connection = s.connection;
     const QString& table = s.main.storageTable;
     const qint32 formNo = s.form.number;
     const QDateTime& now = s.now;
     TextImportOutcome& outcome = s.outcome;
-    const std::vector<WrittenGroup>& groups = s.groups;
+    std::vector<WrittenGroup>& groups = s.groups;
 
     // The certificate number and status of every LEA group written, from its rows as they are now stored.
     std::pair<qint32, qint32> lastKey{0, 0};
-    for (const WrittenGroup& g : groups) {
-        std::optional<std::pair<qint32, qint32>> held;
-        if (s.groupsApart && g.whole)
-            held = s.preparedNumber && holdsEveryRow(g.rows, s.main.rows.size()) ? s.preparedNumber : s.heldKey.of(g.rows);
+    for (WrittenGroup& g : groups) {
+        const std::optional<std::pair<qint32, qint32>> held = s.groupsApart && g.whole ? s.heldKey.of(g.rows) : std::nullopt;
         lastKey = held ? *held : groupKey(connection, table, g.filter);
+        s.heldKey.drop(g.rows);
         UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, lastKey.first,
                              lastKey.second, now);
         dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
@@ -1557,13 +1518,15 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
             }
             const QStringList sectionKeys = platform::db::Catalog(connection).primaryKey(section.storageTable);
             const FilterShape sectionShape(section, sectionKeys, true, false);
-            RowWriter sectionWriter(connection, section.storageTable, sectionShape);
-            const std::vector<Value> sectionCertificates = certificateKeys(connection, section);
+            RowWriter sectionWriter(connection, section.storageTable, sectionShape, section.rows.size());
+            const std::vector<Value> sectionCertificates = certificateKeys(section, RowKeyRule(connection, section));
+            std::vector<std::optional<size_t>> likes;
+            sectionWriter.likeKeys(section, likes);
             for (size_t r = 0; r < section.rows.size(); ++r) {
                 app::runStepInWaitWindow(QStringLiteral("Rows written"), qint64(r), qint64(section.rows.size()));
-                const bool stored = sectionWriter.exists(section, r);
+                const bool stored = sectionWriter.exists(section, r, likes[r]);
                 try {
-                    sectionWriter.write(section, r, sectionCertificates[r], stored);
+                    sectionWriter.write(section, r, sectionCertificates[r], stored, likes[r]);
                 } catch (const std::exception& e) {
                     outcome.refusedRows << QStringLiteral("Line %1: %2").arg(section.lines[r]).arg(QString::fromUtf8(e.what()));
                     continue;
@@ -1591,7 +1554,11 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
 
 TextImportOutcome ImportRows(const CheckedTextFile& file, Connection& connection, const QDateTime& now)
 {
-    TextImportWriting writing(file.main, file.formName, connection, now);
+    TextImportWriting writing(file.main, file.formName, connection, now, file.main.rows.size());
+    TextRowBlock rows;
+    rows.rows = &file.main;
+    writing.prepareAll(rows);
+    writing.writeRows(rows, std::numeric_limits<size_t>::max(), true);
     return writing.finish(file);
 }
 

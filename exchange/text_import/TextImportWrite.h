@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/value/Value.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace platform::db {
 class Connection;
@@ -37,48 +41,58 @@ struct TextImportOutcome {
 TextImportOutcome ImportRows(const CheckedTextFile& file, platform::db::Connection& connection,
     const QDateTime& now = QDateTime::currentDateTime());
 
+// A block of neighbouring rows of the program's section on its way to be
+// written: the rows (held by the caller), made ready by
+// TextImportWriting::prepare, then written in order.
+struct TextRowBlock {
+    const TextSection* rows = nullptr;
+    std::vector<platform::Value> certificates;      // the fresh certificate key of each row
+    std::vector<std::optional<std::size_t>> likeKeys; // what tells each row's namesakes (see RowWriter)
+    std::size_t next = 0;                           // the next row to write
+};
+
 // The writing of ImportRows in steps, for a run that writes the program's
-// rows while the rest of its file is still checked: the rows are written in
-// file order, in the one transaction of the import, which is undone unless
-// finish() commits it (so a file refused after all leaves nothing). Throws
-// as ImportRows does. The section must hold all its rows from the start.
+// rows while the rest of its file is still checked: the rows are handed in
+// blocks in file order and written in the one transaction of the import,
+// which is undone unless finish() commits it (so a file refused after all
+// leaves nothing). Throws as ImportRows does.
 class TextImportWriting {
 public:
-    // With RowsFollow::Yes the section holds its rows (still empty) when
-    // the writing starts and they are read while it runs: each is made ready
-    // by prepareRows before it is written.
-    enum class RowsFollow { No, Yes };
-
-    TextImportWriting(const TextSection& main, const QString& formName, platform::db::Connection& connection,
-        const QDateTime& now, RowsFollow rowsFollow = RowsFollow::No);
+    // The section gives the program's table and columns (its rows come in
+    // blocks); rowCount is the number of its rows.
+    TextImportWriting(const TextSection& shape, const QString& formName, platform::db::Connection& connection,
+        const QDateTime& now, std::size_t rowCount);
     ~TextImportWriting();
     TextImportWriting(const TextImportWriting&) = delete;
     TextImportWriting& operator=(const TextImportWriting&) = delete;
 
-    // Writes up to `count` further rows; with mayAsk false it stops before
-    // a row whose key is stored, whose question must wait. True while rows
-    // remain.
-    bool writeRows(std::size_t count, bool mayAsk);
-    // Makes the rows [begin, end), read since, ready to be written (their
-    // certificate keys and what tells their namesakes); ranges apart may be
-    // made on other threads beside the writing. False when a row's key needs
-    // the whole section: the rows cannot be written this way then.
-    bool prepareRows(std::size_t begin, std::size_t end);
-    // Once every row is made ready: the group number of the section's rows
-    // made beforehand (on the calling thread, beside the writing), for the
-    // section whose rows are all of one LEA group and all written new, as
-    // finish() would make it from them.
-    void prepareGroupNumber();
-    // The rows written or skipped so far.
+    // Makes the rows of a block ready to be written (their certificate keys
+    // and what tells their namesakes) on the worker threads; may run on
+    // another thread beside the writing of other blocks. False when a row's
+    // key needs a recordset of the rows (ImportRows writes them then).
+    bool prepare(TextRowBlock& block) const;
+    // As prepare, keying the rows on a recordset of them where a row's key
+    // needs it (on the writing's thread); throws as ImportRows does.
+    void prepareAll(TextRowBlock& block) const;
+    // Writes up to `count` further rows of a block; with mayAsk false it
+    // stops before a row whose key is stored, whose question must wait, and
+    // returns false.
+    bool writeRows(TextRowBlock& block, std::size_t count, bool mayAsk);
+    // The rows written or skipped so far, of every block.
     std::size_t rowsDone() const;
-    // Writes the remaining rows (asking), then the further sections, the
-    // status rows, and commits; the file is the one checked whole.
+    // Once every row is written: the further sections, the status rows, and
+    // the commit; the file is the one checked whole.
     TextImportOutcome finish(const CheckedTextFile& file);
 
 private:
     struct State;
     std::unique_ptr<State> m_state;
 };
+
+// The rows of LEA groups the writing holds in memory for their group
+// certificate numbers before it spills them to a temporary file (for tests);
+// returns the number set before.
+std::size_t setHeldGroupRowsInMemory(std::size_t rows);
 
 // Inserts or updates the status row of an imported screen: certificate
 // number, record count, no edit-check results, the date of the change. Forms

@@ -17,9 +17,12 @@ int textImportThreads();
 
 // Runs work(begin, end) over [0, count) cut into one run of neighbouring
 // items per thread, on textImportThreads() threads at most (by default only
-// for runs of some hundred items; the calling thread takes the first run), and returns when every run has ended. The
-// runs must not share what they write. An exception of a run is thrown again
-// here, the first run's first.
+// for runs of some hundred items; the calling thread takes the first run),
+// and returns when every run has ended. The threads are kept waiting between
+// calls; a call while another uses them (or from within a run) runs its runs
+// one after the other on the calling thread. The runs must not share what
+// they write. An exception of a run is thrown again here, the first run's
+// first.
 void forEachChunk(std::size_t count, const std::function<void(std::size_t begin, std::size_t end)>& work);
 
 // std::stable_sort of the items on the worker threads: each thread's run

@@ -270,6 +270,75 @@ TEST_F(CertifiedImportTest, BadFilesAreRefusedAndChangeNothing)
     EXPECT_TRUE(shownLogs.isEmpty());
 }
 
+// Who may bring in which LEA's rows: each user group's scope refuses the
+// files it refuses, with the same reason, and takes the others (the rows of a
+// table are looked at one by one only where one query finds a row in doubt).
+TEST_F(CertifiedImportTest, EachUserGroupsScopeRefusesTheRowsOutsideItWithItsReason)
+{
+    struct ScopeCase {
+        const char* name;
+        qint32 group;
+        qint32 county;
+        qint32 district;
+        qint32 school;
+        std::function<void(platform::db::Connection&)> change;
+        QString reason; // empty: the file is taken
+        bool selpaAu = false;
+        QString region = QStringLiteral("5101");
+    };
+    const auto asItIs = [](platform::db::Connection&) {};
+    const QString outside = QStringLiteral("Table %1 holds a row of an LEA outside the user's scope");
+    const std::vector<ScopeCase> cases = {
+        {"the district itself", 3, 51, 61010, 0, asItIs, {}},
+        {"another district", 3, 51, 61020, 0, asItIs, outside.arg(QLatin1String("ATT_SD"))},
+        {"the county office of the county", 2, 51, 10512, 0, asItIs, {}},
+        {"the county office of another county", 2, 52, 10520, 0, asItIs, outside.arg(QLatin1String("ATT_SD"))},
+        {"a charter school of the district", 4, 51, 61010, 6101002, asItIs, outside.arg(QLatin1String("ATT_SD"))},
+        {"the county auditor", 7, 51, 10512, 0, asItIs, outside.arg(QLatin1String("ATT_SD"))},
+        {"a SELPA", 5, 51, 61010, 0, asItIs, outside.arg(QLatin1String("ATT_SD"))},
+        {"a user group without a scope", 1, 51, 61010, 0, asItIs, outside.arg(QLatin1String("ATT_SD"))},
+        {"a SELPA-administering district and a school of another district", 3, 51, 61020, 0, asItIs,
+            outside.arg(QLatin1String("ATT_SD")), true},
+        {"a fractional county id rounded into another county", 3, 51, 61010, 0,
+            [](auto& f) { f.execute(QStringLiteral("UPDATE NSS SET COUNTY_ID = 51.5 WHERE SCHOOL_ID = 6101003")); },
+            outside.arg(QLatin1String("NSS"))},
+        {"a fractional school id", 3, 51, 61010, 0,
+            [](auto& f) { f.execute(QStringLiteral("UPDATE NSS SET SCHOOL_ID = 6101002.25 WHERE SCHOOL_ID = 6101002")); },
+            QStringLiteral("Table NSS holds a row of LEA 51-61010-6101002.25, which the LEA directory of the year does not hold")},
+        {"a status row of another district's SELPA form", 2, 51, 10512, 0,
+            [](auto& f) { f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET FORM_NO = 100 WHERE FORM_NO = 115")); },
+            {}},
+        {"a group of another county", 2, 51, 10512, 0,
+            [](auto& f) { f.execute(QStringLiteral("UPDATE EXPORT_FILE_INFO SET COUNTY_ID = 52 WHERE FORM_GROUP_NAME = 'NSS'")); },
+            outside.arg(QLatin1String("EXPORT_FILE_INFO"))},
+        {"a status row's district id beyond 32 bits", 3, 51, 61010, 0,
+            [](auto& f) {
+                f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET SCHOOL_DISTRICT_ID = 4295028306 WHERE FORM_NO = 115"));
+            },
+            QStringLiteral("The file cannot be read: Overflow")},
+        {"a note of a fractional district id, passed over", 3, 51, 61010, 0,
+            [](auto& f) { f.execute(QStringLiteral("UPDATE MulvLeaNotes SET School_District_id = 61020.5")); }, {}},
+    };
+    const core::clsGlobalParam saved = core::gGlobalParam;
+    for (const ScopeCase& scope : cases) {
+        SCOPED_TRACE(scope.name);
+        const QString path = alteredFile(scope.change);
+        core::gGlobalParam.LogonUserGroup = scope.group;
+        core::gGlobalParam.bSelpaAu = scope.selpaAu;
+        core::clsGlobalParam context = *screen_();
+        context.CountyID = scope.county;
+        context.DistrictID = scope.district;
+        context.SchoolId = scope.school;
+        context.AURegion = scope.region;
+        exchange::CertifiedImport import(context);
+        const bool taken = import.bDatabaseValid(path);
+        EXPECT_EQ(taken, scope.reason.isEmpty());
+        EXPECT_EQ(import.reason(), scope.reason);
+    }
+    core::gGlobalParam.LogonUserGroup = saved.LogonUserGroup;
+    core::gGlobalParam.bSelpaAu = saved.bSelpaAu;
+}
+
 // Notes and answers of other periods and LEAs that the file carries beside
 // its groups are passed over, never written, and the file is not refused.
 TEST_F(CertifiedImportTest, RowsOutsideTheGroupsOfOtherPeriodsOrLeasArePassedOverWithALogLine)
@@ -499,6 +568,117 @@ TEST_F(CertifiedImportTest, StatusRowsAreTakenOverOrLeftForAnotherEditCheckByThe
     EXPECT_EQ(secondScalar(status.arg("NUM_ERROR"), {115}).toLong(), 5);
     EXPECT_TRUE(secondScalar(status.arg("LAST_EDIT_CHECK_DATE"), {115}).isNull());
     EXPECT_EQ(secondScalar(status.arg("NUM_RECORD"), {115}).toLong(), 2);
+}
+
+// A file of several groups per program (three schools' attendance, small
+// schools asked for by two of them, one attendance row the local database
+// refuses) imported twice, the second time over its own rows: groups written
+// as sets straight from the file store what writing them row by row stores
+// (a trigger on the tables makes the import write them one by one), with the
+// same row ids, status rows, counts and notes in the log.
+TEST_F(CertifiedImportTest, GroupsWrittenAsSetsStoreWhatWritingThemRowByRowStores)
+{
+    const QString path = alteredFile([](platform::db::Connection& f) {
+        // A yes/no value other than -1 and 0 is stored as -1 (yes).
+        f.execute(QStringLiteral("UPDATE NSS SET FundAsNSSYN = 5 WHERE SCHOOL_ID = 6101002"));
+        // A text column's blob is stored as its text.
+        f.execute(QStringLiteral("UPDATE NSS SET EdCodeNSES = CAST('46.01' AS BLOB) WHERE SCHOOL_ID = 6101003"));
+        for (qint32 school : {6101002, 6101003}) {
+            f.execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                     "RegularADA_Total, CERT_KEY) VALUES (2017, 2, 51, 61010, ?, ?, ?)"),
+                {school, school / 1000.0, 4242});
+            f.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                     "SCHOOL_DISTRICT_ID, SCHOOL_ID) VALUES ('ATT_SD', 2017, 2, 51, 61010, ?)"),
+                {school});
+            f.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                     "SCHOOL_DISTRICT_ID, SCHOOL_ID) VALUES ('NSS', 2017, 2, 51, 61010, ?)"),
+                {school});
+            f.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                     "SCHOOL_DISTRICT_ID, SCHOOL_ID, LAST_EDIT_CHECK_DATE, PY_FORMS_CORRECTED) "
+                                     "VALUES (21, 2017, 2, 51, 61010, ?, '2017-11-30T08:00:00', 'No')"),
+                {school});
+        }
+    });
+    // The attendance certificate keys are unique here: the third school's
+    // row (the same key as the second's) is refused.
+    const auto prepare = [](const QString& database, bool rowByRow) {
+        platform::db::Connection local;
+        local.open(database);
+        local.execute(QStringLiteral("CREATE UNIQUE INDEX attendance_certificate ON ATT_SD (CERT_KEY)"));
+        if (rowByRow) {
+            for (const char* table : {"ATT_SD", "NSS"})
+                local.execute(QStringLiteral("CREATE TRIGGER one_by_one_%1 AFTER INSERT ON %1 WHEN 0 BEGIN SELECT 1; END")
+                                  .arg(QLatin1String(table)));
+        }
+    };
+    const auto state = [](const QString& database) {
+        platform::db::Connection local;
+        local.open(database);
+        QStringList lines;
+        for (const char* table : {"ATT_SD", "NSS", "LEA_FORMS_STATUS", "MULV_FORM_NOTES"}) {
+            auto rows = local.query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
+            for (int i = 1; i <= rows->recordCount(); ++i) {
+                rows->setAbsolutePosition(i);
+                QStringList cells{QLatin1String(table)};
+                for (int k = 0; k < rows->fieldCount(); ++k)
+                    cells << (rows->value(k).isNull() ? QStringLiteral("<null>") : rows->value(k).toString());
+                lines << cells.join(QLatin1Char('|'));
+            }
+        }
+        return lines;
+    };
+    const auto importInto = [&](const QString& database) {
+        core::gAdoUtils->ResetMDBFile(database);
+        QStringList logs;
+        for (int run = 0; run < 2; ++run) {
+            if (run == 1)
+                prompter.expect(PromptKind::YesNoAll, Answer::YesToAll);
+            exchange::CertifiedImport import(*screen_());
+            EXPECT_TRUE(import.bDatabaseValid(path)) << import.reason().toStdString();
+            QString log;
+            import.ImportCertified(log, QStringLiteral("2018-02-0%1T10:00:00").arg(run + 1));
+            logs << log;
+        }
+        return logs;
+    };
+
+    tests::FreshInstallation third;
+    ASSERT_TRUE(third.isValid());
+    for (qint32 school : {6101002, 6101003}) {
+        platform::db::Connection directory;
+        directory.open(third.databasePath());
+        directory.execute(QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                         "COUNTY_NAME, SCHOOL_DISTRICT_NAME, SCHOOL_NAME, LEA_TYPE, STAT_TYPE) "
+                                         "VALUES (2017, 51, 61010, ?, 'Marrowmere', "
+                                         "'Alder Creek Elementary School District', ?, 4, 'OPEN')"),
+            {school, QStringLiteral("Small School %1").arg(school)});
+    }
+    prepare(second.databasePath(), false);
+    prepare(third.databasePath(), true);
+    const QStringList asSets = importInto(second.databasePath());
+    const QStringList rowByRow = importInto(third.databasePath());
+
+    EXPECT_EQ(state(second.databasePath()), state(third.databasePath()));
+    EXPECT_EQ(secondScalar(QStringLiteral("SELECT FundAsNSSYN FROM NSS WHERE SCHOOL_ID = 6101002")).toLong(), -1);
+    EXPECT_EQ(secondScalar(QStringLiteral("SELECT typeof(EdCodeNSES) || ' ' || EdCodeNSES FROM NSS WHERE SCHOOL_ID = 6101003"))
+                  .toString(),
+              QStringLiteral("text 46.01"));
+    EXPECT_EQ(asSets, rowByRow);
+    ASSERT_EQ(asSets.size(), 2);
+    // The first run: the district's and the second school's attendance are
+    // new, the third school's is refused; the small schools' two rows come
+    // new with the first of their groups and are overwritten by the others.
+    EXPECT_TRUE(asSets[0].contains(QStringLiteral("Import Group: Attendance School District\r\n"
+                                                  "\tA row was refused by the database and not imported: ")))
+        << asSets[0].toStdString();
+    EXPECT_TRUE(asSets[0].contains(QStringLiteral("\tNumber of Records Copied = 2\r\n\tNumber of Records Overwritten = 0\r\n")))
+        << asSets[0].toStdString();
+    EXPECT_TRUE(asSets[0].contains(QStringLiteral("Import Group: Necessary Small School\r\n"
+                                                  "\tNumber of Records Copied = 2\r\n\tNumber of Records Overwritten = 4\r\n")))
+        << asSets[0].toStdString();
+    EXPECT_TRUE(asSets[1].contains(QStringLiteral("Import Group: Necessary Small School\r\n"
+                                                  "\tNumber of Records Copied = 0\r\n\tNumber of Records Overwritten = 6\r\n")))
+        << asSets[1].toStdString();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "exchange/text_import/TextDataFileBlocks.h"
 #include "exchange/text_import/TextDataFormat.h"
 
 #include <QFile>
@@ -112,6 +113,74 @@ TEST(TextDataFormat, RefusesAFileWhoseLinesDoNotEndWithCrLfNamingTheFirstSuchLin
         } catch (const exchange::TextFileError& e) {
             EXPECT_EQ(e.message(), QStringLiteral("Line %1 of the import file does not end with CR LF (carriage return "
                                                   "and line feed): the file cannot be imported.").arg(c.line));
+        }
+    }
+}
+
+// A file read a block of lines at a time gives the lines (or the refusal)
+// of the file read whole, whatever the blocks: line ends, a last line
+// without one, empty lines, single-byte letters, the End line of the
+// program's section, a line end across the pieces the file is taken in.
+TEST(TextDataFormat, AFileReadInBlocksGivesTheLinesOfTheFileReadWhole)
+{
+    const QByteArray filler(1024 * 1024 - 5, 'x'); // after "NSS,": the CR that follows is the first megabyte's last byte
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qint64 endLine; // the End line of the program's section (from 0)
+    } cases[] = {
+        {"an empty file", "", 0},
+        {"lines and an End line", "NSS,A\r\nNSS,B\r\nNSS,End\r\nNSS,C\r\n", 2},
+        {"an End line without a comma and a last line without a line end", "H,A\r\n\r\nEnd\r\nX", 2},
+        {"no End line, empty lines, a letter of the code page", "NSS,A\r\nNSS,Jos\xe9,\r\n\r\n\r\n", 4},
+        {"a head line that reads End", "X,End\r\nX,1\r\n", 2},
+        {"a line end across the first megabyte", "NSS," + filler + "\r\nNSS,End\r\nNSS,B", 1},
+        {"a bare line feed after the first megabyte", "NSS," + filler + "\r\nNSS,B\nNSS,C\r\n", 0},
+        {"a bare carriage return", "NSS,A\r\nNSS,B\rNSS,C\r\n", 0},
+        {"a carriage return that ends the file", "NSS,A\r\nNSS,B\r", 0},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("data.txt"));
+    for (const auto& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        std::optional<QStringList> whole;
+        QString refusal;
+        try {
+            whole = exchange::readTextDataFile(path);
+        } catch (const exchange::TextFileError& e) {
+            refusal = e.message();
+        }
+        try {
+            exchange::TextDataFileBlocks blocks(path);
+            ASSERT_TRUE(whole) << c.name << ": read in blocks, refused whole: " << refusal.toStdString();
+            EXPECT_EQ(blocks.lineCount(), whole->size()) << c.name;
+            EXPECT_EQ(blocks.programEndLine(), c.endLine) << c.name;
+            for (const qsizetype block : {1, 2, 1000}) {
+                blocks.seek({});
+                QStringList read;
+                QString text;
+                std::vector<QStringView> lines;
+                while (blocks.read(block, text, lines) > 0) {
+                    for (const QStringView line : lines)
+                        read << line.toString();
+                }
+                EXPECT_EQ(read, *whole) << c.name << ", blocks of " << block;
+            }
+            // A place told is read on from again.
+            blocks.seek({});
+            QString text;
+            std::vector<QStringView> lines;
+            blocks.read(1, text, lines);
+            const exchange::TextDataFileBlocks::Place second = blocks.place();
+            blocks.read(1000, text, lines);
+            blocks.seek(second);
+            blocks.read(1000, text, lines);
+            EXPECT_EQ(qsizetype(lines.size()), std::max<qsizetype>(0, whole->size() - 1)) << c.name;
+        } catch (const exchange::TextFileError& e) {
+            EXPECT_EQ(e.message(), refusal) << c.name;
         }
     }
 }

@@ -1,7 +1,11 @@
 #include "tests/exchange/TextImportFixture.h"
 
+#include "app/RunProgress.h"
 #include "exchange/text_import/TextImportRun.h"
+#include "exchange/text_import/TextImportWrite.h"
 #include "exchange/text_import/WorkerChunks.h"
+
+#include <QTimer>
 
 #include <random>
 
@@ -84,8 +88,124 @@ protected:
         return outcome;
     }
 
+    // Grade F lines whose keys no stored row and no other line has, spread
+    // over three districts: `count` of them from number `first` on.
+    static QStringList distinctLines(int count, int first = 0)
+    {
+        const QStringList districts{"61010", "61020", "61030"};
+        QStringList lines;
+        for (int i = first; i < first + count; ++i) {
+            lines << cspLine("F", QString::number(i % 2), QString::number(1000 + i), "4", QString::number(i % 7) + ".5", "0", "2",
+                             districts[(i / 500) % 3]);
+        }
+        return lines;
+    }
+
     int m_threads = exchange::setTextImportThreads(0);
 };
+
+// Rows the writing takes while the file is still checked are written before
+// a row whose key is stored: the rows from there on wait for the end of the
+// checks (several blocks later), are read again and asked in order, as one
+// thread asks and writes them.
+TEST_F(TextImportWorkers, RowsAfterAStoredKeyLateInTheFileAreAskedAndWrittenAsOneThreadDoes)
+{
+    QStringList lines = distinctLines(20000);
+    lines[12000] = cspLine("K", "1", "20", "3", "0.5");
+    lines[15000] = cspLine("K", "1", "20", "3", "0.5", "0", "2", "61020");
+    lines[16000] = cspLine("F", "1", "210", "3", "12.5");
+    const QString path = fileOf(cspFile(lines));
+    const Outcome single = importOn(1, path);
+    ASSERT_TRUE(single.log);
+    EXPECT_EQ(single.questions, 3u);
+    EXPECT_TRUE(single.log->contains("Overwritten = 2\r\n")) << single.log->toStdString();
+    EXPECT_EQ(importOn(0, path), single);
+
+    // Refused at its last line, the file asks none of its questions and writes nothing.
+    lines.back() = cspLine("F", "1", "2x", "4", "0.5");
+    const QString refused = fileOf(cspFile(lines), QStringLiteral("refused.txt"));
+    for (int threads : {1, 0}) {
+        exchange::setTextImportThreads(threads);
+        execute("DELETE FROM BRL_SD_CSP_NEW");
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        execute("INSERT INTO BRL_SD_CSP_NEW (SCHOOL_DISTRICT_ID, COUNTY_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, GRADE, full_period, "
+                "AVG_CLASS_ENROLL_SIZE, NO_CLASSES_SIZE, FRACTION_IN_SESSION, CERT_KEY) "
+                "VALUES (61010, 51, 2017, 2, 0, 'K', 1, 20, 3, 0.5, 777)");
+        const QStringList before = dump("BRL_SD_CSP_NEW");
+        const size_t shown = prompter.prompts().size();
+        prompter.expect(PromptKind::Message);
+        EXPECT_FALSE(exchange::runTextImport(refused)) << threads;
+        ASSERT_EQ(prompter.prompts().size(), shown + 1) << threads;
+        EXPECT_EQ(prompter.prompts().back().kind, PromptKind::Message) << threads;
+        EXPECT_EQ(dump("BRL_SD_CSP_NEW"), before) << threads;
+        EXPECT_TRUE(dump("LEA_FORMS_STATUS").isEmpty()) << threads;
+    }
+}
+
+// A refusal told by a line in a later block (a value that does not fit)
+// comes before the failure of a later rule in an earlier block, as a check
+// of the whole file tells it: the message names that line.
+TEST_F(TextImportWorkers, ARefusalInALaterBlockIsTheOneOneThreadTells)
+{
+    QStringList lines = distinctLines(20000);
+    lines[100] = cspLine("F", "1", "900", "4", "0.5", "0", "2", "61010").replace(",2017,", ",2016,");
+    lines[18000] = cspLine("F", "1", "2x", "4", "0.5");
+    const QString path = fileOf(cspFile(lines));
+    std::optional<QString> message;
+    for (int threads : {1, 0}) {
+        exchange::setTextImportThreads(threads);
+        execute("DELETE FROM BRL_SD_CSP_NEW");
+        prompter.expect(PromptKind::Message);
+        EXPECT_FALSE(exchange::runTextImport(path)) << threads;
+        if (!message)
+            message = prompter.prompts().back().text;
+        EXPECT_EQ(prompter.prompts().back().text, *message) << threads;
+        EXPECT_TRUE(dump("BRL_SD_CSP_NEW").isEmpty()) << threads;
+    }
+    EXPECT_TRUE(message->contains("Line 18002: ")) << message->toStdString();
+}
+
+// The rows of a group kept for its certificate number go to a temporary
+// file in sorted runs once more are held than the writing keeps in memory:
+// the numbers and status rows are those of rows held in memory.
+TEST_F(TextImportWorkers, GroupNumbersOfRowsSpilledToAFileAreThoseOfRowsHeld)
+{
+    const QString path = fileOf(cspFile(distinctLines(3000)));
+    const auto importOnce = [&] {
+        execute("DELETE FROM BRL_SD_CSP_NEW");
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        const std::optional<QString> log = exchange::runTextImport(path, QDateTime(QDate(2017, 12, 1), QTime(10, 0, 0)));
+        return std::pair{log, dump("LEA_FORMS_STATUS")};
+    };
+    const auto held = importOnce();
+    ASSERT_TRUE(held.first);
+    ASSERT_EQ(held.second.size(), 3);
+    for (const size_t inMemory : {size_t(50), size_t(1)}) {
+        const size_t before = exchange::setHeldGroupRowsInMemory(inMemory);
+        for (int threads : {1, 0}) {
+            exchange::setTextImportThreads(threads);
+            EXPECT_EQ(importOnce(), held) << inMemory << " rows in memory, " << threads << " threads";
+        }
+        exchange::setHeldGroupRowsInMemory(before);
+    }
+}
+
+// A run stopped while the checks have filled the queue of rows and wait for
+// the writing (each row slowed by a trigger) ends at once and writes nothing.
+TEST_F(TextImportWorkers, ARunStoppedWhileRowsAreQueuedWritesNothing)
+{
+    const QString path = fileOf(cspFile(distinctLines(40000)));
+    execute("CREATE TRIGGER slow AFTER INSERT ON BRL_SD_CSP_NEW BEGIN SELECT count(*) FROM "
+            "(WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 2000) SELECT x FROM c); END");
+    exchange::setTextImportThreads(0);
+    QTimer::singleShot(200, [] { app::requestRunStop(); });
+    prompter.expect(PromptKind::Message);
+    EXPECT_FALSE(exchange::runTextImport(path));
+    EXPECT_EQ(prompter.prompts().back().text, app::RunStoppedMessage);
+    EXPECT_TRUE(dump("BRL_SD_CSP_NEW").isEmpty());
+    EXPECT_TRUE(dump("LEA_FORMS_STATUS").isEmpty());
+    EXPECT_FALSE(app::runGoingOn());
+}
 
 TEST_F(TextImportWorkers, AMixedFileIsStoredAsOneThreadStoresIt)
 {

@@ -1,0 +1,334 @@
+#include "exchange/import/AttachedGroupCopy.h"
+
+#include "platform/db/Catalog.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/FieldType.h"
+#include "platform/db/Identifier.h"
+#include "platform/db/Statement.h"
+
+#include <optional>
+
+namespace exchange {
+
+namespace {
+
+using platform::Value;
+using platform::db::FieldType;
+using platform::db::quoteIdentifier;
+
+// The schema name the file is attached under.
+const QString File = QStringLiteral("certified_file");
+
+QString localTable(const QString& table)
+{
+    return QStringLiteral("main.") + quoteIdentifier(table);
+}
+
+bool sameNames(const QStringList& a, const QStringList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i].compare(b[i], Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool hasTextAffinity(const QString& declared)
+{
+    const QString upper = declared.toUpper();
+    return !upper.contains(QLatin1String("INT"))
+        && (upper.contains(QLatin1String("CHAR")) || upper.contains(QLatin1String("CLOB")) || upper.contains(QLatin1String("TEXT")));
+}
+
+// A condition true for a stored value that a recordset may read into another
+// value than readBack gives, or null when no stored value can be: a numeric
+// column holds numbers only (the check refused the file otherwise), a column
+// of text affinity holds no number; a date text is read as a date and bound
+// back in the stored form, so only a text in that form or the empty text is
+// sure to stay as it is (the others are looked at one by one).
+std::optional<QString> changedOnReadBack(const QString& column, FieldType type, const QString& declared)
+{
+    const QString storage = QStringLiteral("typeof(") + column + QLatin1Char(')');
+    switch (type) {
+    case FieldType::Boolean:
+    case FieldType::Long:
+    case FieldType::Double:
+    case FieldType::Variant:
+        return std::nullopt;
+    case FieldType::Text:
+        if (hasTextAffinity(declared))
+            return std::nullopt;
+        return storage + QStringLiteral(" IN ('integer', 'real')"); // a number is read as its text
+    case FieldType::Date:
+        return QStringLiteral("(%1 = 'blob' OR (%1 = 'text' AND %2 <> '' AND NOT %2 GLOB "
+                              "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9]'))")
+            .arg(storage, column);
+    }
+    return std::nullopt;
+}
+
+// The value a recordset reads from a stored one and a statement binds back,
+// for the values changedOnReadBack lets through: a yes/no column's number is
+// read as true or false and bound as -1 or 0; a blob of a text column is read
+// as its text; every other value as stored.
+QString readBack(const QString& column, FieldType type)
+{
+    switch (type) {
+    case FieldType::Boolean:
+        return QStringLiteral("CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END").arg(column);
+    case FieldType::Text:
+    case FieldType::Variant:
+        return QStringLiteral("CASE WHEN typeof(%1) = 'blob' THEN CAST(%1 AS TEXT) ELSE %1 END").arg(column);
+    case FieldType::Long:
+    case FieldType::Double:
+    case FieldType::Date:
+        break;
+    }
+    return column;
+}
+
+} // namespace
+
+QString AttachedGroupCopy::fileTable(const QString& table)
+{
+    return File + QLatin1Char('.') + quoteIdentifier(table);
+}
+
+AttachedGroupCopy::AttachedGroupCopy(platform::db::Connection& local, platform::db::Connection& file)
+    : m_local(local)
+    , m_file(file)
+{
+    if (local.inTransaction() || file.path().isEmpty())
+        return;
+    try {
+        local.execute(QStringLiteral("ATTACH DATABASE ? AS ") + File, {file.path()});
+        m_attached = true;
+    } catch (const platform::db::DbError&) {
+        // The rows are written one by one.
+    }
+}
+
+AttachedGroupCopy::~AttachedGroupCopy()
+{
+    m_counts.clear();
+    m_writes.clear();
+    if (!m_attached)
+        return;
+    try {
+        m_local.execute(QStringLiteral("DETACH DATABASE ") + File);
+    } catch (const platform::db::DbError&) {
+        // A connection closed meanwhile has nothing attached any more.
+    }
+}
+
+bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& columns, const QStringList& key, bool wide)
+{
+    if (!m_attached)
+        return false;
+    const QString id = table.toUpper() + (wide ? QStringLiteral("\nwide") : QString());
+    if (const auto found = m_copies.constFind(id); found != m_copies.constEnd())
+        return *found;
+    bool copies = false;
+    try {
+        const platform::db::Catalog local(m_local);
+        const platform::db::Catalog file(m_file);
+        QStringList fileColumns;
+        QHash<QString, FieldType> types;
+        for (const platform::db::ColumnInfo& column : file.columns(table)) {
+            fileColumns << column.name;
+            types.insert(column.name.toUpper(), platform::db::fieldTypeFromDeclared(column.declaredType));
+        }
+        m_types.insert(table.toUpper(), types);
+        copies = !key.isEmpty() && sameNames(fileColumns, columns) && sameNames(file.primaryKey(table), key)
+            && m_local
+                   .scalar(QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE type = 'trigger' AND tbl_name = ? "
+                                          "COLLATE NOCASE"),
+                       {table})
+                   .isNull();
+        if (copies) {
+            // Key columns that must not be null hold none; the others are looked at.
+            QStringList missing;
+            for (const platform::db::ColumnInfo& column : file.columns(table)) {
+                if (column.nullable && key.contains(column.name, Qt::CaseInsensitive))
+                    missing << quoteIdentifier(column.name) + QStringLiteral(" IS NULL");
+            }
+            copies = missing.isEmpty()
+                || m_local
+                         .scalar(QStringLiteral("SELECT 1 FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
+                             + missing.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1"))
+                         .isNull();
+        }
+        if (copies && wide) {
+            int further = 0;
+            for (const platform::db::ColumnInfo& column : local.columns(table)) {
+                if (key.contains(column.name, Qt::CaseInsensitive))
+                    continue;
+                ++further;
+                if (!column.nullable && column.defaultValue.isEmpty())
+                    copies = false;
+            }
+            const QString sql = m_local
+                                    .scalar(QStringLiteral("SELECT sql FROM main.sqlite_schema WHERE type = 'table' "
+                                                           "AND name = ? COLLATE NOCASE"),
+                                        {table})
+                                    .toString();
+            if (further == 0 || sql.contains(QLatin1String("CHECK"), Qt::CaseInsensitive))
+                copies = false;
+        }
+        copies = copies && valuesReadBackUnchanged(table);
+    } catch (const platform::db::DbError&) {
+        copies = false;
+    }
+    m_copies.insert(id, copies);
+    return copies;
+}
+
+bool AttachedGroupCopy::valuesReadBackUnchanged(const QString& table)
+{
+    const std::vector<platform::db::ColumnInfo> columns = platform::db::Catalog(m_file).columns(table);
+    const std::vector<platform::db::ColumnInfo> localColumns = platform::db::Catalog(m_local).columns(table);
+    if (columns.empty() || columns.size() != localColumns.size())
+        return false;
+    QStringList changed;     // conditions of the columns that are no dates
+    QStringList dates;       // the date columns
+    QStringList oddDates;    // and their conditions
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const platform::db::ColumnInfo& column = columns[i];
+        // Typed alike in both (the check's numeric test went by the local types).
+        if (column.declaredType.compare(localColumns[i].declaredType, Qt::CaseInsensitive) != 0)
+            return false;
+        const QString name = quoteIdentifier(column.name);
+        const FieldType type = platform::db::fieldTypeFromDeclared(column.declaredType);
+        if (const std::optional<QString> condition = changedOnReadBack(name, type, column.declaredType)) {
+            if (type == FieldType::Date) {
+                dates << name;
+                oddDates << *condition;
+            } else {
+                changed << *condition;
+            }
+        }
+    }
+    const auto anyRow = [this, &table](const QStringList& conditions) {
+        return !conditions.isEmpty()
+            && !m_local
+                    .scalar(QStringLiteral("SELECT 1 FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
+                        + conditions.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1"))
+                    .isNull();
+    };
+    if (anyRow(changed))
+        return false;
+    if (!anyRow(oddDates))
+        return true;
+    // A date text in another form comes back the same only when it reads as no date.
+    for (qsizetype i = 0; i < dates.size(); ++i) {
+        platform::db::Statement texts(m_local, QStringLiteral("SELECT DISTINCT typeof(") + dates[i] + QStringLiteral("), ")
+                + dates[i] + QStringLiteral(" FROM ") + fileTable(table) + QStringLiteral(" WHERE ") + oddDates[i]);
+        while (texts.step()) {
+            if (texts.value(0).toString() != QLatin1String("text"))
+                return false;
+            const QString text = texts.value(1).toString();
+            const QDateTime read = platform::db::parseStoredDate(text);
+            if (read.isValid() && platform::db::storedDateText(read) != text)
+                return false;
+        }
+    }
+    return true;
+}
+
+FieldType AttachedGroupCopy::typeOf(const QString& table, const QString& column) const
+{
+    return m_types.value(table.toUpper()).value(column.toUpper(), FieldType::Variant);
+}
+
+AttachedGroupCopy::Counts AttachedGroupCopy::count(const QString& table, const QStringList& key, const QString& where,
+                                                   const std::vector<Value>& params)
+{
+    const QString id = table.toUpper() + QLatin1Char('\n') + where;
+    auto statement = m_counts.find(id);
+    if (statement == m_counts.end()) {
+        QStringList match;
+        for (const QString& name : key)
+            match << QStringLiteral("l.") + quoteIdentifier(name) + QStringLiteral(" = ")
+                    + readBack(QStringLiteral("f.") + quoteIdentifier(name), typeOf(table, name));
+        statement = m_counts.insert(id, std::make_shared<platform::db::Statement>(m_local,
+            QStringLiteral("SELECT count(*), coalesce(sum(EXISTS (SELECT 1 FROM ") + localTable(table)
+                + QStringLiteral(" AS l WHERE ") + match.join(QStringLiteral(" AND ")) + QStringLiteral(")), 0) FROM ")
+                + fileTable(table) + QStringLiteral(" AS f WHERE ") + where));
+    }
+    platform::db::Statement& counting = **statement;
+    counting.reset();
+    counting.bindAll(params);
+    Counts counts;
+    if (counting.step()) {
+        counts.rows = int(counting.value(0).toLong());
+        counts.existed = int(counting.value(1).toLong());
+    }
+    counting.reset();
+    return counts;
+}
+
+void AttachedGroupCopy::write(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
+                              const QString& where, const std::vector<Value>& params, int expectedRows)
+{
+    const QString id = table.toUpper() + (wide ? QStringLiteral("\nwide\n") : QStringLiteral("\n")) + where;
+    auto statement = m_writes.find(id);
+    if (statement == m_writes.end()) {
+        QStringList names;
+        QStringList values;
+        QStringList keys;
+        QStringList assignments;
+        for (const QString& name : columns) {
+            names << quoteIdentifier(name);
+            values << readBack(quoteIdentifier(name), typeOf(table, name));
+        }
+        for (const QString& name : key)
+            keys << quoteIdentifier(name);
+        // One by one, an existing row is updated in every column (a wide
+        // row: in every column besides its key).
+        for (const QString& name : columns) {
+            if (!wide || !key.contains(name, Qt::CaseInsensitive))
+                assignments << quoteIdentifier(name) + QStringLiteral(" = excluded.") + quoteIdentifier(name);
+        }
+        statement = m_writes.insert(id, std::make_shared<platform::db::Statement>(m_local, QStringLiteral("INSERT INTO ") + localTable(table) + QStringLiteral(" (")
+                + names.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") + values.join(QStringLiteral(", "))
+                + QStringLiteral(" FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
+                + where + QStringLiteral(" ON CONFLICT (") + keys.join(QStringLiteral(", "))
+                + (assignments.isEmpty() ? QStringLiteral(") DO NOTHING")
+                                         : QStringLiteral(") DO UPDATE SET ") + assignments.join(QStringLiteral(", ")))));
+    }
+    platform::db::Statement& writing = **statement;
+    const int written = writing.run(params);
+    writing.reset();
+    if (written != expectedRows) {
+        // Not what the count saw: the caller undoes it and writes row by row.
+        throw platform::db::DbError(QStringLiteral("%1 of %2 rows of %3 were written").arg(written).arg(expectedRows).arg(table),
+                                    platform::db::DbError::Conflict, writing.sql());
+    }
+}
+
+void AttachedGroupCopy::writeColumns(const QString& table, const QStringList& keyNames, const QStringList& setNames,
+                                     const QString& where, const std::vector<Value>& params)
+{
+    QStringList names;
+    QStringList values;
+    QStringList keys;
+    QStringList assignments;
+    for (const QString& name : keyNames + setNames) {
+        names << quoteIdentifier(name);
+        values << readBack(quoteIdentifier(name), typeOf(table, name));
+    }
+    for (const QString& name : keyNames)
+        keys << quoteIdentifier(name);
+    for (const QString& name : setNames)
+        assignments << quoteIdentifier(name) + QStringLiteral(" = excluded.") + quoteIdentifier(name);
+    m_local.execute(QStringLiteral("INSERT INTO ") + localTable(table) + QStringLiteral(" (") + names.join(QStringLiteral(", "))
+            + QStringLiteral(") SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + fileTable(table)
+            + (where.isEmpty() ? QStringLiteral(" WHERE true") : where) + QStringLiteral(" ON CONFLICT (")
+            + keys.join(QStringLiteral(", ")) + QStringLiteral(") DO UPDATE SET ") + assignments.join(QStringLiteral(", ")),
+        params);
+}
+
+} // namespace exchange
