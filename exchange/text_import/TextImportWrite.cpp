@@ -280,8 +280,10 @@ public:
             names << platform::db::quoteIdentifier(column.name);
             marks << QStringLiteral("?");
         }
-        m_insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_quoted, names.join(QStringLiteral(", ")),
-                                                                         marks.join(QStringLiteral(", ")));
+        m_insertHead = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(m_quoted, names.join(QStringLiteral(", ")));
+        m_rowMarks = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+        m_insert = m_insertHead + m_rowMarks;
+        m_width = size_t(names.size());
     }
 
     // The hashes of the like keys of the section's rows into likes, made on
@@ -342,6 +344,57 @@ public:
         runInsert(section.rows[r], certificateKey);
         transaction.commit();
         remember(like);
+    }
+
+    // True when row r, whose like key is `like`, surely has no stored
+    // namesake, told from what the writer holds without asking the database
+    // (exists() would say false).
+    bool surelyNew(const TextSection& section, size_t r, std::optional<size_t> like) const
+    {
+        return !m_unlikeUnknown && like && m_lastGroup && m_lastGroupWasEmpty && m_shape.sameGroup(*m_lastGroup, section, r)
+            && !m_written.mayHold(*like);
+    }
+
+    // Takes a row queued for insertTogether (or write) as written, for the
+    // look-ups of later rows.
+    void rememberQueued(std::optional<size_t> like) { remember(like); }
+
+    // The rows inserted together by insertTogether.
+    static constexpr size_t RowsTogether = 32;
+
+    // Inserts RowsTogether new rows (positions in the section, their
+    // certificate keys beside) in one statement, in their order: all of them
+    // or, when the database refuses one, none (it throws then).
+    void insertTogether(const TextSection& section, const std::vector<std::pair<size_t, Value>>& rows)
+    {
+        const size_t width = m_width;
+        if (!m_together) {
+            const QStringList groups(qsizetype(RowsTogether), m_rowMarks);
+            m_together = std::make_unique<platform::db::Statement>(m_connection, m_insertHead + groups.join(QStringLiteral(", ")));
+            m_certificateColumn = section.columnIndex(QStringLiteral("CERT_KEY"));
+        }
+        platform::db::Statement& insert = *m_together;
+        insert.reset();
+        if (rows.size() != RowsTogether || insert.parameterCount() != int(width * RowsTogether))
+            throw std::logic_error("the rows do not fit the statement");
+        const bool known = m_togetherKnown;
+        m_togetherKnown = false; // until every parameter is bound
+        m_togetherBound.resize(width * RowsTogether);
+        for (size_t n = 0; n < RowsTogether; ++n) {
+            const std::vector<Value>& row = section.rows[rows[n].first];
+            if (row.size() != width)
+                throw std::logic_error("the row does not fit the statement");
+            for (size_t c = 0; c < width; ++c) {
+                const Value& value = int(c) == m_certificateColumn ? rows[n].second : row[c];
+                Value& bound = m_togetherBound[n * width + c];
+                if (known && sameBinding(bound, value))
+                    continue;
+                insert.bind(int(n * width + c) + 1, value);
+                bound = value;
+            }
+        }
+        m_togetherKnown = true;
+        insert.runBound();
     }
 
 private:
@@ -513,13 +566,19 @@ private:
     Connection& m_connection;
     QString m_quoted;
     const FilterShape& m_shape;
-    QString m_insert;
+    QString m_insertHead; // "INSERT INTO table (columns) VALUES "
+    QString m_rowMarks;   // "(?, ?, ...)": one row's parameters
+    QString m_insert;     // of one row
+    size_t m_width = 0;   // the table's columns
     int m_certificateColumn = -1;
     std::unique_ptr<platform::db::Statement> m_exists;
     std::unique_ptr<platform::db::Statement> m_delete;
     std::unique_ptr<platform::db::Statement> m_insertStatement;
     std::vector<Value> m_bound; // what the insert's parameters hold, while m_boundKnown
     bool m_boundKnown = false;
+    std::unique_ptr<platform::db::Statement> m_together; // insertTogether's
+    std::vector<Value> m_togetherBound;
+    bool m_togetherKnown = false;
     std::unique_ptr<platform::db::Statement> m_groupProbe;
     QHash<QByteArray, bool> m_groupWasEmpty; // by the exact group values
     std::optional<std::vector<Value>> m_lastGroup; // the group values of the last row met
@@ -1360,6 +1419,18 @@ struct TextImportWriting::State {
     bool writeRow(TextRowBlock& block, size_t r, bool mayAsk)
     {
         const TextSection& main = *block.rows;
+        // A row of the group of the row written before it whose key the
+        // writer knows to be new needs neither a question nor a look-up: it
+        // waits to be inserted with the rows that follow it. Any other row
+        // first sees the rows waiting written, as it would row by row.
+        if (answer != 2 && lastWritten && shape.sameGroup(*lastWritten, main, r) && writer.surelyNew(main, r, block.likeKeys[r])) {
+            writer.rememberQueued(block.likeKeys[r]);
+            queued.emplace_back(r, block.certificates[r]);
+            if (queued.size() == RowWriter::RowsTogether)
+                writeQueued(block);
+            return true;
+        }
+        writeQueued(block);
         bool overwrite = false;
         if (writer.exists(main, r, block.likeKeys[r])) {
             if (answer != 1 && answer != 2) {
@@ -1403,9 +1474,71 @@ struct TextImportWriting::State {
         try {
             writer.write(main, r, block.certificates[r], overwrite, block.likeKeys[r]);
         } catch (const std::exception& e) {
-            outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
+            refused(main, r, e);
             return true;
         }
+        written(block, r, overwrite, sameGroup, filters, groupText);
+        return true;
+    }
+
+    // New rows of the LEA group of the row written before them (with their
+    // certificate keys), to be inserted together: what the writing of each
+    // does besides the insert waits for it. They are written before the
+    // writing of a block's rows returns.
+    std::vector<std::pair<size_t, Value>> queued;
+
+    // The rows waiting inserted, together when they are as many as the
+    // statement takes and the database takes them all, else one by one (a
+    // row it refuses is reported as it would be alone); then what the
+    // writing of each does besides.
+    void writeQueued(TextRowBlock& block)
+    {
+        if (queued.empty())
+            return;
+        const TextSection& main = *block.rows;
+        bool together = false;
+        if (queued.size() == RowWriter::RowsTogether) {
+            try {
+                writer.insertTogether(main, queued);
+                together = true;
+            } catch (const std::exception&) {
+                // The statement changed nothing: the rows are inserted one by one.
+            }
+        }
+        const std::vector<std::pair<size_t, Value>> rows = std::move(queued);
+        queued.clear();
+        for (const auto& [r, certificate] : rows) {
+            if (!together) {
+                try {
+                    writer.write(main, r, certificate, false, block.likeKeys[r]);
+                } catch (const std::exception& e) {
+                    refused(main, r, e);
+                    continue;
+                }
+            }
+            const bool sameGroup = lastWritten && shape.sameGroup(*lastWritten, main, r);
+            std::optional<RowFilters> filters;
+            QString groupText;
+            if (!sameGroup) {
+                filters = shape.of(main, r);
+                for (const Value& value : filters->group.values)
+                    groupText += value.keyText() + QLatin1Char('|');
+            }
+            written(block, r, false, sameGroup, filters, groupText);
+        }
+    }
+
+    void refused(const TextSection& main, size_t r, const std::exception& e)
+    {
+        outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
+    }
+
+    // What follows the writing of row r: its count, its LEA group and the
+    // rows the group holds.
+    void written(TextRowBlock& block, size_t r, bool overwrite, bool sameGroup, const std::optional<RowFilters>& filters,
+        const QString& groupText)
+    {
+        const TextSection& main = *block.rows;
         ++(overwrite ? outcome.mintOverwritten : outcome.mintCopied);
         if (!sameGroup)
             lastWritten = shape.groupValues(main, r);
@@ -1435,7 +1568,6 @@ struct TextImportWriting::State {
                     heldKey.spill(written.rows);
             }
         }
-        return true;
     }
 };
 
@@ -1476,10 +1608,11 @@ bool TextImportWriting::writeRows(TextRowBlock& block, size_t count, bool mayAsk
     while (block.next < end) {
         app::runStepInWaitWindow(QStringLiteral("Rows written"), qint64(s.done), qint64(s.rowCount));
         if (!s.writeRow(block, block.next, mayAsk))
-            return false;
+            return false; // the rows waiting were written first
         ++block.next;
         ++s.done;
     }
+    s.writeQueued(block); // the block's rows before block.next are written when this returns
     return true;
 }
 
