@@ -8,6 +8,7 @@
 #include "platform/db/Statement.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace exchange {
 
@@ -115,6 +116,7 @@ AttachedGroupCopy::~AttachedGroupCopy()
 {
     m_counts.clear();
     m_writes.clear();
+    m_kept.clear();
     if (!m_attached)
         return;
     try {
@@ -303,9 +305,11 @@ void AttachedGroupCopy::write(const QString& table, const QStringList& columns, 
     const int written = writing.run(params);
     writing.reset();
     if (written != expectedRows) {
-        // Not what the count saw: the caller undoes it and writes row by row.
-        throw platform::db::DbError(QStringLiteral("%1 of %2 rows of %3 were written").arg(written).arg(expectedRows).arg(table),
-                                    platform::db::DbError::Conflict, writing.sql());
+        // Every row selected is added or overwritten, so this cannot be the
+        // count's rows unless the tables changed in between: the group fails
+        // (and its savepoint undoes it) instead of counting wrongly.
+        throw std::runtime_error(QStringLiteral("%1 of %2 rows of %3 were written").arg(written).arg(expectedRows).arg(table)
+                                     .toStdString());
     }
 }
 
@@ -329,6 +333,19 @@ void AttachedGroupCopy::writeColumns(const QString& table, const QStringList& ke
             + (where.isEmpty() ? QStringLiteral(" WHERE true") : where) + QStringLiteral(" ON CONFLICT (")
             + keys.join(QStringLiteral(", ")) + QStringLiteral(") DO UPDATE SET ") + assignments.join(QStringLiteral(", ")),
         params);
+}
+
+int AttachedGroupCopy::runKept(const QString& sql, const std::vector<Value>& params)
+{
+    auto kept = m_kept.find(sql.constData());
+    if (kept == m_kept.end() || kept->sql != sql)
+        kept = m_kept.insert(sql.constData(), {sql, std::make_shared<platform::db::Statement>(m_local, sql)});
+    platform::db::Statement& statement = *kept->statement;
+    const int changed = statement.run(params);
+    // Holds no read lock nor bound values between runs.
+    statement.reset();
+    statement.clearBindings();
+    return changed;
 }
 
 } // namespace exchange

@@ -5,6 +5,7 @@
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
 namespace exchange {
 
@@ -73,6 +74,27 @@ const QString& ImportRunLookups::sortOrder(const QString& form)
     if (found == m_sortOrders.end())
         found = m_sortOrders.insert(form, app::modMain::GetSortOrder(m_GParam, form));
     return *found;
+}
+
+bool ImportRunLookups::fileMayHaveNote(qint32 year, qint32 period, qint32 county, qint32 district, qint32 school)
+{
+    if (!m_noteLeas) {
+        m_noteLeas.emplace();
+        // A stored whole number equals a group's number only as that number;
+        // any other value might compare equal by the column's affinity.
+        m_anyNoteMayMatch = !m_file
+                                 .scalar(QStringLiteral("SELECT 1 FROM MULV_FORM_NOTES WHERE typeof(FISCAL_YEAR) <> 'integer' "
+                                                        "OR typeof(PERIOD_ID) <> 'integer' OR typeof(COUNTY_ID) <> 'integer' "
+                                                        "OR typeof(SCHOOL_DISTRICT_ID) <> 'integer' "
+                                                        "OR typeof(SCHOOL_ID) <> 'integer' LIMIT 1"))
+                                 .isNull();
+        platform::db::Statement notes(m_file, QStringLiteral("SELECT DISTINCT FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                                              "SCHOOL_DISTRICT_ID, SCHOOL_ID FROM MULV_FORM_NOTES"));
+        while (!m_anyNoteMayMatch && notes.step())
+            m_noteLeas->insert({notes.value(0).toLong(), notes.value(1).toLong(), notes.value(2).toLong(),
+                notes.value(3).toLong(), notes.value(4).toLong()});
+    }
+    return m_anyNoteMayMatch || m_noteLeas->contains({year, period, county, district, school});
 }
 
 qint32 ImportRunLookups::formNumber(const QString& form)
