@@ -647,7 +647,7 @@ void CertifiedImport::copyNote(const Group& group)
     key.add(QStringLiteral("SCHOOL_ID"), group.school);
     key.add(QStringLiteral("FORM_NAME"), group.form);
     if (!m_lookups->fileHasTable(QStringLiteral("MULV_FORM_NOTES"))
-        || !m_lookups->fileMayHaveNote(group.year, group.period, group.county, group.district, group.school))
+        || !m_lookups->fileMayHaveNote(group.year, group.period, group.county, group.district, group.school, group.form))
         return;
     platform::db::Connection& local = entry::sharedConnection();
     if (writesStraightFromFile(m_notesStraight, QStringLiteral("MULV_FORM_NOTES"), key.names)) {

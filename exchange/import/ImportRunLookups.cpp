@@ -76,25 +76,41 @@ const QString& ImportRunLookups::sortOrder(const QString& form)
     return *found;
 }
 
-bool ImportRunLookups::fileMayHaveNote(qint32 year, qint32 period, qint32 county, qint32 district, qint32 school)
+namespace {
+
+// A program code as it compares under any of the database's collations:
+// texts equal by BINARY, NOCASE or RTRIM are equal here.
+QString comparedForm(const QString& form)
+{
+    qsizetype end = form.size();
+    while (end > 0 && form[end - 1] == QLatin1Char(' '))
+        --end;
+    return form.left(end).toUpper();
+}
+
+} // namespace
+
+bool ImportRunLookups::fileMayHaveNote(qint32 year, qint32 period, qint32 county, qint32 district, qint32 school,
+                                       const QString& form)
 {
     if (!m_noteLeas) {
         m_noteLeas.emplace();
-        // A stored whole number equals a group's number only as that number;
-        // any other value might compare equal by the column's affinity.
+        // A stored whole number equals a group's number only as that number,
+        // a stored text its program code only as a text; any other value
+        // might compare equal by the column's affinity.
         m_anyNoteMayMatch = !m_file
                                  .scalar(QStringLiteral("SELECT 1 FROM MULV_FORM_NOTES WHERE typeof(FISCAL_YEAR) <> 'integer' "
                                                         "OR typeof(PERIOD_ID) <> 'integer' OR typeof(COUNTY_ID) <> 'integer' "
                                                         "OR typeof(SCHOOL_DISTRICT_ID) <> 'integer' "
-                                                        "OR typeof(SCHOOL_ID) <> 'integer' LIMIT 1"))
+                                                        "OR typeof(SCHOOL_ID) <> 'integer' OR typeof(FORM_NAME) <> 'text' LIMIT 1"))
                                  .isNull();
-        platform::db::Statement notes(m_file, QStringLiteral("SELECT DISTINCT FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
-                                                              "SCHOOL_DISTRICT_ID, SCHOOL_ID FROM MULV_FORM_NOTES"));
+        platform::db::Statement notes(m_file, QStringLiteral("SELECT FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                                              "SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NAME FROM MULV_FORM_NOTES"));
         while (!m_anyNoteMayMatch && notes.step())
             m_noteLeas->insert({notes.value(0).toLong(), notes.value(1).toLong(), notes.value(2).toLong(),
-                notes.value(3).toLong(), notes.value(4).toLong()});
+                notes.value(3).toLong(), notes.value(4).toLong(), comparedForm(notes.value(5).toString())});
     }
-    return m_anyNoteMayMatch || m_noteLeas->contains({year, period, county, district, school});
+    return m_anyNoteMayMatch || m_noteLeas->contains({year, period, county, district, school, comparedForm(form)});
 }
 
 qint32 ImportRunLookups::formNumber(const QString& form)

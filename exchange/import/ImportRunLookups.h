@@ -49,10 +49,11 @@ public:
     bool fileHasTable(const QString& name);
     // app::modMain::GetSortOrder of a program code.
     const QString& sortOrder(const QString& form);
-    // False when the file's MULV_FORM_NOTES holds no note of the LEA in that
-    // year and period, so that a group of it has no note to look for; true
-    // when it may (also whenever those columns hold anything but whole numbers).
-    bool fileMayHaveNote(qint32 year, qint32 period, qint32 county, qint32 district, qint32 school);
+    // False when the file's MULV_FORM_NOTES holds no note of the program of
+    // the LEA in that year and period, so that its group has no note to look
+    // for; true when it may (also whenever the key columns hold anything but
+    // whole numbers and a text).
+    bool fileMayHaveNote(qint32 year, qint32 period, qint32 county, qint32 district, qint32 school, const QString& form);
     // entry::modCOE::getFormDetails of a program code (its FORM_NO).
     qint32 formNumber(const QString& form);
     // The writer of the table's rows by the key, setting those columns; kept
@@ -76,14 +77,16 @@ private:
     QHash<QString, bool> m_programs;                // by program code as given
     QHash<QString, QString> m_sortOrders;           // by program code as given
     QHash<QString, qint32> m_formNumbers;           // by program code as given
-    // The LEAs, years and periods of the file's notes, read at the first look-up.
+    // The keys of the file's notes, read at the first look-up (the program
+    // code as it compares under any collation).
     struct NoteLea {
         qint64 year, period, county, district, school;
+        QString form;
         bool operator==(const NoteLea&) const = default;
     };
     friend size_t qHash(const NoteLea& lea, size_t seed)
     {
-        return qHashMulti(seed, lea.year, lea.period, lea.county, lea.district, lea.school);
+        return qHashMulti(seed, lea.year, lea.period, lea.county, lea.district, lea.school, lea.form);
     }
     std::optional<QSet<NoteLea>> m_noteLeas;
     bool m_anyNoteMayMatch = false; // a value that is no whole number: no look-up skipped
