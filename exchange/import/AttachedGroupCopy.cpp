@@ -130,9 +130,14 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
 {
     if (!m_attached)
         return false;
+    QHash<QString, bool>& asNamed = m_copiesAsNamed[wide ? 1 : 0];
+    if (const auto named = asNamed.constFind(table); named != asNamed.constEnd())
+        return *named;
     const QString id = table.toUpper() + (wide ? QStringLiteral("\nwide") : QString());
-    if (const auto found = m_copies.constFind(id); found != m_copies.constEnd())
+    if (const auto found = m_copies.constFind(id); found != m_copies.constEnd()) {
+        asNamed.insert(table, *found);
         return *found;
+    }
     bool copies = false;
     try {
         const platform::db::Catalog local(m_local);
@@ -185,6 +190,7 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
         copies = false;
     }
     m_copies.insert(id, copies);
+    asNamed.insert(table, copies);
     return copies;
 }
 

@@ -21,6 +21,8 @@ ImportRunLookups::~ImportRunLookups() = default;
 
 const ImportRunLookups::Table* ImportRunLookups::writtenTable(const QString& table)
 {
+    if (const auto named = m_tablesAsNamed.constFind(table); named != m_tablesAsNamed.constEnd())
+        return *named;
     const QString upper = table.toUpper();
     auto found = m_tables.find(upper);
     if (found == m_tables.end()) {
@@ -35,6 +37,7 @@ const ImportRunLookups::Table* ImportRunLookups::writtenTable(const QString& tab
         }
         found = m_tables.insert(upper, shape);
     }
+    m_tablesAsNamed.insert(table, found->get());
     return found->get();
 }
 

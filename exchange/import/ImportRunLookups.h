@@ -72,6 +72,7 @@ private:
     // By upper-case name; null for a table not in both. Held by pointer: the
     // shapes handed out stay in place while further tables are looked up.
     QHash<QString, std::shared_ptr<const Table>> m_tables;
+    QHash<QString, const Table*> m_tablesAsNamed; // the same by the name as asked for (found without folding its case)
     QHash<const QStringList*, std::vector<int>> m_filePositions; // by the names of a Table of m_tables
     QHash<QString, bool> m_fileTables;              // by upper-case name
     QHash<QString, bool> m_programs;                // by program code as given
