@@ -9,8 +9,13 @@
 // own) under 100 MB, and the slowest of 20 runs within 1.5 times the median.
 // Besides the wall times the runs' CPU times are counted (the machine may be
 // shared), and the import prints its ratios to the floor measured in the same
-// process run (x_floor_cpu, x_floor_wall). VENTRASOL_BENCH_RUNS sets fewer
-// runs for a quick look or a profile.
+// process run (x_floor_cpu, x_floor_wall), and the CPU time of its check
+// before the merge (check_cpu_median_s). Beside the process's peak the import
+// prints its own: import_peak_MB is the most a run's peak rose above the
+// process's resident memory at its start (start_MB: the benchmark's libraries,
+// fixture and connection), after_check_MB what the check left resident above
+// that start, and merge_peak_MB the most the merge's peak rose above what the
+// check left. VENTRASOL_BENCH_RUNS sets fewer runs for a quick look or a profile.
 #include "bench/support/CountyOf500Leas.h"
 #include "exchange/import/CertifiedImport.h"
 #include "platform/db/Statement.h"
@@ -82,13 +87,21 @@ double residentMegabytes()
 // Hands the heap freed by earlier work (the county's fixture, the last run)
 // back to the system, so that the peak counts what a run holds beside the
 // process's live memory; then starts the peak afresh.
-void resetPeak()
+void startPeakAfresh()
 {
-    malloc_trim(0);
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
 }
+
+void resetPeak()
+{
+    malloc_trim(0);
+    startPeakAfresh();
+}
+
+// A run that starts the peak afresh within itself keeps the peak before here.
+double gPeakWithinRun = 0;
 
 class Receiving {
 public:
@@ -127,17 +140,32 @@ public:
         db.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
 
-    void importOnce()
+    // Returns the CPU seconds of the check before the merge.
+    double importOnce()
     {
         core::clsGlobalParam screen = m_county.screen();
         exchange::CertifiedImport import(screen);
+        const double checkStart = cpuSeconds();
         if (!import.bDatabaseValid(m_file))
             throw std::runtime_error("the check refused the file: " + import.reason().toStdString());
+        const double check = cpuSeconds() - checkStart;
+        // The merge's own peak, above what the check left resident (the key
+        // derivation's memory is handed back once the key is derived).
+        gPeakWithinRun = std::max(gPeakWithinRun, peakMegabytes());
+        m_afterCheck = std::max(m_afterCheck, residentMegabytes() - m_runStart);
+        const double mergeStart = residentMegabytes();
+        startPeakAfresh();
         QString log;
         import.ImportCertified(log, QDateTime::currentDateTime().toString(Qt::ISODate));
         if (!log.contains(QStringLiteral("Copied = ")) || log.contains(QStringLiteral("refused")))
             throw std::runtime_error("the import did not copy the file's rows: " + log.left(2000).toStdString());
+        m_mergePeak = std::max(m_mergePeak, peakMegabytes() - mergeStart);
+        return check;
     }
+
+    void startingRun(double resident) { m_runStart = resident; }
+    double residentAfterCheck() const { return m_afterCheck; }
+    double mergePeak() const { return m_mergePeak; }
 
     void floorOnce()
     {
@@ -183,6 +211,9 @@ private:
     QString m_file;
     QString m_plain;
     QStringList m_emptied;
+    double m_runStart = 0;   // resident at the start of the run
+    double m_afterCheck = 0; // the most the check left resident above the run's start
+    double m_mergePeak = 0;  // the most the merge's peak rose above its start
 };
 
 Receiving& receiving()
@@ -206,10 +237,14 @@ Medians timedRuns(benchmark::State& state, Work work)
     std::vector<double> cpu;
     double peak = 0;
     double start = 0;
+    double ownPeak = 0; // the most a run's peak rose above its start
     for (auto _ : state) {
         r.freshDatabase();
         resetPeak();
-        start = std::max(start, residentMegabytes());
+        const double runStart = residentMegabytes();
+        start = std::max(start, runStart);
+        r.startingRun(runStart);
+        gPeakWithinRun = 0;
         QElapsedTimer clock;
         clock.start();
         const double cpuStart = cpuSeconds();
@@ -218,7 +253,9 @@ Medians timedRuns(benchmark::State& state, Work work)
         cpu.push_back(cpuSeconds() - cpuStart);
         state.SetIterationTime(elapsed);
         seconds.push_back(elapsed);
-        peak = std::max(peak, peakMegabytes());
+        const double runPeak = std::max(peakMegabytes(), gPeakWithinRun);
+        peak = std::max(peak, runPeak);
+        ownPeak = std::max(ownPeak, runPeak - runStart);
     }
     std::sort(seconds.begin(), seconds.end());
     std::sort(cpu.begin(), cpu.end());
@@ -229,6 +266,9 @@ Medians timedRuns(benchmark::State& state, Work work)
     state.counters["slowest/median"] = seconds.back() / medians.wall;
     state.counters["peak_MB"] = peak;
     state.counters["start_MB"] = start; // resident at the start of a run (the most of the runs)
+    // What a run itself holds at its peak beyond the process's live memory at
+    // its start (the benchmark's libraries, fixture and connection).
+    state.counters["import_peak_MB"] = ownPeak;
     state.counters["file_MB"] = r.fileMegabytes();
     return medians;
 }
@@ -247,7 +287,12 @@ void UnsealOfTheFile(benchmark::State& state)
 
 void CertifiedImportOfACounty(benchmark::State& state)
 {
-    const Medians import = timedRuns(state, [](Receiving& r) { r.importOnce(); });
+    std::vector<double> check;
+    const Medians import = timedRuns(state, [&check](Receiving& r) { check.push_back(r.importOnce()); });
+    std::sort(check.begin(), check.end());
+    state.counters["check_cpu_median_s"] = check[check.size() / 2];
+    state.counters["after_check_MB"] = receiving().residentAfterCheck();
+    state.counters["merge_peak_MB"] = receiving().mergePeak();
     if (gFloorWall > 0 && gFloorCpu > 0) {
         state.counters["x_floor_wall"] = import.wall / gFloorWall;
         state.counters["x_floor_cpu"] = import.cpu / gFloorCpu;

@@ -12,7 +12,9 @@
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Identifier.h"
+#include "platform/db/RowTestFunctions.h"
 #include "platform/db/Statement.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/seal/PasswordSeal.h"
 #include "platform/settings/Settings.h"
 
@@ -20,6 +22,8 @@
 #include <QSet>
 
 #include <exception>
+#include <optional>
+#include <vector>
 
 namespace exchange {
 
@@ -87,7 +91,7 @@ public:
                     {m_district});
                 if (regions.isEmpty())
                     regions.insert(GParam.AURegion);
-                m_codes = memberCodes(local, regions, true);
+                m_codes = codesOfRegions(local, regions, true);
             } else {
                 m_charterSupplement = !local
                                            .scalar(QStringLiteral(
@@ -106,7 +110,7 @@ public:
             }
             break;
         case 5:
-            m_codes = memberCodes(local, {GParam.AURegion}, false);
+            m_codes = codesOfRegions(local, {GParam.AURegion}, false);
             break;
         default:
             break;
@@ -114,6 +118,61 @@ public:
     }
 
     bool charterSupplement() const { return m_charterSupplement; }
+
+    // The lists the SQL form of allows() reads, as temporary tables of the
+    // file's connection (see ScopeLists).
+    const QSet<QString>& servedCounties() const { return m_servedCounties; }
+    const QSet<QString>& foreignDistricts() const { return m_foreignDistricts; }
+    const QSet<QString>& memberCodes() const { return m_codes; }
+
+    // allows() as an SQL condition on integer expressions of the county,
+    // district, school and form number (-1 for AnyForm): true exactly where
+    // allows() is, for values that fit 32 bits.
+    QString sqlAllows(const QString& county, const QString& district, const QString& school, const QString& formNo) const
+    {
+        const QString anyForm = QStringLiteral("(%1 = -1)").arg(formNo);
+        const QString selpaNumber = QStringLiteral("(%1 IN (100, 101, 102, 502))").arg(formNo);
+        const QString selpaForm = QStringLiteral("(%1 OR %2)").arg(anyForm, selpaNumber);
+        const auto is = [](const QString& expression, qint32 value) {
+            return QStringLiteral("(%1 = %2)").arg(expression, QString::number(value));
+        };
+        // Numbers against a list of the numbers whose text a list holds; the
+        // member codes as texts.
+        const auto inNumbers = [](const QString& expression, const char* list) {
+            return QStringLiteral("(%1 IN (SELECT v FROM temp.%2))").arg(expression, QLatin1String(list));
+        };
+        const auto inCodes = [](const QString& text) {
+            return QStringLiteral("((%1) COLLATE BINARY IN (SELECT v FROM temp.import_scope_codes))").arg(text);
+        };
+        const QString cds = QStringLiteral("substr('00000' || %1, -5) || ' ' || substr('0000000' || %2, -7)").arg(district, school);
+        switch (m_group) {
+        case 2:
+            return QStringLiteral("(CASE WHEN %1 <> %2 THEN (%3 AND %4) WHEN (%5 OR NOT %6) THEN 1 ELSE %7 END)")
+                .arg(county, QString::number(m_county), selpaForm, inNumbers(county, "import_scope_served"), anyForm,
+                    selpaNumber,
+                    m_adminRegion ? QStringLiteral("NOT ") + inNumbers(district, "import_scope_foreign")
+                                  : is(district, m_district));
+        case 3: {
+            QString other = QStringLiteral("0");
+            if (m_selpaDistrict)
+                other = QStringLiteral("(%1 AND %2)").arg(selpaForm, inCodes(cds));
+            else if (m_charterSupplement && m_officeDistrict)
+                other = QStringLiteral("(%1 AND %2 AND (%3 OR %4))")
+                            .arg(is(district, *m_officeDistrict), is(county, m_county), anyForm, is(formNo, 50));
+            return QStringLiteral("((%1 AND %2) OR %3)").arg(is(district, m_district), is(county, m_county), other);
+        }
+        case 4:
+            return QStringLiteral("(%1 AND %2)").arg(is(school, m_school), is(county, m_county));
+        case 7:
+            return QStringLiteral("(%1 AND (%2 OR %3))").arg(is(county, m_county), anyForm, is(formNo, 29));
+        case 5:
+            return QStringLiteral("(%1 AND CASE WHEN %2 THEN (%3 AND %4) ELSE %5 END)")
+                .arg(selpaForm, is(district, m_district), is(school, m_school), is(county, m_county),
+                    inCodes(cds));
+        default:
+            return QStringLiteral("0");
+        }
+    }
 
     bool allows(qint32 county, qint32 district, qint32 school, qint32 formNo) const
     {
@@ -150,7 +209,7 @@ public:
     }
 
 private:
-    static QSet<QString> memberCodes(platform::db::Connection& local, const QSet<QString>& regions, bool openOnly)
+    static QSet<QString> codesOfRegions(platform::db::Connection& local, const QSet<QString>& regions, bool openOnly)
     {
         QSet<QString> codes;
         platform::db::Statement statement(local,
@@ -237,6 +296,230 @@ bool isSelpaUnitTable(const QString& upper)
     return upper == QLatin1String("SELPAADAALLOC") || upper == QLatin1String("SPEDTAXALLOC");
 }
 
+// Whether a text is how a whole number of 32 bits is written (so that it
+// equals the text of a file's number exactly when the numbers are equal).
+std::optional<qint32> wholeNumberOf(const QString& text)
+{
+    bool ok = false;
+    const qint32 number = text.toInt(&ok);
+    if (!ok || QString::number(number) != text)
+        return std::nullopt;
+    return number;
+}
+
+// The value lists of a scope, the LEA directory and the form numbers of the
+// file's group names as temporary tables of the file's connection, for the
+// one query per table that finds whether any row needs the walk; dropped when
+// the check of the scope ends. Lists of texts compared with a file's numbers
+// keep the texts that are how a number is written: no other text can equal a
+// number's text.
+class ScopeLists {
+public:
+    ScopeLists(platform::db::Connection& file, platform::db::Connection& local, const LeaScope& scope,
+        const QHash<QString, qint32>& formNumbers)
+        : m_file(file)
+    {
+        // One transaction for all the lists' rows (the temporary tables are
+        // not part of the file).
+        platform::db::TransactionGuard filling(m_file);
+        fillNumbers("import_scope_served", scope.servedCounties());
+        fillNumbers("import_scope_foreign", scope.foreignDistricts());
+        create("import_scope_codes", "v TEXT PRIMARY KEY");
+        {
+            platform::db::Statement insert(m_file, QStringLiteral("INSERT OR IGNORE INTO temp.import_scope_codes (v) VALUES (?)"));
+            for (const QString& code : scope.memberCodes()) {
+                insert.bindAll({code});
+                insert.step();
+                insert.reset();
+            }
+        }
+        // The directory's LEAs of the year whose ids are whole numbers (the
+        // key texts of the others cannot be those of a file's numbers).
+        create("import_scope_directory", "c INTEGER, d INTEGER, s INTEGER, PRIMARY KEY (c, d, s)");
+        {
+            platform::db::Statement leas(local,
+                QStringLiteral("SELECT CAST(COUNTY_ID AS TEXT), CAST(SCHOOL_DISTRICT_ID AS TEXT), CAST(SCHOOL_ID AS TEXT) "
+                               "FROM KIV_LEAS WHERE FISCAL_YEAR = ?"));
+            leas.bindAll({core::gGlobalParam.ReportYear});
+            platform::db::Statement insert(
+                m_file, QStringLiteral("INSERT OR IGNORE INTO temp.import_scope_directory (c, d, s) VALUES (?, ?, ?)"));
+            while (leas.step()) {
+                const auto county = wholeNumberOf(leas.value(0).toString());
+                const auto district = wholeNumberOf(leas.value(1).toString());
+                const auto school = wholeNumberOf(leas.value(2).toString());
+                if (leas.value(0).isNull() || leas.value(1).isNull() || leas.value(2).isNull() || !county || !district || !school)
+                    continue;
+                insert.bindAll({*county, *district, *school});
+                insert.step();
+                insert.reset();
+            }
+        }
+        // The form number of every name of the file's groups, as the walk over
+        // the rows finds it (AnyForm for a name of no form).
+        create("import_scope_forms", "v TEXT PRIMARY KEY, n INTEGER");
+        platform::db::Statement names(m_file,
+            QStringLiteral("SELECT DISTINCT FORM_GROUP_NAME COLLATE BINARY FROM EXPORT_FILE_INFO WHERE typeof(FORM_GROUP_NAME) = 'text'"));
+        platform::db::Statement insert(m_file, QStringLiteral("INSERT OR IGNORE INTO temp.import_scope_forms (v, n) VALUES (?, ?)"));
+        while (names.step()) {
+            const QString name = names.value(0).toString();
+            insert.bindAll({name, formNumbers.value(name.toUpper(), AnyForm)});
+            insert.step();
+            insert.reset();
+        }
+        m_nullFormName = formNumbers.value(QString(), AnyForm);
+        filling.commit();
+    }
+    ~ScopeLists()
+    {
+        for (const char* table : m_created) {
+            try {
+                m_file.execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + QLatin1String(table));
+            } catch (const std::exception&) {
+                // the connection goes with a refused file; nothing else reads the list
+            }
+        }
+    }
+    ScopeLists(const ScopeLists&) = delete;
+    ScopeLists& operator=(const ScopeLists&) = delete;
+
+    // The form number the walk finds for a group name that is null.
+    qint32 nullFormName() const { return m_nullFormName; }
+
+private:
+    void create(const char* table, const char* columns)
+    {
+        m_file.execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + QLatin1String(table));
+        m_file.execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(QLatin1String(table), QLatin1String(columns)));
+        m_created.push_back(table);
+    }
+    void fillNumbers(const char* table, const QSet<QString>& texts)
+    {
+        create(table, "v INTEGER PRIMARY KEY");
+        platform::db::Statement insert(
+            m_file, QStringLiteral("INSERT OR IGNORE INTO temp.") + QLatin1String(table) + QStringLiteral(" (v) VALUES (?)"));
+        for (const QString& text : texts) {
+            if (const auto number = wholeNumberOf(text)) {
+                insert.bindAll({*number});
+                insert.step();
+                insert.reset();
+            }
+        }
+    }
+
+    platform::db::Connection& m_file;
+    std::vector<const char*> m_created;
+    qint32 m_nullFormName = AnyForm;
+};
+
+// The columns a scope test reads must hold whole numbers of 32 bits for its
+// SQL form to agree with the walk over the rows; any other row is looked at
+// by the walk.
+QString fitsWholeNumber(const QStringList& columns)
+{
+    return QStringLiteral("whole_numbers(%1)").arg(columns.join(QStringLiteral(", ")));
+}
+
+// Whether any row of a table may be outside the scope or, in a group's
+// table, the directory: one query against the file and the lists.
+bool anyRowOutsideScope(platform::db::Connection& file, const QString& table, const LeaScope& scope,
+    const QHash<QString, qint32>& formNumbers, const ScopeLists& lists, bool groupTable)
+{
+    const QString upper = table.toUpper();
+    const bool unitRows = isSelpaUnitTable(upper);
+    QStringList numbers = {QStringLiteral("t.COUNTY_ID"), QStringLiteral("t.SCHOOL_DISTRICT_ID"), QStringLiteral("t.SCHOOL_ID")};
+    QString from = quoteIdentifier(table) + QStringLiteral(" AS t");
+    QStringList texts;
+    QString formNo = QString::number(isCertifiedFileTable(table) ? AnyForm : formNumbers.value(upper, AnyForm));
+    if (upper == QLatin1String("LEA_FORMS_STATUS")) {
+        numbers << QStringLiteral("t.FORM_NO");
+        formNo = QStringLiteral("t.FORM_NO");
+    } else if (upper == QLatin1String("EXPORT_FILE_INFO")) {
+        // A name that is neither a text nor null is read as its text by the walk.
+        texts << QStringLiteral("(typeof(t.FORM_GROUP_NAME) IN ('text', 'null'))");
+        from += QStringLiteral(" LEFT JOIN temp.import_scope_forms AS f ON f.v = t.FORM_GROUP_NAME COLLATE BINARY");
+        formNo = QStringLiteral("(CASE WHEN t.FORM_GROUP_NAME IS NULL THEN %1 ELSE coalesce(f.n, -1) END)")
+                     .arg(lists.nullFormName());
+    }
+    const QString school = unitRows ? QStringLiteral("0") : QStringLiteral("t.SCHOOL_ID");
+    if (unitRows && groupTable)
+        numbers << QStringLiteral("t.RES_SCHOOL_DISTRICT_ID");
+    QStringList passes = {fitsWholeNumber(numbers)};
+    passes << texts;
+    passes << scope.sqlAllows(QStringLiteral("t.COUNTY_ID"), QStringLiteral("t.SCHOOL_DISTRICT_ID"), school, formNo);
+    const auto inDirectory = [](const QString& county, const QString& district, const QString& school) {
+        return QStringLiteral("((%1, %2, %3) IN (SELECT c, d, s FROM temp.import_scope_directory))").arg(county, district, school);
+    };
+    if (groupTable) {
+        passes << inDirectory(QStringLiteral("t.COUNTY_ID"), QStringLiteral("t.SCHOOL_DISTRICT_ID"), school);
+        if (unitRows) {
+            passes << inDirectory(QStringLiteral("t.COUNTY_ID"), QStringLiteral("t.RES_SCHOOL_DISTRICT_ID"),
+                          QStringLiteral("t.SCHOOL_ID"));
+        }
+    }
+    return !file.scalar(QStringLiteral("SELECT 1 FROM ") + from + QStringLiteral(" WHERE NOT coalesce((")
+                   + passes.join(QStringLiteral(" AND ")) + QStringLiteral("), 0) LIMIT 1"))
+                .isNull();
+}
+
+// The rows of a table one by one: the refusal of the first row of a group's
+// table outside the scope or the directory; rows of other tables outside the
+// scope are taken out of the private copy, with a log line.
+std::optional<QString> walkScopeRows(platform::db::Connection& file, const QString& table, const LeaScope& scope,
+    const QHash<QString, qint32>& formNumbers, bool groupTable, const QSet<QString>& directory, QStringList& passedOverLines)
+{
+    const QString upper = table.toUpper();
+    std::vector<Value> passedOver; // rowids of rows outside the scope, in tables outside the groups'
+    QString formColumn;
+    if (upper == QLatin1String("LEA_FORMS_STATUS"))
+        formColumn = QStringLiteral(", FORM_NO");
+    else if (upper == QLatin1String("EXPORT_FILE_INFO"))
+        formColumn = QStringLiteral(", FORM_GROUP_NAME");
+    const bool unitRows = isSelpaUnitTable(upper);
+    if (unitRows)
+        formColumn = QStringLiteral(", RES_SCHOOL_DISTRICT_ID");
+    platform::db::Statement rows(file,
+        QStringLiteral("SELECT COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, rowid") + formColumn + QStringLiteral(" FROM ")
+            + quoteIdentifier(table));
+    while (rows.step()) {
+        const Value school = unitRows ? Value(0) : rows.value(2);
+        qint32 formNo = formNumbers.value(upper, AnyForm);
+        if (upper == QLatin1String("LEA_FORMS_STATUS"))
+            formNo = rows.value(4).toLong();
+        else if (upper == QLatin1String("EXPORT_FILE_INFO"))
+            formNo = formNumbers.value(rows.value(4).toString().toUpper(), AnyForm);
+        if (isCertifiedFileTable(table) && upper != QLatin1String("LEA_FORMS_STATUS")
+            && upper != QLatin1String("EXPORT_FILE_INFO"))
+            formNo = AnyForm;
+        const bool allowed = scope.allows(rows.value(0).toLong(), rows.value(1).toLong(), school.toLong(), formNo);
+        if (!groupTable) {
+            if (!allowed)
+                passedOver.push_back(rows.value(3));
+            continue;
+        }
+        if (!allowed)
+            return (QStringLiteral("Table %1 holds a row of an LEA outside the user's scope").arg(table));
+        const QString lea = leaText(rows.value(0), rows.value(1), school);
+        if (!directory.contains(lea))
+            return (QStringLiteral("Table %1 holds a row of LEA %2, which the LEA directory of the year does not hold")
+                              .arg(table, lea));
+        if (unitRows) {
+            const QString unit = leaText(rows.value(0), rows.value(4), rows.value(2));
+            if (!directory.contains(unit))
+                return (
+                    QStringLiteral("Table %1 holds a row of SELPA unit %2, which the LEA directory of the year does not hold")
+                        .arg(table, unit));
+        }
+    }
+    for (const Value& rowid : passedOver)
+        file.execute(QStringLiteral("DELETE FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE rowid = ?"), {rowid});
+    if (!passedOver.empty()) {
+        passedOverLines << QStringLiteral("%1 row(s) of %2 of LEAs outside the user's scope were passed over.")
+                            .arg(passedOver.size())
+                            .arg(table);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool CertifiedImport::refuse(const QString& why)
@@ -271,6 +554,7 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
     try {
         m_file = std::make_unique<platform::db::Connection>();
         m_file->open(plain);
+        platform::db::addRowTestFunctions(*m_file);
         m_passedOver.clear();
         const bool valid = checkTables() && checkValueTypes() && checkYearAndPeriod() && checkScope() && checkCorrectionMode();
         if (!valid)
@@ -334,11 +618,18 @@ bool CertifiedImport::checkValueTypes()
     for (const QString& table : copiedTables(*m_file, entry::sharedConnection())) {
         const std::vector<platform::db::ColumnInfo> columns = localCatalog.columns(table);
         // One read of the table tells whether any of its numeric columns
-        // holds a text; only then is each column searched for the first.
-        QStringList anyWrong;
+        // holds a text (a call per row tests many columns at once); only
+        // then is each column searched for the first.
+        QStringList numericNames;
         for (const platform::db::ColumnInfo& column : columns) {
             if (numeric(column))
-                anyWrong << wrongIn(quoteIdentifier(column.name));
+                numericNames << quoteIdentifier(column.name);
+        }
+        QStringList anyWrong;
+        for (qsizetype i = 0; i < numericNames.size(); i += platform::db::RowTestMostArguments) {
+            anyWrong << QStringLiteral("NOT numbers_only(")
+                    + numericNames.mid(i, platform::db::RowTestMostArguments).join(QStringLiteral(", "))
+                    + QLatin1Char(')');
         }
         if (anyWrong.isEmpty()
             || m_file->scalar(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE ")
@@ -388,61 +679,25 @@ bool CertifiedImport::checkScope()
     const LeaScope scope(local, m_GParam);
     const QHash<QString, qint32> formNumbers = formNumbersByTable(local);
     const QSet<QString> strict = groupTables(*m_file);
-    // The LEAs of the directory's year: a group's row must name one of them.
-    const QSet<QString> directory = valueList(local,
-        QStringLiteral("SELECT COUNTY_ID || '-' || SCHOOL_DISTRICT_ID || '-' || SCHOOL_ID FROM KIV_LEAS WHERE FISCAL_YEAR = ?"),
-        {core::gGlobalParam.ReportYear});
-    for (const QString& table : copiedTables(*m_file, local)) {
-        const QString upper = table.toUpper();
-        const bool groupTable = strict.contains(upper);
-        std::vector<Value> passedOver; // rowids of rows outside the scope, in tables outside the groups'
-        QString formColumn;
-        if (upper == QLatin1String("LEA_FORMS_STATUS"))
-            formColumn = QStringLiteral(", FORM_NO");
-        else if (upper == QLatin1String("EXPORT_FILE_INFO"))
-            formColumn = QStringLiteral(", FORM_GROUP_NAME");
-        const bool unitRows = isSelpaUnitTable(upper);
-        if (unitRows)
-            formColumn = QStringLiteral(", RES_SCHOOL_DISTRICT_ID");
-        platform::db::Statement rows(*m_file,
-            QStringLiteral("SELECT COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, rowid") + formColumn + QStringLiteral(" FROM ")
-                + quoteIdentifier(table));
-        while (rows.step()) {
-            const Value school = unitRows ? Value(0) : rows.value(2);
-            qint32 formNo = formNumbers.value(upper, AnyForm);
-            if (upper == QLatin1String("LEA_FORMS_STATUS"))
-                formNo = rows.value(4).toLong();
-            else if (upper == QLatin1String("EXPORT_FILE_INFO"))
-                formNo = formNumbers.value(rows.value(4).toString().toUpper(), AnyForm);
-            if (isCertifiedFileTable(table) && upper != QLatin1String("LEA_FORMS_STATUS")
-                && upper != QLatin1String("EXPORT_FILE_INFO"))
-                formNo = AnyForm;
-            const bool allowed = scope.allows(rows.value(0).toLong(), rows.value(1).toLong(), school.toLong(), formNo);
-            if (!groupTable) {
-                if (!allowed)
-                    passedOver.push_back(rows.value(3));
+    // The LEAs of the directory's year as the walk compares them: a group's
+    // row must name one of them. Read for the first table that is walked.
+    std::optional<QSet<QString>> directory;
+    {
+        const ScopeLists lists(*m_file, local, scope, formNumbers);
+        for (const QString& table : copiedTables(*m_file, local)) {
+            // One query tells whether any row of the table is outside the
+            // scope or the directory; only then are its rows walked one by one.
+            const bool groupTable = strict.contains(table.toUpper());
+            if (!anyRowOutsideScope(*m_file, table, scope, formNumbers, lists, groupTable))
                 continue;
+            if (!directory) {
+                directory = valueList(local,
+                    QStringLiteral("SELECT COUNTY_ID || '-' || SCHOOL_DISTRICT_ID || '-' || SCHOOL_ID FROM KIV_LEAS "
+                                   "WHERE FISCAL_YEAR = ?"),
+                    {core::gGlobalParam.ReportYear});
             }
-            if (!allowed)
-                return refuse(QStringLiteral("Table %1 holds a row of an LEA outside the user's scope").arg(table));
-            const QString lea = leaText(rows.value(0), rows.value(1), school);
-            if (!directory.contains(lea))
-                return refuse(QStringLiteral("Table %1 holds a row of LEA %2, which the LEA directory of the year does not hold")
-                                  .arg(table, lea));
-            if (unitRows) {
-                const QString unit = leaText(rows.value(0), rows.value(4), rows.value(2));
-                if (!directory.contains(unit))
-                    return refuse(
-                        QStringLiteral("Table %1 holds a row of SELPA unit %2, which the LEA directory of the year does not hold")
-                            .arg(table, unit));
-            }
-        }
-        for (const Value& rowid : passedOver)
-            m_file->execute(QStringLiteral("DELETE FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE rowid = ?"), {rowid});
-        if (!passedOver.empty()) {
-            m_passedOver << QStringLiteral("%1 row(s) of %2 of LEAs outside the user's scope were passed over.")
-                                .arg(passedOver.size())
-                                .arg(table);
+            if (const auto refusal = walkScopeRows(*m_file, table, scope, formNumbers, groupTable, *directory, m_passedOver))
+                return refuse(*refusal);
         }
     }
     if (scope.charterSupplement())

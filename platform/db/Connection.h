@@ -79,6 +79,7 @@ public:
 private:
     friend class Statement;
     friend class TransactionGuard;
+    friend void addRowTestFunctions(Connection& connection);
 
     sqlite3* handle() const; // throws DbError when not open
     [[noreturn]] void fail(const QString& sql = QString()) const;

@@ -270,6 +270,75 @@ TEST_F(CertifiedImportTest, BadFilesAreRefusedAndChangeNothing)
     EXPECT_TRUE(shownLogs.isEmpty());
 }
 
+// Who may bring in which LEA's rows: each user group's scope refuses the
+// files it refuses, with the same reason, and takes the others (the rows of a
+// table are looked at one by one only where one query finds a row in doubt).
+TEST_F(CertifiedImportTest, EachUserGroupsScopeRefusesTheRowsOutsideItWithItsReason)
+{
+    struct ScopeCase {
+        const char* name;
+        qint32 group;
+        qint32 county;
+        qint32 district;
+        qint32 school;
+        std::function<void(platform::db::Connection&)> change;
+        QString reason; // empty: the file is taken
+        bool selpaAu = false;
+        QString region = QStringLiteral("5101");
+    };
+    const auto asItIs = [](platform::db::Connection&) {};
+    const QString outside = QStringLiteral("Table %1 holds a row of an LEA outside the user's scope");
+    const std::vector<ScopeCase> cases = {
+        {"the district itself", 3, 51, 61010, 0, asItIs, {}},
+        {"another district", 3, 51, 61020, 0, asItIs, outside.arg(QLatin1String("ATT_SD"))},
+        {"the county office of the county", 2, 51, 10512, 0, asItIs, {}},
+        {"the county office of another county", 2, 52, 10520, 0, asItIs, outside.arg(QLatin1String("ATT_SD"))},
+        {"a charter school of the district", 4, 51, 61010, 6101002, asItIs, outside.arg(QLatin1String("ATT_SD"))},
+        {"the county auditor", 7, 51, 10512, 0, asItIs, outside.arg(QLatin1String("ATT_SD"))},
+        {"a SELPA", 5, 51, 61010, 0, asItIs, outside.arg(QLatin1String("ATT_SD"))},
+        {"a user group without a scope", 1, 51, 61010, 0, asItIs, outside.arg(QLatin1String("ATT_SD"))},
+        {"a SELPA-administering district and a school of another district", 3, 51, 61020, 0, asItIs,
+            outside.arg(QLatin1String("ATT_SD")), true},
+        {"a fractional county id rounded into another county", 3, 51, 61010, 0,
+            [](auto& f) { f.execute(QStringLiteral("UPDATE NSS SET COUNTY_ID = 51.5 WHERE SCHOOL_ID = 6101003")); },
+            outside.arg(QLatin1String("NSS"))},
+        {"a fractional school id", 3, 51, 61010, 0,
+            [](auto& f) { f.execute(QStringLiteral("UPDATE NSS SET SCHOOL_ID = 6101002.25 WHERE SCHOOL_ID = 6101002")); },
+            QStringLiteral("Table NSS holds a row of LEA 51-61010-6101002.25, which the LEA directory of the year does not hold")},
+        {"a status row of another district's SELPA form", 2, 51, 10512, 0,
+            [](auto& f) { f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET FORM_NO = 100 WHERE FORM_NO = 115")); },
+            {}},
+        {"a group of another county", 2, 51, 10512, 0,
+            [](auto& f) { f.execute(QStringLiteral("UPDATE EXPORT_FILE_INFO SET COUNTY_ID = 52 WHERE FORM_GROUP_NAME = 'NSS'")); },
+            outside.arg(QLatin1String("EXPORT_FILE_INFO"))},
+        {"a status row's district id beyond 32 bits", 3, 51, 61010, 0,
+            [](auto& f) {
+                f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET SCHOOL_DISTRICT_ID = 4295028306 WHERE FORM_NO = 115"));
+            },
+            QStringLiteral("The file cannot be read: Overflow")},
+        {"a note of a fractional district id, passed over", 3, 51, 61010, 0,
+            [](auto& f) { f.execute(QStringLiteral("UPDATE MulvLeaNotes SET School_District_id = 61020.5")); }, {}},
+    };
+    const core::clsGlobalParam saved = core::gGlobalParam;
+    for (const ScopeCase& scope : cases) {
+        SCOPED_TRACE(scope.name);
+        const QString path = alteredFile(scope.change);
+        core::gGlobalParam.LogonUserGroup = scope.group;
+        core::gGlobalParam.bSelpaAu = scope.selpaAu;
+        core::clsGlobalParam context = *screen_();
+        context.CountyID = scope.county;
+        context.DistrictID = scope.district;
+        context.SchoolId = scope.school;
+        context.AURegion = scope.region;
+        exchange::CertifiedImport import(context);
+        const bool taken = import.bDatabaseValid(path);
+        EXPECT_EQ(taken, scope.reason.isEmpty());
+        EXPECT_EQ(import.reason(), scope.reason);
+    }
+    core::gGlobalParam.LogonUserGroup = saved.LogonUserGroup;
+    core::gGlobalParam.bSelpaAu = saved.bSelpaAu;
+}
+
 // Notes and answers of other periods and LEAs that the file carries beside
 // its groups are passed over, never written, and the file is not refused.
 TEST_F(CertifiedImportTest, RowsOutsideTheGroupsOfOtherPeriodsOrLeasArePassedOverWithALogLine)
