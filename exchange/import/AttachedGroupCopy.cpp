@@ -8,6 +8,7 @@
 #include "platform/db/Statement.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace exchange {
 
@@ -115,6 +116,7 @@ AttachedGroupCopy::~AttachedGroupCopy()
 {
     m_counts.clear();
     m_writes.clear();
+    m_kept.clear();
     if (!m_attached)
         return;
     try {
@@ -128,9 +130,14 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
 {
     if (!m_attached)
         return false;
+    QHash<QString, bool>& asNamed = m_copiesAsNamed[wide ? 1 : 0];
+    if (const auto named = asNamed.constFind(table); named != asNamed.constEnd())
+        return *named;
     const QString id = table.toUpper() + (wide ? QStringLiteral("\nwide") : QString());
-    if (const auto found = m_copies.constFind(id); found != m_copies.constEnd())
+    if (const auto found = m_copies.constFind(id); found != m_copies.constEnd()) {
+        asNamed.insert(table, *found);
         return *found;
+    }
     bool copies = false;
     try {
         const platform::db::Catalog local(m_local);
@@ -183,6 +190,7 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
         copies = false;
     }
     m_copies.insert(id, copies);
+    asNamed.insert(table, copies);
     return copies;
 }
 
@@ -303,9 +311,11 @@ void AttachedGroupCopy::write(const QString& table, const QStringList& columns, 
     const int written = writing.run(params);
     writing.reset();
     if (written != expectedRows) {
-        // Not what the count saw: the caller undoes it and writes row by row.
-        throw platform::db::DbError(QStringLiteral("%1 of %2 rows of %3 were written").arg(written).arg(expectedRows).arg(table),
-                                    platform::db::DbError::Conflict, writing.sql());
+        // Every row selected is added or overwritten, so this cannot be the
+        // count's rows unless the tables changed in between: the group fails
+        // (and its savepoint undoes it) instead of counting wrongly.
+        throw std::runtime_error(QStringLiteral("%1 of %2 rows of %3 were written").arg(written).arg(expectedRows).arg(table)
+                                     .toStdString());
     }
 }
 
@@ -329,6 +339,19 @@ void AttachedGroupCopy::writeColumns(const QString& table, const QStringList& ke
             + (where.isEmpty() ? QStringLiteral(" WHERE true") : where) + QStringLiteral(" ON CONFLICT (")
             + keys.join(QStringLiteral(", ")) + QStringLiteral(") DO UPDATE SET ") + assignments.join(QStringLiteral(", ")),
         params);
+}
+
+int AttachedGroupCopy::runKept(const QString& sql, const std::vector<Value>& params)
+{
+    auto kept = m_kept.find(sql.constData());
+    if (kept == m_kept.end() || kept->sql != sql)
+        kept = m_kept.insert(sql.constData(), {sql, std::make_shared<platform::db::Statement>(m_local, sql)});
+    platform::db::Statement& statement = *kept->statement;
+    const int changed = statement.run(params);
+    // Holds no read lock nor bound values between runs.
+    statement.reset();
+    statement.clearBindings();
+    return changed;
 }
 
 } // namespace exchange

@@ -57,8 +57,10 @@ public:
     Counts count(const QString& table, const QStringList& key, const QString& where, const std::vector<platform::Value>& params);
     // Adds the group's rows the local table lacks and overwrites the others
     // (every column; for a wide row the columns besides the key). Throws
-    // DbError when the database refuses a row: the caller's savepoint then
-    // undoes the statement and the rows can be written one by one instead.
+    // DbError when the database refuses a row: the database then undid the
+    // statement, and the rows can be written one by one instead. Throws
+    // std::runtime_error when another number of rows than expectedRows was
+    // written (the caller's savepoint undoes the group).
     void write(const QString& table, const QStringList& columns, const QStringList& key, bool wide, const QString& where,
                const std::vector<platform::Value>& params, int expectedRows);
 
@@ -70,6 +72,11 @@ public:
     void writeColumns(const QString& table, const QStringList& keyNames, const QStringList& setNames, const QString& where,
                       const std::vector<platform::Value>& params);
 
+    // Runs a statement on the attached file whose text stays the same for the
+    // run (a static string: it is found by where its text lies, without
+    // hashing it), prepared once; returns the rows changed. Throws DbError.
+    int runKept(const QString& sql, const std::vector<platform::Value>& params);
+
 private:
     bool valuesReadBackUnchanged(const QString& table);
     // The field type a recordset gives the file column (columns of copied tables only).
@@ -79,11 +86,17 @@ private:
     platform::db::Connection& m_file;
     bool m_attached = false;
     QHash<QString, bool> m_copies;         // by upper-case table name and width
+    QHash<QString, bool> m_copiesAsNamed[2]; // the same by the name as asked for, narrow and wide
     // The field types of the file's columns, by upper-case table and column name.
     QHash<QString, QHash<QString, platform::db::FieldType>> m_types;
     // Prepared once per table and selection, for the run (finalized before detaching).
     QHash<QString, std::shared_ptr<platform::db::Statement>> m_counts; // by upper-case table name and selection
     QHash<QString, std::shared_ptr<platform::db::Statement>> m_writes; // by upper-case table name, width and selection
+    struct Kept {
+        QString sql;
+        std::shared_ptr<platform::db::Statement> statement;
+    };
+    QHash<const QChar*, Kept> m_kept; // of runKept, by where their text lies
 };
 
 } // namespace exchange

@@ -376,9 +376,9 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
     bool written = false;
     if (asSet) {
         try {
-            platform::db::TransactionGuard setWrite(local);
+            // A refused row ends the statement, and the database undoes what
+            // the statement wrote (no savepoint needed for that).
             m_setCopy->write(table, columns, key, wideRows, selection.where, selection.params, setCounts.rows);
-            setWrite.commit();
             written = true;
             // The class size penalty's rows are all new: its delete went first.
             const int existed = classSizePenalty ? 0 : setCounts.existed;
@@ -502,9 +502,8 @@ void CertifiedImport::copyFurtherTables(const Group& group, ProgramRun& run)
             bool written = counts.rows == 0;
             if (!written) {
                 try {
-                    platform::db::TransactionGuard setWrite(local);
+                    // A refused row: the database undoes the statement.
                     m_setCopy->write(table, columns, key, false, where, params, counts.rows);
-                    setWrite.commit();
                     written = true;
                     run.overwritten += counts.existed;
                     run.copied += counts.rows - counts.existed;
@@ -590,7 +589,7 @@ void CertifiedImport::updateStatusRow(const Group& group, qint32 certificate, qi
         const QString& statement = statements[rerun ? 0 : upper == QLatin1String("FOSTERYOUTHNSHS") ? 1 : 2];
         std::vector<Value> params = key.values;
         params.insert(params.end(), {certificate, records, m_importDate});
-        if (local.execute(statement, params) > 0) {
+        if (m_setCopy->runKept(statement, params) > 0) {
             step();
             return;
         }
@@ -647,7 +646,8 @@ void CertifiedImport::copyNote(const Group& group)
     key.add(QStringLiteral("SCHOOL_DISTRICT_ID"), group.district);
     key.add(QStringLiteral("SCHOOL_ID"), group.school);
     key.add(QStringLiteral("FORM_NAME"), group.form);
-    if (!m_lookups->fileHasTable(QStringLiteral("MULV_FORM_NOTES")))
+    if (!m_lookups->fileHasTable(QStringLiteral("MULV_FORM_NOTES"))
+        || !m_lookups->fileMayHaveNote(group.year, group.period, group.county, group.district, group.school, group.form))
         return;
     platform::db::Connection& local = entry::sharedConnection();
     if (writesStraightFromFile(m_notesStraight, QStringLiteral("MULV_FORM_NOTES"), key.names)) {
@@ -660,7 +660,7 @@ void CertifiedImport::copyNote(const Group& group)
                              "AND SCHOOL_ID = ?5 AND FORM_NAME = ?6 "
                              "ON CONFLICT (COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FISCAL_YEAR, PERIOD_ID, FORM_NAME) "
                              "DO UPDATE SET FORM_NOTE = excluded.FORM_NOTE");
-        local.execute(statement, key.values);
+        m_setCopy->runKept(statement, key.values);
         return;
     }
     // The group's note when the file has one (a note may be empty).

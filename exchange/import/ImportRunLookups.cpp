@@ -5,6 +5,7 @@
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
 namespace exchange {
 
@@ -20,6 +21,8 @@ ImportRunLookups::~ImportRunLookups() = default;
 
 const ImportRunLookups::Table* ImportRunLookups::writtenTable(const QString& table)
 {
+    if (const auto named = m_tablesAsNamed.constFind(table); named != m_tablesAsNamed.constEnd())
+        return *named;
     const QString upper = table.toUpper();
     auto found = m_tables.find(upper);
     if (found == m_tables.end()) {
@@ -34,6 +37,7 @@ const ImportRunLookups::Table* ImportRunLookups::writtenTable(const QString& tab
         }
         found = m_tables.insert(upper, shape);
     }
+    m_tablesAsNamed.insert(table, found->get());
     return found->get();
 }
 
@@ -73,6 +77,43 @@ const QString& ImportRunLookups::sortOrder(const QString& form)
     if (found == m_sortOrders.end())
         found = m_sortOrders.insert(form, app::modMain::GetSortOrder(m_GParam, form));
     return *found;
+}
+
+namespace {
+
+// A program code as it compares under any of the database's collations:
+// texts equal by BINARY, NOCASE or RTRIM are equal here.
+QString comparedForm(const QString& form)
+{
+    qsizetype end = form.size();
+    while (end > 0 && form[end - 1] == QLatin1Char(' '))
+        --end;
+    return form.left(end).toUpper();
+}
+
+} // namespace
+
+bool ImportRunLookups::fileMayHaveNote(qint32 year, qint32 period, qint32 county, qint32 district, qint32 school,
+                                       const QString& form)
+{
+    if (!m_noteLeas) {
+        m_noteLeas.emplace();
+        // A stored whole number equals a group's number only as that number,
+        // a stored text its program code only as a text; any other value
+        // might compare equal by the column's affinity.
+        m_anyNoteMayMatch = !m_file
+                                 .scalar(QStringLiteral("SELECT 1 FROM MULV_FORM_NOTES WHERE typeof(FISCAL_YEAR) <> 'integer' "
+                                                        "OR typeof(PERIOD_ID) <> 'integer' OR typeof(COUNTY_ID) <> 'integer' "
+                                                        "OR typeof(SCHOOL_DISTRICT_ID) <> 'integer' "
+                                                        "OR typeof(SCHOOL_ID) <> 'integer' OR typeof(FORM_NAME) <> 'text' LIMIT 1"))
+                                 .isNull();
+        platform::db::Statement notes(m_file, QStringLiteral("SELECT FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                                              "SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NAME FROM MULV_FORM_NOTES"));
+        while (!m_anyNoteMayMatch && notes.step())
+            m_noteLeas->insert({notes.value(0).toLong(), notes.value(1).toLong(), notes.value(2).toLong(),
+                notes.value(3).toLong(), notes.value(4).toLong(), comparedForm(notes.value(5).toString())});
+    }
+    return m_anyNoteMayMatch || m_noteLeas->contains({year, period, county, district, school, comparedForm(form)});
 }
 
 qint32 ImportRunLookups::formNumber(const QString& form)

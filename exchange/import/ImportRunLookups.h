@@ -4,10 +4,12 @@
 #include "exchange/import/RowWriter.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::db {
@@ -47,6 +49,11 @@ public:
     bool fileHasTable(const QString& name);
     // app::modMain::GetSortOrder of a program code.
     const QString& sortOrder(const QString& form);
+    // False when the file's MULV_FORM_NOTES holds no note of the program of
+    // the LEA in that year and period, so that its group has no note to look
+    // for; true when it may (also whenever the key columns hold anything but
+    // whole numbers and a text).
+    bool fileMayHaveNote(qint32 year, qint32 period, qint32 county, qint32 district, qint32 school, const QString& form);
     // entry::modCOE::getFormDetails of a program code (its FORM_NO).
     qint32 formNumber(const QString& form);
     // The writer of the table's rows by the key, setting those columns; kept
@@ -65,11 +72,25 @@ private:
     // By upper-case name; null for a table not in both. Held by pointer: the
     // shapes handed out stay in place while further tables are looked up.
     QHash<QString, std::shared_ptr<const Table>> m_tables;
+    QHash<QString, const Table*> m_tablesAsNamed; // the same by the name as asked for (found without folding its case)
     QHash<const QStringList*, std::vector<int>> m_filePositions; // by the names of a Table of m_tables
     QHash<QString, bool> m_fileTables;              // by upper-case name
     QHash<QString, bool> m_programs;                // by program code as given
     QHash<QString, QString> m_sortOrders;           // by program code as given
     QHash<QString, qint32> m_formNumbers;           // by program code as given
+    // The keys of the file's notes, read at the first look-up (the program
+    // code as it compares under any collation).
+    struct NoteLea {
+        qint64 year, period, county, district, school;
+        QString form;
+        bool operator==(const NoteLea&) const = default;
+    };
+    friend size_t qHash(const NoteLea& lea, size_t seed)
+    {
+        return qHashMulti(seed, lea.year, lea.period, lea.county, lea.district, lea.school, lea.form);
+    }
+    std::optional<QSet<NoteLea>> m_noteLeas;
+    bool m_anyNoteMayMatch = false; // a value that is no whole number: no look-up skipped
     QHash<QString, std::shared_ptr<KeyedRowWriter>> m_writers;
     std::shared_ptr<KeyedRowWriter> m_placedWriters[WriterPlaces];
 };

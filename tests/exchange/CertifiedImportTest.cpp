@@ -366,6 +366,20 @@ TEST_F(CertifiedImportTest, RowsOutsideTheGroupsOfOtherPeriodsOrLeasArePassedOve
     EXPECT_TRUE(log.endsWith(QStringLiteral("\r\nImport Operation Completed.")));
 }
 
+// A group's note is found as the database compares program codes (letter
+// case aside), also when the file's other notes are of other programs.
+TEST_F(CertifiedImportTest, AGroupsNoteIsFoundWhateverTheLetterCaseOfItsProgramCode)
+{
+    const QString path = alteredFile([](platform::db::Connection& f) {
+        f.execute(QStringLiteral("UPDATE MULV_FORM_NOTES SET FORM_NAME = 'att_sd' WHERE FORM_NAME = 'ATT_SD'"));
+    });
+    importThroughScreen(path);
+    EXPECT_EQ(secondScalar(QStringLiteral("SELECT FORM_NAME || ': ' || FORM_NOTE FROM MULV_FORM_NOTES WHERE "
+                                          "SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0"))
+                  .toString(),
+              QStringLiteral("ATT_SD: a note, with comma"));
+}
+
 // A group whose main table keeps certificate keys only in some schemas (the
 // migrant certification) imports without an error box, its status row
 // numbered from its rows.
