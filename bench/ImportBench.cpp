@@ -17,6 +17,7 @@
 // that start, and merge_peak_MB the most the merge's peak rose above what the
 // check left. VENTRASOL_BENCH_RUNS sets fewer runs for a quick look or a profile.
 #include "bench/support/CountyOf500Leas.h"
+#include "bench/support/ProcessMemory.h"
 #include "exchange/import/CertifiedImport.h"
 #include "platform/db/Statement.h"
 #include "platform/settings/Settings.h"
@@ -56,32 +57,6 @@ double gFloorCpu = 0;
 QString certifiedFilePassword()
 {
     return platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("CertifiedFilePassword"));
-}
-
-// The process's peak resident memory in MB since the last resetPeak().
-double peakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-// The process's resident memory now, in MB.
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
 }
 
 // Hands the heap freed by earlier work (the county's fixture, the last run)
@@ -151,15 +126,15 @@ public:
         const double check = cpuSeconds() - checkStart;
         // The merge's own peak, above what the check left resident (the key
         // derivation's memory is handed back once the key is derived).
-        gPeakWithinRun = std::max(gPeakWithinRun, peakMegabytes());
-        m_afterCheck = std::max(m_afterCheck, residentMegabytes() - m_runStart);
-        const double mergeStart = residentMegabytes();
+        gPeakWithinRun = std::max(gPeakWithinRun, bench::peakMegabytes());
+        m_afterCheck = std::max(m_afterCheck, bench::residentMegabytes() - m_runStart);
+        const double mergeStart = bench::residentMegabytes();
         startPeakAfresh();
         QString log;
         import.ImportCertified(log, QDateTime::currentDateTime().toString(Qt::ISODate));
         if (!log.contains(QStringLiteral("Copied = ")) || log.contains(QStringLiteral("refused")))
             throw std::runtime_error("the import did not copy the file's rows: " + log.left(2000).toStdString());
-        m_mergePeak = std::max(m_mergePeak, peakMegabytes() - mergeStart);
+        m_mergePeak = std::max(m_mergePeak, bench::peakMegabytes() - mergeStart);
         return check;
     }
 
@@ -241,7 +216,7 @@ Medians timedRuns(benchmark::State& state, Work work)
     for (auto _ : state) {
         r.freshDatabase();
         resetPeak();
-        const double runStart = residentMegabytes();
+        const double runStart = bench::residentMegabytes();
         start = std::max(start, runStart);
         r.startingRun(runStart);
         gPeakWithinRun = 0;
@@ -253,7 +228,7 @@ Medians timedRuns(benchmark::State& state, Work work)
         cpu.push_back(cpuSeconds() - cpuStart);
         state.SetIterationTime(elapsed);
         seconds.push_back(elapsed);
-        const double runPeak = std::max(peakMegabytes(), gPeakWithinRun);
+        const double runPeak = std::max(bench::peakMegabytes(), gPeakWithinRun);
         peak = std::max(peak, runPeak);
         ownPeak = std::max(ownPeak, runPeak - runStart);
     }

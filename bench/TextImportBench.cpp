@@ -9,6 +9,7 @@
 // the process so far (peak_MB, VmHWM), which a file ten times as long must
 // leave about where it is.
 #include "bench/support/BenchInstallation.h"
+#include "bench/support/ProcessMemory.h"
 #include "core/Globals.h"
 #include "core/StatusWindow.h"
 #include "core/clsMyAdoUtils.h"
@@ -92,19 +93,6 @@ private:
     ConfirmingPrompter m_prompter;
 };
 
-// The peak resident memory of the process so far, in MB (0 where /proc does not tell it).
-double peakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
 double floorSeconds = 0; // of one .import, once the floor ran
 
 Installation& installation()
@@ -152,7 +140,7 @@ void TextImportOfTheFile(benchmark::State& state)
     state.counters["rows_per_s"] = benchmark::Counter(double(Rows) * double(state.iterations()), benchmark::Counter::kIsRate);
     if (floorSeconds > 0 && seconds > 0)
         state.counters["x_floor"] = floorSeconds / (seconds / double(state.iterations()));
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = bench::peakMegabytes();
 }
 
 } // namespace

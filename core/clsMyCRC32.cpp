@@ -8,14 +8,13 @@
 
 namespace core {
 
-qint32 clsMyCRC32::GetCRC32(const QString& strArray) const
+namespace {
+
+// Adds text's Windows-1252 bytes to crc. ASCII characters are their own
+// Windows-1252 bytes: the text is taken in pieces of them, without a copy, up
+// to the first character that is not; the rest is converted once.
+uLong addWindows1252(uLong crc, QStringView text)
 {
-    if (strArray.size() < 2)
-        return 0;
-    const QStringView text = QStringView(strArray).mid(1);
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // ASCII characters are their own Windows-1252 bytes: the text is taken in
-    // pieces of them, without a copy, up to the first character that is not.
     Bytef piece[256];
     qsizetype at = 0;
     while (at < text.size()) {
@@ -32,6 +31,16 @@ qint32 clsMyCRC32::GetCRC32(const QString& strArray) const
         const QByteArray bytes = platform::toWindows1252(text.mid(at).toString());
         crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uInt>(bytes.size()));
     }
+    return crc;
+}
+
+} // namespace
+
+qint32 clsMyCRC32::GetCRC32(const QString& strArray) const
+{
+    if (strArray.size() < 2)
+        return 0;
+    const uLong crc = addWindows1252(crc32(0L, Z_NULL, 0), QStringView(strArray).mid(1));
     return static_cast<qint32>(static_cast<quint32>(crc));
 }
 
@@ -44,22 +53,7 @@ void RunningCRC32::add(QStringView text)
     // The join's first character never counts.
     const QStringView counted = m_characters == 0 ? text.mid(1) : text;
     m_characters += text.size();
-    Bytef piece[256];
-    qsizetype at = 0;
-    while (at < counted.size()) {
-        const qsizetype length = std::min<qsizetype>(counted.size() - at, qsizetype(sizeof piece));
-        qsizetype i = 0;
-        for (; i < length && counted[at + i].unicode() < 0x80; ++i)
-            piece[i] = Bytef(counted[at + i].unicode());
-        if (i < length)
-            break;
-        m_crc = crc32(m_crc, piece, uInt(length));
-        at += length;
-    }
-    if (at < counted.size()) {
-        const QByteArray bytes = platform::toWindows1252(counted.mid(at).toString());
-        m_crc = crc32(m_crc, reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uInt>(bytes.size()));
-    }
+    m_crc = addWindows1252(m_crc, counted);
 }
 
 qint32 RunningCRC32::value() const
