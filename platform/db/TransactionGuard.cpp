@@ -8,9 +8,15 @@
 namespace platform::db {
 
 namespace {
-QString savepointName(int level)
+// The statement on the savepoint of a nesting level ("SAVEPOINT guard_2"),
+// built by appending: it runs at every nested guard, so no format string is
+// parsed for it.
+QString savepointStatement(QLatin1String verb, int level)
 {
-    return QStringLiteral("guard_%1").arg(level);
+    QString sql;
+    sql.reserve(verb.size() + 20);
+    sql.append(verb).append(QLatin1String("guard_")).append(QString::number(level));
+    return sql;
 }
 } // namespace
 
@@ -22,7 +28,7 @@ TransactionGuard::TransactionGuard(Connection& connection)
     // IMMEDIATE takes the write lock at once, so a reader of the same file
     // cannot make the first write of the transaction fail half-way.
     connection.execute(m_level == 0 ? QStringLiteral("BEGIN IMMEDIATE")
-                                    : QStringLiteral("SAVEPOINT ") + savepointName(m_level));
+                                    : savepointStatement(QLatin1String("SAVEPOINT "), m_level));
     ++connection.m_transactionDepth;
 }
 
@@ -47,7 +53,7 @@ void TransactionGuard::commit()
         throw DbError(QStringLiteral("The transaction was rolled back by the database"), SQLITE_ABORT);
     }
     m_connection.execute(m_level == 0 ? QStringLiteral("COMMIT")
-                                      : QStringLiteral("RELEASE ") + savepointName(m_level));
+                                      : savepointStatement(QLatin1String("RELEASE "), m_level));
     --m_connection.m_transactionDepth;
     m_finished = true;
 }
@@ -64,8 +70,8 @@ void TransactionGuard::rollback() noexcept
         if (m_level == 0) {
             m_connection.execute(QStringLiteral("ROLLBACK"));
         } else {
-            m_connection.execute(QStringLiteral("ROLLBACK TO ") + savepointName(m_level));
-            m_connection.execute(QStringLiteral("RELEASE ") + savepointName(m_level));
+            m_connection.execute(savepointStatement(QLatin1String("ROLLBACK TO "), m_level));
+            m_connection.execute(savepointStatement(QLatin1String("RELEASE "), m_level));
         }
     } catch (const DbError&) {
         // Nothing more can be done from a destructor; the database keeps the
