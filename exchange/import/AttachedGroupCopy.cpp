@@ -155,18 +155,14 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
                                           "COLLATE NOCASE"),
                        {table})
                    .isNull();
+        // Key columns that must not be null hold none; the others are looked
+        // at in the one read of the file's rows (valuesReadBackUnchanged).
+        QStringList missing;
         if (copies) {
-            // Key columns that must not be null hold none; the others are looked at.
-            QStringList missing;
             for (const platform::db::ColumnInfo& column : file.columns(table)) {
                 if (column.nullable && key.contains(column.name, Qt::CaseInsensitive))
                     missing << quoteIdentifier(column.name) + QStringLiteral(" IS NULL");
             }
-            copies = missing.isEmpty()
-                || m_local
-                         .scalar(QStringLiteral("SELECT 1 FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
-                             + missing.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1"))
-                         .isNull();
         }
         if (copies && wide) {
             int further = 0;
@@ -185,7 +181,7 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
             if (further == 0 || sql.contains(QLatin1String("CHECK"), Qt::CaseInsensitive))
                 copies = false;
         }
-        copies = copies && valuesReadBackUnchanged(table);
+        copies = copies && valuesReadBackUnchanged(table, missing.join(QStringLiteral(" OR ")));
     } catch (const platform::db::DbError&) {
         copies = false;
     }
@@ -194,7 +190,7 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
     return copies;
 }
 
-bool AttachedGroupCopy::valuesReadBackUnchanged(const QString& table)
+bool AttachedGroupCopy::valuesReadBackUnchanged(const QString& table, const QString& keyMissing)
 {
     const std::vector<platform::db::ColumnInfo> columns = platform::db::Catalog(m_file).columns(table);
     const std::vector<platform::db::ColumnInfo> localColumns = platform::db::Catalog(m_local).columns(table);
@@ -219,16 +215,39 @@ bool AttachedGroupCopy::valuesReadBackUnchanged(const QString& table)
             }
         }
     }
-    const auto anyRow = [this, &table](const QStringList& conditions) {
-        return !conditions.isEmpty()
-            && !m_local
-                    .scalar(QStringLiteral("SELECT 1 FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
-                        + conditions.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1"))
-                    .isNull();
-    };
-    if (anyRow(changed))
+    // One read of the file's rows answers every question asked of them: a
+    // row lacking a key value, a value read back otherwise, a date text in
+    // another form (a single question stops at the first row that has it).
+    const QString questions[3] = {keyMissing, changed.join(QStringLiteral(" OR ")), oddDates.join(QStringLiteral(" OR "))};
+    std::vector<int> asked;
+    for (int i = 0; i < 3; ++i) {
+        if (!questions[i].isEmpty())
+            asked.push_back(i);
+    }
+    if (asked.empty())
+        return true;
+    bool found[3] = {false, false, false};
+    if (asked.size() == 1) {
+        found[asked.front()] = !m_local
+                                    .scalar(QStringLiteral("SELECT 1 FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
+                                        + questions[asked.front()] + QStringLiteral(" LIMIT 1"))
+                                    .isNull();
+    } else {
+        QStringList answers;
+        for (const QString& question : questions)
+            answers << (question.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("max(") + question + QLatin1Char(')'));
+        platform::db::Statement scan(
+            m_local, QStringLiteral("SELECT ") + answers.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + fileTable(table));
+        if (scan.step()) {
+            for (int i = 0; i < 3; ++i) {
+                const Value answer = scan.value(i);
+                found[i] = !answer.isNull() && answer.toLong() != 0;
+            }
+        }
+    }
+    if (found[0] || found[1])
         return false;
-    if (!anyRow(oddDates))
+    if (!found[2])
         return true;
     // A date text in another form comes back the same only when it reads as no date.
     for (qsizetype i = 0; i < dates.size(); ++i) {

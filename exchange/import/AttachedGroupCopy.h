@@ -78,7 +78,9 @@ public:
     int runKept(const QString& sql, const std::vector<platform::Value>& params);
 
 private:
-    bool valuesReadBackUnchanged(const QString& table);
+    // Also false when a file row meets `keyMissing` (a condition on its key
+    // columns, or empty): one read of the file's rows answers both.
+    bool valuesReadBackUnchanged(const QString& table, const QString& keyMissing);
     // The field type a recordset gives the file column (columns of copied tables only).
     platform::db::FieldType typeOf(const QString& table, const QString& column) const;
 
