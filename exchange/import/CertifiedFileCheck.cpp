@@ -556,15 +556,35 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
         m_file->open(plain);
         platform::db::addRowTestFunctions(*m_file);
         m_passedOver.clear();
+        m_copiedTables.reset();
+        m_groupTables.reset();
         const bool valid = checkTables() && checkValueTypes() && checkYearAndPeriod() && checkScope() && checkCorrectionMode();
+        m_copiedTables.reset();
+        m_groupTables.reset();
         if (!valid)
             m_file.reset();
         return valid;
     } catch (const std::exception& failure) {
         // Whatever makes the check fail refuses the file.
+        m_copiedTables.reset();
+        m_groupTables.reset();
         m_file.reset();
         return refuse(QStringLiteral("The file cannot be read: ") + QString::fromUtf8(failure.what()));
     }
+}
+
+const QStringList& CertifiedImport::checkedCopiedTables()
+{
+    if (!m_copiedTables)
+        m_copiedTables = copiedTables(*m_file, entry::sharedConnection());
+    return *m_copiedTables;
+}
+
+const QSet<QString>& CertifiedImport::checkedGroupTables()
+{
+    if (!m_groupTables)
+        m_groupTables = groupTables(*m_file);
+    return *m_groupTables;
 }
 
 bool CertifiedImport::checkTables()
@@ -615,7 +635,7 @@ bool CertifiedImport::checkValueTypes()
         return QStringLiteral("typeof(") + name + QStringLiteral(") NOT IN ('integer', 'real', 'null')");
     };
     platform::db::Catalog localCatalog(entry::sharedConnection());
-    for (const QString& table : copiedTables(*m_file, entry::sharedConnection())) {
+    for (const QString& table : checkedCopiedTables()) {
         const std::vector<platform::db::ColumnInfo> columns = localCatalog.columns(table);
         // One read of the table tells whether any of its numeric columns
         // holds a text (a call per row tests many columns at once); only
@@ -655,8 +675,8 @@ bool CertifiedImport::checkValueTypes()
 
 bool CertifiedImport::checkYearAndPeriod()
 {
-    const QSet<QString> strict = groupTables(*m_file);
-    for (const QString& table : copiedTables(*m_file, entry::sharedConnection())) {
+    const QSet<QString>& strict = checkedGroupTables();
+    for (const QString& table : checkedCopiedTables()) {
         const QString outside = QStringLiteral(" FROM ") + quoteIdentifier(table)
             + QStringLiteral(" WHERE PERIOD_ID <> ? OR FISCAL_YEAR <> ? OR PERIOD_ID IS NULL OR FISCAL_YEAR IS NULL");
         const std::vector<Value> params = {core::gGlobalParam.ReportPeriod, core::gGlobalParam.ReportYear};
@@ -678,13 +698,13 @@ bool CertifiedImport::checkScope()
     platform::db::Connection& local = entry::sharedConnection();
     const LeaScope scope(local, m_GParam);
     const QHash<QString, qint32> formNumbers = formNumbersByTable(local);
-    const QSet<QString> strict = groupTables(*m_file);
+    const QSet<QString>& strict = checkedGroupTables();
     // The LEAs of the directory's year as the walk compares them: a group's
     // row must name one of them. Read for the first table that is walked.
     std::optional<QSet<QString>> directory;
     {
         const ScopeLists lists(*m_file, local, scope, formNumbers);
-        for (const QString& table : copiedTables(*m_file, local)) {
+        for (const QString& table : checkedCopiedTables()) {
             // One query tells whether any row of the table is outside the
             // scope or the directory; only then are its rows walked one by one.
             const bool groupTable = strict.contains(table.toUpper());

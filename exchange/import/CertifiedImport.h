@@ -3,6 +3,7 @@
 #include "core/clsGlobalParam.h"
 #include "platform/value/Value.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -86,6 +87,11 @@ private:
     struct ProgramRun;
 
     bool refuse(const QString& why);
+    // The file's tables the import may copy, and the tables its groups
+    // write (upper case), read once per check: the check changes rows of the
+    // file, never its tables nor the programs its groups name.
+    const QStringList& checkedCopiedTables();
+    const QSet<QString>& checkedGroupTables();
     bool checkTables();
     bool checkValueTypes();
     bool checkYearAndPeriod();
@@ -128,6 +134,8 @@ private:
     // Log lines of the rows the check took out of the private copy: rows of
     // tables outside the file's groups that lie outside the year, period or scope.
     QStringList m_passedOver;
+    std::optional<QStringList> m_copiedTables;  // while the check runs
+    std::optional<QSet<QString>> m_groupTables; // while the check runs
 };
 
 } // namespace exchange
