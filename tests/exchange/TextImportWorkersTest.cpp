@@ -51,6 +51,18 @@ protected:
         return lines;
     }
 
+    // Empties the class size rows and status rows, then stores one row whose
+    // key a file can overwrite; returns the rows as stored.
+    QStringList oneStoredRow()
+    {
+        execute("DELETE FROM BRL_SD_CSP_NEW");
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        execute("INSERT INTO BRL_SD_CSP_NEW (SCHOOL_DISTRICT_ID, COUNTY_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, GRADE, full_period, "
+                "AVG_CLASS_ENROLL_SIZE, NO_CLASSES_SIZE, FRACTION_IN_SESSION, CERT_KEY) "
+                "VALUES (61010, 51, 2017, 2, 0, 'K', 1, 20, 3, 0.5, 777)");
+        return dump("BRL_SD_CSP_NEW");
+    }
+
     struct Outcome {
         std::optional<QString> log;
         QStringList rows;
@@ -126,12 +138,7 @@ TEST_F(TextImportWorkers, RowsAfterAStoredKeyLateInTheFileAreAskedAndWrittenAsOn
     const QString refused = fileOf(cspFile(lines), QStringLiteral("refused.txt"));
     for (int threads : {1, 0}) {
         exchange::setTextImportThreads(threads);
-        execute("DELETE FROM BRL_SD_CSP_NEW");
-        execute("DELETE FROM LEA_FORMS_STATUS");
-        execute("INSERT INTO BRL_SD_CSP_NEW (SCHOOL_DISTRICT_ID, COUNTY_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, GRADE, full_period, "
-                "AVG_CLASS_ENROLL_SIZE, NO_CLASSES_SIZE, FRACTION_IN_SESSION, CERT_KEY) "
-                "VALUES (61010, 51, 2017, 2, 0, 'K', 1, 20, 3, 0.5, 777)");
-        const QStringList before = dump("BRL_SD_CSP_NEW");
+        const QStringList before = oneStoredRow();
         const size_t shown = prompter.prompts().size();
         prompter.expect(PromptKind::Message);
         EXPECT_FALSE(exchange::runTextImport(refused)) << threads;
@@ -308,12 +315,7 @@ TEST_F(TextImportWorkers, ARefusedRunWritesAndAsksNothing)
         std::optional<QString> message;
         for (int threads : {1, 2, 8, 0}) {
             exchange::setTextImportThreads(threads);
-            execute("DELETE FROM BRL_SD_CSP_NEW");
-            execute("DELETE FROM LEA_FORMS_STATUS");
-            execute("INSERT INTO BRL_SD_CSP_NEW (SCHOOL_DISTRICT_ID, COUNTY_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, GRADE, full_period, "
-                    "AVG_CLASS_ENROLL_SIZE, NO_CLASSES_SIZE, FRACTION_IN_SESSION, CERT_KEY) "
-                    "VALUES (61010, 51, 2017, 2, 0, 'K', 1, 20, 3, 0.5, 777)");
-            const QStringList before = dump("BRL_SD_CSP_NEW");
+            const QStringList before = oneStoredRow();
             const size_t shown = prompter.prompts().size();
             prompter.expect(PromptKind::Message);
             EXPECT_FALSE(exchange::runTextImport(path)) << c.name << " " << threads;
