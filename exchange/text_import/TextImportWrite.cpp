@@ -1031,6 +1031,20 @@ public:
     }
 
 private:
+    // -1, 0 or 1 as the T stored at x comes before, with or after the one at y
+    // (record bytes need not be aligned for T).
+    template <typename T>
+    static int compareStored(const std::byte* x, const std::byte* y)
+    {
+        T u;
+        T v;
+        std::memcpy(&u, x, sizeof u);
+        std::memcpy(&v, y, sizeof v);
+        if (u != v)
+            return u < v ? -1 : 1;
+        return 0;
+    }
+
     // The order of the sort of a recordset, ascending by each column with no
     // Null among them: numbers by their values as doubles, texts without
     // regard to case (Value::compare), by their ranks once rankTexts made them.
@@ -1039,15 +1053,10 @@ private:
         for (size_t n = 0; n < m_compared.size(); ++n) {
             const size_t offset = m_offsets[n];
             switch (m_compared[n].type) {
-            case platform::db::FieldType::Double: {
-                double u;
-                double v;
-                std::memcpy(&u, x + offset, sizeof u);
-                std::memcpy(&v, y + offset, sizeof v);
-                if (u != v)
-                    return u < v ? -1 : 1;
+            case platform::db::FieldType::Double:
+                if (const int order = compareStored<double>(x + offset, y + offset))
+                    return order;
                 break;
-            }
             case platform::db::FieldType::Text: {
                 quint32 a;
                 quint32 b;
@@ -1062,15 +1071,10 @@ private:
                     return order < 0 ? -1 : 1;
                 break;
             }
-            default: {
-                qint32 u;
-                qint32 v;
-                std::memcpy(&u, x + offset, sizeof u);
-                std::memcpy(&v, y + offset, sizeof v);
-                if (u != v)
-                    return u < v ? -1 : 1;
+            default:
+                if (const int order = compareStored<qint32>(x + offset, y + offset))
+                    return order;
                 break;
-            }
             }
         }
         return 0;
