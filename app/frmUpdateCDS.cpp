@@ -10,7 +10,6 @@
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/Prompter.h"
 
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -40,7 +39,7 @@ QString reportHeading()
 } // namespace
 
 frmUpdateCDS::frmUpdateCDS(QWidget* parent)
-    : QDialog(parent)
+    : RunDialog(parent)
 {
     setObjectName(QStringLiteral("frmUpdateCDS"));
     mstrDelimiter = QStringLiteral(",");
@@ -87,29 +86,6 @@ void frmUpdateCDS::cmdAction_Click(int Index)
     platform::ui::setScreenMouseEnabled(true);
 }
 
-bool frmUpdateCDS::askStop()
-{
-    if (!m_running)
-        return false;
-    if (!m_closeAfterRun && askToStopRun(windowTitle()))
-        m_closeAfterRun = true;
-    return true;
-}
-
-void frmUpdateCDS::closeEvent(QCloseEvent* event)
-{
-    if (askStop())
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
-}
-
-void frmUpdateCDS::reject()
-{
-    if (!askStop())
-        QDialog::reject();
-}
-
 void frmUpdateCDS::setRunning(bool running)
 {
     m_running = running;
@@ -150,10 +126,8 @@ void frmUpdateCDS::runRefresh(const QString& path)
         throw;
     }
     setRunning(false);
-    if (m_closeAfterRun) {
-        m_closeAfterRun = false;
+    if (closeAskedDuringRun())
         close();
-    }
 }
 
 void frmUpdateCDS::refresh(const QString& path)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "app/RunDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ namespace app {
 // lines of the file it has checked and imported (from one second into the
 // run) and stays responsive; its buttons are disabled, and closing it asks
 // whether to stop the run, which then writes nothing of the file.
-class frmUpdateCDS : public QDialog {
+class frmUpdateCDS : public RunDialog {
     Q_OBJECT
 
 public:
@@ -30,21 +30,15 @@ public:
     QPushButton* cmdClose = nullptr;      // cmdAction(2)
     QLabel* lblProgress = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
 private:
     void cmdAction_Click(int Index);
     void refresh(const QString& path);
     void setRunning(bool running);
-    // During a run: asks whether to stop it, and closes the window once it
-    // has stopped. True when a run is going on.
-    bool askStop();
 
     QString mstrDelimiter;
+    bool runningNow() const override { return m_running; }
+
     bool m_running = false;
-    bool m_closeAfterRun = false;
 };
 
 } // namespace app

@@ -13,7 +13,6 @@
 #include "platform/ui/Twips.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -41,7 +40,7 @@ void yield()
 } // namespace
 
 frmImport::frmImport(QWidget* parent)
-    : QDialog(parent)
+    : RunDialog(parent)
 {
     setObjectName(QStringLiteral("frmImport"));
     setWindowTitle(QStringLiteral("Importing Certified Data"));
@@ -153,34 +152,8 @@ void frmImport::cmdfile_Click()
     core::Utilities::ScreenMouseEnabled(true);
     setEnabled(true);
     core::Utilities::TransferStatus(text);
-    if (m_closeAfterRun) {
-        m_closeAfterRun = false;
+    if (closeAskedDuringRun())
         cmdClose_Click();
-    }
-}
-
-bool frmImport::askStop()
-{
-    if (!app::runGoingOn())
-        return false;
-    if (!m_closeAfterRun && app::askToStopRun(windowTitle()))
-        m_closeAfterRun = true;
-    return true;
-}
-
-void frmImport::closeEvent(QCloseEvent* event)
-{
-    if (askStop()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void frmImport::reject()
-{
-    if (!askStop())
-        QDialog::reject();
 }
 
 void frmImport::cmdClose_Click()

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "app/RunDialog.h"
 #include "core/clsGlobalParam.h"
 
-#include <QDialog>
-
-class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +15,7 @@ namespace exchange {
 // opened by the main window with its own working context (GlobeParam).
 // Closing it while an import runs asks whether to stop the import; stopped,
 // the import writes nothing of the file and the screen closes after it.
-class frmImport : public QDialog {
+class frmImport : public app::RunDialog {
     Q_OBJECT
 
 public:
@@ -39,16 +37,6 @@ public:
 
     // True while the main window works in a corrected period.
     static bool correctionMode();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
-private:
-    // True (and the close put off) while an import runs; asks whether to stop it.
-    bool askStop();
-
-    bool m_closeAfterRun = false;
 };
 
 } // namespace exchange

@@ -8,7 +8,6 @@
 #include "platform/errors/Trap.h"
 #include "platform/ui/Prompter.h"
 
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QGridLayout>
@@ -20,7 +19,7 @@
 namespace exchange {
 
 frmImportAscii::frmImportAscii(QWidget* parent)
-    : QDialog(parent)
+    : RunDialog(parent)
 {
     setObjectName(QStringLiteral("frmImportAscii"));
     setWindowTitle(QStringLiteral("Import ASCII"));
@@ -70,34 +69,8 @@ void frmImportAscii::cmdAction_Click()
     if (log)
         core::Utilities::TransferStatus(*log);
     setEnabled(true);
-    if (m_closeAfterRun) {
-        m_closeAfterRun = false;
+    if (closeAskedDuringRun())
         accept();
-    }
-}
-
-bool frmImportAscii::askStop()
-{
-    if (!app::runGoingOn())
-        return false;
-    if (!m_closeAfterRun && app::askToStopRun(windowTitle()))
-        m_closeAfterRun = true;
-    return true;
-}
-
-void frmImportAscii::closeEvent(QCloseEvent* event)
-{
-    if (askStop()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void frmImportAscii::reject()
-{
-    if (!askStop())
-        QDialog::reject();
 }
 
 } // namespace exchange

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "app/RunDialog.h"
 
-class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,7 +11,7 @@ namespace exchange {
 // The text import dialog: "&Select File" chooses a text data file and runs
 // one import of it (check, write, log in the status window); the dialog stays
 // open for the next file until "Clos&e".
-class frmImportAscii : public QDialog {
+class frmImportAscii : public app::RunDialog {
     Q_OBJECT
 
 public:
@@ -28,15 +27,6 @@ public:
     // One run: the open dialog, then the import of the chosen file.
     void cmdAction_Click();
 
-protected:
-    // Closing during a run asks whether to stop it; a run that is stopped
-    // writes nothing, and the dialog closes when it has ended.
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
-private:
-    bool askStop();
-    bool m_closeAfterRun = false;
 };
 
 } // namespace exchange

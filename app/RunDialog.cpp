@@ -1,0 +1,38 @@
+#include "app/RunDialog.h"
+
+#include "app/RunProgress.h"
+
+#include <QCloseEvent>
+
+#include <utility>
+
+namespace app {
+
+bool RunDialog::runningNow() const { return runGoingOn(); }
+
+bool RunDialog::closeAskedDuringRun() { return std::exchange(m_closeAfterRun, false); }
+
+bool RunDialog::askStop()
+{
+    if (!runningNow())
+        return false;
+    if (!m_closeAfterRun && askToStopRun(windowTitle()))
+        m_closeAfterRun = true;
+    return true;
+}
+
+void RunDialog::closeEvent(QCloseEvent* event)
+{
+    if (askStop())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void RunDialog::reject()
+{
+    if (!askStop())
+        QDialog::reject();
+}
+
+} // namespace app
