@@ -1,5 +1,7 @@
 #include "exchange/import/AttachedGroupCopy.h"
 
+#include "exchange/import/ProgramGroups.h"
+
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -119,6 +121,7 @@ AttachedGroupCopy::~AttachedGroupCopy()
     m_kept.clear();
     if (!m_attached)
         return;
+    ProgramGroups::drop(m_local);
     try {
         m_local.execute(QStringLiteral("DETACH DATABASE ") + File);
     } catch (const platform::db::DbError&) {
@@ -297,36 +300,46 @@ AttachedGroupCopy::Counts AttachedGroupCopy::count(const QString& table, const Q
     return counts;
 }
 
+QString AttachedGroupCopy::upsertText(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
+                                      const QString& source, const QString& prefix, const QString& where) const
+{
+    QStringList names;
+    QStringList values;
+    QStringList keys;
+    QStringList assignments;
+    for (const QString& name : columns) {
+        names << quoteIdentifier(name);
+        values << readBack(prefix + quoteIdentifier(name), typeOf(table, name));
+    }
+    for (const QString& name : key)
+        keys << quoteIdentifier(name);
+    // One by one, an existing row is updated in every column (a wide
+    // row: in every column besides its key).
+    for (const QString& name : columns) {
+        if (!wide || !key.contains(name, Qt::CaseInsensitive))
+            assignments << quoteIdentifier(name) + QStringLiteral(" = excluded.") + quoteIdentifier(name);
+    }
+    return QStringLiteral("INSERT INTO ") + localTable(table) + QStringLiteral(" (") + names.join(QStringLiteral(", "))
+        + QStringLiteral(") SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + source
+        + QStringLiteral(" WHERE ") + where + QStringLiteral(" ON CONFLICT (") + keys.join(QStringLiteral(", "))
+        + (assignments.isEmpty() ? QStringLiteral(") DO NOTHING")
+                                 : QStringLiteral(") DO UPDATE SET ") + assignments.join(QStringLiteral(", ")));
+}
+
 void AttachedGroupCopy::write(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
                               const QString& where, const std::vector<Value>& params, int expectedRows)
 {
     const QString id = table.toUpper() + (wide ? QStringLiteral("\nwide\n") : QStringLiteral("\n")) + where;
     auto statement = m_writes.find(id);
-    if (statement == m_writes.end()) {
-        QStringList names;
-        QStringList values;
-        QStringList keys;
-        QStringList assignments;
-        for (const QString& name : columns) {
-            names << quoteIdentifier(name);
-            values << readBack(quoteIdentifier(name), typeOf(table, name));
-        }
-        for (const QString& name : key)
-            keys << quoteIdentifier(name);
-        // One by one, an existing row is updated in every column (a wide
-        // row: in every column besides its key).
-        for (const QString& name : columns) {
-            if (!wide || !key.contains(name, Qt::CaseInsensitive))
-                assignments << quoteIdentifier(name) + QStringLiteral(" = excluded.") + quoteIdentifier(name);
-        }
-        statement = m_writes.insert(id, std::make_shared<platform::db::Statement>(m_local, QStringLiteral("INSERT INTO ") + localTable(table) + QStringLiteral(" (")
-                + names.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") + values.join(QStringLiteral(", "))
-                + QStringLiteral(" FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
-                + where + QStringLiteral(" ON CONFLICT (") + keys.join(QStringLiteral(", "))
-                + (assignments.isEmpty() ? QStringLiteral(") DO NOTHING")
-                                         : QStringLiteral(") DO UPDATE SET ") + assignments.join(QStringLiteral(", ")))));
-    }
-    platform::db::Statement& writing = **statement;
+    if (statement == m_writes.end())
+        statement = m_writes.insert(id, std::make_shared<platform::db::Statement>(
+            m_local, upsertText(table, columns, key, wide, fileTable(table), QString(), where)));
+    runWrite(**statement, params, expectedRows, table);
+}
+
+void AttachedGroupCopy::runWrite(platform::db::Statement& writing, const std::vector<Value>& params, int expectedRows,
+                                 const QString& table)
+{
     const int written = writing.run(params);
     writing.reset();
     if (written != expectedRows) {
@@ -336,6 +349,51 @@ void AttachedGroupCopy::write(const QString& table, const QStringList& columns, 
         throw std::runtime_error(QStringLiteral("%1 of %2 rows of %3 were written").arg(written).arg(expectedRows).arg(table)
                                      .toStdString());
     }
+}
+
+QString AttachedGroupCopy::programSource(const QString& table, const QStringList& selectionColumns)
+{
+    // The groups first, in their order: each group's rows come as its own
+    // statement gives them, one group after the other.
+    return ProgramGroups::GroupsTable + QStringLiteral(" AS g CROSS JOIN ") + fileTable(table) + QStringLiteral(" AS f ON ")
+        + ProgramGroups::matching(QStringLiteral("f"), selectionColumns);
+}
+
+std::vector<AttachedGroupCopy::GroupCounts> AttachedGroupCopy::countProgram(const QString& table, const QStringList& key,
+                                                                          const QStringList& selectionColumns)
+{
+    QStringList match;
+    for (const QString& name : key)
+        match << QStringLiteral("l.") + quoteIdentifier(name) + QStringLiteral(" = ")
+                + readBack(QStringLiteral("f.") + quoteIdentifier(name), typeOf(table, name));
+    const QString id = table.toUpper() + QStringLiteral("\nprogram\n") + selectionColumns.join(QLatin1Char('\n'));
+    auto statement = m_counts.find(id);
+    if (statement == m_counts.end())
+        statement = m_counts.insert(id, std::make_shared<platform::db::Statement>(m_local,
+            QStringLiteral("SELECT g.position, count(*), coalesce(sum(EXISTS (SELECT 1 FROM ") + localTable(table)
+                + QStringLiteral(" AS l WHERE ") + match.join(QStringLiteral(" AND ")) + QStringLiteral(")), 0) FROM ")
+                + programSource(table, selectionColumns) + QStringLiteral(" GROUP BY g.position ORDER BY g.position")));
+    platform::db::Statement& counting = **statement;
+    counting.reset();
+    std::vector<GroupCounts> counts;
+    while (counting.step())
+        counts.push_back({int(counting.value(0).toLong()),
+            {int(counting.value(1).toLong()), int(counting.value(2).toLong())}});
+    counting.reset();
+    return counts;
+}
+
+void AttachedGroupCopy::writeProgram(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
+                                     const QStringList& selectionColumns, int expectedRows)
+{
+    const QString id = table.toUpper() + (wide ? QStringLiteral("\nwide") : QString()) + QStringLiteral("\nprogram\n")
+        + selectionColumns.join(QLatin1Char('\n'));
+    auto statement = m_writes.find(id);
+    if (statement == m_writes.end())
+        statement = m_writes.insert(id, std::make_shared<platform::db::Statement>(m_local,
+            upsertText(table, columns, key, wide, programSource(table, selectionColumns), QStringLiteral("f."),
+                QStringLiteral("true"))));
+    runWrite(**statement, {}, expectedRows, table);
 }
 
 void AttachedGroupCopy::writeColumns(const QString& table, const QStringList& keyNames, const QStringList& setNames,
