@@ -1,7 +1,6 @@
 #include "exchange/import/AttachedGroupCopy.h"
 
 #include "exchange/import/ProgramGroups.h"
-
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -334,12 +333,7 @@ void AttachedGroupCopy::write(const QString& table, const QStringList& columns, 
     if (statement == m_writes.end())
         statement = m_writes.insert(id, std::make_shared<platform::db::Statement>(
             m_local, upsertText(table, columns, key, wide, fileTable(table), QString(), where)));
-    runWrite(**statement, params, expectedRows, table);
-}
-
-void AttachedGroupCopy::runWrite(platform::db::Statement& writing, const std::vector<Value>& params, int expectedRows,
-                                 const QString& table)
-{
+    platform::db::Statement& writing = **statement;
     const int written = writing.run(params);
     writing.reset();
     if (written != expectedRows) {
@@ -359,32 +353,8 @@ QString AttachedGroupCopy::programSource(const QString& table, const QStringList
         + ProgramGroups::matching(QStringLiteral("f"), selectionColumns);
 }
 
-std::vector<AttachedGroupCopy::GroupCounts> AttachedGroupCopy::countProgram(const QString& table, const QStringList& key,
-                                                                          const QStringList& selectionColumns)
-{
-    QStringList match;
-    for (const QString& name : key)
-        match << QStringLiteral("l.") + quoteIdentifier(name) + QStringLiteral(" = ")
-                + readBack(QStringLiteral("f.") + quoteIdentifier(name), typeOf(table, name));
-    const QString id = table.toUpper() + QStringLiteral("\nprogram\n") + selectionColumns.join(QLatin1Char('\n'));
-    auto statement = m_counts.find(id);
-    if (statement == m_counts.end())
-        statement = m_counts.insert(id, std::make_shared<platform::db::Statement>(m_local,
-            QStringLiteral("SELECT g.position, count(*), coalesce(sum(EXISTS (SELECT 1 FROM ") + localTable(table)
-                + QStringLiteral(" AS l WHERE ") + match.join(QStringLiteral(" AND ")) + QStringLiteral(")), 0) FROM ")
-                + programSource(table, selectionColumns) + QStringLiteral(" GROUP BY g.position ORDER BY g.position")));
-    platform::db::Statement& counting = **statement;
-    counting.reset();
-    std::vector<GroupCounts> counts;
-    while (counting.step())
-        counts.push_back({int(counting.value(0).toLong()),
-            {int(counting.value(1).toLong()), int(counting.value(2).toLong())}});
-    counting.reset();
-    return counts;
-}
-
-void AttachedGroupCopy::writeProgram(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
-                                     const QStringList& selectionColumns, int expectedRows)
+int AttachedGroupCopy::writeProgram(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
+                                    const QStringList& selectionColumns)
 {
     const QString id = table.toUpper() + (wide ? QStringLiteral("\nwide") : QString()) + QStringLiteral("\nprogram\n")
         + selectionColumns.join(QLatin1Char('\n'));
@@ -393,7 +363,10 @@ void AttachedGroupCopy::writeProgram(const QString& table, const QStringList& co
         statement = m_writes.insert(id, std::make_shared<platform::db::Statement>(m_local,
             upsertText(table, columns, key, wide, programSource(table, selectionColumns), QStringLiteral("f."),
                 QStringLiteral("true"))));
-    runWrite(**statement, {}, expectedRows, table);
+    platform::db::Statement& writing = **statement;
+    const int written = writing.run({});
+    writing.reset();
+    return written;
 }
 
 void AttachedGroupCopy::writeColumns(const QString& table, const QStringList& keyNames, const QStringList& setNames,

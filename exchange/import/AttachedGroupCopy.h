@@ -64,19 +64,13 @@ public:
     void write(const QString& table, const QStringList& columns, const QStringList& key, bool wide, const QString& where,
                const std::vector<platform::Value>& params, int expectedRows);
 
-    // The same for every group of a program at once, the groups held in
-    // ProgramGroups and selected by the columns `selectionColumns` (each
-    // group's values in that order): the counts of the groups that have
-    // rows, in the groups' order, and one statement writing them all.
-    struct GroupCounts {
-        int position = 0;
-        Counts counts;
-    };
-    std::vector<GroupCounts> countProgram(const QString& table, const QStringList& key, const QStringList& selectionColumns);
-    void writeProgram(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
-                      const QStringList& selectionColumns, int expectedRows);
-    // The file's table joined to the program's groups (`g`, the file's rows `f`).
-    static QString programSource(const QString& table, const QStringList& selectionColumns);
+    // Adds and overwrites the rows of every group of a program at once, the
+    // groups held in ProgramGroups and selected by the columns
+    // `selectionColumns`, in one statement; returns the rows written (added
+    // or overwritten). Throws DbError when the database refuses a row: the
+    // database then undid the statement.
+    int writeProgram(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
+                     const QStringList& selectionColumns);
 
     // Writes the columns `setNames` of the file's rows of `table` selected by
     // `where` (" WHERE ...", or empty for every row) by their key columns
@@ -95,12 +89,12 @@ private:
     // Also false when a file row meets `keyMissing` (a condition on its key
     // columns, or empty): one read of the file's rows answers both.
     bool valuesReadBackUnchanged(const QString& table, const QString& keyMissing);
+    // The file's table joined to the program's groups (`g`, the file's rows `f`).
+    static QString programSource(const QString& table, const QStringList& selectionColumns);
     // The statement adding and overwriting rows of `source` (file columns
     // named with `prefix`) that meet `where`.
     QString upsertText(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
                        const QString& source, const QString& prefix, const QString& where) const;
-    static void runWrite(platform::db::Statement& writing, const std::vector<platform::Value>& params, int expectedRows,
-                         const QString& table);
     // The field type a recordset gives the file column (columns of copied tables only).
     platform::db::FieldType typeOf(const QString& table, const QString& column) const;
 

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
+#include "platform/db/Statement.h"
 
 #include <QHash>
 
@@ -39,7 +40,7 @@ void ProgramGroups::hold(const std::vector<Group>& groups)
     m_local.execute(CreateNumbers);
     m_local.execute(QStringLiteral("DELETE FROM ") + GroupsTable);
     m_local.execute(QStringLiteral("DELETE FROM ") + NumbersTable);
-    std::vector<Value> values;
+    std::vector<qint32> values;
     values.reserve(groups.size() * 7);
     for (const Group& group : groups)
         values.insert(values.end(),
@@ -55,34 +56,42 @@ void ProgramGroups::keepOnly(const QString& rowsCondition)
 
 void ProgramGroups::holdNumbers(const std::vector<Numbers>& numbers)
 {
-    std::vector<Value> values;
+    std::vector<qint32> values;
     values.reserve(numbers.size() * 4);
     for (const Numbers& n : numbers)
         values.insert(values.end(), {n.position, n.certificate, n.records, n.rerun ? 1 : 0});
     insert(NumbersTable, 4, values);
 }
 
-void ProgramGroups::insert(const QString& table, int width, const std::vector<Value>& values)
+void ProgramGroups::insert(const QString& table, int width, const std::vector<qint32>& values)
 {
     constexpr std::size_t RowsPerStatement = 64;
     const std::size_t rows = values.size() / std::size_t(width);
-    QString row = QStringLiteral("(?");
-    for (int i = 1; i < width; ++i)
-        row += QStringLiteral(", ?");
-    row += QLatin1Char(')');
+    // The statements' texts stay the same for the run: prepared once (kept by the connection).
     const auto statementOf = [&](std::size_t count) {
-        QStringList all;
-        for (std::size_t i = 0; i < count; ++i)
-            all << row;
-        return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES ") + all.join(QStringLiteral(", "));
+        QString row = QStringLiteral("(?");
+        for (int i = 1; i < width; ++i)
+            row += QStringLiteral(", ?");
+        row += QLatin1Char(')');
+        QString sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES ") + row;
+        for (std::size_t i = 1; i < count; ++i)
+            sql += QStringLiteral(", ") + row;
+        return sql;
     };
-    const QString full = statementOf(RowsPerStatement);
-    std::vector<Value> params;
+    static QHash<QString, QString> fullStatements; // by table
+    auto full = fullStatements.find(table);
+    if (full == fullStatements.end())
+        full = fullStatements.insert(table, statementOf(RowsPerStatement));
     for (std::size_t first = 0; first < rows; first += RowsPerStatement) {
         const std::size_t count = std::min(RowsPerStatement, rows - first);
-        params.assign(values.begin() + std::ptrdiff_t(first * std::size_t(width)),
-            values.begin() + std::ptrdiff_t((first + count) * std::size_t(width)));
-        m_local.execute(count == RowsPerStatement ? full : statementOf(count), params);
+        const platform::db::StatementCache::Lease statement
+            = m_local.keptStatement(count == RowsPerStatement ? *full : statementOf(count));
+        statement->reset();
+        const std::size_t begin = first * std::size_t(width);
+        for (std::size_t i = 0; i < count * std::size_t(width); ++i)
+            statement->bind(int(i) + 1, values[begin + i]);
+        statement->runBound();
+        statement->reset();
     }
 }
 

@@ -65,7 +65,7 @@ public:
 
 private:
     // Adds rows of `width` values to the table, many rows to a statement.
-    void insert(const QString& table, int width, const std::vector<platform::Value>& values);
+    void insert(const QString& table, int width, const std::vector<qint32>& values);
 
     platform::db::Connection& m_local;
 };

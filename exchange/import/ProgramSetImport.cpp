@@ -175,11 +175,15 @@ bool CertifiedImport::importProgramAsSet(std::vector<Group>& groups, std::size_t
         ProgramGroups programGroups(local);
         programGroups.hold(held);
         step(true);
-        const std::vector<AttachedGroupCopy::GroupCounts> counts = m_setCopy->countProgram(table, key, firstSelection.columns);
+        // A group without rows in the file does nothing.
+        programGroups.keepOnly(fileRows);
+        std::vector<int> positions;
+        for (platform::db::Statement held(local, QStringLiteral("SELECT position FROM ") + ProgramGroups::GroupsTable
+                 + QStringLiteral(" ORDER BY position"));
+             held.step();)
+            positions.push_back(int(held.value(0).toLong()));
         step();
-        if (counts.size() < held.size())
-            programGroups.keepOnly(fileRows); // a group without rows in the file does nothing
-        if (counts.empty()) {
+        if (positions.empty()) {
             programWrite.commit();
             return true;
         }
@@ -204,13 +208,12 @@ bool CertifiedImport::importProgramAsSet(std::vector<Group>& groups, std::size_t
                 earlier.insert(int(found.value(0).toLong()));
         }
 
-        int rows = 0;
-        int existed = 0;
-        for (const AttachedGroupCopy::GroupCounts& group : counts) {
-            rows += group.counts.rows;
-            existed += group.counts.existed;
-        }
-        m_setCopy->writeProgram(table, columns, key, wideRows, firstSelection.columns, rows);
+        // The rows written are added or overwritten: those added are the
+        // ones the table has more afterwards, the others existed before.
+        const QString rowCount = QStringLiteral("SELECT count(*) FROM main.") + quoteIdentifier(table);
+        const qint64 before = local.scalar(rowCount).toLong();
+        const int rows = m_setCopy->writeProgram(table, columns, key, wideRows, firstSelection.columns);
+        const int existed = rows - int(local.scalar(rowCount).toLong() - before);
         step();
 
         // Each group's number, from its rows' keys where that gives the same.
@@ -223,16 +226,16 @@ bool CertifiedImport::importProgramAsSet(std::vector<Group>& groups, std::size_t
             }
         }
         std::vector<ProgramGroups::Numbers> groupNumbers;
-        for (const AttachedGroupCopy::GroupCounts& group : counts) {
-            const Group& imported = groups[std::size_t(group.position)];
-            ProgramGroups::Numbers number = numbers.value(group.position);
-            if (!numbers.contains(group.position)) {
+        for (const int position : positions) {
+            const Group& imported = groups[std::size_t(position)];
+            ProgramGroups::Numbers number = numbers.value(position);
+            if (!numbers.contains(position)) {
                 const GroupNumber whole = numberFromWholeRows(imported, table,
                     groupSelection(imported.form, imported.county, imported.district, imported.school, imported.year,
                         imported.period, m_GParam));
-                number = {group.position, whole.certificate, whole.records, false};
+                number = {position, whole.certificate, whole.records, false};
             }
-            number.rerun = rerunWhenEarlier && earlier.contains(group.position);
+            number.rerun = rerunWhenEarlier && earlier.contains(position);
             groupNumbers.push_back(number);
         }
         programGroups.holdNumbers(groupNumbers);
@@ -240,7 +243,7 @@ bool CertifiedImport::importProgramAsSet(std::vector<Group>& groups, std::size_t
 
         static const QString statuses[2] = {statusStatement(false), statusStatement(true)};
         if (m_setCopy->runKept(statuses[upper == QLatin1String("FOSTERYOUTHNSHS") ? 1 : 0], {m_importDate})
-            != int(counts.size()))
+            != int(positions.size()))
             return false; // a group without its status row in the file: one by one
         step();
         if (notes) {
@@ -251,13 +254,12 @@ bool CertifiedImport::importProgramAsSet(std::vector<Group>& groups, std::size_t
         programWrite.commit();
         run.overwritten += classSizePenalty ? 0 : existed;
         run.copied += rows - (classSizePenalty ? 0 : existed);
-        for (const AttachedGroupCopy::GroupCounts& group : counts)
-            groups[std::size_t(group.position)].imported = true;
+        for (const int position : positions)
+            groups[std::size_t(position)].imported = true;
         return true;
     } catch (const app::RunStopped&) {
         throw;
-    } catch (const std::exception& e) {
-        qWarning("as set failed: %s: %.200s", qPrintable(first.form), e.what());
+    } catch (const std::exception&) {
         // A row the database refuses, or anything else: the program's
         // savepoint undid its groups, which now go one by one, each refusal
         // with its own note.
