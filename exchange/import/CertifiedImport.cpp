@@ -19,8 +19,10 @@
 #include "exchange/import/SingleTableGroupKey.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldType.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/errors/Trap.h"
 
@@ -153,13 +155,19 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
     } runEnd{*this};
     std::vector<Group> groups;
     {
-        auto rows = m_file->query(QStringLiteral(
+        // Read as a recordset reads them (each value typed by its column's declared type).
+        platform::db::Statement rows(*m_file, QStringLiteral(
             "SELECT FORM_GROUP_NAME, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FISCAL_YEAR, PERIOD_ID "
             "FROM EXPORT_FILE_INFO ORDER BY FORM_GROUP_NAME, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID"));
-        for (int i = 1; i <= rows->recordCount(); ++i) {
-            rows->setAbsolutePosition(i);
-            groups.push_back({rows->value(0).toString(), rows->value(1).toLong(), rows->value(2).toLong(),
-                rows->value(3).toLong(), rows->value(4).toLong(), rows->value(5).toLong(), false});
+        std::vector<platform::db::FieldType> types;
+        while (rows.step()) {
+            if (types.empty()) {
+                for (int c = 0; c < 6; ++c)
+                    types.push_back(platform::db::fieldTypeFromDeclared(rows.columnDeclaredType(c)));
+            }
+            const auto value = [&](int c) { return rows.value(c, types[std::size_t(c)]); };
+            groups.push_back({value(0).toString(), value(1).toLong(), value(2).toLong(), value(3).toLong(),
+                value(4).toLong(), value(5).toLong(), false});
         }
     }
     m_groupsTotal = groups.size();
@@ -217,11 +225,10 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
         // goes on with the next group, and the log says what was passed over.
         Group& group = groups[index];
         bool stoppedHere = false;
-        // Once the program's overwrite question is behind, its further
-        // groups go as sets where that stores what one by one stores.
+        // A program's groups go as sets where that stores what one by one stores.
         std::size_t programEnd = index;
         bool asSet = false;
-        if (!run.firstRow && !run.triedAsSet && (run.answer == 6 || run.answer == 1)) {
+        if (!run.triedAsSet && (run.answer == 6 || run.answer == 1)) {
             run.triedAsSet = true;
             const QString program = run.program.toUpper();
             while (programEnd < groups.size() && groups[programEnd].form.toUpper() == program)
@@ -258,6 +265,8 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
         }
         if (asSet) {
             index = programEnd;
+            if (run.answer == 7)
+                run.answer = 6; // the program was declined: the next one asks again
         } else if (run.answer == 7) {
             while (index < groups.size() && groups[index].form.toUpper() == run.program.toUpper())
                 ++index;
@@ -404,6 +413,27 @@ CertifiedImport::GroupNumber CertifiedImport::numberFromWholeRows(const Group& g
     return number;
 }
 
+bool CertifiedImport::firstFileRowStored(const Group& group, const QString& table, const QStringList& key)
+{
+    auto rows = groupRows(*m_file, table,
+        groupSelection(group.form, group.county, group.district, group.school, group.year, group.period, m_GParam));
+    if (rows->recordCount() < 1)
+        return false;
+    rows->setAbsolutePosition(1);
+    FieldPicker keyValues(*rows, key, m_lookups->filePositions(key, *rows));
+    return m_lookups->writer(table, key, m_lookups->writtenTable(table)->columns).exists(keyValues.pick());
+}
+
+void CertifiedImport::askOverwrite(ProgramRun& run)
+{
+    core::Utilities::ScreenMouseEnabled(true);
+    run.answer = core::Utilities::MessageBox(
+        QStringLiteral("Record for ") + run.displayName + QStringLiteral(" already exists, Overwrite?"), QStringLiteral("Import"));
+    if (run.answer != 6 && run.answer != 7 && run.answer != 1 && run.answer != 2)
+        run.answer = 7;
+    core::Utilities::ScreenMouseEnabled(false);
+}
+
 void CertifiedImport::writeRowByRow(const Group& group, platform::db::Recordset& fileRows, const QString& table,
     const QStringList& columns, const QStringList& key, ProgramRun& run)
 {
@@ -419,15 +449,8 @@ void CertifiedImport::writeRowByRow(const Group& group, platform::db::Recordset&
         fileRows.setAbsolutePosition(position);
         const std::vector<Value>& rowKey = keyValues.pick();
         const bool exists = !classSizePenalty && writer.exists(rowKey);
-        if (exists && run.answer == 6 && run.firstRow) {
-            core::Utilities::ScreenMouseEnabled(true);
-            run.answer = core::Utilities::MessageBox(
-                QStringLiteral("Record for ") + run.displayName + QStringLiteral(" already exists, Overwrite?"),
-                QStringLiteral("Import"));
-            if (run.answer != 6 && run.answer != 7 && run.answer != 1 && run.answer != 2)
-                run.answer = 7;
-            core::Utilities::ScreenMouseEnabled(false);
-        }
+        if (exists && run.answer == 6 && run.firstRow)
+            askOverwrite(run);
         run.firstRow = false;
         if (run.answer != 6 && run.answer != 1)
             continue;

@@ -101,13 +101,17 @@ private:
     void rewriteCharterSupplement();
 
     void step(bool always = false);
-    // Writes the groups [begin, end) of one program, the groups after the
-    // one that answered its overwrite question, as sets: one statement each
-    // for their rows, status rows and notes, which store what importing
-    // them one by one stores. False, with nothing written, where that does
-    // not hold or a statement fails: the groups then go one by one.
+    // Writes the groups [begin, end) of one program as sets: one statement
+    // each for their rows, status rows and notes, which store what importing
+    // them one by one stores, the overwrite question asked as the first of
+    // them would ask it. False, with nothing written, where that does not
+    // hold or a statement fails: the groups then go one by one.
     bool importProgramAsSet(std::vector<Group>& groups, std::size_t begin, std::size_t end, ProgramRun& run);
     void importGroup(Group& group, ProgramRun& run);
+    // Asks whether the program's stored rows are overwritten (at its first row that exists).
+    void askOverwrite(ProgramRun& run);
+    // True when the local table holds the group's first row of the file by its key.
+    bool firstFileRowStored(const Group& group, const QString& table, const QStringList& key);
     // The group's certificate number and number of records from its rows
     // read back whole.
     struct GroupNumber {

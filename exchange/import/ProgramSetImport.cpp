@@ -96,7 +96,7 @@ QString groupsJoining(const QString& table, const QStringList& leaColumns)
 
 bool CertifiedImport::importProgramAsSet(std::vector<Group>& groups, std::size_t begin, std::size_t end, ProgramRun& run)
 {
-    if (!m_setCopy || run.firstRow || (run.answer != 6 && run.answer != 1) || end - begin < 2)
+    if (!m_setCopy || (run.answer != 6 && run.answer != 1) || end <= begin)
         return false;
     const Group& first = groups[begin];
     const QString upper = first.form.toUpper();
@@ -186,6 +186,15 @@ bool CertifiedImport::importProgramAsSet(std::vector<Group>& groups, std::size_t
         if (positions.empty()) {
             programWrite.commit();
             return true;
+        }
+        if (run.firstRow) {
+            // The program's first row decides its overwrite question, asked
+            // before anything of the program is written, as row by row.
+            if (run.answer == 6 && !classSizePenalty && firstFileRowStored(groups[std::size_t(positions.front())], table, key))
+                askOverwrite(run);
+            run.firstRow = false;
+            if (run.answer != 6 && run.answer != 1)
+                return true; // declined: nothing of the program is written
         }
         QStringList penaltyColumns;
         if (classSizePenalty) {
