@@ -178,10 +178,10 @@ bool CertifiedImport::importProgramAsSet(std::vector<Group>& groups, std::size_t
         // A group without rows in the file does nothing.
         programGroups.keepOnly(fileRows);
         std::vector<int> positions;
-        for (platform::db::Statement held(local, QStringLiteral("SELECT position FROM ") + ProgramGroups::GroupsTable
+        for (platform::db::Statement kept(local, QStringLiteral("SELECT position FROM ") + ProgramGroups::GroupsTable
                  + QStringLiteral(" ORDER BY position"));
-             held.step();)
-            positions.push_back(int(held.value(0).toLong()));
+             kept.step();)
+            positions.push_back(int(kept.value(0).toLong()));
         step();
         if (positions.empty()) {
             programWrite.commit();
@@ -196,14 +196,13 @@ bool CertifiedImport::importProgramAsSet(std::vector<Group>& groups, std::size_t
             if (run.answer != 6 && run.answer != 1)
                 return true; // declined: nothing of the program is written
         }
-        QStringList penaltyColumns;
         if (classSizePenalty) {
             // Its groups' earlier rows go first; deleting rows would change
             // the row ids later rows are given, so where there are any the
             // groups go one by one.
-            penaltyColumns = {QStringLiteral("COUNTY_ID"), QStringLiteral("SCHOOL_DISTRICT_ID"), QStringLiteral("FISCAL_YEAR"),
-                QStringLiteral("PERIOD_ID")};
-            if (!local.scalar(QStringLiteral("SELECT 1 FROM ") + groupsJoining(table, penaltyColumns) + QStringLiteral(" LIMIT 1"))
+            const QStringList byDistrict = {QStringLiteral("COUNTY_ID"), QStringLiteral("SCHOOL_DISTRICT_ID"),
+                QStringLiteral("FISCAL_YEAR"), QStringLiteral("PERIOD_ID")};
+            if (!local.scalar(QStringLiteral("SELECT 1 FROM ") + groupsJoining(table, byDistrict) + QStringLiteral(" LIMIT 1"))
                      .isNull())
                 return false;
         }
