@@ -592,6 +592,9 @@ TEST_F(CertifiedImportTest, StatusRowsAreTakenOverOrLeftForAnotherEditCheckByThe
 // stored first. The all-charter-district attendance of P-2 (a group of school
 // 6101002) resets its school's own form 41 of P-3. A group of the file that
 // brings no rows (the charter attendance of school 6101003) resets nothing.
+// A reset the database refuses is an error of the step: after Ignore the
+// resets before it (in the order of the groups: the district's attendance first) stay,
+// the later ones are not made, and the next closing steps run.
 TEST_F(CertifiedImportTest, AnImportedProgramSendsTheFirstStatusRowWithRecordsOfEachDependentFormToTheEditCheck)
 {
     const QString path = alteredFile([this](platform::db::Connection& f) {
@@ -623,6 +626,7 @@ TEST_F(CertifiedImportTest, AnImportedProgramSendsTheFirstStatusRowWithRecordsOf
     struct ResetCase {
         const char* name;
         std::vector<StatusRow> rows; // stored in this order, each with an edit-check date
+        qint32 refused = 0;          // the database refuses the reset of this form
     };
     const std::vector<ResetCase> cases = {
         {"the district's small schools with records", {{115, 61010, 0, 2, 3, true}}},
@@ -642,13 +646,26 @@ TEST_F(CertifiedImportTest, AnImportedProgramSendsTheFirstStatusRowWithRecordsOf
         {"form 41 of P-3 of a school whose group brought no rows, of the district, and of P-1",
             {{41, 61010, 6101003, 3, 1, false}, {41, 61010, 0, 3, 1, false}, {41, 61010, 6101002, 1, 1, false}}},
         {"no dependent status row", {}},
+        {"the small schools' reset refused: the charter's, after it, is not made",
+            {{41, 61010, 6101002, 3, 1, false}, {115, 61010, 0, 2, 3, false}}, 115},
+        {"the charter's reset refused: the small schools', made before, stays",
+            {{41, 61010, 6101002, 3, 1, false}, {115, 61010, 0, 2, 3, true}}, 41},
     };
-    platform::errors::ScriptedErrorHandler errors; // an error box fails the test
     for (const ResetCase& resetCase : cases) {
         SCOPED_TRACE(resetCase.name);
+        platform::errors::ScriptedErrorHandler errors; // an error box not scripted fails the test
+        if (resetCase.refused != 0)
+            errors.expect(platform::errors::ErrorAction::Ignore);
         {
             platform::db::Connection local;
             local.open(second.databasePath());
+            local.execute(QStringLiteral("DROP TRIGGER IF EXISTS refuse_reset"));
+            if (resetCase.refused != 0) {
+                local.execute(QStringLiteral("CREATE TRIGGER refuse_reset BEFORE UPDATE OF LAST_EDIT_CHECK_DATE ON "
+                                             "LEA_FORMS_STATUS WHEN OLD.FORM_NO = %1 AND NEW.LAST_EDIT_CHECK_DATE IS NULL "
+                                             "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
+                                  .arg(resetCase.refused));
+            }
             for (const char* table : {"LEA_FORMS_STATUS", "ATT_SD", "AttCsACD", "AttCsACDTrack"})
                 local.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
             for (const StatusRow& row : resetCase.rows) {
@@ -662,7 +679,11 @@ TEST_F(CertifiedImportTest, AnImportedProgramSendsTheFirstStatusRowWithRecordsOf
         ASSERT_TRUE(import.bDatabaseValid(path)) << import.reason().toStdString();
         QString log;
         import.ImportCertified(log, QStringLiteral("2018-02-01T10:00:00"));
-        EXPECT_FALSE(import.stepsPassedOver()) << log.toStdString();
+        EXPECT_EQ(import.stepsPassedOver(), resetCase.refused != 0) << log.toStdString();
+        EXPECT_EQ(errors.reports().size(), resetCase.refused != 0 ? 1u : 0u);
+        // The certification answers, the closing step after the resets.
+        EXPECT_EQ(secondDump("MulvLeaNotes", QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010")),
+            firstDump("MulvLeaNotes", QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010")));
         // Both attendance groups with rows were imported.
         for (const auto& [form, school] : {std::pair{21, 0}, std::pair{41, 6101002}}) {
             EXPECT_FALSE(secondScalar(QStringLiteral("SELECT LAST_IMPORT_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = ? "
@@ -680,7 +701,6 @@ TEST_F(CertifiedImportTest, AnImportedProgramSendsTheFirstStatusRowWithRecordsOf
                 << "form " << row.form << " of LEA 51-" << row.district << "-" << row.school << ", period " << row.period;
         }
     }
-    EXPECT_TRUE(errors.reports().empty());
 }
 
 // A file of several groups per program (three schools' attendance, small
