@@ -5,6 +5,11 @@
 #include "platform/db/TransactionGuard.h"
 #include "platform/value/Value.h"
 
+#include <charconv>
+#include <map>
+#include <string>
+#include <tuple>
+
 namespace exchange {
 
 namespace {
@@ -25,64 +30,86 @@ constexpr Dependent Dependents[] = {
     {"ATTCOE", 88, false, 0, 0},
     {"ATTCOECCSE", 88, false, 0, 0},
     {"ATTCOEDISTFUNDADA", 88, false, 0, 0},
-    // The charter's P-2 figures stand for its P-3 as well.
+    // The all-charter-district attendance of P-2: its school's form of P-3.
     {"ATTCSACD", 41, true, 2, 3},
 };
 
-// One statement for every reset of a kind of look-up (`%1`: the school's
-// condition), each group's row found as its own look-up finds it: the
-// table's key (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, ...) read
-// in order, so that the first row with records is the lowest school id's.
-const QString SetStatement = QStringLiteral(
+// One statement for the resets of one dependent form, county, year and
+// period (the districts, or the districts and schools, as a JSON array
+// `?5`), each row found as its own look-up finds it: the table's key
+// (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, ...) read in order, so
+// that the first row with records is the lowest school id's.
+const QString OfAnySchool = QStringLiteral(
     "UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE rowid IN ("
-    "SELECT (SELECT s.rowid FROM LEA_FORMS_STATUS s WHERE s.FORM_NO = json_extract(r.value, '$[0]') "
-    "AND s.COUNTY_ID = json_extract(r.value, '$[1]') AND s.SCHOOL_DISTRICT_ID = json_extract(r.value, '$[2]') "
-    "AND s.FISCAL_YEAR = json_extract(r.value, '$[4]') AND s.PERIOD_ID = json_extract(r.value, '$[5]')%1 "
-    "AND s.NUM_RECORD > 0 ORDER BY s.SCHOOL_ID LIMIT 1) FROM json_each(?) r)");
+    "SELECT (SELECT s.rowid FROM LEA_FORMS_STATUS s WHERE s.FORM_NO = ?1 AND s.COUNTY_ID = ?2 "
+    "AND s.SCHOOL_DISTRICT_ID = d.value AND s.FISCAL_YEAR = ?3 AND s.PERIOD_ID = ?4 AND s.NUM_RECORD > 0 "
+    "ORDER BY s.SCHOOL_ID LIMIT 1) FROM json_each(?5) d)");
+const QString OfTheSchool = QStringLiteral(
+    "UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE rowid IN ("
+    "SELECT (SELECT s.rowid FROM LEA_FORMS_STATUS s WHERE s.FORM_NO = ?1 AND s.COUNTY_ID = ?2 "
+    "AND s.SCHOOL_DISTRICT_ID = json_extract(d.value, '$[0]') AND s.SCHOOL_ID = json_extract(d.value, '$[1]') "
+    "AND s.FISCAL_YEAR = ?3 AND s.PERIOD_ID = ?4 AND s.NUM_RECORD > 0) FROM json_each(?5) d)");
+
+// The resets one statement makes.
+struct Lookup {
+    bool withSchool;
+    qint32 formNo;
+    qint32 county;
+    qint32 year;
+    qint32 period;
+    bool operator<(const Lookup& other) const
+    {
+        return std::tie(withSchool, formNo, county, year, period)
+            < std::tie(other.withSchool, other.formNo, other.county, other.year, other.period);
+    }
+};
+
+void appendNumber(std::string& text, qint32 number)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.append(digits, end);
+}
 
 } // namespace
 
 void DependentFormResets::add(const QString& form, qint32 county, qint32 district, qint32 school, qint32 year,
     qint32 period)
 {
-    const QString upper = form.toUpper();
+    // The groups come program by program: the program's code is upper-cased once.
+    if (form != m_form) {
+        m_form = form;
+        m_formUpper = form.toUpper();
+    }
     for (const Dependent& d : Dependents) {
-        if (upper == QLatin1String(d.form) && (d.ofPeriod == 0 || period == d.ofPeriod))
+        if (m_formUpper == QLatin1String(d.form) && (d.ofPeriod == 0 || period == d.ofPeriod))
             m_resets.push_back({d.formNo, county, district, school, year, d.inPeriod == 0 ? period : d.inPeriod, d.withSchool});
     }
 }
 
-QString DependentFormResets::keysOf(bool withSchool) const
-{
-    QString keys;
-    for (const Reset& r : m_resets) {
-        if (r.withSchool != withSchool)
-            continue;
-        keys += keys.isEmpty() ? QLatin1Char('[') : QLatin1Char(',');
-        keys += QStringLiteral("[%1,%2,%3,%4,%5,%6]")
-                    .arg(r.formNo)
-                    .arg(r.county)
-                    .arg(r.district)
-                    .arg(r.school)
-                    .arg(r.year)
-                    .arg(r.period);
-    }
-    if (!keys.isEmpty())
-        keys += QLatin1Char(']');
-    return keys;
-}
-
 void DependentFormResets::run(platform::db::Connection& local, const std::function<void()>& step) const
 {
-    static const QString ofAnySchool = SetStatement.arg(QString());
-    static const QString ofTheSchool = SetStatement.arg(QStringLiteral(" AND s.SCHOOL_ID = json_extract(r.value, '$[3]')"));
+    // The LEAs of each look-up, as JSON arrays.
+    std::map<Lookup, std::string> leas;
+    for (const Reset& r : m_resets) {
+        std::string& text = leas[{r.withSchool, r.formNo, r.county, r.year, r.period}];
+        text += text.empty() ? '[' : ',';
+        if (r.withSchool) {
+            text += '[';
+            appendNumber(text, r.district);
+            text += ',';
+            appendNumber(text, r.school);
+            text += ']';
+        } else {
+            appendNumber(text, r.district);
+        }
+    }
     try {
         platform::db::TransactionGuard sets(local);
-        for (const bool withSchool : {false, true}) {
-            const QString keys = keysOf(withSchool);
-            if (keys.isEmpty())
-                continue;
-            local.execute(withSchool ? ofTheSchool : ofAnySchool, {keys});
+        for (auto& [lookup, text] : leas) {
+            text += ']';
+            local.execute(lookup.withSchool ? OfTheSchool : OfAnySchool,
+                {lookup.formNo, lookup.county, lookup.year, lookup.period, QString::fromLatin1(text)});
             step();
         }
         sets.commit();

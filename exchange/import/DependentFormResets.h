@@ -22,10 +22,11 @@ public:
     // Notes the resets an imported group of program `form` asks for.
     void add(const QString& form, qint32 county, qint32 district, qint32 school, qint32 year, qint32 period);
 
-    // Resets the rows noted: one statement per kind of look-up, `step` after
-    // each. Where the database refuses one of them, nothing of them stays and
-    // the rows go one by one in the order noted, `step` after each, up to
-    // the row the database refuses (the DbError goes to the caller).
+    // Resets the rows noted: one statement per dependent form, county, year
+    // and period (and whether the school is looked up), `step` after each.
+    // Where the database refuses one of them, nothing of them stays and the
+    // rows go one by one in the order noted, `step` after each, up to the row
+    // the database refuses (the DbError goes to the caller).
     void run(platform::db::Connection& local, const std::function<void()>& step) const;
 
 private:
@@ -38,12 +39,11 @@ private:
         qint32 period;
         bool withSchool;
     };
-    // The noted resets of one kind of look-up as a JSON array of
-    // [form, county, district, school, year, period]; empty when none.
-    QString keysOf(bool withSchool) const;
     void runOneByOne(platform::db::Connection& local, const std::function<void()>& step) const;
 
     std::vector<Reset> m_resets; // in the order noted
+    QString m_form;              // the program of the last group noted
+    QString m_formUpper;
 };
 
 } // namespace exchange
