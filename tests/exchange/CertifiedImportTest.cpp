@@ -593,8 +593,8 @@ TEST_F(CertifiedImportTest, StatusRowsAreTakenOverOrLeftForAnotherEditCheckByThe
 // 6101002) resets its school's own form 41 of P-3. A group of the file that
 // brings no rows (the charter attendance of school 6101003) resets nothing.
 // A reset the database refuses is an error of the step: after Ignore the
-// resets before it (in the order of the groups: the district's attendance first) stay,
-// the later ones are not made, and the next closing steps run.
+// resets before it (in the order of the groups: the district's attendance
+// first) stay, the later ones are not made, and the next closing steps run.
 TEST_F(CertifiedImportTest, AnImportedProgramSendsTheFirstStatusRowWithRecordsOfEachDependentFormToTheEditCheck)
 {
     const QString path = alteredFile([this](platform::db::Connection& f) {
