@@ -11,6 +11,7 @@
 #include "entry/WideRowWriter.h"
 #include "exchange/import/AttachedGroupCopy.h"
 #include "exchange/import/CertifiedImportRun.h"
+#include "exchange/import/DependentFormResets.h"
 #include "exchange/import/GroupSelection.h"
 #include "exchange/import/ImportGroupKeys.h"
 #include "exchange/import/ImportRunLookups.h"
@@ -714,19 +715,6 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
 {
     platform::db::Connection& local = entry::sharedConnection();
 
-    // Dependent forms of an imported form must be checked again.
-    struct Reset {
-        const char* form;
-        qint32 dependent;
-        bool withSchool;
-    };
-    static const Reset Resets[] = {
-        {"ATT_SD", 115, false},
-        {"ATTCOE", 91, false},
-        {"ATTCOE", 88, false},
-        {"ATTCOECCSE", 88, false},
-        {"ATTCOEDISTFUNDADA", 88, false},
-    };
     // Each closing step runs on its own: after Ignore the next one still runs.
     // A stop asked during a closing step ends the merge (see ImportCertified).
     const auto closingStep = [this](const std::function<void()>& work) {
@@ -747,31 +735,13 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
             m_stepsPassedOver = true;
     };
     closingStep([&] {
+        // Dependent forms of an imported form must be checked again.
+        DependentFormResets resets;
         for (const Group& group : groups) {
-            if (!group.imported)
-                continue;
-            const QString upper = group.form.toUpper();
-            const auto reset = [&](qint32 formNo, qint32 period, bool withSchool) {
-                static const QString where = QStringLiteral("SELECT rowid FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND COUNTY_ID = ? "
-                                                            "AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
-                static const QString ofAnySchool = where + QStringLiteral(" AND NUM_RECORD > 0 LIMIT 1");
-                static const QString ofTheSchool = where + QStringLiteral(" AND SCHOOL_ID = ? AND NUM_RECORD > 0 LIMIT 1");
-                std::vector<Value> params = {formNo, group.county, group.district, group.year, period};
-                if (withSchool)
-                    params.push_back(group.school);
-                const Value rowid = local.scalar(withSchool ? ofTheSchool : ofAnySchool, params);
-                if (!rowid.isNull())
-                    local.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE rowid = ?"),
-                        {rowid});
-                step();
-            };
-            for (const Reset& r : Resets) {
-                if (upper == QLatin1String(r.form))
-                    reset(r.dependent, group.period, r.withSchool);
-            }
-            if (upper == QLatin1String("ATTCSACD") && group.period == 2)
-                reset(41, 3, true);
+            if (group.imported)
+                resets.add(group.form, group.county, group.district, group.school, group.year, group.period);
         }
+        resets.run(local, [this] { step(); });
     });
 
     closingStep([&] {

@@ -604,6 +604,125 @@ TEST_F(CertifiedImportTest, StatusRowsAreTakenOverOrLeftForAnotherEditCheckByThe
     EXPECT_EQ(secondScalar(status.arg("NUM_RECORD"), {115}).toLong(), 2);
 }
 
+// After the merge, the status row of a form that depends on an imported
+// program loses its edit-check date, so that the form is checked again. The
+// district's attendance (a group of ATT_SD at school 0) resets the first row
+// of the district's small schools (form 115, the group's period) that holds
+// records, looked up without a school: the lowest school id, whichever row was
+// stored first. The all-charter-district attendance of P-2 (a group of school
+// 6101002) resets its school's own form 41 of P-3. A group of the file that
+// brings no rows (the charter attendance of school 6101003) resets nothing.
+// A reset the database refuses is an error of the step: after Ignore the
+// resets before it (in the order of the groups: the district's attendance
+// first) stay, the later ones are not made, and the next closing steps run.
+TEST_F(CertifiedImportTest, AnImportedProgramSendsTheFirstStatusRowWithRecordsOfEachDependentFormToTheEditCheck)
+{
+    const QString path = alteredFile([this](platform::db::Connection& f) {
+        // The attendance groups only: the file's small schools would bring a status row of form 115.
+        f.execute(QStringLiteral("DELETE FROM NSS"));
+        f.execute(QStringLiteral("DELETE FROM EXPORT_FILE_INFO WHERE FORM_GROUP_NAME = 'NSS'"));
+        f.execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = 115"));
+        for (const char* table : {"AttCsACD", "AttCsACDTrack"})
+            f.execute(scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {QString::fromLatin1(table)}).toString());
+        f.execute(QStringLiteral("INSERT INTO AttCsACD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                 "NumberOfSchDayST, CERT_KEY) VALUES (2017, 2, 51, 61010, 6101002, 180, 4242)"));
+        for (qint32 school : {6101002, 6101003}) {
+            f.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                     "SCHOOL_DISTRICT_ID, SCHOOL_ID) VALUES ('ATTCSACD', 2017, 2, 51, 61010, ?)"),
+                {school});
+        }
+        f.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                 "SCHOOL_ID, NUM_RECORD, LAST_EDIT_CHECK_DATE, PY_FORMS_CORRECTED) "
+                                 "VALUES (41, 2017, 2, 51, 61010, 6101002, 1, '2017-11-30T08:00:00', 'No')"));
+    });
+    struct StatusRow {
+        qint32 form;
+        qint32 district;
+        qint32 school;
+        qint32 period;
+        Value records;
+        bool reset; // loses its edit-check date
+    };
+    struct ResetCase {
+        const char* name;
+        std::vector<StatusRow> rows; // stored in this order, each with an edit-check date
+        qint32 refused = 0;          // the database refuses the reset of this form
+    };
+    const std::vector<ResetCase> cases = {
+        {"the district's small schools with records", {{115, 61010, 0, 2, 3, true}}},
+        {"the district's small schools without records", {{115, 61010, 0, 2, 0, false}}},
+        {"the district's small schools without a record count", {{115, 61010, 0, 2, Value::null(), false}}},
+        {"a school's small schools with records, the district's without",
+            {{115, 61010, 0, 2, 0, false}, {115, 61010, 6101003, 2, 2, true}}},
+        {"two schools with records: the lower school id, not the row stored first",
+            {{115, 61010, 6101003, 2, 2, false}, {115, 61010, 6101002, 2, 1, true}}},
+        {"the district's school and the school's: school 0 first",
+            {{115, 61010, 6101002, 2, 1, false}, {115, 61010, 0, 2, 1, true}}},
+        {"small schools of another period or district, and another form",
+            {{115, 61010, 0, 1, 3, false}, {115, 61010, 0, 3, 3, false}, {115, 61020, 0, 2, 3, false},
+                {116, 61010, 0, 2, 3, false}}},
+        {"the charter school's form 41 of P-3", {{41, 61010, 6101002, 3, 1, true}}},
+        {"the charter school's form 41 of P-3 without records", {{41, 61010, 6101002, 3, 0, false}}},
+        {"form 41 of P-3 of a school whose group brought no rows, of the district, and of P-1",
+            {{41, 61010, 6101003, 3, 1, false}, {41, 61010, 0, 3, 1, false}, {41, 61010, 6101002, 1, 1, false}}},
+        {"no dependent status row", {}},
+        {"the small schools' reset refused: the charter's, after it, is not made",
+            {{41, 61010, 6101002, 3, 1, false}, {115, 61010, 0, 2, 3, false}}, 115},
+        {"the charter's reset refused: the small schools', made before, stays",
+            {{41, 61010, 6101002, 3, 1, false}, {115, 61010, 0, 2, 3, true}}, 41},
+    };
+    for (const ResetCase& resetCase : cases) {
+        SCOPED_TRACE(resetCase.name);
+        platform::errors::ScriptedErrorHandler errors; // an error box not scripted fails the test
+        if (resetCase.refused != 0)
+            errors.expect(platform::errors::ErrorAction::Ignore);
+        {
+            platform::db::Connection local;
+            local.open(second.databasePath());
+            local.execute(QStringLiteral("DROP TRIGGER IF EXISTS refuse_reset"));
+            if (resetCase.refused != 0) {
+                local.execute(QStringLiteral("CREATE TRIGGER refuse_reset BEFORE UPDATE OF LAST_EDIT_CHECK_DATE ON "
+                                             "LEA_FORMS_STATUS WHEN OLD.FORM_NO = %1 AND NEW.LAST_EDIT_CHECK_DATE IS NULL "
+                                             "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
+                                  .arg(resetCase.refused));
+            }
+            for (const char* table : {"LEA_FORMS_STATUS", "ATT_SD", "AttCsACD", "AttCsACDTrack"})
+                local.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+            for (const StatusRow& row : resetCase.rows) {
+                local.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                             "PERIOD_ID, FISCAL_YEAR, NUM_RECORD, CERTIFICATE_NUMBER, LAST_EDIT_CHECK_DATE) "
+                                             "VALUES (?, 51, ?, ?, ?, 2017, ?, 12345, '2018-01-01T00:00:00')"),
+                    {row.form, row.district, row.school, row.period, row.records});
+            }
+        }
+        exchange::CertifiedImport import(*screen_());
+        ASSERT_TRUE(import.bDatabaseValid(path)) << import.reason().toStdString();
+        QString log;
+        import.ImportCertified(log, QStringLiteral("2018-02-01T10:00:00"));
+        EXPECT_EQ(import.stepsPassedOver(), resetCase.refused != 0) << log.toStdString();
+        EXPECT_EQ(errors.reports().size(), resetCase.refused != 0 ? 1u : 0u);
+        // The certification answers, the closing step after the resets.
+        EXPECT_EQ(secondDump("MulvLeaNotes", QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010")),
+            firstDump("MulvLeaNotes", QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010")));
+        // Both attendance groups with rows were imported.
+        for (const auto& [form, school] : {std::pair{21, 0}, std::pair{41, 6101002}}) {
+            EXPECT_FALSE(secondScalar(QStringLiteral("SELECT LAST_IMPORT_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = ? "
+                                                     "AND SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = ? AND PERIOD_ID = 2"),
+                             {form, school})
+                             .isNull())
+                << form;
+        }
+        for (const StatusRow& row : resetCase.rows) {
+            const Value checked = secondScalar(QStringLiteral("SELECT LAST_EDIT_CHECK_DATE FROM LEA_FORMS_STATUS WHERE "
+                                                              "FORM_NO = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? "
+                                                              "AND PERIOD_ID = ?"),
+                {row.form, row.district, row.school, row.period});
+            EXPECT_EQ(checked.isNull(), row.reset)
+                << "form " << row.form << " of LEA 51-" << row.district << "-" << row.school << ", period " << row.period;
+        }
+    }
+}
+
 // A file of several groups per program (three schools' attendance, small
 // schools asked for by two of them, one attendance row the local database
 // refuses) imported twice, the second time over its own rows: groups written
