@@ -51,4 +51,81 @@ TEST(AttachedGroupCopyTest, ATableCopiesAsASetOnlyWhenNoRowLacksAKeyOrReadsBackC
     }
 }
 
+// The values each question's test meets besides those above: a key column
+// that may be null and is a date (two questions of one column), a text
+// column of numeric affinity and one of text affinity holding blobs, and the
+// date texts a recordset reads as a date or not.
+TEST(AttachedGroupCopyTest, EachStoredFormOfADateOrTextCopiesAsWhenReadAndBoundBack)
+{
+    const CopyCase cases[] = {
+        {"blobs in the text columns", {"1, '2017-11-30T08:00:00', X'41', X'42', NULL"}, true},
+        {"a blob in the date column", {"1, '2017-11-30T08:00:00', 'x', 'y', X'41'"}, false},
+        {"a number in the date column", {"1, '2017-11-30T08:00:00', 'x', 'y', 43069.5"}, true},
+        {"a date text of the stored form that is no date", {"1, '2017-11-30T08:00:00', 'x', 'y', '2017-13-45T99:99:99'"}, true},
+        {"a date text with its time after a space", {"1, '2017-11-30T08:00:00', 'x', 'y', '2017-11-30 08:00:00'"}, false},
+        {"a date text with parts of a second", {"1, '2017-11-30T08:00:00', 'x', 'y', '2017-11-30T08:00:00.25'"}, false},
+        {"a date text with a space before it", {"1, '2017-11-30T08:00:00', 'x', 'y', ' 2017-11-30T08:00:00'"}, false},
+        {"a date text with more after the stored form", {"1, '2017-11-30T08:00:00', 'x', 'y', '2017-11-30T08:00:00Z'"}, true},
+        {"the stored form, a zero byte and more",
+            {"1, '2017-11-30T08:00:00', 'x', 'y', CAST(X'323031372D31312D33305430383A30303A303000782D' AS TEXT)"}, true},
+        {"a key date in another form", {"1, '2017-11-30', 'x', 'y', NULL"}, false},
+        {"a key date that is no date", {"1, 'soon', 'x', 'y', NULL"}, true},
+        {"a row without its key date", {"1, '2017-11-30T08:00:00', 'x', 'y', NULL", "2, NULL, 'x', 'y', NULL"}, false},
+    };
+    const QString schema = QStringLiteral(
+        "CREATE TABLE T (K1 INTEGER, K2 DATETIME, M MEMO, X TEXT, D DATETIME, PRIMARY KEY (K1, K2))");
+    const QStringList columns{QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("M"), QStringLiteral("X"),
+        QStringLiteral("D")};
+    for (const CopyCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        platform::db::Connection local;
+        local.open(folder.filePath(QStringLiteral("local.db")), platform::db::OpenMode::CreateIfMissing);
+        local.execute(schema);
+        platform::db::Connection file;
+        file.open(folder.filePath(QStringLiteral("file.db")), platform::db::OpenMode::CreateIfMissing);
+        file.execute(schema);
+        for (const char* row : test.rows)
+            file.execute(QStringLiteral("INSERT INTO T VALUES (") + QLatin1String(row) + QLatin1Char(')'));
+
+        exchange::AttachedGroupCopy copy(local, file);
+        ASSERT_TRUE(copy.attached());
+        EXPECT_EQ(copy.copiesTable(QStringLiteral("T"), columns, {QStringLiteral("K1"), QStringLiteral("K2")}, false),
+            test.copies);
+    }
+}
+
+// A table with more date columns than one test call takes: a date in
+// another form in any of them keeps the table from copying as a set.
+TEST(AttachedGroupCopyTest, ADateInAnotherFormInAnyOfManyColumnsKeepsTheTableFromCopying)
+{
+    constexpr int dates = 250;
+    QStringList columns{QStringLiteral("K")};
+    QStringList declared{QStringLiteral("K INTEGER NOT NULL PRIMARY KEY")};
+    for (int i = 1; i <= dates; ++i) {
+        columns << QStringLiteral("D%1").arg(i);
+        declared << columns.last() + QStringLiteral(" DATETIME");
+    }
+    const QString schema = QStringLiteral("CREATE TABLE T (%1)").arg(declared.join(QStringLiteral(", ")));
+    for (const int odd : {0, 1, 99, 100, 198, 199, dates}) {
+        SCOPED_TRACE(odd);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        platform::db::Connection local;
+        local.open(folder.filePath(QStringLiteral("local.db")), platform::db::OpenMode::CreateIfMissing);
+        local.execute(schema);
+        platform::db::Connection file;
+        file.open(folder.filePath(QStringLiteral("file.db")), platform::db::OpenMode::CreateIfMissing);
+        file.execute(schema);
+        file.execute(QStringLiteral("INSERT INTO T (K) VALUES (1), (2)"));
+        if (odd > 0)
+            file.execute(QStringLiteral("UPDATE T SET D%1 = '2017-11-30' WHERE K = 2").arg(odd));
+
+        exchange::AttachedGroupCopy copy(local, file);
+        ASSERT_TRUE(copy.attached());
+        EXPECT_EQ(copy.copiesTable(QStringLiteral("T"), columns, {QStringLiteral("K")}, false), odd == 0);
+    }
+}
+
 } // namespace
