@@ -128,4 +128,27 @@ TEST(AttachedGroupCopyTest, ADateInAnotherFormInAnyOfManyColumnsKeepsTheTableFro
     }
 }
 
+// Every row is looked at: a file whose date column compares texts without
+// case tells '2017-11-30t08:00' (no date) and '2017-11-30T08:00' (a date
+// read and bound back as 2017-11-30T08:00:00) apart, in either order.
+TEST(AttachedGroupCopyTest, EachRowsDateTextIsLookedAtWhateverTheFileColumnsCollation)
+{
+    for (const char* rows : {"(1, '2017-11-30t08:00'), (2, '2017-11-30T08:00')", "(1, '2017-11-30T08:00'), (2, '2017-11-30t08:00')"}) {
+        SCOPED_TRACE(rows);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        platform::db::Connection local;
+        local.open(folder.filePath(QStringLiteral("local.db")), platform::db::OpenMode::CreateIfMissing);
+        local.execute(QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, D DATETIME)"));
+        platform::db::Connection file;
+        file.open(folder.filePath(QStringLiteral("file.db")), platform::db::OpenMode::CreateIfMissing);
+        file.execute(QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, D DATETIME COLLATE NOCASE)"));
+        file.execute(QStringLiteral("INSERT INTO T VALUES ") + QLatin1String(rows));
+
+        exchange::AttachedGroupCopy copy(local, file);
+        ASSERT_TRUE(copy.attached());
+        EXPECT_FALSE(copy.copiesTable(QStringLiteral("T"), {QStringLiteral("K"), QStringLiteral("D")}, {QStringLiteral("K")}, false));
+    }
+}
+
 } // namespace
