@@ -51,6 +51,26 @@ TEST(AttachedGroupCopyTest, ATableCopiesAsASetOnlyWhenNoRowLacksAKeyOrReadsBackC
     }
 }
 
+// Whether table T of a file of `fileSchema`, after `statements`, copies as
+// a set into a local database of `localSchema`.
+bool copiesT(const QString& localSchema, const QString& fileSchema, const QStringList& statements,
+    const QStringList& columns, const QStringList& key)
+{
+    QTemporaryDir folder;
+    EXPECT_TRUE(folder.isValid());
+    platform::db::Connection local;
+    local.open(folder.filePath(QStringLiteral("local.db")), platform::db::OpenMode::CreateIfMissing);
+    local.execute(localSchema);
+    platform::db::Connection file;
+    file.open(folder.filePath(QStringLiteral("file.db")), platform::db::OpenMode::CreateIfMissing);
+    file.execute(fileSchema);
+    for (const QString& statement : statements)
+        file.execute(statement);
+    exchange::AttachedGroupCopy copy(local, file);
+    EXPECT_TRUE(copy.attached());
+    return copy.copiesTable(QStringLiteral("T"), columns, key, false);
+}
+
 // The values each question's test meets besides those above: a key column
 // that may be null and is a date (two questions of one column), a text
 // column of numeric affinity and one of text affinity holding blobs, and the
@@ -78,21 +98,10 @@ TEST(AttachedGroupCopyTest, EachStoredFormOfADateOrTextCopiesAsWhenReadAndBoundB
         QStringLiteral("D")};
     for (const CopyCase& test : cases) {
         SCOPED_TRACE(test.name);
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        platform::db::Connection local;
-        local.open(folder.filePath(QStringLiteral("local.db")), platform::db::OpenMode::CreateIfMissing);
-        local.execute(schema);
-        platform::db::Connection file;
-        file.open(folder.filePath(QStringLiteral("file.db")), platform::db::OpenMode::CreateIfMissing);
-        file.execute(schema);
+        QStringList inserts;
         for (const char* row : test.rows)
-            file.execute(QStringLiteral("INSERT INTO T VALUES (") + QLatin1String(row) + QLatin1Char(')'));
-
-        exchange::AttachedGroupCopy copy(local, file);
-        ASSERT_TRUE(copy.attached());
-        EXPECT_EQ(copy.copiesTable(QStringLiteral("T"), columns, {QStringLiteral("K1"), QStringLiteral("K2")}, false),
-            test.copies);
+            inserts << QStringLiteral("INSERT INTO T VALUES (") + QLatin1String(row) + QLatin1Char(')');
+        EXPECT_EQ(copiesT(schema, schema, inserts, columns, {QStringLiteral("K1"), QStringLiteral("K2")}), test.copies);
     }
 }
 
@@ -110,21 +119,10 @@ TEST(AttachedGroupCopyTest, ADateInAnotherFormInAnyOfManyColumnsKeepsTheTableFro
     const QString schema = QStringLiteral("CREATE TABLE T (%1)").arg(declared.join(QStringLiteral(", ")));
     for (const int odd : {0, 1, 99, 100, 198, 199, dates}) {
         SCOPED_TRACE(odd);
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        platform::db::Connection local;
-        local.open(folder.filePath(QStringLiteral("local.db")), platform::db::OpenMode::CreateIfMissing);
-        local.execute(schema);
-        platform::db::Connection file;
-        file.open(folder.filePath(QStringLiteral("file.db")), platform::db::OpenMode::CreateIfMissing);
-        file.execute(schema);
-        file.execute(QStringLiteral("INSERT INTO T (K) VALUES (1), (2)"));
+        QStringList statements{QStringLiteral("INSERT INTO T (K) VALUES (1), (2)")};
         if (odd > 0)
-            file.execute(QStringLiteral("UPDATE T SET D%1 = '2017-11-30' WHERE K = 2").arg(odd));
-
-        exchange::AttachedGroupCopy copy(local, file);
-        ASSERT_TRUE(copy.attached());
-        EXPECT_EQ(copy.copiesTable(QStringLiteral("T"), columns, {QStringLiteral("K")}, false), odd == 0);
+            statements << QStringLiteral("UPDATE T SET D%1 = '2017-11-30' WHERE K = 2").arg(odd);
+        EXPECT_EQ(copiesT(schema, schema, statements, columns, {QStringLiteral("K")}), odd == 0);
     }
 }
 
@@ -135,19 +133,10 @@ TEST(AttachedGroupCopyTest, EachRowsDateTextIsLookedAtWhateverTheFileColumnsColl
 {
     for (const char* rows : {"(1, '2017-11-30t08:00'), (2, '2017-11-30T08:00')", "(1, '2017-11-30T08:00'), (2, '2017-11-30t08:00')"}) {
         SCOPED_TRACE(rows);
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        platform::db::Connection local;
-        local.open(folder.filePath(QStringLiteral("local.db")), platform::db::OpenMode::CreateIfMissing);
-        local.execute(QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, D DATETIME)"));
-        platform::db::Connection file;
-        file.open(folder.filePath(QStringLiteral("file.db")), platform::db::OpenMode::CreateIfMissing);
-        file.execute(QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, D DATETIME COLLATE NOCASE)"));
-        file.execute(QStringLiteral("INSERT INTO T VALUES ") + QLatin1String(rows));
-
-        exchange::AttachedGroupCopy copy(local, file);
-        ASSERT_TRUE(copy.attached());
-        EXPECT_FALSE(copy.copiesTable(QStringLiteral("T"), {QStringLiteral("K"), QStringLiteral("D")}, {QStringLiteral("K")}, false));
+        EXPECT_FALSE(copiesT(QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, D DATETIME)"),
+            QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, D DATETIME COLLATE NOCASE)"),
+            {QStringLiteral("INSERT INTO T VALUES ") + QLatin1String(rows)}, {QStringLiteral("K"), QStringLiteral("D")},
+            {QStringLiteral("K")}));
     }
 }
 
