@@ -13,6 +13,7 @@
 namespace platform::db {
 class Connection;
 class Statement;
+struct ColumnInfo;
 } // namespace platform::db
 
 namespace exchange {
@@ -86,9 +87,11 @@ public:
     int runKept(const QString& sql, const std::vector<platform::Value>& params);
 
 private:
-    // Also false when a file row meets `keyMissing` (a condition on its key
-    // columns, or empty): one read of the file's rows answers both.
-    bool valuesReadBackUnchanged(const QString& table, const QString& keyMissing);
+    // Also false when a file row lacks a value of a `key` column: one read of
+    // the file's rows answers both. `columns` and `localColumns`: the
+    // table's columns in the file and in the local database.
+    bool valuesReadBackUnchanged(const QString& table, const QStringList& key,
+        const std::vector<platform::db::ColumnInfo>& columns, const std::vector<platform::db::ColumnInfo>& localColumns);
     // The file's table joined to the program's groups (`g`, the file's rows `f`).
     static QString programSource(const QString& table, const QStringList& selectionColumns);
     // The statement adding and overwriting rows of `source` (file columns
