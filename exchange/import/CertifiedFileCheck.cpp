@@ -254,6 +254,17 @@ std::optional<qint32> wholeNumberOf(const QString& text)
     return number;
 }
 
+// The whole number of 32 bits a directory id read as an integer or as its
+// text is written as (an integer beyond 32 bits comes as a Double).
+std::optional<qint32> directoryNumber(const Value& id)
+{
+    if (id.type() == Value::Type::Long)
+        return id.toLong();
+    if (id.type() == Value::Type::String)
+        return wholeNumberOf(id.toString());
+    return std::nullopt;
+}
+
 // An LEA of the directory by its numbers.
 struct LeaKey {
     qint32 county;
@@ -290,20 +301,24 @@ public:
         const QHash<QString, qint32>& formNumbers)
         : m_file(file)
     {
-        // The directory's LEAs of the year whose ids are whole numbers (the
-        // key texts of the others cannot be those of a file's numbers).
+        // The directory's LEAs of the year whose ids are written as whole
+        // numbers (the key texts of the others cannot be those of a file's
+        // numbers). An integer id comes as itself, any other as its text.
         {
+            const auto id = [](const char* column) {
+                return QStringLiteral("CASE WHEN typeof(%1) = 'integer' THEN %1 ELSE CAST(%1 AS TEXT) END")
+                    .arg(QLatin1String(column));
+            };
             platform::db::Statement leas(local,
-                QStringLiteral("SELECT CAST(COUNTY_ID AS TEXT), CAST(SCHOOL_DISTRICT_ID AS TEXT), CAST(SCHOOL_ID AS TEXT) "
-                               "FROM KIV_LEAS WHERE FISCAL_YEAR = ?"));
+                QStringLiteral("SELECT %1, %2, %3 FROM KIV_LEAS WHERE FISCAL_YEAR = ?")
+                    .arg(id("COUNTY_ID"), id("SCHOOL_DISTRICT_ID"), id("SCHOOL_ID")));
             leas.bindAll({core::gGlobalParam.ReportYear});
             while (leas.step()) {
-                const auto county = wholeNumberOf(leas.value(0).toString());
-                const auto district = wholeNumberOf(leas.value(1).toString());
-                const auto school = wholeNumberOf(leas.value(2).toString());
-                if (leas.value(0).isNull() || leas.value(1).isNull() || leas.value(2).isNull() || !county || !district || !school)
-                    continue;
-                m_directory.insert(LeaKey{*county, *district, *school});
+                const auto county = directoryNumber(leas.value(0));
+                const auto district = directoryNumber(leas.value(1));
+                const auto school = directoryNumber(leas.value(2));
+                if (county && district && school)
+                    m_directory.insert(LeaKey{*county, *district, *school});
             }
         }
         m_test = std::make_unique<platform::db::WholeNumberRowTest>(m_file, "in_import_scope",
