@@ -522,6 +522,9 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
     try {
         m_file = std::make_unique<platform::db::Connection>();
         m_file->open(plain);
+        // The copy goes when the import ends (an interrupted one's at the
+        // next): its changes are never flushed to the disk.
+        m_file->execute(QStringLiteral("PRAGMA synchronous = OFF"));
         platform::db::addRowTestFunctions(*m_file);
         m_passedOver.clear();
         m_copiedTables.reset();
