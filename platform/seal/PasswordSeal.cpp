@@ -24,8 +24,8 @@ constexpr size_t PrefixBytes = sizeof(Magic) + 1 + SaltBytes + 8 + 8;
 constexpr size_t HeaderBytes = PrefixBytes + crypto_secretstream_xchacha20poly1305_HEADERBYTES;
 constexpr size_t ChunkBytes = 64 * 1024;
 constexpr size_t SealedChunkBytes = ChunkBytes + crypto_secretstream_xchacha20poly1305_ABYTES;
-// Chunks read and decrypted before their texts are written (1 MiB of text).
-constexpr size_t ChunksPerBlock = 16;
+// Chunks read and decrypted before their texts are written (256 KiB of text).
+constexpr size_t ChunksPerBlock = 4;
 // Limits a reader accepts, so a damaged header cannot ask for absurd work.
 constexpr unsigned long long LargestOpsLimit = crypto_pwhash_OPSLIMIT_SENSITIVE;
 constexpr unsigned long long LargestMemLimit = crypto_pwhash_MEMLIMIT_SENSITIVE;
