@@ -1,12 +1,15 @@
 #include "exchange/import/AttachedGroupCopy.h"
 
+#include "exchange/import/ProgramGroups.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldType.h"
 #include "platform/db/Identifier.h"
+#include "platform/db/RowTestFunctions.h"
 #include "platform/db/Statement.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -44,15 +47,14 @@ bool hasTextAffinity(const QString& declared)
         && (upper.contains(QLatin1String("CHAR")) || upper.contains(QLatin1String("CLOB")) || upper.contains(QLatin1String("TEXT")));
 }
 
-// A condition true for a stored value that a recordset may read into another
-// value than readBack gives, or null when no stored value can be: a numeric
-// column holds numbers only (the check refused the file otherwise), a column
-// of text affinity holds no number; a date text is read as a date and bound
-// back in the stored form, so only a text in that form or the empty text is
-// sure to stay as it is (the others are looked at one by one).
-std::optional<QString> changedOnReadBack(const QString& column, FieldType type, const QString& declared)
+// The test of values_pass (see RowTestFunctions) that a stored value of a
+// column passes when a recordset reads it into the value readBack gives, or
+// none when every stored value does: a numeric column holds numbers only (the
+// check refused the file otherwise), a column of text affinity holds no
+// number; a date text is read as a date and bound back in the stored form,
+// so a text comes back as it is only in that form, empty or reading as no date.
+std::optional<char> readBackTest(FieldType type, const QString& declared)
 {
-    const QString storage = QStringLiteral("typeof(") + column + QLatin1Char(')');
     switch (type) {
     case FieldType::Boolean:
     case FieldType::Long:
@@ -62,17 +64,33 @@ std::optional<QString> changedOnReadBack(const QString& column, FieldType type, 
     case FieldType::Text:
         if (hasTextAffinity(declared))
             return std::nullopt;
-        return storage + QStringLiteral(" IN ('integer', 'real')"); // a number is read as its text
+        return 't'; // a number is read as its text
     case FieldType::Date:
-        return QStringLiteral("(%1 = 'blob' OR (%1 = 'text' AND %2 <> '' AND NOT %2 GLOB "
-                              "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9]'))")
-            .arg(storage, column);
+        return 'd';
     }
     return std::nullopt;
 }
 
+// The names of the primary key's columns in key order (as Catalog::primaryKey
+// gives them), from the columns read already.
+QStringList primaryKeyOf(const std::vector<platform::db::ColumnInfo>& columns)
+{
+    std::vector<const platform::db::ColumnInfo*> keyColumns;
+    for (const platform::db::ColumnInfo& column : columns) {
+        if (column.primaryKeyOrder > 0)
+            keyColumns.push_back(&column);
+    }
+    std::sort(keyColumns.begin(), keyColumns.end(), [](const platform::db::ColumnInfo* a, const platform::db::ColumnInfo* b) {
+        return a->primaryKeyOrder < b->primaryKeyOrder;
+    });
+    QStringList names;
+    for (const platform::db::ColumnInfo* column : keyColumns)
+        names << column->name;
+    return names;
+}
+
 // The value a recordset reads from a stored one and a statement binds back,
-// for the values changedOnReadBack lets through: a yes/no column's number is
+// for the values that pass readBackTest: a yes/no column's number is
 // read as true or false and bound as -1 or 0; a blob of a text column is read
 // as its text; every other value as stored.
 QString readBack(const QString& column, FieldType type)
@@ -119,6 +137,7 @@ AttachedGroupCopy::~AttachedGroupCopy()
     m_kept.clear();
     if (!m_attached)
         return;
+    ProgramGroups::drop(m_local);
     try {
         m_local.execute(QStringLiteral("DETACH DATABASE ") + File);
     } catch (const platform::db::DbError&) {
@@ -140,33 +159,27 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
     }
     bool copies = false;
     try {
-        const platform::db::Catalog local(m_local);
-        const platform::db::Catalog file(m_file);
-        QStringList fileColumns;
+        // Each database's columns are read once for every question below.
+        const std::vector<platform::db::ColumnInfo> fileColumns = platform::db::Catalog(m_file).columns(table);
+        QStringList fileNames;
         QHash<QString, FieldType> types;
-        for (const platform::db::ColumnInfo& column : file.columns(table)) {
-            fileColumns << column.name;
+        for (const platform::db::ColumnInfo& column : fileColumns) {
+            fileNames << column.name;
             types.insert(column.name.toUpper(), platform::db::fieldTypeFromDeclared(column.declaredType));
         }
         m_types.insert(table.toUpper(), types);
-        copies = !key.isEmpty() && sameNames(fileColumns, columns) && sameNames(file.primaryKey(table), key)
+        copies = !key.isEmpty() && sameNames(fileNames, columns) && sameNames(primaryKeyOf(fileColumns), key)
             && m_local
                    .scalar(QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE type = 'trigger' AND tbl_name = ? "
                                           "COLLATE NOCASE"),
                        {table})
                    .isNull();
-        // Key columns that must not be null hold none; the others are looked
-        // at in the one read of the file's rows (valuesReadBackUnchanged).
-        QStringList missing;
-        if (copies) {
-            for (const platform::db::ColumnInfo& column : file.columns(table)) {
-                if (column.nullable && key.contains(column.name, Qt::CaseInsensitive))
-                    missing << quoteIdentifier(column.name) + QStringLiteral(" IS NULL");
-            }
-        }
+        std::vector<platform::db::ColumnInfo> localColumns;
+        if (copies)
+            localColumns = platform::db::Catalog(m_local).columns(table);
         if (copies && wide) {
             int further = 0;
-            for (const platform::db::ColumnInfo& column : local.columns(table)) {
+            for (const platform::db::ColumnInfo& column : localColumns) {
                 if (key.contains(column.name, Qt::CaseInsensitive))
                     continue;
                 ++further;
@@ -181,7 +194,7 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
             if (further == 0 || sql.contains(QLatin1String("CHECK"), Qt::CaseInsensitive))
                 copies = false;
         }
-        copies = copies && valuesReadBackUnchanged(table, missing.join(QStringLiteral(" OR ")));
+        copies = copies && valuesReadBackUnchanged(table, key, fileColumns, localColumns);
     } catch (const platform::db::DbError&) {
         copies = false;
     }
@@ -190,79 +203,46 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
     return copies;
 }
 
-bool AttachedGroupCopy::valuesReadBackUnchanged(const QString& table, const QString& keyMissing)
+bool AttachedGroupCopy::valuesReadBackUnchanged(const QString& table, const QStringList& key,
+    const std::vector<platform::db::ColumnInfo>& columns, const std::vector<platform::db::ColumnInfo>& localColumns)
 {
-    const std::vector<platform::db::ColumnInfo> columns = platform::db::Catalog(m_file).columns(table);
-    const std::vector<platform::db::ColumnInfo> localColumns = platform::db::Catalog(m_local).columns(table);
     if (columns.empty() || columns.size() != localColumns.size())
         return false;
-    QStringList changed;     // conditions of the columns that are no dates
-    QStringList dates;       // the date columns
-    QStringList oddDates;    // and their conditions
+    // The tests of values_pass each row's values must pass, one letter a value.
+    QString tests;
+    QStringList values;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const platform::db::ColumnInfo& column = columns[i];
         // Typed alike in both (the check's numeric test went by the local types).
         if (column.declaredType.compare(localColumns[i].declaredType, Qt::CaseInsensitive) != 0)
             return false;
         const QString name = quoteIdentifier(column.name);
+        // Key columns that must not be null hold none.
+        if (column.nullable && key.contains(column.name, Qt::CaseInsensitive)) {
+            tests += QLatin1Char('k');
+            values << name;
+        }
         const FieldType type = platform::db::fieldTypeFromDeclared(column.declaredType);
-        if (const std::optional<QString> condition = changedOnReadBack(name, type, column.declaredType)) {
-            if (type == FieldType::Date) {
-                dates << name;
-                oddDates << *condition;
-            } else {
-                changed << *condition;
-            }
+        if (const std::optional<char> test = readBackTest(type, column.declaredType)) {
+            tests += QLatin1Char(*test);
+            values << name;
         }
     }
-    // One read of the file's rows answers every question asked of them: a
-    // row lacking a key value, a value read back otherwise, a date text in
-    // another form (a single question stops at the first row that has it).
-    const QString questions[3] = {keyMissing, changed.join(QStringLiteral(" OR ")), oddDates.join(QStringLiteral(" OR "))};
-    std::vector<int> asked;
-    for (int i = 0; i < 3; ++i) {
-        if (!questions[i].isEmpty())
-            asked.push_back(i);
-    }
-    if (asked.empty())
+    if (values.isEmpty())
         return true;
-    bool found[3] = {false, false, false};
-    if (asked.size() == 1) {
-        found[asked.front()] = !m_local
-                                    .scalar(QStringLiteral("SELECT 1 FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
-                                        + questions[asked.front()] + QStringLiteral(" LIMIT 1"))
-                                    .isNull();
-    } else {
-        QStringList answers;
-        for (const QString& question : questions)
-            answers << (question.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("max(") + question + QLatin1Char(')'));
-        platform::db::Statement scan(
-            m_local, QStringLiteral("SELECT ") + answers.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + fileTable(table));
-        if (scan.step()) {
-            for (int i = 0; i < 3; ++i) {
-                const Value answer = scan.value(i);
-                found[i] = !answer.isNull() && answer.toLong() != 0;
-            }
-        }
+    // One read of the file's rows, stopping at the first row that fails; a
+    // call tests as many values as it takes.
+    platform::db::addRowTestFunctions(m_local);
+    const qsizetype perCall = platform::db::RowTestMostArguments - 1;
+    QStringList fails;
+    for (qsizetype i = 0; i < values.size(); i += perCall) {
+        fails << QStringLiteral("NOT values_pass('%1', %2)")
+                     .arg(tests.mid(i, perCall), values.mid(i, perCall).join(QStringLiteral(", ")));
     }
-    if (found[0] || found[1])
-        return false;
-    if (!found[2])
-        return true;
-    // A date text in another form comes back the same only when it reads as no date.
-    for (qsizetype i = 0; i < dates.size(); ++i) {
-        platform::db::Statement texts(m_local, QStringLiteral("SELECT DISTINCT typeof(") + dates[i] + QStringLiteral("), ")
-                + dates[i] + QStringLiteral(" FROM ") + fileTable(table) + QStringLiteral(" WHERE ") + oddDates[i]);
-        while (texts.step()) {
-            if (texts.value(0).toString() != QLatin1String("text"))
-                return false;
-            const QString text = texts.value(1).toString();
-            const QDateTime read = platform::db::parseStoredDate(text);
-            if (read.isValid() && platform::db::storedDateText(read) != text)
-                return false;
-        }
-    }
-    return true;
+    return m_local
+        .scalar(QStringLiteral("SELECT 1 FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
+            + fails.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1"))
+        .isNull();
 }
 
 FieldType AttachedGroupCopy::typeOf(const QString& table, const QString& column) const
@@ -297,35 +277,40 @@ AttachedGroupCopy::Counts AttachedGroupCopy::count(const QString& table, const Q
     return counts;
 }
 
+QString AttachedGroupCopy::upsertText(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
+                                      const QString& source, const QString& prefix, const QString& where) const
+{
+    QStringList names;
+    QStringList values;
+    QStringList keys;
+    QStringList assignments;
+    for (const QString& name : columns) {
+        names << quoteIdentifier(name);
+        values << readBack(prefix + quoteIdentifier(name), typeOf(table, name));
+    }
+    for (const QString& name : key)
+        keys << quoteIdentifier(name);
+    // One by one, an existing row is updated in every column (a wide
+    // row: in every column besides its key).
+    for (const QString& name : columns) {
+        if (!wide || !key.contains(name, Qt::CaseInsensitive))
+            assignments << quoteIdentifier(name) + QStringLiteral(" = excluded.") + quoteIdentifier(name);
+    }
+    return QStringLiteral("INSERT INTO ") + localTable(table) + QStringLiteral(" (") + names.join(QStringLiteral(", "))
+        + QStringLiteral(") SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + source
+        + QStringLiteral(" WHERE ") + where + QStringLiteral(" ON CONFLICT (") + keys.join(QStringLiteral(", "))
+        + (assignments.isEmpty() ? QStringLiteral(") DO NOTHING")
+                                 : QStringLiteral(") DO UPDATE SET ") + assignments.join(QStringLiteral(", ")));
+}
+
 void AttachedGroupCopy::write(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
                               const QString& where, const std::vector<Value>& params, int expectedRows)
 {
     const QString id = table.toUpper() + (wide ? QStringLiteral("\nwide\n") : QStringLiteral("\n")) + where;
     auto statement = m_writes.find(id);
-    if (statement == m_writes.end()) {
-        QStringList names;
-        QStringList values;
-        QStringList keys;
-        QStringList assignments;
-        for (const QString& name : columns) {
-            names << quoteIdentifier(name);
-            values << readBack(quoteIdentifier(name), typeOf(table, name));
-        }
-        for (const QString& name : key)
-            keys << quoteIdentifier(name);
-        // One by one, an existing row is updated in every column (a wide
-        // row: in every column besides its key).
-        for (const QString& name : columns) {
-            if (!wide || !key.contains(name, Qt::CaseInsensitive))
-                assignments << quoteIdentifier(name) + QStringLiteral(" = excluded.") + quoteIdentifier(name);
-        }
-        statement = m_writes.insert(id, std::make_shared<platform::db::Statement>(m_local, QStringLiteral("INSERT INTO ") + localTable(table) + QStringLiteral(" (")
-                + names.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") + values.join(QStringLiteral(", "))
-                + QStringLiteral(" FROM ") + fileTable(table) + QStringLiteral(" WHERE ")
-                + where + QStringLiteral(" ON CONFLICT (") + keys.join(QStringLiteral(", "))
-                + (assignments.isEmpty() ? QStringLiteral(") DO NOTHING")
-                                         : QStringLiteral(") DO UPDATE SET ") + assignments.join(QStringLiteral(", ")))));
-    }
+    if (statement == m_writes.end())
+        statement = m_writes.insert(id, std::make_shared<platform::db::Statement>(
+            m_local, upsertText(table, columns, key, wide, fileTable(table), QString(), where)));
     platform::db::Statement& writing = **statement;
     const int written = writing.run(params);
     writing.reset();
@@ -336,6 +321,30 @@ void AttachedGroupCopy::write(const QString& table, const QStringList& columns, 
         throw std::runtime_error(QStringLiteral("%1 of %2 rows of %3 were written").arg(written).arg(expectedRows).arg(table)
                                      .toStdString());
     }
+}
+
+QString AttachedGroupCopy::programSource(const QString& table, const QStringList& selectionColumns)
+{
+    // The groups first, in their order: each group's rows come as its own
+    // statement gives them, one group after the other.
+    return ProgramGroups::GroupsTable + QStringLiteral(" AS g CROSS JOIN ") + fileTable(table) + QStringLiteral(" AS f ON ")
+        + ProgramGroups::matching(QStringLiteral("f"), selectionColumns);
+}
+
+int AttachedGroupCopy::writeProgram(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
+                                    const QStringList& selectionColumns)
+{
+    const QString id = table.toUpper() + (wide ? QStringLiteral("\nwide") : QString()) + QStringLiteral("\nprogram\n")
+        + selectionColumns.join(QLatin1Char('\n'));
+    auto statement = m_writes.find(id);
+    if (statement == m_writes.end())
+        statement = m_writes.insert(id, std::make_shared<platform::db::Statement>(m_local,
+            upsertText(table, columns, key, wide, programSource(table, selectionColumns), QStringLiteral("f."),
+                QStringLiteral("true"))));
+    platform::db::Statement& writing = **statement;
+    const int written = writing.run({});
+    writing.reset();
+    return written;
 }
 
 void AttachedGroupCopy::writeColumns(const QString& table, const QStringList& keyNames, const QStringList& setNames,

@@ -13,6 +13,7 @@
 namespace platform::db {
 class Connection;
 class Statement;
+struct ColumnInfo;
 } // namespace platform::db
 
 namespace exchange {
@@ -64,6 +65,14 @@ public:
     void write(const QString& table, const QStringList& columns, const QStringList& key, bool wide, const QString& where,
                const std::vector<platform::Value>& params, int expectedRows);
 
+    // Adds and overwrites the rows of every group of a program at once, the
+    // groups held in ProgramGroups and selected by the columns
+    // `selectionColumns`, in one statement; returns the rows written (added
+    // or overwritten). Throws DbError when the database refuses a row: the
+    // database then undid the statement.
+    int writeProgram(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
+                     const QStringList& selectionColumns);
+
     // Writes the columns `setNames` of the file's rows of `table` selected by
     // `where` (" WHERE ...", or empty for every row) by their key columns
     // `keyNames`, in one statement: a row the local table lacks is added
@@ -78,9 +87,17 @@ public:
     int runKept(const QString& sql, const std::vector<platform::Value>& params);
 
 private:
-    // Also false when a file row meets `keyMissing` (a condition on its key
-    // columns, or empty): one read of the file's rows answers both.
-    bool valuesReadBackUnchanged(const QString& table, const QString& keyMissing);
+    // Also false when a file row lacks a value of a `key` column: one read of
+    // the file's rows answers both. `columns` and `localColumns`: the
+    // table's columns in the file and in the local database.
+    bool valuesReadBackUnchanged(const QString& table, const QStringList& key,
+        const std::vector<platform::db::ColumnInfo>& columns, const std::vector<platform::db::ColumnInfo>& localColumns);
+    // The file's table joined to the program's groups (`g`, the file's rows `f`).
+    static QString programSource(const QString& table, const QStringList& selectionColumns);
+    // The statement adding and overwriting rows of `source` (file columns
+    // named with `prefix`) that meet `where`.
+    QString upsertText(const QString& table, const QStringList& columns, const QStringList& key, bool wide,
+                       const QString& source, const QString& prefix, const QString& where) const;
     // The field type a recordset gives the file column (columns of copied tables only).
     platform::db::FieldType typeOf(const QString& table, const QString& column) const;
 

@@ -10,6 +10,9 @@
 #include "entry/SharedConnection.h"
 #include "entry/WideRowWriter.h"
 #include "exchange/import/AttachedGroupCopy.h"
+#include "exchange/import/CertifiedImportRun.h"
+#include "exchange/import/DependentFormResets.h"
+#include "exchange/import/GroupSelection.h"
 #include "exchange/import/ImportGroupKeys.h"
 #include "exchange/import/ImportRunLookups.h"
 #include "exchange/import/ImportTables.h"
@@ -17,8 +20,10 @@
 #include "exchange/import/SingleTableGroupKey.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldType.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/errors/Trap.h"
 
@@ -47,33 +52,8 @@ bool isOneOf(const QString& upper, std::initializer_list<const char*> names)
     return false;
 }
 
-bool isDistrictWide(const QString& upper)
-{
-    return isOneOf(upper, {"BRL_SD_CSP_NEW", "FOSTERYOUTHNSHS", "NSS", "SELPAADAALLOC", "SPEDTAXALLOC"});
-}
-
 
 } // namespace
-
-struct CertifiedImport::Group {
-    QString form; // FORM_GROUP_NAME as stored
-    qint32 county = 0;
-    qint32 district = 0;
-    qint32 school = 0;
-    qint32 year = 0;
-    qint32 period = 0;
-    bool imported = false;
-};
-
-struct CertifiedImport::ProgramRun {
-    QString program;
-    QString displayName;
-    qint16 answer = 6;
-    bool firstRow = true;
-    qint32 copied = 0;
-    qint32 overwritten = 0;
-    QStringList notes; // lines of the program's log block about refused groups and rows
-};
 
 CertifiedImport::CertifiedImport(core::clsGlobalParam& GParam)
     : m_GParam(GParam)
@@ -99,30 +79,6 @@ QString CertifiedImport::getFormDetails(const QString& strFormName)
         QStringLiteral("SELECT FORM_DISPLAY_NAME FROM OZR_MULV_FORMS WHERE FORM_NAME = ? COLLATE NOCASE"),
         {strFormName});
     return name.toString();
-}
-
-// The selection of a group's rows of its main table (the column conditions
-// and their values), the same for the file's rows and the local re-read
-// after the copy.
-struct GroupSelection {
-    QString where;
-    std::vector<Value> params;
-};
-
-static GroupSelection groupSelection(const QString& form, qint32 county, qint32 district, qint32 school, qint32 year,
-    qint32 period, const core::clsGlobalParam& GParam)
-{
-    const QString upper = form.toUpper();
-    if (upper == QLatin1String("GATE") && county == GParam.CountyID && district == GParam.DistrictID)
-        return {QStringLiteral("COUNTY_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? "
-                               "AND (SCHOOL_DISTRICT_ID = ? OR SCHOOL_ID <> 0)"),
-            {county, year, period, district}};
-    if (isDistrictWide(upper) || upper == QLatin1String("GATE"))
-        return {QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
-            {county, district, year, period}};
-    return {QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND FISCAL_YEAR = ? "
-                           "AND PERIOD_ID = ?"),
-        {county, district, school, year, period}};
 }
 
 // The group's rows of its main table: the selection the file is read with,
@@ -200,13 +156,19 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
     } runEnd{*this};
     std::vector<Group> groups;
     {
-        auto rows = m_file->query(QStringLiteral(
+        // Read as a recordset reads them (each value typed by its column's declared type).
+        platform::db::Statement rows(*m_file, QStringLiteral(
             "SELECT FORM_GROUP_NAME, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FISCAL_YEAR, PERIOD_ID "
             "FROM EXPORT_FILE_INFO ORDER BY FORM_GROUP_NAME, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID"));
-        for (int i = 1; i <= rows->recordCount(); ++i) {
-            rows->setAbsolutePosition(i);
-            groups.push_back({rows->value(0).toString(), rows->value(1).toLong(), rows->value(2).toLong(),
-                rows->value(3).toLong(), rows->value(4).toLong(), rows->value(5).toLong(), false});
+        std::vector<platform::db::FieldType> types;
+        while (rows.step()) {
+            if (types.empty()) {
+                for (int c = 0; c < 6; ++c)
+                    types.push_back(platform::db::fieldTypeFromDeclared(rows.columnDeclaredType(c)));
+            }
+            const auto value = [&](int c) { return rows.value(c, types[std::size_t(c)]); };
+            groups.push_back({value(0).toString(), value(1).toLong(), value(2).toLong(), value(3).toLong(),
+                value(4).toLong(), value(5).toLong(), false});
         }
     }
     m_groupsTotal = groups.size();
@@ -223,6 +185,7 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
         run.program = program;
         run.displayName = getFormDetails(program);
         run.firstRow = true;
+        run.triedAsSet = false;
         run.copied = 0;
         run.overwritten = 0;
         run.notes.clear();
@@ -249,6 +212,7 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
     m_setCopy = setCopy.attached() ? &setCopy : nullptr;
     m_statusStraight.reset();
     m_notesStraight.reset();
+    m_statusWithoutDefaults.reset();
 
     // The whole merge is one transaction, each group and row a savepoint in
     // it: a stop leaves the database as it was, and the file's rows reach the
@@ -262,7 +226,23 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
         // goes on with the next group, and the log says what was passed over.
         Group& group = groups[index];
         bool stoppedHere = false;
-        const bool ran = platform::errors::trap(Module, QStringLiteral("ImportCertified"), [&] {
+        // A program's groups go as sets where that stores what one by one stores.
+        std::size_t programEnd = index;
+        bool asSet = false;
+        if (!run.triedAsSet && (run.answer == 6 || run.answer == 1)) {
+            run.triedAsSet = true;
+            const QString program = run.program.toUpper();
+            while (programEnd < groups.size() && groups[programEnd].form.toUpper() == program)
+                ++programEnd;
+            try {
+                asSet = importProgramAsSet(groups, index, programEnd, run);
+            } catch (const app::RunStopped&) {
+                stoppedHere = true;
+            } catch (const std::exception&) {
+                asSet = false; // one by one
+            }
+        }
+        const bool ran = asSet || stoppedHere || platform::errors::trap(Module, QStringLiteral("ImportCertified"), [&] {
             try {
                 importGroup(group, run);
             } catch (const app::RunStopped&) {
@@ -284,7 +264,11 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
                              .arg(group.district)
                              .arg(group.school);
         }
-        if (run.answer == 7) {
+        if (asSet) {
+            index = programEnd;
+            if (run.answer == 7)
+                run.answer = 6; // the program was declined: the next one asks again
+        } else if (run.answer == 7) {
             while (index < groups.size() && groups[index].form.toUpper() == run.program.toUpper())
                 ++index;
             run.answer = 6;
@@ -355,14 +339,14 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
 
     bool localRowsBefore = false;
     if (GetFormECtype(group.form) == 2) {
-        const bool districtKeyed = isOneOf(upper, {"NSS", "SELPAADAALLOC", "SPEDTAXALLOC"});
+        const QStringList columns = earlierRowsColumns(upper);
         std::vector<Value> params = {group.county, group.district, group.year, group.period};
-        QString where = QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
-        if (!districtKeyed) {
-            where += QStringLiteral(" AND SCHOOL_ID = ?");
+        if (columns.size() > 4)
             params.push_back(group.school);
-        }
-        localRowsBefore = !local.scalar(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(table) + where, params).isNull();
+        localRowsBefore = !local.scalar(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE ")
+                                           + columns.join(QStringLiteral(" = ? AND ")) + QStringLiteral(" = ?"),
+                                           params)
+                               .isNull();
     }
 
     // The group's delete, its rows, further tables, status row and note
@@ -401,33 +385,54 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
 
     copyFurtherTables(group, run);
 
-    qint32 certificate = 0;
-    qint32 records = 0;
-    const GroupKeyRoutine routine = groupKeyRoutineOf(upper);
     // A program kept in one table: its number from the rows' keys alone where that gives the same.
     std::optional<SingleTableGroupKey::Result> fromKeys;
-    if (!routine && columns.contains(QStringLiteral("CERT_KEY"), Qt::CaseInsensitive))
+    if (!groupKeyRoutineOf(upper) && columns.contains(QStringLiteral("CERT_KEY"), Qt::CaseInsensitive))
         fromKeys = m_groupKeys->compute(table, key, m_lookups->sortOrder(group.form), selection.where, selection.params);
-    if (fromKeys) {
-        step();
-        certificate = fromKeys->certificate;
-        records = fromKeys->records;
-    } else {
-        auto reread = groupRows(local, table, selection);
-        step();
-        records = reread->recordCount();
-        if (reread->recordCount() > 0) {
-            // A main table that keeps no certificate keys gives the group none.
-            if (routine)
-                certificate = routine(m_GParam, *reread, records);
-            else if (reread->hasField(QStringLiteral("CERT_KEY")))
-                certificate = entry::modCOE::GetGroupCertKey(*reread, m_lookups->sortOrder(group.form));
-        }
-    }
-    updateStatusRow(group, certificate, records, localRowsBefore);
+    const GroupNumber number
+        = fromKeys ? GroupNumber{fromKeys->certificate, fromKeys->records} : numberFromWholeRows(group, table, selection);
+    step();
+    updateStatusRow(group, number.certificate, number.records, localRowsBefore);
     copyNote(group);
     groupWrite.commit();
     group.imported = true;
+}
+
+CertifiedImport::GroupNumber CertifiedImport::numberFromWholeRows(const Group& group, const QString& table,
+    const GroupSelection& selection)
+{
+    GroupNumber number;
+    auto reread = groupRows(entry::sharedConnection(), table, selection);
+    number.records = reread->recordCount();
+    if (reread->recordCount() > 0) {
+        // A main table that keeps no certificate keys gives the group none.
+        if (const GroupKeyRoutine routine = groupKeyRoutineOf(group.form.toUpper()))
+            number.certificate = routine(m_GParam, *reread, number.records);
+        else if (reread->hasField(QStringLiteral("CERT_KEY")))
+            number.certificate = entry::modCOE::GetGroupCertKey(*reread, m_lookups->sortOrder(group.form));
+    }
+    return number;
+}
+
+bool CertifiedImport::firstFileRowStored(const Group& group, const QString& table, const QStringList& key)
+{
+    auto rows = groupRows(*m_file, table,
+        groupSelection(group.form, group.county, group.district, group.school, group.year, group.period, m_GParam));
+    if (rows->recordCount() < 1)
+        return false;
+    rows->setAbsolutePosition(1);
+    FieldPicker keyValues(*rows, key, m_lookups->filePositions(key, *rows));
+    return m_lookups->writer(table, key, m_lookups->writtenTable(table)->columns).exists(keyValues.pick());
+}
+
+void CertifiedImport::askOverwrite(ProgramRun& run)
+{
+    core::Utilities::ScreenMouseEnabled(true);
+    run.answer = core::Utilities::MessageBox(
+        QStringLiteral("Record for ") + run.displayName + QStringLiteral(" already exists, Overwrite?"), QStringLiteral("Import"));
+    if (run.answer != 6 && run.answer != 7 && run.answer != 1 && run.answer != 2)
+        run.answer = 7;
+    core::Utilities::ScreenMouseEnabled(false);
 }
 
 void CertifiedImport::writeRowByRow(const Group& group, platform::db::Recordset& fileRows, const QString& table,
@@ -445,15 +450,8 @@ void CertifiedImport::writeRowByRow(const Group& group, platform::db::Recordset&
         fileRows.setAbsolutePosition(position);
         const std::vector<Value>& rowKey = keyValues.pick();
         const bool exists = !classSizePenalty && writer.exists(rowKey);
-        if (exists && run.answer == 6 && run.firstRow) {
-            core::Utilities::ScreenMouseEnabled(true);
-            run.answer = core::Utilities::MessageBox(
-                QStringLiteral("Record for ") + run.displayName + QStringLiteral(" already exists, Overwrite?"),
-                QStringLiteral("Import"));
-            if (run.answer != 6 && run.answer != 7 && run.answer != 1 && run.answer != 2)
-                run.answer = 7;
-            core::Utilities::ScreenMouseEnabled(false);
-        }
+        if (exists && run.answer == 6 && run.firstRow)
+            askOverwrite(run);
         run.firstRow = false;
         if (run.answer != 6 && run.answer != 1)
             continue;
@@ -717,19 +715,6 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
 {
     platform::db::Connection& local = entry::sharedConnection();
 
-    // Dependent forms of an imported form must be checked again.
-    struct Reset {
-        const char* form;
-        qint32 dependent;
-        bool withSchool;
-    };
-    static const Reset Resets[] = {
-        {"ATT_SD", 115, false},
-        {"ATTCOE", 91, false},
-        {"ATTCOE", 88, false},
-        {"ATTCOECCSE", 88, false},
-        {"ATTCOEDISTFUNDADA", 88, false},
-    };
     // Each closing step runs on its own: after Ignore the next one still runs.
     // A stop asked during a closing step ends the merge (see ImportCertified).
     const auto closingStep = [this](const std::function<void()>& work) {
@@ -750,31 +735,13 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
             m_stepsPassedOver = true;
     };
     closingStep([&] {
+        // Dependent forms of an imported form must be checked again.
+        DependentFormResets resets;
         for (const Group& group : groups) {
-            if (!group.imported)
-                continue;
-            const QString upper = group.form.toUpper();
-            const auto reset = [&](qint32 formNo, qint32 period, bool withSchool) {
-                static const QString where = QStringLiteral("SELECT rowid FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND COUNTY_ID = ? "
-                                                            "AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
-                static const QString ofAnySchool = where + QStringLiteral(" AND NUM_RECORD > 0 LIMIT 1");
-                static const QString ofTheSchool = where + QStringLiteral(" AND SCHOOL_ID = ? AND NUM_RECORD > 0 LIMIT 1");
-                std::vector<Value> params = {formNo, group.county, group.district, group.year, period};
-                if (withSchool)
-                    params.push_back(group.school);
-                const Value rowid = local.scalar(withSchool ? ofTheSchool : ofAnySchool, params);
-                if (!rowid.isNull())
-                    local.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE rowid = ?"),
-                        {rowid});
-                step();
-            };
-            for (const Reset& r : Resets) {
-                if (upper == QLatin1String(r.form))
-                    reset(r.dependent, group.period, r.withSchool);
-            }
-            if (upper == QLatin1String("ATTCSACD") && group.period == 2)
-                reset(41, 3, true);
+            if (group.imported)
+                resets.add(group.form, group.county, group.district, group.school, group.year, group.period);
         }
+        resets.run(local, [this] { step(); });
     });
 
     closingStep([&] {

@@ -22,6 +22,7 @@ namespace exchange {
 class AttachedGroupCopy;
 class ImportRunLookups;
 class SingleTableGroupKey;
+struct GroupSelection;
 
 // One certified data file brought into the local database: the check of the
 // file against the working context and the user's scope, then the merge of
@@ -100,7 +101,24 @@ private:
     void rewriteCharterSupplement();
 
     void step(bool always = false);
+    // Writes the groups [begin, end) of one program as sets: one statement
+    // each for their rows, status rows and notes, which store what importing
+    // them one by one stores, the overwrite question asked as the first of
+    // them would ask it. False, with nothing written, where that does not
+    // hold or a statement fails: the groups then go one by one.
+    bool importProgramAsSet(std::vector<Group>& groups, std::size_t begin, std::size_t end, ProgramRun& run);
     void importGroup(Group& group, ProgramRun& run);
+    // Asks whether the program's stored rows are overwritten (at its first row that exists).
+    void askOverwrite(ProgramRun& run);
+    // True when the local table holds the group's first row of the file by its key.
+    bool firstFileRowStored(const Group& group, const QString& table, const QStringList& key);
+    // The group's certificate number and number of records from its rows
+    // read back whole.
+    struct GroupNumber {
+        qint32 certificate = 0;
+        qint32 records = 0;
+    };
+    GroupNumber numberFromWholeRows(const Group& group, const QString& table, const GroupSelection& selection);
     void writeRowByRow(const Group& group, platform::db::Recordset& fileRows, const QString& table,
         const QStringList& columns, const QStringList& key, ProgramRun& run);
     void copyFurtherTables(const Group& group, ProgramRun& run);
@@ -131,6 +149,7 @@ private:
     AttachedGroupCopy* m_setCopy = nullptr;      // while ImportCertified runs, when the file is attached
     std::optional<bool> m_statusStraight;        // status rows straight from the attached file
     std::optional<bool> m_notesStraight;         // notes straight from the attached file
+    std::optional<bool> m_statusWithoutDefaults; // no default error or warning count in the status rows
     // Log lines of the rows the check took out of the private copy: rows of
     // tables outside the file's groups that lie outside the year, period or scope.
     QStringList m_passedOver;

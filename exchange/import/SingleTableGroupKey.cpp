@@ -1,6 +1,7 @@
 #include "exchange/import/SingleTableGroupKey.h"
 
 #include "core/clsMyCRC32.h"
+#include "exchange/import/ProgramGroups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldType.h"
@@ -24,14 +25,26 @@ SingleTableGroupKey::~SingleTableGroupKey() = default;
 SingleTableGroupKey::Plan& SingleTableGroupKey::planOf(const QString& table, const QStringList& key,
                                                              const QString& sortClause, const QString& where)
 {
-    const QString id = table + QLatin1Char('\n') + sortClause + QLatin1Char('\n') + where;
+    return planOf(table, key, sortClause,
+        platform::db::quoteIdentifier(table) + QStringLiteral(" WHERE ") + where, QString());
+}
+
+SingleTableGroupKey::Plan& SingleTableGroupKey::planOf(const QString& table, const QStringList& key,
+                                                             const QString& sortClause, const QString& source,
+                                                             const QString& leading)
+{
+    const QString id = table + QLatin1Char('\n') + sortClause + QLatin1Char('\n') + source;
     auto found = m_plans.find(id);
     if (found != m_plans.end())
         return *found;
     Plan plan;
+    plan.width = std::size_t(key.size()) + 1; // the key, then CERT_KEY
     QStringList quoted;
     for (const QString& name : key)
         quoted << platform::db::quoteIdentifier(name);
+    QStringList selected;
+    for (const QString& name : quoted)
+        selected << (leading.isEmpty() ? name : QStringLiteral("f.") + name);
     // GetSortOrder's text for a table is its key's columns, quoted, in key order.
     if (!key.isEmpty() && sortClause == QStringLiteral(" Order by ") + quoted.join(QStringLiteral(", "))) {
         try {
@@ -46,8 +59,9 @@ SingleTableGroupKey::Plan& SingleTableGroupKey::planOf(const QString& table, con
                 return -1;
             });
             plan.rows = std::make_shared<platform::db::Statement>(m_local,
-                QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(", \"CERT_KEY\" FROM ")
-                    + platform::db::quoteIdentifier(table) + QStringLiteral(" WHERE ") + where);
+                QStringLiteral("SELECT ") + leading + selected.join(QStringLiteral(", "))
+                    + (leading.isEmpty() ? QStringLiteral(", \"CERT_KEY\" FROM ") : QStringLiteral(", f.\"CERT_KEY\" FROM "))
+                    + source);
             plan.usable = true;
         } catch (const platform::db::DbError&) {
             plan.usable = false;
@@ -63,25 +77,64 @@ std::optional<SingleTableGroupKey::Result> SingleTableGroupKey::compute(const QS
     Plan& plan = planOf(table, key, sortClause, where);
     if (!plan.usable)
         return std::nullopt;
-    const std::size_t width = std::size_t(key.size()) + 1; // the key, then CERT_KEY
-    std::size_t count = 0;
     platform::db::Statement& rows = *plan.rows;
     rows.reset();
     rows.bindAll(params);
+    std::size_t count = 0;
+    while (rows.step())
+        hold(plan, rows, 0, count++);
+    rows.reset();
+    return resultOf(plan, count);
+}
+
+std::vector<std::pair<int, std::optional<SingleTableGroupKey::Result>>> SingleTableGroupKey::computeProgram(
+    const QString& table, const QStringList& key, const QString& sortClause, const QStringList& selectionColumns)
+{
+    std::vector<std::pair<int, std::optional<Result>>> results;
+    const QString source = ProgramGroups::GroupsTable + QStringLiteral(" AS g CROSS JOIN main.")
+        + platform::db::quoteIdentifier(table) + QStringLiteral(" AS f ON ")
+        + ProgramGroups::matching(QStringLiteral("f"), selectionColumns);
+    Plan& plan = planOf(table, key, sortClause, source, QStringLiteral("g.position, "));
+    if (!plan.usable)
+        return results;
+    platform::db::Statement& rows = *plan.rows;
+    rows.reset();
+    std::size_t count = 0;
+    int position = 0;
     while (rows.step()) {
-        if (plan.types.empty()) {
-            // Typed as a recordset types its fields: by the declared types.
-            for (std::size_t c = 0; c < width; ++c)
-                plan.types.push_back(platform::db::fieldTypeFromDeclared(rows.columnDeclaredType(int(c))));
+        const int rowPosition = int(rows.value(0).toLong());
+        if (count > 0 && rowPosition != position) {
+            results.emplace_back(position, resultOf(plan, count));
+            count = 0;
         }
-        if (m_rows.size() <= count)
-            m_rows.emplace_back();
-        std::vector<Value>& row = m_rows[count++];
-        row.clear();
-        for (std::size_t c = 0; c < width; ++c)
-            row.push_back(rows.value(int(c), plan.types[c]));
+        position = rowPosition;
+        hold(plan, rows, 1, count++);
     }
     rows.reset();
+    if (count > 0)
+        results.emplace_back(position, resultOf(plan, count));
+    return results;
+}
+
+void SingleTableGroupKey::hold(Plan& plan, const platform::db::Statement& rows, int first, std::size_t index)
+{
+    const std::size_t width = plan.width;
+    if (plan.types.empty()) {
+        // Typed as a recordset types its fields: by the declared types.
+        for (std::size_t c = 0; c < width; ++c)
+            plan.types.push_back(platform::db::fieldTypeFromDeclared(rows.columnDeclaredType(first + int(c))));
+    }
+    if (m_rows.size() <= index)
+        m_rows.emplace_back();
+    std::vector<Value>& row = m_rows[index];
+    row.clear();
+    for (std::size_t c = 0; c < width; ++c)
+        row.push_back(rows.value(first + int(c), plan.types[c]));
+}
+
+std::optional<SingleTableGroupKey::Result> SingleTableGroupKey::resultOf(const Plan& plan, std::size_t count)
+{
+    const std::size_t width = plan.width;
     m_order.resize(count);
     std::iota(m_order.begin(), m_order.end(), 0);
     const auto compare = [this, &plan](int a, int b) {

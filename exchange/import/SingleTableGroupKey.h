@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform::db {
@@ -42,14 +43,29 @@ public:
     std::optional<Result> compute(const QString& table, const QStringList& key, const QString& sortClause,
                                   const QString& where, const std::vector<platform::Value>& params);
 
+    // The same for every group of a program held in ProgramGroups, its rows
+    // selected by the columns `selectionColumns`: each group's position and
+    // number, in the groups' order (a group without rows is left out).
+    std::vector<std::pair<int, std::optional<Result>>> computeProgram(const QString& table, const QStringList& key,
+                                                                      const QString& sortClause,
+                                                                      const QStringList& selectionColumns);
+
 private:
     struct Plan {
         bool usable = false;
+        std::size_t width = 0; // the key's columns and CERT_KEY
         std::shared_ptr<platform::db::Statement> rows; // prepared once per run
         std::vector<platform::db::FieldType> types;    // of its columns, read at its first row
         platform::db::SortOrder order;
     };
     Plan& planOf(const QString& table, const QStringList& key, const QString& sortClause, const QString& where);
+    // The plan reading `source` (a FROM clause), the columns after `leading` ones.
+    Plan& planOf(const QString& table, const QStringList& key, const QString& sortClause, const QString& source,
+                 const QString& leading);
+    // Holds the current row's key and CERT_KEY (from column `first` on) as row `index` of the group.
+    void hold(Plan& plan, const platform::db::Statement& rows, int first, std::size_t index);
+    // The number of the group's `count` rows held, or none when two sort alike.
+    std::optional<Result> resultOf(const Plan& plan, std::size_t count);
 
     platform::db::Connection& m_local;
     QHash<QString, Plan> m_plans; // by table, sort order and selection

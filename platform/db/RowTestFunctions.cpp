@@ -2,6 +2,11 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldType.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
 
 #include <sqlite3.h>
 
@@ -71,16 +76,119 @@ void wholeNumberTest(sqlite3_context* context, int count, sqlite3_value** argume
 
 constexpr int RowTestFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY;
 
+// True for a text of the stored date form "YYYY-MM-DDTHH:MM:SS", as the
+// pattern '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9]'
+// of GLOB matches it: on the text up to its first zero byte.
+bool hasStoredDateForm(const unsigned char* text)
+{
+    // Each test stops at the zero byte that ends a shorter text.
+    const auto digits = [text](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            if (unsigned(text[i] - '0') > 9)
+                return false;
+        }
+        return true;
+    };
+    return digits(0, 4) && text[4] == '-' && digits(5, 7) && text[7] == '-' && digits(8, 10) && text[10] == 'T'
+        && digits(11, 13) && text[13] == ':' && digits(14, 16) && text[16] == ':' && digits(17, 19) && text[19] == 0;
+}
+
+bool readsBackAsStoredDate(sqlite3_value* value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_BLOB:
+        return false;
+    case SQLITE_TEXT:
+        break;
+    default:
+        return true;
+    }
+    // sqlite3_value_text must come before sqlite3_value_bytes.
+    const unsigned char* text = sqlite3_value_text(value);
+    const int bytes = sqlite3_value_bytes(value);
+    if (bytes == 0 || hasStoredDateForm(text))
+        return true;
+    // Any other text is read as a date only when it is one, and that date is
+    // bound back in the stored form.
+    const QString stored = QString::fromUtf8(reinterpret_cast<const char*>(text), bytes);
+    const QDateTime read = parseStoredDate(stored);
+    return !read.isValid() || storedDateText(read) == stored;
+}
+
+void valuesPass(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    if (count < 1 || sqlite3_value_type(arguments[0]) != SQLITE_TEXT) {
+        sqlite3_result_error(context, "values_pass() takes a text of tests first", -1);
+        return;
+    }
+    const unsigned char* tests = sqlite3_value_text(arguments[0]);
+    if (sqlite3_value_bytes(arguments[0]) != count - 1) {
+        sqlite3_result_error(context, "values_pass() takes one test for each value", -1);
+        return;
+    }
+    for (int i = 1; i < count; ++i) {
+        sqlite3_value* value = arguments[i];
+        bool passes = true;
+        switch (tests[i - 1]) {
+        case 'k':
+            passes = sqlite3_value_type(value) != SQLITE_NULL;
+            break;
+        case 't': {
+            const int type = sqlite3_value_type(value);
+            passes = type != SQLITE_INTEGER && type != SQLITE_FLOAT;
+            break;
+        }
+        case 'd':
+            passes = readsBackAsStoredDate(value);
+            break;
+        default:
+            sqlite3_result_error(context, "values_pass() knows the tests 'k', 't' and 'd'", -1);
+            return;
+        }
+        if (!passes) {
+            sqlite3_result_int(context, 0);
+            return;
+        }
+    }
+    sqlite3_result_int(context, 1);
+}
+
+struct RowTestFunction {
+    const char* name;
+    void (*function)(sqlite3_context*, int, sqlite3_value**);
+};
+
+const RowTestFunction rowTestFunctions[] = {
+    {"numbers_only", numbersOnly},
+    {"whole_numbers", wholeNumbers},
+    {"values_pass", valuesPass},
+};
+
+// Whether the connection knows the function already: adding it again would
+// replace it, which SQLite refuses while a statement runs and which makes
+// every prepared statement of the connection be prepared again.
+bool hasFunction(sqlite3* db, const char* name)
+{
+    const QByteArray probe = QByteArrayLiteral("SELECT ") + name + QByteArrayLiteral("('')");
+    sqlite3_stmt* statement = nullptr;
+    const bool known = sqlite3_prepare_v2(db, probe.constData(), int(probe.size()), &statement, nullptr) == SQLITE_OK;
+    sqlite3_finalize(statement);
+    return known;
+}
+
 } // namespace
 
 void addRowTestFunctions(Connection& connection)
 {
     sqlite3* db = connection.handle();
     const int flags = RowTestFlags;
-    if (sqlite3_create_function_v2(db, "numbers_only", -1, flags, nullptr, numbersOnly, nullptr, nullptr, nullptr) != SQLITE_OK
-        || sqlite3_create_function_v2(db, "whole_numbers", -1, flags, nullptr, wholeNumbers, nullptr, nullptr, nullptr)
+    for (const RowTestFunction& added : rowTestFunctions) {
+        if (hasFunction(db, added.name))
+            continue;
+        if (sqlite3_create_function_v2(db, added.name, -1, flags, nullptr, added.function, nullptr, nullptr, nullptr)
             != SQLITE_OK)
-        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
+    }
 }
 
 WholeNumberRowTest::WholeNumberRowTest(Connection& connection, const char* name, Test test)

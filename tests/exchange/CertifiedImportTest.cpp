@@ -22,6 +22,7 @@
 
 #include <csignal>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -108,6 +109,25 @@ protected:
         connection.open(second.databasePath());
         return connection.scalar(sql, params);
     }
+    // The rows of the tables, with their row ids, of a database.
+    static QStringList rowsWithIds(const QString& database, std::initializer_list<const char*> tables)
+    {
+        platform::db::Connection local;
+        local.open(database);
+        QStringList lines;
+        for (const char* table : tables) {
+            auto rows = local.query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
+            for (int i = 1; i <= rows->recordCount(); ++i) {
+                rows->setAbsolutePosition(i);
+                QStringList cells{QLatin1String(table)};
+                for (int k = 0; k < rows->fieldCount(); ++k)
+                    cells << (rows->value(k).isNull() ? QStringLiteral("<null>") : rows->value(k).toString());
+                lines << cells.join(QLatin1Char('|'));
+            }
+        }
+        return lines;
+    }
+
     // Every table of the second installation that an import may change.
     QStringList secondState()
     {
@@ -584,6 +604,125 @@ TEST_F(CertifiedImportTest, StatusRowsAreTakenOverOrLeftForAnotherEditCheckByThe
     EXPECT_EQ(secondScalar(status.arg("NUM_RECORD"), {115}).toLong(), 2);
 }
 
+// After the merge, the status row of a form that depends on an imported
+// program loses its edit-check date, so that the form is checked again. The
+// district's attendance (a group of ATT_SD at school 0) resets the first row
+// of the district's small schools (form 115, the group's period) that holds
+// records, looked up without a school: the lowest school id, whichever row was
+// stored first. The all-charter-district attendance of P-2 (a group of school
+// 6101002) resets its school's own form 41 of P-3. A group of the file that
+// brings no rows (the charter attendance of school 6101003) resets nothing.
+// A reset the database refuses is an error of the step: after Ignore the
+// resets before it (in the order of the groups: the district's attendance
+// first) stay, the later ones are not made, and the next closing steps run.
+TEST_F(CertifiedImportTest, AnImportedProgramSendsTheFirstStatusRowWithRecordsOfEachDependentFormToTheEditCheck)
+{
+    const QString path = alteredFile([this](platform::db::Connection& f) {
+        // The attendance groups only: the file's small schools would bring a status row of form 115.
+        f.execute(QStringLiteral("DELETE FROM NSS"));
+        f.execute(QStringLiteral("DELETE FROM EXPORT_FILE_INFO WHERE FORM_GROUP_NAME = 'NSS'"));
+        f.execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = 115"));
+        for (const char* table : {"AttCsACD", "AttCsACDTrack"})
+            f.execute(scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {QString::fromLatin1(table)}).toString());
+        f.execute(QStringLiteral("INSERT INTO AttCsACD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                 "NumberOfSchDayST, CERT_KEY) VALUES (2017, 2, 51, 61010, 6101002, 180, 4242)"));
+        for (qint32 school : {6101002, 6101003}) {
+            f.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                     "SCHOOL_DISTRICT_ID, SCHOOL_ID) VALUES ('ATTCSACD', 2017, 2, 51, 61010, ?)"),
+                {school});
+        }
+        f.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                 "SCHOOL_ID, NUM_RECORD, LAST_EDIT_CHECK_DATE, PY_FORMS_CORRECTED) "
+                                 "VALUES (41, 2017, 2, 51, 61010, 6101002, 1, '2017-11-30T08:00:00', 'No')"));
+    });
+    struct StatusRow {
+        qint32 form;
+        qint32 district;
+        qint32 school;
+        qint32 period;
+        Value records;
+        bool reset; // loses its edit-check date
+    };
+    struct ResetCase {
+        const char* name;
+        std::vector<StatusRow> rows; // stored in this order, each with an edit-check date
+        qint32 refused = 0;          // the database refuses the reset of this form
+    };
+    const std::vector<ResetCase> cases = {
+        {"the district's small schools with records", {{115, 61010, 0, 2, 3, true}}},
+        {"the district's small schools without records", {{115, 61010, 0, 2, 0, false}}},
+        {"the district's small schools without a record count", {{115, 61010, 0, 2, Value::null(), false}}},
+        {"a school's small schools with records, the district's without",
+            {{115, 61010, 0, 2, 0, false}, {115, 61010, 6101003, 2, 2, true}}},
+        {"two schools with records: the lower school id, not the row stored first",
+            {{115, 61010, 6101003, 2, 2, false}, {115, 61010, 6101002, 2, 1, true}}},
+        {"the district's school and the school's: school 0 first",
+            {{115, 61010, 6101002, 2, 1, false}, {115, 61010, 0, 2, 1, true}}},
+        {"small schools of another period or district, and another form",
+            {{115, 61010, 0, 1, 3, false}, {115, 61010, 0, 3, 3, false}, {115, 61020, 0, 2, 3, false},
+                {116, 61010, 0, 2, 3, false}}},
+        {"the charter school's form 41 of P-3", {{41, 61010, 6101002, 3, 1, true}}},
+        {"the charter school's form 41 of P-3 without records", {{41, 61010, 6101002, 3, 0, false}}},
+        {"form 41 of P-3 of a school whose group brought no rows, of the district, and of P-1",
+            {{41, 61010, 6101003, 3, 1, false}, {41, 61010, 0, 3, 1, false}, {41, 61010, 6101002, 1, 1, false}}},
+        {"no dependent status row", {}},
+        {"the small schools' reset refused: the charter's, after it, is not made",
+            {{41, 61010, 6101002, 3, 1, false}, {115, 61010, 0, 2, 3, false}}, 115},
+        {"the charter's reset refused: the small schools', made before, stays",
+            {{41, 61010, 6101002, 3, 1, false}, {115, 61010, 0, 2, 3, true}}, 41},
+    };
+    for (const ResetCase& resetCase : cases) {
+        SCOPED_TRACE(resetCase.name);
+        platform::errors::ScriptedErrorHandler errors; // an error box not scripted fails the test
+        if (resetCase.refused != 0)
+            errors.expect(platform::errors::ErrorAction::Ignore);
+        {
+            platform::db::Connection local;
+            local.open(second.databasePath());
+            local.execute(QStringLiteral("DROP TRIGGER IF EXISTS refuse_reset"));
+            if (resetCase.refused != 0) {
+                local.execute(QStringLiteral("CREATE TRIGGER refuse_reset BEFORE UPDATE OF LAST_EDIT_CHECK_DATE ON "
+                                             "LEA_FORMS_STATUS WHEN OLD.FORM_NO = %1 AND NEW.LAST_EDIT_CHECK_DATE IS NULL "
+                                             "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
+                                  .arg(resetCase.refused));
+            }
+            for (const char* table : {"LEA_FORMS_STATUS", "ATT_SD", "AttCsACD", "AttCsACDTrack"})
+                local.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+            for (const StatusRow& row : resetCase.rows) {
+                local.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                             "PERIOD_ID, FISCAL_YEAR, NUM_RECORD, CERTIFICATE_NUMBER, LAST_EDIT_CHECK_DATE) "
+                                             "VALUES (?, 51, ?, ?, ?, 2017, ?, 12345, '2018-01-01T00:00:00')"),
+                    {row.form, row.district, row.school, row.period, row.records});
+            }
+        }
+        exchange::CertifiedImport import(*screen_());
+        ASSERT_TRUE(import.bDatabaseValid(path)) << import.reason().toStdString();
+        QString log;
+        import.ImportCertified(log, QStringLiteral("2018-02-01T10:00:00"));
+        EXPECT_EQ(import.stepsPassedOver(), resetCase.refused != 0) << log.toStdString();
+        EXPECT_EQ(errors.reports().size(), resetCase.refused != 0 ? 1u : 0u);
+        // The certification answers, the closing step after the resets.
+        EXPECT_EQ(secondDump("MulvLeaNotes", QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010")),
+            firstDump("MulvLeaNotes", QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010")));
+        // Both attendance groups with rows were imported.
+        for (const auto& [form, school] : {std::pair{21, 0}, std::pair{41, 6101002}}) {
+            EXPECT_FALSE(secondScalar(QStringLiteral("SELECT LAST_IMPORT_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = ? "
+                                                     "AND SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = ? AND PERIOD_ID = 2"),
+                             {form, school})
+                             .isNull())
+                << form;
+        }
+        for (const StatusRow& row : resetCase.rows) {
+            const Value checked = secondScalar(QStringLiteral("SELECT LAST_EDIT_CHECK_DATE FROM LEA_FORMS_STATUS WHERE "
+                                                              "FORM_NO = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? "
+                                                              "AND PERIOD_ID = ?"),
+                {row.form, row.district, row.school, row.period});
+            EXPECT_EQ(checked.isNull(), row.reset)
+                << "form " << row.form << " of LEA 51-" << row.district << "-" << row.school << ", period " << row.period;
+        }
+    }
+}
+
 // A file of several groups per program (three schools' attendance, small
 // schools asked for by two of them, one attendance row the local database
 // refuses) imported twice, the second time over its own rows: groups written
@@ -626,20 +765,7 @@ TEST_F(CertifiedImportTest, GroupsWrittenAsSetsStoreWhatWritingThemRowByRowStore
         }
     };
     const auto state = [](const QString& database) {
-        platform::db::Connection local;
-        local.open(database);
-        QStringList lines;
-        for (const char* table : {"ATT_SD", "NSS", "LEA_FORMS_STATUS", "MULV_FORM_NOTES"}) {
-            auto rows = local.query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
-            for (int i = 1; i <= rows->recordCount(); ++i) {
-                rows->setAbsolutePosition(i);
-                QStringList cells{QLatin1String(table)};
-                for (int k = 0; k < rows->fieldCount(); ++k)
-                    cells << (rows->value(k).isNull() ? QStringLiteral("<null>") : rows->value(k).toString());
-                lines << cells.join(QLatin1Char('|'));
-            }
-        }
-        return lines;
+        return rowsWithIds(database, {"ATT_SD", "NSS", "LEA_FORMS_STATUS", "MULV_FORM_NOTES"});
     };
     const auto importInto = [&](const QString& database) {
         core::gAdoUtils->ResetMDBFile(database);
@@ -693,6 +819,144 @@ TEST_F(CertifiedImportTest, GroupsWrittenAsSetsStoreWhatWritingThemRowByRowStore
     EXPECT_TRUE(asSets[1].contains(QStringLiteral("Import Group: Necessary Small School\r\n"
                                                   "\tNumber of Records Copied = 0\r\n\tNumber of Records Overwritten = 6\r\n")))
         << asSets[1].toStdString();
+}
+
+// A county office's file of several districts per program: after a
+// program's first group the others are written as sets, one statement for
+// them all, which store what writing them group by group stores (rows, row
+// ids, status rows, notes, the log). A program whose earlier rows an LEA
+// had leaves that LEA's edit check to run again; a group without rows in
+// the file is passed over. Where a set cannot be written (a group without
+// its status row in the file, a row the database refuses) the groups go one
+// by one. The second run overwrites everything.
+TEST_F(CertifiedImportTest, ProgramsOfManyGroupsWrittenAsSetsStoreWhatGroupByGroupStores)
+{
+    const std::vector<qint32> districts = {61020, 61030, 61040};
+    const auto schoolOf = [](qint32 district) { return district * 100 + 1; };
+    const auto manyGroups = [&](platform::db::Connection& f) {
+        // The district's small schools: one group for the district's rows.
+        f.execute(QStringLiteral("DELETE FROM EXPORT_FILE_INFO WHERE FORM_GROUP_NAME = 'NSS' AND SCHOOL_ID = 6101003"));
+        for (qint32 district : districts) {
+            f.execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                     "RegularADA_Total, CERT_KEY) VALUES (2017, 2, 51, ?, 0, ?, ?)"),
+                {district, district / 100.0, district % 1000});
+            f.execute(QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                     "CERT_KEY) VALUES (2017, 2, 51, ?, ?, ?)"),
+                {district, schoolOf(district), district % 997});
+            for (const auto& [program, formNo, school] :
+                {std::tuple{"ATT_SD", 21, 0}, std::tuple{"NSS", 115, schoolOf(district)}}) {
+                f.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                         "SCHOOL_DISTRICT_ID, SCHOOL_ID) VALUES (?, 2017, 2, 51, ?, ?)"),
+                    {QString::fromLatin1(program), district, school});
+                f.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                         "SCHOOL_DISTRICT_ID, SCHOOL_ID, LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, "
+                                         "PY_FORMS_CORRECTED) VALUES (?, 2017, 2, 51, ?, ?, '2017-11-29T08:00:00', "
+                                         "'2017-11-30T08:00:00', 'No')"),
+                    {formNo, district, school});
+            }
+        }
+        f.execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, 61030, 0, 2017, 2, 'att_sd', 'a district note')"));
+        f.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                 "SCHOOL_DISTRICT_ID, SCHOOL_ID) VALUES ('ATT_SD', 2017, 2, 51, 61050, 0)"));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(platform::db::Connection&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"every further group as a set", manyGroups},
+        {"a group without its status row in the file",
+            [&](auto& f) {
+                manyGroups(f);
+                f.execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = 115 AND SCHOOL_DISTRICT_ID = 61040"));
+            }},
+        {"a row the database refuses",
+            [&](auto& f) {
+                manyGroups(f);
+                f.execute(QStringLiteral("UPDATE ATT_SD SET CERT_KEY = 20 WHERE SCHOOL_DISTRICT_ID = 61040"));
+            }},
+    };
+    // The receiving county office: the districts in its directory, one of
+    // them with small-school rows and a checked status row of its own.
+    const auto prepare = [&](const QString& database, bool rowByRow) {
+        platform::db::Connection local;
+        local.open(database);
+        std::vector<std::pair<qint32, qint32>> leas = {{61010, 6101002}, {61010, 6101003}};
+        for (qint32 district : districts)
+            leas.insert(leas.end(), {{district, 0}, {district, schoolOf(district)}});
+        for (const auto& [district, school] : leas) {
+            {
+                local.execute(QStringLiteral("INSERT OR IGNORE INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                             "SCHOOL_ID, COUNTY_NAME, SCHOOL_DISTRICT_NAME, SCHOOL_NAME, LEA_TYPE, STAT_TYPE) "
+                                             "VALUES (2017, 51, ?, ?, 'Marrowmere', ?, ?, ?, 'OPEN')"),
+                    {district, school, QStringLiteral("District %1").arg(district),
+                        school == 0 ? QString() : QStringLiteral("School %1").arg(school), school == 0 ? 2 : 4});
+            }
+        }
+        local.execute(QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                     "CERT_KEY) VALUES (2017, 2, 51, 61030, 6103009, 9)"));
+        local.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                     "SCHOOL_DISTRICT_ID, SCHOOL_ID, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE) "
+                                     "VALUES (115, 2017, 2, 51, 61030, 6103001, 3, 2, '2017-10-01T08:00:00')"));
+        local.execute(QStringLiteral("CREATE UNIQUE INDEX attendance_certificate ON ATT_SD (CERT_KEY)"));
+        if (rowByRow) {
+            for (const char* table : {"ATT_SD", "NSS"})
+                local.execute(QStringLiteral("CREATE TRIGGER one_by_one_%1 AFTER INSERT ON %1 WHEN 0 BEGIN SELECT 1; END")
+                                  .arg(QLatin1String(table)));
+        }
+    };
+    const core::clsGlobalParam saved = core::gGlobalParam;
+    core::gGlobalParam.LogonUserGroup = 2;
+    core::clsGlobalParam county = *screen_();
+    county.DistrictID = 10512;
+    county.SchoolId = 0;
+    const auto importInto = [&](const QString& path, const QString& database) {
+        core::gAdoUtils->ResetMDBFile(database);
+        QStringList logs;
+        for (int run = 0; run < 2; ++run) {
+            if (run == 1)
+                prompter.expect(PromptKind::YesNoAll, Answer::YesToAll);
+            exchange::CertifiedImport import(county);
+            EXPECT_TRUE(import.bDatabaseValid(path)) << import.reason().toStdString();
+            QString log;
+            import.ImportCertified(log, QStringLiteral("2018-02-0%1T10:00:00").arg(run + 1));
+            logs << log;
+        }
+        return logs;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = alteredFile(c.change);
+        tests::FreshInstallation asSets;
+        tests::FreshInstallation groupByGroup;
+        ASSERT_TRUE(asSets.isValid() && groupByGroup.isValid());
+        prepare(asSets.databasePath(), false);
+        prepare(groupByGroup.databasePath(), true);
+        const QStringList setLogs = importInto(path, asSets.databasePath());
+        const QStringList groupLogs = importInto(path, groupByGroup.databasePath());
+        const auto state = [](const QString& database) {
+            return rowsWithIds(database, {"ATT_SD", "NSS", "LEA_FORMS_STATUS", "MULV_FORM_NOTES"});
+        };
+        EXPECT_EQ(state(asSets.databasePath()), state(groupByGroup.databasePath()));
+        EXPECT_EQ(setLogs, groupLogs);
+        ASSERT_EQ(setLogs.size(), 2);
+        EXPECT_TRUE(setLogs[0].contains(QStringLiteral("Import Group: Necessary Small School\r\n"
+                                                       "\tNumber of Records Copied = 5\r\n")))
+            << setLogs[0].toStdString();
+        platform::db::Connection result;
+        result.open(asSets.databasePath());
+        // The LEA that had small-school rows before: its edit check runs again, its counts kept.
+        EXPECT_EQ(result
+                      .scalar(QStringLiteral("SELECT coalesce(LAST_EDIT_CHECK_DATE, 'none') || ' ' || NUM_ERROR || ' ' || "
+                                             "NUM_RECORD FROM LEA_FORMS_STATUS WHERE FORM_NO = 115 "
+                                             "AND SCHOOL_DISTRICT_ID = 61030 AND SCHOOL_ID = 6103001"))
+                      .toString(),
+            QStringLiteral("none 3 2"));
+        EXPECT_EQ(result.scalar(QStringLiteral("SELECT FORM_NOTE FROM MULV_FORM_NOTES WHERE SCHOOL_DISTRICT_ID = 61030")).toString(),
+            QStringLiteral("a district note"));
+        EXPECT_TRUE(result.scalar(QStringLiteral("SELECT 1 FROM LEA_FORMS_STATUS WHERE SCHOOL_DISTRICT_ID = 61050")).isNull());
+    }
+    core::gGlobalParam.LogonUserGroup = saved.LogonUserGroup;
 }
 
 } // namespace
