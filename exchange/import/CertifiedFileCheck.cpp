@@ -21,7 +21,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -118,61 +120,6 @@ public:
     }
 
     bool charterSupplement() const { return m_charterSupplement; }
-
-    // The lists the SQL form of allows() reads, as temporary tables of the
-    // file's connection (see ScopeLists).
-    const QSet<QString>& servedCounties() const { return m_servedCounties; }
-    const QSet<QString>& foreignDistricts() const { return m_foreignDistricts; }
-    const QSet<QString>& memberCodes() const { return m_codes; }
-
-    // allows() as an SQL condition on integer expressions of the county,
-    // district, school and form number (-1 for AnyForm): true exactly where
-    // allows() is, for values that fit 32 bits.
-    QString sqlAllows(const QString& county, const QString& district, const QString& school, const QString& formNo) const
-    {
-        const QString anyForm = QStringLiteral("(%1 = -1)").arg(formNo);
-        const QString selpaNumber = QStringLiteral("(%1 IN (100, 101, 102, 502))").arg(formNo);
-        const QString selpaForm = QStringLiteral("(%1 OR %2)").arg(anyForm, selpaNumber);
-        const auto is = [](const QString& expression, qint32 value) {
-            return QStringLiteral("(%1 = %2)").arg(expression, QString::number(value));
-        };
-        // Numbers against a list of the numbers whose text a list holds; the
-        // member codes as texts.
-        const auto inNumbers = [](const QString& expression, const char* list) {
-            return QStringLiteral("(%1 IN (SELECT v FROM temp.%2))").arg(expression, QLatin1String(list));
-        };
-        const auto inCodes = [](const QString& text) {
-            return QStringLiteral("((%1) COLLATE BINARY IN (SELECT v FROM temp.import_scope_codes))").arg(text);
-        };
-        const QString cds = QStringLiteral("substr('00000' || %1, -5) || ' ' || substr('0000000' || %2, -7)").arg(district, school);
-        switch (m_group) {
-        case 2:
-            return QStringLiteral("(CASE WHEN %1 <> %2 THEN (%3 AND %4) WHEN (%5 OR NOT %6) THEN 1 ELSE %7 END)")
-                .arg(county, QString::number(m_county), selpaForm, inNumbers(county, "import_scope_served"), anyForm,
-                    selpaNumber,
-                    m_adminRegion ? QStringLiteral("NOT ") + inNumbers(district, "import_scope_foreign")
-                                  : is(district, m_district));
-        case 3: {
-            QString other = QStringLiteral("0");
-            if (m_selpaDistrict)
-                other = QStringLiteral("(%1 AND %2)").arg(selpaForm, inCodes(cds));
-            else if (m_charterSupplement && m_officeDistrict)
-                other = QStringLiteral("(%1 AND %2 AND (%3 OR %4))")
-                            .arg(is(district, *m_officeDistrict), is(county, m_county), anyForm, is(formNo, 50));
-            return QStringLiteral("((%1 AND %2) OR %3)").arg(is(district, m_district), is(county, m_county), other);
-        }
-        case 4:
-            return QStringLiteral("(%1 AND %2)").arg(is(school, m_school), is(county, m_county));
-        case 7:
-            return QStringLiteral("(%1 AND (%2 OR %3))").arg(is(county, m_county), anyForm, is(formNo, 29));
-        case 5:
-            return QStringLiteral("(%1 AND CASE WHEN %2 THEN (%3 AND %4) ELSE %5 END)")
-                .arg(selpaForm, is(district, m_district), is(school, m_school), is(county, m_county),
-                    inCodes(cds));
-        default:
-            return QStringLiteral("0");
-        }
-    }
 
     bool allows(qint32 county, qint32 district, qint32 school, qint32 formNo) const
     {
@@ -307,53 +254,79 @@ std::optional<qint32> wholeNumberOf(const QString& text)
     return number;
 }
 
-// The value lists of a scope, the LEA directory and the form numbers of the
-// file's group names as temporary tables of the file's connection, for the
-// one query per table that finds whether any row needs the walk; dropped when
-// the check of the scope ends. Lists of texts compared with a file's numbers
-// keep the texts that are how a number is written: no other text can equal a
-// number's text.
+// The whole number of 32 bits a directory id read as an integer or as its
+// text is written as (an integer beyond 32 bits comes as a Double).
+std::optional<qint32> directoryNumber(const Value& id)
+{
+    if (id.type() == Value::Type::Long)
+        return id.toLong();
+    if (id.type() == Value::Type::String)
+        return wholeNumberOf(id.toString());
+    return std::nullopt;
+}
+
+// An LEA of the directory by its numbers.
+struct LeaKey {
+    qint32 county;
+    qint32 district;
+    qint32 school;
+    bool operator==(const LeaKey&) const = default;
+};
+
+size_t qHash(const LeaKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.county, key.district, key.school);
+}
+
+// What the scope test of a table's rows checks beside the scope (the fifth
+// argument of in_import_scope).
+enum class ScopeTest : qint32 {
+    ScopeOnly = 0,             // rows of a table outside the file's groups
+    ScopeAndDirectory = 1,     // a group's rows: also an LEA of the directory
+    SelpaUnitScopeOnly = 2,    // SELPA unit rows outside the groups: the scope of the district's own LEA
+    SelpaUnitAndDirectory = 3, // a group's SELPA unit rows: also the LEA and the unit in the directory
+};
+
+// For the one query per table that finds whether any row needs the walk: the
+// form numbers of the file's group names as a temporary table of the file's
+// connection, and the SQL function
+//     in_import_scope(county, district, school, form number, test [, unit's district])
+// that is 1 exactly where every argument is a whole number of 32 bits and the
+// walk over the rows lets the row pass (the scope's allows() and the LEA
+// directory of the year); both go when the check of the scope ends. One call
+// per row costs far less than the same test as SQL expressions and lookups.
 class ScopeLists {
 public:
     ScopeLists(platform::db::Connection& file, platform::db::Connection& local, const LeaScope& scope,
         const QHash<QString, qint32>& formNumbers)
         : m_file(file)
     {
-        // One transaction for all the lists' rows (the temporary tables are
-        // not part of the file).
-        platform::db::TransactionGuard filling(m_file);
-        fillNumbers("import_scope_served", scope.servedCounties());
-        fillNumbers("import_scope_foreign", scope.foreignDistricts());
-        create("import_scope_codes", "v TEXT PRIMARY KEY");
+        // The directory's LEAs of the year whose ids are written as whole
+        // numbers (the key texts of the others cannot be those of a file's
+        // numbers). An integer id comes as itself, any other as its text.
         {
-            platform::db::Statement insert(m_file, QStringLiteral("INSERT OR IGNORE INTO temp.import_scope_codes (v) VALUES (?)"));
-            for (const QString& code : scope.memberCodes()) {
-                insert.bindAll({code});
-                insert.step();
-                insert.reset();
-            }
-        }
-        // The directory's LEAs of the year whose ids are whole numbers (the
-        // key texts of the others cannot be those of a file's numbers).
-        create("import_scope_directory", "c INTEGER, d INTEGER, s INTEGER, PRIMARY KEY (c, d, s)");
-        {
+            const auto id = [](const char* column) {
+                return QStringLiteral("CASE WHEN typeof(%1) = 'integer' THEN %1 ELSE CAST(%1 AS TEXT) END")
+                    .arg(QLatin1String(column));
+            };
             platform::db::Statement leas(local,
-                QStringLiteral("SELECT CAST(COUNTY_ID AS TEXT), CAST(SCHOOL_DISTRICT_ID AS TEXT), CAST(SCHOOL_ID AS TEXT) "
-                               "FROM KIV_LEAS WHERE FISCAL_YEAR = ?"));
+                QStringLiteral("SELECT %1, %2, %3 FROM KIV_LEAS WHERE FISCAL_YEAR = ?")
+                    .arg(id("COUNTY_ID"), id("SCHOOL_DISTRICT_ID"), id("SCHOOL_ID")));
             leas.bindAll({core::gGlobalParam.ReportYear});
-            platform::db::Statement insert(
-                m_file, QStringLiteral("INSERT OR IGNORE INTO temp.import_scope_directory (c, d, s) VALUES (?, ?, ?)"));
             while (leas.step()) {
-                const auto county = wholeNumberOf(leas.value(0).toString());
-                const auto district = wholeNumberOf(leas.value(1).toString());
-                const auto school = wholeNumberOf(leas.value(2).toString());
-                if (leas.value(0).isNull() || leas.value(1).isNull() || leas.value(2).isNull() || !county || !district || !school)
-                    continue;
-                insert.bindAll({*county, *district, *school});
-                insert.step();
-                insert.reset();
+                const auto county = directoryNumber(leas.value(0));
+                const auto district = directoryNumber(leas.value(1));
+                const auto school = directoryNumber(leas.value(2));
+                if (county && district && school)
+                    m_directory.insert(LeaKey{*county, *district, *school});
             }
         }
+        m_test = std::make_unique<platform::db::WholeNumberRowTest>(m_file, "in_import_scope",
+            [&scope, this](const std::int32_t* values, int count) { return passes(scope, values, count); });
+
+        // One transaction for the list's rows (the temporary table is not
+        // part of the file).
+        platform::db::TransactionGuard filling(m_file);
         // The form number of every name of the file's groups, as the walk over
         // the rows finds it (AnyForm for a name of no form).
         create("import_scope_forms", "v TEXT PRIMARY KEY, n INTEGER");
@@ -386,76 +359,71 @@ public:
     qint32 nullFormName() const { return m_nullFormName; }
 
 private:
+    // The walk's test of one row (see walkScopeRows), on its numbers.
+    bool passes(const LeaScope& scope, const std::int32_t* values, int count) const
+    {
+        if (count < 5)
+            return false;
+        const qint32 county = values[0];
+        const qint32 district = values[1];
+        const qint32 school = values[2];
+        const auto test = static_cast<ScopeTest>(values[4]);
+        const bool unitRows = test == ScopeTest::SelpaUnitScopeOnly || test == ScopeTest::SelpaUnitAndDirectory;
+        if (!scope.allows(county, district, unitRows ? 0 : school, values[3]))
+            return false;
+        switch (test) {
+        case ScopeTest::ScopeOnly:
+        case ScopeTest::SelpaUnitScopeOnly:
+            return true;
+        case ScopeTest::ScopeAndDirectory:
+            return m_directory.contains(LeaKey{county, district, school});
+        case ScopeTest::SelpaUnitAndDirectory:
+            return count >= 6 && m_directory.contains(LeaKey{county, district, 0})
+                && m_directory.contains(LeaKey{county, values[5], school});
+        }
+        return false;
+    }
+
     void create(const char* table, const char* columns)
     {
         m_file.execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + QLatin1String(table));
         m_file.execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(QLatin1String(table), QLatin1String(columns)));
         m_created.push_back(table);
     }
-    void fillNumbers(const char* table, const QSet<QString>& texts)
-    {
-        create(table, "v INTEGER PRIMARY KEY");
-        platform::db::Statement insert(
-            m_file, QStringLiteral("INSERT OR IGNORE INTO temp.") + QLatin1String(table) + QStringLiteral(" (v) VALUES (?)"));
-        for (const QString& text : texts) {
-            if (const auto number = wholeNumberOf(text)) {
-                insert.bindAll({*number});
-                insert.step();
-                insert.reset();
-            }
-        }
-    }
 
     platform::db::Connection& m_file;
     std::vector<const char*> m_created;
+    QSet<LeaKey> m_directory;
+    std::unique_ptr<platform::db::WholeNumberRowTest> m_test;
     qint32 m_nullFormName = AnyForm;
 };
 
-// The columns a scope test reads must hold whole numbers of 32 bits for its
-// SQL form to agree with the walk over the rows; any other row is looked at
-// by the walk.
-QString fitsWholeNumber(const QStringList& columns)
-{
-    return QStringLiteral("whole_numbers(%1)").arg(columns.join(QStringLiteral(", ")));
-}
-
 // Whether any row of a table may be outside the scope or, in a group's
 // table, the directory: one query against the file and the lists.
-bool anyRowOutsideScope(platform::db::Connection& file, const QString& table, const LeaScope& scope,
-    const QHash<QString, qint32>& formNumbers, const ScopeLists& lists, bool groupTable)
+bool anyRowOutsideScope(platform::db::Connection& file, const QString& table, const QHash<QString, qint32>& formNumbers,
+    const ScopeLists& lists, bool groupTable)
 {
     const QString upper = table.toUpper();
-    const bool unitRows = isSelpaUnitTable(upper);
-    QStringList numbers = {QStringLiteral("t.COUNTY_ID"), QStringLiteral("t.SCHOOL_DISTRICT_ID"), QStringLiteral("t.SCHOOL_ID")};
     QString from = quoteIdentifier(table) + QStringLiteral(" AS t");
-    QStringList texts;
+    QStringList passes;
     QString formNo = QString::number(isCertifiedFileTable(table) ? AnyForm : formNumbers.value(upper, AnyForm));
     if (upper == QLatin1String("LEA_FORMS_STATUS")) {
-        numbers << QStringLiteral("t.FORM_NO");
         formNo = QStringLiteral("t.FORM_NO");
     } else if (upper == QLatin1String("EXPORT_FILE_INFO")) {
         // A name that is neither a text nor null is read as its text by the walk.
-        texts << QStringLiteral("(typeof(t.FORM_GROUP_NAME) IN ('text', 'null'))");
+        passes << QStringLiteral("(typeof(t.FORM_GROUP_NAME) IN ('text', 'null'))");
         from += QStringLiteral(" LEFT JOIN temp.import_scope_forms AS f ON f.v = t.FORM_GROUP_NAME COLLATE BINARY");
         formNo = QStringLiteral("(CASE WHEN t.FORM_GROUP_NAME IS NULL THEN %1 ELSE coalesce(f.n, -1) END)")
                      .arg(lists.nullFormName());
     }
-    const QString school = unitRows ? QStringLiteral("0") : QStringLiteral("t.SCHOOL_ID");
-    if (unitRows && groupTable)
-        numbers << QStringLiteral("t.RES_SCHOOL_DISTRICT_ID");
-    QStringList passes = {fitsWholeNumber(numbers)};
-    passes << texts;
-    passes << scope.sqlAllows(QStringLiteral("t.COUNTY_ID"), QStringLiteral("t.SCHOOL_DISTRICT_ID"), school, formNo);
-    const auto inDirectory = [](const QString& county, const QString& district, const QString& school) {
-        return QStringLiteral("((%1, %2, %3) IN (SELECT c, d, s FROM temp.import_scope_directory))").arg(county, district, school);
-    };
-    if (groupTable) {
-        passes << inDirectory(QStringLiteral("t.COUNTY_ID"), QStringLiteral("t.SCHOOL_DISTRICT_ID"), school);
-        if (unitRows) {
-            passes << inDirectory(QStringLiteral("t.COUNTY_ID"), QStringLiteral("t.RES_SCHOOL_DISTRICT_ID"),
-                          QStringLiteral("t.SCHOOL_ID"));
-        }
-    }
+    ScopeTest test = groupTable ? ScopeTest::ScopeAndDirectory : ScopeTest::ScopeOnly;
+    if (isSelpaUnitTable(upper))
+        test = groupTable ? ScopeTest::SelpaUnitAndDirectory : ScopeTest::SelpaUnitScopeOnly;
+    QString arguments = QStringLiteral("t.COUNTY_ID, t.SCHOOL_DISTRICT_ID, t.SCHOOL_ID, %1, %2")
+                            .arg(formNo, QString::number(static_cast<qint32>(test)));
+    if (test == ScopeTest::SelpaUnitAndDirectory)
+        arguments += QStringLiteral(", t.RES_SCHOOL_DISTRICT_ID");
+    passes.prepend(QStringLiteral("in_import_scope(%1)").arg(arguments));
     return !file.scalar(QStringLiteral("SELECT 1 FROM ") + from + QStringLiteral(" WHERE NOT coalesce((")
                    + passes.join(QStringLiteral(" AND ")) + QStringLiteral("), 0) LIMIT 1"))
                 .isNull();
@@ -554,6 +522,9 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
     try {
         m_file = std::make_unique<platform::db::Connection>();
         m_file->open(plain);
+        // The copy goes when the import ends (an interrupted one's at the
+        // next): its changes are never flushed to the disk.
+        m_file->execute(QStringLiteral("PRAGMA synchronous = OFF"));
         platform::db::addRowTestFunctions(*m_file);
         m_passedOver.clear();
         m_copiedTables.reset();
@@ -708,7 +679,7 @@ bool CertifiedImport::checkScope()
             // One query tells whether any row of the table is outside the
             // scope or the directory; only then are its rows walked one by one.
             const bool groupTable = strict.contains(table.toUpper());
-            if (!anyRowOutsideScope(*m_file, table, scope, formNumbers, lists, groupTable))
+            if (!anyRowOutsideScope(*m_file, table, formNumbers, lists, groupTable))
                 continue;
             if (!directory) {
                 directory = valueList(local,

@@ -80,6 +80,7 @@ private:
     friend class Statement;
     friend class TransactionGuard;
     friend void addRowTestFunctions(Connection& connection);
+    friend class WholeNumberRowTest;
 
     sqlite3* handle() const; // throws DbError when not open
     [[noreturn]] void fail(const QString& sql = QString()) const;

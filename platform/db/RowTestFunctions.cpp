@@ -11,7 +11,9 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <exception>
 #include <limits>
+#include <utility>
 
 namespace platform::db {
 
@@ -44,6 +46,35 @@ void wholeNumbers(sqlite3_context* context, int count, sqlite3_value** arguments
     }
     sqlite3_result_int(context, 1);
 }
+
+void wholeNumberTest(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    std::int32_t values[RowTestMostArguments];
+    if (count > RowTestMostArguments) {
+        sqlite3_result_error(context, "too many arguments", -1);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (sqlite3_value_type(arguments[i]) != SQLITE_INTEGER) {
+            sqlite3_result_int(context, 0);
+            return;
+        }
+        const sqlite3_int64 value = sqlite3_value_int64(arguments[i]);
+        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+            sqlite3_result_int(context, 0);
+            return;
+        }
+        values[i] = static_cast<std::int32_t>(value);
+    }
+    const auto& test = *static_cast<const WholeNumberRowTest::Test*>(sqlite3_user_data(context));
+    try {
+        sqlite3_result_int(context, test(values, count) ? 1 : 0);
+    } catch (const std::exception&) {
+        sqlite3_result_error_nomem(context);
+    }
+}
+
+constexpr int RowTestFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY;
 
 // True for a text of the stored date form "YYYY-MM-DDTHH:MM:SS", as the
 // pattern '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9]'
@@ -150,13 +181,34 @@ bool hasFunction(sqlite3* db, const char* name)
 void addRowTestFunctions(Connection& connection)
 {
     sqlite3* db = connection.handle();
-    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY;
+    const int flags = RowTestFlags;
     for (const RowTestFunction& added : rowTestFunctions) {
         if (hasFunction(db, added.name))
             continue;
         if (sqlite3_create_function_v2(db, added.name, -1, flags, nullptr, added.function, nullptr, nullptr, nullptr)
             != SQLITE_OK)
             throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
+    }
+}
+
+WholeNumberRowTest::WholeNumberRowTest(Connection& connection, const char* name, Test test)
+    : m_connection(connection)
+    , m_name(name)
+    , m_test(std::move(test))
+{
+    sqlite3* db = connection.handle();
+    if (sqlite3_create_function_v2(db, m_name.c_str(), -1, RowTestFlags, &m_test, wholeNumberTest, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
+}
+
+WholeNumberRowTest::~WholeNumberRowTest()
+{
+    try {
+        sqlite3_create_function_v2(
+            m_connection.handle(), m_name.c_str(), -1, RowTestFlags, nullptr, nullptr, nullptr, nullptr, nullptr);
+    } catch (const DbError&) {
+        // a connection closed meanwhile holds no function any more
     }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 namespace platform::db {
 
 class Connection;
@@ -32,5 +36,25 @@ class Connection;
 void addRowTestFunctions(Connection& connection);
 
 constexpr int RowTestMostArguments = 100;
+
+// A test of whole numbers written in C++, as an SQL function of a connection
+// while the object lives: name(x, ...) is 1 when every argument is an
+// integer that fits 32 bits (as whole_numbers) and the test holds for them,
+// 0 otherwise. One call per row in place of many SQL expressions and
+// lookups. Only statements may call it. Throws DbError when it cannot be added.
+class WholeNumberRowTest {
+public:
+    using Test = std::function<bool(const std::int32_t* values, int count)>;
+
+    WholeNumberRowTest(Connection& connection, const char* name, Test test);
+    ~WholeNumberRowTest(); // takes the function away
+    WholeNumberRowTest(const WholeNumberRowTest&) = delete;
+    WholeNumberRowTest& operator=(const WholeNumberRowTest&) = delete;
+
+private:
+    Connection& m_connection;
+    std::string m_name;
+    Test m_test;
+};
 
 } // namespace platform::db

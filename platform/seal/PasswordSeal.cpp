@@ -1,11 +1,14 @@
 #include "platform/seal/PasswordSeal.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <sodium.h>
+#include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -21,6 +24,8 @@ constexpr size_t PrefixBytes = sizeof(Magic) + 1 + SaltBytes + 8 + 8;
 constexpr size_t HeaderBytes = PrefixBytes + crypto_secretstream_xchacha20poly1305_HEADERBYTES;
 constexpr size_t ChunkBytes = 64 * 1024;
 constexpr size_t SealedChunkBytes = ChunkBytes + crypto_secretstream_xchacha20poly1305_ABYTES;
+// Chunks read and decrypted before their texts are written (256 KiB of text).
+constexpr size_t ChunksPerBlock = 4;
 // Limits a reader accepts, so a damaged header cannot ask for absurd work.
 constexpr unsigned long long LargestOpsLimit = crypto_pwhash_OPSLIMIT_SENSITIVE;
 constexpr unsigned long long LargestMemLimit = crypto_pwhash_MEMLIMIT_SENSITIVE;
@@ -84,6 +89,32 @@ qint64 readFull(QFile& file, unsigned char* data, size_t size)
         total += got;
     }
     return total;
+}
+
+// A block of a file read whole: fewer bytes only at the end of the file or
+// when a read failed (failed tells which).
+struct ReadBlock {
+    size_t size = 0;
+    bool atEnd = false;
+    bool failed = false;
+};
+
+ReadBlock readBlock(QFile& file, unsigned char* data, size_t size)
+{
+    ReadBlock block;
+    while (block.size < size) {
+        const qint64 got = file.read(reinterpret_cast<char*>(data) + block.size, static_cast<qint64>(size - block.size));
+        if (got < 0) {
+            block.failed = true;
+            return block;
+        }
+        if (got == 0) {
+            block.atEnd = true;
+            return block;
+        }
+        block.size += static_cast<size_t>(got);
+    }
+    return block;
 }
 
 } // namespace
@@ -214,42 +245,76 @@ OpenResult openFile(const QString& sealedPath, const QString& plainPath, const Q
     if (crypto_secretstream_xchacha20poly1305_init_pull(&state, header.data() + PrefixBytes, key.bytes.data()) != 0)
         return OpenResult::WrongPasswordOrDamaged;
 
-    QSaveFile plain(plainPath);
-    if (!plain.open(QIODevice::WriteOnly))
+    // The text goes to a file of its own beside plainPath (mode 0600) and is
+    // renamed to plainPath once the final chunk is authenticated; on any
+    // other result the file goes. The opened copy is a working copy that its
+    // reader throws away, so it is not flushed to the disk.
+    QTemporaryFile plain(QFileInfo(plainPath).absolutePath() + QStringLiteral("/.opening-XXXXXX"));
+    if (!plain.open())
         return OpenResult::FileError;
     plain.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    std::vector<unsigned char> cipher(SealedChunkBytes);
-    std::vector<unsigned char> text(ChunkBytes);
+    // Several chunks are read, and their texts written, at a time.
+    std::vector<unsigned char> cipher(ChunksPerBlock * SealedChunkBytes);
+    std::vector<unsigned char> text(ChunksPerBlock * ChunkBytes);
+    size_t textLength = 0;
     const auto refuse = [&](OpenResult result) {
         sodium_memzero(text.data(), text.size());
-        plain.cancelWriting();
         return result;
     };
+    const auto writeText = [&] {
+        const bool written = writeAll(plain, text.data(), textLength);
+        textLength = 0;
+        return written;
+    };
+    size_t held = 0;     // bytes of the sealed file in cipher
+    size_t at = 0;       // the next chunk's place in cipher
+    bool atEnd = false;  // the last read reached the end of the file
+    bool failed = false; // the last read failed after the bytes it held
     for (;;) {
-        const qint64 got = readFull(sealed, cipher.data(), cipher.size());
-        if (got < 0)
+        if (at == held) {
+            if (failed)
+                return refuse(OpenResult::FileError);
+            const ReadBlock block = readBlock(sealed, cipher.data(), cipher.size());
+            held = block.size;
+            at = 0;
+            atEnd = block.atEnd;
+            failed = block.failed;
+            if (held == 0)
+                return refuse(failed ? OpenResult::FileError : OpenResult::Truncated);
+        }
+        const size_t length = std::min(SealedChunkBytes, held - at);
+        if (length < SealedChunkBytes && failed)
             return refuse(OpenResult::FileError);
-        if (got == 0)
-            return refuse(OpenResult::Truncated);
-        unsigned long long textLength = 0;
+        unsigned long long chunkTextLength = 0;
         unsigned char tag = 0;
-        if (crypto_secretstream_xchacha20poly1305_pull(&state, text.data(), &textLength, &tag, cipher.data(),
-                static_cast<unsigned long long>(got), header.data(), PrefixBytes) != 0)
+        if (crypto_secretstream_xchacha20poly1305_pull(&state, text.data() + textLength, &chunkTextLength, &tag,
+                cipher.data() + at, static_cast<unsigned long long>(length), header.data(), PrefixBytes) != 0)
             return refuse(OpenResult::WrongPasswordOrDamaged);
-        if (!writeAll(plain, text.data(), static_cast<size_t>(textLength)))
-            return refuse(OpenResult::FileError);
+        at += length;
+        textLength += static_cast<size_t>(chunkTextLength);
         if (tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL) {
-            char extra = 0;
-            if (sealed.read(&extra, 1) != 0)
+            if (at < held)
                 return refuse(OpenResult::WrongPasswordOrDamaged); // bytes after the final chunk
+            if (!atEnd) {
+                char extra = 0;
+                if (sealed.read(&extra, 1) != 0)
+                    return refuse(OpenResult::WrongPasswordOrDamaged);
+            }
             break;
         }
-        if (got < static_cast<qint64>(SealedChunkBytes))
+        if (length < SealedChunkBytes)
             return refuse(OpenResult::Truncated);
+        if (text.size() - textLength < ChunkBytes && !writeText())
+            return refuse(OpenResult::FileError);
     }
+    if (!writeText())
+        return refuse(OpenResult::FileError);
     sodium_memzero(text.data(), text.size());
-    if (!plain.commit())
+    plain.close();
+    if (plain.error() != QFileDevice::NoError
+        || ::rename(QFile::encodeName(plain.fileName()).constData(), QFile::encodeName(plainPath).constData()) != 0)
         return OpenResult::FileError;
+    plain.setAutoRemove(false);
     return OpenResult::Opened;
 }
 

@@ -63,9 +63,11 @@ enum class OpenResult {
     FileError,              // a file could not be read or written
 };
 
-// Checks and decrypts sealedPath into plainPath (mode 0600). plainPath is
-// written only when every chunk has been authenticated, the final one
-// included; on any other result nothing is left at plainPath.
+// Checks and decrypts sealedPath into plainPath (mode 0600, created or
+// replaced). plainPath is written only when every chunk has been
+// authenticated, the final one included; on any other result nothing is left
+// at plainPath. The opened copy is for work that throws it away afterwards:
+// it is not flushed to the disk.
 OpenResult openFile(const QString& sealedPath, const QString& plainPath, const QString& password);
 
 // A short text for a result, for messages ("wrong password or damaged file").

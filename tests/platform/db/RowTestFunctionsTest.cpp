@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace platform::db::test {
 
 // Each function tests the values as stored, whatever the column's declared
@@ -44,6 +47,31 @@ TEST(RowTestFunctionsTest, TestEveryArgumentAsStored)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT whole_numbers(-2147483648, 2147483647, 0)")).toLong(), 1);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT whole_numbers(2147483648)")).toLong(), 0);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT whole_numbers(-2147483649)")).toLong(), 0);
+}
+
+// A test written in C++ sees the row's numbers only when every argument is a
+// whole number of 32 bits, and its function goes with it.
+TEST(RowTestFunctionsTest, AWholeNumberTestAnswersWhereItsNumbersPassAndGoesWithIt)
+{
+    TempDatabase database;
+    Connection& db = database.connection;
+    std::vector<std::int32_t> seen;
+    {
+        const WholeNumberRowTest sumIsTen(db, "sum_is_ten", [&seen](const std::int32_t* values, int count) {
+            seen.assign(values, values + count);
+            return values[0] + values[1] == 10;
+        });
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT sum_is_ten(3, 7)")).toLong(), 1);
+        EXPECT_EQ(seen, (std::vector<std::int32_t>{3, 7}));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT sum_is_ten(-2147483648, 2147483647)")).toLong(), 0);
+        seen.clear();
+        for (const char* arguments : {"3.0, 7", "'3', 7", "NULL, 10", "2147483648, -2147483638", "X'03', 7"}) {
+            SCOPED_TRACE(arguments);
+            EXPECT_EQ(db.scalar(QStringLiteral("SELECT sum_is_ten(%1)").arg(QLatin1String(arguments))).toLong(), 0);
+        }
+        EXPECT_TRUE(seen.empty()); // never asked about values that are not whole numbers
+    }
+    EXPECT_THROW(db.scalar(QStringLiteral("SELECT sum_is_ten(3, 7)")), DbError);
 }
 
 // values_pass tests each value by its letter: a key value is there, a text
