@@ -26,6 +26,15 @@ constexpr size_t ChunkBytes = 64 * 1024;
 constexpr size_t SealedChunkBytes = ChunkBytes + crypto_secretstream_xchacha20poly1305_ABYTES;
 // Chunks read and decrypted before their texts are written (256 KiB of text).
 constexpr size_t ChunksPerBlock = 4;
+// The Argon2id cost of newly sealed files: 32 MiB in three passes, within the
+// settings recommended for password hashing (at least 19 MiB in two passes)
+// and about the work of libsodium's interactive setting, while the memory
+// stays small enough for an import of a county's file to run in under
+// 100 MB. The cost is written in each file's header, so files sealed with
+// another cost still open.
+constexpr unsigned long long SealOpsLimit = 3;
+constexpr size_t SealMemLimit = 32 * 1024 * 1024;
+static_assert(SealOpsLimit >= crypto_pwhash_OPSLIMIT_MIN && SealMemLimit >= crypto_pwhash_MEMLIMIT_MIN);
 // Limits a reader accepts, so a damaged header cannot ask for absurd work.
 constexpr unsigned long long LargestOpsLimit = crypto_pwhash_OPSLIMIT_SENSITIVE;
 constexpr unsigned long long LargestMemLimit = crypto_pwhash_MEMLIMIT_SENSITIVE;
@@ -124,8 +133,8 @@ SealingKey SealingKey::derive(const QString& password)
     ensureSodium();
     SealingKey sealing;
     randombytes_buf(sealing.m_salt, sizeof sealing.m_salt);
-    sealing.m_opsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
-    sealing.m_memLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    sealing.m_opsLimit = SealOpsLimit;
+    sealing.m_memLimit = SealMemLimit;
     Key key;
     if (!deriveKey(key, password, sealing.m_salt, sealing.m_opsLimit, sealing.m_memLimit))
         throw SealError("the key could not be derived (out of memory)");

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <cstring>
 
 namespace {
 
@@ -103,6 +106,46 @@ TEST_F(PasswordSealTest, TwoSealsOfOneFileDifferAndAMissingSourceIsAnError)
     EXPECT_THROW(platform::seal::sealFile(path("absent"), path("c"), QStringLiteral("XWQ")),
                  platform::seal::SealError);
     EXPECT_FALSE(QFile::exists(path("c")));
+}
+
+// A file sealed with another Argon2id cost than the one new files get (the
+// interactive cost files were sealed with before): the reader takes the cost
+// from the header. The file is built here byte by byte: magic text, version,
+// salt, the two costs, then one final chunk over the text.
+TEST_F(PasswordSealTest, AFileSealedWithAnotherCostOpens)
+{
+    ASSERT_GE(sodium_init(), 0);
+    const QByteArray text = bytesOf(1000);
+    const QByteArray password = QByteArrayLiteral("XWQ");
+    QByteArray prefix = QByteArray::fromRawData("VSCERT\r\n", 8);
+    prefix.append(char(1));
+    unsigned char salt[crypto_pwhash_SALTBYTES];
+    randombytes_buf(salt, sizeof salt);
+    prefix.append(reinterpret_cast<const char*>(salt), sizeof salt);
+    for (unsigned long long cost : {static_cast<unsigned long long>(crypto_pwhash_OPSLIMIT_INTERACTIVE),
+             static_cast<unsigned long long>(crypto_pwhash_MEMLIMIT_INTERACTIVE)}) {
+        for (int i = 0; i < 8; ++i)
+            prefix.append(char((cost >> (8 * i)) & 0xff));
+    }
+    unsigned char key[crypto_secretstream_xchacha20poly1305_KEYBYTES];
+    ASSERT_EQ(crypto_pwhash(key, sizeof key, password.constData(), static_cast<unsigned long long>(password.size()), salt,
+                  crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13),
+        0);
+    crypto_secretstream_xchacha20poly1305_state state;
+    unsigned char header[crypto_secretstream_xchacha20poly1305_HEADERBYTES];
+    crypto_secretstream_xchacha20poly1305_init_push(&state, header, key);
+    QByteArray cipher(text.size() + qsizetype(crypto_secretstream_xchacha20poly1305_ABYTES), Qt::Uninitialized);
+    unsigned long long cipherLength = 0;
+    crypto_secretstream_xchacha20poly1305_push(&state, reinterpret_cast<unsigned char*>(cipher.data()), &cipherLength,
+        reinterpret_cast<const unsigned char*>(text.constData()), static_cast<unsigned long long>(text.size()),
+        reinterpret_cast<const unsigned char*>(prefix.constData()), static_cast<unsigned long long>(prefix.size()),
+        crypto_secretstream_xchacha20poly1305_TAG_FINAL);
+    writeFile(path("earlier.sealed"),
+        prefix + QByteArray(reinterpret_cast<const char*>(header), sizeof header) + cipher.left(qsizetype(cipherLength)));
+
+    EXPECT_EQ(platform::seal::openFile(path("earlier.sealed"), path("earlier.plain"), QStringLiteral("XWQ")),
+        OpenResult::Opened);
+    EXPECT_EQ(readFile(path("earlier.plain")), text);
 }
 
 } // namespace
