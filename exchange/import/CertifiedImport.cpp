@@ -52,7 +52,6 @@ bool isOneOf(const QString& upper, std::initializer_list<const char*> names)
     return false;
 }
 
-
 } // namespace
 
 CertifiedImport::CertifiedImport(core::clsGlobalParam& GParam)
