@@ -121,6 +121,15 @@ struct RowFilters {
     Filter group;
 };
 
+// The text naming a row's LEA group: its group columns' values, each closed by "|".
+QString groupKeyText(const RowFilters& filters)
+{
+    QString text;
+    for (const Value& value : filters.group.values)
+        text += value.keyText() + QLatin1Char('|');
+    return text;
+}
+
 // The key columns of a section's table that tell its rows apart, found once
 // for all its rows: the row filter's columns in filter order, and which of
 // them make up the LEA group.
@@ -1461,8 +1470,7 @@ struct TextImportWriting::State {
         QString groupText;
         if (!sameGroup) {
             filters = shape.of(main, r);
-            for (const Value& value : filters->group.values)
-                groupText += value.keyText() + QLatin1Char('|');
+            groupText = groupKeyText(*filters);
             // Whether the group held rows before the import wrote to it, asked before its first write.
             if (groupsApart && !groupAt.contains(groupText) && !emptyBeforehand.contains(groupText)) {
                 if (!groupProbe) {
@@ -1525,8 +1533,7 @@ struct TextImportWriting::State {
             QString groupText;
             if (!sameGroup) {
                 filters = shape.of(main, r);
-                for (const Value& value : filters->group.values)
-                    groupText += value.keyText() + QLatin1Char('|');
+                groupText = groupKeyText(*filters);
             }
             written(block, r, false, sameGroup, filters, groupText);
         }

@@ -31,15 +31,23 @@ void numbersOnly(sqlite3_context* context, int count, sqlite3_value** arguments)
     sqlite3_result_int(context, 1);
 }
 
+// The argument as a whole number of 32 bits, when it is stored as an integer that fits.
+bool wholeNumber32(sqlite3_value* argument, std::int32_t& number)
+{
+    if (sqlite3_value_type(argument) != SQLITE_INTEGER)
+        return false;
+    const sqlite3_int64 value = sqlite3_value_int64(argument);
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return false;
+    number = static_cast<std::int32_t>(value);
+    return true;
+}
+
 void wholeNumbers(sqlite3_context* context, int count, sqlite3_value** arguments)
 {
+    std::int32_t number = 0;
     for (int i = 0; i < count; ++i) {
-        if (sqlite3_value_type(arguments[i]) != SQLITE_INTEGER) {
-            sqlite3_result_int(context, 0);
-            return;
-        }
-        const sqlite3_int64 value = sqlite3_value_int64(arguments[i]);
-        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+        if (!wholeNumber32(arguments[i], number)) {
             sqlite3_result_int(context, 0);
             return;
         }
@@ -55,16 +63,10 @@ void wholeNumberTest(sqlite3_context* context, int count, sqlite3_value** argume
         return;
     }
     for (int i = 0; i < count; ++i) {
-        if (sqlite3_value_type(arguments[i]) != SQLITE_INTEGER) {
+        if (!wholeNumber32(arguments[i], values[i])) {
             sqlite3_result_int(context, 0);
             return;
         }
-        const sqlite3_int64 value = sqlite3_value_int64(arguments[i]);
-        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-            sqlite3_result_int(context, 0);
-            return;
-        }
-        values[i] = static_cast<std::int32_t>(value);
     }
     const auto& test = *static_cast<const WholeNumberRowTest::Test*>(sqlite3_user_data(context));
     try {
