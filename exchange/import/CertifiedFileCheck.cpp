@@ -522,6 +522,10 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
     try {
         m_file = std::make_unique<platform::db::Connection>();
         m_file->open(plain);
+        // Nothing of the file's own schema may write a row of the copy: its
+        // foreign-key actions would act on the check's deletes and updates of
+        // rows already checked (its triggers refuse the file).
+        m_file->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
         // The copy goes when the import ends (an interrupted one's at the
         // next): its changes are never flushed to the disk.
         m_file->execute(QStringLiteral("PRAGMA synchronous = OFF"));
@@ -560,6 +564,11 @@ const QSet<QString>& CertifiedImport::checkedGroupTables()
 
 bool CertifiedImport::checkTables()
 {
+    // A trigger would run its statements on the check's changes to the copy
+    // (and could add rows of any LEA after their tables were checked).
+    const Value trigger = m_file->scalar(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'trigger' LIMIT 1"));
+    if (!trigger.isNull())
+        return refuse(QStringLiteral("The file holds a trigger: ") + trigger.toString());
     platform::db::Connection& local = entry::sharedConnection();
     platform::db::Catalog fileCatalog(*m_file);
     platform::db::Catalog localCatalog(local);

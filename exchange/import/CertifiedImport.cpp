@@ -308,7 +308,9 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
     const QString table = importMainTable(group.form);
     const ImportRunLookups::Table* shape = m_lookups->writtenTable(table);
     if (!shape) {
-        run.notes << QStringLiteral("The table of %1 is not part of this installation; its rows were not imported.")
+        run.notes << (m_lookups->fileHasTable(table)
+                ? QStringLiteral("The table of %1 is not part of this installation; its rows were not imported.")
+                : QStringLiteral("The table of %1 is missing from the file; its rows were not imported."))
                          .arg(group.form);
         return;
     }

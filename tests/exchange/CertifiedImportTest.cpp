@@ -53,17 +53,10 @@ protected:
             execute(QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
                                    "CERT_KEY) VALUES (2017, 2, 51, 61010, ?, ?)"),
                 {school, school % 1000});
-            // The small schools are schools of the district's directory on both sides.
-            for (const QString& database : {installation.databasePath(), second.databasePath()}) {
-                platform::db::Connection directory;
-                directory.open(database);
-                directory.execute(QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                                                 "COUNTY_NAME, SCHOOL_DISTRICT_NAME, SCHOOL_NAME, LEA_TYPE, STAT_TYPE) "
-                                                 "VALUES (2017, 51, 61010, ?, 'Marrowmere', "
-                                                 "'Alder Creek Elementary School District', ?, 4, 'OPEN')"),
-                    {school, QStringLiteral("Small School %1").arg(school)});
-            }
         }
+        // The small schools are schools of the district's directory on both sides.
+        addSmallSchools(installation.databasePath());
+        addSmallSchools(second.databasePath());
         execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, 61010, 0, 2017, 2, 'ATT_SD', 'a note, with comma')"));
         execute(QStringLiteral("INSERT INTO MulvLeaNotes (County_id, School_District_id, SCHOOL_ID, Fiscal_Year, period_id, "
                                "TYPE, Qn1, Qn1Comments, SCHOOL_DISTRICT_NAME) VALUES (51, 61010, 0, 2017, 2, 'DISTRICT', 1, "
@@ -78,6 +71,20 @@ protected:
         sealed = installation.basePath() + QStringLiteral("/Export/") + files.first();
         shownLogs.clear();
         core::gAdoUtils->ResetMDBFile(second.databasePath());
+    }
+
+    // The district's two small schools, in the directory of a database.
+    static void addSmallSchools(const QString& database)
+    {
+        platform::db::Connection directory;
+        directory.open(database);
+        for (qint32 school : {6101002, 6101003}) {
+            directory.execute(QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                             "COUNTY_NAME, SCHOOL_DISTRICT_NAME, SCHOOL_NAME, LEA_TYPE, STAT_TYPE) "
+                                             "VALUES (2017, 51, 61010, ?, 'Marrowmere', "
+                                             "'Alder Creek Elementary School District', ?, 4, 'OPEN')"),
+                {school, QStringLiteral("Small School %1").arg(school)});
+        }
     }
 
     QStringList secondDump(const QString& table, const QString& where = QString())
@@ -384,6 +391,127 @@ TEST_F(CertifiedImportTest, RowsOutsideTheGroupsOfOtherPeriodsOrLeasArePassedOve
     EXPECT_TRUE(log.contains(QStringLiteral("2 row(s) of MULV_FORM_NOTES of LEAs outside the user's scope were passed over.")));
     EXPECT_TRUE(log.contains(QStringLiteral("1 row(s) of MulvLeaNotes of LEAs outside the user's scope were passed over.")));
     EXPECT_TRUE(log.endsWith(QStringLiteral("\r\nImport Operation Completed.")));
+}
+
+// The tax table (no program of the exported file) added to a file as the
+// installation has it, after the file's other tables, so that the check
+// reaches it last; and its rows: those of district 61040 the check takes
+// out of its copy of the file.
+class CertifiedFileSchemaTest : public CertifiedImportTest {
+protected:
+    void addTaxTable(platform::db::Connection& file)
+    {
+        platform::db::Connection local;
+        local.open(installation.databasePath());
+        file.execute(local.scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'Tax'")).toString());
+    }
+    static void addTaxRow(platform::db::Connection& file, qint32 district, qint32 resDistrict, qint32 resCounty)
+    {
+        file.execute(QStringLiteral("INSERT INTO Tax (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                    "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, TaxType) VALUES (2017, 2, 51, ?, 0, ?, ?, 0)"),
+            {district, resCounty, resDistrict});
+    }
+};
+
+// A trigger of the file would run its statements on the check's deletes and
+// updates of the file's copy: the file is refused before any of them runs.
+TEST_F(CertifiedFileSchemaTest, ATriggerRefusesTheFileBeforeItCanRun)
+{
+    const QString plantRows = QStringLiteral(
+        "INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID) "
+        "VALUES ('NSS', 2017, 2, 51, 61040, 0); "
+        "INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, CERT_KEY) "
+        "VALUES (2017, 2, 51, 61040, 0, 1); "
+        "INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+        "PY_FORMS_CORRECTED) VALUES (115, 2017, 2, 51, 61040, 0, 'No');");
+    const struct {
+        const char* name;
+        QString trigger;
+    } triggers[] = {
+        {"plants another district's group when the check deletes",
+            QStringLiteral("CREATE TRIGGER plant AFTER DELETE ON Tax BEGIN %1 END").arg(plantRows)},
+        {"moves a checked row when the check deletes",
+            QStringLiteral("CREATE TRIGGER plant BEFORE DELETE ON Tax BEGIN "
+                           "UPDATE NSS SET SCHOOL_DISTRICT_ID = 61040; UPDATE EXPORT_FILE_INFO SET SCHOOL_DISTRICT_ID = 61040; "
+                           "UPDATE LEA_FORMS_STATUS SET SCHOOL_DISTRICT_ID = 61040; END")},
+        {"removes checked rows when a status row changes",
+            QStringLiteral("CREATE TRIGGER plant AFTER UPDATE ON LEA_FORMS_STATUS BEGIN DELETE FROM NSS; END")},
+        {"queries when a row is added", QStringLiteral("CREATE TRIGGER plant AFTER INSERT ON NSS BEGIN SELECT 1; END")},
+    };
+    const QStringList before = secondState();
+    for (const auto& c : triggers) {
+        SCOPED_TRACE(c.name);
+        const QString path = alteredFile([&](platform::db::Connection& f) {
+            addTaxTable(f);
+            addTaxRow(f, 61040, 61040, 0);
+            f.executeScript(c.trigger);
+        });
+        importThroughScreen(path, {}, true);
+        ASSERT_FALSE(prompter.prompts().empty());
+        EXPECT_EQ(prompter.prompts().back().text, Refusal);
+        EXPECT_EQ(prompter.prompts().back().details, QStringLiteral("The file holds a trigger: plant"));
+        EXPECT_EQ(secondState(), before);
+    }
+}
+
+// NSS rebuilt with a foreign key on the tax rows: deleting its tax parent (of
+// district 61040, outside the scope) would delete the checked NSS row, empty
+// its key or move it to district 61040 (the default) after the check passed
+// it. The foreign-key actions never run: the import brings what was exported.
+TEST_F(CertifiedFileSchemaTest, ForeignKeyActionsOfTheFileRewriteNoRow)
+{
+    const QString district = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010");
+    for (const char* action : {"CASCADE", "SET NULL", "SET DEFAULT"}) {
+        SCOPED_TRACE(action);
+        tests::FreshInstallation fresh;
+        ASSERT_TRUE(fresh.isValid());
+        addSmallSchools(fresh.databasePath());
+        core::gAdoUtils->ResetMDBFile(fresh.databasePath());
+        const QString path = alteredFile([&](platform::db::Connection& f) {
+            f.execute(QStringLiteral("PRAGMA foreign_keys = OFF")); // the rows are put in before their parents
+            QString sql = f.scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'NSS'")).toString();
+            sql.replace(QRegularExpression(QStringLiteral("^CREATE TABLE \"?NSS\"?")), QStringLiteral("CREATE TABLE rebuilt"));
+            sql.replace(QRegularExpression(QStringLiteral("SCHOOL_DISTRICT_ID\\s+INTEGER NOT NULL")),
+                QStringLiteral("SCHOOL_DISTRICT_ID INTEGER DEFAULT 61040"));
+            sql.replace(QRegularExpression(QStringLiteral("SCHOOL_ID\\s+INTEGER NOT NULL")), QStringLiteral("SCHOOL_ID INTEGER DEFAULT 0"));
+            const qsizetype end = sql.lastIndexOf(QLatin1Char(')'));
+            f.execute(sql.left(end)
+                + QStringLiteral(", FOREIGN KEY (SCHOOL_DISTRICT_ID, SCHOOL_ID) REFERENCES Tax (RES_SCHOOL_DISTRICT_ID, "
+                                 "RES_COUNTY_ID) ON DELETE ")
+                + QLatin1String(action) + sql.mid(end));
+            f.execute(QStringLiteral("INSERT INTO rebuilt SELECT * FROM NSS"));
+            f.execute(QStringLiteral("DROP TABLE NSS"));
+            f.execute(QStringLiteral("ALTER TABLE rebuilt RENAME TO NSS"));
+            addTaxTable(f);
+            f.execute(QStringLiteral("CREATE UNIQUE INDEX tax_parent ON Tax (RES_SCHOOL_DISTRICT_ID, RES_COUNTY_ID)"));
+            addTaxRow(f, 61040, 61010, 6101002); // the parent of an NSS row, outside the scope
+            addTaxRow(f, 61010, 61040, 0);       // the parent of the default key, in the scope
+        });
+        const auto otherDistrict = [&] {
+            return dumpOf(fresh.databasePath(), QStringLiteral("LEA_FORMS_STATUS"), QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61040"));
+        };
+        const QStringList otherBefore = otherDistrict();
+        importThroughScreen(path);
+        EXPECT_EQ(dumpOf(fresh.databasePath(), QStringLiteral("NSS"), QString()), firstDump("NSS", district));
+        EXPECT_EQ(otherDistrict(), otherBefore);
+        ASSERT_FALSE(shownLogs.isEmpty());
+        EXPECT_TRUE(shownLogs.last().contains(QStringLiteral("1 row(s) of Tax of LEAs outside the user's scope were passed over.")))
+            << shownLogs.last().toStdString();
+    }
+}
+
+// A group whose table the file lacks imports nothing and the log says where
+// the table is missing; the file's other groups come in.
+TEST_F(CertifiedImportTest, AGroupWhoseTableTheFileLacksIsNotedAsMissingFromTheFile)
+{
+    const QString path = alteredFile([](platform::db::Connection& f) { f.execute(QStringLiteral("DROP TABLE NSS")); });
+    importThroughScreen(path);
+    const QString district = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010");
+    EXPECT_EQ(secondDump("ATT_SD", district), firstDump("ATT_SD", district));
+    EXPECT_TRUE(secondDump("NSS", district).isEmpty());
+    ASSERT_EQ(shownLogs.size(), 1);
+    EXPECT_TRUE(shownLogs.first().contains(QStringLiteral("The table of NSS is missing from the file; its rows were not imported.")))
+        << shownLogs.first().toStdString();
 }
 
 // A group's note is found as the database compares program codes (letter
@@ -784,15 +912,7 @@ TEST_F(CertifiedImportTest, GroupsWrittenAsSetsStoreWhatWritingThemRowByRowStore
 
     tests::FreshInstallation third;
     ASSERT_TRUE(third.isValid());
-    for (qint32 school : {6101002, 6101003}) {
-        platform::db::Connection directory;
-        directory.open(third.databasePath());
-        directory.execute(QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                                         "COUNTY_NAME, SCHOOL_DISTRICT_NAME, SCHOOL_NAME, LEA_TYPE, STAT_TYPE) "
-                                         "VALUES (2017, 51, 61010, ?, 'Marrowmere', "
-                                         "'Alder Creek Elementary School District', ?, 4, 'OPEN')"),
-            {school, QStringLiteral("Small School %1").arg(school)});
-    }
+    addSmallSchools(third.databasePath());
     prepare(second.databasePath(), false);
     prepare(third.databasePath(), true);
     const QStringList asSets = importInto(second.databasePath());
