@@ -24,15 +24,28 @@ using platform::Value;
 namespace {
 
 // A refusal of the file: a failed rule, or a run-time problem of a line.
+// Its message names the line and the problem, so that the sender can mend
+// the file; a row of another year, period or county (or of a period its
+// program is not reported in) shows the one failure message alone, which
+// names that criterion first.
 struct Refusal {
     qint32 line;
     QString problem;
-    bool runTime;
+    bool reasonShown;
 };
 
-[[noreturn]] void refuse(qint32 line, const QString& problem, bool runTime = false)
+[[noreturn]] void refuse(qint32 line, const QString& problem)
 {
-    throw Refusal{line, problem, runTime};
+    throw Refusal{line, problem, true};
+}
+
+// A NUL byte is no character of a text data file: the file is binary, or
+// text of another encoding.
+const QString NulByteProblem = QStringLiteral("the line holds a NUL byte, which no text data file holds");
+
+[[noreturn]] void refuseOutsideContext(qint32 line, const QString& problem)
+{
+    throw Refusal{line, problem, false};
 }
 
 // One condition of a lookup: SQL text with at most one bound value.
@@ -147,7 +160,7 @@ qint32 wholeNumber(const QString& text, qint32 line, const QString& column)
     bool ok = false;
     const double number = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(number) || std::fabs(number) > 2147483647.0)
-        refuse(line, QStringLiteral("the value \"%1\" of %2 is not a number").arg(text, column), true);
+        refuse(line, QStringLiteral("the value \"%1\" of %2 is not a number").arg(text, column));
     return qint32(std::lround(number));
 }
 
@@ -247,6 +260,7 @@ public:
     // column (-1: none).
     struct ParsedLine {
         bool blank = false;
+        bool nul = false; // the line holds a NUL byte
         qint32 count = 0;
         int badField = -1;
         bool tooLong = false; // the bad field converted, but has more digits than its column takes
@@ -264,10 +278,14 @@ public:
     void readHead(std::optional<QStringView> headLine, size_t programLines)
     {
         if (!headLine)
-            refuse(0, QStringLiteral("the file is empty"), true);
+            refuse(0, QStringLiteral("the file is empty"));
         const QString head = headLine->toString();
+        if (head.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")) || head.startsWith(QChar(0xFEFF)))
+            refuse(1, QStringLiteral("the file begins with a UTF-8 byte-order mark; a text data file is plain text without one"));
+        if (head.contains(QChar(0)))
+            refuse(1, NulByteProblem);
         if (!head.contains(QLatin1Char(',')))
-            refuse(1, QStringLiteral("the head line has no comma"), true);
+            refuse(1, QStringLiteral("the head line has no comma"));
         m_file.formName = lineTableName(head);
         const QString upper = m_file.formName.toUpper();
         if (oneOf(upper, {"INFANTFUNDINGALLOCATION", "INFANTFUNDINGTRANSFER", "ATTCSBGCOEADA"}))
@@ -425,11 +443,11 @@ private:
             try {
                 row[i] = fieldValue(field, plan[i].type);
             } catch (const std::exception&) {
-                refuse(line, QStringLiteral("the value \"%1\" does not fit the column %2").arg(field, column.name), true);
+                refuse(line, QStringLiteral("the value \"%1\" does not fit the column %2").arg(field, column.name));
             }
             if (plan[i].wholeCharacters > 0 && charactersBeforePoint(row[i]) > plan[i].wholeCharacters) {
                 refuse(line, QStringLiteral("the value \"%1\" of %2 has more than %3 digits before its decimal point")
-                                 .arg(field, column.name).arg(plan[i].wholeCharacters), true);
+                                 .arg(field, column.name).arg(plan[i].wholeCharacters));
             }
         }
         return row;
@@ -451,6 +469,7 @@ private:
                 std::vector<Value>& row = rows[i];
                 row.assign(columns, Value::null()); // in the room of the row it replaces
                 const QStringView rest = lineRestView(lines[i]);
+                line.nul = lines[i].contains(QChar(0));
                 line.blank = isBlankText(rest);
                 if (line.blank)
                     continue;
@@ -490,12 +509,14 @@ private:
         for (size_t i = 0; i < parsed.size(); ++i) {
             const qint32 line = firstLine + qint32(i);
             const ParsedLine& p = parsed[i];
+            if (p.nul)
+                refuse(line, NulByteProblem);
             if (p.blank)
                 refuse(line, QStringLiteral("the line is empty"));
             if (p.count > columns)
-                refuse(line, QStringLiteral("the line has %1 values, more than the %2 columns of %3").arg(p.count).arg(columns).arg(main.table), true);
+                refuse(line, QStringLiteral("the line has %1 values, more than the %2 columns of %3").arg(p.count).arg(columns).arg(main.table));
             if (p.count < columns)
-                refuse(line, QStringLiteral("the line has %1 values, fewer than the %2 columns of %3").arg(p.count).arg(columns).arg(main.table), true);
+                refuse(line, QStringLiteral("the line has %1 values, fewer than the %2 columns of %3").arg(p.count).arg(columns).arg(main.table));
             if (auditorRefused)
                 refuse(line, QStringLiteral("a county auditor does not import this program"));
             if (keyChecked || p.badField >= 0) {
@@ -507,10 +528,10 @@ private:
                     if (plan[f].check != KeyCheck::None)
                         keyChecks(plan[f].check, main.columns[f].name, field, line);
                     if (int(f) == p.badField && !p.tooLong)
-                        refuse(line, QStringLiteral("the value \"%1\" does not fit the column %2").arg(field, main.columns[f].name), true);
+                        refuse(line, QStringLiteral("the value \"%1\" does not fit the column %2").arg(field, main.columns[f].name));
                     if (int(f) == p.badField) {
                         refuse(line, QStringLiteral("the value \"%1\" of %2 has more than %3 digits before its decimal point")
-                                         .arg(field, main.columns[f].name).arg(plan[f].wholeCharacters), true);
+                                         .arg(field, main.columns[f].name).arg(plan[f].wholeCharacters));
                     }
                 }
             }
@@ -762,9 +783,9 @@ private:
                     refuse(line, QStringLiteral("FORM_NO is neither 43 nor 45"));
             }
             if (edsCs && numberIsNot(cell(s, r, periodColumn), {1, 2}))
-                refuse(line, QStringLiteral("PERIOD_ID is neither 1 nor 2"));
+                refuseOutsideContext(line, QStringLiteral("PERIOD_ID is neither 1 nor 2"));
             if (taxMisc && numberIsNot(cell(s, r, periodColumn), {3}))
-                refuse(line, QStringLiteral("PERIOD_ID is not 3"));
+                refuseOutsideContext(line, QStringLiteral("PERIOD_ID is not 3"));
         });
     }
 
@@ -811,7 +832,7 @@ private:
                     refuse(line, QStringLiteral("FRACTION_IN_SESSION %1 has too many digits").arg(text));
             }
             if (numberIsNot(cell(s, r, periodColumn), {2}))
-                refuse(line, QStringLiteral("class size penalties are P-2 lines"));
+                refuseOutsideContext(line, QStringLiteral("class size penalties are P-2 lines"));
         });
     }
 
@@ -852,9 +873,9 @@ private:
             const qint32 line = s.lines[r];
             if (differs(cell(s, r, periodColumn), m_context.ReportPeriod)
                 || differs(cell(s, r, yearColumn), m_context.ReportYear))
-                refuse(line, QStringLiteral("the row is not of the working fiscal year and period"));
+                refuseOutsideContext(line, QStringLiteral("the row is not of the working fiscal year and period"));
             if (countyKeyed && differs(cell(s, r, countyColumn), m_context.CountyID))
-                refuse(line, QStringLiteral("the row is not of the working county"));
+                refuseOutsideContext(line, QStringLiteral("the row is not of the working county"));
             auto dateRule = [&](const char* column) {
                 if (!validDateText(s.value(r, QLatin1String(column))))
                     refuse(line, QStringLiteral("%1 is not a date").arg(QLatin1String(column)));
@@ -917,8 +938,9 @@ private:
 
     // Reads and checks the next further section. A section that fails a
     // rule is not imported (None); a transfer row of a wrong transfer type
-    // or a value that does not convert refuses the whole file (Failed).
-    Outcome loadSection(size_t& at, const QStringList& allowed, TextSection& section, QString& why)
+    // or a value that does not convert refuses the whole file (Failed, at
+    // failedLine).
+    Outcome loadSection(size_t& at, const QStringList& allowed, TextSection& section, QString& why, qint32& failedLine)
     {
         const StagedTextCheck::Lines& lines = *m_lines;
         if (at >= lines.size())
@@ -939,7 +961,11 @@ private:
             return Outcome::None;
         }
         const QString upper = name.toUpper();
-        bool pendingError = false;
+        // The first line with a value that does not convert or an empty
+        // decimal value (0: none); it fails the file once the rules that
+        // skip the section have passed.
+        qint32 unfitLine = 0;
+        const auto unfit = [&](qint32 line) { unfitLine = unfitLine ? std::min(unfitLine, line) : line; };
         const std::vector<ColumnPlan> plan = planOf(section, false);
         for (; at < lines.size(); ++at) {
             const qint32 line = m_firstLine + qint32(at);
@@ -960,7 +986,7 @@ private:
             try {
                 section.rows.push_back(rowOf(section, plan, rest, line));
             } catch (const Refusal&) {
-                pendingError = true;
+                unfit(line);
                 section.rows.emplace_back(section.columns.size(), Value::null());
             }
             section.lines.push_back(line);
@@ -1014,7 +1040,8 @@ private:
                 const Value& value = section.rows[r][c];
                 // An empty decimal value has no text to measure: the section's values are incomplete.
                 if (value.isNull()) {
-                    pendingError = pendingError || isDecimalColumn(column);
+                    if (isDecimalColumn(column))
+                        unfit(line);
                 } else {
                     if (charactersBeforePoint(value) > MaxFurtherSectionWholeCharacters) {
                         why = QStringLiteral("line %1: %2 %3 has more than 7 digits before its decimal point")
@@ -1024,14 +1051,16 @@ private:
                     }
                 }
                 if (upper == QLatin1String("INFANTFUNDINGTRANSFER") && numberIsNot(section.value(r, QStringLiteral("TRTYPE")), {1, 2})) {
-                    why = QStringLiteral("line %1: the transfer type is neither 1 nor 2").arg(line);
+                    why = QStringLiteral("the transfer type is neither 1 nor 2");
+                    failedLine = line;
                     return Outcome::Failed;
                 }
             }
             m_step(QStringLiteral("Lines checked"), qint64(r + 1), qint64(section.rows.size()));
         }
-        if (pendingError) {
+        if (unfitLine) {
             why = QStringLiteral("a value of the %1 section does not fit its column or is empty").arg(name);
+            failedLine = unfitLine;
             return Outcome::Failed;
         }
         return Outcome::Read;
@@ -1046,11 +1075,12 @@ private:
         for (int step = 0; step < allowed.size(); ++step) {
             TextSection section;
             QString why;
-            const Outcome outcome = loadSection(at, allowed, section, why);
+            qint32 failedLine = 0;
+            const Outcome outcome = loadSection(at, allowed, section, why, failedLine);
             if (outcome == Outcome::NoSection)
                 return;
             if (outcome == Outcome::Failed)
-                refuse(0, why);
+                refuse(failedLine, why);
             if (outcome == Outcome::None) {
                 m_file.skippedSections << QStringLiteral("%1 (%2)").arg(section.table, why);
                 return;
@@ -1140,7 +1170,7 @@ QString importFailureMessage()
 
 QString refusalMessage(const TextCheckResult& result)
 {
-    if (!result.runTimeProblem)
+    if (!result.reasonShown)
         return importFailureMessage();
     const QString where = result.failureLine > 0 ? QStringLiteral("Line %1: ").arg(result.failureLine) : QString();
     return importFailureMessage() + QStringLiteral("\r\n") + where + result.problem + QLatin1Char('.');
@@ -1169,7 +1199,7 @@ struct StagedTextCheck::Parts {
             refused = true;
             result.failureLine = refusal.line;
             result.problem = refusal.problem;
-            result.runTimeProblem = refusal.runTime;
+            result.reasonShown = refusal.reasonShown;
         }
         return !refused;
     }

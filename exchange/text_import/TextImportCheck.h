@@ -55,12 +55,13 @@ struct TextCheckResult {
     std::optional<CheckedTextFile> file;
     qint32 failureLine = 0; // the line that failed (0: the file as a whole)
     QString problem;        // what was wrong (a rule failure or a run-time problem)
-    bool runTimeProblem = false;
+    bool reasonShown = false; // the message names the line and the problem
 };
 
 // The one message of a refused file.
 QString importFailureMessage();
-// The message shown for a refused file: the run-time problems name their line.
+// The message shown for a refused file: the one message, then the line and
+// the problem, but for a row outside the working year, period or county.
 QString refusalMessage(const TextCheckResult& result);
 
 // The check pass over the lines of a text data file: the head line, every

@@ -80,7 +80,7 @@ void checkThenWrite(platform::db::Connection& connection, const QDateTime& start
         return;
     } catch (const std::exception& e) {
         result.checked.problem = stopText(e);
-        result.checked.runTimeProblem = true;
+        result.checked.reasonShown = true;
         return;
     }
     result.checked = check.takeResult();
@@ -160,7 +160,7 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
         return;
     } catch (const std::exception& e) {
         result.checked.problem = stopText(e);
-        result.checked.runTimeProblem = true;
+        result.checked.reasonShown = true;
         return;
     }
     const TextDataFileBlocks::Place firstRow = file.place();
@@ -337,7 +337,7 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
             result.stopped = true;
         } catch (const std::exception& e) {
             result.checked.problem = stopText(e);
-            result.checked.runTimeProblem = true;
+            result.checked.reasonShown = true;
         }
         return;
     }

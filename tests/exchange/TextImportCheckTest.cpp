@@ -147,6 +147,7 @@ struct SectionCase {
     bool allocation;
     bool transfer;
     bool skipped;
+    qint32 failedLine = 0; // the line a refusal of the file names
 };
 
 TEST_F(TextImportCheck, FurtherSectionsAreReadSkippedOrRefuseTheFile)
@@ -166,15 +167,20 @@ TEST_F(TextImportCheck, FurtherSectionsAreReadSkippedOrRefuseTheFile)
         {"another period", {end, allocationHead, allocationLine("5").replace(",2017,2,", ",2017,1,")}, true, false, false, true},
         {"a table of another program", {end, headOf("NSS"), lineOf("NSS", selpaKey())}, true, false, false, true},
         {"a blank line", {end, allocationHead, "   "}, true, false, false, true},
-        {"transfer type 3", {end, transferHead, transferLine("3")}, false, false, false, false},
-        {"an empty decimal value", {end, allocationHead, allocationLine("")}, false, false, false, false},
-        {"a value that does not convert", {end, allocationHead, allocationLine("many")}, false, false, false, false},
+        {"transfer type 3", {end, transferHead, transferLine("3")}, false, false, false, false, 5},
+        {"an empty decimal value", {end, allocationHead, allocationLine("")}, false, false, false, false, 5},
+        {"a value that does not convert", {end, allocationHead, allocationLine("many")}, false, false, false, false, 5},
+        {"a value that does not convert after an empty one",
+            {end, allocationHead, allocationLine(""), allocationLine("many")}, false, false, false, false, 5},
     };
     for (const SectionCase& c : cases) {
         const auto result = check(QStringList{headOf("INFANTFUNDING"), infantLine()} + c.sections);
         ASSERT_EQ(result.file.has_value(), c.passes) << c.name << ": " << result.problem.toStdString();
-        if (!result.file)
+        if (!result.file) {
+            EXPECT_EQ(result.failureLine, c.failedLine) << c.name;
+            EXPECT_TRUE(result.reasonShown) << c.name;
             continue;
+        }
         EXPECT_EQ(result.file->mblnAllocationSection, c.allocation) << c.name;
         EXPECT_EQ(result.file->mblnTransferSection, c.transfer) << c.name;
         EXPECT_EQ(!result.file->skippedSections.isEmpty(), c.skipped) << c.name << result.file->skippedSections.join(";").toStdString();

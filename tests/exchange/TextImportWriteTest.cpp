@@ -312,46 +312,74 @@ TEST_F(TextImportWrite, AnImportThatStopsWritesNothingAndSaysSo)
     EXPECT_EQ(dump("BRL_SD_CSP_NEW"), before);
 }
 
-TEST_F(TextImportWrite, RefusedFilesChangeNothing)
+// Every refused file changes nothing; after the one failure message it names
+// the line and the reason, but for a row of another year, period or county,
+// which gets the message alone (its first criterion).
+TEST_F(TextImportWrite, RefusedFilesChangeNothingAndSayWhy)
 {
     storeCsp("K", 20, 0.5);
     const QString good = cspLine("K", "1", "20", "3", "0.5");
+    const QString head = headOf("BRL_SD_CSP_NEW");
+    const auto withValues = [](const QMap<QString, QString>& values) {
+        QMap<QString, QString> all = {{"SCHOOL_DISTRICT_ID", "61010"}, {"COUNTY_ID", "51"}, {"FISCAL_YEAR", "2017"},
+            {"PERIOD_ID", "2"}, {"SCHOOL_ID", "0"}, {"GRADE", "K"}, {"full_period", "1"}, {"AVG_CLASS_ENROLL_SIZE", "20"},
+            {"NO_CLASSES_SIZE", "3"}, {"FRACTION_IN_SESSION", "0.5"}};
+        all.insert(values);
+        return lineOf("BRL_SD_CSP_NEW", all);
+    };
     const struct {
         const char* name;
         QStringList lines;
-        qint32 namedLine; // the line a run-time problem names; 0 for a failed rule
+        qint32 line;        // the line the message names (0: the file as a whole; -1: the message alone)
+        const char* reason; // a part of the reason it gives
     } cases[] = {
-        {"an empty file", {}, -1},
-        {"a head line without a comma", {"BRL_SD_CSP_NEW", good}, 1},
-        {"a section that only follows its program", {headOf("InfantFundingAllocation")}, 0},
-        {"a table of no program", {"KIV_LEAS,FISCAL_YEAR", "KIV_LEAS,2017"}, 0},
-        {"a table that is not there", {"NOSUCH,A", "NOSUCH,1"}, 0},
-        {"a table name with statement text", {"BRL_SD_CSP_NEW; DROP TABLE KIV_LEAS,A", good}, 0},
-        {"a line with one value more", cspFile({good + ",1"}), 2},
-        {"a line with one value fewer", cspFile({good.left(good.lastIndexOf(','))}), 2},
-        {"a blank line", cspFile({good, " "}), 0},
-        {"a line of only the table name", cspFile({"BRL_SD_CSP_NEW,"}), 0},
-        {"a district id that is no number", cspFile({QString(good).replace("61010", "61O10")}), 2},
-        {"a value that does not convert", cspFile({cspLine("F", "1", "many", "3", "0.5")}), 2},
-        {"a district of another county", cspFile({cspLine("K", "1", "20", "3", "0.5", "0", "2", "62010")}), 0},
-        {"a row of another period", cspFile({good, cspLine("K", "1", "22", "3", "0.5", "0", "1")}), 0},
-        {"a failing row after a good one", cspFile({good, cspLine("X", "1", "20", "3", "0.5")}), 0},
+        {"an empty file", {}, 0, "the file is empty"},
+        {"a head line without a comma", {"BRL_SD_CSP_NEW", good}, 1, "no comma"},
+        {"a section that only follows its program", {headOf("InfantFundingAllocation")}, 1, "only follows its program"},
+        {"an unknown form code", {"NOSUCH,A", "NOSUCH,1"}, 1, "NOSUCH is not a program"},
+        {"the LEA directory as form code", {"KIV_LEAS,FISCAL_YEAR", "KIV_LEAS,2017"}, 1, "KIV_LEAS is not a program"},
+        {"the forms catalogue as form code", {"OZR_MULV_FORMS,FORM_NO", "OZR_MULV_FORMS,21"}, 1, "OZR_MULV_FORMS is not a program"},
+        {"the export groups as form code", {"EXPORT_FILE_INFO,A", "EXPORT_FILE_INFO,NSS"}, 1, "EXPORT_FILE_INFO is not a program"},
+        {"a table name with statement text", {"BRL_SD_CSP_NEW; DROP TABLE KIV_LEAS,A", good}, 1, "is not a program"},
+        {"a UTF-8 byte-order mark", {QStringLiteral("\u00EF\u00BB\u00BF") + head, good}, 1, "byte-order mark"},
+        {"a NUL byte in the head line", {head + QChar(0), good}, 1, "NUL byte"},
+        {"a NUL byte in a value", cspFile({good, QString(good).replace(",K,", QStringLiteral(",K") + QChar(0) + ",")}), 3, "NUL byte"},
+        {"an unbalanced quote", cspFile({QString(good).replace(",K,", ",\"K,")}), 2, "the grade \"\"K\""},
+        {"a line with one value more", cspFile({good + ",1"}), 2, "more than the"},
+        {"a line with one value fewer", cspFile({good.left(good.lastIndexOf(','))}), 2, "fewer than the"},
+        {"a blank line", cspFile({good, " "}), 3, "the line is empty"},
+        {"a line of only the table name", cspFile({"BRL_SD_CSP_NEW,"}), 2, "the line is empty"},
+        {"a district id that is no number", cspFile({QString(good).replace("61010", "61O10")}), 2, "61O10"},
+        {"a value that does not convert", cspFile({cspLine("F", "1", "many", "3", "0.5")}), 2, "\"many\" does not fit"},
+        {"a district of another county", cspFile({cspLine("K", "1", "20", "3", "0.5", "0", "2", "62010")}), 2,
+            "district 62010 is not in the LEA directory"},
+        {"an 8-digit average", cspFile({cspLine("F", "1", "12345678", "3", "0.5")}), 2, "AVG_CLASS_ENROLL_SIZE 12345678"},
+        {"an 8-digit fraction", cspFile({cspLine("F", "1", "20", "3", "12345678.5")}), 2, "FRACTION_IN_SESSION 12345678.5"},
+        {"a 9-digit class count", cspFile({cspLine("K", "1", "20", "123456789", "0.5")}), 2, "NO_CLASSES_SIZE 123456789"},
+        {"a failing row after a good one", cspFile({good, cspLine("X", "1", "20", "3", "0.5")}), 3, "the grade \"X\""},
+        {"a row of another period", cspFile({good, cspLine("K", "1", "22", "3", "0.5", "0", "1")}), -1, nullptr},
+        {"a row of another year", cspFile({good, withValues({{"FISCAL_YEAR", "2016"}})}), -1, nullptr},
+        {"a row of another county", cspFile({withValues({{"COUNTY_ID", "52"}})}), -1, nullptr},
     };
     const QStringList before = dump("BRL_SD_CSP_NEW") + dump("LEA_FORMS_STATUS");
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const size_t shown = prompter.prompts().size();
         prompter.expect(PromptKind::Message);
-        EXPECT_FALSE(import(c.lines)) << c.name;
-        ASSERT_EQ(prompter.prompts().size(), shown + 1) << c.name;
+        EXPECT_FALSE(import(c.lines));
+        ASSERT_EQ(prompter.prompts().size(), shown + 1);
         const QString message = prompter.prompts().back().text;
-        EXPECT_TRUE(message.startsWith(exchange::importFailureMessage())) << c.name;
-        if (c.namedLine == 0)
-            EXPECT_EQ(message, exchange::importFailureMessage()) << c.name;
-        else if (c.namedLine > 0)
-            EXPECT_TRUE(message.contains(QStringLiteral("Line %1: ").arg(c.namedLine))) << c.name << message.toStdString();
-        else
-            EXPECT_TRUE(message.contains("empty")) << c.name;
-        EXPECT_EQ(dump("BRL_SD_CSP_NEW") + dump("LEA_FORMS_STATUS"), before) << c.name;
+        ASSERT_TRUE(message.startsWith(exchange::importFailureMessage())) << message.toStdString();
+        const QString why = message.mid(exchange::importFailureMessage().size());
+        if (c.line < 0) {
+            EXPECT_EQ(why, QString());
+        } else {
+            const QString where = c.line > 0 ? QStringLiteral("\r\nLine %1: ").arg(c.line) : QStringLiteral("\r\n");
+            EXPECT_TRUE(why.startsWith(where)) << why.toStdString();
+            EXPECT_TRUE(why.contains(QLatin1String(c.reason))) << why.toStdString();
+            EXPECT_TRUE(why.endsWith(QLatin1Char('.'))) << why.toStdString();
+        }
+        EXPECT_EQ(dump("BRL_SD_CSP_NEW") + dump("LEA_FORMS_STATUS"), before);
     }
     prompter.expect(PromptKind::Message);
     EXPECT_FALSE(exchange::runTextImport(scratch.filePath("none.txt"), start));
