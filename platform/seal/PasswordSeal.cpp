@@ -279,6 +279,7 @@ OpenResult openFile(const QString& sealedPath, const QString& plainPath, const Q
     size_t at = 0;       // the next chunk's place in cipher
     bool atEnd = false;  // the last read reached the end of the file
     bool failed = false; // the last read failed after the bytes it held
+    bool anyChunk = false; // a chunk was authenticated (so the password is right)
     for (;;) {
         if (at == held) {
             if (failed)
@@ -297,8 +298,13 @@ OpenResult openFile(const QString& sealedPath, const QString& plainPath, const Q
         unsigned long long chunkTextLength = 0;
         unsigned char tag = 0;
         if (crypto_secretstream_xchacha20poly1305_pull(&state, text.data() + textLength, &chunkTextLength, &tag,
-                cipher.data() + at, static_cast<unsigned long long>(length), header.data(), PrefixBytes) != 0)
-            return refuse(OpenResult::WrongPasswordOrDamaged);
+                cipher.data() + at, static_cast<unsigned long long>(length), header.data(), PrefixBytes) != 0) {
+            // The format records no length: a short last piece after chunks
+            // that authenticated is a file cut inside a chunk, or damaged.
+            return refuse(anyChunk && length < SealedChunkBytes ? OpenResult::IncompleteOrDamaged
+                                                                : OpenResult::WrongPasswordOrDamaged);
+        }
+        anyChunk = true;
         at += length;
         textLength += static_cast<size_t>(chunkTextLength);
         if (tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL) {
@@ -340,6 +346,8 @@ QString describe(OpenResult result)
         return QStringLiteral("wrong password or damaged file");
     case OpenResult::Truncated:
         return QStringLiteral("the file is incomplete");
+    case OpenResult::IncompleteOrDamaged:
+        return QStringLiteral("the file is incomplete or damaged");
     case OpenResult::FileError:
         return QStringLiteral("the file could not be read");
     }

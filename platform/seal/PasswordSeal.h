@@ -60,6 +60,7 @@ enum class OpenResult {
     UnknownVersion,         // a sealed file of a version this program does not read
     WrongPasswordOrDamaged, // authentication failed: another password, or changed bytes
     Truncated,              // the final chunk is missing
+    IncompleteOrDamaged,    // a short last piece after authenticated chunks: cut inside a chunk, or changed
     FileError,              // a file could not be read or written
 };
 

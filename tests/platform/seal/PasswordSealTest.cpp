@@ -81,17 +81,50 @@ TEST_F(PasswordSealTest, RefusesEveryChangedOrCutFileAndLeavesNoOutput)
         {"flipped salt", flipped(12), QStringLiteral("XWQ"), OpenResult::WrongPasswordOrDamaged},
         {"flipped stream header", flipped(50), QStringLiteral("XWQ"), OpenResult::WrongPasswordOrDamaged},
         {"flipped first chunk", flipped(100), QStringLiteral("XWQ"), OpenResult::WrongPasswordOrDamaged},
-        {"flipped last byte", flipped(good.size() - 1), QStringLiteral("XWQ"), OpenResult::WrongPasswordOrDamaged},
-        {"cut inside a chunk", good.left(good.size() - 10), QStringLiteral("XWQ"), OpenResult::WrongPasswordOrDamaged},
-        {"cut after two whole chunks", good.left(65 + 2 * (65536 + 17)), QStringLiteral("XWQ"), OpenResult::Truncated},
-        {"cut inside the header", good.left(30), QStringLiteral("XWQ"), OpenResult::Truncated},
-        {"bytes after the end", good + "x", QStringLiteral("XWQ"), OpenResult::WrongPasswordOrDamaged},
+        {"flipped byte of a middle chunk", flipped(65 + 65553 + 100), QStringLiteral("XWQ"), OpenResult::WrongPasswordOrDamaged},
+        {"flipped last byte", flipped(good.size() - 1), QStringLiteral("XWQ"), OpenResult::IncompleteOrDamaged},
+        {"bytes after the end", good + "x", QStringLiteral("XWQ"), OpenResult::IncompleteOrDamaged},
         {"a plain database", QByteArray("SQLite format 3") + QByteArray(100, '\0'), QStringLiteral("XWQ"), OpenResult::NotSealed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeFile(path("candidate"), c.bytes);
         EXPECT_EQ(platform::seal::openFile(path("candidate"), path("opened"), c.password), c.expected);
+        EXPECT_FALSE(QFile::exists(path("opened")));
+    }
+}
+
+// A cut file: at a chunk's end it is told incomplete; inside a chunk it cannot
+// be told from a damaged one (the format records no length), but once a chunk
+// before the cut authenticated the password is right, and the message says so.
+TEST_F(PasswordSealTest, ACutFileIsToldIncompleteAsFarAsItsBytesTell)
+{
+    writeFile(path("plain"), bytesOf(150000)); // chunks of 65536, 65536 and 18928 bytes
+    platform::seal::sealFile(path("plain"), path("sealed"), QStringLiteral("XWQ"));
+    const QByteArray good = readFile(path("sealed"));
+    constexpr qsizetype Header = 65;
+    constexpr qsizetype Chunk = 65536 + 17;
+    ASSERT_EQ(good.size(), Header + 2 * Chunk + 18928 + 17);
+    const struct {
+        const char* what;
+        qsizetype kept;
+        OpenResult expected;
+        const char* said;
+    } cases[] = {
+        {"inside the header", 30, OpenResult::Truncated, "the file is incomplete"},
+        {"after the header", Header, OpenResult::Truncated, "the file is incomplete"},
+        {"inside the first chunk", Header + 1000, OpenResult::WrongPasswordOrDamaged, "wrong password or damaged file"},
+        {"after the first chunk", Header + Chunk, OpenResult::Truncated, "the file is incomplete"},
+        {"inside the second chunk", Header + Chunk + 1, OpenResult::IncompleteOrDamaged, "the file is incomplete or damaged"},
+        {"after two whole chunks", Header + 2 * Chunk, OpenResult::Truncated, "the file is incomplete"},
+        {"inside the last chunk", good.size() - 10, OpenResult::IncompleteOrDamaged, "the file is incomplete or damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path("cut"), good.left(c.kept));
+        const OpenResult result = platform::seal::openFile(path("cut"), path("opened"), QStringLiteral("XWQ"));
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(platform::seal::describe(result), QLatin1String(c.said));
         EXPECT_FALSE(QFile::exists(path("opened")));
     }
 }
