@@ -23,6 +23,10 @@ using platform::Value;
 
 namespace {
 
+// A NUL byte is no character of a text data file: the file is binary, or
+// text of another encoding.
+const QString NulByteProblem = QStringLiteral("the line holds a NUL byte, which no text data file holds");
+
 // A refusal of the file: a failed rule, or a run-time problem of a line.
 // Its message names the line and the problem, so that the sender can mend
 // the file; a row of another year, period or county (or of a period its
@@ -38,10 +42,6 @@ struct Refusal {
 {
     throw Refusal{line, problem, true};
 }
-
-// A NUL byte is no character of a text data file: the file is binary, or
-// text of another encoding.
-const QString NulByteProblem = QStringLiteral("the line holds a NUL byte, which no text data file holds");
 
 [[noreturn]] void refuseOutsideContext(qint32 line, const QString& problem)
 {
