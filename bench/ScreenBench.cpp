@@ -23,6 +23,8 @@
 #include "platform/ui/Prompter.h"
 #include "screens/charter/ATTCOECS/ctlAttCoeCs_2.h"
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
+#include "screens/charter/ATTCS/ctlAttCs_2.h"
+#include "screens/charter/ATTCS/frmAttCs.h"
 #include "screens/charter/ATTCSACD/ctlAttCsACD_2.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
@@ -217,6 +219,56 @@ void SaveAndCheckAllCharterDistrictWithFiveTracks(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto screen = screens::charter::frmAttCsACD::open();
+        if (!screen)
+            throw std::runtime_error("the screen did not open");
+        screen->show();
+        typeIntoEveryBox(*screen, ++round);
+        screen->multiTrackPage()->setNumberOfSchDayMT(180);
+        state.ResumeTiming();
+
+        screen->cmdEditCheck->click();
+
+        state.PauseTiming();
+        if (screen->isDirty())
+            throw std::runtime_error("the save failed");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The charter attendance screen of a multi-track school at Annual with five
+// track rows: every open box of both pages is typed (the lowest track shown)
+// and Check/Save is timed (the school row and its totals in slices, the shown
+// track totalled, all five track rows keyed, the group number over both
+// tables, the status rows, the ATTCS rules over the row and the tracks).
+void SaveAndCheckCharterAttendanceWithFiveTracks(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 3;
+    context.ReportPeriod = 3;
+    context.PeriodText = QStringLiteral("Annual");
+    context.DistrictID = 61040;
+    context.SchoolId = 5130031;
+    context.formname = QStringLiteral("ATTCS");
+    context.FormNo = 507;
+    context.FormDisplayName = QStringLiteral("Attendance Charter School");
+    core::gPeriodMode = QStringLiteral("3");
+    if (!app::modValidationCalculation::ComponentStatus(2017, 3))
+        throw std::runtime_error("the components are not built");
+    platform::db::Connection& db = core::gAdoUtils->Conn();
+    db.execute(QStringLiteral("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                              "SCHOOL_ID, CeaseOperationYN, FirstYearOfOperationYN, IsMulti, NumberOfSchDayST, SiteType) "
+                              "VALUES (2017, 3, 51, 61040, 5130031, 0, 0, -1, 0, 'Site-based')"));
+    for (int track = 1; track <= 5; ++track)
+        db.execute(QStringLiteral("INSERT INTO AttCsTrack (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                  "SCHOOL_ID, TrackNumber, NumberOfSchDayMT, RegularADA_GradesTKTO3_Track) "
+                                  "VALUES (2017, 3, 51, 61040, 5130031, ?, 180, ?)"),
+            {track, double(track)});
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screens::charter::frmAttCs::open();
         if (!screen)
             throw std::runtime_error("the screen did not open");
         screen->show();
@@ -1004,6 +1056,7 @@ BENCHMARK_CAPTURE(SaveCountyEnrollmentAdjustmentsWithFiftyResidences, CheckSave,
 BENCHMARK(SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictAttendance)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckAllCharterDistrictWithFiveTracks)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAndCheckCharterAttendanceWithFiveTracks)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckCountyOperatedCharterWithFiveTracks)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckSupplementWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAndCheckDistrictFundedProgramsWithFiftyResidences)->Iterations(20)->Unit(benchmark::kMillisecond);
