@@ -4,6 +4,7 @@
 #include "core/clsDataAccess.h"
 #include "core/clsMyAdoUtils.h"
 #include "core/clsGlobalParam.h"
+#include "core/ctlTabCombo.h"
 #include "entry/MultiTableGroupKeys.h"
 #include "platform/db/Recordset.h"
 #include "printing/PrintChoiceDialogs.h"
@@ -11,6 +12,8 @@
 #include "screens/charter/ATTCOECS/ctlAttCoeCs_2.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/CharterStatusAnswers.h"
+#include "tests/screens/OfferedTracks.h"
+#include "tests/screens/PageWalk.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TextFits.h"
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTest>
 #include <QTimer>
 
 #include <map>
@@ -534,6 +538,93 @@ TEST_F(frmAttCoeCsTest, DeleteRemovesTheMainRowAndTheNumberedTracksAndResetsTheS
     EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), QString());
     EXPECT_TRUE(list(*screen->multiTrackPage(), "cboTrack")->isEnabled());
     EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("ProbationHigh")), 0);
+}
+
+// The note goes last in the delete's transaction: when its deletion is
+// refused every row stays, and the screen keeps showing them.
+TEST_F(frmAttCoeCsTest, ADeleteRolledBackLeavesTheScreenOnTheStoredRowsAndTheNextSaveKeepsThem)
+{
+    open(2, {0, 0, "__/__/____", 1});
+    insertTrack(1, 160, 4);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    screen->cmdRecalculate->click();
+    ASSERT_FALSE(storedValue(QStringLiteral("CERT_KEY")).isNull());
+    execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES (county_id, school_district_id, school_id, fiscal_year, "
+                           "period_id, form_name, form_note) VALUES (?, ?, ?, ?, ?, 'ATTCOECS', 'a note')"),
+        {County, District, School, Year, m_period});
+    execute(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON MULV_FORM_NOTES BEGIN SELECT RAISE(ABORT, 'no'); END"));
+
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    prompter.expect(PromptKind::Message);
+    screen->cmdDelete->click();
+    EXPECT_EQ(lastPrompt(), u"The data could not be deleted.");
+    EXPECT_FALSE(storedValue(QStringLiteral("CERT_KEY")).isNull());
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{1, 160}}));
+    ctlAttCoeCs_2* page = screen->multiTrackPage();
+    EXPECT_EQ(page->SelectedTrack(), "Track A");
+    EXPECT_EQ(screen->currentTrack(), "Track A");
+    EXPECT_EQ(page->NumberOfSchDayMT(), 160.0);
+    EXPECT_EQ(page->value(QStringLiteral("CtyGrpHomeE")), 4.0);
+
+    screen->cmdRecalculate->click();
+    EXPECT_FALSE(screen->isDirty());
+    EXPECT_EQ(errors.reports().size(), 1u) << "the refused note only";
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{1, 160}}));
+    EXPECT_DOUBLE_EQ(trackValue(1, QStringLiteral("CtyGrpHomeE")).toDouble(), 4);
+}
+
+// Nothing to delete: no track stays chosen, every track is still offered,
+// and choosing the track shown before takes it again, for the save to write.
+TEST_F(frmAttCoeCsTest, DeleteWithNothingSavedLeavesNoTrackChosenAndEveryTrackOffered)
+{
+    open(2, {0, 0, "__/__/____", 1});
+    insertTrack(2, 150);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->multiTrackPage()->SelectedTrack(), u"Track B");
+    prompter.expect(PromptKind::Message);
+    screen->cmdDelete->click();
+    EXPECT_EQ(prompter.prompts().back().text, u"No record(s) to delete");
+    EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), QString());
+    EXPECT_EQ(screen->currentTrack(), QString());
+    EXPECT_EQ(tests::offeredTracks(*screen->multiTrackPage()), screens::charter::TrackEntryPage::trackNames());
+
+    chooseTrack(*screen, QStringLiteral("Track B"));
+    EXPECT_EQ(screen->currentTrack(), u"Track B");
+    screen->cmdRecalculate->click();
+    EXPECT_FALSE(screen->isDirty()) << prompter.prompts().back().text.toStdString();
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{2, 150}}));
+}
+
+// Tab past the end of the first page moves on to the track page; past the
+// last C-8 box of the track page it stays there.
+TEST_F(frmAttCoeCsTest, TabPastTheTrackPagesEndStaysOnTheTrackPage)
+{
+    open(2, {0, 0, "__/__/____", 1});
+    insertTrack(1, 160);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    for (entry::FieldGridControl* page : {static_cast<entry::FieldGridControl*>(screen->singleTrackPage()),
+             static_cast<entry::FieldGridControl*>(screen->multiTrackPage())}) {
+        SCOPED_TRACE(page->objectName().toStdString());
+        if (page == screen->multiTrackPage()) {
+            ASSERT_EQ(screen->ctlTabCombo1->CurrentIndex(), 2);
+        }
+        const QStringList stops = screens_test::tabStopsFromData(*page);
+        ASSERT_FALSE(stops.isEmpty());
+        QWidget* last = page->findChild<QWidget*>(stops.last());
+        ASSERT_NE(last, nullptr);
+        last->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(last, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screen->ctlTabCombo1->CurrentIndex(), 2);
+        EXPECT_TRUE(screen->multiTrackPage()->isVisible());
+    }
+    EXPECT_EQ(screens_test::tabStopsFromData(*screen->multiTrackPage()).last(), u"txtClassCommSchlProbationH");
 }
 
 TEST_F(frmAttCoeCsTest, ClosingWithUnsavedChangesAsksAndSavesOrDrops)

@@ -6,6 +6,7 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/TextFits.h"
 
+#include "app/modValidationCalculation.h"
 #include "core/Globals.h"
 #include "core/clsDataAccess.h"
 #include "core/clsMyAdoUtils.h"
@@ -21,6 +22,7 @@
 #include "screens/charter/common/TotalsRunner.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/CharterStatusAnswers.h"
+#include "tests/screens/OfferedTracks.h"
 #include "tests/screens/ScreenDriver.h"
 
 #include <QApplication>
@@ -921,6 +923,83 @@ TEST_F(frmAttCsACDTest, DeleteRemovesTheMainRowAndTheTracksAndBlanksBothPages)
     EXPECT_EQ(shownValue(*screen, QStringLiteral("RegularADA_GradesTKTO3_Res")), 0);
     for (const QString& name : frmAttCsACD::trackValueNames())
         EXPECT_EQ(trackShown(*screen, name), 0) << name.toStdString();
+}
+
+// Nothing to delete: no track stays chosen, every track is still offered,
+// and choosing the track shown before takes it again, for the save to write.
+TEST_F(frmAttCsACDTest, DeleteWithNothingSavedLeavesNoTrackChosenAndEveryTrackOffered)
+{
+    open(2, 1, 0);
+    insertTrack(2, 150);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->multiTrackPage()->SelectedTrack(), u"Track B");
+    prompter.expect(PromptKind::Message);
+    screen->cmdDelete->click();
+    EXPECT_EQ(prompter.prompts().back().text, u"No record(s) to delete");
+    EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), QString());
+    EXPECT_EQ(screen->currentTrack(), QString());
+    EXPECT_EQ(tests::offeredTracks(*screen->multiTrackPage()), screens::charter::TrackEntryPage::trackNames());
+
+    chooseTrack(*screen, QStringLiteral("Track B"));
+    EXPECT_EQ(screen->currentTrack(), u"Track B");
+    screen->cmdRecalculate->click();
+    EXPECT_FALSE(screen->isDirty()) << prompter.prompts().back().text.toStdString();
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{2, 150}}));
+}
+
+// The screen totals its rows itself: Save and Check/Save create no
+// calculation component; the save of a close runs it (a missing one is told
+// and the close completes).
+TEST_F(frmAttCsACDTest, OnlyTheSaveOfACloseRunsTheCalculationComponent)
+{
+    open(2, 0, 180);
+    execute(QStringLiteral("UPDATE ComponentConfiguration SET ComponentName = 'Nothere' WHERE ComponentTypeID IN "
+                           "(SELECT ComponentTypeID FROM ComponentType WHERE ComponentTypeName = 'Calculate')"));
+    prompter.expect(PromptKind::Message); // the component check names what is missing
+    ASSERT_FALSE(app::modValidationCalculation::ComponentStatus(Year, m_period));
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    const size_t before = prompter.prompts().size();
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3_Res"), QStringLiteral("7"));
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(prompter.prompts().size(), before) << prompter.prompts().back().text.toStdString();
+    EXPECT_FALSE(screen->isDirty());
+
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3_Res"), QStringLiteral("8"));
+    screen->cmdEditCheck->click();
+    EXPECT_EQ(prompter.prompts().size(), before) << prompter.prompts().back().text.toStdString();
+    EXPECT_FALSE(statusValue(FormNo, QStringLiteral("LAST_EDIT_CHECK_DATE")).isNull());
+    EXPECT_FALSE(screen->isDirty());
+
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3_Res"), QStringLiteral("9"));
+    prompter.expect(PromptKind::YesNo, platform::ui::Answer::Yes);
+    prompter.expect(PromptKind::Message);
+    EXPECT_TRUE(screen->close());
+    EXPECT_EQ(prompter.prompts().back().text, u"Cannot create calculation object");
+    EXPECT_DOUBLE_EQ(storedValue(QStringLiteral("RegularADA_GradesTKTO3_Res")).toDouble(), 9);
+}
+
+// The page's commencement date is the charter status row's, whatever the
+// school's own row holds.
+TEST_F(frmAttCsACDTest, OpeningShowsTheStatusRowsCommencementDateEvenWhenItIsEmpty)
+{
+    for (const char* statusDate : {"", "09/01/2017"}) {
+        SCOPED_TRACE(statusDate);
+        execute(QStringLiteral("DELETE FROM CharterStatus"));
+        execute(QStringLiteral("DELETE FROM AttCsACD"));
+        Status status;
+        status.firstYear = 1; // a first-year school shows its date
+        status.commenceDate = QString::fromLatin1(statusDate);
+        open(2, status);
+        execute(QStringLiteral("INSERT INTO AttCsACD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                               "InstructionCommenceDate) VALUES (?, 2, ?, ?, ?, '08/15/2017')"),
+            {Year, County, District, School});
+        auto screen = openScreen();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->singleTrackPage()->InstructionCommenceDate(),
+            *statusDate ? QString::fromLatin1(statusDate) : QStringLiteral("__/__/____"));
+    }
 }
 
 // --- Printing, help, notes and the screen end to end -----------------------

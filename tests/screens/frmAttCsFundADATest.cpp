@@ -12,6 +12,7 @@
 #include "screens/charter/ATTCSFUNDADA/ctlAttCsFundADA_2.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/CharterStatusAnswers.h"
+#include "tests/screens/OfferedTracks.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TextFits.h"
@@ -349,6 +350,64 @@ TEST_F(frmAttCsFundADATest, DeleteRemovesTheThreeTablesAndResetsTheStatus)
     EXPECT_EQ(lastPrompt(), "No record(s) to delete");
     EXPECT_EQ(screen->currentTrack(), QString());
     EXPECT_EQ(screen->multiTrackPage()->strTmpTrack, QString());
+}
+
+// The note goes last in the delete's transaction: when its deletion is
+// refused every row stays, and the screen keeps showing them.
+TEST_F(frmAttCsFundADATest, ADeleteRolledBackLeavesTheScreenOnTheStoredRowsAndTheNextSaveKeepsThem)
+{
+    open(3, {0, 0, "__/__/____", 1, 0});
+    insertTrack(1, 90, 4);
+    prompter.expect(PromptKind::Message); // the track-order notice
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    save(*screen);
+    ASSERT_EQ(trackRows(), (std::map<qint32, double>{{1, 4.0}}));
+    execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "PERIOD_ID, FORM_NAME, FORM_NOTE) VALUES (?, ?, ?, ?, ?, 'ATTCSFUNDADA', 'a note')"),
+        {Year, County, District, School, m_period});
+    execute(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON MULV_FORM_NOTES BEGIN SELECT RAISE(ABORT, 'no'); END"));
+
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    prompter.expect(PromptKind::Message);
+    screen->cmdDelete->click();
+    EXPECT_EQ(lastPrompt(), u"The data could not be deleted.");
+    EXPECT_EQ(rowsOf(QStringLiteral("AttCsFundADA")), 1);
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{1, 4.0}}));
+    ctlAttCsFundADA_2* multi = screen->multiTrackPage();
+    EXPECT_EQ(multi->SelectedTrack(), "Track A");
+    EXPECT_EQ(screen->currentTrack(), "Track A");
+    EXPECT_EQ(multi->value(QStringLiteral("CountyCommunitySchools_GradesTKTO3")), 4.0);
+    EXPECT_EQ(multi->NumberOfSchDayMT(), 90.0);
+
+    save(*screen);
+    EXPECT_FALSE(screen->isDirty());
+    EXPECT_EQ(errors.reports().size(), 1u) << "the refused note only";
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{1, 4.0}}));
+}
+
+// Nothing to delete: no track stays chosen, every track is still offered,
+// and choosing the track shown before takes it again, for the save to write.
+TEST_F(frmAttCsFundADATest, DeleteWithNothingSavedLeavesNoTrackChosenAndEveryTrackOffered)
+{
+    open(2, {0, 0, "__/__/____", 1, 0});
+    insertTrack(2, 150);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->multiTrackPage()->SelectedTrack(), u"Track B");
+    prompter.expect(PromptKind::Message);
+    screen->cmdDelete->click();
+    EXPECT_EQ(prompter.prompts().back().text, u"No record(s) to delete");
+    EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), QString());
+    EXPECT_EQ(screen->currentTrack(), QString());
+    EXPECT_EQ(tests::offeredTracks(*screen->multiTrackPage()), screens::charter::TrackEntryPage::trackNames());
+
+    chooseTrack(*screen, QStringLiteral("Track B"));
+    EXPECT_EQ(screen->currentTrack(), u"Track B");
+    screen->cmdRecalculate->click();
+    EXPECT_FALSE(screen->isDirty()) << prompter.prompts().back().text.toStdString();
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{2, 0.0}}));
 }
 
 TEST_F(frmAttCsFundADATest, ThePrintDialogKnowsTheScreenOnlyWhileItIsOpen)

@@ -1,6 +1,7 @@
 #include "screens/charter/ATTCS/frmAttCs.h"
 
 #include "app/CorrectionReasonDialog.h"
+#include "app/modValidationCalculation.h"
 #include "core/Globals.h"
 #include "core/clsMyAdoUtils.h"
 #include "exchange/import/ImportGroupKeys.h"
@@ -11,6 +12,7 @@
 #include "screens/charter/ATTCS/ctlAttCs_2.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/CharterStatusAnswers.h"
+#include "tests/screens/OfferedTracks.h"
 #include "tests/support/TextFits.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
@@ -412,6 +414,29 @@ TEST_F(frmAttCsTest, DeleteWithNothingSavedForgetsTheRememberedTracks)
     EXPECT_EQ(screen->multiTrackPage()->strTmpTrack, QString());
 }
 
+// Nothing to delete: no track stays chosen, every track is still offered,
+// and choosing the track shown before takes it again, for the save to write.
+TEST_F(frmAttCsTest, DeleteWithNothingSavedLeavesNoTrackChosenAndEveryTrackOffered)
+{
+    open(2, multiTrack());
+    insertTrack(2, 150);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->multiTrackPage()->SelectedTrack(), u"Track B");
+    prompter.expect(PromptKind::Message);
+    screen->cmdDelete->click();
+    EXPECT_EQ(prompter.prompts().back().text, u"No record(s) to delete");
+    EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), QString());
+    EXPECT_EQ(screen->currentTrack(), QString());
+    EXPECT_EQ(tests::offeredTracks(*screen->multiTrackPage()), screens::charter::TrackEntryPage::trackNames());
+
+    chooseTrack(*screen, QStringLiteral("Track B"));
+    EXPECT_EQ(screen->currentTrack(), u"Track B");
+    screen->cmdRecalculate->click();
+    EXPECT_FALSE(screen->isDirty()) << prompter.prompts().back().text.toStdString();
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{2, 150}}));
+}
+
 TEST_F(frmAttCsTest, OpeningShowsTheLowestTrackAndANullShowsAsZero)
 {
     open(2, multiTrack());
@@ -568,6 +593,88 @@ TEST_F(frmAttCsTest, DeleteRemovesTheThreeTablesResetsTheStatusAndTheNote)
     prompter.expect(PromptKind::Message);
     screen->cmdDelete->click();
     EXPECT_EQ(lastPrompt(), u"No record(s) to delete");
+}
+
+// The note goes last in the delete's transaction: when its deletion is
+// refused every row stays, and the screen keeps showing them.
+TEST_F(frmAttCsTest, ADeleteRolledBackLeavesTheScreenOnTheStoredRowsAndTheNextSaveKeepsThem)
+{
+    open(2, multiTrack());
+    insertTrack(1, 160, 4);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    screen->cmdRecalculate->click();
+    ASSERT_FALSE(storedValue(QStringLiteral("CERT_KEY")).isNull());
+    execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                           "PERIOD_ID, FORM_NAME, FORM_NOTE) VALUES (?, ?, ?, ?, 2, 'ATTCS', 'a note')"),
+        {Year, County, Discovery.district, Discovery.school});
+    execute(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON MULV_FORM_NOTES BEGIN SELECT RAISE(ABORT, 'no'); END"));
+
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    prompter.expect(PromptKind::Message);
+    screen->cmdDelete->click();
+    EXPECT_EQ(lastPrompt(), u"The data could not be deleted.");
+    EXPECT_FALSE(storedValue(QStringLiteral("CERT_KEY")).isNull());
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{1, 160}}));
+    EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), u"Track A");
+    EXPECT_EQ(screen->currentTrack(), u"Track A");
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("NumberOfSchDayMT")), 160);
+    EXPECT_DOUBLE_EQ(shownValue(*screen, QStringLiteral("RegularADA_GradesTKTO3_Track")), 4);
+
+    screen->cmdRecalculate->click();
+    EXPECT_FALSE(screen->isDirty());
+    EXPECT_EQ(errors.reports().size(), 1u) << "the refused note only";
+    EXPECT_EQ(trackRows(), (std::map<qint32, double>{{1, 160}}));
+    EXPECT_DOUBLE_EQ(trackValue(1, QStringLiteral("RegularADA_GradesTKTO3_Track")).toDouble(), 4);
+}
+
+// The screen totals its rows itself: neither Save nor Check/Save creates the
+// calculation component, so a missing one goes unnoticed.
+TEST_F(frmAttCsTest, SaveAndCheckSaveRunNoCalculationComponent)
+{
+    open(2, {});
+    execute(QStringLiteral("UPDATE ComponentConfiguration SET ComponentName = 'Nothere' WHERE ComponentTypeID IN "
+                           "(SELECT ComponentTypeID FROM ComponentType WHERE ComponentTypeName = 'Calculate')"));
+    prompter.expect(PromptKind::Message); // the component check names what is missing
+    ASSERT_FALSE(app::modValidationCalculation::ComponentStatus(Year, m_period));
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    const size_t before = prompter.prompts().size();
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("7"));
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(prompter.prompts().size(), before) << lastPrompt().toStdString();
+    EXPECT_DOUBLE_EQ(storedValue(QStringLiteral("RegularADA_Total")).toDouble(), 7);
+    EXPECT_FALSE(storedValue(QStringLiteral("CERT_KEY")).isNull());
+
+    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("8"));
+    screen->cmdEditCheck->click();
+    EXPECT_EQ(prompter.prompts().size(), before) << lastPrompt().toStdString();
+    EXPECT_FALSE(statusValue(507, QStringLiteral("LAST_EDIT_CHECK_DATE")).isNull());
+    EXPECT_DOUBLE_EQ(storedValue(QStringLiteral("RegularADA_Total")).toDouble(), 8);
+    EXPECT_FALSE(screen->isDirty());
+}
+
+// The page's commencement date is the charter status row's, whatever the
+// school's own row holds.
+TEST_F(frmAttCsTest, OpeningShowsTheStatusRowsCommencementDateEvenWhenItIsEmpty)
+{
+    for (const char* statusDate : {"", "09/01/2017"}) {
+        SCOPED_TRACE(statusDate);
+        execute(QStringLiteral("DELETE FROM CharterStatus"));
+        execute(QStringLiteral("DELETE FROM AttCs"));
+        Status status;
+        status.firstYear = 1; // a first-year school shows its date
+        status.commenceDate = QString::fromLatin1(statusDate);
+        open(2, status);
+        execute(QStringLiteral("INSERT INTO AttCs (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                               "InstructionCommenceDate) VALUES (?, 2, ?, ?, ?, '08/15/2017')"),
+            {Year, County, Discovery.district, Discovery.school});
+        auto screen = openScreen();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->singleTrackPage()->InstructionCommenceDate(),
+            *statusDate ? QString::fromLatin1(statusDate) : QStringLiteral("__/__/____"));
+    }
 }
 
 // --- The allocation button ----------------------------------------------

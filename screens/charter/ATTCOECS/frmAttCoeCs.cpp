@@ -34,7 +34,6 @@ const QString Module = QStringLiteral("frmAttCoeCs");
 const QString SingleTrackPage = QStringLiteral("ctlAttCoeCs_11");
 const QString MultiTrackPage = QStringLiteral("ctlAttCoeCs_22");
 const QString TrackTable = QStringLiteral("AttCoeCsTrack");
-const QString EmptyDate = QStringLiteral("__/__/____");
 constexpr qint32 P1 = 1;
 
 QString appTitle() { return QString::fromLatin1(core::kAppTitle); }
@@ -107,6 +106,8 @@ frmAttCoeCs::frmAttCoeCs(QWidget* parent)
         connect(single, signal, this, [this] { answerChanged(); });
     connect(single, &ctlAttCoeCs_1::OptionYes, this, [this] { bFirstYearYes = true; });
     connect(single, &ctlAttCoeCs_1::OptionNo, this, [this] { bFirstYearYes = false; });
+    // Reaching the end of the track page leaves the section where it is.
+    disconnect(multiTrackPage(), &entry::FieldGridControl::OnReachEnd, this, nullptr);
     connect(multiTrackPage(), &ctlAttCoeCs_2::MultiTrackClicked, this, [this] {
         platform::errors::guardSlot(Module, QStringLiteral("ctlAttCoeCs_22_MultiTrackClicked"),
             [this] { m_tracks.switchTo(*multiTrackPage(), isDirty()); });
@@ -143,10 +144,6 @@ void frmAttCoeCs::loadCharter()
     ctlAttCoeCs_1* single = singleTrackPage();
     if (entryRow->eof() || entryRow->recordCount() < 1)
         bFirstYearYes = false;
-    // The date is the charter status's: without one the box shows the empty mask.
-    const QString date = m_answers.commenceDate.isEmptyOrNull() ? QString() : m_answers.commenceDate.toString().trimmed();
-    if (date.isEmpty())
-        single->setInstructionCommenceDate(EmptyDate);
     showCharterAnswers(*single, m_answers);
 
     m_tracks.showFirst(*multiTrackPage());
@@ -297,9 +294,10 @@ void frmAttCoeCs::cmdDelete_Click()
     const Recordset* rows = recordset();
     const bool nothingSaved = !rows || rows->eof() || rows->recordCount() < 1;
     entry::EntryForm::cmdDelete_Click();
+    // Nothing to delete: no track is chosen, and the list still offers every track.
     if (nothingSaved) {
         m_tracks.setCurrent(QString());
-        multiTrackPage()->strTmpTrack.clear();
+        multiTrackPage()->ClearTrackChoice();
     }
 }
 
@@ -309,13 +307,22 @@ void frmAttCoeCs::deleteTracks()
         QStringLiteral("DELETE FROM AttCoeCsTrack WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? "
                        "AND PERIOD_ID = ? AND SCHOOL_ID = ? AND TrackNumber BETWEEN 1 AND 5"),
         {GParam.CountyID, GParam.DistrictID, GParam.ReportYear, GParam.ReportPeriod, GParam.SchoolId});
-    m_tracks.reread();
-    core::gMultiTrackInUse = 0;
-    ctlAttCoeCs_2* multi = multiTrackPage();
-    m_tracks.zero(*multi);
-    multi->SetLEAType(GParam);
-    multi->SetControlDisable(GParam);
-    multi->SetControlEnable(GParam);
+}
+
+void frmAttCoeCs::showAfterDelete()
+{
+    entry::EntryForm::showAfterDelete();
+    showStored([this] {
+        platform::errors::trap(Module, QStringLiteral("cmdDelete_Click"), [this] {
+            m_tracks.reread();
+            core::gMultiTrackInUse = 0;
+            ctlAttCoeCs_2* multi = multiTrackPage();
+            m_tracks.zero(*multi);
+            multi->SetLEAType(GParam);
+            multi->SetControlDisable(GParam);
+            multi->SetControlEnable(GParam);
+        });
+    });
 }
 
 QString frmAttCoeCs::choosePrint()

@@ -57,6 +57,8 @@ protected:
     // The track rows written in a save that was rolled back are not stored:
     // they are read again, so the next save writes the page's track anew.
     void saveRolledBack() override;
+    // Once a delete is committed the track page shows zeros and no track is chosen.
+    void showAfterDelete() override;
 
 private:
     static frmAttCoeCs& of(entry::EntryForm& screen);

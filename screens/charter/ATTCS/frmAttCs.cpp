@@ -179,6 +179,8 @@ entry::EntryFormDescription frmAttCs::screenDescription()
     description.windowSize = QSize(1000, 660);
     description.wideRow = true;
     description.revertWhenCheckRefused = false;
+    // The save computes every total itself.
+    description.runsCalculation = false;
     description.rowKey = entry::leaPeriodRowKey();
     description.pages = {
         {QStringLiteral("Regular ADA"), SingleTrackPage,
@@ -264,10 +266,8 @@ void frmAttCs::loadCharter()
     m_tracks.reread();
     Recordset* entryRow = recordset();
     ctlAttCs_1* single = singleTrackPage();
-    if (entryRow->eof() || entryRow->recordCount() < 1) {
+    if (entryRow->eof() || entryRow->recordCount() < 1)
         bFirstYear = false;
-        single->setInstructionCommenceDate(QStringLiteral("__/__/____"));
-    }
     showCharterAnswers(*single, m_answers);
 
     m_tracks.showFirst(*multiTrackPage());
@@ -489,9 +489,10 @@ void frmAttCs::cmdDelete_Click()
     const Recordset* rows = recordset();
     const bool nothingSaved = !rows || rows->eof() || rows->recordCount() < 1;
     entry::EntryForm::cmdDelete_Click();
+    // Nothing to delete: no track is chosen, and the list still offers every track.
     if (nothingSaved) {
         m_tracks.setCurrent(QString());
-        multiTrackPage()->strTmpTrack.clear();
+        multiTrackPage()->ClearTrackChoice();
     }
 }
 
@@ -504,13 +505,22 @@ void frmAttCs::deleteTracks()
     entry::sharedConnection().execute(
         QStringLiteral("DELETE FROM AttCsTrack") + where + QStringLiteral(" AND TrackNumber BETWEEN 1 AND 5"), key);
     entry::sharedConnection().execute(QStringLiteral("DELETE FROM AttCsADAAllocation") + where, key);
-    m_tracks.reread();
-    core::gMultiTrackInUse = 0;
-    ctlAttCs_2* multi = multiTrackPage();
-    m_tracks.zero(*multi);
-    multi->SetLEAType(GParam);
-    multi->SetControlDisable(GParam);
-    multi->SetControlEnable(GParam);
+}
+
+void frmAttCs::showAfterDelete()
+{
+    entry::EntryForm::showAfterDelete();
+    showStored([this] {
+        platform::errors::trap(Module, QStringLiteral("cmdDelete_Click"), [this] {
+            m_tracks.reread();
+            core::gMultiTrackInUse = 0;
+            ctlAttCs_2* multi = multiTrackPage();
+            m_tracks.zero(*multi);
+            multi->SetLEAType(GParam);
+            multi->SetControlDisable(GParam);
+            multi->SetControlEnable(GParam);
+        });
+    });
 }
 
 QString frmAttCs::choosePrint()

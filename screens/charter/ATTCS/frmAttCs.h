@@ -73,6 +73,8 @@ protected:
     bool Form_QueryUnload() override;
     // Once a save is committed the track page shows the stored tracks afresh.
     void recordSaved() override;
+    // Once a delete is committed the track page shows zeros and no track is chosen.
+    void showAfterDelete() override;
 
 private:
     static frmAttCs& of(entry::EntryForm& screen);

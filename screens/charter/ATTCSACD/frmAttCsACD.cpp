@@ -1,6 +1,7 @@
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 
 #include "app/frmMain.h"
+#include "app/modValidationCalculation.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
@@ -24,6 +25,7 @@
 #include "screens/charter/common/TotalsRunner.h"
 
 #include <QAction>
+#include <QScopeGuard>
 
 namespace screens::charter {
 
@@ -64,6 +66,13 @@ entry::EntryFormDescription frmAttCsACD::screenDescription()
     description.windowSize = QSize(920, 660);
     description.wideRow = true;
     description.revertWhenCheckRefused = false;
+    // The save computes every total itself; the calculation component runs
+    // in the save of a close only.
+    description.runsCalculation = false;
+    description.hooks.afterCalculation = [](entry::EntryForm& screen) {
+        if (of(screen).m_closing)
+            app::modValidationCalculation::CalculateForm(QStringLiteral("AttCsACD"), *screen.recordset());
+    };
     description.rowKey = entry::leaPeriodRowKey();
     description.pages = {
         {QStringLiteral("Regular ADA"), SingleTrackPage,
@@ -150,10 +159,8 @@ void frmAttCsACD::loadCharter()
     m_answers = CharterAnswers::read(GParam);
     const Recordset* row = recordset();
     ctlAttCsACD_1* single = singleTrackPage();
-    if (row->eof() || row->recordCount() < 1) {
+    if (row->eof() || row->recordCount() < 1)
         bFirstYearYes = false;
-        single->setInstructionCommenceDate(QStringLiteral("__/__/____"));
-    }
     showCharterAnswers(*single, m_answers);
     // The status row's single-track days come after the rules that close the
     // days box: a multi-track school's closed box holds 0, as closing it
@@ -369,6 +376,8 @@ void frmAttCsACD::cmdCancel_Click()
 
 bool frmAttCsACD::Form_QueryUnload()
 {
+    m_closing = true;
+    const auto closingEnds = qScopeGuard([this] { m_closing = false; });
     if (!entry::EntryForm::Form_QueryUnload())
         return false;
     core::gTrackChangeRefused = 0;
@@ -380,9 +389,10 @@ void frmAttCsACD::cmdDelete_Click()
     const Recordset* rows = recordset();
     const bool nothingSaved = !rows || rows->eof() || rows->recordCount() < 1;
     entry::EntryForm::cmdDelete_Click();
+    // Nothing to delete: no track is chosen, and the list still offers every track.
     if (nothingSaved) {
         m_tracks.setCurrent(QString());
-        multiTrackPage()->strTmpTrack.clear();
+        multiTrackPage()->ClearTrackChoice();
     }
 }
 

@@ -87,6 +87,8 @@ private:
     // The multi-track page is shown afresh after a save.
     bool bReloadTracks = true;
     bool bFirstYearYes = false;
+    // A close is under way: its save runs the calculation component.
+    bool m_closing = false;
 };
 
 } // namespace screens::charter

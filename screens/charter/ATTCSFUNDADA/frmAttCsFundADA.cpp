@@ -40,7 +40,6 @@ const QString MultiTrackPage = QStringLiteral("ctlAttCsFundADA_22");
 const QString SchoolTable = QStringLiteral("AttCsFundADA");
 const QString TrackTable = QStringLiteral("AttCsFundADATrack");
 const QString AllocationTable = QStringLiteral("AttCsFundADAAllocation");
-const QString EmptyDate = QStringLiteral("__/__/____");
 const QString PrintFormName = QStringLiteral("FRMATTCSFUNDADA");
 constexpr qint32 P1 = 1;
 // The only charter type that enters its funded ADA by district of residence.
@@ -180,10 +179,6 @@ void frmAttCsFundADA::loadCharter()
     ctlAttCsFundADA_1* single = singleTrackPage();
     if (entryRow->eof() || entryRow->recordCount() < 1)
         bFirstYearYes = false;
-    // An empty or blank-mask date is no date: the box shows the empty mask.
-    const QString date = m_answers.commenceDate.isEmptyOrNull() ? QString() : m_answers.commenceDate.toString().trimmed();
-    if (date.isEmpty() || date == EmptyDate)
-        single->setInstructionCommenceDate(EmptyDate);
     showCharterAnswers(*single, m_answers);
 
     m_tracks.showFirst(*multiTrackPage());
@@ -323,9 +318,10 @@ void frmAttCsFundADA::cmdDelete_Click()
     const Recordset* rows = recordset();
     const bool nothingSaved = !rows || rows->eof() || rows->recordCount() < 1;
     entry::EntryForm::cmdDelete_Click();
+    // Nothing to delete: no track is chosen, and the list still offers every track.
     if (nothingSaved) {
         m_tracks.setCurrent(QString());
-        multiTrackPage()->strTmpTrack.clear();
+        multiTrackPage()->ClearTrackChoice();
     }
 }
 
@@ -341,14 +337,23 @@ void frmAttCsFundADA::deleteTracks()
         QStringLiteral("DELETE FROM AttCsFundADATrack") + where + QStringLiteral(" AND TrackNumber BETWEEN 1 AND 5"),
         key);
     entry::sharedConnection().execute(QStringLiteral("DELETE FROM AttCsFundADAAllocation") + where, key);
-    m_tracks.reread();
-    core::gMultiTrackInUse = 0;
-    bFirstYearYes = false;
-    ctlAttCsFundADA_2* multi = multiTrackPage();
-    m_tracks.zero(*multi);
-    multi->SetLEAType(GParam);
-    multi->SetControlDisable(GParam);
-    multi->SetControlEnable(GParam);
+}
+
+void frmAttCsFundADA::showAfterDelete()
+{
+    entry::EntryForm::showAfterDelete();
+    showStored([this] {
+        platform::errors::trap(Module, QStringLiteral("cmdDelete_Click"), [this] {
+            m_tracks.reread();
+            core::gMultiTrackInUse = 0;
+            bFirstYearYes = false;
+            ctlAttCsFundADA_2* multi = multiTrackPage();
+            m_tracks.zero(*multi);
+            multi->SetLEAType(GParam);
+            multi->SetControlDisable(GParam);
+            multi->SetControlEnable(GParam);
+        });
+    });
 }
 
 // The charter print choice: the school's report, its tracks' or its

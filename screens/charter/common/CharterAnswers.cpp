@@ -50,9 +50,10 @@ void showCharterAnswers(CharterQuestionPage& page, const CharterAnswers& answers
         page.setOptionYes(true);
     else
         page.setOptionNo(true);
+    // The status row's date in every case: without one the box shows the empty mask.
     const platform::Value& date = answers.commenceDate;
-    if (!date.isEmptyOrNull() && !date.toString().trimmed().isEmpty())
-        page.setInstructionCommenceDate(date.toString().trimmed());
+    const QString dateText = date.isEmptyOrNull() ? QString() : date.toString().trimmed();
+    page.setInstructionCommenceDate(dateText.isEmpty() ? QStringLiteral("__/__/____") : dateText);
     page.setSingle_Multi(answers.multiTrackAnswer());
     page.setNumberOfSchDayST(answers.days);
     page.setSite_IS_Combo(answers.siteType);

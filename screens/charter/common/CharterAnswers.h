@@ -35,7 +35,8 @@ inline const QString MultiTrackNo = QStringLiteral("NO");
 
 // Puts the answers on a charter single-track page, as clicks would (so the
 // page raises its answer events), in this order: ceased, first year, the
-// date (when there is one), multiple tracks, days, site type.
+// date (the empty mask "__/__/____" when there is none), multiple tracks,
+// days, site type.
 void showCharterAnswers(CharterQuestionPage& page, const CharterAnswers& answers);
 
 } // namespace screens::charter
