@@ -5,17 +5,35 @@
 #include "platform/value/Value.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace core {
 
-QString formPdfFileName(const clsGlobalParam& GParam, const QString& suffix)
+QString leaPdfFileName(const QString& report, qint32 county, qint32 district, qint32 school,
+    const QString& periodText, const QString& suffix)
 {
     using platform::Value;
-    const QString cds = platform::format(Value(GParam.CountyID), QStringLiteral("00")) + QLatin1Char('-')
-        + platform::format(Value(GParam.DistrictID), QStringLiteral("00000")) + QLatin1Char('-')
-        + platform::format(Value(GParam.SchoolId), QStringLiteral("0000000"));
-    QString name = GParam.formname + QLatin1Char('_') + cds + QLatin1Char('_') + GParam.PeriodText + suffix;
+    const QString cds = platform::format(Value(county), QStringLiteral("00")) + QLatin1Char('-')
+        + platform::format(Value(district), QStringLiteral("00000")) + QLatin1Char('-')
+        + platform::format(Value(school), QStringLiteral("0000000"));
+    QString name = report + QLatin1Char('_') + cds + QLatin1Char('_') + periodText + suffix;
     static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]"));
+    name.replace(unsafe, QStringLiteral("_"));
+    return name + QStringLiteral(".pdf");
+}
+
+QString formPdfFileName(const clsGlobalParam& GParam, const QString& suffix)
+{
+    return leaPdfFileName(GParam.formname, GParam.CountyID, GParam.DistrictID, GParam.SchoolId, GParam.PeriodText,
+        suffix);
+}
+
+QString runPdfFileName(const QString& report, const QString& periodText, const QDateTime& time)
+{
+    QStringList parts{report, periodText, time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"))};
+    parts.removeAll(QString());
+    QString name = parts.join(QLatin1Char(' '));
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_. -]"));
     name.replace(unsafe, QStringLiteral("_"));
     return name + QStringLiteral(".pdf");
 }

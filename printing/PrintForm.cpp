@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <exception>
@@ -164,7 +165,7 @@ void showInWindow(PrintJob& job, qint16 orientation)
         ~Restore() { core::Utilities::SetPrinterOrientation(qint16(orientation)); }
     } restore{saved};
     job.report->setPdfProposal(job.pdfFolder, job.pdfName);
-    reportWindow()(*job.report);
+    showReportWindow(*job.report);
 }
 
 // A report's own orientation wins; one that follows the printer gets the form's.
@@ -359,7 +360,17 @@ void mPrintForm(core::clsGlobalParam& GParam, QString& strFormKey, bool blnAlter
 
 void showReportWindow(Report& report)
 {
+    if (report.pdfFolder().isEmpty())
+        report.setPdfProposal(core::gGlobalParam.ExportPath(),
+            core::runPdfFileName(report.name(), core::gGlobalParam.PeriodText, QDateTime::currentDateTime()));
     reportWindow()(report);
+}
+
+void proposeLeaPdf(Report& report, const QString& name, qint32 county, qint32 district, qint32 school,
+    const QString& periodText)
+{
+    report.setPdfProposal(
+        core::gGlobalParam.ExportPath(), core::leaPdfFileName(name, county, district, school, periodText));
 }
 
 ReportWindow setReportWindow(ReportWindow window)

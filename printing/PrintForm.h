@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -36,8 +37,16 @@ void mPrintForm(core::clsGlobalParam& GParam, QString& strFormKey, bool blnAlter
 // (Report::show). Tests put a PDF file in its place. Returns the one before.
 using ReportWindow = std::function<void(platform::report::Report&)>;
 ReportWindow setReportWindow(ReportWindow window);
-// Shows a report through the window set.
+// Shows a report through the window set. A report given no "Save as PDF"
+// proposal of its own is proposed as a report of many LEAs: the
+// installation's Export folder, its name, the working period and the time
+// (core::runPdfFileName).
 void showReportWindow(platform::report::Report& report);
+// Proposes a report of one LEA under the installation's Export folder and
+// the name of core::leaPdfFileName (the report's name, the LEA's CDS code and
+// the period).
+void proposeLeaPdf(platform::report::Report& report, const QString& name, qint32 county, qint32 district,
+    qint32 school, const QString& periodText);
 
 // The file name "Save as PDF" proposes for a form's report: the
 // installation's Export folder, then the form code, the CDS code

@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "app/modMainDialogs.h"
 #include "core/AppTitle.h"
+#include "core/FormPdfName.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "platform/db/Recordset.h"
@@ -13,7 +14,6 @@
 #include "printing/PrintForm.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 
 #include <utility>
 
@@ -61,11 +61,9 @@ bool PrintRun::printerInstalled()
     if (m_pdfDocument || m_name.isEmpty() || platform::report::Report::anyPrinterInstalled())
         return true;
     // The program's PDF printer: one file for the whole run.
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_. -]"));
-    QString proposed = m_name + m_started.toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".pdf");
-    proposed.replace(unsafe, QStringLiteral("_"));
     const QString path = platform::ui::prompter().saveFileName(QStringLiteral("Save as PDF"),
-        core::gGlobalParam.ExportPath(), QStringLiteral("PDF files (*.pdf)"), proposed);
+        core::gGlobalParam.ExportPath(), QStringLiteral("PDF files (*.pdf)"),
+        core::runPdfFileName(m_name, core::gGlobalParam.PeriodText, m_started));
     if (path.isEmpty()) {
         m_window.activateWindow();
         return false;

@@ -17,11 +17,11 @@ namespace printing {
 // The frame of one print run of the main window (one object per run):
 //   printerInstalled()  - the printer check. Without a system printer the
 //                         program's PDF printer stands in: the user names a
-//                         PDF file (proposed in Export with the run's name
-//                         and time) and every report the run prints goes
-//                         into it, written when the run ends. A user who
-//                         names none ends the run, the focus back to the
-//                         window;
+//                         PDF file (proposed in Export with the run's name,
+//                         the period and the time) and every report the
+//                         run prints goes into it, written when the run
+//                         ends. A user who names none ends the run, the
+//                         focus back to the window;
 //   savePositions()     - the list positions in gSavedLEAPosition and
 //                         gSavedFormPosition and the highlighted LEA;
 //   begin(text)         - the main window disabled and the wait window shown;

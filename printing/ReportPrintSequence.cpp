@@ -189,6 +189,7 @@ SequenceOutcome runReportPrintSequence(const ReportPrintRequest& r)
     } else {
         if (r.notesPreview)
             core::Utilities::ScreenMouseEnabled(true);
+        modMain::proposeLeaPdf(*report, r.key, r.countyId, r.districtId, r.schoolId, r.periodText);
         modMain::showReportWindow(*report);
         if (r.notesPreview)
             core::gReportShown = true;

@@ -1,6 +1,7 @@
 #include "printing/calculation/modCOE.h"
 
 #include "app/GetReport.h"
+#include "app/modMain.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "core/clsMyAdoUtils.h"
@@ -125,6 +126,8 @@ QString mPrintRevReport(qint32 lngYear, qint32 lngPeriod, qint32 lngCountyID, co
         report->setOrientation(landscape ? 2 : 1);
         if (bPreview) {
             core::Utilities::ScreenMouseEnabled(true);
+            printing::modMain::proposeLeaPdf(
+                *report, strKey, lngCountyID, lngDistrictID, lngSchoolID, app::modMain::periodText(lngPeriod));
             printing::modMain::showReportWindow(*report);
             core::gReportShown = true;
         } else {

@@ -272,7 +272,7 @@ TEST_F(CertificationRuns, WithoutAPrinterEachRunWritesItsPagesIntoThePdfTheUserN
             [](const auto& prompt) { return prompt.kind == PromptKind::SaveFile; });
         ASSERT_NE(shown, prompter.prompts().rend());
         EXPECT_TRUE(shown->folder.endsWith("/Export/")) << shown->folder.toStdString();
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1 \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}\\.pdf$")
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1 P-2 \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}\\.pdf$")
                                            .arg(QString::fromLatin1(c.run)))
                         .match(shown->value)
                         .hasMatch())

@@ -100,6 +100,19 @@ TEST_F(RevReportPrinting, TheHeaderAndTheRevenueLimitTotalsArePrinted)
     EXPECT_TRUE(printedText().contains("LABEL21=")) << printedText().toStdString();
 }
 
+TEST_F(RevReportPrinting, ThePreviewProposesTheExportFolderAndTheReportLeaAndPeriod)
+{
+    QString proposed;
+    const auto window = printing::modMain::setReportWindow(
+        [&proposed](Report& report) { proposed = report.pdfFolder() + report.pdfFileName(); });
+    bool preview = true;
+    EXPECT_EQ(printing::calculation::modCOE::mPrintRevReport(2017, 2, 7, "Sevenfold", 1234, "Sevenfold Unified", 0,
+                  "Some Report", "Revenue Limit Worksheet", "BRLSDRLADA", preview, "FY 2017-18", 0),
+        "Report Printed");
+    printing::modMain::setReportWindow(window);
+    EXPECT_EQ(proposed, installation.basePath() + "/Export/BRLSDRLADA_07-01234-0000000_P-2.pdf");
+}
+
 TEST_F(RevReportPrinting, TheSmallSchoolTotalFundsTheGreaterYear)
 {
     struct Case {
