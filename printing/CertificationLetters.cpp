@@ -84,11 +84,7 @@ void runLetters(PrintRun& run)
     run.savePositions();
     window.mintLEACount = 0;
     window.mintProgramCount = 0;
-    if (!run.printerInstalled())
-        return;
-    bool selectionOk = false;
-    window.CheckSelection(true, true, selectionOk);
-    if (!selectionOk)
+    if (!run.selectionAndPrinter(true, true))
         return;
     const Recordset* leas = window.rsDist();
     if (!leas || leas->absolutePosition() < 1) {

@@ -210,12 +210,8 @@ void mnu_Coe_Certification_Click(app::frmMain& window)
 {
     PrintRun run(window, QStringLiteral("COE Certification"));
     platform::errors::guardSlot(QStringLiteral("frmMain"), QStringLiteral("mnu_Coe_Certification_Click"), [&run] {
-        if (!run.printerInstalled())
-            return;
         run.savePositions();
-        bool selectionOk = false;
-        run.window().CheckSelection(false, true, selectionOk);
-        if (!selectionOk)
+        if (!run.selectionAndPrinter(false, true))
             return;
         run.begin(QStringLiteral("Printing COE Certification"));
         PrintCoeCertification(run);

@@ -86,13 +86,16 @@ void PrintRun::finishPdfDocument()
     }
 }
 
+bool PrintRun::selectionAndPrinter(bool checkLeas, bool checkPrograms)
+{
+    bool selectionOk = false;
+    m_window.CheckSelection(checkLeas, checkPrograms, selectionOk);
+    return selectionOk && printerInstalled();
+}
+
 bool PrintRun::readTickedLeas()
 {
-    if (!printerInstalled())
-        return false;
-    bool selectionOk = false;
-    m_window.CheckSelection(true, true, selectionOk);
-    if (!selectionOk)
+    if (!selectionAndPrinter(true, true))
         return false;
     m_window.mintLEACount = 0;
     m_window.mintProgramCount = 0;

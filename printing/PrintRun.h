@@ -49,9 +49,14 @@ public:
     const QDateTime& started() const { return m_started; }
 
     bool printerInstalled();
-    // The start of a run over the ticked LEAs and programs: the printer is
-    // there, the main window's selection check passes, its run counters are
-    // reset and the ticked LEAs are read into mstrLEAs. False: no run.
+    // The main window's selection check (of the ticked LEAs, the ticked
+    // programs or both), then the printer check: a selection the check
+    // refuses is told before any PDF file is asked for. False: no run.
+    bool selectionAndPrinter(bool checkLeas, bool checkPrograms);
+    // The start of a run over the ticked LEAs and programs: the selection
+    // and the printer pass (selectionAndPrinter), the main window's run
+    // counters are reset and the ticked LEAs are read into mstrLEAs. False:
+    // no run.
     bool readTickedLeas();
     void savePositions();
     void begin(const QString& waitText);

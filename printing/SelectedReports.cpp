@@ -238,13 +238,9 @@ void mnuNew_Reports_Click(app::frmMain& window)
         const struct ClearFlag {
             ~ClearFlag() { core::gBatchPrint = false; }
         } clearFlag;
-        if (!run.printerInstalled())
-            return;
         // Kept first, so that a refused selection puts the lists back too.
         run.savePositions();
-        bool selectionOk = false;
-        run.window().CheckSelection(true, true, selectionOk);
-        if (!selectionOk)
+        if (!run.selectionAndPrinter(true, true))
             return;
         runReports(run);
     });

@@ -73,11 +73,7 @@ void runSummaries(PrintRun& run)
 {
     app::frmMain& window = run.window();
     run.savePositions();
-    if (!run.printerInstalled())
-        return;
-    bool selectionOk = false;
-    window.CheckSelection(false, true, selectionOk);
-    if (!selectionOk)
+    if (!run.selectionAndPrinter(false, true))
         return;
     const platform::db::Recordset* leas = window.rsDist();
     if (!leas || leas->absolutePosition() < 1) {

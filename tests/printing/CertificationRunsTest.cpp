@@ -1,11 +1,13 @@
 #include "printing/CertificationRuns.h"
 
+#include "printing/summary/SummaryReports.h"
 #include "tests/printing/CertificationRunFixture.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 
 namespace printing_test {
 
@@ -294,6 +296,43 @@ TEST_F(CertificationRuns, WithoutAPrinterEachRunWritesItsPagesIntoThePdfTheUserN
     EXPECT_FALSE(QFile::exists(cancelled));
     EXPECT_EQ(pdfs.size(), 1);
     expectRunEnded();
+}
+
+TEST_F(CertificationRuns, WithoutAPrinterARefusedSelectionIsToldBeforeAnyPdfFileIsAsked)
+{
+    app::frmMain& window = countyOffice();
+    platform::report::printerService().overrideInstalledPrinterCount(0);
+    const struct {
+        const char* run;
+        std::function<void()> start;
+        QList<qint32> programs;
+        const char* told;
+    } runs[] = {
+        {"Reports", [&window] { window.menus.mnuNew_Reports->trigger(); }, {21},
+            "Select one or more LEA(s) and try again"},
+        {"Certification", [&window] { window.menus.mnuNew_Certification->trigger(); }, {21},
+            "Select one or more LEA(s) and try again"},
+        {"Blank Certification", [&window] { window.menus.mnunew_BlankCert->trigger(); }, {},
+            "Select one or more LEA(s) and try again"},
+        {"Blank Reports", [&window] { window.menus.mnuNew_BlankReports->trigger(); }, {},
+            "Select one or more program(s) and try again"},
+        {"COE Certification", [&window] { window.menus.mnu_Coe_Certification->trigger(); }, {},
+            "Select one or more program(s) and try again"},
+        {"Summary", [&window] { printing::mnuNew_SummaryPrint_Click(window); }, {},
+            "Select one or more program(s) and try again"},
+    };
+    for (const auto& c : runs) {
+        SCOPED_TRACE(c.run);
+        tick(c.programs, {});
+        const std::size_t before = prompter.prompts().size();
+        prompter.expect(PromptKind::Message);
+        c.start();
+        ASSERT_EQ(prompter.prompts().size(), before + 1);
+        EXPECT_EQ(prompter.prompts().back().kind, PromptKind::Message);
+        EXPECT_EQ(prompter.prompts().back().text, c.told);
+        EXPECT_TRUE(pdfs.isEmpty());
+        expectRunEnded();
+    }
 }
 
 TEST_F(CertificationRuns, AFailedStepIgnoredLeavesTheWindowUsableAndTheListsWhereTheyWere)
