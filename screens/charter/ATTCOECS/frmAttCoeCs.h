@@ -1,9 +1,7 @@
 #pragma once
 
-#include "entry/EntryForm.h"
 #include "formulas/FormulaStep.h"
-#include "screens/charter/common/CharterAnswers.h"
-#include "screens/charter/common/TrackRows.h"
+#include "screens/charter/common/CharterAttendanceForm.h"
 
 #include <QString>
 
@@ -20,21 +18,13 @@ class ctlAttCoeCs_2;
 // a time on the multi-track page. The main row's totals are the
 // calculation's; the save adds the totals of the shown track itself. The
 // track rows, the main row, the status row and the certificate number are
-// written in the save's one transaction; a save refused by the date, track or
-// days checks writes nothing and keeps the edits.
-class frmAttCoeCs : public entry::EntryForm {
+// written in the save's one transaction.
+class frmAttCoeCs : public CharterAttendanceForm {
     Q_OBJECT
 
 public:
     explicit frmAttCoeCs(QWidget* parent = nullptr);
     ~frmAttCoeCs() override;
-
-    // Delete; with no main row stored the remembered track texts are cleared
-    // and the track rows left as they are.
-    void cmdDelete_Click() override;
-    // Cancel: both pages go back to what is stored, the track page to the
-    // shown track's row (zeros while it has none).
-    void cmdCancel_Click() override;
 
     static std::unique_ptr<frmAttCoeCs> open(QWidget* parent = nullptr);
     static entry::EntryFormDescription screenDescription();
@@ -46,35 +36,16 @@ public:
 
     ctlAttCoeCs_1* singleTrackPage() const;
     ctlAttCoeCs_2* multiTrackPage() const;
-    QString currentTrack() const { return m_tracks.current(); }
 
-    static const QString TrackOrderNotice;
     static const QString ZeroSchoolDays;
 
 protected:
-    // Once a save is committed the track page shows the stored tracks afresh.
-    void recordSaved() override;
-    // The track rows written in a save that was rolled back are not stored:
-    // they are read again, so the next save writes the page's track anew.
-    void saveRolledBack() override;
-    // Once a delete is committed the track page shows zeros and no track is chosen.
-    void showAfterDelete() override;
-
-private:
-    static frmAttCoeCs& of(entry::EntryForm& screen);
-    void loadCharter();
-    void showNotice();
-    bool preSaveChecks();
-    void saveTracks();
-    void deleteTracks();
-    QString choosePrint();
-    qint32 groupKey();
-    void answerChanged();
-
-    TrackRows m_tracks;
-    bool bChecksPassed = true;
-    bool bFirstYearYes = false;
-    CharterAnswers m_answers;
+    // Every answer event: the track the save writes is chosen again.
+    void answerChanged(bool ceasedNo) override;
+    // This screen says that the days cannot be zero without the final blank.
+    std::vector<PreSaveRule> saveRules() override;
+    void saveTracks() override;
+    qint32 groupKey() override;
 };
 
 } // namespace screens::charter

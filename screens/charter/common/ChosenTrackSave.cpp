@@ -23,12 +23,13 @@ constexpr qint32 BasicAidSupplementFormNo = 50;
 } // namespace
 
 void saveChosenTrack(TrackRows& tracks, const core::clsGlobalParam& GParam, TrackEntryPage& page,
-    const QString& multiTrackAnswer)
+    const QString& multiTrackAnswer, SavedTrack saved)
 {
     if (tracks.rows().recordCount() > 0)
         core::gMultiTrackInUse = -1;
     if (multiTrackAnswer == MultiTrackYes) {
-        const qint32 number = TrackRows::trackNumber(page.SelectedTrack());
+        const qint32 number
+            = TrackRows::trackNumber(saved == SavedTrack::Chosen ? page.SelectedTrack() : page.strTmpTrack);
         if (number != 0) {
             chooseTrackRow(tracks, GParam, number);
             core::gMultiTrackInUse = -1;
@@ -51,14 +52,14 @@ bool finishTrackRows(TrackRows& tracks, const TrackEntryPage& page, const formul
     platform::db::Recordset& rows = tracks.rows();
     if (rows.recordCount() == 0)
         return false;
-    const qint32 shown = TrackRows::trackNumber(page.strTmpTrack);
-    if (shown != 0)
+    if (const qint32 shown = TrackRows::trackNumber(page.strTmpTrack); shown != 0) {
         rows.setFilter(TrackRows::trackFilter(shown));
-    if (!tracks.empty()) {
-        runTotals(rows, totals);
-        rows.update();
+        if (!tracks.empty()) {
+            runTotals(rows, totals);
+            rows.update();
+        }
+        rows.clearFilter();
     }
-    rows.clearFilter();
     entry::modCOE::SetCertKeysInRs(table, rows, false);
     submitTrackRows(tracks);
     return true;
