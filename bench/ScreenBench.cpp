@@ -184,41 +184,33 @@ void SaveAndCheckSupplementWithFiftyResidences(benchmark::State& state)
     }
 }
 
-// The all-charter-district screen of a multi-track school at Annual with five
-// track rows: every open box of both pages is typed (the first track shown)
-// and Check/Save is timed (the main row and its 54 totals written in slices,
-// the track row totalled and written, the status row, the ATTCSACD rules
-// over the main row and the five tracks).
-void SaveAndCheckAllCharterDistrictWithFiveTracks(benchmark::State& state)
+// A multi-track charter school of the working context at Annual with five
+// track rows (180 days, one value each): each round opens the screen, types
+// into every open box of both pages (the lowest track shown) and times
+// Check/Save.
+template <typename Screen>
+void timeCheckSaveWithFiveTracks(benchmark::State& state, const QString& trackTable, const QString& trackColumn)
 {
-    DemoDistrict district;
     core::clsGlobalParam& context = core::gGlobalParam;
-    context.UserGroup = 4;
     context.ReportPeriod = 3;
     context.PeriodText = QStringLiteral("Annual");
-    context.DistrictID = 61050;
-    context.SchoolId = 5130061;
-    context.DistrictName = QStringLiteral("Saltmarsh Unified School District");
-    context.SchoolName = QStringLiteral("Saltmarsh Charter Academy");
-    context.formname = QStringLiteral("ATTCSACD");
-    context.FormNo = 41;
-    context.FormDisplayName = QStringLiteral("Attendance Charter School - All Charter District");
     core::gPeriodMode = QStringLiteral("3");
     if (!app::modValidationCalculation::ComponentStatus(2017, 3))
         throw std::runtime_error("the components are not built");
     platform::db::Connection& db = core::gAdoUtils->Conn();
     db.execute(QStringLiteral("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
                               "SCHOOL_ID, CeaseOperationYN, FirstYearOfOperationYN, IsMulti, NumberOfSchDayST, SiteType) "
-                              "VALUES (2017, 3, 51, 61050, 5130061, 0, 0, -1, 0, 'Site-based')"));
+                              "VALUES (2017, 3, 51, ?, ?, 0, 0, -1, 0, 'Site-based')"),
+        {context.DistrictID, context.SchoolId});
     for (int track = 1; track <= 5; ++track)
-        db.execute(QStringLiteral("INSERT INTO AttCsACDTrack (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
-                                  "SCHOOL_ID, TrackNumber, NumberOfSchDayMT, RegularADA_GradesTKTO3_Res) "
-                                  "VALUES (2017, 3, 51, 61050, 5130061, ?, 180, ?)"),
-            {track, double(track)});
+        db.execute(QStringLiteral("INSERT INTO %1 (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                  "TrackNumber, NumberOfSchDayMT, %2) VALUES (2017, 3, 51, ?, ?, ?, 180, ?)")
+                       .arg(trackTable, trackColumn),
+            {context.DistrictID, context.SchoolId, track, double(track)});
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto screen = screens::charter::frmAttCsACD::open();
+        auto screen = Screen::open();
         if (!screen)
             throw std::runtime_error("the screen did not open");
         screen->show();
@@ -236,54 +228,39 @@ void SaveAndCheckAllCharterDistrictWithFiveTracks(benchmark::State& state)
     }
 }
 
-// The charter attendance screen of a multi-track school at Annual with five
-// track rows: every open box of both pages is typed (the lowest track shown)
-// and Check/Save is timed (the school row and its totals in slices, the shown
-// track totalled, all five track rows keyed, the group number over both
-// tables, the status rows, the ATTCS rules over the row and the tracks).
+// The all-charter-district screen: the main row and its 54 totals written in
+// slices, the track row totalled and written, the status row, the ATTCSACD
+// rules over the main row and the five tracks.
+void SaveAndCheckAllCharterDistrictWithFiveTracks(benchmark::State& state)
+{
+    DemoDistrict district;
+    core::clsGlobalParam& context = core::gGlobalParam;
+    context.UserGroup = 4;
+    context.DistrictID = 61050;
+    context.SchoolId = 5130061;
+    context.DistrictName = QStringLiteral("Saltmarsh Unified School District");
+    context.SchoolName = QStringLiteral("Saltmarsh Charter Academy");
+    context.formname = QStringLiteral("ATTCSACD");
+    context.FormNo = 41;
+    context.FormDisplayName = QStringLiteral("Attendance Charter School - All Charter District");
+    timeCheckSaveWithFiveTracks<screens::charter::frmAttCsACD>(
+        state, QStringLiteral("AttCsACDTrack"), QStringLiteral("RegularADA_GradesTKTO3_Res"));
+}
+
+// The charter attendance screen: the school row and its totals in slices,
+// the shown track totalled, all five track rows keyed, the group number over
+// both tables, the status rows, the ATTCS rules over the row and the tracks.
 void SaveAndCheckCharterAttendanceWithFiveTracks(benchmark::State& state)
 {
     DemoDistrict district;
     core::clsGlobalParam& context = core::gGlobalParam;
-    context.UserGroup = 3;
-    context.ReportPeriod = 3;
-    context.PeriodText = QStringLiteral("Annual");
     context.DistrictID = 61040;
     context.SchoolId = 5130031;
     context.formname = QStringLiteral("ATTCS");
     context.FormNo = 507;
     context.FormDisplayName = QStringLiteral("Attendance Charter School");
-    core::gPeriodMode = QStringLiteral("3");
-    if (!app::modValidationCalculation::ComponentStatus(2017, 3))
-        throw std::runtime_error("the components are not built");
-    platform::db::Connection& db = core::gAdoUtils->Conn();
-    db.execute(QStringLiteral("INSERT INTO CharterStatus (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
-                              "SCHOOL_ID, CeaseOperationYN, FirstYearOfOperationYN, IsMulti, NumberOfSchDayST, SiteType) "
-                              "VALUES (2017, 3, 51, 61040, 5130031, 0, 0, -1, 0, 'Site-based')"));
-    for (int track = 1; track <= 5; ++track)
-        db.execute(QStringLiteral("INSERT INTO AttCsTrack (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
-                                  "SCHOOL_ID, TrackNumber, NumberOfSchDayMT, RegularADA_GradesTKTO3_Track) "
-                                  "VALUES (2017, 3, 51, 61040, 5130031, ?, 180, ?)"),
-            {track, double(track)});
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto screen = screens::charter::frmAttCs::open();
-        if (!screen)
-            throw std::runtime_error("the screen did not open");
-        screen->show();
-        typeIntoEveryBox(*screen, ++round);
-        screen->multiTrackPage()->setNumberOfSchDayMT(180);
-        state.ResumeTiming();
-
-        screen->cmdEditCheck->click();
-
-        state.PauseTiming();
-        if (screen->isDirty())
-            throw std::runtime_error("the save failed");
-        screen.reset();
-        state.ResumeTiming();
-    }
+    timeCheckSaveWithFiveTracks<screens::charter::frmAttCs>(
+        state, QStringLiteral("AttCsTrack"), QStringLiteral("RegularADA_GradesTKTO3_Track"));
 }
 
 // The county office's TOLVERN enrollment adjustments with 50 districts of

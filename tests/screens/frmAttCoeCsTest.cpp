@@ -12,7 +12,7 @@
 #include "screens/charter/ATTCOECS/ctlAttCoeCs_2.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/CharterStatusAnswers.h"
-#include "tests/screens/OfferedTracks.h"
+#include "tests/screens/CharterTrackDeletes.h"
 #include "tests/screens/PageWalk.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
@@ -550,16 +550,8 @@ TEST_F(frmAttCoeCsTest, ADeleteRolledBackLeavesTheScreenOnTheStoredRowsAndTheNex
     ASSERT_TRUE(screen);
     screen->cmdRecalculate->click();
     ASSERT_FALSE(storedValue(QStringLiteral("CERT_KEY")).isNull());
-    execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES (county_id, school_district_id, school_id, fiscal_year, "
-                           "period_id, form_name, form_note) VALUES (?, ?, ?, ?, ?, 'ATTCOECS', 'a note')"),
-        {County, District, School, Year, m_period});
-    execute(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON MULV_FORM_NOTES BEGIN SELECT RAISE(ABORT, 'no'); END"));
-
-    errors.expect(platform::errors::ErrorAction::Ignore);
-    prompter.expect(PromptKind::YesNo, Answer::Yes);
-    prompter.expect(PromptKind::Message);
-    screen->cmdDelete->click();
-    EXPECT_EQ(lastPrompt(), u"The data could not be deleted.");
+    tests::deleteWithTheNoteRefused(
+        *this, *screen, QStringLiteral("ATTCOECS"), {Year, County, District, School, m_period}, prompter, errors);
     EXPECT_FALSE(storedValue(QStringLiteral("CERT_KEY")).isNull());
     EXPECT_EQ(trackRows(), (std::map<qint32, double>{{1, 160}}));
     ctlAttCoeCs_2* page = screen->multiTrackPage();
@@ -583,18 +575,7 @@ TEST_F(frmAttCoeCsTest, DeleteWithNothingSavedLeavesNoTrackChosenAndEveryTrackOf
     insertTrack(2, 150);
     auto screen = openScreen();
     ASSERT_TRUE(screen);
-    ASSERT_EQ(screen->multiTrackPage()->SelectedTrack(), u"Track B");
-    prompter.expect(PromptKind::Message);
-    screen->cmdDelete->click();
-    EXPECT_EQ(prompter.prompts().back().text, u"No record(s) to delete");
-    EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), QString());
-    EXPECT_EQ(screen->currentTrack(), QString());
-    EXPECT_EQ(tests::offeredTracks(*screen->multiTrackPage()), screens::charter::TrackEntryPage::trackNames());
-
-    chooseTrack(*screen, QStringLiteral("Track B"));
-    EXPECT_EQ(screen->currentTrack(), u"Track B");
-    screen->cmdRecalculate->click();
-    EXPECT_FALSE(screen->isDirty()) << prompter.prompts().back().text.toStdString();
+    tests::deleteNothingAndChooseTrackBAgain(*screen, prompter);
     EXPECT_EQ(trackRows(), (std::map<qint32, double>{{2, 150}}));
 }
 

@@ -22,7 +22,7 @@
 #include "screens/charter/common/TotalsRunner.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/CharterStatusAnswers.h"
-#include "tests/screens/OfferedTracks.h"
+#include "tests/screens/CharterTrackDeletes.h"
 #include "tests/screens/ScreenDriver.h"
 
 #include <QApplication>
@@ -933,18 +933,7 @@ TEST_F(frmAttCsACDTest, DeleteWithNothingSavedLeavesNoTrackChosenAndEveryTrackOf
     insertTrack(2, 150);
     auto screen = openScreen();
     ASSERT_TRUE(screen);
-    ASSERT_EQ(screen->multiTrackPage()->SelectedTrack(), u"Track B");
-    prompter.expect(PromptKind::Message);
-    screen->cmdDelete->click();
-    EXPECT_EQ(prompter.prompts().back().text, u"No record(s) to delete");
-    EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), QString());
-    EXPECT_EQ(screen->currentTrack(), QString());
-    EXPECT_EQ(tests::offeredTracks(*screen->multiTrackPage()), screens::charter::TrackEntryPage::trackNames());
-
-    chooseTrack(*screen, QStringLiteral("Track B"));
-    EXPECT_EQ(screen->currentTrack(), u"Track B");
-    screen->cmdRecalculate->click();
-    EXPECT_FALSE(screen->isDirty()) << prompter.prompts().back().text.toStdString();
+    tests::deleteNothingAndChooseTrackBAgain(*screen, prompter);
     EXPECT_EQ(trackRows(), (std::map<qint32, double>{{2, 150}}));
 }
 

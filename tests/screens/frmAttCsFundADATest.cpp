@@ -12,7 +12,7 @@
 #include "screens/charter/ATTCSFUNDADA/ctlAttCsFundADA_2.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/CharterStatusAnswers.h"
-#include "tests/screens/OfferedTracks.h"
+#include "tests/screens/CharterTrackDeletes.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TextFits.h"
@@ -363,16 +363,8 @@ TEST_F(frmAttCsFundADATest, ADeleteRolledBackLeavesTheScreenOnTheStoredRowsAndTh
     ASSERT_TRUE(screen);
     save(*screen);
     ASSERT_EQ(trackRows(), (std::map<qint32, double>{{1, 4.0}}));
-    execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                           "PERIOD_ID, FORM_NAME, FORM_NOTE) VALUES (?, ?, ?, ?, ?, 'ATTCSFUNDADA', 'a note')"),
-        {Year, County, District, School, m_period});
-    execute(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON MULV_FORM_NOTES BEGIN SELECT RAISE(ABORT, 'no'); END"));
-
-    errors.expect(platform::errors::ErrorAction::Ignore);
-    prompter.expect(PromptKind::YesNo, Answer::Yes);
-    prompter.expect(PromptKind::Message);
-    screen->cmdDelete->click();
-    EXPECT_EQ(lastPrompt(), u"The data could not be deleted.");
+    tests::deleteWithTheNoteRefused(
+        *this, *screen, QStringLiteral("ATTCSFUNDADA"), {Year, County, District, School, m_period}, prompter, errors);
     EXPECT_EQ(rowsOf(QStringLiteral("AttCsFundADA")), 1);
     EXPECT_EQ(trackRows(), (std::map<qint32, double>{{1, 4.0}}));
     ctlAttCsFundADA_2* multi = screen->multiTrackPage();
@@ -395,18 +387,7 @@ TEST_F(frmAttCsFundADATest, DeleteWithNothingSavedLeavesNoTrackChosenAndEveryTra
     insertTrack(2, 150);
     auto screen = openScreen();
     ASSERT_TRUE(screen);
-    ASSERT_EQ(screen->multiTrackPage()->SelectedTrack(), u"Track B");
-    prompter.expect(PromptKind::Message);
-    screen->cmdDelete->click();
-    EXPECT_EQ(prompter.prompts().back().text, u"No record(s) to delete");
-    EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), QString());
-    EXPECT_EQ(screen->currentTrack(), QString());
-    EXPECT_EQ(tests::offeredTracks(*screen->multiTrackPage()), screens::charter::TrackEntryPage::trackNames());
-
-    chooseTrack(*screen, QStringLiteral("Track B"));
-    EXPECT_EQ(screen->currentTrack(), u"Track B");
-    screen->cmdRecalculate->click();
-    EXPECT_FALSE(screen->isDirty()) << prompter.prompts().back().text.toStdString();
+    tests::deleteNothingAndChooseTrackBAgain(*screen, prompter);
     EXPECT_EQ(trackRows(), (std::map<qint32, double>{{2, 0.0}}));
 }
 
