@@ -7,6 +7,7 @@
 #include "core/Utilities.h"
 #include "exchange/export_screen/TickTree.h"
 #include "platform/errors/Trap.h"
+#include "platform/ui/EntriesWidth.h"
 #include "platform/ui/Prompter.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace exchange {
 
@@ -149,6 +152,22 @@ void frmExport::Form_Load()
         CheckChildrenNode(root);
     }
     tvwProgram->update();
+    fitTreesToNodes();
+}
+
+void frmExport::fitTreesToNodes()
+{
+    // Each tree at least as wide as its longest node, the two side by side
+    // within the screen (the layout widens the window to hold them); a node
+    // the screen leaves too narrow shows whole as its tool tip.
+    layout()->activate();
+    const int around = width() - tvwLEA->width() - tvwProgram->width();
+    const int room = (platform::ui::availableScreenWidth(this) - around) / 2;
+    for (TickTree* tree : {tvwLEA, tvwProgram}) {
+        const int fitted = std::min(platform::ui::entriesWidth(*tree), room);
+        tree->setMinimumWidth(fitted);
+        platform::ui::tipEntriesWiderThan(*tree, fitted);
+    }
 }
 
 void frmExport::Cancel_Click()

@@ -55,6 +55,9 @@ public:
 
     void PopulateLEAs();
     void PopulatePrograms();
+    // Widens each tree to its longest node, within the screen; a node still
+    // too wide gets its text as tool tip.
+    void fitTreesToNodes();
 
     void cmdStart_Click();
     void Cancel_Click();

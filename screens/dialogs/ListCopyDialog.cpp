@@ -15,6 +15,7 @@
 #include "platform/db/TransactionGuard.h"
 #include "platform/errors/AppError.h"
 #include "platform/errors/Trap.h"
+#include "platform/ui/EntriesWidth.h"
 #include "platform/ui/Prompter.h"
 #include "screens/dialogs/TwoListMover.h"
 
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace screens::dialogs {
@@ -32,16 +34,12 @@ using platform::Value;
 ListCopyDialog::ListCopyDialog(const Layout& layout, bool& copied, QWidget* parent)
     : QDialog(parent)
     , m_module(layout.name)
+    , m_layout(layout)
     , m_copied(copied)
 {
     setObjectName(layout.name);
     setModal(true);
     setWindowTitle(layout.title);
-    constexpr int margin = 12;
-    constexpr int moverWidth = 52;
-    const int moverLeft = margin + layout.listWidth + margin;
-    const int chosenLeft = moverLeft + moverWidth + margin;
-    resize(chosenLeft + layout.listWidth + margin, 360);
 
     Label1 = new QLabel(layout.available, this);
     Label2 = new QLabel(layout.chosen, this);
@@ -64,17 +62,7 @@ ListCopyDialog::ListCopyDialog(const Layout& layout, bool& copied, QWidget* pare
     cmdAddNew = button("cmdAddNew", layout.copyCaption);
     cmdCancel = button("cmdCancel", QStringLiteral("&Close"));
 
-    Label1->setGeometry(margin, 10, layout.listWidth, 20);
-    lstSchools->setGeometry(margin, 32, layout.listWidth, 270);
-    Label2->setGeometry(chosenLeft, 10, layout.listWidth, 20);
-    lstSelected->setGeometry(chosenLeft, 32, layout.listWidth, 270);
-    int top = 90;
-    for (QPushButton* move : {cmdRightAll, cmdRight, cmdLeft, cmdLeftAll}) {
-        move->setGeometry(moverLeft, top, moverWidth, 28);
-        top += 36;
-    }
-    cmdAddNew->setGeometry(layout.copyLeft, 316, layout.copyWidth, 30);
-    cmdCancel->setGeometry(layout.copyLeft + layout.copyWidth + 10, 316, 130, 30);
+    placeControls(layout.listWidth);
 
     const auto on = [this](QPushButton* control, const char* procedure, auto run) {
         connect(control, &QPushButton::clicked, this, [this, procedure, run] {
@@ -91,6 +79,39 @@ ListCopyDialog::ListCopyDialog(const Layout& layout, bool& copied, QWidget* pare
 
 ListCopyDialog::~ListCopyDialog() = default;
 
+void ListCopyDialog::placeControls(int listWidth)
+{
+    const int moverLeft = Margin + listWidth + Margin;
+    const int chosenLeft = moverLeft + MoverWidth + Margin;
+    resize(chosenLeft + listWidth + Margin, 360);
+    Label1->setGeometry(Margin, 10, listWidth, 20);
+    lstSchools->setGeometry(Margin, 32, listWidth, 270);
+    Label2->setGeometry(chosenLeft, 10, listWidth, 20);
+    lstSelected->setGeometry(chosenLeft, 32, listWidth, 270);
+    int top = 90;
+    for (QPushButton* move : {cmdRightAll, cmdRight, cmdLeft, cmdLeftAll}) {
+        move->setGeometry(moverLeft, top, MoverWidth, 28);
+        top += 36;
+    }
+    cmdAddNew->setGeometry(m_layout.copyLeft, 316, m_layout.copyWidth, 30);
+    cmdCancel->setGeometry(m_layout.copyLeft + m_layout.copyWidth + 10, 316, 130, 30);
+}
+
+bool ListCopyDialog::fillAndFit(const QString& procedure)
+{
+    const bool filled = platform::errors::trap(m_module, procedure, [this] { FillLists(); });
+    // Both lists as wide as the longest entry either can hold (items move
+    // between them), up to what the screen leaves beside the move buttons;
+    // an entry still too wide shows whole as its tool tip.
+    const int widest = std::max(platform::ui::entriesWidth(*lstSchools), platform::ui::entriesWidth(*lstSelected));
+    const int screenRoom = (platform::ui::availableScreenWidth(this) - 4 * Margin - MoverWidth) / 2;
+    const int listWidth = std::clamp(widest, m_layout.listWidth, std::max(m_layout.listWidth, screenRoom));
+    placeControls(listWidth);
+    for (QListWidget* list : {lstSchools, lstSelected})
+        platform::ui::tipEntriesWiderThan(*list, listWidth);
+    return filled;
+}
+
 bool ListCopyDialog::Form_Load()
 {
     mover->setChanged(false);
@@ -98,7 +119,7 @@ bool ListCopyDialog::Form_Load()
     core::gGlobalParam.CopyTo(GParam);
     core::Utilities::ScreenMouseEnabled(true);
     setEnabled(true);
-    return platform::errors::trap(m_module, QStringLiteral("Form_Load"), [this] { FillLists(); });
+    return fillAndFit(QStringLiteral("Form_Load"));
 }
 
 void ListCopyDialog::cmdAddNew_Click()
@@ -117,7 +138,7 @@ void ListCopyDialog::cmdAddNew_Click()
     tell(QStringLiteral("Copy operation completed"));
     mover->setChanged(false);
     m_copied = true;
-    platform::errors::trap(m_module, QStringLiteral("FillLists"), [this] { FillLists(); });
+    fillAndFit(QStringLiteral("FillLists"));
 }
 
 void ListCopyDialog::reject()

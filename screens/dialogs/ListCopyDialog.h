@@ -35,8 +35,8 @@ class ListCopyDialog : public QDialog {
 
 public:
     // How one dialog looks: its name (also the module its errors are
-    // reported under), its title and texts, the width of each list and the
-    // place of the copy command.
+    // reported under), its title and texts, the least width of each list
+    // (both grow to their longest entry) and the place of the copy command.
     struct Layout {
         QString name;
         QString title;
@@ -109,7 +109,19 @@ protected:
     static void warn(const QString& text);
 
 private:
+    static constexpr int Margin = 12;
+    static constexpr int MoverWidth = 52;
+
+    // The lists side by side at listWidth, the move buttons between them,
+    // the commands below; the dialog around them.
+    void placeControls(int listWidth);
+    // Fills the lists (failures reported under procedure) and widens both to
+    // their longest entry within the screen, an entry still too wide getting
+    // its text as tool tip; false when they could not be filled.
+    bool fillAndFit(const QString& procedure);
+
     QString m_module;
+    Layout m_layout;
     bool& m_copied;
 };
 

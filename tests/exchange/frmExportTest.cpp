@@ -1,8 +1,11 @@
 #include "core/Globals.h"
 #include "exchange/export_screen/TickTree.h"
 #include "exchange/export_screen/frmExport.h"
+#include "platform/ui/EntriesWidth.h"
 #include "tests/exchange/ExportFixture.h"
+#include "tests/support/TextFits.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -96,6 +99,22 @@ TEST_F(ExportScreenTest, ADistrictUserSeesItsOwnLeasAndTheProgramsOfThePeriod)
     EXPECT_TRUE(programs.contains(QStringLiteral("      024:District:Class Size Penalties"))); // a P-2 program
     for (QTreeWidgetItem* item : screenWindow->tvwProgram->nodes())
         EXPECT_EQ(TickTree::image(item), QStringLiteral("None"));
+}
+
+// The longest program names of the county office, and the district user's LEAs, show whole.
+TEST_F(ExportScreenTest, EveryNodeOfBothTreesShowsWhole)
+{
+    for (const auto& [group, district] : {std::pair{2, 10512}, std::pair{3, 61010}}) {
+        SCOPED_TRACE(group);
+        logOn(group, district);
+        open();
+        screenWindow->tvwLEA->expandAll();
+        screenWindow->tvwProgram->expandAll();
+        QCoreApplication::processEvents();
+        const QStringList cuts = tests::cutTexts(*screenWindow);
+        EXPECT_TRUE(cuts.isEmpty()) << cuts.join(u'\n').toStdString();
+        EXPECT_LE(screenWindow->width(), platform::ui::availableScreenWidth(screenWindow.get()));
+    }
 }
 
 TEST_F(ExportScreenTest, ACountyAuditorSeesTheTaxProgramsAlone)

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -12,6 +13,9 @@
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTextDocumentFragment>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace tests {
 
@@ -108,6 +112,31 @@ void checkComboBox(const QComboBox& list, QStringList& cuts)
     }
 }
 
+// A list or a tree draws each entry from where its cell starts (in a tree
+// after the indentation of its depth) to the end of the visible width of its
+// viewport, and cuts what does not fit. An entry whose tool tip holds its
+// whole text is read there; an entry of a collapsed branch is not shown, so
+// not checked (expand the tree to check it).
+void checkEntries(const QAbstractItemView& view, const QModelIndex& parent, QStringList& cuts)
+{
+    const QAbstractItemModel* model = view.model();
+    int visible = view.viewport()->width();
+    if (const auto* tree = qobject_cast<const QTreeView*>(&view))
+        visible = std::min(visible, tree->header()->sectionSize(0));
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QRect cell = view.visualRect(index);
+        if (!cell.isValid())
+            continue;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const int needed = view.sizeHintForIndex(index).width();
+        const int available = visible - cell.left();
+        if (!text.isEmpty() && index.data(Qt::ToolTipRole).toString() != text && needed > available)
+            cuts.append(describe(view, text, needed, available));
+        checkEntries(view, index, cuts);
+    }
+}
+
 } // namespace
 
 QStringList cutTexts(const QWidget& root)
@@ -123,6 +152,9 @@ QStringList cutTexts(const QWidget& root)
             checkLabel(*label, cuts);
         else if (const auto* list = qobject_cast<const QComboBox*>(widget))
             checkComboBox(*list, cuts);
+        else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+                 view && view->model() && (qobject_cast<const QListView*>(view) || qobject_cast<const QTreeView*>(view)))
+            checkEntries(*view, view->rootIndex(), cuts);
         else if (const auto* box = qobject_cast<const QLineEdit*>(widget);
                  box && !qobject_cast<const QComboBox*>(widget->parentWidget()))
             checkLineEdit(*box, cuts);

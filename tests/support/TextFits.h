@@ -12,8 +12,9 @@ namespace tests {
 // text and the pixels it needs against the pixels it has; empty when every
 // text shows whole.
 
-// Every label, line edit and combo box (its current text and every entry of
-// its list) of `root` that is visible to it; `root` included.
+// Every label, line edit, combo box (its current text and every entry of its
+// list), list and tree (every entry shown) of `root` that is visible to it;
+// `root` included.
 QStringList cutTexts(const QWidget& root);
 
 // The column headers of a grid's visible columns that are shorter than their text.
