@@ -1,12 +1,14 @@
 #include "platform/ui/GTMaskNum.h"
 
 #include "platform/ui/Beep.h"
+#include "platform/ui/BoxHint.h"
 #include "platform/ui/ControlEnabling.h"
 #include "platform/ui/NumberTextValidator.h"
 #include "platform/value/Format.h"
 #include "platform/value/Value.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QStringList>
 
 #include <algorithm>
@@ -80,6 +82,52 @@ std::optional<QString> plainTextOfShownNumber(const QString& text, int decimals)
     if (point >= 0 && (!fraction.isEmpty() || decimals > 0))
         plain += u'.' + fraction;
     return plain;
+}
+
+using Refusal = NumberTextValidator::Refusal;
+
+QString digitCount(int digits) { return digits == 1 ? QStringLiteral("1 digit") : QStringLiteral("%1 digits").arg(digits); }
+
+// What a box with these limits takes, told when it refuses a text.
+QString hintText(Refusal refusal, int digits, int decimals)
+{
+    switch (refusal) {
+    case Refusal::NotANumber:
+        return decimals == 0 ? QStringLiteral("whole numbers only") : QStringLiteral("numbers only");
+    case Refusal::Fraction:
+        return QStringLiteral("whole numbers only");
+    case Refusal::SecondPoint:
+        return QStringLiteral("one decimal point only");
+    case Refusal::Negative:
+        return QStringLiteral("no negative numbers");
+    case Refusal::MinusNotInFront:
+        return QStringLiteral("a minus sign only in front");
+    case Refusal::DigitsBeforePoint:
+        return decimals == 0 ? QStringLiteral("at most %1").arg(digitCount(digits))
+                             : QStringLiteral("at most %1 before the decimal point").arg(digitCount(digits));
+    case Refusal::DigitsAfterPoint:
+        return QStringLiteral("at most %1 after the decimal point").arg(digitCount(decimals));
+    case Refusal::None:
+        break;
+    }
+    return {};
+}
+
+// The text that the line edit inserts for the key, if any: a printable
+// character typed without Ctrl (AltGr, which is Ctrl+Alt, types characters).
+QString typedText(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return {};
+    const QString text = event.text();
+    return !text.isEmpty() && text.front().isPrint() ? text : QString();
+}
+
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr
+        || key == Qt::Key_Meta;
 }
 
 } // namespace
@@ -156,20 +204,43 @@ void GTMaskNum::focusOutEvent(QFocusEvent* event)
         endEdit();
 }
 
+void GTMaskNum::hideEvent(QHideEvent* event)
+{
+    QLineEdit::hideEvent(event);
+    if (m_hint)
+        m_hint->hide();
+}
+
+QString GTMaskNum::textWithInsertion(const QString& inserted) const
+{
+    QString result = text();
+    if (hasSelectedText())
+        result.replace(selectionStart(), selectionLength(), inserted);
+    else
+        result.insert(cursorPosition(), inserted);
+    return result;
+}
+
+void GTMaskNum::refuse(Refusal refusal)
+{
+    beep();
+    if (!isVisible())
+        return; // no place on the screen to show the hint at
+    if (!m_hint)
+        m_hint = new BoxHint(this);
+    m_hint->showText(hintText(refusal, m_digits, m_decimals));
+}
+
 void GTMaskNum::pasteText(const QString& text)
 {
-    const std::optional<QString> plain = plainTextOfShownNumber(text, m_decimals);
-    if (plain) {
+    m_refusingDecimals = false;
+    Refusal refusal = Refusal::NotANumber;
+    if (const std::optional<QString> plain = plainTextOfShownNumber(text, m_decimals)) {
         // The number takes the place of the selection, as typing would; a
         // box that is not being edited takes it as its whole value.
-        QString result = *plain;
-        if (m_editing) {
-            result = this->text();
-            const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-            result.replace(start, hasSelectedText() ? selectedText().size() : 0, *plain);
-        }
-        int position = static_cast<int>(result.size());
-        if (m_validator->validate(result, position) == QValidator::Acceptable) {
+        const QString result = m_editing ? textWithInsertion(*plain) : *plain;
+        refusal = m_validator->refusalOf(result);
+        if (refusal == Refusal::None) {
             if (m_editing)
                 insert(*plain);
             else
@@ -177,7 +248,31 @@ void GTMaskNum::pasteText(const QString& text)
             return;
         }
     }
-    beep();
+    refuse(refusal);
+}
+
+void GTMaskNum::editWithKey(QKeyEvent* event)
+{
+    const QString typed = typedText(*event);
+    if (!isModifierKey(event->key())) {
+        const bool digit = typed.size() == 1 && typed.front().isDigit();
+        if (m_refusingDecimals && digit) {
+            refuse(Refusal::Fraction);
+            event->accept();
+            return;
+        }
+        m_refusingDecimals = false;
+    }
+    if (!typed.isEmpty() && !isReadOnly()) {
+        const Refusal refusal = m_validator->refusalOf(textWithInsertion(typed));
+        if (refusal != Refusal::None) {
+            refuse(refusal);
+            m_refusingDecimals = refusal == Refusal::Fraction;
+            event->accept();
+            return;
+        }
+    }
+    MaskedBox::editWithKey(event);
 }
 
 bool GTMaskNum::beginEdit()
@@ -194,6 +289,9 @@ void GTMaskNum::endEdit()
     if (!m_editing)
         return;
     m_editing = false;
+    m_refusingDecimals = false;
+    if (m_hint)
+        m_hint->hide();
     showCurrentText();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/ui/MaskedBox.h"
+#include "platform/ui/NumberTextValidator.h"
 
 #include <QColor>
 #include <QString>
 
 namespace platform::ui {
 
-class NumberTextValidator;
+class BoxHint;
 
 // The masked number box of every numeric field. It holds its value as plain
 // text: an optional leading '-', digits, '.' as the decimal point, no
@@ -24,11 +25,20 @@ class NumberTextValidator;
 // every masked box (MaskedBox); gotFocus() follows the switch to the editing
 // text and its selection.
 //
+// A key that the box cannot take (a letter, a '.' in a box of whole numbers,
+// a '-' in a box without negative numbers, a digit beyond the limits) is
+// refused visibly: the box beeps and shows for a few seconds, just below
+// itself and without taking the focus, what it takes ("whole numbers only",
+// "no negative numbers", "at most 7 digits before the decimal point"). In a
+// box of whole numbers the digits typed right after a refused '.' are
+// refused too, up to the next key that is no digit, so that "2500.75" leaves
+// 2500 rather than 250075.
+//
 // A paste takes a text that holds one number as the box shows or edits it
 // ("1,234.56", "(2.50)", "-2.5", blanks around it), in place of the
 // selection, when the result is a number the box can hold (its digits,
-// decimals and sign); any other text is refused with the system's beep and
-// the value stays as it was.
+// decimals and sign); any other text is refused whole as a key is, and the
+// value stays as it was.
 class GTMaskNum : public MaskedBox {
     Q_OBJECT
     Q_PROPERTY(QString format READ format WRITE setFormat)
@@ -79,9 +89,16 @@ signals:
 protected:
     bool beginEdit() override;
     void pasteText(const QString& text) override;
+    void editWithKey(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The edited text with `inserted` in place of the selection, or at the
+    // cursor where nothing is selected.
+    QString textWithInsertion(const QString& inserted) const;
+    // Beeps and shows beside the box what it takes instead.
+    void refuse(NumberTextValidator::Refusal refusal);
     void endEdit();
     void showCurrentText();
     void onTextChanged(const QString& text);
@@ -95,6 +112,10 @@ private:
     bool m_editing = false;
     bool m_showing = false; // the box itself is replacing the shown text
     NumberTextValidator* m_validator; // owned by this box
+    BoxHint* m_hint = nullptr; // made at the first refusal, owned by this box
+    // A '.' was refused in a box of whole numbers: the digits that follow it
+    // are its decimals and are refused too.
+    bool m_refusingDecimals = false;
 };
 
 } // namespace platform::ui

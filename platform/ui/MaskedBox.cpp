@@ -60,6 +60,8 @@ MaskedBox::MaskedBox(QWidget* parent)
 
 void MaskedBox::pasteText(const QString& text) { insert(text); }
 
+void MaskedBox::editWithKey(QKeyEvent* event) { QLineEdit::keyPressEvent(event); }
+
 bool MaskedBox::event(QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride && windowAnswers(*this, *static_cast<QKeyEvent*>(event))) {
@@ -106,7 +108,7 @@ void MaskedBox::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    QLineEdit::keyPressEvent(event);
+    editWithKey(event);
 }
 
 void MaskedBox::mousePressEvent(QMouseEvent* event)

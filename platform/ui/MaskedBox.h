@@ -46,6 +46,10 @@ protected:
     virtual bool beginEdit() { return false; }
     // Puts a pasted text into the box; by default as the line edit inserts it.
     virtual void pasteText(const QString& text);
+    // Edits the text with a key that the window's shortcuts and the
+    // keyPressed() receivers left to the box; by default as the line edit
+    // does.
+    virtual void editWithKey(QKeyEvent* event);
 
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

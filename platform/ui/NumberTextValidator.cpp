@@ -7,8 +7,9 @@ namespace platform::ui {
 namespace {
 
 struct NumberShape {
-    bool wellFormed = true;
+    bool wellFormed = true; // nothing but digits, '.' and '-'
     bool negative = false;
+    bool misplacedMinus = false;
     int points = 0;
     int integerDigits = 0;
     int decimalDigits = 0;
@@ -23,8 +24,8 @@ NumberShape shapeOf(const QString& text)
             ++(shape.points == 0 ? shape.integerDigits : shape.decimalDigits);
         } else if (c == u'.') {
             ++shape.points;
-        } else if (c == u'-' && i == 0) {
-            shape.negative = true;
+        } else if (c == u'-') {
+            (i == 0 ? shape.negative : shape.misplacedMinus) = true;
         } else {
             shape.wellFormed = false;
         }
@@ -39,25 +40,39 @@ NumberTextValidator::NumberTextValidator(QObject* parent)
 {
 }
 
+NumberTextValidator::Refusal NumberTextValidator::refusalOf(const QString& input) const
+{
+    if (input == m_acceptedText)
+        return Refusal::None;
+    const NumberShape shape = shapeOf(input);
+    if (!shape.wellFormed)
+        return Refusal::NotANumber;
+
+    NumberShape accepted = shapeOf(m_acceptedText);
+    if (!accepted.wellFormed || accepted.misplacedMinus)
+        accepted = NumberShape();
+    const bool negativeAllowed = m_negativeAllowed || accepted.negative;
+    const int maxPoints = std::max(m_decimals > 0 ? 1 : 0, accepted.points);
+    if (shape.misplacedMinus)
+        return negativeAllowed ? Refusal::MinusNotInFront : Refusal::Negative;
+    if (shape.negative && !negativeAllowed)
+        return Refusal::Negative;
+    if (shape.points > maxPoints)
+        return maxPoints == 0 ? Refusal::Fraction : Refusal::SecondPoint;
+    if (shape.integerDigits > std::max(m_digits, accepted.integerDigits))
+        return Refusal::DigitsBeforePoint;
+    if (shape.decimalDigits > std::max(m_decimals, accepted.decimalDigits))
+        return Refusal::DigitsAfterPoint;
+    return Refusal::None;
+}
+
 QValidator::State NumberTextValidator::validate(QString& input, int& /*pos*/) const
 {
     const NumberShape shape = shapeOf(input);
     if (input == m_acceptedText)
-        return shape.wellFormed ? Acceptable : Intermediate;
-    if (!shape.wellFormed)
+        return shape.wellFormed && !shape.misplacedMinus ? Acceptable : Intermediate;
+    if (refusalOf(input) != Refusal::None)
         return Invalid;
-
-    NumberShape accepted = shapeOf(m_acceptedText);
-    if (!accepted.wellFormed)
-        accepted = NumberShape();
-    const bool negativeAllowed = m_negativeAllowed || accepted.negative;
-    const int maxPoints = std::max(m_decimals > 0 ? 1 : 0, accepted.points);
-    const int maxIntegerDigits = std::max(m_digits, accepted.integerDigits);
-    const int maxDecimalDigits = std::max(m_decimals, accepted.decimalDigits);
-    if ((shape.negative && !negativeAllowed) || shape.points > maxPoints
-        || shape.integerDigits > maxIntegerDigits || shape.decimalDigits > maxDecimalDigits)
-        return Invalid;
-
     return shape.integerDigits + shape.decimalDigits > 0 ? Acceptable : Intermediate;
 }
 

@@ -18,6 +18,18 @@ namespace platform::ui {
 class NumberTextValidator : public QValidator {
     Q_OBJECT
 public:
+    // Why a text is refused, so that the box can tell the user what it takes.
+    enum class Refusal {
+        None,
+        NotANumber, // a character that is no digit, '.' or '-'
+        Fraction, // a '.' where the box takes whole numbers only
+        SecondPoint,
+        Negative, // a '-' where the box takes no negative numbers
+        MinusNotInFront,
+        DigitsBeforePoint,
+        DigitsAfterPoint,
+    };
+
     explicit NumberTextValidator(QObject* parent = nullptr);
 
     void setDecimals(int decimals) { m_decimals = decimals; }
@@ -25,6 +37,7 @@ public:
     void setNegativeAllowed(bool allowed) { m_negativeAllowed = allowed; }
     void setAcceptedText(const QString& text) { m_acceptedText = text; }
 
+    Refusal refusalOf(const QString& input) const;
     State validate(QString& input, int& pos) const override;
 
 private:
