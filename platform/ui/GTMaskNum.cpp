@@ -86,7 +86,10 @@ std::optional<QString> plainTextOfShownNumber(const QString& text, int decimals)
 
 using Refusal = NumberTextValidator::Refusal;
 
-QString digitCount(int digits) { return digits == 1 ? QStringLiteral("1 digit") : QStringLiteral("%1 digits").arg(digits); }
+QString digitCount(int digits)
+{
+    return digits == 1 ? QStringLiteral("1 digit") : QStringLiteral("%1 digits").arg(digits);
+}
 
 // What a box with these limits takes, told when it refuses a text.
 QString hintText(Refusal refusal, int digits, int decimals)
