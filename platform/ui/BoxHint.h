@@ -8,8 +8,8 @@ namespace platform::ui {
 // A short note that a box shows just below itself, as a tool tip is shown:
 // a window of its own, so that no scroll area or frame cuts it, that never
 // takes the focus from the box. It goes by itself a few seconds after it was
-// last shown; the box hides it sooner where the note no longer fits (the box
-// is left or hidden).
+// last shown; the box hides it sooner when the user leaves the box or the box
+// is hidden.
 class BoxHint : public QLabel {
     Q_OBJECT
 public:
