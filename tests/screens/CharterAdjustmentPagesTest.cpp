@@ -30,7 +30,7 @@ const Shown ShownCounts[] = {
 
 // Every count box shows whole numbers with thousands separators (negatives
 // in parentheses on the audit page), gives back the number, takes a minus
-// sign and refuses a decimal point.
+// sign and refuses a decimal point with the digits typed after it.
 template <typename Page>
 void expectWholeCounts(const char* Shown::*shownOn)
 {
@@ -46,7 +46,7 @@ void expectWholeCounts(const char* Shown::*shownOn)
         box->clear();
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("-7.5"));
-        EXPECT_EQ(page.value(field), -75.0) << "the point is refused";
+        EXPECT_EQ(page.value(field), -7.0) << "the point and the digits after it are refused";
     }
 }
 

@@ -24,7 +24,7 @@ const QStringList DistrictLine{
     QStringLiteral("CountforDistFundCtyServeStudentEC"), QStringLiteral("CountforDistFundCtyServeStudentUPC")};
 
 // Every count box of the three pages shows whole numbers, signed, with
-// thousands separators, and takes no fraction.
+// thousands separators, and takes no fraction, not even its digits.
 template <typename Page>
 void expectWholeCounts()
 {
@@ -44,7 +44,7 @@ void expectWholeCounts()
         box->clear();
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("-7.5"));
-        EXPECT_EQ(page.value(field), -75.0) << "the point is refused";
+        EXPECT_EQ(page.value(field), -7.0) << "the point and the digits after it are refused";
         EXPECT_TRUE(box->property("Tag").toString().isEmpty());
     }
 }
