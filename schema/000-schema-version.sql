@@ -4,4 +4,4 @@
 -- (missing tables, columns, indexes, views and triggers, and the shipped rows
 -- of new and reference tables); other changes need a step of their own there
 -- (app/SchemaUpgrade.cpp).
-PRAGMA user_version = 17;
+PRAGMA user_version = 18;

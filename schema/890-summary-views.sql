@@ -358,36 +358,22 @@ WHERE b.TYPE = 11;
 -- The basic aid supplement summaries' levels, all over the charter schools'
 -- CS_BA rows, each filterable by county_id, fiscal_year, period_id and
 -- school_district_id. The county and district names are those of the
--- district's directory row of the row's own fiscal year; the residence names
--- are those the row stores. Column A-n of the summaries is the total of page
--- line A-n.
--- CS_County: one row per county, fiscal year and period.
-CREATE VIEW CS_County AS
-SELECT DISTINCT b.FISCAL_YEAR, b.PERIOD_ID, b.COUNTY_ID, k.COUNTY_NAME
-FROM CS_BA b
-INNER JOIN KIV_LEAS k
-    ON k.FISCAL_YEAR = b.FISCAL_YEAR AND k.COUNTY_ID = b.COUNTY_ID
-    AND k.SCHOOL_DISTRICT_ID = b.SCHOOL_DISTRICT_ID AND k.SCHOOL_ID = 0;
-
--- Cs_District: one row per district (of the charter schools), fiscal year and period.
-CREATE VIEW Cs_District AS
-SELECT DISTINCT b.FISCAL_YEAR, b.PERIOD_ID, b.COUNTY_ID, k.COUNTY_NAME, b.SCHOOL_DISTRICT_ID,
-    k.SCHOOL_DISTRICT_NAME
-FROM CS_BA b
-INNER JOIN KIV_LEAS k
-    ON k.FISCAL_YEAR = b.FISCAL_YEAR AND k.COUNTY_ID = b.COUNTY_ID
-    AND k.SCHOOL_DISTRICT_ID = b.SCHOOL_DISTRICT_ID AND k.SCHOOL_ID = 0;
-
--- cs_ResCounty: one row per district, fiscal year, period and county of residence.
-CREATE VIEW cs_ResCounty AS
-SELECT DISTINCT b.FISCAL_YEAR, b.PERIOD_ID, b.COUNTY_ID, b.SCHOOL_DISTRICT_ID, b.RES_COUNTY_ID, b.RES_COUNTY_NAME
-FROM CS_BA b;
-
+-- district's directory row of the row's own fiscal year. Column A-n of the
+-- summaries is the total of page line A-n.
 -- csResDistCharter: one row per CS_BA row, with the charter school and the
 -- county of residence; csresDist and csresDist1 the same rows by district.
+-- Rows of one county (or district) of residence may store its name
+-- differently, one of them empty: each row carries the greatest name its
+-- district's rows store for that county (or district) of residence, so that
+-- the summaries print one line for it, with the sums of its own rows.
 CREATE VIEW csResDistCharter AS
 SELECT b.FISCAL_YEAR, b.PERIOD_ID, b.COUNTY_ID, b.SCHOOL_DISTRICT_ID, b.SCHOOL_ID,
-    b.RES_COUNTY_ID, b.RES_COUNTY_NAME, b.RES_SCHOOL_DISTRICT_ID, b.RES_SCHOOL_DISTRICT_NAME,
+    b.RES_COUNTY_ID,
+    max(b.RES_COUNTY_NAME) OVER (PARTITION BY b.FISCAL_YEAR, b.PERIOD_ID, b.COUNTY_ID, b.SCHOOL_DISTRICT_ID,
+        b.RES_COUNTY_ID) AS RES_COUNTY_NAME,
+    b.RES_SCHOOL_DISTRICT_ID,
+    max(b.RES_SCHOOL_DISTRICT_NAME) OVER (PARTITION BY b.FISCAL_YEAR, b.PERIOD_ID, b.COUNTY_ID,
+        b.SCHOOL_DISTRICT_ID, b.RES_COUNTY_ID, b.RES_SCHOOL_DISTRICT_ID) AS RES_SCHOOL_DISTRICT_NAME,
     b.RegularADA_Total AS ADA_TOT,
     b.RegularADA_Total_CB AS classada,
     b.ExtYearSpEd_Total AS SpEdRegADA,
@@ -404,4 +390,27 @@ FROM csResDistCharter;
 CREATE VIEW csresDist1 AS
 SELECT FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID,
     RES_SCHOOL_DISTRICT_NAME, ADA_TOT, classada, SpEdRegADA, ClassADASpEd, ExtyrADA, ClassADAExtYr
+FROM csResDistCharter;
+
+-- CS_County: one row per county, fiscal year and period.
+CREATE VIEW CS_County AS
+SELECT b.FISCAL_YEAR, b.PERIOD_ID, b.COUNTY_ID, max(k.COUNTY_NAME) AS COUNTY_NAME
+FROM CS_BA b
+INNER JOIN KIV_LEAS k
+    ON k.FISCAL_YEAR = b.FISCAL_YEAR AND k.COUNTY_ID = b.COUNTY_ID
+    AND k.SCHOOL_DISTRICT_ID = b.SCHOOL_DISTRICT_ID AND k.SCHOOL_ID = 0
+GROUP BY b.FISCAL_YEAR, b.PERIOD_ID, b.COUNTY_ID;
+
+-- Cs_District: one row per district (of the charter schools), fiscal year and period.
+CREATE VIEW Cs_District AS
+SELECT DISTINCT b.FISCAL_YEAR, b.PERIOD_ID, b.COUNTY_ID, k.COUNTY_NAME, b.SCHOOL_DISTRICT_ID,
+    k.SCHOOL_DISTRICT_NAME
+FROM CS_BA b
+INNER JOIN KIV_LEAS k
+    ON k.FISCAL_YEAR = b.FISCAL_YEAR AND k.COUNTY_ID = b.COUNTY_ID
+    AND k.SCHOOL_DISTRICT_ID = b.SCHOOL_DISTRICT_ID AND k.SCHOOL_ID = 0;
+
+-- cs_ResCounty: one row per district, fiscal year, period and county of residence.
+CREATE VIEW cs_ResCounty AS
+SELECT DISTINCT FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, RES_COUNTY_ID, RES_COUNTY_NAME
 FROM csResDistCharter;

@@ -383,10 +383,11 @@ void printBasicAid(const SummaryCall& call)
     QString layout;
     switch (g.LogonUserGroup) {
     case 4:
-        // The school's rows of the working fiscal year and period, as the other levels read theirs.
-        query = {QStringLiteral("SELECT * FROM csResDistCharter WHERE county_id = ? AND school_district_id = ? "
-                                "AND SCHOOL_ID = ? AND fiscal_year = ? AND period_id = ?"),
-            {Value(g.CountyID), Value(g.DistrictID), Value(g.SchoolId), Value(g.ReportYear), Value(g.ReportPeriod)}};
+        // The school's rows of every fiscal year and period: the layout
+        // groups them by year, period and county of residence.
+        query = {QStringLiteral("SELECT * FROM csResDistCharter WHERE school_district_id = ? AND SCHOOL_ID = ? "
+                                "ORDER BY FISCAL_YEAR, PERIOD_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID"),
+            {Value(g.DistrictID), Value(g.SchoolId)}};
         layout = QStringLiteral("rptCS_BACHARTERSUMMARY_11");
         break;
     case 3:

@@ -496,15 +496,37 @@ TEST_F(SummaryReports, TheBlockGrantPrintsNineSectionsOverItsTwoViewsForTheOwnSc
 // of two periods and two fiscal years, with directory rows of both years.
 class BasicAidSummary : public SummaryReports {
 protected:
-    // One CS_BA row; its page lines total `ada`, 1, 0.25, 0, 0.5, 0.
+    // One CS_BA row of county of residence 52; its page lines
+    // total `ada`, 1, 0.25, 0, 0.5, 0.
     void basicAidRow(qint32 year, qint32 period, qint32 district, qint32 school, qint32 residence,
-        const char* name, double ada)
+        const char* name, double ada, const char* countyName = "Riverbend")
     {
         execute("INSERT INTO CS_BA (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
                 "RES_SCHOOL_DISTRICT_ID, RES_COUNTY_NAME, RES_SCHOOL_DISTRICT_NAME, RegularADA_Total, "
                 "RegularADA_Total_CB, ExtYearSpEd_Total, ExtYearSpEd_Total_CB, SpEd_56366_Total, SpEd_56366_Total_CB, "
-                "ExtYearSpEd_56366_Total) VALUES (?, ?, 51, ?, ?, 52, ?, 'Riverbend', ?, ?, 1, 0.25, 0, 0.5, 0, 66)",
-            {year, period, district, school, residence, QString::fromLatin1(name), ada});
+                "ExtYearSpEd_56366_Total) VALUES (?, ?, 51, ?, ?, 52, ?, ?, ?, ?, 1, 0.25, 0, 0.5, 0, 66)",
+            {year, period, district, school, residence, QString::fromLatin1(countyName), QString::fromLatin1(name),
+                ada});
+    }
+
+    // Quarry Hill's two charter schools' rows of the working period for one
+    // district of residence, 40 and 5 ADA, that store the names of their
+    // county and district of residence differently (one of each empty).
+    void residenceNamedTwice()
+    {
+        const qint32 period = core::gGlobalParam.ReportPeriod;
+        basicAidRow(2017, period, 61040, 5130031, 62003, "Riverbend East", 40.0);
+        basicAidRow(2017, period, 61040, 5130121, 62003, "", 5.0, "");
+    }
+
+    // One line for the county and the district of residence, each with the sums of its own two rows.
+    static void expectOneLineOfTheirOwnSums(const QString& text)
+    {
+        EXPECT_EQ(text.count(QStringLiteral("62003")), 1) << text.toStdString();
+        EXPECT_TRUE(text.contains("62003 Riverbend East 45.00 2.00 0.50 0.00 1.00 0.00")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 45.00 2.00 0.50 0.00 1.00"));
+        for (const char* doubled : {"90.00", "80.00", "10.00"})
+            EXPECT_FALSE(text.contains(QLatin1String(doubled))) << doubled;
     }
 
     void levels()
@@ -580,7 +602,36 @@ TEST_F(BasicAidSummary, TheDistrictSeesItsOwnDistrictOfResidenceTotalsWithoutCou
     EXPECT_FALSE(text.contains("800.00"));
 }
 
-TEST_F(BasicAidSummary, TheCharterSchoolPrintsItsRowsOfTheWorkingPeriod)
+TEST_F(BasicAidSummary, ResidenceNamesStoredDifferentlyGiveTheCountyOfficeOneLineEach)
+{
+    logOnAs("Dana Whitfield");
+    residenceNamedTwice();
+
+    summarize("CS_BA");
+
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = printedTexts()[0];
+    EXPECT_TRUE(text.contains("61040 Quarry Hill Unified School District 52 Riverbend 62003 Riverbend East 45.00"))
+        << text.toStdString();
+    expectOneLineOfTheirOwnSums(text);
+}
+
+TEST_F(BasicAidSummary, ResidenceNamesStoredDifferentlyGiveTheDistrictOneLineEach)
+{
+    logOnAs("Marcus Ocampo");
+    residenceNamedTwice();
+
+    summarize("CS_BA");
+
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = printedTexts()[0];
+    EXPECT_TRUE(text.contains("52 Riverbend 45.00 2.00")) << text.toStdString();
+    expectOneLineOfTheirOwnSums(text);
+}
+
+// The school's rows of every fiscal year and period print, each combination
+// with the county of residence its own group: a header line and a total line.
+TEST_F(BasicAidSummary, TheCharterSchoolPrintsItsRowsOfEveryYearAndPeriodEachInItsOwnGroup)
 {
     logOnAs("Priya Raman");
     levels();
@@ -594,11 +645,16 @@ TEST_F(BasicAidSummary, TheCharterSchoolPrintsItsRowsOfTheWorkingPeriod)
     const QString text = printedTexts()[0];
     EXPECT_TRUE(text.contains("CDS CODE 51 61040 5130031")) << text.toStdString();
     EXPECT_TRUE(text.contains("District: " + core::gGlobalParam.DistrictName + " : " + core::gGlobalParam.SchoolName));
-    EXPECT_TRUE(text.contains("62003 Riverbend East 40.00 1.00"));
-    EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 40.50 2.00 0.50 0.00 1.00"));
-    EXPECT_FALSE(text.contains("99.00"));
-    EXPECT_FALSE(text.contains("700.00"));
-    EXPECT_FALSE(text.contains("800.00"));
+    EXPECT_FALSE(text.contains("99.00")) << "another school's row";
+    const QString total = QStringLiteral("Total ADA and Classroom based ADA ");
+    for (const QStringList& group : {QStringList{"62003 Riverbend East 40.00 1.00", "62004 Riverbend West 0.50 1.00",
+                                         total + "40.50 2.00 0.50 0.00 1.00"},
+             QStringList{"62003 Riverbend East 700.00 1.00", total + "700.00 1.00 0.25"},
+             QStringList{"62003 Riverbend East 800.00 1.00", total + "800.00 1.00 0.25"}})
+        EXPECT_EQ(tests::firstMissingInOrder(text, group), QString());
+    EXPECT_EQ(text.count(QStringLiteral("52 Riverbend 6200")), 3) << "a header line per group";
+    EXPECT_EQ(text.count(total), 3);
+    EXPECT_FALSE(text.contains("740.50")) << "no group sums the rows of another";
 }
 
 TEST_F(SummaryReports, AUserGroupWithoutACommandGoesToTheErrorHandler)
