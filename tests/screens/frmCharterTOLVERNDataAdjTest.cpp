@@ -109,6 +109,37 @@ TEST_F(frmCharterTOLVERNDataAdjTest, SavesChecksWithoutRulesCancelsAndDeletes)
     EXPECT_TRUE(prompter.scriptDone());
 }
 
+// An edit check's counts stay in the status row until the next save, the
+// one that closes the screen too.
+TEST_F(frmCharterTOLVERNDataAdjTest, EverySaveWritesNoErrorsAndNoWarnings)
+{
+    for (const bool closing : {false, true}) {
+        auto screen = openScreen<frmCharterTOLVERNDataAdj>();
+        ASSERT_TRUE(screen);
+        typeInto(*screen, InformationDay, closing ? QStringLiteral("7") : QStringLiteral("6"));
+        save(*screen);
+        execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 3, NUM_WARNING = 2 WHERE FORM_NO = ?"),
+            {FormNo});
+        screen.reset();
+        // The main window's context takes the status row's counts.
+        selectScreen(QStringLiteral("CHARTERTOLVERNDATAADJ"), {51, 10512, 5130021});
+        screen = openScreen<frmCharterTOLVERNDataAdj>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->GParam.NumError, 3);
+        typeInto(*screen, InformationDay, QStringLiteral("8"));
+        if (closing) {
+            prompter.expect(PromptKind::YesNo, Answer::Yes); // "Do you want to save the data?"
+            EXPECT_TRUE(screen->close());
+        } else {
+            save(*screen);
+        }
+        EXPECT_EQ(storedValue(InformationDay).toDouble(), 8.0) << closing;
+        EXPECT_EQ(statusValue(FormNo, QStringLiteral("NUM_ERROR")).toLong(), 0) << closing;
+        EXPECT_EQ(statusValue(FormNo, QStringLiteral("NUM_WARNING")).toLong(), 0) << closing;
+    }
+    EXPECT_TRUE(prompter.scriptDone());
+}
+
 TEST_F(frmCharterTOLVERNDataAdjTest, InCorrectedP2TheCloseAsksTheReasonPerPendingSave)
 {
     setPeriod(2, QStringLiteral("PY_P2"));

@@ -16,6 +16,12 @@ entry::EntryFormDescription frmCharterTOLVERNDataAdj::screenDescription()
         {QStringLiteral("TOLVERN Data Adjustments"), QStringLiteral("ctlCharterTOLVERNDataAdj_11"),
             [](QWidget* parent) -> entry::FieldGridControl* { return new ctlCharterTOLVERNDataAdj_1(parent); }},
     };
+    // A save records the adjustments with no errors and no warnings; Check/Save
+    // then counts its own.
+    description.hooks.afterRowWritten = [](entry::EntryForm& form) {
+        form.GParam.NumError = 0;
+        form.GParam.NumWarning = 0;
+    };
     return description;
 }
 
