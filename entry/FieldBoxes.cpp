@@ -57,24 +57,54 @@ QString textTag(const FieldDescription& description)
 
 // --- check box ------------------------------------------------------------------
 
+// A check box that code may grey; the user's click or space bar only ticks
+// and clears it (a greyed box ticks).
+class TwoStateByUserCheckBox final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override
+    {
+        QCheckBox::nextCheckState();
+        if (checkState() != Qt::PartiallyChecked)
+            setTristate(false);
+    }
+};
+
 class CheckBoxField : public FieldBox {
 public:
     CheckBoxField(const FieldDescription& description, QWidget* canvas, const Placement& place, QObject* owner)
         : FieldBox(description, owner)
-        , m_box(new QCheckBox(description.caption, canvas))
+        , m_box(new TwoStateByUserCheckBox(description.caption, canvas))
     {
         m_box->setObjectName(boxName(description));
         m_box->setProperty("tag", boxTag(description, "chk"));
         m_box->setGeometry(fittingCaption(m_box, place(description.rect)));
         m_box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        connect(m_box, &QCheckBox::toggled, this, &FieldBox::changed);
+        // The state, not the tick: greyed to ticked is a change too.
+        connect(m_box, &QCheckBox::stateChanged, this, &FieldBox::changed);
         watch(m_box);
     }
 
     QWidget* bound() const override { return m_box; }
-    double value() const override { return m_box->checkState() == Qt::Checked ? 1.0 : 0.0; }
-    // Ticked only for 1, as the binding loads a stored value.
-    void setValue(double value) override { m_box->setCheckState(value == 1.0 ? Qt::Checked : Qt::Unchecked); }
+    double value() const override
+    {
+        switch (m_box->checkState()) {
+        case Qt::Checked:
+            return 1.0;
+        case Qt::PartiallyChecked:
+            return 2.0;
+        case Qt::Unchecked:
+            break;
+        }
+        return 0.0;
+    }
+    // Ticked only for 1, as the binding loads a stored value; greyed for 2.
+    void setValue(double value) override
+    {
+        m_box->setCheckState(value == 1.0 ? Qt::Checked : value == 2.0 ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
 
 private:
     QCheckBox* m_box;

@@ -78,7 +78,8 @@ public:
     void setValue(const QString& field, double newValue);
 
     // The other kinds' properties, written as the number boxes' are. value and
-    // setValue serve check boxes (1 ticked, 0 not; a write ticks only for 1)
+    // setValue serve check boxes (1 ticked, 2 greyed, 0 not; a write ticks
+    // only for 1 and greys only for 2; a greyed box is stored as 0)
     // and option groups (the chosen option's value; a value that is no
     // option's chooses none). text and setText serve text, date and list
     // boxes (a list chooses the entry of that text, case aside, or none);

@@ -388,8 +388,11 @@ TEST_F(EveryBoxKind, UserEditsRaisePropChangedAndPropertyWritesDoNot)
 
 TEST_F(EveryBoxKind, PropertyWritesOfTheKinds)
 {
-    page()->setValue("Flag", 2);
+    page()->setValue("Flag", 3);
     EXPECT_EQ(page()->value("Flag"), 0.0) << "ticked only for 1";
+    page()->setValue("Flag", 2);
+    EXPECT_EQ(page()->value("Flag"), 2.0) << "greyed for 2";
+    EXPECT_EQ(child<QCheckBox>(*page(), "txtFlag")->checkState(), Qt::PartiallyChecked);
     page()->setValue("Flag", 1);
     EXPECT_TRUE(child<QCheckBox>(*page(), "txtFlag")->isChecked());
     page()->setText("Justification", "A reason too long");

@@ -409,18 +409,42 @@ TEST_F(FundAllocationPage, TotalsWrittenBackLeaveThePageCleanAndTheNextKeystroke
     EXPECT_EQ(propChanged->count(), 2);
 }
 
-TEST_F(FundAllocationPage, CheckBoxTextsTickOnlyForOneAndKeepTheStateForAnotherText)
+// "2" greys a box; a text that is no number, or a number that rounds to
+// none of 0, 1 and 2, leaves the box as it was.
+TEST_F(FundAllocationPage, CheckBoxTextsClearTickOrGreyAndKeepTheStateForAnotherText)
 {
     const struct {
         const char* written;
         const char* read;
-    } cases[] = {{"1", "1"}, {"yes", "1"}, {"0", "0"}, {"2", "0"}, {"1", "1"}, {"", "1"}, {"3", "0"}};
+        Qt::CheckState shown;
+    } cases[] = {{"1", "1", Qt::Checked}, {"yes", "1", Qt::Checked}, {"3", "1", Qt::Checked},
+        {"2", "2", Qt::PartiallyChecked}, {"3", "2", Qt::PartiallyChecked}, {"yes", "2", Qt::PartiallyChecked},
+        {"", "2", Qt::PartiallyChecked}, {"0", "0", Qt::Unchecked}, {"3", "0", Qt::Unchecked},
+        {"-1", "0", Qt::Unchecked}, {"1.6", "2", Qt::PartiallyChecked}, {"0.4", "0", Qt::Unchecked},
+        {" 1 ", "1", Qt::Checked}, {"2.5", "2", Qt::PartiallyChecked}};
+    QCheckBox* specialized = checkBox("Other_SpecializedSecondarySchools");
     for (const auto& c : cases) {
         page().setOther_SpecializedSecondarySchools(QString::fromLatin1(c.written));
         EXPECT_EQ(page().Other_SpecializedSecondarySchools(), QString::fromLatin1(c.read)) << c.written;
+        EXPECT_EQ(specialized->checkState(), c.shown) << c.written;
     }
     EXPECT_EQ(page().Other_Opportunity(), "0");
     EXPECT_EQ(propChanged->count(), 0);
+
+    // A greyed box is stored as 0; the user's clicks only tick and clear it, each a change.
+    page().setOther_Opportunity("2");
+    {
+        auto rs = row();
+        entry::modCOE::SetValuesInRs(*rs, page().Controls());
+        core::clsDataAccess().SubmitRecordset(*rs, core::gConnectionString, &core::gAdoUtils->Conn());
+    }
+    EXPECT_EQ(scalar("SELECT Other_Opportunity FROM AttCsFundADAAllocation"), Value(0));
+    QCheckBox* opportunity = checkBox("Other_Opportunity");
+    for (const char* shown : {"1", "0", "1"}) {
+        QTest::mouseClick(opportunity, Qt::LeftButton, {}, opportunity->rect().center());
+        EXPECT_EQ(page().Other_Opportunity(), QString::fromLatin1(shown));
+    }
+    EXPECT_EQ(propChanged->count(), 3);
 }
 
 TEST_F(FundAllocationPage, EveryBoxAndBothCheckBoxesAreStoredInTheirColumnsAndLoadBack)

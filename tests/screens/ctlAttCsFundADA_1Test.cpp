@@ -322,12 +322,12 @@ TEST_F(FundAdaPage, WritesByCodeLeaveThePageCleanAndTheNextEditOrClickMarksIt)
     EXPECT_EQ(propChanged.count(), 2);
 }
 
-TEST_F(FundAdaPage, CheckBoxesTickOnlyForOneAndKeepTheirStateForAnotherText)
+TEST_F(FundAdaPage, CheckBoxesTickForOneGreyForTwoAndKeepTheirStateForAnotherText)
 {
     const struct {
         const char* written;
         const char* read;
-    } cases[] = {{"1", "1"}, {"x", "1"}, {"0", "0"}, {"2", "0"}, {"1", "1"}, {"", "1"}};
+    } cases[] = {{"1", "1"}, {"x", "1"}, {"0", "0"}, {"2", "2"}, {"1", "1"}, {"", "1"}, {"3", "1"}};
     for (const auto& c : cases) {
         page.setOther_Opportunity(QString::fromLatin1(c.written));
         EXPECT_EQ(page.Other_Opportunity(), QString::fromLatin1(c.read)) << c.written;

@@ -2,19 +2,25 @@
 
 #include "entry/FieldGridControl.h"
 
+#include <cmath>
+
 namespace screens::charter {
 
 QString checkBoxText(const entry::FieldGridControl& page, const QString& field)
 {
-    return page.value(field) == 1.0 ? QStringLiteral("1") : QStringLiteral("0");
+    return QString::number(int(page.value(field)));
 }
 
 void setCheckBoxText(entry::FieldGridControl& page, const QString& field, const QString& text)
 {
     bool number = false;
-    const int state = text.trimmed().toInt(&number);
-    if (number)
-        page.setValue(field, state == 1 ? 1.0 : 0.0);
+    const double written = text.trimmed().toDouble(&number);
+    if (!number)
+        return;
+    // Rounded half to even, as a number text becomes a whole number.
+    const double state = std::nearbyint(written);
+    if (state == 0.0 || state == 1.0 || state == 2.0)
+        page.setValue(field, state);
 }
 
 } // namespace screens::charter
