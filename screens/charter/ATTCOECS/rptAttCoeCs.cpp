@@ -68,15 +68,17 @@ int addDetail(std::vector<ControlLayout>& controls)
     }};
     int top = 100;
     for (const auto& [caption, column] : answers) {
-        controls.push_back(frame::label(QStringLiteral("lbl") + column, {144, top, 7000, 240}, caption));
+        controls.push_back(frame::label(QStringLiteral("lbl") + column, {144, top, 9000, 240}, caption));
         frame::addValueBox(controls, QStringLiteral("txt") + column, column,
-            {frame::ColumnLeft[1], top, 3000, frame::CellHeight},
+            {frame::ColumnLeft[2], top, 3000, frame::CellHeight},
             column == u"NumberOfSchDayST" ? QStringLiteral("#,##0;(#,##0)") : QString());
         top += 360;
     }
     top += 120;
-    controls.push_back(frame::label(QStringLiteral("lblGrantADA"), {144, top, 5800, 240},
+    // The heading takes a line of its own, the column heads stand under it.
+    controls.push_back(frame::label(QStringLiteral("lblGrantADA"), {144, top, 9000, 240},
         QStringLiteral("ALTERNATIVE ZERIROVAD GRANT ADA (Use divisors 70/135/175)"), true));
+    top += 360;
     frame::addColumnHeads(controls, top, QStringLiteral("A"), Heads);
     top += 420;
     const QStringList& columns = ctlAttCoeCs_1::lineColumns();

@@ -44,23 +44,29 @@ std::vector<ReportLine> otherLines()
 
 int addDetail(std::vector<ControlLayout>& controls)
 {
-    const std::array<std::pair<QString, QString>, 6> answers{{
+    struct Answer {
+        QString caption;
+        QString column;
+        QString format;
+    };
+    const std::array<Answer, 6> answers{{
         {QStringLiteral("Did the charter school cease operation during the current fiscal year?"),
-            QStringLiteral("CeaseYN")},
-        {QStringLiteral("Is this charter school in its first year of operation?"), QStringLiteral("FirstYearYN")},
+            QStringLiteral("CeaseYN"), QString()},
+        {QStringLiteral("Is this charter school in its first year of operation?"), QStringLiteral("FirstYearYN"),
+            QString()},
         {QStringLiteral("Enter Date (month, day, year) that instruction commenced"),
-            QStringLiteral("InstructionCommenceDate")},
+            QStringLiteral("InstructionCommenceDate"), QStringLiteral("M/d/yyyy")},
         {QStringLiteral("Does this charter school operate multiple instructional tracks?"),
-            QStringLiteral("IsMultiYN")},
-        {QStringLiteral("Single Track Days of Operation"), QStringLiteral("NumberOfSchDayST")},
-        {QStringLiteral("What is the site type of the charter school?"), QStringLiteral("SiteType")},
+            QStringLiteral("IsMultiYN"), QString()},
+        {QStringLiteral("Single Track Days of Operation"), QStringLiteral("NumberOfSchDayST"),
+            QStringLiteral("0;(0)")},
+        {QStringLiteral("What is the site type of the charter school?"), QStringLiteral("SiteType"), QString()},
     }};
     int top = 100;
-    for (const auto& [caption, column] : answers) {
+    for (const auto& [caption, column, format] : answers) {
         controls.push_back(frame::label(QStringLiteral("lbl") + column, {144, top, 9000, 240}, caption));
         frame::addValueBox(controls, QStringLiteral("txt") + column, column,
-            {frame::ColumnLeft[3], top, 3000, frame::CellHeight},
-            column == u"NumberOfSchDayST" ? QStringLiteral("0;(0)") : QString());
+            {frame::ColumnLeft[3], top, 3000, frame::CellHeight}, format);
         top += 360;
     }
     const auto group = [&](const QString& name, const QString& caption, const QString& heads) {
