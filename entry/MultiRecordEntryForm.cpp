@@ -71,29 +71,31 @@ void MultiRecordEntryForm::buildRecordControls()
     struct Button {
         QPushButton** member;
         const char* name;
-        const char* caption;
+        const char* caption; // of a button without a picture
         const char* toolTip;
         QStyle::StandardPixmap picture;
         void (MultiRecordEntryForm::*run)();
     };
     const Button buttons[] = {
-        {&cmdMoveFirst, "cmdMoveFirst", "", "Move First", QStyle::SP_MediaSkipBackward,
+        {&cmdMoveFirst, "cmdMoveFirst", "<<", "Move First", QStyle::SP_MediaSkipBackward,
             &MultiRecordEntryForm::cmdMoveFirst_Click},
-        {&cmdMovePrevious, "cmdMovePrevious", "", "Move Previous", QStyle::SP_MediaSeekBackward,
+        {&cmdMovePrevious, "cmdMovePrevious", "<", "Move Previous", QStyle::SP_MediaSeekBackward,
             &MultiRecordEntryForm::cmdMovePrevious_Click},
-        {&cmdMoveNext, "cmdMoveNext", "", "Move Next", QStyle::SP_MediaSeekForward,
+        {&cmdMoveNext, "cmdMoveNext", ">", "Move Next", QStyle::SP_MediaSeekForward,
             &MultiRecordEntryForm::cmdMoveNext_Click},
-        {&cmdMoveLast, "cmdMoveLast", "", "Move Last", QStyle::SP_MediaSkipForward,
+        {&cmdMoveLast, "cmdMoveLast", ">>", "Move Last", QStyle::SP_MediaSkipForward,
             &MultiRecordEntryForm::cmdMoveLast_Click},
         {&cmdAddNew, "cmdAddNew", "Add New", "Add New Record", QStyle::SP_CustomBase,
             &MultiRecordEntryForm::cmdAddNew_Click},
     };
     for (const Button& described : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(described.caption), picControl);
+        auto* button = new QPushButton(picControl);
         button->setObjectName(QString::fromLatin1(described.name));
         button->setToolTip(QString::fromLatin1(described.toolTip));
         button->setAutoDefault(false);
-        if (described.picture != QStyle::SP_CustomBase)
+        if (described.picture == QStyle::SP_CustomBase || m_multi.moveCaptions)
+            button->setText(QString::fromLatin1(described.caption));
+        else
             button->setIcon(style()->standardIcon(described.picture));
         *described.member = button;
         const auto run = described.run;

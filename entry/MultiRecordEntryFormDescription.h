@@ -92,6 +92,9 @@ struct MultiRecordEntryFormDescription {
     bool multiTableGroup = false;
     // The report key printing uses; empty: the form code.
     QString printKey{};
+    // True for a screen whose four move buttons carry the captions "<<", "<",
+    // ">" and ">>" instead of arrow pictures.
+    bool moveCaptions = false;
 };
 
 } // namespace entry

@@ -2,10 +2,13 @@
 
 #include "entry/EntryForm.h"
 #include "entry/FieldGridControl.h"
+#include "entry/MultiRecordEntryForm.h"
 #include "platform/ui/GTMaskNum.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -52,6 +55,17 @@ inline bool showActive(entry::EntryForm& screen)
     screen.show();
     screen.activateWindow();
     return QTest::qWaitForWindowActive(&screen);
+}
+
+// The captions of a multi-record screen's four move buttons, from the first
+// to the last; "(picture)" for a button that shows a picture.
+inline QStringList moveButtonCaptions(const entry::MultiRecordEntryForm& screen)
+{
+    QStringList captions;
+    for (const QPushButton* button :
+        {screen.cmdMoveFirst, screen.cmdMovePrevious, screen.cmdMoveNext, screen.cmdMoveLast})
+        captions.append(button->icon().isNull() ? button->text() : QStringLiteral("(picture)"));
+    return captions;
 }
 
 } // namespace tests

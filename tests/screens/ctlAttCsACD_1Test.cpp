@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <memory>
 
 using entry::FieldGridControl;
@@ -154,15 +156,22 @@ TEST_F(AttCsAcdPage, RendersWholeAndUncutAtTheScreensPageSize)
 
     EXPECT_EQ(screens_test::overlappingControls(*host.page->canvas()), QStringList());
 
-    // The five boxes of a line stand in one row, each under its column's head.
+    // The five boxes of a line stand in one row, each under its column's head
+    // but two, which stand 30 twips (2 pixels) off it, as designed.
+    const std::map<QString, int> offColumn{
+        {QStringLiteral("ExtYearSpEd_56366_Grades4TO6_Res"), 30}, {QStringLiteral("SpEd_56366_Grades9TO12_CB_NRes"), -30}};
+    const std::array<int, 5> columnLefts{6000, 7410, 8820, 10230, 11640};
     std::vector<int> headLefts;
     for (const char* head : {"lblGradesKto3", "lblGrades4to6", "lblGrades7to8", "lblGrades9to12", "lblTotal"})
         headLefts.push_back(host.page->findChild<QLabel*>(head)->x());
     const auto& fields = host.page->description().fields;
     for (std::size_t i = 6; i < fields.size(); ++i) {
         const std::size_t column = (i - 6) % 5;
+        const auto off = offColumn.find(fields[i].name);
+        const int offset = off == offColumn.end() ? 0 : off->second;
         const QWidget* box = host.box(fields[i].name);
-        EXPECT_EQ(box->x(), headLefts[column]) << fields[i].name.toStdString();
+        EXPECT_EQ(fields[i].rect.left(), columnLefts[column] + offset) << fields[i].name.toStdString();
+        EXPECT_EQ(box->x(), headLefts[column] + offset / 15) << fields[i].name.toStdString();
         EXPECT_EQ(box->y(), host.box(fields[i - column].name)->y()) << fields[i].name.toStdString();
     }
 

@@ -225,6 +225,7 @@ TEST_F(frmAttCsADAAllocationTest, OpensEmptyWithItsNoticeAddsTwoDistrictsAndWrit
     EXPECT_EQ(lastPrompt(), AddNewPrompt);
     EXPECT_EQ(screen->windowTitle(), u"ADA Allocation");
     EXPECT_EQ(screen->GParam.FormNo, 507);
+    EXPECT_EQ(tests::moveButtonCaptions(*screen), (QStringList{"<<", "<", ">", ">>"}));
     EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
     EXPECT_FALSE(screen->recordPage()->isEnabled());
     EXPECT_FALSE(screen->cmdEditCheck->isVisible());

@@ -111,6 +111,7 @@ protected:
             EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
             EXPECT_EQ(screen->GParam.SchoolId, School);
             EXPECT_EQ(screen->GParam.FormNo, FormNo);
+    EXPECT_EQ(tests::moveButtonCaptions(*screen), (QStringList{"<<", "<", ">", ">>"}));
             addRecord(*screen, district);
             typeInto(*screen, QStringLiteral("CountyCommunitySchools_GradesTKTO3"), typed);
             screen->cmdRecalculate->click();

@@ -140,6 +140,11 @@ const std::array<Line, 30> lines{{
 }};
 
 constexpr std::array<int, 5> columnLefts{6000, 7410, 8820, 10230, 11640};
+// The two boxes that stand 30 twips off their column, as designed.
+constexpr std::array<std::pair<const char*, int>, 2> offColumnLefts{{
+    {"ExtYearSpEd_56366_Grades4TO6_Res", 7440},
+    {"SpEd_56366_Grades9TO12_CB_NRes", 10200},
+}};
 constexpr int boxWidth = 1380;
 constexpr int boxHeight = 300;
 constexpr int lineNumberLeft = 5505;
@@ -172,6 +177,9 @@ FieldDescription lineField(const Line& line, std::size_t column, int tabIndex)
     field.name = fieldName(line, column);
     field.tabIndex = tabIndex;
     field.rect = {columnLefts[column], line.top, boxWidth, boxHeight};
+    for (const auto& [name, left] : offColumnLefts)
+        if (field.name == QLatin1String(name))
+            field.rect.moveLeft(left);
     field.format = line.other ? otherFormat : adaFormat;
     field.negativeAllowed = line.negative;
     const bool transitionalSpan = line.boxes == Boxes::TransitionalKindergarten && column > 0;

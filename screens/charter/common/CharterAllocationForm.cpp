@@ -38,6 +38,7 @@ entry::MultiRecordEntryFormDescription charterAllocationDescription(const Charte
     description.listedDistrict = nullptr;
     // The allocation rows are one table of the calling screen's group.
     description.multiTableGroup = true;
+    description.moveCaptions = true;
     return description;
 }
 
