@@ -577,12 +577,12 @@ Plan basicAidDistrict()
                 .footer = QStringLiteral("Section7"), .footerCaption = TotalAda, .footerSums = true},
             {.header = QStringLiteral("Section8"), .on = keyTo("RES_COUNTY_ID"),
                 .shown = {QStringLiteral("RES_COUNTY_ID"), QStringLiteral("RES_COUNTY_NAME")},
-                .footer = QStringLiteral("Section9"), .footerSums = true},
+                .footer = QStringLiteral("Section9")},
             {.header = QStringLiteral("Section10"),
                 .on = keyTo("RES_SCHOOL_DISTRICT_ID") << QStringLiteral("RES_SCHOOL_DISTRICT_NAME"),
                 .footer = QStringLiteral("Section11"), .footerSums = true,
                 .footerShown = {QStringLiteral("RES_SCHOOL_DISTRICT_ID"), QStringLiteral("RES_SCHOOL_DISTRICT_NAME")}}},
-        .columns = basicAidValues(), .reportSums = false};
+        .columns = basicAidValues(), .detailValues = false, .reportSums = false};
 }
 
 Plan basicAidCharter()

@@ -592,8 +592,7 @@ TEST_F(BasicAidSummary, TheDistrictSeesItsOwnDistrictOfResidenceTotalsWithoutCou
     ASSERT_EQ(pdfs.size(), 1);
     const QString text = printedTexts()[0];
     EXPECT_TRUE(text.contains("District: Quarry Hill Unified School District")) << text.toStdString();
-    EXPECT_TRUE(text.contains("52 Riverbend 40.00 1.00"));
-    EXPECT_TRUE(text.contains("62003 Riverbend East 40.00"));
+    EXPECT_TRUE(text.contains("52 Riverbend 62003 Riverbend East 40.00 1.00"));
     EXPECT_TRUE(text.contains("Total ADA and Classroom based ADA 40.00"));
     EXPECT_FALSE(text.contains("Grand Total"));
     EXPECT_FALSE(text.contains("Alder Creek"));
@@ -625,8 +624,10 @@ TEST_F(BasicAidSummary, ResidenceNamesStoredDifferentlyGiveTheDistrictOneLineEac
 
     ASSERT_EQ(pdfs.size(), 1);
     const QString text = printedTexts()[0];
-    EXPECT_TRUE(text.contains("52 Riverbend 45.00 2.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("52 Riverbend 62003 Riverbend East 45.00 2.00")) << text.toStdString();
     expectOneLineOfTheirOwnSums(text);
+    for (const char* row : {"40.00", "5.00 1.00"})
+        EXPECT_FALSE(text.contains(QLatin1String(row))) << "the rows themselves print nowhere: " << row;
 }
 
 // The school's rows of every fiscal year and period print, each combination
