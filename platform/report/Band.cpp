@@ -164,29 +164,38 @@ std::pair<Band, Band> splitBand(const Band& band, int cut)
     tail.height = std::max(0, band.height - cut);
     head.keepTogether = tail.keepTogether = band.keepTogether;
 
-    auto moveUp = [cut](BandItem b) {
+    // The lines a text carries below the cut may need more than is left of
+    // its box: the tail grows to them as a section grows to its texts.
+    std::vector<int> needed;
+    bool grows = false;
+    auto moveUp = [&](BandItem b, int height = 0) {
         b.item.rect.translate(0, -cut);
-        return b;
+        needed.push_back(std::max(height, b.item.rect.height()));
+        grows = grows || needed.back() > b.item.rect.height();
+        tail.items.push_back(b);
     };
     for (const BandItem& b : band.items) {
         const QRect& r = b.item.rect;
         if (bottomOf(r) <= cut) {
             head.items.push_back(b);
         } else if (r.top() >= cut) {
-            tail.items.push_back(moveUp(b));
+            moveUp(b);
         } else if (b.item.kind == PageItemKind::Text) {
             auto [upper, lower] = splitText(b, cut);
             head.items.push_back(upper);
-            tail.items.push_back(moveUp(lower));
+            const PageItem& rest = lower.item;
+            moveUp(lower, textHeight(rest.text, rest.font, rest.rect.width(), rest.wordWrap));
         } else {
             BandItem upper = b;
             BandItem lower = b;
             upper.item.rect.setHeight(cut - r.top());
             lower.item.rect = QRect(r.left(), cut, r.width(), bottomOf(r) - cut);
             head.items.push_back(upper);
-            tail.items.push_back(moveUp(lower));
+            moveUp(lower);
         }
     }
+    if (grows)
+        growBand(tail, needed);
     return {head, tail};
 }
 

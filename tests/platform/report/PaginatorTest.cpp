@@ -1,6 +1,8 @@
 #include "ReportFixture.h"
 
 #include "platform/report/Report.h"
+#include "platform/report/TextMeasure.h"
+#include "tests/support/PrintedTextFits.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +228,29 @@ TEST(PaginatorTest, ADetailTallerThanAPageContinuesOnTheNextPagesWithoutCuttingA
     EXPECT_EQ(firstOnPage2->control, u"lbl18");
     EXPECT_EQ(firstOnPage2->rect.top(), bodyTop + 110);
     expectBodyItemsWithinBody(model);
+}
+
+// A two-line text whose box leaves less than a line below the page's end:
+// its second line prints whole at the top of the next page.
+TEST(PaginatorTest, TheLinesOfATextBelowThePageEndPrintWholeOnTheNextPage)
+{
+    const QString text = linesText(2);
+    const TextLines lines = breakLines(text, courier9, 3000, true);
+    const int lineHeight = lines.lineHeight;
+    const int top = bodyBottom - bodyTop - lineHeight - lineHeight / 2;
+    SectionLayout detail = detailOf(top + lines.heightOf(2) + 300, {
+        label(QStringLiteral("lblText"), {0, top, 3000, lines.heightOf(2)}, text),
+        label(QStringLiteral("lblAfter"), {0, top + lines.heightOf(2) + 60, 3000, 240}, QStringLiteral("after")),
+    });
+    const PageModel model = oneRowLayout(detail);
+    ASSERT_EQ(model.pageCount(), 2);
+    EXPECT_EQ(textsOf(model.pages[1], QStringLiteral("lblText")), QStringList{QStringLiteral("text line 2")});
+    EXPECT_EQ(tests::cutPrintedTexts(model), QStringList());
+    const auto second = model.pages[1].itemsOf(QStringLiteral("lblText"));
+    const auto after = model.pages[1].itemsOf(QStringLiteral("lblAfter"));
+    ASSERT_EQ(second.size(), 1u);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_FALSE(second[0]->rect.intersects(after[0]->rect));
 }
 
 TEST(PaginatorTest, ATextTallerThanAPageIsDividedByLines)
