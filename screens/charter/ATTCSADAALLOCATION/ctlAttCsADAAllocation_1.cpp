@@ -30,6 +30,7 @@ const std::array<Line, 10> lines{{
     {"D-3", "ExtYearSpEd", "", "Extended Year Special Zerirovad [EC 56345(b)(3)] (Divisor 175)", 2040, 420, 2040,
         2010, false},
     {"D-4", "ExtYearSpEd", "_CB", "Classroom-based ADA included in line D-3", 2520, 195, 2520, 2505, false},
+    // D-5's caption takes three lines at its width: 585 high, not 420, or its last line is cut.
     {"D-5", "SpEd_56366", "",
         "Special Zerirovad - Nonpublic, Nonsectarian Schools [EC 56366(a)(7)] and/or Nonpublic, Nonsectarian "
         "Schools - Licensed Children's Institutions",
