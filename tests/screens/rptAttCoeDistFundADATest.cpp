@@ -4,10 +4,13 @@
 
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/ScreenDriver.h"
+#include "tests/support/PdfInk.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 namespace {
 
@@ -121,4 +124,29 @@ TEST_F(rptAttCoeDistFundADATest, EachDistrictOfResidenceStartsItsOwnLandscapePag
     // A figure never entered prints nothing, not a zero.
     EXPECT_TRUE(alderCreek.contains(QRegularExpression(QStringLiteral("Special Day Class\\s+A-2\\s+No\\s+No"))))
         << alderCreek.toStdString();
+}
+
+TEST_F(rptAttCoeDistFundADATest, ThePrintedBandStandsCentredOnThePaperWithRoomAtEitherEdge)
+{
+    storeRecord(QStringLiteral("RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, ResCountyName, ResSchoolDistName, "
+                               "DFCPPerADATrans_Rate2_Grades9TO12"),
+        QStringLiteral("7, 70010, 'Larkspur', 'Larkspur Valley School District', 8765.43"));
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    save(*screen);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    printToPdf(pdf);
+    const QString text = print(*screen);
+    ASSERT_TRUE(text.contains(QStringLiteral("8,765.43"))) << text.toStdString();
+
+    // Letter paper on its side is 792 points across; most printers cannot
+    // print the outer quarter inch (18 points) of it.
+    const QRect ink = tests::pdfInkBounds(pdf);
+    ASSERT_FALSE(ink.isEmpty());
+    const int leftMargin = ink.left();
+    const int rightMargin = 792 - (ink.right() + 1);
+    EXPECT_GE(leftMargin, 18);
+    EXPECT_GE(rightMargin, 18);
+    EXPECT_LE(std::abs(leftMargin - rightMargin), 2) << leftMargin << " " << rightMargin;
 }

@@ -19,6 +19,11 @@ const QString Figures = QStringLiteral("#,##0.00;(#,##0.00)");
 constexpr bool Bold = true;
 constexpr int RuleWidth = 14826;
 constexpr int DetailHeight = 14955;
+// The band, from the sections' left edge of 144 to the end of the rules, is
+// centred across landscape letter paper (15840 twips): about a third of an
+// inch each side, so no printer loses its first or last column.
+constexpr int LandscapeLetterWidth = 15840;
+constexpr int SideMargin = (LandscapeLetterWidth - RuleWidth) / 2 - 144;
 
 // Columns, in twips from the section's left edge.
 constexpr int CaptionLeft = 144;
@@ -216,7 +221,8 @@ std::vector<ControlLayout> detailControls()
 const ReportLayout& rptAttCoeDistFundADALayout()
 {
     static const ReportLayout layout = tolvernReportLayout(Module, DetailHeight, true, detailControls(),
-        ReportPageShape{.ruleWidth = RuleWidth, .orientation = 2, .headerHeight = 1500, .footerHeight = 1155});
+        ReportPageShape{.ruleWidth = RuleWidth, .orientation = 2, .headerHeight = 1500, .footerHeight = 1155,
+            .margins = {.left = SideMargin, .right = SideMargin}});
     return layout;
 }
 

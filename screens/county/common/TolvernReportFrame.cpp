@@ -88,6 +88,7 @@ ReportLayout tolvernReportLayout(
         .name = name,
         .orientation = shape.orientation,
         .reportWidth = shape.ruleWidth + 294,
+        .margins = shape.margins,
         .defaultFont = ReportFont{QStringLiteral("Arial"), 7.5, false},
         .sections = {
             {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},

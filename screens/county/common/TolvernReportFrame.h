@@ -30,6 +30,7 @@ struct ReportPageShape {
     int orientation = 1;               // 1 portrait, 2 landscape
     int headerHeight = 1590;
     int footerHeight = 1110;
+    platform::report::PageMargins margins{};
 };
 
 // The report's sections around a detail band of `detailHeight` twips that
