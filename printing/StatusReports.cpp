@@ -29,14 +29,19 @@ const QString WaitText = QStringLiteral("Generating Report. Please Wait...");
 constexpr int WindowWidthPixels = 740;
 constexpr int WindowHeightPixels = 520;
 
+// Which status rows of the period count on an LEA's line: the LEA's own
+// (its county, district and school), or every row of its district, so that
+// the counts of a district's units show on each of the district's lines.
+enum class StatusOf { Lea, District };
+
 // The record counts of programs per LEA line: the open LEAs of the working
 // year in the directory view `kiv` (those whose basic aid supplement their
-// district fills left out), each joined to its own rows of the status view
-// `Status` in the period (county, district, school and year alike), one
-// column per form number named by its digits (Null without rows). A line is
-// one district and school name (and `lineColumns`); lines come in district
-// and school name order. Parameters: period, period, year, then `where`'s.
-QString countQuery(const std::vector<int>& forms, const QStringList& lineColumns, const QString& where)
+// district fills left out), each joined to the rows of the status view
+// `Status` of the working year and the period that `of` names, one column
+// per form number named by its digits (Null without rows). A line is one
+// district and school name (and `lineColumns`); lines come in district and
+// school name order. Parameters: period, period, year, then `where`'s.
+QString countQuery(const std::vector<int>& forms, StatusOf of, const QStringList& lineColumns, const QString& where)
 {
     QString line = QStringLiteral("a.SCHOOL_DISTRICT_NAME, a.SCHOOL_NAME");
     for (const QString& column : lineColumns)
@@ -44,9 +49,12 @@ QString countQuery(const std::vector<int>& forms, const QStringList& lineColumns
     QString counts;
     for (int form : forms)
         counts += QStringLiteral(", SUM(CASE WHEN b.FORM_NO = %1 THEN b.NUM_RECORD END) AS \"%1\"").arg(form);
+    const QString lea = of == StatusOf::Lea
+        ? QStringLiteral("b.COUNTY_ID = a.COUNTY_ID AND b.SCHOOL_ID = a.SCHOOL_ID AND ")
+        : QString();
     return QStringLiteral("SELECT ? AS period_id, ") + line + counts
-        + QStringLiteral(" FROM kiv AS a LEFT JOIN Status AS b ON b.COUNTY_ID = a.COUNTY_ID "
-                         "AND b.SCHOOL_DISTRICT_ID = a.SCHOOL_DISTRICT_ID AND b.SCHOOL_ID = a.SCHOOL_ID "
+        + QStringLiteral(" FROM kiv AS a LEFT JOIN Status AS b ON ") + lea
+        + QStringLiteral("b.SCHOOL_DISTRICT_ID = a.SCHOOL_DISTRICT_ID "
                          "AND b.FISCAL_YEAR = a.FISCAL_YEAR AND b.PERIOD_ID = ? "
                          "WHERE a.STAT_TYPE = 'OPEN' AND a.FISCAL_YEAR = ? AND a.CS_BA_CHARTER_FILL_BY_DIST = 0 ")
         + where + QStringLiteral(" GROUP BY ") + line + QStringLiteral(" ORDER BY a.SCHOOL_DISTRICT_NAME, a.SCHOOL_NAME");
@@ -160,7 +168,7 @@ void runAttendanceStatus(PrintRun& run)
         params.emplace_back(g.DistrictID);
     }
     run.begin(WaitText);
-    auto rows = core::gAdoUtils->getNewRecordSet(countQuery(StatusForms, {}, where), params);
+    auto rows = core::gAdoUtils->getNewRecordSet(countQuery(StatusForms, StatusOf::Lea, {}, where), params);
     std::unique_ptr<Report> report = app::createRptStatus();
     report->setDataSource(*rows);
     run.endWait();
@@ -186,7 +194,8 @@ void runRevenueStatus(PrintRun& run)
     if (g.LogonUserGroup != 2)
         noQueryFor(g.LogonUserGroup);
     run.begin(WaitText);
-    auto rows = core::gAdoUtils->getNewRecordSet(countQuery({92}, {}, QStringLiteral("AND a.SCHOOL_ID = 0 AND a.COUNTY_ID = ?")),
+    auto rows = core::gAdoUtils->getNewRecordSet(
+        countQuery({92}, StatusOf::Lea, {}, QStringLiteral("AND a.SCHOOL_ID = 0 AND a.COUNTY_ID = ?")),
         {Value(g.ReportPeriod), Value(g.ReportPeriod), Value(g.ReportYear), Value(g.CountyID)});
     std::unique_ptr<Report> report = app::createRptStatusRevLt();
     report->setDataSource(*rows);
@@ -209,7 +218,8 @@ void runSelpaStatus(PrintRun& run)
     run.begin(WaitText);
     QCoreApplication::processEvents();
     auto rows = core::gAdoUtils->getNewRecordSet(
-        countQuery({102, 100, 502}, {QStringLiteral("SELPA_NAME"), QStringLiteral("SELPA_DISTRICTREGION")},
+        countQuery({102, 100, 502}, StatusOf::District,
+            {QStringLiteral("SELPA_NAME"), QStringLiteral("SELPA_DISTRICTREGION")},
             QStringLiteral("AND a.SELPA_DISTRICTREGION IS NOT NULL AND (a.AU_COUNTY = ? OR a.COUNTY_ID = ?)")),
         {Value(g.ReportPeriod), Value(g.ReportPeriod), Value(g.ReportYear), Value(g.CountyID), Value(g.CountyID)});
     if (rows->recordCount() < 1) {

@@ -53,7 +53,7 @@ ControlLayout statusRule(const QString& name, QRect rect)
 ReportLayout statusReportLayout(const StatusReportParts& parts)
 {
     std::vector<ControlLayout> header{
-        statusLabel(QStringLiteral("lblTitle"), {144, 0, 14000, 285}, parts.title, TextAlign::Center),
+        statusLabel(QStringLiteral("Label15"), {144, 0, 14000, 285}, parts.title, TextAlign::Center),
         statusLabel(QStringLiteral("lblCountyName"), {144, 576, 6042, 240}, QString()),
         statusLabel(QStringLiteral("lblFiscalYear"), {parts.rightColumnLeft, parts.fiscalYearTop, 1700, 240}, QString(),
             TextAlign::Right),
@@ -82,14 +82,18 @@ ReportLayout statusReportLayout(const StatusReportParts& parts)
         .reportWidth = 14400,
         .defaultFont = fontOf(false),
         .sections = {
-            {.name = QStringLiteral("Section4"), .kind = SectionKind::ReportHeader, .height = 0},
+            {.name = QStringLiteral("Section6"), .kind = SectionKind::ReportHeader, .height = 0},
             {.name = QStringLiteral("Section2"), .kind = SectionKind::PageHeader, .height = PageHeaderHeight,
                 .controls = header},
+            {.name = QStringLiteral("Section4"), .kind = SectionKind::GroupHeader, .height = 0,
+                .groupOn = {QStringLiteral("school_district_name")}},
             {.name = QStringLiteral("Section1"), .kind = SectionKind::Detail, .height = parts.detailHeight,
                 .keepTogether = true, .controls = parts.detail},
+            {.name = QStringLiteral("Section5"), .kind = SectionKind::GroupFooter, .height = parts.groupFooterHeight,
+                .keepTogether = true, .controls = parts.groupFooter},
             {.name = QStringLiteral("Section3"), .kind = SectionKind::PageFooter, .height = PageFooterHeight,
                 .controls = footer},
-            {.name = QStringLiteral("Section5"), .kind = SectionKind::ReportFooter, .height = parts.reportFooterHeight,
+            {.name = QStringLiteral("Section7"), .kind = SectionKind::ReportFooter, .height = parts.reportFooterHeight,
                 .keepTogether = true, .controls = parts.reportFooter},
         },
     };

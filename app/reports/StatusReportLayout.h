@@ -7,11 +7,12 @@
 #include <vector>
 
 // What the three LEA status report layouts share: the landscape page, the
-// page header (title, county, fiscal year and period), the detail row of one
-// LEA and the page footer (agency, product and version lines, page count,
-// date and time). The status-report printing fills the county, fiscal year,
-// period, Label19 and lblVersion captions and binds the boxes marked "bound
-// when printed" (an empty data field) before it prints.
+// page header (title, county, fiscal year and period), a group of lines per
+// district name, the detail row of one LEA and the page footer (agency,
+// product and version lines, page count, date and time). The status-report
+// printing fills the county, fiscal year, period, Label19 and lblVersion
+// captions and binds the boxes marked "bound when printed" (an empty data
+// field) before it prints.
 namespace app::statusreports {
 
 struct StatusReportParts {
@@ -24,6 +25,8 @@ struct StatusReportParts {
     std::vector<platform::report::ControlLayout> headings{};
     int detailHeight = 480;
     std::vector<platform::report::ControlLayout> detail{};
+    int groupFooterHeight = 0; // under each district's lines
+    std::vector<platform::report::ControlLayout> groupFooter{};
     int reportFooterHeight = 0;
     std::vector<platform::report::ControlLayout> reportFooter{};
 };

@@ -59,6 +59,10 @@ ReportLayout buildLayout()
         statusBox(QStringLiteral("txtschool_name"), {144, 200, 2592, 200}, QStringLiteral("school_name")),
     };
     parts.detailHeight = 480;
+    // A rule under each district's lines.
+    parts.groupFooter.push_back(
+        {.kind = ControlKind::Line, .name = QStringLiteral("Line5"), .rect = {144, 30, 14240, 0}});
+    parts.groupFooterHeight = 90;
     const int legendTop = 144;
     parts.reportFooter.push_back(statusRule(QStringLiteral("Line3"), {135, 60, 14200, 30}));
     for (int i = 0; i < int(std::size(Columns)); ++i) {

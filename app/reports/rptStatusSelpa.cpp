@@ -9,6 +9,22 @@ using namespace app::statusreports;
 
 namespace {
 
+// Every text of the report is Courier New bold: the title 9.75 pt, the column
+// headings and the LEA's name 8.25 pt, the others 9 pt.
+void setCourierNewBold(ReportLayout& layout)
+{
+    const QStringList small{
+        QStringLiteral("Label35"), QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Text1")};
+    for (SectionLayout& section : layout.sections) {
+        for (ControlLayout& control : section.controls) {
+            if (control.kind != ControlKind::Label && control.kind != ControlKind::Field)
+                continue;
+            const double size = control.name == u"Label15" ? 9.75 : small.contains(control.name) ? 8.25 : 9;
+            control.font = {QStringLiteral("Courier New"), size, true};
+        }
+    }
+}
+
 ReportLayout buildLayout()
 {
     StatusReportParts parts{
@@ -16,11 +32,11 @@ ReportLayout buildLayout()
         .title = QStringLiteral("LEA Programs Status - SELPA"),
     };
     parts.headings = {
-        statusLabel(QStringLiteral("lblInfant"), {8928, 930, 1755, 480}, QStringLiteral("Infant Funding"),
+        statusLabel(QStringLiteral("Label35"), {8928, 930, 1755, 480}, QStringLiteral("Infant Funding"),
             TextAlign::Center),
-        statusLabel(QStringLiteral("lblECP"), {10656, 930, 1725, 480}, QStringLiteral("Extraordinary Cost Pool (ECP)"),
+        statusLabel(QStringLiteral("Label1"), {10656, 930, 1725, 480}, QStringLiteral("Extraordinary Cost Pool (ECP)"),
             TextAlign::Center),
-        statusLabel(QStringLiteral("lblMentalHealth"), {12384, 930, 1740, 480},
+        statusLabel(QStringLiteral("Label2"), {12384, 930, 1740, 480},
             QStringLiteral("ECP for Mental Health Services"), TextAlign::Center),
     };
     parts.detail = {
@@ -30,7 +46,9 @@ ReportLayout buildLayout()
         statusBox(QStringLiteral("txtMentalHealth"), {12384, 0, 1728, 240}, QString()),
     };
     parts.detailHeight = 300;
-    return statusReportLayout(parts);
+    ReportLayout layout = statusReportLayout(parts);
+    setCourierNewBold(layout);
+    return layout;
 }
 
 } // namespace

@@ -106,8 +106,8 @@ TEST_F(StatusReports, TheSelpaAndRevenueLimitReportsPrintTheirColumns)
         {"rptStatusSelpa", app::createRptStatusSelpa, {"102", "100", "103"},
             {"Marrowmere Regional SELPA", Value::null(), 2, 5, 7},
             // The two long headings take two lines each.
-            {"LEA Programs Status - SELPA", "Infant Funding", "Extraordinary Cost", "ECP for Mental Health",
-                "Pool (ECP)", "Services", "Marrowmere Regional SELPA 2 5 7", "Page 1 of 1"}},
+            {"LEA Programs Status - SELPA", "Infant Funding", "Extraordinary", "ECP for Mental", "Cost Pool (ECP)",
+                "Health Services", "Marrowmere Regional SELPA 2 5 7", "Page 1 of 1"}},
         {"rptStatusRevLt", app::createRptStatusRevLt, {"92"}, {"Quarry Hill Unified School District", Value::null(), 1},
             {"LEA Programs Status - Revenue Limit", "District Revenue Limit Adjustment",
                 "Quarry Hill Unified School District 1", "Page 1 of 1"}},
@@ -131,6 +131,73 @@ TEST_F(StatusReports, TheSelpaAndRevenueLimitReportsPrintTheirColumns)
         const QString text = tests::pdfText(pdf);
         EXPECT_EQ(tests::firstMissingInOrder(text, c.expected), QString()) << text.toStdString();
     }
+}
+
+TEST_F(StatusReports, EachReportGroupsItsLinesByDistrictInItsSevenSections)
+{
+    const struct {
+        std::function<std::unique_ptr<Report>()> create;
+        const char* title;
+        int groupFooterControls; // the LEA report's rule under each district
+        int reportFooterControls; // the LEA report's legend: 19 lines between two rules
+        const char* textFamily;  // of every label and box; empty: not all alike
+    } cases[] = {
+        {app::createRptStatus, "LEA Programs Status - School Districts and Charter Schools", 1, 21, ""},
+        {app::createRptStatusSelpa, "LEA Programs Status - SELPA", 0, 0, "Courier New"},
+        {app::createRptStatusRevLt, "LEA Programs Status -  Revenue Limit", 0, 0, ""},
+    };
+    const std::vector<std::pair<QString, SectionKind>> sections{{"Section6", SectionKind::ReportHeader},
+        {"Section2", SectionKind::PageHeader}, {"Section4", SectionKind::GroupHeader}, {"Section1", SectionKind::Detail},
+        {"Section5", SectionKind::GroupFooter}, {"Section3", SectionKind::PageFooter},
+        {"Section7", SectionKind::ReportFooter}};
+    for (const auto& c : cases) {
+        const auto report = c.create();
+        SCOPED_TRACE(report->name().toStdString());
+        ASSERT_EQ(report->sectionCount(), int(sections.size()));
+        for (int i = 0; i < report->sectionCount(); ++i) {
+            EXPECT_EQ(report->section(i).name(), sections[i].first);
+            EXPECT_EQ(report->section(i).kind(), sections[i].second) << i;
+        }
+        EXPECT_EQ(report->section(QStringLiteral("Section2")).control(QStringLiteral("Label15")).caption(), c.title);
+        EXPECT_EQ(report->section(QStringLiteral("Section6")).controlCount(), 0);
+        EXPECT_EQ(report->section(QStringLiteral("Section4")).controlCount(), 0);
+        EXPECT_EQ(report->section(QStringLiteral("Section5")).controlCount(), c.groupFooterControls);
+        EXPECT_EQ(report->section(QStringLiteral("Section7")).controlCount(), c.reportFooterControls);
+        if (*c.textFamily) {
+            for (const ReportSection& section : report->sections()) {
+                for (const ReportControl& control : section.controls()) {
+                    if (control.layout().kind != ControlKind::Label && control.layout().kind != ControlKind::Field)
+                        continue;
+                    const ReportFont font = control.layout().font.value_or(ReportFont{});
+                    EXPECT_EQ(font.family, QLatin1String(c.textFamily)) << control.name().toStdString();
+                    EXPECT_TRUE(font.bold) << control.name().toStdString();
+                }
+            }
+        }
+    }
+
+    // Three lines of two districts: a rule under each district's last line.
+    const auto report = app::createRptStatus();
+    auto rows = statusRows({"21", "25", "22", "519", "115", "510", "51"},
+        {{"Alder Creek Elementary", Value::null(), 1, 0, 0, 0, 0, 0, 0},
+            {"Alder Creek Elementary", "Alder Creek Arts Charter", 2, 0, 0, 0, 0, 0, 0},
+            {"Saltmarsh Unified", Value::null(), 3, 0, 0, 0, 0, 0, 0}});
+    report->setDataSource(*rows);
+    const PageModel pages = report->layoutPages();
+    ASSERT_EQ(pages.pageCount(), 1);
+    std::vector<int> lineTops;
+    std::vector<int> ruleTops;
+    for (const PageItem& item : pages.pages[0].items) {
+        if (item.section == u"Section1" && item.control == u"txtAttSD")
+            lineTops.push_back(item.rect.top());
+        if (item.section == u"Section5")
+            ruleTops.push_back(item.rect.top());
+    }
+    ASSERT_EQ(lineTops.size(), 3u);
+    ASSERT_EQ(ruleTops.size(), 2u);
+    EXPECT_GT(ruleTops[0], lineTops[1]);
+    EXPECT_LT(ruleTops[0], lineTops[2]);
+    EXPECT_GT(ruleTops[1], lineTops[2]);
 }
 
 TEST_F(StatusReports, WithoutAPrinterEachReportShowsThePrinterSetupMessageOnce)

@@ -445,6 +445,83 @@ TEST_F(StatusReportRuns, TheSelpaStatusReportShowsTheCostPoolColumnsAtAnnual)
     EXPECT_FALSE(text.contains("Corrections"));
 }
 
+// The lines of the SELPA status report that carry a count: the LEA's name
+// and its counts of forms 102, 100 and 502 ("-" for none), in printed order.
+QStringList selpaCountLines(const platform::report::Report& report)
+{
+    std::map<std::pair<int, int>, std::map<QString, QString>> lines; // by page and top
+    const platform::report::PageModel model = report.layoutPages();
+    for (int page = 0; page < model.pageCount(); ++page) {
+        for (const platform::report::PageItem& item : model.pages[page].items) {
+            if (item.section == u"Section1" && item.kind == platform::report::PageItemKind::Text)
+                lines[{page, item.rect.top()}][item.control] = item.text;
+        }
+    }
+    QStringList counted;
+    for (auto& [place, texts] : lines) {
+        QStringList counts;
+        for (const char* box : {"txtInfant", "txtECP", "txtMentalHealth"}) {
+            const QString count = texts[QLatin1String(box)].trimmed();
+            counts << (count.isEmpty() ? QStringLiteral("-") : count);
+        }
+        if (counts != QStringList{"-", "-", "-"})
+            counted << texts[QStringLiteral("Text1")] + u' ' + counts.join(u'/');
+    }
+    return counted;
+}
+
+TEST_F(StatusReportRuns, TheSelpaStatusCountsEveryStatusRowOfTheDistrictInTheWorkingYearAndPeriod)
+{
+    struct Row {
+        qint32 form, district, school, period, year;
+        int records;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        QStringList lines;
+    };
+    const QString selpa = QStringLiteral("Marrowmere Regional SELPA");
+    const QString quarryHill = QStringLiteral("Quarry Hill Unified School District");
+    const QString alderCreek = QStringLiteral("Alder Creek Elementary School District");
+    const auto onDistrict61040 = [&](const QString& counts) {
+        // The SELPA unit, the district itself, Discovery Charter and Summit Ridge High.
+        return QStringList{selpa + u' ' + counts, quarryHill + u' ' + counts, quarryHill + u' ' + counts,
+            quarryHill + u' ' + counts};
+    };
+    const Case cases[] = {
+        {"a SELPA unit's counts show on every line of its district", {{102, 61040, 5199001, 3, 2017, 5}},
+            onDistrict61040("5/-/-")},
+        {"the counts of a district's LEAs add up",
+            {{100, 61040, 0, 3, 2017, 2}, {100, 61040, 5199001, 3, 2017, 3}, {502, 61040, 5199001, 3, 2017, 1}},
+            onDistrict61040("-/5/1")},
+        {"another year's and another period's rows do not add",
+            {{102, 61040, 5199001, 3, 2016, 70}, {102, 61040, 5199001, 2, 2017, 90},
+                {102, 61040, 5199001, 3, 2017, 1}},
+            onDistrict61040("1/-/-")},
+        {"each district counts its own rows", {{102, 61010, 0, 3, 2017, 4}},
+            // The district, Alder Creek Arts Charter and Pinecrest Elementary.
+            {alderCreek + " 4/-/-", alderCreek + " 4/-/-", alderCreek + " 4/-/-"}},
+    };
+    logOnAs("Dana Whitfield");
+    setPeriod(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        for (const Row& row : c.rows) {
+            execute("INSERT INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, "
+                    "FISCAL_YEAR, NUM_RECORD) VALUES (?, 51, ?, ?, ?, ?, ?)",
+                {row.form, row.district, row.school, row.period, row.year, row.records});
+        }
+        QStringList lines;
+        const auto previous = printing::modMain::setReportWindow(
+            [&](platform::report::Report& report) { lines = selpaCountLines(report); });
+        main().mnuSelpaStatus_Click();
+        printing::modMain::setReportWindow(previous);
+        EXPECT_EQ(lines.join(u'\n'), c.lines.join(u'\n'));
+    }
+}
+
 TEST_F(StatusReportRuns, TheRevenueLimitVariantCountsTheDistrictsRevenueAdjustmentsOnly)
 {
     app::frmMain& window = logOnAs("Dana Whitfield");
