@@ -110,25 +110,32 @@ void FieldGridControl::buildFrame()
     m_picParent->setAutoFillBackground(true);
     m_picParent->setGeometry(pixels(frame.viewport));
     const int border = m_picParent->frameWidth();
-    const QPoint client(border, border);
+    const QPoint inside(border, border);
 
+    // The canvas lies in the viewport's client area, which clips it: a child
+    // of the frame itself would paint over the frame's border wherever it
+    // reaches past it.
+    auto* client = new QWidget(m_picParent);
+    client->setObjectName(QStringLiteral("picParentClient"));
+    client->setGeometry(m_picParent->contentsRect());
+    client->setFocusPolicy(Qt::NoFocus);
     // Created in this order, the bars and the corner box lie over the canvas.
-    m_picChild = new QWidget(m_picParent);
+    m_picChild = new QWidget(client);
     m_picChild->setObjectName(QStringLiteral("picChild"));
     m_picChild->setAutoFillBackground(true);
     m_picChild->setFixedSize(pixels(frame.canvasSize.width()), pixels(frame.canvasSize.height()));
-    m_picChild->move(client + QPoint(pixels(frame.canvasPosition.x()), pixels(frame.canvasPosition.y())));
+    m_picChild->move(pixels(frame.canvasPosition.x()), pixels(frame.canvasPosition.y()));
 
     m_hScroll = new QScrollBar(Qt::Horizontal, m_picParent);
     m_hScroll->setObjectName(QStringLiteral("HScroll1"));
-    m_hScroll->setGeometry(pixels(frame.horizontalBar).translated(client));
+    m_hScroll->setGeometry(pixels(frame.horizontalBar).translated(inside));
     m_vScroll = new QScrollBar(Qt::Vertical, m_picParent);
     m_vScroll->setObjectName(QStringLiteral("VScroll1"));
-    m_vScroll->setGeometry(pixels(frame.verticalBar).translated(client));
+    m_vScroll->setGeometry(pixels(frame.verticalBar).translated(inside));
     m_picDummy = new QWidget(m_picParent);
     m_picDummy->setObjectName(QStringLiteral("picDummy"));
     m_picDummy->setAutoFillBackground(true);
-    m_picDummy->setGeometry(pixels(frame.cornerBox).translated(client));
+    m_picDummy->setGeometry(pixels(frame.cornerBox).translated(inside));
 
     // Only the sentinels and the field boxes take the focus by Tab, so Tab
     // from the last enabled field always reaches the end sentinel.
@@ -511,17 +518,9 @@ int FieldGridControl::pixels(int twips) const { return platform::ui::twipsToPixe
 
 QRect FieldGridControl::pixels(const QRect& twipsRect) const { return platform::ui::twipsToPixels(twipsRect, m_scale); }
 
-QPoint FieldGridControl::canvasPosition() const
-{
-    const int border = m_picParent->frameWidth();
-    return m_picChild->pos() - QPoint(border, border);
-}
+QPoint FieldGridControl::canvasPosition() const { return m_picChild->pos(); }
 
-void FieldGridControl::moveCanvas(int left, int top)
-{
-    const int border = m_picParent->frameWidth();
-    m_picChild->move(left + border, top + border);
-}
+void FieldGridControl::moveCanvas(int left, int top) { m_picChild->move(left, top); }
 
 int FieldGridControl::viewportInnerWidth() const { return m_picParent->width() - 2 * m_picParent->frameWidth(); }
 
@@ -545,6 +544,7 @@ void FieldGridControl::ResizeIt()
 
     m_picParent->setGeometry(pixels(viewportLeftTwips), m_picParent->y(),
         std::max(0, width() - pixels(viewportShrinkTwips)), std::max(0, height() - pixels(viewportShrinkTwips)));
+    m_picChild->parentWidget()->setGeometry(m_picParent->contentsRect());
     const int outerWidth = m_picParent->width();
     const int outerHeight = m_picParent->height();
     const int canvasWidth = m_picChild->width();

@@ -1,11 +1,13 @@
 #include "core/clsGlobalParam.h"
 #include "platform/ui/Twips.h"
+#include "screens/county/ATTCOEDISTFUNDADA/ctlAttCoeDistFundADA_1.h"
 #include "screens/district/ATT_SD/ctlATT_SD_1.h"
 #include "screens/district/ATT_SD/ctlATT_SD_3.h"
 
 #include "tests/screens/PageTestSupport.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -144,6 +146,42 @@ TEST_F(PriorYearScrolling, MovingABarMovesTheCanvas)
     page().verticalBar()->setValue(page().verticalBar()->maximum());
     EXPECT_LE(canvasTop() + page().canvas()->height(), viewportHeight())
         << "at the end of its range the canvas's bottom is in view";
+}
+
+// The pixels of the viewport's border that differ from those of a bare
+// frame of its size and style, with the canvas scrolled half way down.
+template <typename Page>
+int borderPixelsCoveredWhenScrolled(QSize size)
+{
+    PageHost<Page> host(size);
+    if (!host.show())
+        return -1;
+    QScrollBar* bar = host.page->verticalBar();
+    bar->setValue(bar->maximum() / 2);
+    QFrame& viewport = *host.page->viewport();
+    QFrame bare;
+    bare.setFrameStyle(viewport.frameStyle());
+    bare.resize(viewport.size());
+    const QImage drawn = viewport.grab().toImage();
+    const QImage expected = bare.grab().toImage();
+    const QRect inner = viewport.contentsRect();
+    int covered = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (!inner.contains(x, y) && drawn.pixel(x, y) != expected.pixel(x, y))
+                ++covered;
+        }
+    }
+    return covered;
+}
+
+// Scrolled or not, the canvas shows only inside the viewport's frame: no
+// line hangs below the frame, and the frame's top edge is not left standing
+// only beside a narrower canvas.
+TEST(FieldGridFrame, TheCanvasNeverCoversTheViewportsBorder)
+{
+    EXPECT_EQ(borderPixelsCoveredWhenScrolled<ctlATT_SD_3>({900, 300}), 0);
+    EXPECT_EQ(borderPixelsCoveredWhenScrolled<screens::county::ctlAttCoeDistFundADA_1>({950, 520}), 0);
 }
 
 TEST(RegularAdaLayout, AtTheScreensSizeThePageNeedsNoBar)

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -262,4 +263,20 @@ TEST_F(frmAttCoeDistFundADATest, CheckSaveReportsAProgramLineWithoutItsProgramBo
     EXPECT_EQ(statusValue(23, QStringLiteral("NUM_ERROR")).toLong(), 0);
     EXPECT_EQ(statusValue(23, QStringLiteral("NUM_WARNING")).toLong(), 0);
     EXPECT_EQ(stored(61010, QStringLiteral("Other_Opportunity")).toLong(), 1);
+}
+
+TEST_F(frmAttCoeDistFundADATest, TheWindowIs950By600AndShowsThePageWholeAcross)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->size(), QSize(950, 600));
+    const entry::FieldGridControl& page = *screen->pages().front();
+    // The canvas fits beside the vertical bar: no text is cut at the right
+    // and no horizontal bar is needed.
+    EXPECT_TRUE(page.verticalBar()->isVisibleTo(screen.get()));
+    EXPECT_FALSE(page.horizontalBar()->isVisibleTo(screen.get()));
+    EXPECT_LE(page.canvas()->width(), page.viewport()->contentsRect().width() - page.verticalBar()->width());
+    // The page ends above the record buttons.
+    EXPECT_LE(page.mapTo(screen.get(), QPoint(0, page.height())).y(),
+        screen->picFormheader->mapTo(screen.get(), QPoint(0, 0)).y());
 }

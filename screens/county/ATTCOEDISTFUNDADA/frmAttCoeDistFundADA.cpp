@@ -28,7 +28,7 @@ entry::MultiRecordEntryFormDescription frmAttCoeDistFundADA::screenDescription()
     description.form.formCode = QStringLiteral("ATTCOEDISTFUNDADA");
     description.form.formNumber = 23;
     description.form.moduleName = QStringLiteral("frmAttCoeDistFundADA");
-    description.form.windowSize = QSize(1000, 600);
+    description.form.windowSize = QSize(950, 600);
     description.form.rowKey = entry::leaPeriodRowKey();
     description.form.pages = {
         {QStringLiteral("ADA and Transfer Rates"), QStringLiteral("ctlAttCoeDistFundADA_11"),
