@@ -47,7 +47,7 @@ ListCopyDialog::ListCopyDialog(const Layout& layout, bool& copied, QWidget* pare
     lstSchools->setObjectName(QStringLiteral("lstSchools"));
     lstSelected = new QListWidget(this);
     lstSelected->setObjectName(QStringLiteral("lstSelected"));
-    mover = new TwoListMover(*lstSchools, *lstSelected, this);
+    mover = new TwoListMover(*lstSchools, *lstSelected, this, layout.doubleClick);
 
     const auto button = [this](const char* name, const QString& caption) {
         auto* made = new QPushButton(caption, this);

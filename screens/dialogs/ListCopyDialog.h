@@ -2,6 +2,7 @@
 
 #include "core/clsGlobalParam.h"
 #include "platform/value/Value.h"
+#include "screens/dialogs/TwoListMover.h"
 
 #include <QDialog>
 
@@ -19,8 +20,6 @@ class Recordset;
 
 namespace screens::dialogs {
 
-class TwoListMover;
-
 // A dialog that copies the rows of a previous period for the items the user
 // moves from the left list into the right one: both lists side by side with
 // the move buttons between them, the copy and Close commands below. A copy
@@ -36,7 +35,8 @@ class ListCopyDialog : public QDialog {
 public:
     // How one dialog looks: its name (also the module its errors are
     // reported under), its title and texts, the least width of each list
-    // (both grow to their longest entry) and the place of the copy command.
+    // (both grow to their longest entry), the place of the copy command and
+    // what a double click on a list item does.
     struct Layout {
         QString name;
         QString title;
@@ -46,6 +46,7 @@ public:
         int listWidth = 0;
         int copyLeft = 0;
         int copyWidth = 0;
+        ListDoubleClick doubleClick = ListDoubleClick::MovesSelection;
     };
 
     // Where the copied rows stand once they are written: the table, its name

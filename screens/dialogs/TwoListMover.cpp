@@ -37,7 +37,7 @@ private:
 
 } // namespace
 
-TwoListMover::TwoListMover(QListWidget& available, QListWidget& chosen, QObject* parent)
+TwoListMover::TwoListMover(QListWidget& available, QListWidget& chosen, QObject* parent, ListDoubleClick doubleClick)
     : QObject(parent)
     , m_available(available)
     , m_chosen(chosen)
@@ -46,6 +46,8 @@ TwoListMover::TwoListMover(QListWidget& available, QListWidget& chosen, QObject*
     m_chosen.setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_available.setSortingEnabled(false);
     m_chosen.setSortingEnabled(false);
+    if (doubleClick == ListDoubleClick::DoesNothing)
+        return;
     connect(&m_available, &QListWidget::itemDoubleClicked, this,
         [this](QListWidgetItem*) { moveSelected(m_available, m_chosen); });
     connect(&m_chosen, &QListWidget::itemDoubleClicked, this,

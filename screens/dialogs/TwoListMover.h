@@ -6,6 +6,12 @@ class QListWidget;
 
 namespace screens::dialogs {
 
+// What a double click on an item of either list does.
+enum class ListDoubleClick {
+    MovesSelection, // the move of the selected items of its list, the clicked one among them
+    DoesNothing,
+};
+
 // The moves of a two-list chooser: the available items on the left, the
 // chosen ones on the right, both with extended selection and unsorted. A
 // move of the selected items walks the source from its last item to its
@@ -13,12 +19,14 @@ namespace screens::dialogs {
 // reverse order; a move of all items keeps their order. Moved items go to the
 // end of the target, never back to their old place. Items keep their text
 // and data. A move that moves something marks the choice as changed. The
-// lists are not redrawn until a move is complete.
+// lists are not redrawn until a move is complete. A double click moves only
+// where the chooser asks for it.
 class TwoListMover : public QObject {
     Q_OBJECT
 
 public:
-    TwoListMover(QListWidget& available, QListWidget& chosen, QObject* parent = nullptr);
+    TwoListMover(QListWidget& available, QListWidget& chosen, QObject* parent = nullptr,
+        ListDoubleClick doubleClick = ListDoubleClick::MovesSelection);
 
     void moveSelected(QListWidget& from, QListWidget& to);
     void moveAll(QListWidget& from, QListWidget& to);

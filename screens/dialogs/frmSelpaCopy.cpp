@@ -31,6 +31,7 @@ ListCopyDialog::Layout selpaCopyLayout()
     layout.listWidth = 330;
     layout.copyLeft = 200;
     layout.copyWidth = 200;
+    layout.doubleClick = ListDoubleClick::DoesNothing;
     return layout;
 }
 
