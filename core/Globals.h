@@ -1,7 +1,8 @@
 #pragma once
 
 // The shared globals of the program: one module, so that every subsystem reads
-// and writes the same variables. Later subsystems add theirs here.
+// and writes the same variables. Later subsystems add theirs here, each with
+// its start value both here and in resetGlobals() (Globals.cpp).
 // Use from the user-interface thread only.
 
 #include "core/clsGlobalParam.h"
@@ -187,6 +188,11 @@ inline QString gLogOut;
 
 // True only while the certified export refreshes the main window's grids.
 inline bool gCertifiedExportRefresh = false;
+
+// Puts every global above back to its start value, as a fresh run finds it;
+// the shared connection is closed. For a caller that starts the program anew
+// in the same process (tests, benchmarks).
+void resetGlobals();
 
 // The fiscal-year label of captions: "2017 - 18".
 QString GetFiscalYearLabel();

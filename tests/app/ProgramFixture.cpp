@@ -59,16 +59,6 @@ void ProgramFixture::SetUp()
     setVariable("XDG_CONFIG_HOME", m_folders.filePath(QStringLiteral("config")));
     setVariable("XDG_RUNTIME_DIR", runtime);
     platform::reloadSettingsEnvironment();
-
-    core::gGlobalParam = core::clsGlobalParam();
-    core::gPeriodMode.clear();
-    core::gNewContactName.clear();
-    core::gContactDialogMode.clear();
-    core::gCurrentFormName.clear();
-    core::gPrintOrigin.clear();
-    core::gTaxScreenPrinting = 0;
-    core::gEntryFormActivated = false;
-    core::gPYCorrectionMode = false;
 }
 
 void ProgramFixture::TearDown()

@@ -43,6 +43,8 @@ struct Lea {
 // single-instance mark ($XDG_RUNTIME_DIR) are folders of the test, and the
 // components are the ones built. Every prompt must be scripted (prompter)
 // and every trapped error expected (errors). The run is ended after the test.
+// Every global of core/Globals.h is at its start value when the test starts
+// (tests/support/program/GlobalsAtStartOfEachTest.cpp).
 //
 // A screen test logs on, puts the working context on its screen, LEA and
 // period, opens the screen and drives it with the helpers of
