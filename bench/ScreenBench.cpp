@@ -8,15 +8,21 @@
 // tax copy dialog copying 2,000 P-1 rows into P-2: the copy is timed. The
 // SELPA ADA allocation screen with 50 SELPAs: its opening (the refresh of
 // every row from changed county figures, then the window), the refresh on
-// its own and a Save are timed apiece.
+// its own and a Save are timed apiece. After every round a benchmark that
+// typed reads the typed figures back from the table and fails unless they
+// were stored: a round that saved nothing is no measurement.
 #include "app/modValidationCalculation.h"
 #include "bench/support/BenchInstallation.h"
 #include "core/clsMyAdoUtils.h"
 #include "core/ctlTabCombo.h"
 #include "core/Globals.h"
 #include "entry/FieldGridControl.h"
+#include "entry/MultiRecordEntryForm.h"
+#include "entry/WideRowWriter.h"
 #include "platform/component/ComponentFactory.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Identifier.h"
+#include "platform/db/Recordset.h"
 #include "platform/settings/InstallationFolder.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GTMaskNum.h"
@@ -54,7 +60,10 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,10 +76,14 @@ public:
 
 // A demo installation of its own, with the program pointed at it as the
 // main window leaves it when it opens the screen for a school district.
+// Every global starts from its start value, whatever the benchmark before
+// left there (an LEA, a school, a residence), so that each benchmark opens
+// its own rows whether it runs alone or after the others.
 class DemoDistrict {
 public:
     DemoDistrict()
     {
+        core::resetGlobals();
         const QString base = bench::makeInstallation(m_folder);
         platform::component::setComponentFolder(QStringLiteral(VENTRASOL_COMPONENT_DIR));
         platform::ui::setPrompter(&m_prompter);
@@ -107,19 +120,108 @@ private:
     ConfirmingPrompter m_prompter;
 };
 
-// Types a value into every enabled box, as the user does.
-void typeIntoEveryBox(entry::EntryForm& screen, int round)
+// What a round typed into the boxes of a row, by column: the figure each
+// box held once typed.
+using TypedFigures = std::vector<std::pair<QString, double>>;
+
+// Types text into a field's number box, as the user does; gives the figure
+// the box then holds.
+double typeInto(entry::FieldGridControl& page, const QString& field, const QString& text)
+{
+    platform::ui::GTMaskNum* box = page.box(field);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    return box->value();
+}
+
+// Types into every enabled box of a page, as the user does, the texts
+// nextText gives in turn; gives the figures of the page's number boxes that
+// are columns.
+TypedFigures typeIntoPage(entry::FieldGridControl& page, const std::function<QString()>& nextText)
+{
+    TypedFigures typed;
+    for (const entry::FieldDescription& field : page.description().fields) {
+        platform::ui::GTMaskNum* box = page.box(field.name);
+        if (!box || !box->isEnabled()) // a check box is no number box
+            continue;
+        const double figure = typeInto(page, field.name, nextText());
+        if (field.kind == entry::FieldKind::Number && field.controlName.isEmpty())
+            typed.emplace_back(field.name, figure);
+    }
+    return typed;
+}
+
+// Types a figure into every enabled box of the screen's pages; gives the
+// figures of the pages bound to the screen's row.
+TypedFigures typeIntoEveryBox(entry::EntryForm& screen, int round)
 {
     int n = 0;
-    for (entry::FieldGridControl* page : screen.pages()) {
-        for (const entry::FieldDescription& field : page->description().fields) {
-            platform::ui::GTMaskNum* box = page->box(field.name);
-            if (!box || !box->isEnabled()) // a check box is no number box
-                continue;
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box, QString::number((round + ++n) % 50) + QStringLiteral(".25"));
-        }
+    const auto nextText = [&n, round] { return QString::number((round + ++n) % 50) + QStringLiteral(".25"); };
+    TypedFigures typed;
+    for (std::size_t index = 0; index < screen.pages().size(); ++index) {
+        const TypedFigures figures = typeIntoPage(*screen.pages()[index], nextText);
+        if (screen.description().pages[index].boundToRow)
+            typed.insert(typed.end(), figures.begin(), figures.end());
     }
+    return typed;
+}
+
+// The key of the row the screen shows: its LEA's row key and, on a screen of
+// several records, the shown record's key.
+entry::RowKeyValues shownRowKey(const entry::EntryForm& screen)
+{
+    entry::RowKeyValues key = screen.readKey();
+    if (const auto* records = qobject_cast<const entry::MultiRecordEntryForm*>(&screen)) {
+        const QStringList& columns = records->multiRecordDescription().recordKey;
+        const entry::RecordKey shown = records->shownKey();
+        for (qsizetype i = 0; i < columns.size() && i < qsizetype(shown.size()); ++i)
+            key.emplace_back(columns[i], shown[i]);
+    }
+    return key;
+}
+
+// Whether the row of `table` with `key`, read back from the database, holds
+// every figure typed. When it does not (nothing typed, no row, another
+// figure), the benchmark is failed with the reason and the caller leaves its
+// loop: a round that stored nothing must not count as a measured save.
+bool storedAsTyped(benchmark::State& state, const QString& table, const entry::RowKeyValues& key,
+    const TypedFigures& typed)
+{
+    const auto fail = [&state](const QString& reason) {
+        state.SkipWithError(reason.toStdString().c_str());
+        return false;
+    };
+    if (typed.empty())
+        return fail(QStringLiteral("nothing was typed into %1: its boxes are closed").arg(table));
+    QStringList columns;
+    for (const auto& [column, figure] : typed)
+        columns << platform::db::quoteIdentifier(column);
+    QStringList conditions;
+    std::vector<platform::Value> values;
+    for (const auto& [column, value] : key) {
+        conditions << platform::db::quoteIdentifier(column) + QStringLiteral(" = ?");
+        values.push_back(value);
+    }
+    const auto row = core::gAdoUtils->Conn().query(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                                       .arg(columns.join(QStringLiteral(", ")),
+                                                           platform::db::quoteIdentifier(table),
+                                                           conditions.join(QStringLiteral(" AND "))),
+        values);
+    if (row->eof())
+        return fail(QStringLiteral("no row of %1 was stored").arg(table));
+    for (int i = 0; i < int(typed.size()); ++i) {
+        const platform::Value stored = row->value(i);
+        if (stored.isNull() || stored.toDouble() != typed[i].second)
+            return fail(QStringLiteral("%1.%2 holds %3, not the typed %4")
+                            .arg(table, typed[i].first, stored.toString(), QString::number(typed[i].second)));
+    }
+    return true;
+}
+
+// Whether the row the screen shows is stored with every figure typed (storedAsTyped).
+bool shownRowStoredAsTyped(benchmark::State& state, const entry::EntryForm& screen, const TypedFigures& typed)
+{
+    return storedAsTyped(state, screen.description().formCode, shownRowKey(screen), typed);
 }
 
 void SaveAndCheckDistrictAttendance(benchmark::State& state)
@@ -132,7 +234,7 @@ void SaveAndCheckDistrictAttendance(benchmark::State& state)
         if (!screen)
             throw std::runtime_error("the screen did not open");
         screen->show();
-        typeIntoEveryBox(*screen, ++round);
+        const TypedFigures typed = typeIntoEveryBox(*screen, ++round);
         state.ResumeTiming();
 
         screen->cmdEditCheck->click();
@@ -140,6 +242,8 @@ void SaveAndCheckDistrictAttendance(benchmark::State& state)
         state.PauseTiming();
         if (screen->isDirty())
             throw std::runtime_error("the save failed");
+        if (!shownRowStoredAsTyped(state, *screen, typed))
+            break;
         screen.reset(); // without the close sequence and its one-second pause
         state.ResumeTiming();
     }
@@ -171,7 +275,7 @@ void SaveAndCheckSupplementWithFiftyResidences(benchmark::State& state)
             throw std::runtime_error("the screen did not open");
         screen->show();
         screen->cmdMoveLast->click();
-        typeIntoEveryBox(*screen, ++round);
+        const TypedFigures typed = typeIntoEveryBox(*screen, ++round);
         state.ResumeTiming();
 
         screen->cmdEditCheck->click();
@@ -179,6 +283,8 @@ void SaveAndCheckSupplementWithFiftyResidences(benchmark::State& state)
         state.PauseTiming();
         if (screen->isDirty())
             throw std::runtime_error("the save failed");
+        if (!shownRowStoredAsTyped(state, *screen, typed))
+            break;
         screen.reset();
         state.ResumeTiming();
     }
@@ -214,7 +320,7 @@ void timeCheckSaveWithFiveTracks(benchmark::State& state, const QString& trackTa
         if (!screen)
             throw std::runtime_error("the screen did not open");
         screen->show();
-        typeIntoEveryBox(*screen, ++round);
+        const TypedFigures typed = typeIntoEveryBox(*screen, ++round);
         screen->multiTrackPage()->setNumberOfSchDayMT(180);
         state.ResumeTiming();
 
@@ -223,6 +329,8 @@ void timeCheckSaveWithFiveTracks(benchmark::State& state, const QString& trackTa
         state.PauseTiming();
         if (screen->isDirty())
             throw std::runtime_error("the save failed");
+        if (!shownRowStoredAsTyped(state, *screen, typed))
+            break;
         screen.reset();
         state.ResumeTiming();
     }
@@ -292,7 +400,7 @@ void SaveCountyEnrollmentAdjustmentsWithFiftyResidences(benchmark::State& state,
             throw std::runtime_error("the screen did not open");
         screen->show();
         screen->cmdMoveLast->click();
-        typeIntoEveryBox(*screen, ++round);
+        const TypedFigures typed = typeIntoEveryBox(*screen, ++round);
         state.ResumeTiming();
 
         (check ? screen->cmdEditCheck : screen->cmdRecalculate)->click();
@@ -300,6 +408,8 @@ void SaveCountyEnrollmentAdjustmentsWithFiftyResidences(benchmark::State& state,
         state.PauseTiming();
         if (screen->isDirty())
             throw std::runtime_error("the save failed");
+        if (!shownRowStoredAsTyped(state, *screen, typed))
+            break;
         screen.reset();
         state.ResumeTiming();
     }
@@ -335,7 +445,7 @@ void SaveAndCheckDistrictFundedProgramsWithFiftyResidences(benchmark::State& sta
             throw std::runtime_error("the screen did not open");
         screen->show();
         screen->cmdMoveLast->click();
-        typeIntoEveryBox(*screen, ++round);
+        const TypedFigures typed = typeIntoEveryBox(*screen, ++round);
         state.ResumeTiming();
 
         screen->cmdEditCheck->click();
@@ -343,6 +453,8 @@ void SaveAndCheckDistrictFundedProgramsWithFiftyResidences(benchmark::State& sta
         state.PauseTiming();
         if (screen->isDirty())
             throw std::runtime_error("the save failed");
+        if (!shownRowStoredAsTyped(state, *screen, typed))
+            break;
         screen.reset();
         state.ResumeTiming();
     }
@@ -382,10 +494,8 @@ void SaveAndCheckCountyOperatedCharterWithFiveTracks(benchmark::State& state)
         if (!screen)
             throw std::runtime_error("the screen did not open");
         screen->show();
-        typeIntoEveryBox(*screen, ++round);
-        platform::ui::GTMaskNum* days = screen->multiTrackPage()->box(QStringLiteral("NumberOfSchDayMT"));
-        QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(days, QString::number(100 + round));
+        const TypedFigures typed = typeIntoEveryBox(*screen, ++round);
+        typeInto(*screen->multiTrackPage(), QStringLiteral("NumberOfSchDayMT"), QString::number(100 + round));
         state.ResumeTiming();
 
         screen->cmdEditCheck->click();
@@ -393,6 +503,8 @@ void SaveAndCheckCountyOperatedCharterWithFiveTracks(benchmark::State& state)
         state.PauseTiming();
         if (screen->isDirty())
             throw std::runtime_error("the save failed");
+        if (!shownRowStoredAsTyped(state, *screen, typed))
+            break;
         screen.reset();
         state.ResumeTiming();
     }
@@ -447,13 +559,7 @@ void SaveAndCheckCharterBasicAidWithFiftyResidences(benchmark::State& state)
         // One figure in every box, so that each classroom-based line stays
         // within its line and the check passes.
         const QString figure = QString::number(++round % 50) + QStringLiteral(".25");
-        for (const entry::FieldDescription& field : screen->recordPage()->description().fields) {
-            platform::ui::GTMaskNum* box = screen->recordPage()->box(field.name);
-            if (!box->isEnabled())
-                continue;
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box, figure);
-        }
+        const TypedFigures typed = typeIntoPage(*screen->recordPage(), [&figure] { return figure; });
         state.ResumeTiming();
 
         screen->cmdEditCheck->click();
@@ -461,6 +567,8 @@ void SaveAndCheckCharterBasicAidWithFiftyResidences(benchmark::State& state)
         state.PauseTiming();
         if (screen->isDirty())
             throw std::runtime_error("the save failed");
+        if (!shownRowStoredAsTyped(state, *screen, typed))
+            break;
         if (core::gAdoUtils->Conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Error_Log")).toLong() != 0)
             throw std::runtime_error("the check failed");
         screen.reset();
@@ -499,7 +607,7 @@ void SaveAndCheckBlockGrantBothLines(benchmark::State& state)
         if (!screen)
             throw std::runtime_error("the screen did not open");
         screen->show();
-        typeIntoEveryBox(*screen, ++round);
+        const TypedFigures typed = typeIntoEveryBox(*screen, ++round);
         state.ResumeTiming();
 
         screen->cmdEditCheck->click();
@@ -507,6 +615,8 @@ void SaveAndCheckBlockGrantBothLines(benchmark::State& state)
         state.PauseTiming();
         if (screen->isDirty())
             throw std::runtime_error("the save failed");
+        if (!shownRowStoredAsTyped(state, *screen, typed))
+            break;
         screen.reset();
         state.ResumeTiming();
     }
@@ -544,9 +654,9 @@ void SaveCostPoolStudentBesideTwoThousand(benchmark::State& state)
             throw std::runtime_error("the screen did not open");
         screen->show();
         screen->cmdMoveLast->click();
-        auto* total = screen->recordPage()->box(QStringLiteral("TotalNonPubSinglePlace"));
-        QTest::keyClick(total, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(total, QString::number(++round) + QStringLiteral(".50"));
+        const QString total = QStringLiteral("TotalNonPubSinglePlace");
+        const TypedFigures typed{
+            {total, typeInto(*screen->recordPage(), total, QString::number(++round) + QStringLiteral(".50"))}};
         state.ResumeTiming();
 
         screen->cmdRecalculate->click();
@@ -554,6 +664,11 @@ void SaveCostPoolStudentBesideTwoThousand(benchmark::State& state)
         state.PauseTiming();
         if (screen->isDirty())
             throw std::runtime_error("the save failed");
+        // The last student; the screen's record key is the provider, the same for all.
+        entry::RowKeyValues key = screen->readKey();
+        key.emplace_back(QStringLiteral("PELDRINStudentID"), QStringLiteral("S02000"));
+        if (!storedAsTyped(state, QStringLiteral("SeCostPool"), key, typed))
+            break;
         screen.reset();
         state.ResumeTiming();
     }
@@ -587,14 +702,10 @@ void SaveAndCheckInfantFundingWithFiftyAllocations(benchmark::State& state)
         if (!screen)
             throw std::runtime_error("the screen did not open");
         screen->show();
+        ++round;
         int n = 0;
-        for (const entry::FieldDescription& field : screen->pages().front()->description().fields) {
-            platform::ui::GTMaskNum* box = screen->pages().front()->box(field.name);
-            if (!box->isEnabled())
-                continue;
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box, QString::number((++round + ++n) % 50) + QStringLiteral(".25"));
-        }
+        const TypedFigures typed = typeIntoPage(*screen->pages().front(),
+            [&n, round] { return QString::number((round + ++n) % 50) + QStringLiteral(".25"); });
         state.ResumeTiming();
 
         screen->cmdEditCheck->click();
@@ -602,6 +713,8 @@ void SaveAndCheckInfantFundingWithFiftyAllocations(benchmark::State& state)
         state.PauseTiming();
         if (screen->isDirty())
             throw std::runtime_error("the save failed");
+        if (!shownRowStoredAsTyped(state, *screen, typed))
+            break;
         screen.reset();
         state.ResumeTiming();
     }
@@ -648,9 +761,9 @@ void SaveInfantFundingAllocationRow(benchmark::State& state, bool check)
         screen->show();
         screen->ctlTabCombo1->findChild<QTabBar*>()->setCurrentIndex(1);
         screen->cmdMoveLast2->click();
-        platform::ui::GTMaskNum* box = screen->pages()[1]->box(QStringLiteral("P2AllocDIS"));
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, QString::number(++round % 50) + QStringLiteral(".25"));
+        const QString allocation = QStringLiteral("P2AllocDIS");
+        const TypedFigures typed{{allocation,
+            typeInto(*screen->pages()[1], allocation, QString::number(++round % 50) + QStringLiteral(".25"))}};
         state.ResumeTiming();
 
         (check ? screen->cmdEditCheck2 : screen->cmdRecalculate2)->click();
@@ -658,6 +771,11 @@ void SaveInfantFundingAllocationRow(benchmark::State& state, bool check)
         state.PauseTiming();
         if (screen->isDirty())
             throw std::runtime_error("the save failed");
+        // The last of the 200 allocation rows.
+        entry::RowKeyValues key = screen->readKey();
+        key.emplace_back(QStringLiteral("SelpaAuDist"), 70200);
+        if (!storedAsTyped(state, QStringLiteral("InfantFundingAllocation"), key, typed))
+            break;
         screen.reset();
         state.ResumeTiming();
     }
@@ -703,10 +821,8 @@ void SaveAndCheckCharterFundedAdaWithFiveTracksAndFiftyAllocations(benchmark::St
         if (!screen)
             throw std::runtime_error("the screen did not open");
         screen->show();
-        typeIntoEveryBox(*screen, ++round);
-        platform::ui::GTMaskNum* days = screen->multiTrackPage()->box(QStringLiteral("NumberOfSchDayMT"));
-        QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(days, QString::number(100 + round));
+        const TypedFigures typed = typeIntoEveryBox(*screen, ++round);
+        typeInto(*screen->multiTrackPage(), QStringLiteral("NumberOfSchDayMT"), QString::number(100 + round));
         state.ResumeTiming();
 
         screen->cmdRecalculate->click();
@@ -715,6 +831,8 @@ void SaveAndCheckCharterFundedAdaWithFiveTracksAndFiftyAllocations(benchmark::St
         state.PauseTiming();
         if (screen->isDirty())
             throw std::runtime_error("the save failed");
+        if (!shownRowStoredAsTyped(state, *screen, typed))
+            break;
         screen.reset();
         state.ResumeTiming();
     }
@@ -790,7 +908,7 @@ void SaveFiftiethCharterAllocation(benchmark::State& state, const CharterAllocat
             throw std::runtime_error("the screen did not open");
         screen->show();
         screen->cmdMoveLast->click();
-        typeIntoEveryBox(*screen, ++round);
+        const TypedFigures typed = typeIntoEveryBox(*screen, ++round);
         state.ResumeTiming();
 
         screen->cmdRecalculate->click();
@@ -798,6 +916,8 @@ void SaveFiftiethCharterAllocation(benchmark::State& state, const CharterAllocat
         state.PauseTiming();
         if (screen->isDirty() || screen->GParam.NumRecord != 51)
             throw std::runtime_error("the save failed");
+        if (!shownRowStoredAsTyped(state, *screen, typed))
+            break;
         screen.reset();
         state.ResumeTiming();
     }
@@ -841,9 +961,8 @@ void SaveTaxesWithFiveHundredRows(benchmark::State& state)
         screen->cboTaxType->setCurrentIndex(1);
         screen->cboTaxType_Click();
         screen->cmdMoveLast->click();
-        platform::ui::GTMaskNum* box = screen->recordPage()->box(QStringLiteral("Secured"));
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, QString::number(++round));
+        const QString secured = QStringLiteral("Secured");
+        const TypedFigures typed{{secured, typeInto(*screen->recordPage(), secured, QString::number(++round))}};
         state.ResumeTiming();
 
         screen->cmdRecalculate->click();
@@ -851,6 +970,8 @@ void SaveTaxesWithFiveHundredRows(benchmark::State& state)
         state.PauseTiming();
         if (screen->isDirty())
             throw std::runtime_error("the save failed");
+        if (!shownRowStoredAsTyped(state, *screen, typed))
+            break;
         screen.reset();
         state.ResumeTiming();
     }
@@ -932,9 +1053,8 @@ void SaveSelpaAllocationOfFiftyUnits(benchmark::State& state)
             throw std::runtime_error("the screen did not open");
         screen->show();
         screen->cmdMoveLast->click();
-        platform::ui::GTMaskNum* box = screen->recordPage()->box(QStringLiteral("AttCOEAllocated"));
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, QString::number(++round));
+        const QString allocated = QStringLiteral("AttCOEAllocated");
+        const TypedFigures typed{{allocated, typeInto(*screen->recordPage(), allocated, QString::number(++round))}};
         state.ResumeTiming();
 
         screen->cmdRecalculate->click();
@@ -942,6 +1062,8 @@ void SaveSelpaAllocationOfFiftyUnits(benchmark::State& state)
         state.PauseTiming();
         if (screen->isDirty())
             throw std::runtime_error("the save failed");
+        if (!shownRowStoredAsTyped(state, *screen, typed))
+            break;
         screen.reset();
         state.ResumeTiming();
     }
@@ -1005,7 +1127,7 @@ void SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools(benchmark::State
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        typeIntoEveryBox(*screen, ++round);
+        const TypedFigures typed = typeIntoEveryBox(*screen, ++round);
         state.ResumeTiming();
 
         screen->cmdRecalculate->click();
@@ -1013,6 +1135,8 @@ void SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools(benchmark::State
         state.PauseTiming();
         if (screen->isDirty() || screen->GParam.NumRecord != 1001)
             throw std::runtime_error("the save failed");
+        if (!shownRowStoredAsTyped(state, *screen, typed))
+            break;
         state.ResumeTiming();
     }
 }
