@@ -218,9 +218,14 @@ bool storedAsTyped(benchmark::State& state, const QString& table, const entry::R
     return true;
 }
 
-// Whether the row the screen shows is stored with every figure typed (storedAsTyped).
-bool shownRowStoredAsTyped(benchmark::State& state, const entry::EntryForm& screen, const TypedFigures& typed)
+// Whether the screen's save went through: the screen holds no unsaved edits
+// and the row it shows is stored with every figure typed (storedAsTyped).
+bool savedAsTyped(benchmark::State& state, const entry::EntryForm& screen, const TypedFigures& typed)
 {
+    if (screen.isDirty()) {
+        state.SkipWithError("the save failed");
+        return false;
+    }
     return storedAsTyped(state, screen.description().formCode, shownRowKey(screen), typed);
 }
 
@@ -240,9 +245,7 @@ void SaveAndCheckDistrictAttendance(benchmark::State& state)
         screen->cmdEditCheck->click();
 
         state.PauseTiming();
-        if (screen->isDirty())
-            throw std::runtime_error("the save failed");
-        if (!shownRowStoredAsTyped(state, *screen, typed))
+        if (!savedAsTyped(state, *screen, typed))
             break;
         screen.reset(); // without the close sequence and its one-second pause
         state.ResumeTiming();
@@ -281,9 +284,7 @@ void SaveAndCheckSupplementWithFiftyResidences(benchmark::State& state)
         screen->cmdEditCheck->click();
 
         state.PauseTiming();
-        if (screen->isDirty())
-            throw std::runtime_error("the save failed");
-        if (!shownRowStoredAsTyped(state, *screen, typed))
+        if (!savedAsTyped(state, *screen, typed))
             break;
         screen.reset();
         state.ResumeTiming();
@@ -327,9 +328,7 @@ void timeCheckSaveWithFiveTracks(benchmark::State& state, const QString& trackTa
         screen->cmdEditCheck->click();
 
         state.PauseTiming();
-        if (screen->isDirty())
-            throw std::runtime_error("the save failed");
-        if (!shownRowStoredAsTyped(state, *screen, typed))
+        if (!savedAsTyped(state, *screen, typed))
             break;
         screen.reset();
         state.ResumeTiming();
@@ -406,9 +405,7 @@ void SaveCountyEnrollmentAdjustmentsWithFiftyResidences(benchmark::State& state,
         (check ? screen->cmdEditCheck : screen->cmdRecalculate)->click();
 
         state.PauseTiming();
-        if (screen->isDirty())
-            throw std::runtime_error("the save failed");
-        if (!shownRowStoredAsTyped(state, *screen, typed))
+        if (!savedAsTyped(state, *screen, typed))
             break;
         screen.reset();
         state.ResumeTiming();
@@ -451,9 +448,7 @@ void SaveAndCheckDistrictFundedProgramsWithFiftyResidences(benchmark::State& sta
         screen->cmdEditCheck->click();
 
         state.PauseTiming();
-        if (screen->isDirty())
-            throw std::runtime_error("the save failed");
-        if (!shownRowStoredAsTyped(state, *screen, typed))
+        if (!savedAsTyped(state, *screen, typed))
             break;
         screen.reset();
         state.ResumeTiming();
@@ -501,9 +496,7 @@ void SaveAndCheckCountyOperatedCharterWithFiveTracks(benchmark::State& state)
         screen->cmdEditCheck->click();
 
         state.PauseTiming();
-        if (screen->isDirty())
-            throw std::runtime_error("the save failed");
-        if (!shownRowStoredAsTyped(state, *screen, typed))
+        if (!savedAsTyped(state, *screen, typed))
             break;
         screen.reset();
         state.ResumeTiming();
@@ -565,9 +558,7 @@ void SaveAndCheckCharterBasicAidWithFiftyResidences(benchmark::State& state)
         screen->cmdEditCheck->click();
 
         state.PauseTiming();
-        if (screen->isDirty())
-            throw std::runtime_error("the save failed");
-        if (!shownRowStoredAsTyped(state, *screen, typed))
+        if (!savedAsTyped(state, *screen, typed))
             break;
         if (core::gAdoUtils->Conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Error_Log")).toLong() != 0)
             throw std::runtime_error("the check failed");
@@ -613,9 +604,7 @@ void SaveAndCheckBlockGrantBothLines(benchmark::State& state)
         screen->cmdEditCheck->click();
 
         state.PauseTiming();
-        if (screen->isDirty())
-            throw std::runtime_error("the save failed");
-        if (!shownRowStoredAsTyped(state, *screen, typed))
+        if (!savedAsTyped(state, *screen, typed))
             break;
         screen.reset();
         state.ResumeTiming();
@@ -711,9 +700,7 @@ void SaveAndCheckInfantFundingWithFiftyAllocations(benchmark::State& state)
         screen->cmdEditCheck->click();
 
         state.PauseTiming();
-        if (screen->isDirty())
-            throw std::runtime_error("the save failed");
-        if (!shownRowStoredAsTyped(state, *screen, typed))
+        if (!savedAsTyped(state, *screen, typed))
             break;
         screen.reset();
         state.ResumeTiming();
@@ -829,9 +816,7 @@ void SaveAndCheckCharterFundedAdaWithFiveTracksAndFiftyAllocations(benchmark::St
         screen->cmdEditCheck->click();
 
         state.PauseTiming();
-        if (screen->isDirty())
-            throw std::runtime_error("the save failed");
-        if (!shownRowStoredAsTyped(state, *screen, typed))
+        if (!savedAsTyped(state, *screen, typed))
             break;
         screen.reset();
         state.ResumeTiming();
@@ -914,10 +899,10 @@ void SaveFiftiethCharterAllocation(benchmark::State& state, const CharterAllocat
         screen->cmdRecalculate->click();
 
         state.PauseTiming();
-        if (screen->isDirty() || screen->GParam.NumRecord != 51)
-            throw std::runtime_error("the save failed");
-        if (!shownRowStoredAsTyped(state, *screen, typed))
+        if (!savedAsTyped(state, *screen, typed))
             break;
+        if (screen->GParam.NumRecord != 51)
+            throw std::runtime_error("the save failed");
         screen.reset();
         state.ResumeTiming();
     }
@@ -968,9 +953,7 @@ void SaveTaxesWithFiveHundredRows(benchmark::State& state)
         screen->cmdRecalculate->click();
 
         state.PauseTiming();
-        if (screen->isDirty())
-            throw std::runtime_error("the save failed");
-        if (!shownRowStoredAsTyped(state, *screen, typed))
+        if (!savedAsTyped(state, *screen, typed))
             break;
         screen.reset();
         state.ResumeTiming();
@@ -1060,9 +1043,7 @@ void SaveSelpaAllocationOfFiftyUnits(benchmark::State& state)
         screen->cmdRecalculate->click();
 
         state.PauseTiming();
-        if (screen->isDirty())
-            throw std::runtime_error("the save failed");
-        if (!shownRowStoredAsTyped(state, *screen, typed))
+        if (!savedAsTyped(state, *screen, typed))
             break;
         screen.reset();
         state.ResumeTiming();
@@ -1133,10 +1114,10 @@ void SaveCountyOfficeCorrectionalFacilitiesOverAThousandSchools(benchmark::State
         screen->cmdRecalculate->click();
 
         state.PauseTiming();
-        if (screen->isDirty() || screen->GParam.NumRecord != 1001)
-            throw std::runtime_error("the save failed");
-        if (!shownRowStoredAsTyped(state, *screen, typed))
+        if (!savedAsTyped(state, *screen, typed))
             break;
+        if (screen->GParam.NumRecord != 1001)
+            throw std::runtime_error("the save failed");
         state.ResumeTiming();
     }
 }
