@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
 namespace platform::db {
 class Connection;
 }
@@ -45,6 +47,15 @@ struct LeaKey {
 // Null HIGHEST_GRADE as 12, so an open span is the full range.
 qint16 lowestGrade(const platform::Value& lowestGradeColumn);
 qint16 highestGrade(const platform::Value& highestGradeColumn);
+
+// The name of an open LEA: the column nameColumn of an open row that meets
+// `conditions` (the caller's own SQL over KIV_LEAS columns, one ? for each of
+// `values`), taken from the row of workingYear when the directory has one,
+// else from the first open row of any year, so that an LEA open only in
+// another year is still named. Empty when no open row meets them. Throws
+// when the directory cannot be read.
+QString openLeaName(platform::db::Connection& connection, qint32 workingYear, const QString& nameColumn,
+    const QString& conditions, std::vector<platform::Value> values);
 
 // Sets PY_LEA_CORRECTED of the LEA's row to 'Yes' or 'No'.
 void setPyLeaCorrected(platform::db::Connection& connection, const LeaKey& lea, bool corrected);

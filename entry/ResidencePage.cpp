@@ -1,8 +1,8 @@
 #include "entry/ResidencePage.h"
 
 #include "core/Globals.h"
+#include "core/LeaDirectory.h"
 #include "core/clsMyAdoUtils.h"
-#include "platform/db/Recordset.h"
 #include "platform/value/Format.h"
 
 #include <utility>
@@ -21,25 +21,19 @@ void quietly(Step&& step)
     }
 }
 
-// The name on the open rows of the working fiscal year (school districts
-// only, or county offices and school districts of school 0) whose id column
-// holds the number shown; empty when there is none. Throws
-// when the lookup fails.
-QString lookedUpName(bool districtsOnly, const QString& select, const QString& idColumn, const QString& shownId)
+// The name of the open LEA (school districts only, or county offices and
+// school districts of school 0) whose id column holds the number shown;
+// empty when there is none. Throws when the lookup fails.
+QString lookedUpName(bool districtsOnly, const QString& nameColumn, const QString& idColumn, const QString& shownId)
 {
     bool number = false;
     const qint32 id = shownId.trimmed().toInt(&number);
     if (!number)
         return QString();
-    auto rows = core::gAdoUtils->getNewRecordSet(QStringLiteral("SELECT DISTINCT ") + select
-            + (districtsOnly
-                    ? QStringLiteral(" FROM KIV_LEAS WHERE STAT_TYPE = 'OPEN' AND LEA_TYPE = 3 AND FISCAL_YEAR = ? AND ")
-                    : QStringLiteral(" FROM KIV_LEAS WHERE STAT_TYPE = 'OPEN' AND LEA_TYPE IN (2, 3) AND SCHOOL_ID = 0"
-                                     " AND FISCAL_YEAR = ? AND "))
-            + idColumn
-            + QStringLiteral(" = ?"),
-        {platform::Value(core::gGlobalParam.ReportYear), platform::Value(id)});
-    return rows->eof() ? QString() : rows->value(1).toString();
+    const QString rows
+        = districtsOnly ? QStringLiteral("LEA_TYPE = 3") : QStringLiteral("LEA_TYPE IN (2, 3) AND SCHOOL_ID = 0");
+    return core::LeaDirectory::openLeaName(core::gAdoUtils->Conn(), core::gGlobalParam.ReportYear, nameColumn,
+        rows + QStringLiteral(" AND ") + idColumn + QStringLiteral(" = ?"), {platform::Value(id)});
 }
 
 } // namespace
@@ -74,7 +68,7 @@ void ResidencePage::setRES_COUNTY_ID(const QString& id)
         else
             setCaption(m_names.countyName,
                 lookedUpName(m_lookup != ResidenceLookup::DistrictsAndCountyOffices,
-                    QStringLiteral("COUNTY_ID, COUNTY_NAME"), QStringLiteral("COUNTY_ID"), shown));
+                    QStringLiteral("COUNTY_NAME"), QStringLiteral("COUNTY_ID"), shown));
     });
 }
 
@@ -94,8 +88,7 @@ void ResidencePage::setRES_SCHOOL_DISTRICT_ID(const QString& id)
         else
             setCaption(m_names.districtName,
                 lookedUpName(m_lookup == ResidenceLookup::SchoolDistricts,
-                    QStringLiteral("SCHOOL_DISTRICT_ID AS district_id, SCHOOL_DISTRICT_NAME AS district"),
-                    QStringLiteral("SCHOOL_DISTRICT_ID"), shown));
+                    QStringLiteral("SCHOOL_DISTRICT_NAME"), QStringLiteral("SCHOOL_DISTRICT_ID"), shown));
     });
 }
 

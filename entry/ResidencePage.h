@@ -45,9 +45,9 @@ public:
         ResidencePublishing publishing = ResidencePublishing::Shared);
 
     // The county of residence: the county id label shows it with at least
-    // two digits, the county name label the county's name (the school
-    // district rows, LEA_TYPE 3, open in the working fiscal year). Empty text
-    // empties both labels.
+    // two digits, the county name label the county's name (the open school
+    // district rows, LEA_TYPE 3: the working fiscal year's, else those of any
+    // year). Empty text empties both labels.
     void setRES_COUNTY_ID(const QString& id);
     // The district of residence: the district id label shows it as written,
     // the district name label the district's name (the same rows; with

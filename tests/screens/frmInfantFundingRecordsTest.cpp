@@ -318,6 +318,45 @@ TEST_F(frmInfantFundingRecords, TransferTypesFilterTheRowsAndASavedTransferKeeps
     expectStatusOfStoredRows();
 }
 
+// A partner that the directory holds open only in another year is named all
+// the same: the page shows its names and the new transfer row stores them.
+TEST_F(frmInfantFundingRecords, ANewTransferStoresTheNamesOfAPartnerOpenOnlyInAnotherYear)
+{
+    auto screen = openWithRow();
+    ASSERT_TRUE(screen);
+    chooseTab(*screen, 3);
+    prompter.expect(PromptKind::Message); // no transfer out yet
+    chooseType(*screen, "Out");
+    whenNewRecordDialog([this](screens::dialogs::frmNewRec& dialog) {
+        for (auto [list, name] : {std::pair{dialog.dcoRES_COUNTY_ID, "Fenwick"},
+                 std::pair{dialog.dcoRES_SCHOOL_DISTRICT_ID, "Brightwater"}}) {
+            const QStringList entries = tests::entriesOf(list).filter(QString::fromLatin1(name));
+            ASSERT_FALSE(entries.isEmpty()) << name;
+            tests::choose(list, entries.front());
+        }
+        const QString unit = dialog.dcoRES_COUNTY_ID->boundText();
+        const QString district = dialog.dcoRES_SCHOOL_DISTRICT_ID->boundText();
+        dialog.cmdAddNew->click();
+        // Before the page looks the names up, the two are open only in 2016.
+        execute(QStringLiteral("DELETE FROM KIV_LEAS WHERE FISCAL_YEAR = 2016"));
+        for (const QString& partner : {unit, district}) {
+            execute(QStringLiteral("UPDATE KIV_LEAS SET FISCAL_YEAR = 2016, SCHOOL_DISTRICT_NAME = "
+                                   "SCHOOL_DISTRICT_NAME || ' of 2016' WHERE FISCAL_YEAR = 2017 AND "
+                                   "SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"),
+                {partner.section(u':', 0, 0).trimmed().toInt(), partner.section(u':', 1, 1).trimmed().toInt()});
+        }
+    });
+    screen->cmdAddNew2->click();
+    ASSERT_TRUE(screen->bNewRecordPending);
+    EXPECT_EQ(screen->page3()->SelpaAuName(), u"Fenwick County SELPA of 2016");
+    EXPECT_EQ(screen->page3()->SelpaDistrictName(), u"Brightwater Elementary School District of 2016");
+    screen->cmdRecalculate2->click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SelpaAuName || ' / ' || SelpaDistrictName FROM InfantFundingTransfer "
+                                    "WHERE TrType = 2"))
+                  .toString(),
+        u"Fenwick County SELPA of 2016 / Brightwater Elementary School District of 2016");
+}
+
 // A delete under each type reads the rows of both types for the number and the
 // count, and the page goes on with the chosen type.
 TEST_F(frmInfantFundingRecords, ARowDeleteUnderEachTypeKeepsTheStatusOverBothTypes)

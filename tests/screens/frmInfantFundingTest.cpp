@@ -369,7 +369,7 @@ TEST_F(frmInfantFundingTest, CancelBringsBackThePreFilledPageAndPrintWaitsForASa
 
 // The partner headers of pages 2 and 3 look names up among the open LEAs of
 // the working year, with the school id set before the id.
-TEST_F(frmInfantFundingTest, ThePartnerHeadersNameOpenLeasOfTheWorkingYear)
+TEST_F(frmInfantFundingTest, ThePartnerHeadersNameOpenLeasOfTheWorkingYearFirstElseOfAnotherYear)
 {
     execute(QStringLiteral("INSERT OR REPLACE INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
                            "SCHOOL_DISTRICT_NAME, LEA_TYPE, STAT_TYPE) VALUES "
@@ -389,7 +389,7 @@ TEST_F(frmInfantFundingTest, ThePartnerHeadersNameOpenLeasOfTheWorkingYear)
         {"a county office is a district but no administrative unit", 0, "10512",
             "Marrowmere County Office of Zerirovad", ""},
         {"a SELPA is both", School, " 61040 ", "Marrowmere Regional SELPA", "Marrowmere Regional SELPA"},
-        {"an LEA of another year only", 0, "61990", "", ""},
+        {"an LEA of another year only", 0, "61990", "Gone by 2017", ""},
         {"a blank id", 0, "   ", "", ""},
     };
     for (const Case& c : cases) {

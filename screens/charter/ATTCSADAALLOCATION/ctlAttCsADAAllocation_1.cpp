@@ -115,7 +115,8 @@ const PageDescription& ctlAttCsADAAllocation_1::pageDescription()
 ctlAttCsADAAllocation_1::ctlAttCsADAAllocation_1(QWidget* parent)
     : ResidencePage(pageDescription(), parent,
         {.countyId = QStringLiteral("lblCountyID"), .countyName = QStringLiteral("lblCountyName"),
-            .districtId = QStringLiteral("lblDistrictID"), .districtName = QStringLiteral("lblDistrictName")})
+            .districtId = QStringLiteral("lblDistrictID"), .districtName = QStringLiteral("lblDistrictName")},
+        entry::ResidenceLookup::SchoolDistricts, entry::ResidencePublishing::PageOnly)
 {
     setObjectName(QStringLiteral("ctlAttCsADAAllocation_1"));
     // The display-only boxes are closed by design, for every LEA.

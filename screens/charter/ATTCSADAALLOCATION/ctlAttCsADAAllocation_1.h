@@ -13,7 +13,8 @@ namespace screens::charter {
 // host's save computed and never take the focus. Every box is copied to and
 // from the AttCsADAAllocation row by its name. The residence heading shows
 // the county (at least two digits) and district of residence with their
-// names of the working year.
+// names; showing them leaves the shared gResCountyID / gResSchoolDistrictID
+// as they were.
 class ctlAttCsADAAllocation_1 : public entry::ResidencePage {
     Q_OBJECT
 

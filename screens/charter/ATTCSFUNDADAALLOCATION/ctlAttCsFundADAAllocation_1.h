@@ -17,7 +17,7 @@ namespace screens::charter {
 // ticked, 0 not, and shows ticked only for a stored 1). The check boxes lie
 // behind the page's end in the tab order: Tab walks the entry boxes only. The
 // residence heading shows the county (at least two digits) and district of
-// residence with their names of the working year; showing them leaves the
+// residence with their names; showing them leaves the
 // shared gResCountyID / gResSchoolDistrictID (which RES_COUNTY_ID and
 // RES_SCHOOL_DISTRICT_ID read) as the new-record dialog set them.
 class ctlAttCsFundADAAllocation_1 : public entry::ResidencePage {

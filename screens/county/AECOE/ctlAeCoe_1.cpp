@@ -53,7 +53,8 @@ const PageDescription& ctlAeCoe_1::pageDescription()
 }
 
 ctlAeCoe_1::ctlAeCoe_1(QWidget* parent)
-    : ResidencePage(pageDescription(), parent, ResidenceLabels)
+    : ResidencePage(pageDescription(), parent, ResidenceLabels, entry::ResidenceLookup::SchoolDistricts,
+          entry::ResidencePublishing::PageOnly)
 {
     setObjectName(QStringLiteral("ctlAeCoe_1"));
 }

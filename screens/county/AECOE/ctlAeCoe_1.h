@@ -8,6 +8,8 @@ namespace screens::county {
 // district of residence (ids and names), line A-1, the county office's adult
 // education ADA for that district. No box depends on the LEA's level or
 // grade span; the screen switches the whole page off while it has no record.
+// Showing the residence leaves the shared gResCountyID / gResSchoolDistrictID
+// as they were.
 class ctlAeCoe_1 : public entry::ResidencePage {
     Q_OBJECT
 

@@ -254,7 +254,8 @@ const PageDescription& ctlAttCoeDistFundADA_1::pageDescription()
 }
 
 ctlAttCoeDistFundADA_1::ctlAttCoeDistFundADA_1(QWidget* parent)
-    : ResidencePage(pageDescription(), parent, residenceLabels)
+    : ResidencePage(pageDescription(), parent, residenceLabels, entry::ResidenceLookup::SchoolDistricts,
+          entry::ResidencePublishing::PageOnly)
 {
     setObjectName(QStringLiteral("ctlAttCoeDistFundADA_1"));
     // The display-only boxes stay closed whatever the period: nothing opens them.

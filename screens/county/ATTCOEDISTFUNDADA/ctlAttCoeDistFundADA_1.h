@@ -10,7 +10,9 @@ namespace screens::county {
 // boxes (and the two program boxes of A-5), the A-7 totals, the independent
 // study lines B-1 to B-4 and the transitional kindergarten line B-5. The
 // totals, A-7 and B-5's upper spans only show what is stored; the check boxes
-// are no tab stops. In P-1 the span boxes of B-2 and B-4 are closed.
+// are no tab stops. In P-1 the span boxes of B-2 and B-4 are closed. Showing
+// the residence leaves the shared gResCountyID / gResSchoolDistrictID as they
+// were.
 class ctlAttCoeDistFundADA_1 : public entry::ResidencePage {
     Q_OBJECT
 

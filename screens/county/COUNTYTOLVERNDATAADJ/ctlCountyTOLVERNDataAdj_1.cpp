@@ -67,7 +67,8 @@ const PageDescription& ctlCountyTOLVERNDataAdj_1::pageDescription()
 }
 
 ctlCountyTOLVERNDataAdj_1::ctlCountyTOLVERNDataAdj_1(QWidget* parent)
-    : ResidencePage(pageDescription(), parent, ResidenceLabels)
+    : ResidencePage(pageDescription(), parent, ResidenceLabels, entry::ResidenceLookup::SchoolDistricts,
+          entry::ResidencePublishing::PageOnly)
 {
     setObjectName(QStringLiteral("ctlCountyTOLVERNDataAdj_1"));
 }

@@ -1,11 +1,10 @@
 #include "screens/county/INFANTFUNDING/InfantFundingPageParts.h"
 
 #include "core/Globals.h"
+#include "core/LeaDirectory.h"
 #include "core/Utilities.h"
 #include "core/clsMyAdoUtils.h"
 #include "entry/FieldGridControl.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/GTMaskNum.h"
 
 namespace screens::county::infantFundingPage {
@@ -50,13 +49,11 @@ QString directoryName(const QString& districtId, qint32 schoolId, const char* le
     const QString id = districtId.trimmed();
     if (id.isEmpty() || !core::gAdoUtils)
         return QString();
-    const auto rows = core::gAdoUtils->Conn().query(
-        QStringLiteral("SELECT DISTINCT SCHOOL_DISTRICT_ID, SCHOOL_DISTRICT_NAME FROM KIV_LEAS "
-                       "WHERE LEA_TYPE IN (%1) AND STAT_TYPE = 'OPEN' AND FISCAL_YEAR = ? "
-                       "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?")
+    return core::LeaDirectory::openLeaName(core::gAdoUtils->Conn(), core::gGlobalParam.ReportYear,
+        QStringLiteral("SCHOOL_DISTRICT_NAME"),
+        QStringLiteral("LEA_TYPE IN (%1) AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?")
             .arg(QString::fromLatin1(leaTypes)),
-        {platform::Value(core::gGlobalParam.ReportYear), platform::Value(id), platform::Value(schoolId)});
-    return rows->eof() ? QString() : rows->field(QStringLiteral("SCHOOL_DISTRICT_NAME")).value().toString();
+        {platform::Value(id), platform::Value(schoolId)});
 }
 
 } // namespace screens::county::infantFundingPage

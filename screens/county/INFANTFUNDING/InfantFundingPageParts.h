@@ -38,10 +38,11 @@ void applyDesignState(entry::FieldGridControl& page,
     std::initializer_list<std::pair<const char*, const char*>> toolTips,
     std::initializer_list<const char*> closedBoxes = {});
 
-// The name of the first open LEA of the working year in the directory with
-// that district id (trimmed) and school id, of one of the LEA types (a list
-// of numbers such as "3, 2, 5"); empty for a blank id or no such LEA. Throws
-// when the directory cannot be read.
+// The name of the open LEA in the directory with that district id (trimmed)
+// and school id, of one of the LEA types (a list of numbers such as
+// "3, 2, 5"): the working year's row, else the first open row of any year;
+// empty for a blank id or no such LEA. Throws when the directory cannot be
+// read.
 QString directoryName(const QString& districtId, qint32 schoolId, const char* leaTypes);
 
 } // namespace infantFundingPage

@@ -22,8 +22,9 @@ public:
     static const entry::PageDescription& pageDescription();
 
     // The partner's district id as shown, untrimmed. Setting it shows the text
-    // and looks the name up (an open district, county office or SELPA of the
-    // working year with the school id set before); a blank id or no such LEA
+    // and looks the name up (an open district, county office or SELPA with
+    // the school id set before, the working year's row when the directory
+    // has one, else one of any year); a blank id or no such LEA
     // shows no name, a failing lookup leaves the name as it was.
     QString DISTRICT_ID() const;
     void setDISTRICT_ID(const QString& newDISTRICT_ID);

@@ -22,8 +22,9 @@ public:
     static const entry::PageDescription& pageDescription();
 
     // The administrative unit's id as shown. Setting it shows the text and
-    // looks up the name of the open SELPA of the working year with that id
-    // (trimmed) and the school id set before; a blank id or no such SELPA
+    // looks up the name of the open SELPA with that id (trimmed) and the
+    // school id set before, the working year's row when the directory has
+    // one, else one of any year; a blank id or no such SELPA
     // shows no name, a failing lookup leaves the name as it was.
     QString AU_ID() const;
     void setAU_ID(const QString& newAU_ID);

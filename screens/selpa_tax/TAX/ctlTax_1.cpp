@@ -1,6 +1,7 @@
 #include "screens/selpa_tax/TAX/ctlTax_1.h"
 
 #include "core/Globals.h"
+#include "core/LeaDirectory.h"
 #include "core/Utilities.h"
 #include "core/clsMyAdoUtils.h"
 #include "platform/db/Recordset.h"
@@ -257,11 +258,10 @@ void ctlTax_1::setRES_COUNTY_ID(const QString& id)
             setCaption(QStringLiteral("lblCountyName"), QString());
             return;
         }
-        auto rows = core::gAdoUtils->getNewRecordSet(
-            QStringLiteral("SELECT DISTINCT COUNTY_ID, COUNTY_NAME FROM KIV_LEAS WHERE LEA_TYPE = 3 "
-                           "AND STAT_TYPE = 'OPEN' AND COUNTY_ID = ?"),
-            {platform::Value(county)});
-        setCaption(QStringLiteral("lblCountyName"), rows->eof() ? QString() : rows->value(1).toString());
+        setCaption(QStringLiteral("lblCountyName"),
+            core::LeaDirectory::openLeaName(core::gAdoUtils->Conn(), core::gGlobalParam.ReportYear,
+                QStringLiteral("COUNTY_NAME"), QStringLiteral("LEA_TYPE = 3 AND COUNTY_ID = ?"),
+                {platform::Value(county)}));
     });
 }
 
@@ -275,11 +275,10 @@ void ctlTax_1::setRES_SCHOOL_DISTRICT_ID(const QString& id)
             setCaption(QStringLiteral("lblDistrictName"), QString());
             return;
         }
-        auto rows = core::gAdoUtils->getNewRecordSet(
-            QStringLiteral("SELECT DISTINCT SCHOOL_DISTRICT_ID AS district_id, SCHOOL_DISTRICT_NAME AS district "
-                           "FROM KIV_LEAS WHERE STAT_TYPE = 'OPEN' AND SCHOOL_ID = 0 AND SCHOOL_DISTRICT_ID = ?"),
-            {platform::Value(district)});
-        setCaption(QStringLiteral("lblDistrictName"), rows->eof() ? QString() : rows->value(1).toString());
+        setCaption(QStringLiteral("lblDistrictName"),
+            core::LeaDirectory::openLeaName(core::gAdoUtils->Conn(), core::gGlobalParam.ReportYear,
+                QStringLiteral("SCHOOL_DISTRICT_NAME"), QStringLiteral("SCHOOL_ID = 0 AND SCHOOL_DISTRICT_ID = ?"),
+                {platform::Value(district)}));
     });
 }
 

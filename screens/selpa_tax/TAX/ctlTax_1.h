@@ -37,12 +37,13 @@ public:
     static const entry::PageDescription& pageDescription();
 
     // The county of residence: its id with two digits ("7" shows "07") and
-    // the name of its open school district rows (any fiscal year); empty
+    // the name of its open school district rows (the working fiscal year's,
+    // else those of any year); empty
     // text blanks both. A county whose only open row is its county office
     // shows a blank name.
     void setRES_COUNTY_ID(const QString& id);
-    // The district of residence: its id as given and the name of any open
-    // row with that id and school 0.
+    // The district of residence: its id as given and the name of an open row
+    // with that id and school 0 (the working fiscal year's when there is one).
     void setRES_SCHOOL_DISTRICT_ID(const QString& id);
 
     // The lines the negative-value rule tests: every money line but Total.
