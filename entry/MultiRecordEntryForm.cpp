@@ -452,6 +452,8 @@ void MultiRecordEntryForm::cmdEditCheck_Click()
 
 void MultiRecordEntryForm::bSaveRecord()
 {
+    if (!bNewRecord && m_multi.storedRecordSaving && hasRecords())
+        m_multi.storedRecordSaving(*rsEntry);
     addPendingRecord();
     copyPagesIntoRow();
 }

@@ -53,6 +53,10 @@ struct MultiRecordEntryFormDescription {
     std::function<std::optional<RecordKey>(MultiRecordEntryForm& screen)> chooseNewRecord;
     // Forgets the dialog's last choice (when the screen closes).
     std::function<void()> forgetChoice{};
+    // Runs when a save writes a record that is stored already (no new one
+    // pending), before the pages are copied into it: what the screen takes
+    // from that record. Empty: nothing.
+    std::function<void(const platform::db::Recordset& record)> storedRecordSaving{};
     // Shows a record's key on the page (an empty key: no record).
     std::function<void(FieldGridControl& page, const RecordKey& key)> showRecordKey;
     // Puts the record shown into the working context: its key, and its names

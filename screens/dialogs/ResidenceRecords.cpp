@@ -102,4 +102,10 @@ void describeResidenceRecords(entry::MultiRecordEntryFormDescription& descriptio
     };
 }
 
+void storedResidenceToNewRecord(const platform::db::Recordset& record)
+{
+    core::gNewRecResCountyID = record.value(QStringLiteral("RES_COUNTY_ID")).toLong();
+    core::gNewRecResDistrictID = record.value(QStringLiteral("RES_SCHOOL_DISTRICT_ID")).toLong();
+}
+
 } // namespace screens::dialogs

@@ -25,4 +25,9 @@ struct ResidenceNameColumns {
 void describeResidenceRecords(
     entry::MultiRecordEntryFormDescription& description, const ResidenceNameColumns& names = {});
 
+// Takes the residence of a stored record (RES_COUNTY_ID,
+// RES_SCHOOL_DISTRICT_ID) into gNewRecResCountyID / gNewRecResDistrictID, as
+// the screens do whose save of a stored record leaves its residence there.
+void storedResidenceToNewRecord(const platform::db::Recordset& record);
+
 } // namespace screens::dialogs

@@ -308,6 +308,29 @@ public slots:
 
 } // namespace
 
+// GlobeParam only sets the dialog's context; GetCopyStatus reads the SELPA
+// tax allocation copy's flag, which a confirm leaves as it was.
+TEST_F(frmADATransferTest, GlobeParamSetsTheContextAndGetCopyStatusReadsTheSelpaCopyFlag)
+{
+    auto dialog = openTransfer();
+    ASSERT_TRUE(dialog);
+    core::clsGlobalParam other;
+    other.DistrictID = 62030;
+    other.formname = QStringLiteral("Elsewhere");
+    dialog->GlobeParam(other);
+    EXPECT_EQ(dialog->GParam.DistrictID, 62030);
+    EXPECT_EQ(dialog->GParam.formname, u"Elsewhere");
+    for (const bool flag : {true, false}) {
+        core::gSpEdTaxAllocCopyStatus = flag;
+        EXPECT_EQ(dialog->GetCopyStatus(), flag);
+    }
+    dialog->GlobeParam(core::gGlobalParam);
+    core::gSpEdTaxAllocCopyStatus = true;
+    confirmChoice(*dialog, {0});
+    EXPECT_TRUE(dialog->GetCopyStatus());
+    core::gSpEdTaxAllocCopyStatus = false;
+}
+
 TEST_F(frmADATransferTest, TheLinkLabelOpensTheFundingWebPage)
 {
     AddressRecorder recorder;

@@ -164,6 +164,30 @@ TEST_F(frmCountyTOLVERNDataAuditAdjTest, ADeleteLeavingRecordsKeepsTheErrorCount
     EXPECT_TRUE(prompter.scriptDone());
 }
 
+// Saving a stored record leaves its residence as the last chosen.
+TEST_F(frmCountyTOLVERNDataAuditAdjTest, SavingAStoredRecordLeavesItsResidenceInTheNewRecordGlobals)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addRecord(*screen, CountyOffice);
+    save(*screen);
+    addRecord(*screen, AlderCreek);
+    save(*screen);
+    for (QPushButton* move : {screen->cmdMoveFirst, screen->cmdMoveLast}) {
+        move->click();
+        const qint32 residence = screen->recordPage()->caption(QStringLiteral("lblRES_SCHOOL_DISTRICT_ID")).toInt();
+        // The county office's own record opens its county lines, a district's line B-1.
+        const QString line = residence == 10512 ? CountyLines.front() : DistrictLine.front();
+        typeInto(*screen, line, QStringLiteral("4"));
+        core::gNewRecResCountyID = 0;
+        core::gNewRecResDistrictID = 0;
+        save(*screen);
+        EXPECT_EQ(core::gNewRecResCountyID, 51);
+        EXPECT_EQ(core::gNewRecResDistrictID, residence);
+        EXPECT_EQ(stored(residence, line).toDouble(), 4.0);
+    }
+}
+
 TEST_F(frmCountyTOLVERNDataAuditAdjTest, EveryTextOfTheScreenShowsWhole)
 {
     auto screen = openEmpty();

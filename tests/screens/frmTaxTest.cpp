@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "platform/db/Recordset.h"
 #include "printing/PrintChoiceDialogs.h"
+#include "screens/dialogs/CurrentLeaRow.h"
 #include "screens/dialogs/TwoListMover.h"
 #include "screens/dialogs/frmTaxCopy.h"
 #include "screens/selpa_tax/TAX/ctlTax_1.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -204,6 +206,48 @@ TEST_F(frmTaxTest, ReadsNothingUntilATaxTypeIsChosenThenSavesBothTypesUnderOneSt
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM MULV_FORM_NOTES WHERE FORM_NAME = 'TAX'")).toLong(), 0);
     EXPECT_TRUE(statusValue(29, QStringLiteral("CERTIFICATE_NUMBER")).isNull());
+}
+
+// Opening puts the district highlighted in the main window's LEA list into
+// the global working context, before the screen copies it, and leaves it
+// there when the screen closes.
+TEST_F(frmTaxTest, OpeningMakesTheListedDistrictTheGlobalContextsForGood)
+{
+    bool listed = false;
+    const qint32 district = screens::dialogs::currentLeaText(QStringLiteral("district_id")).toInt(&listed);
+    ASSERT_TRUE(listed);
+    core::gGlobalParam.DistrictID = district + 1;
+    auto screen = openTax();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->GParam.DistrictID, district);
+    EXPECT_EQ(core::gGlobalParam.DistrictID, district);
+    screen->close();
+    EXPECT_EQ(core::gGlobalParam.DistrictID, district);
+}
+
+// Saving a stored record leaves its residence and tax type as the last chosen.
+TEST_F(frmTaxTest, SavingAStoredRecordLeavesItsResidenceAndTaxTypeInTheGlobals)
+{
+    auto screen = openTax();
+    ASSERT_TRUE(screen);
+    chooseType(*screen, 1, true);
+    addRecord(*screen, Marrowmere, QuarryHill);
+    screen->cmdRecalculate->click();
+    addRecord(*screen, Marrowmere, AlderCreek);
+    screen->cmdRecalculate->click();
+    for (QPushButton* move : {screen->cmdMoveFirst, screen->cmdMoveLast}) {
+        move->click();
+        const qint32 residence = screen->recordPage()->caption(QStringLiteral("lblDistrictID")).toInt();
+        typeInto(*screen, QStringLiteral("Secured"), QStringLiteral("5"));
+        core::gNewRecResCountyID = 0;
+        core::gNewRecResDistrictID = 0;
+        core::gTaxType = 0;
+        screen->cmdRecalculate->click();
+        EXPECT_EQ(core::gNewRecResCountyID, 51);
+        EXPECT_EQ(core::gNewRecResDistrictID, residence);
+        EXPECT_EQ(core::gTaxType, 1);
+    }
+    EXPECT_EQ(rows(QStringLiteral("Secured = 5")), 2);
 }
 
 TEST_F(frmTaxTest, NegativeLinesNeedAnExplanationBeforeSaveOrClose)

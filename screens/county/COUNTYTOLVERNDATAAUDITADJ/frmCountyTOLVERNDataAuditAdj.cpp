@@ -51,6 +51,7 @@ entry::MultiRecordEntryFormDescription frmCountyTOLVERNDataAuditAdj::screenDescr
     };
     dialogs::describeResidenceRecords(description);
     description.recordNames = &residenceNames;
+    description.storedRecordSaving = &dialogs::storedResidenceToNewRecord;
     // The page's row-kind rule decides its open lines; no grade span applies.
     description.gradeSpan = nullptr;
     return description;

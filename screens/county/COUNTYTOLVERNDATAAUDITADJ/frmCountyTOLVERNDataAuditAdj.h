@@ -12,7 +12,8 @@ namespace screens::county {
 // district-funded line), on the one page "Audit Adjustments to TOLVERN Data".
 // The screen opens for the LEA highlighted in the main window's list. It has
 // no edit check: every save records the records as checked, and a delete
-// leaving records keeps the error and warning counts.
+// leaving records keeps the error and warning counts. Saving a stored record
+// leaves its residence in gNewRecResCountyID / gNewRecResDistrictID.
 class frmCountyTOLVERNDataAuditAdj : public entry::MultiRecordEntryForm {
     Q_OBJECT
 

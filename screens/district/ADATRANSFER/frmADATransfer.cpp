@@ -184,6 +184,10 @@ bool frmADATransfer::Form_Load()
     return loaded;
 }
 
+void frmADATransfer::GlobeParam(const core::clsGlobalParam& NewGParam) { GParam = NewGParam; }
+
+bool frmADATransfer::GetCopyStatus() const { return core::gSpEdTaxAllocCopyStatus; }
+
 void frmADATransfer::addEntry(QListWidget& list, const TransferOffice& office)
 {
     auto* item = new QListWidgetItem(entryText(office), &list);

@@ -51,6 +51,12 @@ public:
     // The changed flag: set by a move that moved something, cleared by a confirm.
     bool changed() const;
 
+    // Sets the working context GParam (loading takes gGlobalParam's again).
+    void GlobeParam(const core::clsGlobalParam& NewGParam);
+    // The SELPA tax allocation copy's flag gSpEdTaxAllocCopyStatus, which
+    // this dialog never changes.
+    bool GetCopyStatus() const;
+
     // The text of a list entry: county id ("00"), two spaces, district id,
     // five spaces, name.
     static QString entryText(const TransferOffice& office);

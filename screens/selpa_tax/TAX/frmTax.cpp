@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/Prompter.h"
+#include "screens/dialogs/CurrentLeaRow.h"
 #include "screens/dialogs/ResidenceRecords.h"
 #include "screens/dialogs/frmTaxCopy.h"
 #include "screens/selpa_tax/TAX/ctlTax_1.h"
@@ -93,6 +94,14 @@ entry::MultiRecordEntryFormDescription frmTax::screenDescription(std::shared_ptr
     dialogs::describeResidenceRecords(
         description, {QStringLiteral("ResCountyName"), QStringLiteral("ResSchoolDistName")});
     description.gradeSpan = {};
+    // The screen's LEA is the one the main window lists; Form_Load puts it
+    // into the global working context for good.
+    description.listedDistrict = nullptr;
+    // Saving a stored record leaves its residence and tax type as the last chosen.
+    description.storedRecordSaving = [](const platform::db::Recordset& record) {
+        dialogs::storedResidenceToNewRecord(record);
+        core::gTaxType = qint16(record.value(QStringLiteral("TaxType")).toLong());
+    };
     // A county tax row takes the names of its county office's own row, a
     // district tax row those of the district.
     description.recordNames = [](const core::clsGlobalParam& GParam, const entry::RecordKey& key) {
@@ -219,6 +228,12 @@ void frmTax::refreshTools()
 bool frmTax::Form_Load()
 {
     m_choice->taxType = NoTaxType;
+    // The district highlighted in the main window's LEA list becomes the
+    // global working context's before the screen copies it, and stays.
+    bool listed = false;
+    const qint32 district = dialogs::currentLeaText(QStringLiteral("district_id")).trimmed().toInt(&listed);
+    if (listed)
+        core::gGlobalParam.DistrictID = district;
     if (!MultiRecordEntryForm::Form_Load())
         return false;
     // No record until a tax type is chosen: no counter, no record command.

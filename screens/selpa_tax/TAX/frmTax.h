@@ -18,7 +18,10 @@ namespace screens::selpa_tax {
 // records of both tax types together; the screen has no edit check, so every
 // save records them as checked. A negative line needs an explanation before
 // Save, Close or a closing save goes ahead. In P-2 the Tools menu copies P-1
-// records into P-2.
+// records into P-2. Opening makes the district highlighted in the main
+// window's LEA list the global working context's; saving a stored record
+// leaves its residence and tax type in gNewRecResCountyID,
+// gNewRecResDistrictID and gTaxType.
 class frmTax : public entry::MultiRecordEntryForm {
     Q_OBJECT
 
