@@ -449,8 +449,15 @@ void FieldGridControl::setCaption(const QString& label, int index, const QString
         return;
     found->setText(newCaption);
     const std::size_t position = static_cast<std::size_t>(m_labels.indexOf(found));
-    if (m_description.labels[position].sizedToText)
-        found->resize(textWidth(found->font(), newCaption), found->height());
+    if (!m_description.labels[position].sizedToText)
+        return;
+    found->resize(textWidth(found->font(), newCaption), found->height());
+    // A caption longer than the design foresaw (a long LEA name) widens the
+    // canvas rather than lose its end at the canvas's edge.
+    if (found->geometry().right() >= m_picChild->width()) {
+        m_picChild->setFixedWidth(found->geometry().right() + 1);
+        ResizeIt();
+    }
 }
 
 ControlCollection FieldGridControl::Controls() const

@@ -94,7 +94,8 @@ public:
 
     // The caption of a label (control name and array index, -1 for a single
     // label; names compared with case), and its write at run time. A label
-    // sized to its text takes the text's width. No such label: "" / nothing.
+    // sized to its text takes the text's width, and widens the canvas when it
+    // would run past its edge. No such label: "" / nothing.
     QString caption(const QString& label, int index = -1) const;
     void setCaption(const QString& label, int index, const QString& newCaption);
     void setCaption(const QString& label, const QString& newCaption) { setCaption(label, -1, newCaption); }

@@ -250,6 +250,25 @@ TEST_F(frmTaxTest, SavingAStoredRecordLeavesItsResidenceAndTaxTypeInTheGlobals)
     EXPECT_EQ(rows(QStringLiteral("Secured = 5")), 2);
 }
 
+// A residence name longer than the page's design leaves room for shows whole:
+// the canvas widens to hold it, and the screen shows it without scrolling.
+TEST_F(frmTaxTest, TheLongestDistrictNameShowsWhole)
+{
+    const QString longest = QStringLiteral("Marrowmere Joint Union High School District");
+    auto screen = openTax();
+    ASSERT_TRUE(screen);
+    chooseType(*screen, 1, true);
+    addRecord(*screen, Marrowmere, longest);
+    const auto* name = screen->recordPage()->findChild<QLabel*>(QStringLiteral("lblDistrictName"));
+    const auto* canvas = screen->recordPage()->findChild<QWidget*>(QStringLiteral("picChild"));
+    const auto* viewport = screen->recordPage()->findChild<QWidget*>(QStringLiteral("picParent"));
+    ASSERT_TRUE(name && canvas && viewport);
+    EXPECT_EQ(name->text(), longest);
+    EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(longest));
+    EXPECT_LT(name->geometry().right(), canvas->width());
+    EXPECT_LT(canvas->mapTo(viewport, name->geometry().topRight()).x(), viewport->width());
+}
+
 TEST_F(frmTaxTest, NegativeLinesNeedAnExplanationBeforeSaveOrClose)
 {
     struct Case {
