@@ -45,6 +45,13 @@ protected:
             " (2017, 8, 80010, 0, 'Birch', 'Birch Unified', 3, 'OPEN');");
     }
 
+    void TearDown() override
+    {
+        core::gResCountyID = 0;
+        core::gResSchoolDistrictID = 0;
+        EntryTestDatabase::TearDown();
+    }
+
     struct Shown {
         const char* county;
         const char* district;

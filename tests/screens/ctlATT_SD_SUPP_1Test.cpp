@@ -140,8 +140,9 @@ TEST_F(ResidenceHeading, ShowsTheIdsAndTheirNamesAndPublishesTheIds)
         EXPECT_EQ(page.RES_SCHOOL_DISTRICT_ID(), QString::number(c.districtGlobal));
     }
     EXPECT_EQ(edits.count(), 0);
-    // A name from another fiscal year is not shown.
-    execute(QStringLiteral("UPDATE KIV_LEAS SET FISCAL_YEAR = 2015 WHERE COUNTY_ID = 51 AND SCHOOL_DISTRICT_ID = 61020"));
+    // A district open in another fiscal year only is named from that year.
+    execute(QStringLiteral("UPDATE KIV_LEAS SET FISCAL_YEAR = 2015, SCHOOL_DISTRICT_NAME = 'Brightwater of 2015'"
+                           " WHERE COUNTY_ID = 51 AND SCHOOL_DISTRICT_ID = 61020"));
     page.setRES_SCHOOL_DISTRICT_ID(QStringLiteral("61020"));
-    EXPECT_EQ(page.caption(QStringLiteral("LBLRESSCHOOLDISTNAME")), u"");
+    EXPECT_EQ(page.caption(QStringLiteral("LBLRESSCHOOLDISTNAME")), u"Brightwater of 2015");
 }

@@ -102,7 +102,7 @@ protected:
     }
 };
 
-TEST_F(CharterLocationPage, ShowsTheLocationWithItsNamesFromTheWorkingYear)
+TEST_F(CharterLocationPage, ShowsTheLocationWithItsNamesFromTheWorkingYearElseAnotherYear)
 {
     execute(QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, COUNTY_NAME,"
                            " SCHOOL_DISTRICT_NAME, LEA_TYPE, STAT_TYPE) VALUES"
@@ -117,8 +117,8 @@ TEST_F(CharterLocationPage, ShowsTheLocationWithItsNamesFromTheWorkingYear)
     } cases[] = {
         {"7", "70010", "07", "Larkspur", "Larkspur Valley School District"},
         {"51", "61040", "51", "Marrowmere", "Quarry Hill Unified School District"},
-        // Only last year's directory knows it.
-        {"53", "63010", "53", "", ""},
+        // Only last year's directory knows it: named from that year.
+        {"53", "63010", "53", "Tidewater", "Tidewater School District"},
         {"99", "99999", "99", "", ""},
         {"", "", "", "", ""},
     };

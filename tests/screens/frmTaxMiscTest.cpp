@@ -347,9 +347,9 @@ TEST_F(TaxMiscResidence, HeadingNamesTheCountyByItsDistrictsAndTheResidenceByAny
         {"51", "10512", "51", "Marrowmere", "Marrowmere County Office of Zerirovad"},
         // The district lookup ignores the county.
         {"7", "61010", "07", "Larkspur", "Alder Creek Elementary School District"},
-        // Closed, or open in another fiscal year only: no name.
+        // Closed: no name; open in another fiscal year only: named from that year.
         {"51", "61060", "51", "Marrowmere", ""},
-        {"8", "80010", "08", "", ""},
+        {"8", "80010", "08", "Eightfold", "Eightfold School District"},
         {"", "", "", "", ""},
     };
     ctlTaxMisc_1 page;
