@@ -1,6 +1,8 @@
 #include "screens/selpa_tax/TAX/frmTax.h"
 
 #include "core/Globals.h"
+#include "entry/CertificateKeys.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "printing/PrintChoiceDialogs.h"
 #include "screens/dialogs/CurrentLeaRow.h"
@@ -402,6 +404,78 @@ TEST_F(frmTaxTest, CopyIsOfferedInP2UntilAnEditAndTellsWhatItDid)
     screen->cmdCancel->click();
     EXPECT_TRUE(screen->mnuCopy->isEnabled());
     EXPECT_EQ(tests::shownValue(*screen, QStringLiteral("Secured")), 8.0);
+}
+
+// After Copy P-1 to P-2 the screen still shows the P-2 record it read, which
+// the copy replaced by the P-1 record. A save from there stores the page as
+// shown, every line and the explanation, and a total that adds up the lines
+// stored.
+TEST_F(frmTaxTest, ASaveAfterTheCopyStoresThePageShownWhole)
+{
+    const char* insert = "INSERT INTO Tax (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                         "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, TaxType, ResCountyName, ResSchoolDistName, "
+                         "ResDistrictType, Secured, Subventions, CommRedFunds, Explanation, Total, CERT_KEY) "
+                         "VALUES (2017, ?, 51, 10512, 0, 51, 61030, 1, 'Marrowmere', "
+                         "'Marrowmere Joint Union High School District', 'HIGH', ?, ?, ?, ?, ?, 1)";
+    execute(QString::fromLatin1(insert),
+        {2, 2500.0, 123456789012.0, -40.0, QStringLiteral("Refund of an overpaid levy"), 123456791512.0});
+    execute(QString::fromLatin1(insert), {1, 3000.0, Value::null(), Value::null(), Value::null(), 3000.0});
+
+    auto screen = openTax();
+    ASSERT_TRUE(screen);
+    chooseType(*screen, 1, false);
+    ASSERT_EQ(tests::shownValue(*screen, QStringLiteral("Secured")), 2500.0);
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        auto* dialog = qobject_cast<screens::dialogs::frmTaxCopy*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->cmdRightAll->click();
+        dialog->cmdCancel->click();
+    });
+    timer->start();
+    prompter.expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message).expect(PromptKind::Message);
+    screen->mnuCopy->trigger();
+    ASSERT_EQ(tests::messagesOf(prompter).back(), u"Please refresh your screen by selecting Tax Type again");
+    ASSERT_EQ(scalar(QStringLiteral("SELECT Secured FROM Tax WHERE PERIOD_ID = 2")).toDouble(), 3000.0);
+    // The screen does not reload: it still shows the record it read.
+    EXPECT_EQ(tests::shownValue(*screen, QStringLiteral("Secured")), 2500.0);
+
+    typeInto(*screen, QStringLiteral("HOX"), QStringLiteral("13"));
+    screen->cmdRecalculate->click();
+    EXPECT_FALSE(screen->isDirty());
+    ASSERT_EQ(rows(QStringLiteral("PERIOD_ID = 2")), 1);
+
+    const QStringList lines{"Secured", "Unsecured", "HOX", "Subventions", "DistributionTimberYieldTax",
+        "DistributionPriorYearTax", "ReleasePriorYearTaxImpound", "SupplementalTax",
+        "ZerirovadalRevenueAugmentationFund", "PriorYearRestrictedMonie", "Total", "CommRedFunds", "SERAF",
+        "RedevAgencyAssetLiquidation", "CollegeERAF", "EstExcessERAF"};
+    const auto stored = [this](const QString& column) {
+        return scalar(QStringLiteral("SELECT ifnull(%1, 0) FROM Tax WHERE PERIOD_ID = 2").arg(column)).toDouble();
+    };
+    for (const QString& line : lines)
+        EXPECT_EQ(stored(line), tests::shownValue(*screen, line)) << line.toStdString();
+    EXPECT_EQ(stored(QStringLiteral("Secured")), 2500.0);
+    EXPECT_EQ(stored(QStringLiteral("HOX")), 13.0);
+    EXPECT_EQ(stored(QStringLiteral("CommRedFunds")), -40.0);
+    double sum = 0;
+    for (qsizetype i = 0; i < 10; ++i)
+        sum += stored(lines[i]);
+    EXPECT_EQ(stored(QStringLiteral("Total")), sum);
+    EXPECT_EQ(sum, 2500.0 + 13 + 123456789012.0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Explanation FROM Tax WHERE PERIOD_ID = 2")).toString(),
+        screen->recordPage()->text(QStringLiteral("Explanation")));
+    EXPECT_EQ(screen->recordPage()->text(QStringLiteral("Explanation")), u"Refund of an overpaid levy");
+    // The certificate key is the one of the row as stored.
+    platform::db::Connection connection;
+    connection.open(installation.databasePath());
+    auto row = connection.query(QStringLiteral("SELECT * FROM Tax WHERE PERIOD_ID = 2"));
+    const qint32 key = row->value(QStringLiteral("CERT_KEY")).toLong();
+    entry::modCOE::SetCertKeysInRs(QStringLiteral("Tax"), *row, true);
+    EXPECT_EQ(row->value(QStringLiteral("CERT_KEY")).toLong(), key);
 }
 
 TEST_F(frmTaxTest, CancelledOrFailedSavesStoreNothing)

@@ -4,9 +4,11 @@
 #include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "core/Utilities.h"
+#include "core/clsDataAccess.h"
 #include "core/clsMyAdoUtils.h"
 #include "entry/CertificateKeys.h"
 #include "entry/FormStatus.h"
+#include "entry/SharedConnection.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/Prompter.h"
@@ -318,6 +320,48 @@ bool frmTax::afterRowDeleted(const QString& procedure)
         }))
         return false;
     return entry::modCOE::UpdateSetCOEFormsStatusForNonEditCheckMultiForms(GParam);
+}
+
+void frmTax::bSaveRecord()
+{
+    // The write of a stored record sets the columns whose values differ from
+    // those it was read with. After the copy of P-1 into P-2 the page still
+    // shows the record as read while the table holds the copy: compared with
+    // the record as read, the page's lines that the copy changed would be
+    // left as copied under a total of the page's lines. Compared with the
+    // record as stored now, every line, the explanation and the total go in
+    // as the page and the calculation have them.
+    if (!isNewRecordPending() && hasRecords())
+        takeStoredRecord();
+    MultiRecordEntryForm::bSaveRecord();
+}
+
+void frmTax::takeStoredRecord()
+{
+    static const QStringList key{QStringLiteral("FISCAL_YEAR"), QStringLiteral("PERIOD_ID"), QStringLiteral("COUNTY_ID"),
+        QStringLiteral("SCHOOL_DISTRICT_ID"), QStringLiteral("SCHOOL_ID"), QStringLiteral("RES_COUNTY_ID"),
+        QStringLiteral("RES_SCHOOL_DISTRICT_ID"), QStringLiteral("TaxType")};
+    QStringList conditions;
+    std::vector<Value> values;
+    for (const QString& column : key) {
+        conditions << column + QStringLiteral(" = ?");
+        values.push_back(rsEntry->value(column));
+    }
+    auto stored = core::gAdoUtils->getNewRecordSet(
+        QStringLiteral("SELECT * FROM Tax WHERE ") + conditions.join(QStringLiteral(" AND ")), values);
+    if (stored->eof())
+        return; // the write finds no row and says so
+    for (int field = 0; field < rsEntry->fieldCount(); ++field) {
+        const int column = stored->fieldIndex(rsEntry->fieldDefinition(field).name);
+        if (column >= 0 && rsEntry->value(field) != stored->value(column))
+            rsEntry->setValue(field, stored->value(column));
+    }
+    if (rsEntry->editMode() == platform::db::EditMode::None)
+        return;
+    rsEntry->update();
+    // Writing the stored values back changes nothing in the table; the
+    // record then counts as read with them.
+    core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &entry::sharedConnection());
 }
 
 void frmTax::CheckExplanationAndClose()

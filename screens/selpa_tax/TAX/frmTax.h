@@ -56,6 +56,9 @@ public:
 
 protected:
     bool afterRowDeleted(const QString& procedure) override;
+    // Stores the page shown whole, even over a record that another step
+    // (the copy of P-1 into P-2) rewrote since the screen read it.
+    void bSaveRecord() override;
 
 private:
     struct Choice;
@@ -64,6 +67,9 @@ private:
     void buildTaxControls();
     // The tax type box and the copy item after a command.
     void refreshTools();
+    // Takes the stored values of the record on the page into rsEntry as the
+    // values it was read with; nothing when no stored row has its key.
+    void takeStoredRecord();
 
     std::shared_ptr<Choice> m_choice;
 };
