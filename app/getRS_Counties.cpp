@@ -289,17 +289,19 @@ std::unique_ptr<platform::db::Recordset> getRS_DistrictsElemHigh(platform::Value
     });
 }
 
-std::unique_ptr<platform::db::Recordset> getRS_SELPADistricts(const QString& region, bool allocationOnly)
+std::unique_ptr<platform::db::Recordset> getRS_SELPADistricts(const QString& region, SelpaDistricts which)
 {
     return runList(QStringLiteral("getRS_SELPADistricts"), [&] {
+        const bool allocation = which == SelpaDistricts::AllocationMembers;
         QString sql = QStringLiteral("SELECT d.SCHOOL_DISTRICT_ID AS SELPA_DISTRICT_ID,"
                                      " d.SCHOOL_DISTRICT_NAME AS SELPA_DISTRICT_NAME, d.SCHOOL_ID AS SELPA_SCHOOL_ID, ")
             + HashedValueColumn;
-        if (allocationOnly)
+        if (allocation)
             sql += QStringLiteral(", d.SELPA_AU_REGION AS SELPA_AU_Region, d.SELPA_DISTRICTREGION AS SELPA_DistrictRegion");
         sql += QStringLiteral(" FROM KIV_LEAS d WHERE d.STAT_TYPE = 'OPEN' AND d.FISCAL_YEAR = ? AND d.SELPA_AU_REGION = ?");
-        if (allocationOnly)
-            sql += QStringLiteral(" AND d.AllocationProgram = -1");
+        // A school's row carries its district's name: listed as a partner it
+        // would stand as a second entry of that name that the page cannot name.
+        sql += allocation ? QStringLiteral(" AND d.AllocationProgram = -1") : QStringLiteral(" AND d.LEA_TYPE IN (2, 3, 5)");
         return unlessEmpty(attached(sql + QStringLiteral(" ORDER BY d.SCHOOL_DISTRICT_NAME"), {year(), region}));
     });
 }

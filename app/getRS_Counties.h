@@ -52,11 +52,19 @@ std::unique_ptr<platform::db::Recordset> getRS_Districts(platform::Value& county
 // No recordset when there is none. Attached.
 std::unique_ptr<platform::db::Recordset> getRS_DistrictsElemHigh(platform::Value& county);
 
+// Which LEAs of a SELPA region getRS_SELPADistricts lists.
+enum class SelpaDistricts {
+    // Those of the allocation program.
+    AllocationMembers,
+    // The county offices, school districts and SELPAs (LEA types 2, 3 and 5),
+    // the LEAs a transfer page names: no school stands under its district's name.
+    TransferPartners,
+};
+
 // The LEAs of a SELPA region: SELPA_DISTRICT_ID, SELPA_DISTRICT_NAME,
-// SELPA_SCHOOL_ID, HashedValue; allocationOnly keeps the LEAs of the
-// allocation program and adds SELPA_AU_Region, SELPA_DistrictRegion. No
-// recordset when there is none. Attached.
-std::unique_ptr<platform::db::Recordset> getRS_SELPADistricts(const QString& region, bool allocationOnly);
+// SELPA_SCHOOL_ID, HashedValue; the allocation members add SELPA_AU_Region,
+// SELPA_DistrictRegion. No recordset when there is none. Attached.
+std::unique_ptr<platform::db::Recordset> getRS_SELPADistricts(const QString& region, SelpaDistricts which);
 
 // SELPA administrative units: SELPA_DISTRICT_ID, SELPA_AU_NAME,
 // SELPA_SCHOOL_ID, HashedValue. Forms 88 and 89: the SELPAs of the working

@@ -272,7 +272,8 @@ void frmNewRec::setUpLists(qint32 form)
         }
     } else if (form == 102 && core::gInfantFundingTab == 1) {
         selpaOnly(QStringLiteral("Select SELPA district"));
-        dcoRES_SCHOOL_DISTRICT_ID->setRowSource(app::modMain::getRS_SELPADistricts(currentLeaText(QStringLiteral("SELPA_ID")), true),
+        dcoRES_SCHOOL_DISTRICT_ID->setRowSource(app::modMain::getRS_SELPADistricts(currentLeaText(QStringLiteral("SELPA_ID")),
+                                                      app::modMain::SelpaDistricts::AllocationMembers),
             QStringLiteral("SELPA_DISTRICT_NAME"), QStringLiteral("HashedValue"));
     } else if (form == 891 || form == 88 || form == 89) {
         selpaOnly(QStringLiteral("SELPA"));
@@ -287,7 +288,7 @@ void frmNewRec::setUpLists(qint32 form)
         const QString region = currentLeaText(QStringLiteral("SELPA_ID"));
         dcoRES_COUNTY_ID->setRowSource(
             app::modMain::getRS_SELPAAus(region), QStringLiteral("SELPA_AU_NAME"), QStringLiteral("HashedValue"));
-        dcoRES_SCHOOL_DISTRICT_ID->setRowSource(app::modMain::getRS_SELPADistricts(region, false),
+        dcoRES_SCHOOL_DISTRICT_ID->setRowSource(app::modMain::getRS_SELPADistricts(region, app::modMain::SelpaDistricts::TransferPartners),
             QStringLiteral("SELPA_DISTRICT_NAME"), QStringLiteral("HashedValue"));
     } else if (form == 514 || form == 515) {
         Label2->setText(QStringLiteral("County"));

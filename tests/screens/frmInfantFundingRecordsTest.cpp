@@ -318,6 +318,68 @@ TEST_F(frmInfantFundingRecords, TransferTypesFilterTheRowsAndASavedTransferKeeps
     expectStatusOfStoredRows();
 }
 
+// A transfer's partner district is one the page can name: the region's
+// county offices, districts and SELPAs, each once under its name, never a
+// school of a district. The pick stores the district with its name, and the
+// same SELPA and district cannot be taken a second time.
+TEST_F(frmInfantFundingRecords, TransferPartnersAreTheNamedDistrictsOnceEachAndAPairIsTakenOnce)
+{
+    const QString AlderCreek = QStringLiteral("Alder Creek Elementary School District");
+    const auto chooseSendingAu = [](screens::dialogs::frmNewRec& dialog) {
+        const QStringList units = tests::entriesOf(dialog.dcoRES_COUNTY_ID).filter(QStringLiteral("Fenwick"));
+        ASSERT_EQ(units.size(), 1);
+        tests::choose(dialog.dcoRES_COUNTY_ID, units.front());
+    };
+    auto screen = openWithRow();
+    ASSERT_TRUE(screen);
+    chooseTab(*screen, 3);
+    prompter.expect(PromptKind::Message); // no transfer in yet
+    chooseType(*screen, "In");
+    whenNewRecordDialog([&](screens::dialogs::frmNewRec& dialog) {
+        EXPECT_EQ(tests::entriesOf(dialog.dcoRES_SCHOOL_DISTRICT_ID),
+            (QStringList{AlderCreek, "Brightwater Elementary School District",
+                "Greywater County Office of Zerirovad", "Lantern Valley Elementary School District", "Marrowmere County Office of Zerirovad",
+                "Marrowmere Joint Union High School District", "Marrowmere Regional SELPA",
+                "Quarry Hill Unified School District", "Saltmarsh Unified School District"}));
+        chooseSendingAu(dialog);
+        tests::choose(dialog.dcoRES_SCHOOL_DISTRICT_ID, AlderCreek);
+        dialog.cmdAddNew->click();
+    });
+    screen->cmdAddNew2->click();
+    ASSERT_TRUE(screen->bNewRecordPending);
+    EXPECT_EQ(screen->page3()->SelpaDistrictName(), AlderCreek);
+    screen->cmdRecalculate2->click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SelpaDist || ':' || SelpaDistSchoolId || ' ' || SelpaDistrictName "
+                                    "FROM InfantFundingTransfer"))
+                  .toString(),
+        QStringLiteral("61010:0 ") + AlderCreek);
+
+    // Every entry of that name is the pair already stored.
+    int refused = 0;
+    whenNewRecordDialog([&](screens::dialogs::frmNewRec& dialog) {
+        chooseSendingAu(dialog);
+        platform::ui::DataCombo* districts = dialog.dcoRES_SCHOOL_DISTRICT_ID;
+        for (int entry = 0; entry < districts->count(); ++entry) {
+            if (districts->itemText(entry) != AlderCreek)
+                continue;
+            districts->setCurrentIndex(entry);
+            emit districts->activated(entry);
+            prompter.expect(PromptKind::Message);
+            dialog.cmdAddNew->click();
+            if (!dialog.isVisible())
+                break;
+            EXPECT_EQ(prompter.prompts().back().text, u"Record already exists for this selection");
+            ++refused;
+        }
+        if (dialog.isVisible())
+            dialog.cmdCancel->click();
+    });
+    screen->cmdAddNew2->click();
+    EXPECT_EQ(refused, 1);
+    EXPECT_FALSE(screen->bNewRecordPending);
+    EXPECT_EQ(rows("InfantFundingTransfer"), 1);
+}
+
 // A partner that the directory holds open only in another year is named all
 // the same: the page shows its names and the new transfer row stores them.
 TEST_F(frmInfantFundingRecords, ANewTransferStoresTheNamesOfAPartnerOpenOnlyInAnotherYear)
