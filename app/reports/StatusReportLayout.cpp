@@ -9,9 +9,6 @@ using namespace platform::report;
 
 namespace {
 
-constexpr int PageHeaderHeight = 1500;
-constexpr int PageFooterHeight = 1080;
-
 ReportFont fontOf(bool bold)
 {
     return {QStringLiteral("Arial"), 8.25, bold};
@@ -59,8 +56,8 @@ ReportLayout statusReportLayout(const StatusReportParts& parts)
             TextAlign::Right),
         statusLabel(QStringLiteral("lblperiod"), {parts.rightColumnLeft, parts.periodTop, 1700, 240}, QString(),
             TextAlign::Right),
-        statusRule(QStringLiteral("Line1"), {144, 864, 14240, 30}),
-        statusRule(QStringLiteral("Line2"), {144, PageHeaderHeight - 60, 14240, 30}),
+        statusRule(QStringLiteral("Line1"), {144, 864, parts.barWidth, 30}),
+        statusRule(QStringLiteral("Line2"), {144, parts.lowerBarTop, parts.barWidth, 30}),
     };
     header.insert(header.end(), parts.headings.begin(), parts.headings.end());
 
@@ -79,11 +76,11 @@ ReportLayout statusReportLayout(const StatusReportParts& parts)
         .name = parts.name,
         .caption = QStringLiteral("LEA Status Report"),
         .orientation = 2,
-        .reportWidth = 14400,
+        .reportWidth = parts.reportWidth,
         .defaultFont = fontOf(false),
         .sections = {
             {.name = QStringLiteral("Section6"), .kind = SectionKind::ReportHeader, .height = 0},
-            {.name = QStringLiteral("Section2"), .kind = SectionKind::PageHeader, .height = PageHeaderHeight,
+            {.name = QStringLiteral("Section2"), .kind = SectionKind::PageHeader, .height = parts.pageHeaderHeight,
                 .controls = header},
             {.name = QStringLiteral("Section4"), .kind = SectionKind::GroupHeader, .height = 0,
                 .groupOn = {QStringLiteral("school_district_name")}},
@@ -91,7 +88,7 @@ ReportLayout statusReportLayout(const StatusReportParts& parts)
                 .keepTogether = true, .controls = parts.detail},
             {.name = QStringLiteral("Section5"), .kind = SectionKind::GroupFooter, .height = parts.groupFooterHeight,
                 .keepTogether = true, .controls = parts.groupFooter},
-            {.name = QStringLiteral("Section3"), .kind = SectionKind::PageFooter, .height = PageFooterHeight,
+            {.name = QStringLiteral("Section3"), .kind = SectionKind::PageFooter, .height = parts.pageFooterHeight,
                 .controls = footer},
             {.name = QStringLiteral("Section7"), .kind = SectionKind::ReportFooter, .height = parts.reportFooterHeight,
                 .keepTogether = true, .controls = parts.reportFooter},

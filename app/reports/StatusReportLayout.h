@@ -18,6 +18,12 @@ namespace app::statusreports {
 struct StatusReportParts {
     QString name{};               // "rptStatus"
     QString title{};              // the page header's title
+    int reportWidth = 14400;
+    int pageHeaderHeight = 1500;
+    int pageFooterHeight = 1080;
+    // The page header's two bars, from left 144: at top 864 and at lowerBarTop.
+    int barWidth = 14240;
+    int lowerBarTop = 1440;
     int rightColumnLeft = 12384; // lblFiscalYear and lblperiod
     int fiscalYearTop = 288;
     int periodTop = 576;

@@ -25,27 +25,42 @@ void setCourierNewBold(ReportLayout& layout)
     }
 }
 
+// A record count bound when the report is printed, centred in its column.
+ControlLayout countBox(const QString& name, QRect rect)
+{
+    ControlLayout box = statusBox(name, rect, QString());
+    box.align = TextAlign::Center;
+    return box;
+}
+
 ReportLayout buildLayout()
 {
     StatusReportParts parts{
         .name = QStringLiteral("rptStatusSelpa"),
         .title = QStringLiteral("LEA Programs Status - SELPA"),
+        .reportWidth = 14250,
+        .pageHeaderHeight = 1414,
+        .pageFooterHeight = 960,
+        .barWidth = 14070,
+        .lowerBarTop = 1375,
     };
+    // The headings stand between the two bars; the two long ones take two lines.
     parts.headings = {
-        statusLabel(QStringLiteral("Label35"), {8928, 930, 1755, 480}, QStringLiteral("Infant Funding"),
+        statusLabel(QStringLiteral("Label35"), {8928, 1095, 1755, 288}, QStringLiteral("Infant Funding"),
             TextAlign::Center),
-        statusLabel(QStringLiteral("Label1"), {10656, 930, 1725, 480}, QStringLiteral("Extraordinary Cost Pool (ECP)"),
+        statusLabel(QStringLiteral("Label1"), {10656, 883, 1725, 500}, QStringLiteral("Extraordinary Cost Pool (ECP)"),
             TextAlign::Center),
-        statusLabel(QStringLiteral("Label2"), {12384, 930, 1740, 480},
+        statusLabel(QStringLiteral("Label2"), {12384, 883, 1740, 500},
             QStringLiteral("ECP for Mental Health Services"), TextAlign::Center),
     };
+    // The LEA's name is 240 high: its 8.25 pt line needs more than 180.
     parts.detail = {
         statusBox(QStringLiteral("Text1"), {144, 0, 8496, 240}, QStringLiteral("school_district_name")),
-        statusBox(QStringLiteral("txtInfant"), {8928, 0, 1755, 240}, QStringLiteral("102")),
-        statusBox(QStringLiteral("txtECP"), {10656, 0, 1728, 240}, QString()),
-        statusBox(QStringLiteral("txtMentalHealth"), {12384, 0, 1728, 240}, QString()),
+        statusBox(QStringLiteral("txtInfant"), {8928, 0, 1755, 315}, QStringLiteral("102")),
+        countBox(QStringLiteral("txtECP"), {10656, 0, 1728, 315}),
+        countBox(QStringLiteral("txtMentalHealth"), {12384, 0, 1728, 315}),
     };
-    parts.detailHeight = 300;
+    parts.detailHeight = 315;
     ReportLayout layout = statusReportLayout(parts);
     setCourierNewBold(layout);
     return layout;

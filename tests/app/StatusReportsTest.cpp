@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/report/PrinterService.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/PrintedTextFits.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -105,8 +106,9 @@ TEST_F(StatusReports, TheSelpaAndRevenueLimitReportsPrintTheirColumns)
     } cases[] = {
         {"rptStatusSelpa", app::createRptStatusSelpa, {"102", "100", "103"},
             {"Marrowmere Regional SELPA", Value::null(), 2, 5, 7},
-            // The two long headings take two lines each.
-            {"LEA Programs Status - SELPA", "Infant Funding", "Extraordinary", "ECP for Mental", "Cost Pool (ECP)",
+            // The two long headings take two lines each, the first above the
+            // one-line heading's.
+            {"LEA Programs Status - SELPA", "Extraordinary", "ECP for Mental", "Infant Funding", "Cost Pool (ECP)",
                 "Health Services", "Marrowmere Regional SELPA 2 5 7", "Page 1 of 1"}},
         {"rptStatusRevLt", app::createRptStatusRevLt, {"92"}, {"Quarry Hill Unified School District", Value::null(), 1},
             {"LEA Programs Status - Revenue Limit", "District Revenue Limit Adjustment",
@@ -130,6 +132,75 @@ TEST_F(StatusReports, TheSelpaAndRevenueLimitReportsPrintTheirColumns)
         ASSERT_TRUE(report->exportPdf(pdf));
         const QString text = tests::pdfText(pdf);
         EXPECT_EQ(tests::firstMissingInOrder(text, c.expected), QString()) << text.toStdString();
+    }
+}
+
+// The SELPA report's geometry, as laid out on the page: its sections' heights,
+// its column headings and its boxes; every text prints whole.
+TEST_F(StatusReports, TheSelpaReportIsLaidOutInItsOwnSectionsAndBoxes)
+{
+    EXPECT_EQ(app::rptStatusSelpaLayout().reportWidth, 14250);
+    const auto report = app::createRptStatusSelpa();
+    auto rows = statusRows({"102", "100", "502"},
+        {{"Alder Creek Elementary School District", Value::null(), 2, 5, 7},
+            {"Marrowmere Regional SELPA", Value::null(), 1, 0, 3}});
+    report->setDataSource(*rows);
+    fillHeading(*report);
+    ReportSection& detail = report->section(QStringLiteral("Section1"));
+    detail.control(QStringLiteral("txtECP")).setDataField(QStringLiteral("100"));
+    detail.control(QStringLiteral("txtMentalHealth")).setDataField(QStringLiteral("502"));
+    const PageModel pages = report->layoutPages();
+    ASSERT_EQ(pages.pageCount(), 1);
+    const Page& page = pages.pages[0];
+    constexpr int margin = 720;
+    // Boxes as "left, top, width, height", from the margins.
+    const auto text = [](QRect r) {
+        return QStringLiteral("%1, %2, %3, %4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+    };
+    const auto boxOf = [&](const char* control, std::size_t line = 0) {
+        for (const PageItem& item : page.items) {
+            if (item.control == QLatin1String(control) && line-- == 0)
+                return text(item.rect.translated(-margin, -margin));
+        }
+        return QString();
+    };
+    // Page header 1414 high; the headings boxed between its two bars.
+    EXPECT_EQ(boxOf("Label35"), u"8928, 1095, 1755, 288");
+    EXPECT_EQ(boxOf("Label1"), u"10656, 883, 1725, 500");
+    EXPECT_EQ(boxOf("Label2"), u"12384, 883, 1740, 500");
+    EXPECT_EQ(boxOf("Line1"), u"144, 864, 14070, 30");
+    EXPECT_EQ(boxOf("Line2"), u"144, 1375, 14070, 30");
+    // Detail lines 315 apart, right under the page header. The LEA's name
+    // keeps a box 240 high: its line of 8.25 pt type needs more than 180.
+    const struct {
+        const char* control;
+        QRect box;
+        TextAlign align;
+    } boxes[] = {
+        {"Text1", {144, 1414, 8496, 240}, TextAlign::Left},
+        {"txtInfant", {8928, 1414, 1755, 315}, TextAlign::Center},
+        {"txtECP", {10656, 1414, 1728, 315}, TextAlign::Center},
+        {"txtMentalHealth", {12384, 1414, 1728, 315}, TextAlign::Center},
+    };
+    for (const auto& b : boxes) {
+        EXPECT_EQ(boxOf(b.control), text(b.box)) << b.control;
+        EXPECT_EQ(boxOf(b.control, 1), text(b.box.translated(0, 315))) << b.control;
+        EXPECT_EQ(page.itemsOf(QString::fromLatin1(b.control)).front()->align, b.align) << b.control;
+    }
+    // Page footer 960 high, at the foot of the page.
+    EXPECT_EQ(boxOf("Label18").section(u',', 1, 1).trimmed().toInt(), pages.paperSize.height() - 2 * margin - 960 + 144);
+    EXPECT_EQ(tests::cutPrintedTexts(pages), QStringList());
+
+    // The LEA and revenue-limit reports keep the shared header and footer.
+    for (const auto& layout : {app::rptStatusLayout(), app::rptStatusRevLtLayout()}) {
+        EXPECT_EQ(layout.reportWidth, 14400) << layout.name.toStdString();
+        for (const SectionLayout& section : layout.sections) {
+            if (section.kind == SectionKind::PageHeader) {
+                EXPECT_EQ(section.height, 1500) << layout.name.toStdString();
+            } else if (section.kind == SectionKind::PageFooter) {
+                EXPECT_EQ(section.height, 1080) << layout.name.toStdString();
+            }
+        }
     }
 }
 
