@@ -22,6 +22,9 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <utility>
+#include <vector>
+
 namespace entry {
 
 namespace {
@@ -30,7 +33,7 @@ using platform::ui::twipsToPixels;
 
 const QString AddNewPrompt = QStringLiteral("Click Add New to add a new record");
 
-// The bar, in twips: the counter, four small move buttons, then the six
+// The bar, in twips: the counter and four small move buttons, then the six
 // command buttons of one size, in a row.
 constexpr int CounterWidth = 1200;
 constexpr int MoveWidth = 420;
@@ -107,23 +110,33 @@ void MultiRecordEntryForm::buildRecordControls()
     cmdDelete->setText(QStringLiteral("Delete"));
     cmdDelete->setToolTip(QStringLiteral("Delete Current Record"));
 
-    // The row: counter, moves, Add New, Delete, Check/Save, Save, Cancel, Close.
+    // The row: the counter and the four moves (the counter first, or
+    // between "<" and ">"), then Add New, Delete, Check/Save, Save, Cancel,
+    // Close. The focus goes along the buttons in the same order.
+    std::vector<std::pair<QWidget*, int>> row;
+    if (!m_multi.counterBetweenMoves)
+        row.emplace_back(Text2, CounterWidth);
+    row.emplace_back(cmdMoveFirst, MoveWidth);
+    row.emplace_back(cmdMovePrevious, MoveWidth);
+    if (m_multi.counterBetweenMoves)
+        row.emplace_back(Text2, CounterWidth);
+    row.emplace_back(cmdMoveNext, MoveWidth);
+    row.emplace_back(cmdMoveLast, MoveWidth);
+    for (QPushButton* command : {cmdAddNew, cmdDelete, cmdEditCheck, cmdRecalculate, cmdCancel, cmdClose}) {
+        // A screen without Check/Save keeps no room for it.
+        row.emplace_back(command, command == cmdEditCheck && !description().hasCommands ? 0 : ButtonWidth);
+    }
     int left = 0;
-    const auto place = [&](QWidget* control, int width) {
-        control->setGeometry(twipsToPixels(QRect(left, 0, width, ButtonHeight), scale));
-        left += width + Gap;
-    };
-    place(Text2, CounterWidth);
-    for (QPushButton* move : {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast})
-        place(move, MoveWidth);
     QWidget* previous = ctlTabCombo1;
-    for (QPushButton* command : {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast, cmdAddNew, cmdDelete,
-             cmdEditCheck, cmdRecalculate, cmdCancel, cmdClose}) {
-        if (command == cmdAddNew || command == cmdDelete || (command == cmdEditCheck && description().hasCommands)
-            || command == cmdRecalculate || command == cmdCancel || command == cmdClose)
-            place(command, ButtonWidth);
-        setTabOrder(previous, command);
-        previous = command;
+    for (const auto& [control, width] : row) {
+        if (width > 0) {
+            control->setGeometry(twipsToPixels(QRect(left, 0, width, ButtonHeight), scale));
+            left += width + Gap;
+        }
+        if (control == Text2)
+            continue;
+        setTabOrder(previous, control);
+        previous = control;
     }
     setTabOrder(previous, recordPage());
     // Without Check/Save the bar is one button narrower, so it stays centred.

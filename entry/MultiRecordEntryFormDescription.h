@@ -99,6 +99,9 @@ struct MultiRecordEntryFormDescription {
     // True for a screen whose four move buttons carry the captions "<<", "<",
     // ">" and ">>" instead of arrow pictures.
     bool moveCaptions = false;
+    // True for a screen whose record counter stands between the "<" and ">"
+    // move buttons; false: before the four moves, the frame's own bar.
+    bool counterBetweenMoves = false;
 };
 
 } // namespace entry

@@ -38,7 +38,9 @@ entry::MultiRecordEntryFormDescription charterAllocationDescription(const Charte
     description.listedDistrict = nullptr;
     // The allocation rows are one table of the calling screen's group.
     description.multiTableGroup = true;
+    // The bar: "<<", "<", the counter, ">", ">>".
     description.moveCaptions = true;
+    description.counterBetweenMoves = true;
     return description;
 }
 
