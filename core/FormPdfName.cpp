@@ -22,10 +22,14 @@ QString leaPdfFileName(const QString& report, qint32 county, qint32 district, qi
     return name + QStringLiteral(".pdf");
 }
 
+QString reportPdfFileName(const clsGlobalParam& GParam, const QString& reportKey, const QString& suffix)
+{
+    return leaPdfFileName(reportKey, GParam.CountyID, GParam.DistrictID, GParam.SchoolId, GParam.PeriodText, suffix);
+}
+
 QString formPdfFileName(const clsGlobalParam& GParam, const QString& suffix)
 {
-    return leaPdfFileName(GParam.formname, GParam.CountyID, GParam.DistrictID, GParam.SchoolId, GParam.PeriodText,
-        suffix);
+    return reportPdfFileName(GParam, GParam.formname, suffix);
 }
 
 QString runPdfFileName(const QString& report, const QString& periodText, const QDateTime& time)

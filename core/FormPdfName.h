@@ -16,7 +16,13 @@ class clsGlobalParam;
 // the data leads out of the folder.
 QString leaPdfFileName(const QString& report, qint32 county, qint32 district, qint32 school,
     const QString& periodText, const QString& suffix = QString());
-// The same for the screen of the working context (GParam's form code, LEA and period).
+// The same for a report printed for the screen of the working context, by
+// the report's key with GParam's LEA and period: the screen's own report by
+// its form code, each further report of a screen by its own key
+// ("ATTCSTRACK_51-61040-5130031_P-2.pdf"), so that saving one report of a
+// screen never replaces another.
+QString reportPdfFileName(const clsGlobalParam& GParam, const QString& reportKey, const QString& suffix = QString());
+// The screen's own report: reportPdfFileName by GParam's form code.
 QString formPdfFileName(const clsGlobalParam& GParam, const QString& suffix = QString());
 
 // The PDF file a report of many LEAs is proposed under: the report's name,

@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
 
 #include <exception>
 #include <source_location>
@@ -55,6 +54,8 @@ struct PrintJob {
     PrintContext context;
     QString& formKey;
     bool alternateLayout = false;
+    // The key of the report printed, and where its "Save as PDF" proposes to write.
+    QString reportKey{};
     QString pdfFolder{};
     QString pdfName{};
     std::unique_ptr<Report> report{};
@@ -107,8 +108,10 @@ const char* trackKeyOf(const QString& form)
     return nullptr;
 }
 
-// The report of the form for the chosen report; none for a choice the form lacks.
-std::unique_ptr<Report> reportFor(const QString& form, qint16 choice)
+// The key of the report printed for the form and the chosen report; empty
+// for a choice the form lacks. The key names the report's PDF file too, so
+// each report of a screen is saved under a name of its own.
+QString reportKeyOf(const QString& form, qint16 choice)
 {
     struct Choices {
         const char* form;
@@ -124,10 +127,10 @@ std::unique_ptr<Report> reportFor(const QString& form, qint16 choice)
         if (form != QLatin1String(c.form))
             continue;
         if (choice < 1 || choice > 3 || !c.reports[size_t(choice - 1)])
-            return nullptr;
-        return app::modMain::GetReport(QString::fromLatin1(c.reports[size_t(choice - 1)]));
+            return QString();
+        return QString::fromLatin1(c.reports[size_t(choice - 1)]);
     }
-    return app::modMain::GetReport(form);
+    return form;
 }
 
 void appendToLog(const QString& line) { core::gReportLog += line; }
@@ -276,7 +279,9 @@ bool prepare(PrintJob& job, bool blnChoiceMade)
         core::Utilities::ScreenMouseEnabled(core::gTaxScreenPrinting != 0);
     }
 
-    job.report = reportFor(form, core::gReportSelection);
+    job.reportKey = reportKeyOf(form, core::gReportSelection);
+    if (!job.reportKey.isEmpty())
+        job.report = app::modMain::GetReport(job.reportKey);
     if (!job.report) {
         platform::ui::prompter().message(QString::fromLatin1(core::kAppTitle), QStringLiteral("No report available"));
         return false;
@@ -325,10 +330,10 @@ void mPrintForm(core::clsGlobalParam& GParam, QString& strFormKey, bool blnAlter
 {
     PrintJob job{.context = PrintContext::of(GParam), .formKey = strFormKey, .alternateLayout = blnAlternateLayout};
     job.pdfFolder = GParam.ExportPath();
-    job.pdfName = QFileInfo(proposedPdfPath(GParam)).fileName();
     try {
         if (!prepare(job, blnChoiceMade))
             return;
+        job.pdfName = core::reportPdfFileName(GParam, job.reportKey);
         if (job.report->name() == u"rptBRL_SD_CSP_NEW") {
             printClassSizeReport(job, GParam);
             return;

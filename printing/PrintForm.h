@@ -24,13 +24,14 @@ namespace printing::modMain {
 // window's report run (gBatchPrint) the report is printed without a dialog
 // and its record count logged in gReportLog; otherwise it is shown modally in
 // its window (see setReportWindow) with the program's printer turned for the
-// form while it is open. For the charter forms `strFormKey` may come back as
-// the track or allocation table printed. A failure before the header goes to
-// the central error handler (module "modMain", procedure "mPrintForm") and
-// ends the print, whatever the answer; a failure in the header or the output
-// runs the header's recovery pass and the output once more (a report already
-// handed to the printer is not printed again); a failure after that is thrown
-// to the caller.
+// form while it is open; its "Save as PDF" proposes the Export folder and a
+// name of the report's key (core::reportPdfFileName). For the charter forms
+// `strFormKey` may come back as the track or allocation table printed. A
+// failure before the header goes to the central error handler (module
+// "modMain", procedure "mPrintForm") and ends the print, whatever the answer;
+// a failure in the header or the output runs the header's recovery pass and
+// the output once more (a report already handed to the printer is not printed
+// again); a failure after that is thrown to the caller.
 void mPrintForm(core::clsGlobalParam& GParam, QString& strFormKey, bool blnAlternateLayout, bool blnChoiceMade);
 
 // What shows a report in its window; the default shows it modally
@@ -48,7 +49,7 @@ void showReportWindow(platform::report::Report& report);
 void proposeLeaPdf(platform::report::Report& report, const QString& name, qint32 county, qint32 district,
     qint32 school, const QString& periodText);
 
-// The file name "Save as PDF" proposes for a form's report: the
+// The file name "Save as PDF" proposes for a form's own report: the
 // installation's Export folder, then the form code, the CDS code
 // (county-district-school) and the period, as in
 // "<base>/Export/ATT_SD_51-61040-0000000_P-2.pdf".
