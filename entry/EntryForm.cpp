@@ -107,7 +107,7 @@ void EntryForm::buildControls()
         page->setObjectName(described.instanceName);
         page->hide();
         m_pages.push_back(page);
-        connectPage(page);
+        connectPage(page, described.endMovesToNextSection);
     }
 
     picFormheader = new QWidget(m_client);
@@ -237,7 +237,7 @@ void EntryForm::setEditCheckEnabled(bool enabled)
     mnuFile_SaveAndCheck->setEnabled(enabled);
 }
 
-void EntryForm::connectPage(FieldGridControl* page)
+void EntryForm::connectPage(FieldGridControl* page, bool endMovesToNextSection)
 {
     const QString module = m_description.moduleName;
     const QString name = page->objectName();
@@ -263,6 +263,8 @@ void EntryForm::connectPage(FieldGridControl* page)
                 bDataChanged = true;
         });
     });
+    if (!endMovesToNextSection)
+        return;
     connect(page, &FieldGridControl::OnReachEnd, this, [this, module, name] {
         platform::errors::guardSlot(
             module, name + QStringLiteral("_OnReachEnd"), [this] { ctlTabCombo1->NextControl(); });

@@ -154,7 +154,7 @@ protected:
     bool offersEditCheck() const;
     // Enables Check/Save, its menu item and shortcut where the screen offers it.
     void setEditCheckEnabled(bool enabled);
-    void connectPage(FieldGridControl* page);
+    void connectPage(FieldGridControl* page, bool endMovesToNextSection);
     virtual void Form_Activate();
     void Resize();
     void UseCtl();

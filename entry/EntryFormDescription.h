@@ -37,6 +37,10 @@ struct EntryPageDescription {
     // track page of a charter screen): the frame never loads, saves or
     // clears it; the screen's hooks do.
     bool boundToRow = true;
+    // False for a page whose end moves nowhere: reaching it (Tab past the
+    // last box, or entering a page whose boxes are all closed) leaves the
+    // switcher on this page.
+    bool endMovesToNextSection = true;
 };
 
 // One key column of the screen's row: its value where the row is read and

@@ -229,14 +229,14 @@ void loadBox(platform::db::Recordset& rs, const BoundBox& box)
 }
 
 template <typename Action>
-void forEachBoundBox(const ControlCollection& controls, const QString& procedure, Action action)
+void forEachBoundBox(const ControlCollection& controls, const QString& module, const QString& procedure, Action action)
 {
     for (QWidget* control : controls) {
         if (!control)
             continue;
         const std::optional<BoundBox> box = boundBoxOf(control);
         if (box)
-            platform::errors::trap(Module, procedure, [&] { action(*box); });
+            platform::errors::trap(module, procedure, [&] { action(*box); });
     }
 }
 
@@ -244,12 +244,18 @@ void forEachBoundBox(const ControlCollection& controls, const QString& procedure
 
 void SetValuesInRs(platform::db::Recordset& rs, const ControlCollection& controls)
 {
-    forEachBoundBox(controls, QStringLiteral("SetValuesInRs"), [&](const BoundBox& box) { saveBox(rs, box); });
+    SetValuesInRs(rs, controls, Module, QStringLiteral("SetValuesInRs"));
+}
+
+void SetValuesInRs(platform::db::Recordset& rs, const ControlCollection& controls, const QString& module,
+    const QString& procedure)
+{
+    forEachBoundBox(controls, module, procedure, [&](const BoundBox& box) { saveBox(rs, box); });
 }
 
 void SetValuesFromRs(platform::db::Recordset& rs, const ControlCollection& controls, bool Clear)
 {
-    forEachBoundBox(controls, QStringLiteral("SetValuesFromRs"), [&](const BoundBox& box) {
+    forEachBoundBox(controls, Module, QStringLiteral("SetValuesFromRs"), [&](const BoundBox& box) {
         if (Clear)
             blankBox(box);
         else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class QWidget;
 
@@ -44,6 +45,10 @@ namespace entry::modCOE {
 
 // Copies the boxes into the current row (pending: the caller submits).
 void SetValuesInRs(platform::db::Recordset& rs, const ControlCollection& controls);
+// The same copy for a screen's own copy routine: a failing box is reported
+// under the screen's module and procedure names instead.
+void SetValuesInRs(platform::db::Recordset& rs, const ControlCollection& controls, const QString& module,
+    const QString& procedure);
 
 // Copies the current row into the boxes, or blanks them when Clear is true;
 // then the recordset is not read and may be empty. The boxes report these

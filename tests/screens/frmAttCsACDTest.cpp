@@ -6,11 +6,13 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/TextFits.h"
 
+#include "app/GetSortOrder.h"
 #include "app/modValidationCalculation.h"
 #include "core/Globals.h"
 #include "core/clsDataAccess.h"
 #include "core/clsMyAdoUtils.h"
 #include "core/ctlTabCombo.h"
+#include "entry/CertificateKeys.h"
 #include "entry/SharedConnection.h"
 #include "exchange/import/ImportGroupKeys.h"
 #include "platform/db/Connection.h"
@@ -1150,7 +1152,8 @@ TEST_F(frmAttCsACDTest, TheSaltmarshCharterContactEntersChecksPrintsAndClosesThe
     closer.stop();
     EXPECT_FALSE(note.isEmpty());
 
-    // Closing with unsaved changes, answered Yes: saved with Save's group number.
+    // Closing with unsaved changes, answered Yes: saved, numbered and counted
+    // by the AttCsACD row alone.
     typeInto(*screen, QStringLiteral("ExtYearSpEd_Grades7TO8_CB_Res"), QStringLiteral("0"));
     prompter.expect(PromptKind::YesNo, platform::ui::Answer::Yes);
     screen->cmdClose->click();
@@ -1158,10 +1161,9 @@ TEST_F(frmAttCsACDTest, TheSaltmarshCharterContactEntersChecksPrintsAndClosesThe
     EXPECT_EQ(storedValue(QStringLiteral("ADATotal_Grades7TO8_NCB_Res")).toDouble(), 1);
     auto rows = core::gAdoUtils->Conn().query(
         QStringLiteral("SELECT * FROM AttCsACD WHERE FISCAL_YEAR = 2017 AND PERIOD_ID = 3 AND SCHOOL_ID = ?"), {School});
-    qint32 count = 0;
     EXPECT_EQ(statusValue(FormNo, QStringLiteral("CERTIFICATE_NUMBER")).toLong(),
-        exchange::getAttCsACDTrackGroupCertKey(screen->GParam, *rows, count));
-    EXPECT_EQ(statusValue(FormNo, QStringLiteral("NUM_RECORD")).toLong(), 2);
+        entry::modCOE::GetGroupCertKey(*rows, app::modMain::GetSortOrder(screen->GParam, QStringLiteral("ATTCSACD"))));
+    EXPECT_EQ(statusValue(FormNo, QStringLiteral("NUM_RECORD")).toLong(), 1);
     EXPECT_NE(statusValue(FormNo, QStringLiteral("CERTIFICATE_NUMBER")), checkedNumber);
 }
 

@@ -54,8 +54,11 @@ protected:
                                "NumberOfSchDayST, SiteType) VALUES (?, 2, ?, ?, ?, 0, 0, '__/__/____', 0, 180, "
                                "'Site-based')"),
             {Year, County, District, School});
-        execute(QStringLiteral("INSERT INTO AttCs (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)"
-                               " VALUES (?, 2, ?, ?, ?)"),
+        // The school's row with the answers its save stored.
+        execute(QStringLiteral("INSERT INTO AttCs (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                               "CeaseOperationYN, FirstYearOfOperationYN, InstructionCommenceDate, IsMulti, "
+                               "NumberOfSchDayST, SiteType) VALUES (?, 2, ?, ?, ?, 0, 0, '__/__/____', 0, 180, "
+                               "'Site-based')"),
             {Year, County, District, School});
         // The status row the charter attendance screen's save wrote.
         execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = 507"));

@@ -636,25 +636,30 @@ TEST_F(frmAttCsTest, SaveAndCheckSaveRunNoCalculationComponent)
     EXPECT_FALSE(screen->isDirty());
 }
 
-// The page's commencement date is the charter status row's, whatever the
-// school's own row holds.
-TEST_F(frmAttCsTest, OpeningShowsTheStatusRowsCommencementDateEvenWhenItIsEmpty)
+// A school without its row opens with the charter status row's date, even
+// an empty one; a stored row opens with the date saved in it.
+TEST_F(frmAttCsTest, OpeningShowsTheStatusRowsCommencementDateUntilTheSchoolsRowHoldsItsOwn)
 {
     for (const char* statusDate : {"", "09/01/2017"}) {
-        SCOPED_TRACE(statusDate);
-        execute(QStringLiteral("DELETE FROM CharterStatus"));
-        execute(QStringLiteral("DELETE FROM AttCs"));
-        Status status;
-        status.firstYear = 1; // a first-year school shows its date
-        status.commenceDate = QString::fromLatin1(statusDate);
-        open(2, status);
-        execute(QStringLiteral("INSERT INTO AttCs (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                               "InstructionCommenceDate) VALUES (?, 2, ?, ?, ?, '08/15/2017')"),
-            {Year, County, Discovery.district, Discovery.school});
-        auto screen = openScreen();
-        ASSERT_TRUE(screen);
-        EXPECT_EQ(screen->singleTrackPage()->InstructionCommenceDate(),
-            *statusDate ? QString::fromLatin1(statusDate) : QStringLiteral("__/__/____"));
+        for (const bool stored : {false, true}) {
+            SCOPED_TRACE(std::string(statusDate) + (stored ? " stored" : " new"));
+            execute(QStringLiteral("DELETE FROM CharterStatus"));
+            execute(QStringLiteral("DELETE FROM AttCs"));
+            Status status;
+            status.firstYear = 1; // a first-year school shows its date
+            status.commenceDate = QString::fromLatin1(statusDate);
+            open(2, status);
+            if (stored)
+                execute(QStringLiteral("INSERT INTO AttCs (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                       "SCHOOL_ID, FirstYearOfOperationYN, InstructionCommenceDate) "
+                                       "VALUES (?, 2, ?, ?, ?, 1, '08/15/2017')"),
+                    {Year, County, Discovery.district, Discovery.school});
+            auto screen = openScreen();
+            ASSERT_TRUE(screen);
+            const QString statusShown = *statusDate ? QString::fromLatin1(statusDate) : QStringLiteral("__/__/____");
+            EXPECT_EQ(screen->singleTrackPage()->InstructionCommenceDate(),
+                stored ? QStringLiteral("08/15/2017") : statusShown);
+        }
     }
 }
 

@@ -63,6 +63,8 @@ entry::EntryFormDescription frmAttCoeCs::screenDescription()
             [](QWidget* parent) -> entry::FieldGridControl* { return new ctlAttCoeCs_2(parent); },
             [](qint32) { return true; }, false},
     };
+    // Reaching the end of the track page leaves the section where it is.
+    description.pages[1].endMovesToNextSection = false;
     description = charterDescription(std::move(description));
     // The main row's totals are the calculation's.
     description.runsCalculation = true;
@@ -77,8 +79,6 @@ frmAttCoeCs::frmAttCoeCs(QWidget* parent)
               .trackReport = QStringLiteral("ATTCOECSTRACK")},
           parent)
 {
-    // Reaching the end of the track page leaves the section where it is.
-    disconnect(multiTrackPage(), &entry::FieldGridControl::OnReachEnd, this, nullptr);
 }
 
 frmAttCoeCs::~frmAttCoeCs() = default;
@@ -111,19 +111,25 @@ std::vector<PreSaveRule> frmAttCoeCs::saveRules()
 }
 
 // The save's work beside the page copy: the track rows brought in line with
-// the answers (the track written is the one the track page took over), the
+// the answers (the track written is the one chosen in the list; with none
+// chosen, as on a locked P-1 page, every track row stays as stored), the
 // answers of the main row, the shown track's totals and every track row's key.
 void frmAttCoeCs::saveTracks()
 {
     Recordset& school = *recordset();
     ctlAttCoeCs_1* single = singleTrackPage();
     ctlAttCoeCs_2* multi = multiTrackPage();
-    saveChosenTrack(m_tracks, GParam, *multi, single->Single_Multi(), SavedTrack::TakenOver);
+    saveChosenTrack(m_tracks, GParam, *multi, single->Single_Multi());
     writeCharterAnswers(school, *single, bFirstYearYes);
     if (school.editMode() != platform::db::EditMode::None)
         school.update();
     if (finishTrackRows(m_tracks, *multi, trackTotals(), TrackTable))
         bChecksPassed = true;
+}
+
+void frmAttCoeCs::SetValuesInformRs(platform::db::Recordset& rsData, const entry::ControlCollection& ControlList) const
+{
+    entry::modCOE::SetValuesInRs(rsData, ControlList, Module, QStringLiteral("SetValuesInformRs"));
 }
 
 qint32 frmAttCoeCs::groupKey() { return entry::modCOE::getAttCoeCsGroupCertKey(GParam, *recordset()); }

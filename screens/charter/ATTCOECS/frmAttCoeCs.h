@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/FieldBinding.h"
 #include "formulas/FormulaStep.h"
 #include "screens/charter/common/CharterAttendanceForm.h"
 
@@ -38,6 +39,11 @@ public:
     ctlAttCoeCs_2* multiTrackPage() const;
 
     static const QString ZeroSchoolDays;
+
+    // The screen's own copy of a page's boxes into the current row of rsData,
+    // by the rule of the shared copy; nothing is submitted. No path of the
+    // screen calls it: its save copies through the shared routine.
+    void SetValuesInformRs(platform::db::Recordset& rsData, const entry::ControlCollection& ControlList) const;
 
 protected:
     // Every answer event: the track the save writes is chosen again.

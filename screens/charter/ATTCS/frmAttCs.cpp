@@ -186,6 +186,14 @@ ctlAttCs_1* frmAttCs::singleTrackPage() const { return static_cast<ctlAttCs_1*>(
 
 ctlAttCs_2* frmAttCs::multiTrackPage() const { return static_cast<ctlAttCs_2*>(trackPage()); }
 
+CharterAnswers frmAttCs::openingAnswers() const
+{
+    const Recordset* row = recordset();
+    if (!row || row->eof() || row->recordCount() < 1)
+        return m_answers;
+    return CharterAnswers::fromRow(*row);
+}
+
 void frmAttCs::showNotices()
 {
     if (correctionPeriodChosen())

@@ -48,6 +48,11 @@ public:
     static const QString CorrectedNotice;
 
 protected:
+    // A stored row opens with its own answers, days and date (the user's,
+    // saved here); a school without a row with the charter status answers.
+    CharterAnswers openingAnswers() const override;
+    // Delete and Cancel leave the open date box as the frame leaves it.
+    void showStatusAnswers() override {}
     // The corrected-report notice first, then the track-order notice.
     void showNotices() override;
     void saveTracks() override;

@@ -1,5 +1,6 @@
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 
+#include "app/GetSortOrder.h"
 #include "app/modValidationCalculation.h"
 #include "core/Globals.h"
 #include "entry/CertificateKeys.h"
@@ -52,6 +53,8 @@ entry::EntryFormDescription frmAttCsACD::screenDescription()
             [](QWidget* parent) -> entry::FieldGridControl* { return new ctlAttCsACD_2(parent); },
             [](qint32) { return true; }, false},
     };
+    // Reaching the end of the track page leaves the section where it is.
+    description.pages[1].endMovesToNextSection = false;
     description = charterDescription(std::move(description));
     // The calculation component runs in the save of a close only.
     description.hooks.afterCalculation = [](entry::EntryForm& screen) {
@@ -125,14 +128,16 @@ void frmAttCsACD::answersShown()
         singleTrackPage()->setNumberOfSchDayST(0);
 }
 
+// The date, the open days box's status days, and a multi-track school's
+// closed days box 0 as on opening (a stored single-track figure there would
+// make the next save drop every track row).
 void frmAttCsACD::showStatusAnswers()
 {
+    showStatusDate();
     ctlAttCsACD_1* single = singleTrackPage();
-    const Value& date = m_answers.commenceDate;
-    if (!date.isEmptyOrNull() && !date.toString().trimmed().isEmpty())
-        single->setInstructionCommenceDate(date.toString().trimmed());
     if (platform::ui::GTMaskNum* days = single->box(QStringLiteral("NumberOfSchDayST")); days && days->isEnabled())
         single->setNumberOfSchDayST(m_answers.days);
+    answersShown();
 }
 
 // The save's work beside the page copy: the track rows brought in line with
@@ -193,6 +198,15 @@ bool frmAttCsACD::Form_QueryUnload()
     return CharterAttendanceForm::Form_QueryUnload();
 }
 
-qint32 frmAttCsACD::groupKey() { return entry::modCOE::getAttCsACDGroupCertKey(GParam, *recordset()); }
+// The save of a close numbers and counts the AttCsACD row alone; every other
+// save spans the main row and the track rows.
+qint32 frmAttCsACD::groupKey()
+{
+    Recordset& school = *recordset();
+    if (!m_closing)
+        return entry::modCOE::getAttCsACDGroupCertKey(GParam, school);
+    GParam.NumRecord = qint16(school.recordCount());
+    return entry::modCOE::GetGroupCertKey(school, app::modMain::GetSortOrder(GParam, m_description.formCode));
+}
 
 } // namespace screens::charter

@@ -46,7 +46,8 @@ protected:
     // A multi-track school's closed single-track days box holds 0.
     void answersShown() override;
     void saveTracks() override;
-    // The date and days answers of the status row back in their boxes.
+    // The date and days answers of the status row back in their boxes; a
+    // multi-track school's closed days box 0.
     void showStatusAnswers() override;
     qint32 groupKey() override;
 

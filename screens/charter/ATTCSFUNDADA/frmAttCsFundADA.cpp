@@ -57,6 +57,8 @@ entry::EntryFormDescription frmAttCsFundADA::screenDescription()
             [](QWidget* parent) -> entry::FieldGridControl* { return new ctlAttCsFundADA_2(parent); },
             [](qint32) { return true; }, false},
     };
+    // Reaching the end of the track page leaves the section where it is.
+    description.pages[1].endMovesToNextSection = false;
     return charterDescription(std::move(description));
 }
 

@@ -25,10 +25,15 @@ CharterAnswers CharterAnswers::read(const core::clsGlobalParam& GParam)
                        "AND PERIOD_ID = ? AND SCHOOL_ID = ?"),
         {GParam.CountyID, GParam.DistrictID, GParam.ReportYear, GParam.ReportPeriod, GParam.SchoolId},
         core::gConnectionString, &entry::sharedConnection());
-    CharterAnswers answers;
     if (status->eof())
-        return answers;
-    const auto answer = [&](const char* column) { return status->value(QString::fromLatin1(column)); };
+        return {};
+    return fromRow(*status);
+}
+
+CharterAnswers CharterAnswers::fromRow(const platform::db::Recordset& row)
+{
+    CharterAnswers answers;
+    const auto answer = [&](const char* column) { return row.value(QString::fromLatin1(column)); };
     answers.ceased = isTrue(answer("CeaseOperationYN"));
     answers.firstYear = isTrue(answer("FirstYearOfOperationYN"));
     answers.multiTrack = isTrue(answer("IsMulti"));

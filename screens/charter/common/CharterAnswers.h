@@ -8,6 +8,10 @@ namespace core {
 class clsGlobalParam;
 }
 
+namespace platform::db {
+class Recordset;
+}
+
 namespace screens::charter {
 
 class CharterQuestionPage;
@@ -28,6 +32,10 @@ struct CharterAnswers {
     QString multiTrackAnswer() const;
 
     static CharterAnswers read(const core::clsGlobalParam& GParam);
+    // The answers of the current row of a table with the charter status
+    // answer columns (CeaseOperationYN, FirstYearOfOperationYN,
+    // InstructionCommenceDate, IsMulti, NumberOfSchDayST, SiteType).
+    static CharterAnswers fromRow(const platform::db::Recordset& row);
 };
 
 inline const QString MultiTrackYes = QStringLiteral("YES");

@@ -152,9 +152,9 @@ qint32 CharterAttendanceForm::charterType() const
     return rows->value(0).toLong();
 }
 
-// The answers always come from the school's charter status row, never from
-// the school's own row; setting them raises the page's answer events as
-// clicks do.
+// The answers the checks and the P-1 lock go by come from the school's
+// charter status row; the page shows the screen's opening answers. Setting
+// them raises the page's answer events as clicks do.
 void CharterAttendanceForm::loadCharter()
 {
     bChecksPassed = true;
@@ -171,7 +171,7 @@ void CharterAttendanceForm::loadCharter()
     if (row->eof() || row->recordCount() < 1)
         bFirstYearYes = false;
     CharterQuestionPage* single = questionPage();
-    showCharterAnswers(*single, m_answers);
+    showCharterAnswers(*single, openingAnswers());
     answersShown();
     TrackEntryPage* tracks = trackPage();
     showTracks([this, tracks] { m_tracks.showFirst(*tracks); });
@@ -183,6 +183,8 @@ void CharterAttendanceForm::loadCharter()
         tracks->SetControlDisable(GParam);
     }
 }
+
+CharterAnswers CharterAttendanceForm::openingAnswers() const { return m_answers; }
 
 void CharterAttendanceForm::showNotices() { showTrackOrderNotice(); }
 
@@ -339,8 +341,22 @@ void CharterAttendanceForm::showAfterDelete()
             tracks->SetLEAType(GParam);
             tracks->SetControlDisable(GParam);
             tracks->SetControlEnable(GParam);
+            // No track is remembered once its row is gone: the next save of a
+            // multi-track school asks for one instead of storing the school
+            // without its track.
+            m_tracks.setCurrent(QString());
+            tracks->ClearTrackChoice();
         });
     });
+}
+
+void CharterAttendanceForm::showStatusAnswers() { showStatusDate(); }
+
+void CharterAttendanceForm::showStatusDate()
+{
+    const Value& date = m_answers.commenceDate;
+    if (!date.isEmptyOrNull() && !date.toString().trimmed().isEmpty())
+        questionPage()->setInstructionCommenceDate(date.toString().trimmed());
 }
 
 bool CharterAttendanceForm::hasRows(const QString& table) const

@@ -39,8 +39,9 @@ struct CharterAttendanceSetup {
 
 // A charter attendance screen: the school's row on the single-track page with
 // the school's charter status answers, and one track row at a time on the
-// track page (the second page). The answers always come from the charter
-// status row; they open and close the days and track boxes. A save first runs
+// track page (the second page). The answers come from the charter status row
+// (a screen whose answers are the user's shows its stored row's own); they
+// open and close the days and track boxes. A save first runs
 // the date, track and days checks (and, for Check/Save, the allocation check
 // of a school that allocates its ADA); a refused check writes nothing and
 // keeps the edits. After a save, a Cancel or a delete the track page shows
@@ -88,13 +89,16 @@ protected:
     // The track rows written in a save that was rolled back are not stored:
     // they are read again, so the next save writes the page's track anew.
     void saveRolledBack() override;
-    // Once a delete is committed the track page shows zeros and no track is chosen.
+    // Once a delete is committed the track page shows zeros and no track is
+    // chosen or remembered.
     void showAfterDelete() override;
 
     // An answer event of the single-track page (ceasedNo: "No" to the
     // ceased question); the default forgets the tracks in use on "No" and
     // opens and closes the boxes for the answers.
     virtual void answerChanged(bool ceasedNo);
+    // The answers the opening shows; the default: the charter status row's.
+    virtual CharterAnswers openingAnswers() const;
     // Opening, once the answers are on the single-track page.
     virtual void answersShown() {}
     // The notices of the first activation; the default shows the track-order notice.
@@ -105,8 +109,11 @@ protected:
     virtual void saveTracks() = 0;
     // The track page after a committed save; the default closes an empty one.
     virtual void showTracksAfterSave();
-    // The status row's answers back on the single-track page (Cancel, delete).
-    virtual void showStatusAnswers() {}
+    // The status row's answers back on the single-track page (Cancel,
+    // delete); the default shows the status row's commencement date again,
+    // which a closed date box cannot take from the user.
+    virtual void showStatusAnswers();
+    void showStatusDate();
     virtual qint32 groupKey() = 0;
     // The allocation screen "&ADA Allocation" opens.
     virtual const AllocationScreen& allocationScreen() const;

@@ -23,14 +23,12 @@ constexpr qint32 BasicAidSupplementFormNo = 50;
 } // namespace
 
 void saveChosenTrack(TrackRows& tracks, const core::clsGlobalParam& GParam, TrackEntryPage& page,
-    const QString& multiTrackAnswer, SavedTrack saved)
+    const QString& multiTrackAnswer)
 {
     if (tracks.rows().recordCount() > 0)
         core::gMultiTrackInUse = -1;
     if (multiTrackAnswer == MultiTrackYes) {
-        const qint32 number
-            = TrackRows::trackNumber(saved == SavedTrack::Chosen ? page.SelectedTrack() : page.strTmpTrack);
-        if (number != 0) {
+        if (const qint32 number = TrackRows::trackNumber(page.SelectedTrack()); number != 0) {
             chooseTrackRow(tracks, GParam, number);
             core::gMultiTrackInUse = -1;
             entry::modCOE::SetValuesInRs(tracks.rows(), page.Controls());

@@ -22,17 +22,14 @@ class TrackRows;
 // at a time: the track chosen on the page. Each step writes at once on the
 // shared connection, inside the save's transaction.
 
-// Which track a save writes: the one chosen in the page's list, or the one
-// the page took over last (strTmpTrack).
-enum class SavedTrack { Chosen, TakenOver };
-
 // Brings the track rows in line with the multiple-tracks answer. "YES" with
-// a track chosen finds or adds that track's row and copies the page into it
-// (with none chosen the page is copied nowhere); "NO" deletes the rows of
+// a track chosen in the page's list finds or adds that track's row and
+// copies the page into it (with none chosen the page is copied nowhere and
+// every track row stays as stored); "NO" deletes the rows of
 // tracks 1 to 5, whatever track a switch left the rows on, and forgets the
 // shown track. A row of track 0 goes in every case. Sets gMultiTrackInUse.
 void saveChosenTrack(TrackRows& tracks, const core::clsGlobalParam& GParam, TrackEntryPage& page,
-    const QString& multiTrackAnswer, SavedTrack saved = SavedTrack::Chosen);
+    const QString& multiTrackAnswer);
 
 // Once the school row is written: the shown track's row (if a track is
 // shown) gets its totals and every stored track row its certificate key.

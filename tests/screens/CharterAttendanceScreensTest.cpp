@@ -1,0 +1,512 @@
+// The four charter attendance screens on their shared form, step by step:
+// what a Delete, a Cancel and the next Save leave stored, and where each
+// screen's own rules make it differ from the others.
+//
+// What each screen makes different in these steps:
+// - charter (ATTCS): its answers are the user's and stored in its row, so a
+//   stored row opens with its own answers and date; its date box is open, and
+//   Delete and Cancel leave it as the frame leaves it;
+// - all-charter-district (ATTCSACD): single-track days above 0 drop every
+//   track row on Save, so a multi-track school's closed days box holds 0,
+//   after Cancel as after opening; the save of a close keys and counts the
+//   AttCsACD row alone;
+// - funded ADA (ATTCSFUNDADA) and county-operated charter (ATTCOECS): their
+//   date box is closed, so Delete and Cancel show the charter status date
+//   again; the county-operated save goes by the track chosen in the list.
+// Alike on all four: a Delete leaves no remembered track, so the next Save of
+// a multi-track school asks for one and stores nothing.
+
+#include "screens/charter/ATTCOECS/frmAttCoeCs.h"
+#include "screens/charter/ATTCOECS/ctlAttCoeCs_1.h"
+#include "screens/charter/ATTCOECS/ctlAttCoeCs_2.h"
+#include "screens/charter/ATTCS/ctlAttCs_1.h"
+#include "screens/charter/ATTCS/ctlAttCs_2.h"
+#include "screens/charter/ATTCSACD/ctlAttCsACD_1.h"
+#include "screens/charter/ATTCSACD/ctlAttCsACD_2.h"
+#include "screens/charter/ATTCSFUNDADA/ctlAttCsFundADA_1.h"
+#include "screens/charter/ATTCSFUNDADA/ctlAttCsFundADA_2.h"
+#include "screens/charter/ATTCS/frmAttCs.h"
+#include "screens/charter/ATTCSACD/frmAttCsACD.h"
+#include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
+
+#include "app/GetSortOrder.h"
+#include "core/Globals.h"
+#include "core/ctlTabCombo.h"
+#include "entry/CertificateKeys.h"
+#include "entry/FieldBinding.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/GTMaskText.h"
+#include "screens/charter/common/CharterQuestionPage.h"
+#include "screens/charter/common/PreSaveChecks.h"
+#include "screens/charter/common/TrackEntryPage.h"
+#include "tests/app/ProgramFixture.h"
+#include "tests/screens/CharterStatusAnswers.h"
+#include "tests/screens/PageWalk.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using platform::Value;
+using platform::ui::Answer;
+using platform::ui::PromptKind;
+using screens::charter::CharterAttendanceForm;
+using screens::charter::CharterQuestionPage;
+using screens::charter::TrackEntryPage;
+using Status = tests::CharterStatusAnswers;
+
+constexpr qint32 County = 51;
+constexpr qint32 Year = 2017;
+
+// One charter attendance screen: its demo school and contact, its tables
+// and a track box that takes input.
+struct Screen {
+    const char* name;
+    const char* formCode;
+    const char* contact;
+    qint32 district;
+    qint32 school;
+    const char* mainTable;
+    const char* trackTable;
+    const char* trackLine;
+    std::function<CharterQuestionPage*(CharterAttendanceForm&)> single;
+    std::function<TrackEntryPage*(CharterAttendanceForm&)> tracks;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+template <typename Form>
+Screen screenOf(const char* name, const char* formCode, const char* contact, qint32 district, qint32 school,
+    const char* mainTable, const char* trackTable, const char* trackLine)
+{
+    return {name, formCode, contact, district, school, mainTable, trackTable, trackLine,
+        [](CharterAttendanceForm& form) -> CharterQuestionPage* {
+            return static_cast<Form&>(form).singleTrackPage();
+        },
+        [](CharterAttendanceForm& form) -> TrackEntryPage* { return static_cast<Form&>(form).multiTrackPage(); }};
+}
+
+const Screen Charter = screenOf<screens::charter::frmAttCs>("ATTCS", "ATTCS", "Marcus Ocampo", 61040, 5130031,
+    "AttCs", "AttCsTrack", "RegularADA_GradesTKTO3_Track");
+const Screen AllCharterDistrict = screenOf<screens::charter::frmAttCsACD>("ATTCSACD", "ATTCSACD", "Ines Halvorsen",
+    61050, 5130061, "AttCsACD", "AttCsACDTrack", "RegularADA_GradesTKTO3_Res");
+const Screen FundedAda = screenOf<screens::charter::frmAttCsFundADA>("ATTCSFUNDADA", "ATTCSFUNDADA",
+    "Rafael Okonkwo", 10512, 5130021, "AttCsFundADA", "AttCsFundADATrack", "CountyCommunitySchools_GradesTKTO3");
+const Screen CountyOperated = screenOf<screens::charter::frmAttCoeCs>("ATTCOECS", "ATTCOECS", "Rafael Okonkwo",
+    10512, 5130021, "AttCoeCs", "AttCoeCsTrack", "CtyGrpHomeE");
+
+class CharterScreenSteps : public tests::ProgramFixture {
+protected:
+    void open(const Screen& screen, qint32 period, const Status& status)
+    {
+        logOnAs(QString::fromLatin1(screen.contact));
+        setPeriod(period);
+        selectScreen(QString::fromLatin1(screen.formCode), {County, screen.district, screen.school});
+        tests::storeCharterStatus(*this, Year, period, County, screen.district, screen.school, status);
+        m_screen = &screen;
+        m_period = period;
+    }
+
+    std::vector<Value> key() const { return {Year, m_period, County, m_screen->district, m_screen->school}; }
+    QString where() const
+    {
+        return QStringLiteral(" WHERE FISCAL_YEAR = ? AND PERIOD_ID = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
+                              "AND SCHOOL_ID = ?");
+    }
+
+    qint64 mainRows()
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(m_screen->mainTable) + where(),
+            key())
+            .toLong();
+    }
+
+    // The school's track rows: track number -> (days, the screen's track line).
+    std::map<qint32, std::pair<double, double>> trackRows()
+    {
+        std::map<qint32, std::pair<double, double>> rows;
+        const auto found = core::gAdoUtils->Conn().query(QStringLiteral("SELECT TrackNumber, NumberOfSchDayMT, ")
+                + QString::fromLatin1(m_screen->trackLine) + QStringLiteral(" FROM ")
+                + QString::fromLatin1(m_screen->trackTable) + where(),
+            key());
+        for (; !found->eof(); found->moveNext())
+            rows[found->value(0).toLong()] = {found->value(1).toDouble(), found->value(2).toDouble()};
+        return rows;
+    }
+
+    void insertMainRow(double singleDays = 0)
+    {
+        std::vector<Value> params = key();
+        params.push_back(singleDays);
+        execute(QStringLiteral("INSERT INTO ") + QString::fromLatin1(m_screen->mainTable)
+                + QStringLiteral(" (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                 "NumberOfSchDayST, IsMulti) VALUES (?, ?, ?, ?, ?, ?, 1)"),
+            params);
+    }
+
+    void insertTrack(qint32 track, double days, double line)
+    {
+        std::vector<Value> params = key();
+        params.insert(params.end(), {track, days, line});
+        execute(QStringLiteral("INSERT INTO ") + QString::fromLatin1(m_screen->trackTable)
+                + QStringLiteral(" (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, TrackNumber, "
+                                 "NumberOfSchDayMT, ")
+                + QString::fromLatin1(m_screen->trackLine) + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            params);
+    }
+
+    std::unique_ptr<CharterAttendanceForm> openScreen()
+    {
+        std::unique_ptr<QDialog> window = openSelectedWindow();
+        std::unique_ptr<CharterAttendanceForm> form(qobject_cast<CharterAttendanceForm*>(window.get()));
+        if (form) {
+            window.release();
+            EXPECT_TRUE(showActive(*form));
+        }
+        return form;
+    }
+    TrackEntryPage* tracks(CharterAttendanceForm& form) const { return m_screen->tracks(form); }
+    CharterQuestionPage* single(CharterAttendanceForm& form) const { return m_screen->single(form); }
+
+    static void chooseTrack(TrackEntryPage& page, const QString& track)
+    {
+        auto* list = page.findChild<QComboBox*>(QStringLiteral("cboTrack"));
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(list->isEnabled());
+        list->setCurrentIndex(list->findText(track));
+    }
+
+    // Types into a box of one page, as the user does.
+    static void typeOn(entry::FieldGridControl& page, const QString& field, const QString& text)
+    {
+        platform::ui::GTMaskNum* box = page.box(field);
+        ASSERT_TRUE(box) << field.toStdString();
+        ASSERT_TRUE(box->isEnabled()) << field.toStdString();
+        if (box->isVisible())
+            box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+        if (box->hasFocus())
+            box->clearFocus();
+    }
+
+    QString lastPrompt() const
+    {
+        return prompter.prompts().empty() ? QStringLiteral("<no prompt>") : prompter.prompts().back().text;
+    }
+
+    // Saves Track A of a multi-track school that ceased operation: 150 days, 12 on the track line.
+    void saveTrackA(CharterAttendanceForm& form)
+    {
+        TrackEntryPage* page = tracks(form);
+        chooseTrack(*page, QStringLiteral("Track A"));
+        typeOn(*page, QStringLiteral("NumberOfSchDayMT"), QStringLiteral("150"));
+        typeOn(*page, QString::fromLatin1(m_screen->trackLine), QStringLiteral("12"));
+        form.cmdRecalculate->click();
+        ASSERT_FALSE(form.isDirty()) << lastPrompt().toStdString();
+        ASSERT_EQ(trackRows(), (std::map<qint32, std::pair<double, double>>{{1, {150, 12}}}));
+    }
+
+    const Screen* m_screen = nullptr;
+    qint32 m_period = 2;
+};
+
+class CharterScreenStepsOnEach : public CharterScreenSteps, public ::testing::WithParamInterface<Screen> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, CharterScreenStepsOnEach,
+    ::testing::Values(Charter, AllCharterDistrict, FundedAda, CountyOperated),
+    [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+// A multi-track school that ceased operation, saved with Track A, then
+// deleted: the Delete leaves no remembered track, so the next Save asks for
+// one and stores nothing; the track can be chosen again and is stored.
+TEST_P(CharterScreenStepsOnEach, DeleteThenSaveAsksForATrackAndStoresNothing)
+{
+    open(GetParam(), 2, {1, 0, "__/__/____", 1, 180});
+    auto form = openScreen();
+    ASSERT_TRUE(form);
+    saveTrackA(*form);
+    ASSERT_EQ(mainRows(), 1);
+
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    form->cmdDelete->click();
+    ASSERT_EQ(mainRows(), 0);
+    ASSERT_TRUE(trackRows().empty());
+    EXPECT_EQ(form->currentTrack(), QString());
+    EXPECT_EQ(tracks(*form)->strTmpTrack, QString());
+
+    // The track's days typed again: the save still wants a track.
+    typeOn(*tracks(*form), QStringLiteral("NumberOfSchDayMT"), QStringLiteral("150"));
+    prompter.expect(PromptKind::Message);
+    form->cmdRecalculate->click();
+    EXPECT_EQ(lastPrompt(), screens::charter::TrackMissing);
+    EXPECT_EQ(mainRows(), 0);
+    EXPECT_TRUE(trackRows().empty());
+
+    // The track page still takes the track.
+    saveTrackA(*form);
+    EXPECT_EQ(mainRows(), 1);
+    EXPECT_TRUE(tracks(*form)->box(QString::fromLatin1(GetParam().trackLine))->isEnabled());
+}
+
+// A stored multi-track school whose row holds single-track days from before:
+// an edit of the track, Cancel, and Save keep the stored track row.
+TEST_P(CharterScreenStepsOnEach, CancelThenSaveKeepsTheStoredTrackRow)
+{
+    open(GetParam(), 2, {1, 0, "__/__/____", 1, 180});
+    insertMainRow(180);
+    insertTrack(1, 150, 12);
+    auto form = openScreen();
+    ASSERT_TRUE(form);
+    TrackEntryPage* page = tracks(*form);
+    ASSERT_EQ(page->SelectedTrack(), u"Track A");
+    typeOn(*page, QString::fromLatin1(GetParam().trackLine), QStringLiteral("99"));
+    ASSERT_TRUE(form->isDirty());
+
+    form->cmdCancel->click();
+    EXPECT_EQ(page->value(QString::fromLatin1(GetParam().trackLine)), 12);
+    form->cmdRecalculate->click();
+    EXPECT_FALSE(form->isDirty()) << lastPrompt().toStdString();
+    EXPECT_EQ(trackRows(), (std::map<qint32, std::pair<double, double>>{{1, {150, 12}}}));
+    EXPECT_EQ(page->SelectedTrack(), u"Track A");
+    EXPECT_EQ(page->value(QString::fromLatin1(GetParam().trackLine)), 12);
+}
+
+// --- the commencement date after Delete and Cancel --------------------------
+
+struct DateCase {
+    const Screen* screen;
+    // What the date box shows after Delete and after a Cancel with nothing
+    // stored: the status row's date, or the blank the frame leaves.
+    const char* shown;
+};
+
+void PrintTo(const DateCase& c, std::ostream* out) { *out << c.screen->name; }
+
+class CharterCommenceDate : public CharterScreenSteps, public ::testing::WithParamInterface<DateCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, CharterCommenceDate,
+    ::testing::Values(DateCase{&Charter, "__/__/____"}, DateCase{&AllCharterDistrict, "09/01/2017"},
+        DateCase{&FundedAda, "09/01/2017"}, DateCase{&CountyOperated, "09/01/2017"}),
+    [](const ::testing::TestParamInfo<DateCase>& info) { return std::string(info.param.screen->name); });
+
+// A first-year single-track school: the screens whose date box is closed
+// show the charter status date again after Cancel and after Delete, so the
+// next Save passes the date check.
+TEST_P(CharterCommenceDate, DeleteAndCancelShowTheStatusDateWhereTheBoxIsClosed)
+{
+    const DateCase& c = GetParam();
+    open(*c.screen, 2, {0, 1, "09/01/2017", 0, 180});
+    auto form = openScreen();
+    ASSERT_TRUE(form);
+    CharterQuestionPage* page = single(*form);
+    ASSERT_EQ(page->InstructionCommenceDate(), u"09/01/2017");
+
+    // Nothing stored yet: Cancel empties the page.
+    form->cmdCancel->click();
+    EXPECT_EQ(page->InstructionCommenceDate(), QString::fromLatin1(c.shown)) << "after Cancel";
+    if (page->InstructionCommenceDate() != u"09/01/2017")
+        page->setInstructionCommenceDate(QStringLiteral("09/01/2017"));
+    form->cmdRecalculate->click();
+    ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
+    ASSERT_EQ(mainRows(), 1);
+
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    form->cmdDelete->click();
+    ASSERT_EQ(mainRows(), 0);
+    EXPECT_EQ(page->InstructionCommenceDate(), QString::fromLatin1(c.shown)) << "after Delete";
+    if (QString::fromLatin1(c.shown) == u"09/01/2017") {
+        const size_t prompts = prompter.prompts().size();
+        form->cmdRecalculate->click();
+        EXPECT_EQ(prompter.prompts().size(), prompts) << lastPrompt().toStdString();
+        EXPECT_EQ(mainRows(), 1);
+    }
+}
+
+// --- the charter screen's own answers ----------------------------------------
+
+// The answers saved on the charter screen open again as saved; a school
+// without a row opens with the charter status answers.
+TEST_F(CharterScreenSteps, TheCharterScreenReopensWithTheAnswersItSaved)
+{
+    open(Charter, 2, {0, 0, "__/__/____", 0, 180, "Site-based"});
+    {
+        auto form = openScreen();
+        ASSERT_TRUE(form);
+        CharterQuestionPage* page = single(*form);
+        EXPECT_TRUE(page->optionDayNo());
+        EXPECT_EQ(page->NumberOfSchDayST(), 180);
+        page->findChild<QRadioButton*>(QStringLiteral("OpDayYes"))->click();
+        page->findChild<QRadioButton*>(QStringLiteral("Opt1"))->click();
+        page->setInstructionCommenceDate(QStringLiteral("08/15/2017"));
+        typeOn(*page, QStringLiteral("NumberOfSchDayST"), QStringLiteral("150"));
+        page->setSite_IS_Combo(QStringLiteral("Combination"));
+        form->cmdRecalculate->click();
+        ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
+        form->cmdClose->click();
+    }
+    EXPECT_EQ(storedValue(QStringLiteral("CeaseOperationYN")).toLong() != 0, true);
+    EXPECT_EQ(storedValue(QStringLiteral("NumberOfSchDayST")).toDouble(), 150);
+
+    auto form = openScreen();
+    ASSERT_TRUE(form);
+    CharterQuestionPage* page = single(*form);
+    EXPECT_TRUE(page->optionDayYes());
+    EXPECT_TRUE(page->optionYes());
+    EXPECT_EQ(page->InstructionCommenceDate(), u"08/15/2017");
+    EXPECT_EQ(page->NumberOfSchDayST(), 150);
+    EXPECT_EQ(page->Site_IS_Combo(), u"Combination");
+    EXPECT_FALSE(form->isDirty());
+
+    // An unrelated edit and Save keep the saved answers.
+    typeOn(*page, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("5"));
+    form->cmdRecalculate->click();
+    ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
+    EXPECT_EQ(storedValue(QStringLiteral("CeaseOperationYN")).toLong() != 0, true);
+    EXPECT_EQ(storedValue(QStringLiteral("FirstYearOfOperationYN")).toLong() != 0, true);
+    EXPECT_EQ(storedValue(QStringLiteral("NumberOfSchDayST")).toDouble(), 150);
+    EXPECT_EQ(storedValue(QStringLiteral("InstructionCommenceDate")).toString(), u"08/15/2017");
+    EXPECT_EQ(storedValue(QStringLiteral("SiteType")).toString(), u"Combination");
+}
+
+// --- the county-operated charter save at P-1 -------------------------------
+
+// At P-1 a multi-track school that did not cease operation finds its track
+// page locked and no track chosen: a Save keeps every stored track row, its
+// days too, and adds none.
+TEST_F(CharterScreenSteps, TheCountyOperatedP1SaveOfALockedTrackPageKeepsTheStoredRows)
+{
+    open(CountyOperated, 1, {0, 0, "__/__/____", 1, 180});
+    insertMainRow();
+    insertTrack(1, 150, 12);
+    insertTrack(3, 140, 7);
+    auto form = openScreen();
+    ASSERT_TRUE(form);
+    TrackEntryPage* page = tracks(*form);
+    ASSERT_EQ(page->SelectedTrack(), QString());
+    ASSERT_FALSE(page->box(QStringLiteral("CtyGrpHomeE"))->isEnabled());
+    typeOn(*single(*form), QStringLiteral("CountyGroupHomeInstitutionPupilsElementary"), QStringLiteral("3"));
+    form->cmdRecalculate->click();
+    ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
+    EXPECT_EQ(storedValue(QStringLiteral("CountyGroupHomeInstitutionPupilsElementary")).toDouble(), 3);
+    EXPECT_EQ(trackRows(), (std::map<qint32, std::pair<double, double>>{{1, {150, 12}}, {3, {140, 7}}}));
+}
+
+// --- where the track page's end leads ----------------------------------------
+
+class CharterTrackPageEnd : public CharterScreenSteps, public ::testing::WithParamInterface<Screen> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, CharterTrackPageEnd, ::testing::Values(AllCharterDistrict, FundedAda, CountyOperated),
+    [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+// Tab past the track page's last box stays on the track page; so does a
+// click on its section while every box of it is closed (P-1, not ceased).
+TEST_P(CharterTrackPageEnd, TheTrackPagesEndMovesNowhere)
+{
+    open(GetParam(), 2, {1, 0, "__/__/____", 1, 180});
+    insertTrack(1, 150, 12);
+    {
+        auto form = openScreen();
+        ASSERT_TRUE(form);
+        TrackEntryPage* page = tracks(*form);
+        auto* tabs = form->ctlTabCombo1->findChild<QTabBar*>();
+        ASSERT_TRUE(tabs);
+        tabs->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->ctlTabCombo1->CurrentIndex(), 2);
+        const QStringList stops = screens_test::tabStopsFromData(*page);
+        ASSERT_FALSE(stops.isEmpty());
+        QWidget* last = page->findChild<QWidget*>(stops.last());
+        ASSERT_TRUE(last);
+        last->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(last, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->ctlTabCombo1->CurrentIndex(), 2) << "Tab past " << stops.last().toStdString();
+        EXPECT_TRUE(page->isVisible());
+        form->cmdClose->click();
+    }
+
+    execute(QStringLiteral("DELETE FROM CharterStatus"));
+    open(GetParam(), 1, {0, 0, "__/__/____", 1, 180});
+    auto form = openScreen();
+    ASSERT_TRUE(form);
+    TrackEntryPage* page = tracks(*form);
+    ASSERT_TRUE(screens_test::tabStopsFromData(*page).isEmpty());
+    form->ctlTabCombo1->findChild<QTabBar*>()->setCurrentIndex(1);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(form->ctlTabCombo1->CurrentIndex(), 2);
+    EXPECT_TRUE(page->isVisible());
+}
+
+// --- the all-charter-district closing save -----------------------------------
+
+// The save of a close keys and counts the AttCsACD row alone, whatever track
+// rows the school has.
+TEST_F(CharterScreenSteps, TheAllCharterDistrictClosingSaveKeysAndCountsItsMainRowAlone)
+{
+    open(AllCharterDistrict, 2, {1, 0, "__/__/____", 1, 180});
+    insertTrack(1, 150, 12);
+    insertTrack(2, 140, 4);
+    auto form = openScreen();
+    ASSERT_TRUE(form);
+    typeOn(*tracks(*form), QString::fromLatin1(AllCharterDistrict.trackLine), QStringLiteral("13"));
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    form->cmdClose->click();
+    ASSERT_FALSE(form->isVisible());
+    ASSERT_EQ(trackRows(), (std::map<qint32, std::pair<double, double>>{{1, {150, 13}}, {2, {140, 4}}}));
+
+    auto rows = core::gAdoUtils->Conn().query(QStringLiteral("SELECT * FROM AttCsACD") + where(), key());
+    ASSERT_EQ(rows->recordCount(), 1);
+    const qint32 alone = entry::modCOE::GetGroupCertKey(*rows, app::modMain::GetSortOrder(form->GParam, "AttCsACD"));
+    EXPECT_EQ(statusValue(41, QStringLiteral("CERTIFICATE_NUMBER")).toLong(), alone);
+    EXPECT_EQ(statusValue(41, QStringLiteral("NUM_RECORD")).toLong(), 1);
+}
+
+// --- the county-operated charter's own copy of a page into a row -------------
+
+// SetValuesInformRs copies as the shared routine does: an explanation loses
+// its leading blanks only, a grayed check box stores 0; a box without a
+// column is reported under the screen's own name.
+TEST_F(CharterScreenSteps, TheCountyOperatedCopyOfAPageIntoARowFollowsTheSharedRule)
+{
+    open(CountyOperated, 2, {});
+    auto form = openScreen();
+    ASSERT_TRUE(form);
+    auto& screen = static_cast<screens::charter::frmAttCoeCs&>(*form);
+
+    QWidget page;
+    auto* explanation = new platform::ui::GTMaskText(&page);
+    explanation->setObjectName(QStringLiteral("txtExplanation"));
+    explanation->setProperty("tag", QStringLiteral("EXPLAIN"));
+    explanation->setText(QStringLiteral("  two ends  "));
+    auto* flag = new QCheckBox(&page);
+    flag->setObjectName(QStringLiteral("txtFlag"));
+    flag->setProperty("tag", QStringLiteral("chk"));
+    flag->setTristate(true);
+    flag->setCheckState(Qt::PartiallyChecked);
+    auto row = platform::db::Recordset::createInMemory(
+        {{QStringLiteral("Explanation"), platform::db::FieldType::Text}, {QStringLiteral("Flag"), platform::db::FieldType::Long}});
+    row->addNew();
+    screen.SetValuesInformRs(*row, entry::controlsOf(page));
+    EXPECT_EQ(row->value(QStringLiteral("Explanation")), Value(QStringLiteral("two ends  ")));
+    EXPECT_EQ(row->value(QStringLiteral("Flag")), Value(0));
+
+    auto* missing = new platform::ui::GTMaskNum(&page);
+    missing->setObjectName(QStringLiteral("txtMissing"));
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    screen.SetValuesInformRs(*row, entry::controlsOf(page));
+    ASSERT_FALSE(errors.reports().empty());
+    EXPECT_EQ(errors.reports().back().module, u"frmAttCoeCs");
+    EXPECT_EQ(errors.reports().back().procedure, u"SetValuesInformRs");
+}
+
+} // namespace
