@@ -375,6 +375,25 @@ TEST_F(CharterScreenSteps, TheCharterScreenReopensWithTheAnswersItSaved)
     EXPECT_EQ(storedValue(QStringLiteral("NumberOfSchDayST")).toDouble(), 150);
     EXPECT_EQ(storedValue(QStringLiteral("InstructionCommenceDate")).toString(), u"08/15/2017");
     EXPECT_EQ(storedValue(QStringLiteral("SiteType")).toString(), u"Combination");
+
+    // Answers changed and cancelled: the stored answers show again, and the
+    // next Save keeps them.
+    page->findChild<QRadioButton*>(QStringLiteral("OpDayNo"))->click();
+    page->findChild<QRadioButton*>(QStringLiteral("Opt2"))->click();
+    page->setSite_IS_Combo(QStringLiteral("Site-based"));
+    form->cmdCancel->click();
+    EXPECT_FALSE(form->isDirty());
+    EXPECT_TRUE(page->optionDayYes());
+    EXPECT_TRUE(page->optionYes());
+    EXPECT_EQ(page->InstructionCommenceDate(), u"08/15/2017");
+    EXPECT_EQ(page->NumberOfSchDayST(), 150);
+    EXPECT_EQ(page->Site_IS_Combo(), u"Combination");
+    typeOn(*page, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("6"));
+    form->cmdRecalculate->click();
+    ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
+    EXPECT_EQ(storedValue(QStringLiteral("CeaseOperationYN")).toLong() != 0, true);
+    EXPECT_EQ(storedValue(QStringLiteral("FirstYearOfOperationYN")).toLong() != 0, true);
+    EXPECT_EQ(storedValue(QStringLiteral("SiteType")).toString(), u"Combination");
 }
 
 // --- the county-operated charter save at P-1 -------------------------------

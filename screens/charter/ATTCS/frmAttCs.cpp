@@ -194,6 +194,15 @@ CharterAnswers frmAttCs::openingAnswers() const
     return CharterAnswers::fromRow(*row);
 }
 
+void frmAttCs::showStatusAnswers()
+{
+    const Recordset* row = recordset();
+    if (!row || row->eof() || row->recordCount() < 1)
+        return;
+    showCharterAnswers(*singleTrackPage(), CharterAnswers::fromRow(*row));
+    lockAtP1WhileOperating();
+}
+
 void frmAttCs::showNotices()
 {
     if (correctionPeriodChosen())

@@ -51,8 +51,9 @@ protected:
     // A stored row opens with its own answers, days and date (the user's,
     // saved here); a school without a row with the charter status answers.
     CharterAnswers openingAnswers() const override;
-    // Delete and Cancel leave the open date box as the frame leaves it.
-    void showStatusAnswers() override {}
+    // Cancel shows a stored row's own answers again, as the opening does;
+    // after a delete the open date box stays as the frame leaves it.
+    void showStatusAnswers() override;
     // The corrected-report notice first, then the track-order notice.
     void showNotices() override;
     void saveTracks() override;

@@ -176,12 +176,17 @@ void CharterAttendanceForm::loadCharter()
     TrackEntryPage* tracks = trackPage();
     showTracks([this, tracks] { m_tracks.showFirst(*tracks); });
 
-    // At P-1 a school that did not cease operation reports no days and no tracks.
-    if (GParam.ReportPeriod == P1 && !m_answers.ceased) {
-        single->SetControlDisable(GParam);
-        tracks->SetControlDaysDisable(GParam);
-        tracks->SetControlDisable(GParam);
-    }
+    lockAtP1WhileOperating();
+}
+
+// At P-1 a school that did not cease operation reports no days and no tracks.
+void CharterAttendanceForm::lockAtP1WhileOperating()
+{
+    if (GParam.ReportPeriod != P1 || m_answers.ceased)
+        return;
+    questionPage()->SetControlDisable(GParam);
+    trackPage()->SetControlDaysDisable(GParam);
+    trackPage()->SetControlDisable(GParam);
 }
 
 CharterAnswers CharterAttendanceForm::openingAnswers() const { return m_answers; }

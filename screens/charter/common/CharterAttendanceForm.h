@@ -120,6 +120,9 @@ protected:
 
     // Which days and track boxes are open follows the answers and the period.
     void applyAnswerRules();
+    // At P-1 a school whose status row says it did not cease operation has
+    // its days and track boxes closed and 0 (as the opening leaves them).
+    void lockAtP1WhileOperating();
     // The track-order notice, for a multi-track school at Annual or in a correction.
     void showTrackOrderNotice();
     // A corrected P-2 or Annual is the working period.
