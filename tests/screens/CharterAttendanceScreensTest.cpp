@@ -423,7 +423,8 @@ TEST_F(CharterScreenSteps, TheCountyOperatedP1SaveOfALockedTrackPageKeepsTheStor
 
 class CharterTrackPageEnd : public CharterScreenSteps, public ::testing::WithParamInterface<Screen> {};
 
-INSTANTIATE_TEST_SUITE_P(Screens, CharterTrackPageEnd, ::testing::Values(AllCharterDistrict, FundedAda, CountyOperated),
+INSTANTIATE_TEST_SUITE_P(Screens, CharterTrackPageEnd,
+    ::testing::Values(Charter, AllCharterDistrict, FundedAda, CountyOperated),
     [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 // Tab past the track page's last box stays on the track page; so does a

@@ -156,6 +156,8 @@ entry::EntryFormDescription frmAttCs::screenDescription()
             [](QWidget* parent) -> entry::FieldGridControl* { return new ctlAttCs_2(parent); },
             [](qint32) { return true; }, false},
     };
+    // Reaching the end of the track page leaves the section where it is.
+    description.pages[1].endMovesToNextSection = false;
     return charterDescription(std::move(description));
 }
 
