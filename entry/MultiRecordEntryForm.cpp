@@ -22,8 +22,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace entry {
 
@@ -33,18 +33,14 @@ using platform::ui::twipsToPixels;
 
 const QString AddNewPrompt = QStringLiteral("Click Add New to add a new record");
 
-// The bar, in twips: the counter and four small move buttons, then the six
-// command buttons of one size, in a row.
+// The bar, in twips: the counter, four small move buttons and the command
+// buttons of one size, in a row in the screen's order.
 constexpr int CounterWidth = 1200;
 constexpr int MoveWidth = 420;
 constexpr int ButtonWidth = 1152;
 constexpr int ButtonHeight = 312;
 constexpr int Gap = 48;
 constexpr int BarMargin = 60;
-constexpr int CommandCount = 6;
-constexpr int MoveCount = 4;
-constexpr int ControlWidth
-    = CounterWidth + MoveCount * MoveWidth + CommandCount * ButtonWidth + (MoveCount + CommandCount) * Gap;
 
 void tell(const QString& text)
 {
@@ -110,37 +106,52 @@ void MultiRecordEntryForm::buildRecordControls()
     cmdDelete->setText(QStringLiteral("Delete"));
     cmdDelete->setToolTip(QStringLiteral("Delete Current Record"));
 
-    // The row: the counter and the four moves (the counter first, or
-    // between "<" and ">"), then Add New, Delete, Check/Save, Save, Cancel,
-    // Close. The focus goes along the buttons in the same order.
-    std::vector<std::pair<QWidget*, int>> row;
-    if (!m_multi.counterBetweenMoves)
-        row.emplace_back(Text2, CounterWidth);
-    row.emplace_back(cmdMoveFirst, MoveWidth);
-    row.emplace_back(cmdMovePrevious, MoveWidth);
-    if (m_multi.counterBetweenMoves)
-        row.emplace_back(Text2, CounterWidth);
-    row.emplace_back(cmdMoveNext, MoveWidth);
-    row.emplace_back(cmdMoveLast, MoveWidth);
-    for (QPushButton* command : {cmdAddNew, cmdDelete, cmdEditCheck, cmdRecalculate, cmdCancel, cmdClose}) {
-        // A screen without Check/Save keeps no room for it.
-        row.emplace_back(command, command == cmdEditCheck && !description().hasCommands ? 0 : ButtonWidth);
-    }
+    // The row, in the screen's order; the focus goes along its buttons in
+    // the same order, from the section switcher to the page.
+    const auto control = [this](RecordBarControl kind) -> std::pair<QWidget*, int> {
+        switch (kind) {
+        case RecordBarControl::Counter:
+            return {Text2, CounterWidth};
+        case RecordBarControl::MoveFirst:
+            return {cmdMoveFirst, MoveWidth};
+        case RecordBarControl::MovePrevious:
+            return {cmdMovePrevious, MoveWidth};
+        case RecordBarControl::MoveNext:
+            return {cmdMoveNext, MoveWidth};
+        case RecordBarControl::MoveLast:
+            return {cmdMoveLast, MoveWidth};
+        case RecordBarControl::AddNew:
+            return {cmdAddNew, ButtonWidth};
+        case RecordBarControl::Delete:
+            return {cmdDelete, ButtonWidth};
+        case RecordBarControl::CheckSave:
+            // A screen without Check/Save keeps no room for it.
+            return {cmdEditCheck, description().hasCommands ? ButtonWidth : 0};
+        case RecordBarControl::Save:
+            return {cmdRecalculate, ButtonWidth};
+        case RecordBarControl::Cancel:
+            return {cmdCancel, ButtonWidth};
+        case RecordBarControl::Close:
+            return {cmdClose, ButtonWidth};
+        }
+        return {nullptr, 0};
+    };
     int left = 0;
     QWidget* previous = ctlTabCombo1;
-    for (const auto& [control, width] : row) {
-        if (width > 0) {
-            control->setGeometry(twipsToPixels(QRect(left, 0, width, ButtonHeight), scale));
-            left += width + Gap;
-        }
-        if (control == Text2)
+    for (const RecordBarControl kind : m_multi.recordBar) {
+        const auto [widget, width] = control(kind);
+        if (!widget || width == 0)
             continue;
-        setTabOrder(previous, control);
-        previous = control;
+        widget->setGeometry(twipsToPixels(QRect(left, 0, width, ButtonHeight), scale));
+        left += width + Gap;
+        if (widget == Text2)
+            continue;
+        setTabOrder(previous, widget);
+        previous = widget;
     }
     setTabOrder(previous, recordPage());
-    // Without Check/Save the bar is one button narrower, so it stays centred.
-    const int width = ControlWidth - (description().hasCommands ? 0 : ButtonWidth + Gap);
+    // The bar is as wide as its row, so it stays centred.
+    const int width = std::max(0, left - Gap);
     picControl->setGeometry(twipsToPixels(QRect(BarMargin, BarMargin, width, ButtonHeight), scale));
     picFormheader->resize(
         twipsToPixels(QRect(0, 0, width + 2 * BarMargin, ButtonHeight + 2 * BarMargin), scale).size());

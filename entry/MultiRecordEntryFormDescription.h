@@ -23,6 +23,38 @@ class MultiRecordEntryForm;
 // column, in their order. Empty: no record.
 using RecordKey = std::vector<platform::Value>;
 
+// One control of a multi-record screen's record bar.
+enum class RecordBarControl {
+    Counter, // the record counter Text2
+    MoveFirst,
+    MovePrevious,
+    MoveNext,
+    MoveLast,
+    AddNew,
+    Delete,
+    CheckSave, // left out on a screen without Check/Save
+    Save,
+    Cancel,
+    Close,
+};
+using RecordBarOrder = std::vector<RecordBarControl>;
+
+// The frame's own bar: the counter, the four moves, Add New, Delete,
+// Check/Save, Save, Cancel, Close.
+inline RecordBarOrder frameRecordBar()
+{
+    using enum RecordBarControl;
+    return {Counter, MoveFirst, MovePrevious, MoveNext, MoveLast, AddNew, Delete, CheckSave, Save, Cancel, Close};
+}
+// The bar with the counter between "<" and ">": the two first moves, the
+// counter, the two last moves, Add New, Delete, Save, Check/Save, Cancel,
+// Close.
+inline RecordBarOrder counterBetweenMovesRecordBar()
+{
+    using enum RecordBarControl;
+    return {MoveFirst, MovePrevious, Counter, MoveNext, MoveLast, AddNew, Delete, Save, CheckSave, Cancel, Close};
+}
+
 // Everything that tells one screen keeping several records per LEA, fiscal
 // year and period from another (one record per district of residence,
 // school, student, partner or provider).
@@ -99,9 +131,9 @@ struct MultiRecordEntryFormDescription {
     // True for a screen whose four move buttons carry the captions "<<", "<",
     // ">" and ">>" instead of arrow pictures.
     bool moveCaptions = false;
-    // True for a screen whose record counter stands between the "<" and ">"
-    // move buttons; false: before the four moves, the frame's own bar.
-    bool counterBetweenMoves = false;
+    // The record bar's controls from left to right, each once; the Tab key
+    // visits its buttons in the same order.
+    RecordBarOrder recordBar = frameRecordBar();
 };
 
 } // namespace entry

@@ -34,6 +34,9 @@ entry::MultiRecordEntryFormDescription frmCharterPhysicalLocation::screenDescrip
     dialogs::describeResidenceRecords(description);
     // The page has no box that a grade span opens or closes.
     description.gradeSpan = nullptr;
+    // The bar: the counter between Move Previous and Move Next, then Add New,
+    // Delete, Save, Check/Save, Cancel, Close.
+    description.recordBar = entry::counterBetweenMovesRecordBar();
     return description;
 }
 

@@ -38,9 +38,10 @@ entry::MultiRecordEntryFormDescription charterAllocationDescription(const Charte
     description.listedDistrict = nullptr;
     // The allocation rows are one table of the calling screen's group.
     description.multiTableGroup = true;
-    // The bar: "<<", "<", the counter, ">", ">>".
+    // The bar: "<<", "<", the counter, ">", ">>" (captions, not pictures),
+    // then Add New, Delete, Save, Cancel, Close.
     description.moveCaptions = true;
-    description.counterBetweenMoves = true;
+    description.recordBar = entry::counterBetweenMovesRecordBar();
     return description;
 }
 

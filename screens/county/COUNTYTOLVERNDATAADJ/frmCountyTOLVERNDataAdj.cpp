@@ -27,6 +27,9 @@ entry::MultiRecordEntryFormDescription frmCountyTOLVERNDataAdj::screenDescriptio
     const auto resetSelpaCheck = [](entry::EntryForm& screen) { resetSelpaAllocationCheck(screen.GParam); };
     description.form.hooks.afterRowWritten = resetSelpaCheck;
     description.form.hooks.afterDelete = resetSelpaCheck;
+    // The bar: the counter between Move Previous and Move Next, then Add New,
+    // Delete, Save, Check/Save, Cancel, Close.
+    description.recordBar = entry::counterBetweenMovesRecordBar();
     return description;
 }
 

@@ -54,6 +54,10 @@ entry::MultiRecordEntryFormDescription frmCountyTOLVERNDataAuditAdj::screenDescr
     description.storedRecordSaving = &dialogs::storedResidenceToNewRecord;
     // The page's row-kind rule decides its open lines; no grade span applies.
     description.gradeSpan = nullptr;
+    // The bar: "<<", "<", the counter, ">", ">>" (captions, not pictures),
+    // then Add New, Delete, Save, Check/Save, Cancel, Close.
+    description.recordBar = entry::counterBetweenMovesRecordBar();
+    description.moveCaptions = true;
     return description;
 }
 

@@ -68,6 +68,9 @@ entry::MultiRecordEntryFormDescription frmATT_SD_BAOE::screenDescription()
     dialogs::describeResidenceRecords(description);
     description.newRecordShown = &askSecondYear;
     description.printKey = QStringLiteral("ATT_SD_BAOE");
+    // The bar: the counter between Move Previous and Move Next, then Add New,
+    // Delete, Save, Check/Save, Cancel, Close.
+    description.recordBar = entry::counterBetweenMovesRecordBar();
     return description;
 }
 

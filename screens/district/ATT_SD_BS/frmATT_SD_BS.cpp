@@ -19,6 +19,9 @@ entry::MultiRecordEntryFormDescription frmATT_SD_BS::screenDescription()
     };
     dialogs::describeResidenceRecords(description);
     description.printKey = QStringLiteral("ATT_SD_BS");
+    // The bar: the counter between Move Previous and Move Next, then Add New,
+    // Delete, Save, Check/Save, Cancel, Close.
+    description.recordBar = entry::counterBetweenMovesRecordBar();
     return description;
 }
 

@@ -69,6 +69,9 @@ entry::MultiRecordEntryFormDescription frmSelpaMentalHealth::screenDescription()
     };
     description.showRecordKey = [](entry::FieldGridControl&, const RecordKey&) {};
     description.recordToContext = [](core::clsGlobalParam&, const RecordKey&, const platform::db::Recordset*) {};
+    // The bar: the counter between Move Previous and Move Next, then Add New,
+    // Delete, Save, Check/Save, Cancel, Close.
+    description.recordBar = entry::counterBetweenMovesRecordBar();
     return description;
 }
 

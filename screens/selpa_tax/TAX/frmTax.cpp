@@ -129,6 +129,9 @@ entry::MultiRecordEntryFormDescription frmTax::screenDescription(std::shared_ptr
         taxes->setRES_SCHOOL_DISTRICT_ID(key.empty() ? QString() : QString::number(idOf(key, 1)));
     };
     description.printKey = QStringLiteral("TAX");
+    // The bar: the counter between Move Previous and Move Next, then Add New,
+    // Delete, Save, Check/Save, Cancel, Close.
+    description.recordBar = entry::counterBetweenMovesRecordBar();
     return description;
 }
 

@@ -73,6 +73,9 @@ entry::MultiRecordEntryFormDescription frmTaxMisc::screenDescription()
     // The page opens no box by grade span.
     description.gradeSpan = {};
     description.printKey = QStringLiteral("TAXMISC");
+    // The bar: the counter between Move Previous and Move Next, then Add New,
+    // Delete, Save, Check/Save, Cancel, Close.
+    description.recordBar = entry::counterBetweenMovesRecordBar();
     return description;
 }
 
