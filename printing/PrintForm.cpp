@@ -133,6 +133,17 @@ QString reportKeyOf(const QString& form, qint16 choice)
     return form;
 }
 
+// What sets apart the PDF names of the reports a screen prints under one key
+// over different rows: the property tax screen's reports of the county
+// office's tax rows ("_COE") and of the school districts' ("_District").
+// Empty for any other report.
+QString pdfSuffixOf(const QString& reportKey, qint16 taxTypeChoice)
+{
+    if (reportKey == u"TAX")
+        return taxTypeChoice == 0 ? QStringLiteral("_COE") : QStringLiteral("_District");
+    return QString();
+}
+
 void appendToLog(const QString& line) { core::gReportLog += line; }
 
 QString tabsForForm()
@@ -333,7 +344,8 @@ void mPrintForm(core::clsGlobalParam& GParam, QString& strFormKey, bool blnAlter
     try {
         if (!prepare(job, blnChoiceMade))
             return;
-        job.pdfName = core::reportPdfFileName(GParam, job.reportKey);
+        job.pdfName
+            = core::reportPdfFileName(GParam, job.reportKey, pdfSuffixOf(job.reportKey, core::gTaxTypeChoice));
         if (job.report->name() == u"rptBRL_SD_CSP_NEW") {
             printClassSizeReport(job, GParam);
             return;

@@ -25,8 +25,9 @@ namespace printing::modMain {
 // and its record count logged in gReportLog; otherwise it is shown modally in
 // its window (see setReportWindow) with the program's printer turned for the
 // form while it is open; its "Save as PDF" proposes the Export folder and a
-// name of the report's key (core::reportPdfFileName). For the charter forms
-// `strFormKey` may come back as the track or allocation table printed. A
+// name of the report's key (core::reportPdfFileName), the property tax
+// reports' followed by their tax type ("_COE", "_District"). For the charter
+// forms `strFormKey` may come back as the track or allocation table printed. A
 // failure before the header goes to the central error handler (module
 // "modMain", procedure "mPrintForm") and ends the print, whatever the answer;
 // a failure in the header or the output runs the header's recovery pass and

@@ -6,6 +6,7 @@
 #include "app/CorrectionReasonDialog.h"
 #include "core/Globals.h"
 #include "platform/report/PrinterService.h"
+#include "platform/report/Report.h"
 #include "printing/PrintChoiceDialogs.h"
 #include "printing/PrintForm.h"
 #include "tests/support/PdfText.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -233,6 +235,54 @@ TEST_F(TaxReports, AReportRunPrintsTheCountysRowsOfTheTypeAndLogsTheirCount)
     const QString text = tests::pdfText(pdf);
     EXPECT_EQ(pages(text), 2) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Alder Creek")));
+}
+
+// The screen prints two reports, the county office's tax rows and the school
+// districts' (the print's tax type choice): each is proposed under a name of
+// its own, so a user who saves both where "Save as PDF" proposes finds both
+// in Export, neither replacing the other.
+TEST_F(TaxReports, EachTaxTypesReportIsSavedUnderItsOwnNameBesideTheOther)
+{
+    storeTax(0, 51, 10512, "Marrowmere|Marrowmere County Office of Zerirovad", 10, 0);
+    storeTax(1, 51, 61010, "Marrowmere|Alder Creek Elementary School District", 7, 0);
+    selectScreen(QStringLiteral("TAX"), {51, 10512, 0});
+    auto screen = openScreen<frmTax>();
+    ASSERT_TRUE(screen);
+    screen->cboTaxType->setCurrentIndex(0);
+    screen->cboTaxType_Click();
+    screen->cmdRecalculate->click(); // the status row the print asks for
+    QStringList proposed;
+    printing::modMain::setReportWindow([&proposed](platform::report::Report& report) {
+        proposed.append(report.pdfFileName());
+        EXPECT_TRUE(report.exportPdf(report.pdfFolder() + report.pdfFileName()));
+    });
+    struct Restore {
+        ~Restore() { printing::modMain::setReportWindow({}); }
+    } restore;
+
+    const struct {
+        bool county;
+        const char* file;
+        const char* shows; // a text only that report prints
+    } reports[] = {
+        {true, "TAX_51-10512-0000000_P-2_COE.pdf", "Marrowmere County Office of Zerirovad"},
+        {false, "TAX_51-10512-0000000_P-2_District.pdf", "Alder Creek Elementary School District"},
+    };
+    QStringList expected;
+    for (const auto& r : reports) {
+        SCOPED_TRACE(r.file);
+        proposed.clear();
+        answerTaxChoice(r.county);
+        screen->mnuFile_Print->trigger();
+        ASSERT_EQ(proposed, QStringList{QString::fromLatin1(r.file)});
+        const QString text = tests::pdfText(installation.basePath() + QStringLiteral("/Export/") + r.file);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(r.shows))) << text.toStdString();
+        expected.append(QString::fromLatin1(r.file));
+    }
+    expected.sort();
+    EXPECT_EQ(QDir(installation.basePath() + QStringLiteral("/Export"))
+                  .entryList({QStringLiteral("TAX_*.pdf")}, QDir::Files, QDir::Name),
+        expected);
 }
 
 } // namespace
