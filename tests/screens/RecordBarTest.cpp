@@ -2,6 +2,7 @@
 
 #include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
 #include "screens/charter/ATTCSFUNDADAALLOCATION/frmAttCsFundADAAllocation.h"
+#include "screens/charter/ATT_CS_BG_U/frmATT_CS_BG_U.h"
 #include "screens/charter/CHARTERPHYSICALLOCATION/frmCharterPhysicalLocation.h"
 #include "screens/county/AECOE/frmAeCoe.h"
 #include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
@@ -110,6 +111,7 @@ TEST_F(RecordBar, EachScreenLaysOutItsBarInItsOwnOrder)
         {"basic aid choice attendance", make<sd::frmATT_SD_BS>, CounterBetweenMoves, Pictures},
         {"basic aid open enrollment attendance", make<sd::frmATT_SD_BAOE>, CounterBetweenMoves, Pictures},
         {"charter physical location", make<sc::frmCharterPhysicalLocation>, CounterBetweenMoves, Pictures},
+        {"charter block grant", make<sc::frmATT_CS_BG_U>, CounterBetweenMoves, Pictures},
         {"county TOLVERN adjustments", make<sy::frmCountyTOLVERNDataAdj>, CounterBetweenMoves, Pictures},
         {"county TOLVERN audit adjustments", make<sy::frmCountyTOLVERNDataAuditAdj>, CounterBetweenMoves, Captions},
         {"property taxes", make<st::frmTax>, CounterBetweenMoves, Pictures},

@@ -131,6 +131,9 @@ entry::MultiRecordEntryFormDescription frmATT_CS_BG_U::screenDescription()
         QStringLiteral("TYPE"), QStringLiteral("FORM_NO")};
     // The school's companion row is no line.
     description.readCondition = QStringLiteral("TYPE <> 2");
+    // The bar: the counter between Move Previous and Move Next, then Add New,
+    // Delete, Save, Check/Save, Cancel, Close.
+    description.recordBar = entry::counterBetweenMovesRecordBar();
     description.chooseNewRecord = &chooseLine;
     description.forgetChoice = [] {
         core::gNewRecResCountyID = 0;
