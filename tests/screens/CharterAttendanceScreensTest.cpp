@@ -42,6 +42,7 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/CharterStatusAnswers.h"
 #include "tests/screens/PageWalk.h"
+#include "tests/screens/ScreenDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,20 +185,6 @@ protected:
         list->setCurrentIndex(list->findText(track));
     }
 
-    // Types into a box of one page, as the user does.
-    static void typeOn(entry::FieldGridControl& page, const QString& field, const QString& text)
-    {
-        platform::ui::GTMaskNum* box = page.box(field);
-        ASSERT_TRUE(box) << field.toStdString();
-        ASSERT_TRUE(box->isEnabled()) << field.toStdString();
-        if (box->isVisible())
-            box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-        if (box->hasFocus())
-            box->clearFocus();
-    }
-
     QString lastPrompt() const
     {
         return prompter.prompts().empty() ? QStringLiteral("<no prompt>") : prompter.prompts().back().text;
@@ -208,8 +195,8 @@ protected:
     {
         TrackEntryPage* page = tracks(form);
         chooseTrack(*page, QStringLiteral("Track A"));
-        typeOn(*page, QStringLiteral("NumberOfSchDayMT"), QStringLiteral("150"));
-        typeOn(*page, QString::fromLatin1(m_screen->trackLine), QStringLiteral("12"));
+        tests::typeInto(*page, QStringLiteral("NumberOfSchDayMT"), QStringLiteral("150"));
+        tests::typeInto(*page, QString::fromLatin1(m_screen->trackLine), QStringLiteral("12"));
         form.cmdRecalculate->click();
         ASSERT_FALSE(form.isDirty()) << lastPrompt().toStdString();
         ASSERT_EQ(trackRows(), (std::map<qint32, std::pair<double, double>>{{1, {150, 12}}}));
@@ -244,7 +231,7 @@ TEST_P(CharterScreenStepsOnEach, DeleteThenSaveAsksForATrackAndStoresNothing)
     EXPECT_EQ(tracks(*form)->strTmpTrack, QString());
 
     // The track's days typed again: the save still wants a track.
-    typeOn(*tracks(*form), QStringLiteral("NumberOfSchDayMT"), QStringLiteral("150"));
+    tests::typeInto(*tracks(*form), QStringLiteral("NumberOfSchDayMT"), QStringLiteral("150"));
     prompter.expect(PromptKind::Message);
     form->cmdRecalculate->click();
     EXPECT_EQ(lastPrompt(), screens::charter::TrackMissing);
@@ -268,7 +255,7 @@ TEST_P(CharterScreenStepsOnEach, CancelThenSaveKeepsTheStoredTrackRow)
     ASSERT_TRUE(form);
     TrackEntryPage* page = tracks(*form);
     ASSERT_EQ(page->SelectedTrack(), u"Track A");
-    typeOn(*page, QString::fromLatin1(GetParam().trackLine), QStringLiteral("99"));
+    tests::typeInto(*page, QString::fromLatin1(GetParam().trackLine), QStringLiteral("99"));
     ASSERT_TRUE(form->isDirty());
 
     form->cmdCancel->click();
@@ -347,7 +334,7 @@ TEST_F(CharterScreenSteps, TheCharterScreenReopensWithTheAnswersItSaved)
         page->findChild<QRadioButton*>(QStringLiteral("OpDayYes"))->click();
         page->findChild<QRadioButton*>(QStringLiteral("Opt1"))->click();
         page->setInstructionCommenceDate(QStringLiteral("08/15/2017"));
-        typeOn(*page, QStringLiteral("NumberOfSchDayST"), QStringLiteral("150"));
+        tests::typeInto(*page, QStringLiteral("NumberOfSchDayST"), QStringLiteral("150"));
         page->setSite_IS_Combo(QStringLiteral("Combination"));
         form->cmdRecalculate->click();
         ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
@@ -367,7 +354,7 @@ TEST_F(CharterScreenSteps, TheCharterScreenReopensWithTheAnswersItSaved)
     EXPECT_FALSE(form->isDirty());
 
     // An unrelated edit and Save keep the saved answers.
-    typeOn(*page, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("5"));
+    tests::typeInto(*page, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("5"));
     form->cmdRecalculate->click();
     ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
     EXPECT_EQ(storedValue(QStringLiteral("CeaseOperationYN")).toLong() != 0, true);
@@ -388,7 +375,7 @@ TEST_F(CharterScreenSteps, TheCharterScreenReopensWithTheAnswersItSaved)
     EXPECT_EQ(page->InstructionCommenceDate(), u"08/15/2017");
     EXPECT_EQ(page->NumberOfSchDayST(), 150);
     EXPECT_EQ(page->Site_IS_Combo(), u"Combination");
-    typeOn(*page, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("6"));
+    tests::typeInto(*page, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("6"));
     form->cmdRecalculate->click();
     ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
     EXPECT_EQ(storedValue(QStringLiteral("CeaseOperationYN")).toLong() != 0, true);
@@ -412,7 +399,7 @@ TEST_F(CharterScreenSteps, TheCountyOperatedP1SaveOfALockedTrackPageKeepsTheStor
     TrackEntryPage* page = tracks(*form);
     ASSERT_EQ(page->SelectedTrack(), QString());
     ASSERT_FALSE(page->box(QStringLiteral("CtyGrpHomeE"))->isEnabled());
-    typeOn(*single(*form), QStringLiteral("CountyGroupHomeInstitutionPupilsElementary"), QStringLiteral("3"));
+    tests::typeInto(*single(*form), QStringLiteral("CountyGroupHomeInstitutionPupilsElementary"), QStringLiteral("3"));
     form->cmdRecalculate->click();
     ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
     EXPECT_EQ(storedValue(QStringLiteral("CountyGroupHomeInstitutionPupilsElementary")).toDouble(), 3);
@@ -478,7 +465,7 @@ TEST_F(CharterScreenSteps, TheAllCharterDistrictClosingSaveKeysAndCountsItsMainR
     insertTrack(2, 140, 4);
     auto form = openScreen();
     ASSERT_TRUE(form);
-    typeOn(*tracks(*form), QString::fromLatin1(AllCharterDistrict.trackLine), QStringLiteral("13"));
+    tests::typeInto(*tracks(*form), QString::fromLatin1(AllCharterDistrict.trackLine), QStringLiteral("13"));
     prompter.expect(PromptKind::YesNo, Answer::Yes);
     form->cmdClose->click();
     ASSERT_FALSE(form->isVisible());

@@ -29,9 +29,8 @@ inline platform::ui::GTMaskNum* boxOf(const entry::EntryForm& screen, const QStr
 // holds and types over it, key by key, in the box's edit text. A box on the
 // page on show takes the focus first and gives it up afterwards, so that it
 // shows its value formatted again.
-inline void typeInto(const entry::EntryForm& screen, const QString& field, const QString& text)
+inline void typeIntoBox(platform::ui::GTMaskNum* box, const QString& field, const QString& text)
 {
-    platform::ui::GTMaskNum* box = boxOf(screen, field);
     ASSERT_NE(box, nullptr) << field.toStdString();
     ASSERT_TRUE(box->isEnabled()) << field.toStdString();
     if (box->isVisible())
@@ -40,6 +39,19 @@ inline void typeInto(const entry::EntryForm& screen, const QString& field, const
     QTest::keyClicks(box, text);
     if (box->hasFocus())
         box->clearFocus();
+}
+
+// The same for a field on whichever page of the screen holds it.
+inline void typeInto(const entry::EntryForm& screen, const QString& field, const QString& text)
+{
+    typeIntoBox(boxOf(screen, field), field, text);
+}
+
+// The same for a field of one page (a page that holds a field of the same
+// name as another page, such as a charter screen's track page).
+inline void typeInto(entry::FieldGridControl& page, const QString& field, const QString& text)
+{
+    typeIntoBox(page.box(field), field, text);
 }
 
 // The value a field's box holds.

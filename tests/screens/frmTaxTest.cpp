@@ -107,6 +107,27 @@ protected:
         QTest::keyClicks(box, text);
     }
 
+    // Tools > Copy P-1 to P-2: every district moved to the copy list, then
+    // Cancel and Yes to "Do you want to copy the data?"; the screen then tells
+    // what it did.
+    void copyEveryDistrict(frmTax& screen)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer] {
+            auto* dialog = qobject_cast<screens::dialogs::frmTaxCopy*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            dialog->cmdRightAll->click();
+            dialog->cmdCancel->click();
+        });
+        timer->start();
+        prompter.expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message).expect(PromptKind::Message);
+        screen.mnuCopy->trigger();
+    }
+
     qint64 rows(const QString& where = QStringLiteral("1 = 1"))
     {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM Tax WHERE ") + where).toLong();
@@ -378,20 +399,7 @@ TEST_F(frmTaxTest, CopyIsOfferedInP2UntilAnEditAndTellsWhatItDid)
                            "VALUES (2017, 1, 51, 10512, 0, 51, 10512, 0, 8)"));
     chooseType(*screen, 0, true);
     // The dialog copies the one district; the screen asks for a refresh.
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        auto* dialog = qobject_cast<screens::dialogs::frmTaxCopy*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        dialog->cmdRightAll->click();
-        dialog->cmdCancel->click();
-    });
-    timer->start();
-    prompter.expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message).expect(PromptKind::Message);
-    screen->mnuCopy->trigger();
+    copyEveryDistrict(*screen);
     const QStringList messages = tests::messagesOf(prompter);
     EXPECT_EQ(messages.back(), u"Please refresh your screen by selecting Tax Type again");
     EXPECT_EQ(rows(QStringLiteral("PERIOD_ID = 2")), 1);
@@ -425,20 +433,7 @@ TEST_F(frmTaxTest, ASaveAfterTheCopyStoresThePageShownWhole)
     ASSERT_TRUE(screen);
     chooseType(*screen, 1, false);
     ASSERT_EQ(tests::shownValue(*screen, QStringLiteral("Secured")), 2500.0);
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        auto* dialog = qobject_cast<screens::dialogs::frmTaxCopy*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        dialog->cmdRightAll->click();
-        dialog->cmdCancel->click();
-    });
-    timer->start();
-    prompter.expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message).expect(PromptKind::Message);
-    screen->mnuCopy->trigger();
+    copyEveryDistrict(*screen);
     ASSERT_EQ(tests::messagesOf(prompter).back(), u"Please refresh your screen by selecting Tax Type again");
     ASSERT_EQ(scalar(QStringLiteral("SELECT Secured FROM Tax WHERE PERIOD_ID = 2")).toDouble(), 3000.0);
     // The screen does not reload: it still shows the record it read.
