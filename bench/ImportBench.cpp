@@ -15,7 +15,11 @@
 // process's resident memory at its start (start_MB: the benchmark's libraries,
 // fixture and connection), after_check_MB what the check left resident above
 // that start, and merge_peak_MB the most the merge's peak rose above what the
-// check left. VENTRASOL_BENCH_RUNS sets fewer runs for a quick look or a profile.
+// check left. The same import of the county's file with planner statistics
+// that make every index of its tables look useless (each key prefix matching
+// every row) must take the time of the plain file's: a file's statistics play
+// no part in reading it. VENTRASOL_BENCH_RUNS sets fewer runs for a quick look
+// or a profile.
 #include "bench/support/CountyOf500Leas.h"
 #include "bench/support/ProcessMemory.h"
 #include "exchange/import/CertifiedImport.h"
@@ -92,6 +96,9 @@ public:
         if (platform::seal::openFile(m_file, m_plain, certifiedFilePassword()) != platform::seal::OpenResult::Opened)
             throw std::runtime_error("the county's file does not open");
 
+        m_hostileFile = m_folder.filePath(QStringLiteral("county-statistics.certified"));
+        writeHostileStatistics(m_hostileFile);
+
         // The tables whose rows the import brings: emptied before each run.
         platform::db::Catalog catalog(core::gAdoUtils->Conn());
         for (const auto& table : catalog.tables()) {
@@ -116,12 +123,12 @@ public:
     }
 
     // Returns the CPU seconds of the check before the merge.
-    double importOnce()
+    double importOnce(bool hostileStatistics = false)
     {
         core::clsGlobalParam screen = m_county.screen();
         exchange::CertifiedImport import(screen);
         const double checkStart = cpuSeconds();
-        if (!import.bDatabaseValid(m_file))
+        if (!import.bDatabaseValid(hostileStatistics ? m_hostileFile : m_file))
             throw std::runtime_error("the check refused the file: " + import.reason().toStdString());
         const double check = cpuSeconds() - checkStart;
         // The merge's own peak, above what the check left resident (the key
@@ -181,10 +188,36 @@ public:
     double fileMegabytes() const { return double(QFile(m_file).size()) / 1e6; }
 
 private:
+    // The county's file sealed again with statistics of its own that say
+    // each key prefix of each index matches every row of its table.
+    void writeHostileStatistics(const QString& sealed) const
+    {
+        const QString plain = m_folder.filePath(QStringLiteral("county-statistics.plain.db"));
+        QFile::copy(m_plain, plain);
+        {
+            platform::db::Connection file;
+            file.open(plain);
+            file.execute(QStringLiteral("ANALYZE"));
+            std::vector<std::pair<platform::Value, QString>> rows;
+            for (platform::db::Statement stats(file, QStringLiteral("SELECT rowid, stat FROM sqlite_stat1 WHERE idx IS NOT NULL"));
+                 stats.step();)
+                rows.emplace_back(stats.value(0), stats.value(1).toString());
+            for (const auto& [rowid, stat] : rows) {
+                QStringList numbers = stat.split(QLatin1Char(' '));
+                for (QString& number : numbers)
+                    number = numbers.first();
+                file.execute(QStringLiteral("UPDATE sqlite_stat1 SET stat = ? WHERE rowid = ?"), {numbers.join(QLatin1Char(' ')), rowid});
+            }
+        }
+        platform::seal::sealFile(plain, sealed, certifiedFilePassword());
+        QFile::remove(plain);
+    }
+
     bench::CountyOf500Leas m_county;
     QTemporaryDir m_folder;
     QString m_file;
     QString m_plain;
+    QString m_hostileFile;
     QStringList m_emptied;
     double m_runStart = 0;   // resident at the start of the run
     double m_afterCheck = 0; // the most the check left resident above the run's start
@@ -274,8 +307,18 @@ void CertifiedImportOfACounty(benchmark::State& state)
     }
 }
 
+void CertifiedImportOfACountyWithHostileStatistics(benchmark::State& state)
+{
+    const Medians import = timedRuns(state, [](Receiving& r) { r.importOnce(true); });
+    if (gFloorWall > 0 && gFloorCpu > 0) {
+        state.counters["x_floor_wall"] = import.wall / gFloorWall;
+        state.counters["x_floor_cpu"] = import.cpu / gFloorCpu;
+    }
+}
+
 } // namespace
 
 BENCHMARK(FloorAttachInsertSelectCheck)->Iterations(runs())->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(UnsealOfTheFile)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(CertifiedImportOfACounty)->Iterations(runs())->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(CertifiedImportOfACountyWithHostileStatistics)->Iterations(runs())->Unit(benchmark::kMillisecond)->UseManualTime();

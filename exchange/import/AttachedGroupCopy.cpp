@@ -123,7 +123,10 @@ AttachedGroupCopy::AttachedGroupCopy(platform::db::Connection& local, platform::
     if (local.inTransaction() || file.path().isEmpty())
         return;
     try {
-        local.execute(QStringLiteral("ATTACH DATABASE ? AS ") + File, {file.path()});
+        // Read-only: no statement here can write the file, so none of its
+        // triggers or foreign-key actions can run on the local connection,
+        // whose own triggers stay on.
+        local.attachReadOnly(file.path(), File);
         m_attached = true;
     } catch (const platform::db::DbError&) {
         // The rows are written one by one.
@@ -170,7 +173,7 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
         m_types.insert(table.toUpper(), types);
         copies = !key.isEmpty() && sameNames(fileNames, columns) && sameNames(primaryKeyOf(fileColumns), key)
             && m_local
-                   .scalar(QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE type = 'trigger' AND tbl_name = ? "
+                   .scalar(QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE lower(type) = 'trigger' AND tbl_name = ? "
                                           "COLLATE NOCASE"),
                        {table})
                    .isNull();
@@ -187,7 +190,7 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
                     copies = false;
             }
             const QString sql = m_local
-                                    .scalar(QStringLiteral("SELECT sql FROM main.sqlite_schema WHERE type = 'table' "
+                                    .scalar(QStringLiteral("SELECT sql FROM main.sqlite_schema WHERE lower(type) = 'table' "
                                                            "AND name = ? COLLATE NOCASE"),
                                         {table})
                                     .toString();

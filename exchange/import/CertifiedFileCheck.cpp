@@ -488,6 +488,19 @@ std::optional<QString> walkScopeRows(platform::db::Connection& file, const QStri
     return std::nullopt;
 }
 
+// The planner statistics a file brings (sqlite_stat1, sqlite_stat4) would
+// steer how the check and the import read its tables: they go from the copy
+// before it is read, on a connection of their own (a connection keeps the
+// statistics it read when it opened).
+void dropPlannerStatistics(const QString& plain)
+{
+    platform::db::Connection copy;
+    copy.open(plain);
+    copy.distrustSchema();
+    for (const char* table : {"sqlite_stat1", "sqlite_stat4"})
+        copy.execute(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(table));
+}
+
 } // namespace
 
 bool CertifiedImport::refuse(const QString& why)
@@ -520,11 +533,14 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
     if (opened != platform::seal::OpenResult::Opened)
         return refuse(platform::seal::describe(opened));
     try {
+        dropPlannerStatistics(plain);
         m_file = std::make_unique<platform::db::Connection>();
         m_file->open(plain);
         // Nothing of the file's own schema may write a row of the copy: its
-        // foreign-key actions would act on the check's deletes and updates of
-        // rows already checked (its triggers refuse the file).
+        // triggers and foreign-key actions would act on the check's deletes
+        // and updates of rows already checked (a trigger found still refuses
+        // the file).
+        m_file->distrustSchema();
         m_file->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
         // The copy goes when the import ends (an interrupted one's at the
         // next): its changes are never flushed to the disk.
@@ -533,7 +549,7 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
         m_passedOver.clear();
         m_copiedTables.reset();
         m_groupTables.reset();
-        const bool valid = checkTables() && checkValueTypes() && checkYearAndPeriod() && checkScope() && checkCorrectionMode();
+        const bool valid = checkIntegrity() && checkTables() && checkValueTypes() && checkYearAndPeriod() && checkScope() && checkCorrectionMode();
         m_copiedTables.reset();
         m_groupTables.reset();
         if (!valid)
@@ -562,11 +578,24 @@ const QSet<QString>& CertifiedImport::checkedGroupTables()
     return *m_groupTables;
 }
 
+bool CertifiedImport::checkIntegrity()
+{
+    // The check reads a table's rows and the import may read the same rows
+    // through an index: an index that holds other rows than its table (or
+    // any other damage) refuses the file. quick_check does not compare them.
+    if (m_file->scalar(QStringLiteral("PRAGMA integrity_check(1)")).toString() != QLatin1String("ok"))
+        return refuse(QStringLiteral("The file is damaged"));
+    return true;
+}
+
 bool CertifiedImport::checkTables()
 {
     // A trigger would run its statements on the check's changes to the copy
-    // (and could add rows of any LEA after their tables were checked).
-    const Value trigger = m_file->scalar(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'trigger' LIMIT 1"));
+    // (and could add rows of any LEA after their tables were checked); none
+    // runs on the check's connection, and the file is refused. SQLite takes
+    // a schema row's type in any letter case.
+    const Value trigger = m_file->scalar(
+        QStringLiteral("SELECT name FROM sqlite_schema WHERE lower(type) = 'trigger' LIMIT 1"));
     if (!trigger.isNull())
         return refuse(QStringLiteral("The file holds a trigger: ") + trigger.toString());
     platform::db::Connection& local = entry::sharedConnection();

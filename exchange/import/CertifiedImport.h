@@ -45,12 +45,16 @@ public:
 
     // Opens and checks the file. True when it may be imported; false, with
     // reason() set, when it does not open (wrong password, damaged bytes, not
-    // a certified file), a status row or a row of a group's table lies
+    // a certified file), is damaged (an index holds other rows than its
+    // table), holds a trigger or a view, a status row or a row of a group's table lies
     // outside the year, period, scope or LEA directory, the status rows do
     // not match the correction mode, a numeric column holds a text, a table
     // is not one the import knows, or a table's columns differ from the local
     // table's. Rows of other tables outside the year, period or scope are
-    // taken out of the private copy (the log names them). Writes nothing locally.
+    // taken out of the private copy (the log names them), as are the file's
+    // planner statistics; no trigger of the file runs on the copy, nor on
+    // the local connection, which attaches the copy for reading only. Writes
+    // nothing locally.
     bool bDatabaseValid(const QString& strDataFile);
     // Why the last check refused the file.
     const QString& reason() const { return m_reason; }
@@ -93,6 +97,7 @@ private:
     // file, never its tables nor the programs its groups name.
     const QStringList& checkedCopiedTables();
     const QSet<QString>& checkedGroupTables();
+    bool checkIntegrity();
     bool checkTables();
     bool checkValueTypes();
     bool checkYearAndPeriod();

@@ -12,8 +12,10 @@ namespace platform::db {
 
 namespace {
 
+// SQLite takes a schema row's type in any letter case (a row typed 'View'
+// is a view), so the types are compared so too.
 const QString tableListSql = QStringLiteral(
-    "SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') "
+    "SELECT name, lower(type) FROM sqlite_schema WHERE lower(type) IN ('table', 'view') "
     "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
 
 TableInfo tableFromRow(const Statement& statement)

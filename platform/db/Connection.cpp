@@ -6,7 +6,10 @@
 #include "platform/db/Statement.h"
 #include "platform/db/StatementCache.h"
 
+#include "platform/db/Identifier.h"
+
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -26,10 +29,11 @@ Connection::~Connection()
 void Connection::open(const QString& path, OpenMode mode, int busyTimeoutMs)
 {
     close();
-    int flags = SQLITE_OPEN_READWRITE;
+    // URI names are for ATTACH (see attachReadOnly); an absolute path never
+    // reads as a "file:" URI.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI;
     if (mode == OpenMode::CreateIfMissing)
         flags |= SQLITE_OPEN_CREATE;
-    // An absolute path never reads as a "file:" URI, which this SQLite accepts by default.
     const QString file = QFileInfo(path).absoluteFilePath();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, flags, nullptr);
@@ -116,6 +120,31 @@ Value Connection::scalar(const QString& sql, const std::vector<Value>& params)
     if (!statement.step() || statement.columnCount() == 0)
         return Value::null();
     return statement.value(0, fieldTypeFromDeclared(statement.columnDeclaredType(0)));
+}
+
+void Connection::distrustSchema()
+{
+    sqlite3* db = handle();
+    int now = -1;
+    if (sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &now) != SQLITE_OK || now != 0)
+        throw DbError(QStringLiteral("Triggers cannot be switched off"), DbError::Misuse);
+    if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &now) != SQLITE_OK || now != 1)
+        throw DbError(QStringLiteral("The defensive mode cannot be switched on"), DbError::Misuse);
+    execute(QStringLiteral("PRAGMA trusted_schema = OFF"));
+}
+
+void Connection::attachReadOnly(const QString& path, const QString& schema)
+{
+    // A "file:" name with mode=ro opens the file read-only whatever the
+    // connection's own flags; SQLite answers for the mode afterwards.
+    QUrl uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    uri.setQuery(QStringLiteral("mode=ro"));
+    execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteIdentifier(schema), {QString::fromUtf8(uri.toEncoded())});
+    const QByteArray name = schema.toUtf8();
+    if (sqlite3_db_readonly(handle(), name.constData()) != 1) {
+        execute(QStringLiteral("DETACH DATABASE ") + quoteIdentifier(schema));
+        throw DbError(QStringLiteral("\"%1\" cannot be attached for reading only").arg(path), DbError::Misuse);
+    }
 }
 
 bool Connection::databaseInTransaction() const

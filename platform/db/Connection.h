@@ -66,6 +66,18 @@ public:
     // The first column of the first row of a query; Null when there is no row.
     Value scalar(const QString& sql, const std::vector<Value>& params = {});
 
+    // For a database file that came from elsewhere: no trigger of its schema
+    // runs on this connection, whatever its schema row says; the schema cannot
+    // be written by statements (defensive mode); and functions the program
+    // added cannot be called from its schema (views, indexes, defaults, checks).
+    void distrustSchema();
+
+    // Attaches the database file at `path` under `schema` for reading only:
+    // no statement of this connection can write it, so none of its triggers
+    // or foreign-key actions can run here. Throws DbError when it cannot be
+    // attached so (nothing is attached then).
+    void attachReadOnly(const QString& path, const QString& schema);
+
     std::int64_t lastInsertRowId() const;
     bool inTransaction() const { return m_transactionDepth > 0; }
     // True while the database itself holds a transaction open: SQLite may end

@@ -2,12 +2,15 @@
 
 #include "app/modMainDialogs.h"
 #include "core/Globals.h"
+#include "core/ProgramFolder.h"
 #include "entry/CertificateKeys.h"
 #include "exchange/import/CertifiedImport.h"
 #include "exchange/import_screen/frmImport.h"
 #include "exchange/MainWindowScreens.h"
+#include "exchange/PrivateWorkFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "platform/seal/PasswordSeal.h"
 #include "tests/support/ScriptedErrorHandler.h"
 
@@ -399,11 +402,57 @@ TEST_F(CertifiedImportTest, RowsOutsideTheGroupsOfOtherPeriodsOrLeasArePassedOve
 // out of its copy of the file.
 class CertifiedFileSchemaTest : public CertifiedImportTest {
 protected:
-    void addTaxTable(platform::db::Connection& file)
+    void addTaxTable(platform::db::Connection& file) { addLocalTable(file, QStringLiteral("Tax")); }
+    // A table of the installation, added to the file as the installation has it.
+    void addLocalTable(platform::db::Connection& file, const QString& table)
     {
         platform::db::Connection local;
         local.open(installation.databasePath());
-        file.execute(local.scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'Tax'")).toString());
+        file.execute(local.scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = ?"), {table}).toString());
+    }
+    // Rewrites the type of a schema row (the connection reads the schema
+    // afresh when it next opens).
+    static void typeSchemaRow(platform::db::Connection& file, const QString& name, const QString& type)
+    {
+        file.execute(QStringLiteral("PRAGMA writable_schema = ON"));
+        file.execute(QStringLiteral("UPDATE sqlite_schema SET type = ? WHERE name = ?"), {type, name});
+        file.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+    }
+    // Adds the rows of `rows` to the tables and to covering indexes over
+    // every column of each table; then deletes them from the tables alone
+    // (on a connection that does not see the indexes), so that the indexes
+    // keep them; planner statistics favour the indexes.
+    static void hideRowsInStaleIndexes(platform::db::Connection& file, const QString& rows,
+        std::initializer_list<const char*> tables)
+    {
+        file.executeScript(rows);
+        for (const char* table : tables) {
+            QStringList columns;
+            platform::db::Statement names(file, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+            names.bindAll({QString::fromLatin1(table)});
+            while (names.step())
+                columns << names.value(0).toString();
+            file.execute(QStringLiteral("CREATE INDEX stale_%1 ON %1 (%2)").arg(QLatin1String(table), columns.join(QStringLiteral(", "))));
+        }
+        file.execute(QStringLiteral("ANALYZE"));
+        file.execute(QStringLiteral("UPDATE sqlite_stat1 SET stat = '1000000 1' WHERE idx LIKE 'stale_%'"));
+        file.execute(QStringLiteral("UPDATE sqlite_stat1 SET stat = '1000000 1000000' WHERE idx NOT LIKE 'stale_%'"));
+        auto hidden = file.query(QStringLiteral("SELECT type, name, tbl_name, rootpage, sql FROM sqlite_schema WHERE name LIKE 'stale_%'"));
+        file.execute(QStringLiteral("PRAGMA writable_schema = ON"));
+        file.execute(QStringLiteral("DELETE FROM sqlite_schema WHERE name LIKE 'stale_%'"));
+        file.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+        platform::db::Connection blind;
+        blind.open(file.path());
+        QString deletes = rows;
+        deletes.replace(QRegularExpression(QStringLiteral("INSERT INTO (\\w+)[^;]*")), QStringLiteral("DELETE FROM \\1 WHERE SCHOOL_DISTRICT_ID = 61040"));
+        blind.executeScript(deletes);
+        blind.execute(QStringLiteral("PRAGMA writable_schema = ON"));
+        for (int i = 1; i <= hidden->recordCount(); ++i) {
+            hidden->setAbsolutePosition(i);
+            blind.execute(QStringLiteral("INSERT INTO sqlite_schema (type, name, tbl_name, rootpage, sql) VALUES (?, ?, ?, ?, ?)"),
+                {hidden->value(0), hidden->value(1), hidden->value(2), hidden->value(3), hidden->value(4)});
+        }
+        blind.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
     }
     static void addTaxRow(platform::db::Connection& file, qint32 district, qint32 resDistrict, qint32 resCounty)
     {
@@ -439,19 +488,137 @@ TEST_F(CertifiedFileSchemaTest, ATriggerRefusesTheFileBeforeItCanRun)
         {"queries when a row is added", QStringLiteral("CREATE TRIGGER plant AFTER INSERT ON NSS BEGIN SELECT 1; END")},
     };
     const QStringList before = secondState();
-    for (const auto& c : triggers) {
-        SCOPED_TRACE(c.name);
+    // SQLite takes the type of a trigger's schema row in any letter case.
+    for (const char* type : {"trigger", "Trigger", "TRIGGER"}) {
+        for (const auto& c : triggers) {
+            SCOPED_TRACE(std::string(c.name) + ", typed " + type);
+            const QString path = alteredFile([&](platform::db::Connection& f) {
+                addTaxTable(f);
+                addTaxRow(f, 61040, 61040, 0);
+                f.executeScript(c.trigger);
+                typeSchemaRow(f, QStringLiteral("plant"), QLatin1String(type));
+            });
+            importThroughScreen(path, {}, true);
+            ASSERT_FALSE(prompter.prompts().empty());
+            EXPECT_EQ(prompter.prompts().back().text, Refusal);
+            EXPECT_EQ(prompter.prompts().back().details, QStringLiteral("The file holds a trigger: plant"));
+            EXPECT_EQ(secondState(), before);
+        }
+    }
+}
+
+// A view of the file is refused whatever the letter case of its schema row's type.
+TEST_F(CertifiedFileSchemaTest, AViewRefusesTheFileWhateverTheLetterCaseOfItsType)
+{
+    const QStringList before = secondState();
+    for (const char* type : {"view", "View", "VIEW"}) {
+        SCOPED_TRACE(type);
         const QString path = alteredFile([&](platform::db::Connection& f) {
-            addTaxTable(f);
-            addTaxRow(f, 61040, 61040, 0);
-            f.executeScript(c.trigger);
+            f.execute(QStringLiteral("CREATE VIEW shown AS SELECT * FROM NSS"));
+            typeSchemaRow(f, QStringLiteral("shown"), QLatin1String(type));
         });
         importThroughScreen(path, {}, true);
         ASSERT_FALSE(prompter.prompts().empty());
         EXPECT_EQ(prompter.prompts().back().text, Refusal);
-        EXPECT_EQ(prompter.prompts().back().details, QStringLiteral("The file holds a trigger: plant"));
+        EXPECT_EQ(prompter.prompts().back().details, QStringLiteral("The file holds a view: shown"));
         EXPECT_EQ(secondState(), before);
     }
+}
+
+// Indexes that hold rows their tables do not: covering indexes built while
+// rows of district 61040 were there, hidden from the schema while those rows
+// were deleted from the tables alone, then put back, with planner statistics
+// that favour them. The check reads the tables, the import might read the
+// indexes: the file is refused as damaged whatever the stale rows would do
+// (plant a group, overwrite a stored row, delete stored rows).
+TEST_F(CertifiedFileSchemaTest, IndexesHoldingRowsTheirTablesDoNotRefuseTheFileAsDamaged)
+{
+    const QString plantedNss = QStringLiteral(
+        "INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID) "
+        "VALUES ('NSS', 2017, 2, 51, 61040, 0);"
+        "INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, CERT_KEY) "
+        "VALUES (2017, 2, 51, 61040, 0, 999);"
+        "INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+        "PY_FORMS_CORRECTED) VALUES (115, 2017, 2, 51, 61040, 0, 'No');");
+    const struct {
+        const char* name;
+        QString stored; // rows of district 61040 in the receiving database
+        QString staleRows;
+        bool classSizeTable = false; // the file has the class size penalty's (empty) table
+    } cases[] = {
+        {"plants another district's group", QString(), plantedNss},
+        {"overwrites another district's stored row",
+            QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, CERT_KEY) "
+                           "VALUES (2017, 2, 51, 61040, 0, 5)"),
+            plantedNss},
+        {"deletes another district's stored class size rows",
+            QStringLiteral("INSERT INTO BRL_SD_CSP_NEW (SCHOOL_DISTRICT_ID, COUNTY_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, "
+                           "GRADE, full_period, AVG_CLASS_ENROLL_SIZE, FRACTION_IN_SESSION) "
+                           "VALUES (61040, 51, 2017, 2, 0, 'K', 1, 20, 0.5), (61040, 51, 2017, 2, 0, 'F', 1, 21, 0.5)"),
+            QStringLiteral(
+                "INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                "SCHOOL_ID) VALUES ('BRL_SD_CSP_NEW', 2017, 2, 51, 61040, 0);"
+                "INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                "PY_FORMS_CORRECTED) VALUES (24, 2017, 2, 51, 61040, 0, 'No');"),
+            true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tests::FreshInstallation fresh;
+        ASSERT_TRUE(fresh.isValid());
+        addSmallSchools(fresh.databasePath());
+        if (!c.stored.isEmpty()) {
+            platform::db::Connection local;
+            local.open(fresh.databasePath());
+            local.executeScript(c.stored);
+        }
+        core::gAdoUtils->ResetMDBFile(fresh.databasePath());
+        const auto state = [&] {
+            QStringList dump;
+            for (const char* table : {"ATT_SD", "NSS", "LEA_FORMS_STATUS", "BRL_SD_CSP_NEW", "MULV_FORM_NOTES"})
+                dump << dumpOf(fresh.databasePath(), QLatin1String(table), QString());
+            return dump;
+        };
+        const QStringList before = state();
+        const QString path = alteredFile([&](platform::db::Connection& f) {
+            if (c.classSizeTable)
+                addLocalTable(f, QStringLiteral("BRL_SD_CSP_NEW"));
+            hideRowsInStaleIndexes(f, c.staleRows, {"EXPORT_FILE_INFO", "NSS", "LEA_FORMS_STATUS"});
+        });
+        importThroughScreen(path, {}, true);
+        ASSERT_FALSE(prompter.prompts().empty());
+        EXPECT_EQ(prompter.prompts().back().text, Refusal);
+        EXPECT_EQ(prompter.prompts().back().details, QStringLiteral("The file is damaged"));
+        EXPECT_EQ(state(), before);
+    }
+}
+
+// Planner statistics that a file brings play no part in reading it: the
+// private copy the check and the import read holds none.
+TEST_F(CertifiedFileSchemaTest, TheFilesPlannerStatisticsAreGoneBeforeItIsRead)
+{
+    const QString path = alteredFile([](platform::db::Connection& f) {
+        f.execute(QStringLiteral("ANALYZE"));
+        f.execute(QStringLiteral("DELETE FROM sqlite_stat1"));
+        f.execute(QStringLiteral("INSERT INTO sqlite_stat1 SELECT name, NULL, '1' FROM sqlite_schema WHERE type = 'table' "
+                                 "AND name NOT LIKE 'sqlite%'"));
+    });
+    core::clsGlobalParam context = *screen_();
+    exchange::CertifiedImport import(context);
+    ASSERT_TRUE(import.bDatabaseValid(path)) << import.reason().toStdString();
+    const QString work = exchange::importWorkFolder(core::programFolder() + QStringLiteral("/Import"));
+    QStringList copies;
+    for (const QString& folder : QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        copies << work + QLatin1Char('/') + folder + QStringLiteral("/certified.db");
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(dumpOf(copies.first(), QStringLiteral("sqlite_schema"), QStringLiteral(" WHERE name LIKE 'sqlite_stat%'")),
+        QStringList());
+    QString log;
+    import.ImportCertified(log, QStringLiteral("2017-06-30T10:00:00"));
+    EXPECT_TRUE(log.contains(QStringLiteral("Import Group: Necessary Small School\r\n\tNumber of Records Copied = 2\r\n")))
+        << log.toStdString();
+    const QString district = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010");
+    EXPECT_EQ(secondDump("NSS", district), firstDump("NSS", district));
 }
 
 // NSS rebuilt with a foreign key on the tax rows: deleting its tax parent (of
@@ -497,6 +664,61 @@ TEST_F(CertifiedFileSchemaTest, ForeignKeyActionsOfTheFileRewriteNoRow)
         ASSERT_FALSE(shownLogs.isEmpty());
         EXPECT_TRUE(shownLogs.last().contains(QStringLiteral("1 row(s) of Tax of LEAs outside the user's scope were passed over.")))
             << shownLogs.last().toStdString();
+    }
+}
+
+// A district that fills its charter schools' basic aid supplement: the
+// check rewrites the district id of the file's status rows (the county
+// office's form 50 row becomes the district's). NSS rebuilt with a foreign
+// key on that status row (its district id and CERT_KEY against the status
+// row's NUM_RECORD and district id) and an ON UPDATE action would empty the
+// checked NSS row's district, move it to district 61040 (the default) or
+// rewrite its CERT_KEY once the rewrite ran. The action never runs: the
+// import brings the NSS rows the check passed.
+TEST_F(CertifiedFileSchemaTest, ForeignKeyUpdateActionsOfTheFileRewriteNoRowOnTheCharterRewrite)
+{
+    for (const char* action : {"CASCADE", "SET NULL", "SET DEFAULT"}) {
+        SCOPED_TRACE(action);
+        tests::FreshInstallation fresh;
+        ASSERT_TRUE(fresh.isValid());
+        addSmallSchools(fresh.databasePath());
+        {
+            platform::db::Connection local;
+            local.open(fresh.databasePath());
+            local.execute(QStringLiteral("UPDATE KIV_LEAS SET CS_BA_CHARTER_FILL_BY_DIST = -1 WHERE SCHOOL_ID = 6101002"));
+        }
+        core::gAdoUtils->ResetMDBFile(fresh.databasePath());
+        QStringList checkedNss;
+        const QString path = alteredFile([&](platform::db::Connection& f) {
+            f.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+            f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET NUM_RECORD = FORM_NO"));
+            f.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                     "SCHOOL_DISTRICT_ID, SCHOOL_ID, PY_FORMS_CORRECTED, NUM_RECORD) "
+                                     "VALUES (50, 2017, 2, 51, 10512, 0, 'No', 61010)"));
+            f.execute(QStringLiteral("CREATE UNIQUE INDEX status_parent ON LEA_FORMS_STATUS (NUM_RECORD, SCHOOL_DISTRICT_ID)"));
+            QString sql = f.scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'NSS'")).toString();
+            sql.replace(QRegularExpression(QStringLiteral("^CREATE TABLE \"?NSS\"?")), QStringLiteral("CREATE TABLE rebuilt"));
+            sql.replace(QRegularExpression(QStringLiteral("SCHOOL_DISTRICT_ID\\s+INTEGER NOT NULL")),
+                QStringLiteral("SCHOOL_DISTRICT_ID INTEGER DEFAULT 61040"));
+            const qsizetype end = sql.lastIndexOf(QLatin1Char(')'));
+            f.execute(sql.left(end)
+                + QStringLiteral(", FOREIGN KEY (SCHOOL_DISTRICT_ID, CERT_KEY) REFERENCES LEA_FORMS_STATUS (NUM_RECORD, "
+                                 "SCHOOL_DISTRICT_ID) ON UPDATE ")
+                + QLatin1String(action) + sql.mid(end));
+            f.execute(QStringLiteral("INSERT INTO rebuilt SELECT * FROM NSS"));
+            f.execute(QStringLiteral("DROP TABLE NSS"));
+            f.execute(QStringLiteral("ALTER TABLE rebuilt RENAME TO NSS"));
+            f.execute(QStringLiteral("UPDATE NSS SET CERT_KEY = 10512 WHERE SCHOOL_ID = 6101002")); // the child of the form 50 row
+            checkedNss = dumpOf(f.path(), QStringLiteral("NSS"), QString());
+        });
+        importThroughScreen(path);
+        ASSERT_FALSE(shownLogs.isEmpty());
+        EXPECT_TRUE(shownLogs.last().endsWith(QStringLiteral("\r\nImport Operation Completed."))) << shownLogs.last().toStdString();
+        QStringList imported = dumpOf(fresh.databasePath(), QStringLiteral("NSS"), QString());
+        imported.sort();
+        checkedNss.sort();
+        EXPECT_EQ(imported, checkedNss);
+        EXPECT_EQ(imported.size(), 2);
     }
 }
 

@@ -344,7 +344,12 @@ TEST_F(TextImportWrite, RefusedFilesChangeNothingAndSayWhy)
         {"a UTF-8 byte-order mark", {QStringLiteral("\u00EF\u00BB\u00BF") + head, good}, 1, "byte-order mark"},
         {"a NUL byte in the head line", {head + QChar(0), good}, 1, "NUL byte"},
         {"a NUL byte in a value", cspFile({good, QString(good).replace(",K,", QStringLiteral(",K") + QChar(0) + ",")}), 3, "NUL byte"},
-        {"an unbalanced quote", cspFile({QString(good).replace(",K,", ",\"K,")}), 2, "the grade \"\"K\""},
+        // Nothing is quoted in a text data file: a quote is a character of its
+        // value, the line is split at every comma, and the value refused is
+        // the one with the quote, for its column.
+        {"an unbalanced quote", cspFile({QString(good).replace(",20,", ",\"20,")}), 2,
+            "the value \"\"20\" does not fit the column AVG_CLASS_ENROLL_SIZE"},
+        {"a grade with a quote", cspFile({QString(good).replace(",K,", ",\"K,")}), 2, "the grade \"\"K\""},
         {"a line with one value more", cspFile({good + ",1"}), 2, "more than the"},
         {"a line with one value fewer", cspFile({good.left(good.lastIndexOf(','))}), 2, "fewer than the"},
         {"a blank line", cspFile({good, " "}), 3, "the line is empty"},

@@ -62,6 +62,27 @@ TEST_F(CatalogTest, ListsTablesAndViewsWithoutSqliteOwn)
     EXPECT_EQ(tables[2].kind, TableKind::Table);
 }
 
+// SQLite builds its schema from each row's text and takes the row's type in
+// any letter case: a view whose row says 'View' is a view all the same.
+TEST_F(CatalogTest, ListsTablesAndViewsWhateverTheLetterCaseOfTheirSchemaRowsType)
+{
+    db.connection.executeScript(QStringLiteral("PRAGMA writable_schema = ON;"
+                                               "UPDATE sqlite_schema SET type = 'View' WHERE name = 'WideView';"
+                                               "UPDATE sqlite_schema SET type = 'TABLE' WHERE name = 'NoKey';"
+                                               "PRAGMA writable_schema = OFF;"));
+    db.connection.close();
+    db.connection.open(db.path());
+    Catalog reopened(db.connection);
+    const std::vector<TableInfo> tables = reopened.tables();
+    ASSERT_EQ(tables.size(), 3u);
+    EXPECT_EQ(tables[0].name, QStringLiteral("NoKey"));
+    EXPECT_EQ(tables[0].kind, TableKind::Table);
+    EXPECT_EQ(tables[2].name, QStringLiteral("WideView"));
+    EXPECT_EQ(tables[2].kind, TableKind::View);
+    EXPECT_TRUE(reopened.hasTable(QStringLiteral("wideview"), TableKind::View));
+    EXPECT_EQ(reopened.columns(QStringLiteral("NoKey")).size(), 1u);
+}
+
 TEST_F(CatalogTest, LookupsIgnoreCase)
 {
     EXPECT_TRUE(catalog.hasTable(QStringLiteral("wIDE")));

@@ -63,6 +63,65 @@ TEST(ConnectionTest, OpensWithForeignKeysAndWal)
     EXPECT_THROW(db.connection.execute(QStringLiteral("INSERT INTO Child VALUES (1, 99)")), DbError);
 }
 
+// A database from elsewhere whose trigger row is typed in other letter case
+// (SQLite takes it as a trigger): on a connection that distrusts the schema
+// no trigger runs, and the schema cannot be written.
+TEST(ConnectionTest, ADistrustedSchemaRunsNoTriggerAndCannotBeWritten)
+{
+    TempDatabase db;
+    db.connection.executeScript(QStringLiteral(
+        "CREATE TABLE Lea (Id INTEGER); CREATE TABLE Planted (Id INTEGER);"
+        "CREATE TRIGGER plant AFTER INSERT ON Lea BEGIN INSERT INTO Planted VALUES (NEW.Id); END;"
+        "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET type = 'Trigger' WHERE name = 'plant';"
+        "PRAGMA writable_schema = OFF;"));
+    db.connection.close();
+    for (const bool distrusted : {false, true}) {
+        SCOPED_TRACE(distrusted);
+        Connection file;
+        file.open(db.path());
+        if (distrusted)
+            file.distrustSchema();
+        file.execute(QStringLiteral("DELETE FROM Planted"));
+        file.execute(QStringLiteral("INSERT INTO Lea VALUES (1)"));
+        EXPECT_EQ(countRows(file, QStringLiteral("Planted")), distrusted ? 0 : 1);
+    }
+    Connection file;
+    file.open(db.path());
+    file.distrustSchema();
+    file.execute(QStringLiteral("PRAGMA writable_schema = ON"));
+    EXPECT_THROW(file.execute(QStringLiteral("UPDATE sqlite_schema SET sql = NULL WHERE name = 'plant'")), DbError);
+}
+
+// Attached for reading only, a database cannot be written through the
+// connection, so its triggers cannot run there; the connection's own
+// database and triggers work as before.
+TEST(ConnectionTest, ADatabaseAttachedReadOnlyCannotBeWrittenNorRunItsTriggers)
+{
+    QTemporaryDir folder;
+    const QString other = folder.filePath(QStringLiteral("other file #1%.db"));
+    {
+        Connection file;
+        file.open(other, OpenMode::CreateIfMissing);
+        file.executeScript(QStringLiteral(
+            "CREATE TABLE Lea (Id INTEGER); INSERT INTO Lea VALUES (7);"
+            "CREATE TRIGGER plant AFTER DELETE ON Lea BEGIN INSERT INTO Lea VALUES (8); END;"));
+    }
+    TempDatabase db;
+    db.connection.executeScript(QStringLiteral(
+        "CREATE TABLE Own (Id INTEGER); CREATE TABLE Seen (Id INTEGER);"
+        "CREATE TRIGGER seen AFTER INSERT ON Own BEGIN INSERT INTO Seen VALUES (NEW.Id); END;"));
+    db.connection.attachReadOnly(other, QStringLiteral("other"));
+    EXPECT_EQ(countRows(db.connection, QStringLiteral("other.Lea")), 1);
+    EXPECT_THROW(db.connection.execute(QStringLiteral("DELETE FROM other.Lea")), DbError);
+    EXPECT_THROW(db.connection.execute(QStringLiteral("INSERT INTO other.Lea VALUES (9)")), DbError);
+    db.connection.execute(QStringLiteral("INSERT INTO main.Own SELECT Id FROM other.Lea"));
+    EXPECT_EQ(countRows(db.connection, QStringLiteral("main.Seen")), 1);
+    db.connection.execute(QStringLiteral("DETACH DATABASE other"));
+    Connection file;
+    file.open(other);
+    EXPECT_EQ(countRows(file, QStringLiteral("Lea")), 1);
+}
+
 TEST(ConnectionTest, ClosedConnectionRefusesWorkAndCloseTwiceIsHarmless)
 {
     TempDatabase db;
