@@ -711,9 +711,14 @@ TEST_F(CertifiedFileSchemaTest, ForeignKeyUpdateActionsOfTheFileRewriteNoRowOnTh
             f.execute(QStringLiteral("UPDATE NSS SET CERT_KEY = 10512 WHERE SCHOOL_ID = 6101002")); // the child of the form 50 row
             checkedNss = dumpOf(f.path(), QStringLiteral("NSS"), QString());
         });
-        importThroughScreen(path);
-        ASSERT_FALSE(shownLogs.isEmpty());
-        EXPECT_TRUE(shownLogs.last().endsWith(QStringLiteral("\r\nImport Operation Completed."))) << shownLogs.last().toStdString();
+        core::clsGlobalParam context = *screen_();
+        exchange::CertifiedImport import(context);
+        ASSERT_TRUE(import.bDatabaseValid(path)) << import.reason().toStdString();
+        EXPECT_TRUE(import.mbCsBaRewritten);
+        QString log;
+        import.ImportCertified(log, QStringLiteral("2017-06-30T10:00:00"));
+        EXPECT_TRUE(log.contains(QStringLiteral("Import Group: Necessary Small School\r\n\tNumber of Records Copied = 2\r\n")))
+            << log.toStdString();
         QStringList imported = dumpOf(fresh.databasePath(), QStringLiteral("NSS"), QString());
         imported.sort();
         checkedNss.sort();
