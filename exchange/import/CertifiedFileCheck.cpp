@@ -7,6 +7,7 @@
 #include "core/ProgramFolder.h"
 #include "entry/SharedConnection.h"
 #include "exchange/import/CertifiedImport.h"
+#include "exchange/import/FileIntegrityCheck.h"
 #include "exchange/import/ImportTables.h"
 #include "exchange/PrivateWorkFolder.h"
 #include "platform/db/Catalog.h"
@@ -532,8 +533,15 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
     const platform::seal::OpenResult opened = platform::seal::openFile(strDataFile, plain, password);
     if (opened != platform::seal::OpenResult::Opened)
         return refuse(platform::seal::describe(opened));
+    // The check reads a table's rows and the import may read the same rows
+    // through an index: a file whose indexes hold other rows than their
+    // tables (or that is damaged otherwise) is refused, whatever else the
+    // check finds. SQLite's integrity check runs beside the other checks,
+    // which read the file on their own connection.
+    std::optional<FileIntegrityCheck> integrity;
     try {
         dropPlannerStatistics(plain);
+        integrity.emplace(plain);
         m_file = std::make_unique<platform::db::Connection>();
         m_file->open(plain);
         // Nothing of the file's own schema may write a row of the copy: its
@@ -549,9 +557,11 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
         m_passedOver.clear();
         m_copiedTables.reset();
         m_groupTables.reset();
-        const bool valid = checkIntegrity() && checkTables() && checkValueTypes() && checkYearAndPeriod() && checkScope() && checkCorrectionMode();
+        bool valid = checkTables() && checkValueTypes() && checkYearAndPeriod() && checkScope() && checkCorrectionMode();
         m_copiedTables.reset();
         m_groupTables.reset();
+        if (!integrity->sound())
+            valid = refuse(QStringLiteral("The file is damaged"));
         if (!valid)
             m_file.reset();
         return valid;
@@ -560,6 +570,8 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
         m_copiedTables.reset();
         m_groupTables.reset();
         m_file.reset();
+        if (integrity && !integrity->sound())
+            return refuse(QStringLiteral("The file is damaged"));
         return refuse(QStringLiteral("The file cannot be read: ") + QString::fromUtf8(failure.what()));
     }
 }
@@ -576,16 +588,6 @@ const QSet<QString>& CertifiedImport::checkedGroupTables()
     if (!m_groupTables)
         m_groupTables = groupTables(*m_file);
     return *m_groupTables;
-}
-
-bool CertifiedImport::checkIntegrity()
-{
-    // The check reads a table's rows and the import may read the same rows
-    // through an index: an index that holds other rows than its table (or
-    // any other damage) refuses the file. quick_check does not compare them.
-    if (m_file->scalar(QStringLiteral("PRAGMA integrity_check(1)")).toString() != QLatin1String("ok"))
-        return refuse(QStringLiteral("The file is damaged"));
-    return true;
 }
 
 bool CertifiedImport::checkTables()

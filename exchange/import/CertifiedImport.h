@@ -97,7 +97,6 @@ private:
     // file, never its tables nor the programs its groups name.
     const QStringList& checkedCopiedTables();
     const QSet<QString>& checkedGroupTables();
-    bool checkIntegrity();
     bool checkTables();
     bool checkValueTypes();
     bool checkYearAndPeriod();
