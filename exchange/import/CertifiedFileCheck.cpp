@@ -489,17 +489,26 @@ std::optional<QString> walkScopeRows(platform::db::Connection& file, const QStri
     return std::nullopt;
 }
 
-// The planner statistics a file brings (sqlite_stat1, sqlite_stat4) would
-// steer how the check and the import read its tables: they go from the copy
-// before it is read, on a connection of their own (a connection keeps the
-// statistics it read when it opened).
-void dropPlannerStatistics(const QString& plain)
+// Opens the copy of a file for the check: nothing of the file's own schema
+// may write a row of the copy (its triggers and foreign-key actions would act
+// on the check's deletes and updates of rows already checked; a trigger found
+// still refuses the file). The planner statistics a file brings
+// (sqlite_stat1, sqlite_stat4) would steer how the check and the import read
+// its tables: they go before the copy is read, and the connection opens
+// again (it keeps the statistics it read when it opened).
+void openCopy(platform::db::Connection& copy, const QString& plain)
 {
-    platform::db::Connection copy;
     copy.open(plain);
     copy.distrustSchema();
-    for (const char* table : {"sqlite_stat1", "sqlite_stat4"})
-        copy.execute(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(table));
+    if (!copy.scalar(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE name IN ('sqlite_stat1', 'sqlite_stat4') "
+                                    "COLLATE NOCASE LIMIT 1"))
+             .isNull()) {
+        for (const char* table : {"sqlite_stat1", "sqlite_stat4"})
+            copy.execute(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(table));
+        copy.open(plain);
+        copy.distrustSchema();
+    }
+    copy.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
 }
 
 } // namespace
@@ -540,16 +549,9 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
     // which read the file on their own connection.
     std::optional<FileIntegrityCheck> integrity;
     try {
-        dropPlannerStatistics(plain);
-        integrity.emplace(plain);
         m_file = std::make_unique<platform::db::Connection>();
-        m_file->open(plain);
-        // Nothing of the file's own schema may write a row of the copy: its
-        // triggers and foreign-key actions would act on the check's deletes
-        // and updates of rows already checked (a trigger found still refuses
-        // the file).
-        m_file->distrustSchema();
-        m_file->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        openCopy(*m_file, plain);
+        integrity.emplace(plain);
         // The copy goes when the import ends (an interrupted one's at the
         // next): its changes are never flushed to the disk.
         m_file->execute(QStringLiteral("PRAGMA synchronous = OFF"));

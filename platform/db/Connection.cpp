@@ -2,11 +2,10 @@
 
 #include "platform/db/ColumnCache.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "platform/db/StatementCache.h"
-
-#include "platform/db/Identifier.h"
 
 #include <QFileInfo>
 #include <QUrl>
