@@ -3,16 +3,14 @@
 #include <QString>
 
 #include <future>
-#include <vector>
 
 namespace exchange {
 
-// SQLite's integrity check of each table of a database file and of its
-// indexes (every index holds exactly the rows of its table, the pages are
-// sound), run on a few worker threads, each on a connection of its own that
-// distrusts the file's schema, while the caller goes on reading the file on
-// its own connection. The file must stay in place until sound() has answered
-// (the destructor waits for the answer).
+// SQLite's integrity check of a database file (every index holds exactly
+// the rows of its table, the pages are sound), run on a worker thread on a
+// connection of its own that distrusts the file's schema, while the caller
+// goes on reading the file on its own connection. The file must stay in
+// place until sound() has answered (the destructor waits for the answer).
 class FileIntegrityCheck {
 public:
     explicit FileIntegrityCheck(const QString& path);
@@ -24,7 +22,7 @@ public:
     bool sound();
 
 private:
-    std::vector<std::future<bool>> m_workers;
+    std::future<bool> m_answer;
     bool m_sound = false;
     bool m_answered = false;
 };
