@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 using platform::Value;
@@ -64,6 +66,20 @@ protected:
                                "RoyaltiesBonuses, FederalStateCountyLieuofTaxe, Total) "
                                "VALUES (2017, 2, 51, 10512, 0, ?, ?, ?, ?, ?, ?, ?)"),
             {county, district, name.value(0), name.value(1), royalties, payments, royalties + payments});
+    }
+
+    // The county office's tax screen on its county office rows, saved once:
+    // the status row the print asks for.
+    std::unique_ptr<frmTax> openCountyOfficesTaxes()
+    {
+        selectScreen(QStringLiteral("TAX"), {51, 10512, 0});
+        auto screen = openScreen<frmTax>();
+        if (!screen)
+            return screen;
+        screen->cboTaxType->setCurrentIndex(0);
+        screen->cboTaxType_Click();
+        screen->cmdRecalculate->click();
+        return screen;
     }
 
     void storeTax(qint32 type, qint32 county, qint32 district, const char* names, double secured, double seraf)
@@ -161,12 +177,8 @@ TEST_F(TaxReports, PropertyTaxesPrintOnePagePerRowOfTheChosenTypeWithItsTypeAndE
     storeTax(0, 51, 10512, "Marrowmere|Marrowmere County Office of Zerirovad", 1234.56, -1234.56);
     storeTax(0, 52, 10520, "Fenwick|Fenwick County Office", 100, 0);
     storeTax(1, 51, 61010, "Marrowmere|Alder Creek Elementary School District", 7, 0);
-    selectScreen(QStringLiteral("TAX"), {51, 10512, 0});
-    auto screen = openScreen<frmTax>();
+    auto screen = openCountyOfficesTaxes();
     ASSERT_TRUE(screen);
-    screen->cboTaxType->setCurrentIndex(0);
-    screen->cboTaxType_Click();
-    screen->cmdRecalculate->click(); // the status row the print asks for
 
     for (const bool county : {true, false}) {
         SCOPED_TRACE(county);
@@ -245,12 +257,8 @@ TEST_F(TaxReports, EachTaxTypesReportIsSavedUnderItsOwnNameBesideTheOther)
 {
     storeTax(0, 51, 10512, "Marrowmere|Marrowmere County Office of Zerirovad", 10, 0);
     storeTax(1, 51, 61010, "Marrowmere|Alder Creek Elementary School District", 7, 0);
-    selectScreen(QStringLiteral("TAX"), {51, 10512, 0});
-    auto screen = openScreen<frmTax>();
+    auto screen = openCountyOfficesTaxes();
     ASSERT_TRUE(screen);
-    screen->cboTaxType->setCurrentIndex(0);
-    screen->cboTaxType_Click();
-    screen->cmdRecalculate->click(); // the status row the print asks for
     QStringList proposed;
     printing::modMain::setReportWindow([&proposed](platform::report::Report& report) {
         proposed.append(report.pdfFileName());
