@@ -188,20 +188,22 @@ ctlAttCs_1* frmAttCs::singleTrackPage() const { return static_cast<ctlAttCs_1*>(
 
 ctlAttCs_2* frmAttCs::multiTrackPage() const { return static_cast<ctlAttCs_2*>(trackPage()); }
 
-CharterAnswers frmAttCs::openingAnswers() const
+bool frmAttCs::hasStoredRow() const
 {
     const Recordset* row = recordset();
-    if (!row || row->eof() || row->recordCount() < 1)
-        return m_answers;
-    return CharterAnswers::fromRow(*row);
+    return row && !row->eof() && row->recordCount() > 0;
+}
+
+CharterAnswers frmAttCs::openingAnswers() const
+{
+    return hasStoredRow() ? CharterAnswers::fromRow(*recordset()) : m_answers;
 }
 
 void frmAttCs::showStatusAnswers()
 {
-    const Recordset* row = recordset();
-    if (!row || row->eof() || row->recordCount() < 1)
+    if (!hasStoredRow())
         return;
-    showCharterAnswers(*singleTrackPage(), CharterAnswers::fromRow(*row));
+    showCharterAnswers(*singleTrackPage(), openingAnswers());
     lockAtP1WhileOperating();
 }
 

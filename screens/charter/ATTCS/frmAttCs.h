@@ -61,6 +61,10 @@ protected:
     void showTracksAfterSave() override;
     qint32 groupKey() override;
     const AllocationScreen& allocationScreen() const override;
+
+private:
+    // The school's own row is stored (and on the page).
+    bool hasStoredRow() const;
 };
 
 } // namespace screens::charter
