@@ -2,11 +2,14 @@
 
 #include "printing/PrintChoiceDialogs.h"
 #include "tests/printing/InfantFundingFixture.h"
+#include "tests/support/PdfInk.h"
 
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace printing_test {
 
@@ -106,6 +109,41 @@ TEST_F(InfantFundingReports, EachRoutinePrintsLogsOrTellsAsItsCaseSays)
         EXPECT_EQ(platform::report::printerService().orientation(), 2);
     }
     EXPECT_TRUE(prompter.prompts().empty());
+}
+
+// Drawn for a portrait page, each report prints on one whatever the printer's
+// orientation, its right side whole, and leaves the printer as it was.
+TEST_F(InfantFundingReports, EachReportPrintsPortraitOnALandscapePrinterAndLeavesItSo)
+{
+    transferRow(1, 61010, "Alder Creek Elementary School District");
+    allocationRow(61010);
+    execute("INSERT INTO INFANTFUNDINGBP (Fiscal_Year, Period_ID, County_ID, School_District_ID, School_ID, SelpaAuDist, "
+            "SelpaAuDistSchoolId, SchoolDistrictName, C19) VALUES (2017, 2, 51, 61040, 5199001, 61010, 0, 'Alder Creek', "
+            "12345.5)");
+    execute("INSERT INTO EdpNumber (TableName, LineItem1) VALUES ('InfantFundingBP', 'D-7781')");
+    const std::pair<const char*, std::function<void()>> prints[] = {
+        {"justification", [&] { run(&printing::modMain::PrintInfantFundingJustification, true); }},
+        {"transfer", [&] { run(&printing::modMain::PrintInfantFundingTransfer, true); }},
+        {"allocation data", [&] { run(&printing::modMain::PrintInfantFundingAllocationData, true); }},
+        {"entitlement", [] {
+             printing::modMain::PrintInfantFundingAllocation("INFANTFUNDINGBP", 61040, 51, 2017, 2, "FY 2017-18",
+                 "P-2", "Marrowmere", "Marrowmere Regional SELPA", 5199001, 102, true, false, 1);
+         }},
+    };
+    for (const auto& [name, print] : prints) {
+        SCOPED_TRACE(name);
+        QFile::remove(printed());
+        platform::report::printerService().setOrientation(2);
+        print();
+        const QSizeF page = tests::pdfPageSize(printed());
+        EXPECT_EQ(page, QSizeF(612, 792)) << page.width() << " x " << page.height();
+        // Within the half-inch margins of the portrait page.
+        const QRect ink = tests::pdfInkBounds(printed());
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GE(ink.left(), 36);
+        EXPECT_LE(ink.right(), 612 - 36);
+        EXPECT_EQ(platform::report::printerService().orientation(), 2);
+    }
 }
 
 TEST_F(InfantFundingReports, AJustificationOfBlanksOrOfAnotherYearIsNoRecordButANullOnePrints)

@@ -49,6 +49,14 @@ int pdfPageCount(const QString& path)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+QSizeF pdfPageSize(const QString& path)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
 QString firstMissingInOrder(const QString& text, const QStringList& expected)
 {
     const QString haystack = collapsed(text);

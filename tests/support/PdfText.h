@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,10 @@ QStringList pdfPages(const QString& path);
 
 // The number of pages of a PDF file (pdfinfo), -1 when it cannot be read.
 int pdfPageCount(const QString& path);
+
+// The size of a PDF file's first page in points, as pdfinfo gives it (612 by
+// 792 for Letter portrait); empty when it cannot be read.
+QSizeF pdfPageSize(const QString& path);
 
 // The first of `expected` that is not found in `text` after the one before
 // it (runs of blanks in both taken as one blank); empty when all are found in order.

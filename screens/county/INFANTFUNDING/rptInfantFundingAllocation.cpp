@@ -281,7 +281,10 @@ const ReportLayout& rptInfantFundingAllocationLayout()
 
 std::unique_ptr<Report> createRptInfantFundingAllocation()
 {
-    return std::make_unique<Report>(rptInfantFundingAllocationLayout(), formReportEvents(Module));
+    // The printer-error handler alone: no orientation of its own, so the
+    // portrait its print run sets on the printer holds.
+    return std::make_unique<Report>(
+        rptInfantFundingAllocationLayout(), ReportEvents{.error = formReportEvents(Module).error});
 }
 
 } // namespace screens::county

@@ -16,7 +16,8 @@ namespace screens::county {
 const platform::report::ReportLayout& rptInfantFundingAllocationLayout();
 
 // A new report object with the frame's printer-error handler
-// (module "rptInfantFundingAllocation").
+// (module "rptInfantFundingAllocation") and no orientation of its own:
+// it prints in the printer's, which its print run sets to portrait.
 std::unique_ptr<platform::report::Report> createRptInfantFundingAllocation();
 
 } // namespace screens::county

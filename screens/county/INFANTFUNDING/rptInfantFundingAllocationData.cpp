@@ -165,7 +165,10 @@ const ReportLayout& rptInfantFundingAllocationDataLayout()
 
 std::unique_ptr<Report> createRptInfantFundingAllocationData()
 {
-    return std::make_unique<Report>(rptInfantFundingAllocationDataLayout(), formReportEvents(Module));
+    // The printer-error handler alone: no orientation of its own, so the
+    // portrait its print run sets on the printer holds.
+    return std::make_unique<Report>(
+        rptInfantFundingAllocationDataLayout(), ReportEvents{.error = formReportEvents(Module).error});
 }
 
 } // namespace screens::county

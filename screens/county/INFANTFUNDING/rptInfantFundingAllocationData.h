@@ -15,7 +15,8 @@ namespace screens::county {
 const platform::report::ReportLayout& rptInfantFundingAllocationDataLayout();
 
 // A new report object with the frame's printer-error handler
-// (module "rptInfantFundingAllocationData").
+// (module "rptInfantFundingAllocationData") and no orientation of its own:
+// it prints in the printer's, which its print run sets to portrait.
 std::unique_ptr<platform::report::Report> createRptInfantFundingAllocationData();
 
 } // namespace screens::county

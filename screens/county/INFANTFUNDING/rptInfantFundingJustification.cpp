@@ -45,7 +45,10 @@ const ReportLayout& rptInfantFundingJustificationLayout()
 
 std::unique_ptr<Report> createRptInfantFundingJustification()
 {
-    return std::make_unique<Report>(rptInfantFundingJustificationLayout(), formReportEvents(Module));
+    // The printer-error handler alone: no orientation of its own, so the
+    // portrait its print run sets on the printer holds.
+    return std::make_unique<Report>(
+        rptInfantFundingJustificationLayout(), ReportEvents{.error = formReportEvents(Module).error});
 }
 
 } // namespace screens::county

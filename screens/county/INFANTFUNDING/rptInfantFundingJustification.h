@@ -12,7 +12,8 @@ namespace screens::county {
 const platform::report::ReportLayout& rptInfantFundingJustificationLayout();
 
 // A new report object with the frame's printer-error handler
-// (module "rptInfantFundingJustification").
+// (module "rptInfantFundingJustification") and no orientation of its own:
+// it prints in the printer's, which its print run sets to portrait.
 std::unique_ptr<platform::report::Report> createRptInfantFundingJustification();
 
 } // namespace screens::county

@@ -97,7 +97,10 @@ const ReportLayout& rptInfantFundingTransferLayout()
 
 std::unique_ptr<Report> createRptInfantFundingTransfer()
 {
-    return std::make_unique<Report>(rptInfantFundingTransferLayout(), formReportEvents(Module));
+    // The printer-error handler alone: no orientation of its own, so the
+    // portrait its print run sets on the printer holds.
+    return std::make_unique<Report>(
+        rptInfantFundingTransferLayout(), ReportEvents{.error = formReportEvents(Module).error});
 }
 
 } // namespace screens::county

@@ -14,7 +14,8 @@ namespace screens::county {
 const platform::report::ReportLayout& rptInfantFundingTransferLayout();
 
 // A new report object with the frame's printer-error handler
-// (module "rptInfantFundingTransfer").
+// (module "rptInfantFundingTransfer") and no orientation of its own:
+// it prints in the printer's, which its print run sets to portrait.
 std::unique_ptr<platform::report::Report> createRptInfantFundingTransfer();
 
 } // namespace screens::county
