@@ -7,35 +7,55 @@
 #include <vector>
 
 // What the three LEA status report layouts share: the landscape page, the
-// page header (title, county, fiscal year and period), a group of lines per
-// district name, the detail row of one LEA and the page footer (agency,
-// product and version lines, page count, date and time). The status-report
-// printing fills the county, fiscal year, period, Label19 and lblVersion
-// captions and binds the boxes marked "bound when printed" (an empty data
-// field) before it prints.
+// seven sections (a group of lines per district name), the named labels of
+// the page header (title, county, fiscal year and period) and of the page
+// footer (agency, product and version lines, page count, date and time).
+// Each report places those labels itself and adds its own headings, rules
+// and bars. The status-report printing fills the county, fiscal year, period,
+// Label19 and lblVersion captions and binds the boxes marked "bound when
+// printed" (an empty data field) before it prints.
 namespace app::statusreports {
 
+// A report's page header: the labels every status report has, at the
+// report's own places, and its own headings, rules and bars.
+struct StatusPageHeader {
+    int height = 0;
+    QRect title{};      // Label15, centred
+    QRect county{};     // lblCountyName
+    QRect fiscalYear{}; // lblFiscalYear, right-aligned
+    QRect period{};     // lblperiod, right-aligned
+    std::vector<platform::report::ControlLayout> controls{};
+};
+
+// A report's page footer: the labels every status report has, at the
+// report's own places, and its own rules and bars.
+struct StatusPageFooter {
+    int height = 0;
+    QRect organisation{}; // Label18
+    QRect product{};      // Label19
+    QRect version{};      // lblVersion
+    QRect page{};         // Label16 "Page %p of %P", centred
+    QRect stamp{};        // Label17 "%d  %T", right-aligned
+    std::vector<platform::report::ControlLayout> controls{};
+};
+
 struct StatusReportParts {
-    QString name{};               // "rptStatus"
-    QString title{};              // the page header's title
-    int reportWidth = 14400;
-    int pageHeaderHeight = 1500;
-    int pageFooterHeight = 1080;
-    // The page header's two bars, from left 144: at top 864 and at lowerBarTop.
-    int barWidth = 14240;
-    int lowerBarTop = 1440;
-    int rightColumnLeft = 12384; // lblFiscalYear and lblperiod
-    int fiscalYearTop = 288;
-    int periodTop = 576;
-    int dateLeft = 11232;        // Label17 ("%d  %T")
-    std::vector<platform::report::ControlLayout> headings{};
-    int detailHeight = 480;
+    QString name{};  // "rptStatus"
+    QString title{}; // the page header's title
+    int reportWidth = 0;
+    StatusPageHeader pageHeader{};
+    int detailHeight = 0;
     std::vector<platform::report::ControlLayout> detail{};
     int groupFooterHeight = 0; // under each district's lines
     std::vector<platform::report::ControlLayout> groupFooter{};
+    StatusPageFooter pageFooter{};
     int reportFooterHeight = 0;
     std::vector<platform::report::ControlLayout> reportFooter{};
 };
+
+// The page footer of the LEA report, which its revenue-limit variant prints
+// too: a bar across the page, then the lines of the footer.
+StatusPageFooter leaStatusPageFooter();
 
 platform::report::ReportLayout statusReportLayout(const StatusReportParts& parts);
 
@@ -46,7 +66,15 @@ std::unique_ptr<platform::report::Report> createStatusReport(const platform::rep
 
 platform::report::ControlLayout statusLabel(const QString& name, QRect rect, const QString& caption,
     platform::report::TextAlign align = platform::report::TextAlign::Left, bool bold = true);
+// A box of one line of text: the LEA's name, at the left.
 platform::report::ControlLayout statusBox(const QString& name, QRect rect, const QString& column);
-platform::report::ControlLayout statusRule(const QString& name, QRect rect);
+// A record count, centred in its column; an empty column: bound when printed.
+platform::report::ControlLayout statusCountBox(const QString& name, QRect rect, const QString& column = QString());
+// A filled bar.
+platform::report::ControlLayout statusRule(
+    const QString& name, QRect rect, const QColor& colour = QColor(0, 0, 0));
+// A line from the rectangle's top left corner: width 0 for a vertical one,
+// height 0 for a horizontal one.
+platform::report::ControlLayout statusLine(const QString& name, QRect rect);
 
 } // namespace app::statusreports

@@ -43,35 +43,59 @@ constexpr StatusColumn Columns[] = {
 
 constexpr int LegendLine = 250;
 constexpr int LeftLegendLines = 11;
+constexpr int NameLeft = 144;
+constexpr int NameWidth = 2592;
+constexpr int CountWidth = 450;
+constexpr int DetailHeight = 480;
+
+// The detail's vertical rules: one between the name column and column 1 and
+// one between each two count columns, in the middle of the gap between them.
+std::vector<ControlLayout> columnRules()
+{
+    std::vector<ControlLayout> rules;
+    int previousRight = NameLeft + NameWidth;
+    for (const StatusColumn& column : Columns) {
+        const int x = (previousRight + column.left) / 2;
+        rules.push_back(statusLine(QStringLiteral("Line%1").arg(7 + int(rules.size())), {x, 0, 0, DetailHeight}));
+        previousRight = column.left + CountWidth;
+    }
+    return rules;
+}
 
 ReportLayout buildLayout()
 {
     StatusReportParts parts{
         .name = QStringLiteral("rptStatus"),
         .title = QStringLiteral("LEA Programs Status - School Districts and Charter Schools"),
-        .rightColumnLeft = 12684,
-        .fiscalYearTop = 285,
-        .periodTop = 570,
-        .dateLeft = 11544,
+        .reportWidth = 14400,
+        .pageHeader = {
+            .height = 1500,
+            .title = {144, 0, 14000, 285},
+            .county = {144, 576, 6042, 240},
+            .fiscalYear = {12684, 285, 1700, 240},
+            .period = {12684, 570, 1700, 240},
+            .controls = {statusRule(QStringLiteral("Line1"), {144, 864, 14240, 30}),
+                statusRule(QStringLiteral("Line2"), {144, 1440, 14240, 30})},
+        },
+        .detailHeight = DetailHeight,
+        .detail = {
+            statusBox(QStringLiteral("Text1"), {NameLeft, 0, NameWidth, 200}, QStringLiteral("school_district_name")),
+            statusBox(QStringLiteral("txtschool_name"), {NameLeft, 200, NameWidth, 200}, QStringLiteral("school_name")),
+        },
+        // A rule under each district's lines.
+        .groupFooterHeight = 90,
+        .groupFooter = {statusLine(QStringLiteral("Line5"), {144, 30, 14240, 0})},
+        .pageFooter = leaStatusPageFooter(),
     };
-    parts.detail = {
-        statusBox(QStringLiteral("Text1"), {144, 0, 2592, 200}, QStringLiteral("school_district_name")),
-        statusBox(QStringLiteral("txtschool_name"), {144, 200, 2592, 200}, QStringLiteral("school_name")),
-    };
-    parts.detailHeight = 480;
-    // A rule under each district's lines.
-    parts.groupFooter.push_back(
-        {.kind = ControlKind::Line, .name = QStringLiteral("Line5"), .rect = {144, 30, 14240, 0}});
-    parts.groupFooterHeight = 90;
     const int legendTop = 144;
     parts.reportFooter.push_back(statusRule(QStringLiteral("Line3"), {135, 60, 14200, 30}));
     for (int i = 0; i < int(std::size(Columns)); ++i) {
         const StatusColumn& column = Columns[i];
         const QString number = QString::number(i + 1);
-        parts.headings.push_back(statusLabel(QStringLiteral("lblColumn") + number, {column.left, 930, 450, 240},
-            number, TextAlign::Center));
+        parts.pageHeader.controls.push_back(statusLabel(QStringLiteral("lblColumn") + number,
+            {column.left, 930, CountWidth, 240}, number, TextAlign::Center));
         if (column.box) {
-            parts.detail.push_back(statusBox(QString::fromLatin1(column.box), {column.left, 0, 450, 435},
+            parts.detail.push_back(statusCountBox(QString::fromLatin1(column.box), {column.left, 0, CountWidth, 435},
                 QString::fromLatin1(column.binding)));
         }
         const bool left = i < LeftLegendLines;
@@ -80,6 +104,8 @@ ReportLayout buildLayout()
             {left ? 135 : 7539, legendTop + line * LegendLine, left ? 7300 : 7200, 240},
             QString::fromLatin1(column.legend), TextAlign::Left, false));
     }
+    const std::vector<ControlLayout> rules = columnRules();
+    parts.detail.insert(parts.detail.end(), rules.begin(), rules.end());
     const int legendBottom = legendTop + LeftLegendLines * LegendLine;
     parts.reportFooter.push_back(statusRule(QStringLiteral("Line4"), {135, legendBottom + 30, 14200, 30}));
     parts.reportFooterHeight = legendBottom + 120;

@@ -11,20 +11,26 @@ namespace {
 
 ReportLayout buildLayout()
 {
-    StatusReportParts parts{
+    return statusReportLayout({
         .name = QStringLiteral("rptStatusRevLt"),
         .title = QStringLiteral("LEA Programs Status -  Revenue Limit"),
-    };
-    parts.headings = {
-        statusLabel(QStringLiteral("Label36"), {7880, 930, 3928, 240},
-            QStringLiteral("District Revenue Limit Adjustment"), TextAlign::Center),
-    };
-    parts.detail = {
-        statusBox(QStringLiteral("Text1"), {144, 0, 7476, 240}, QStringLiteral("school_district_name")),
-        statusBox(QStringLiteral("txtCOERL"), {7880, 0, 3915, 240}, QStringLiteral("92")),
-    };
-    parts.detailHeight = 300;
-    return statusReportLayout(parts);
+        .reportWidth = 14400,
+        .pageHeader = {
+            .height = 1500,
+            .title = {144, 0, 14000, 285},
+            .county = {144, 576, 6042, 240},
+            .fiscalYear = {12384, 288, 1700, 240},
+            .period = {12384, 576, 1700, 240},
+            .controls = {statusRule(QStringLiteral("Line1"), {144, 864, 14240, 30}),
+                statusRule(QStringLiteral("Line2"), {144, 1440, 14240, 30}),
+                statusLabel(QStringLiteral("Label36"), {7880, 930, 3928, 240},
+                    QStringLiteral("District Revenue Limit Adjustment"), TextAlign::Center)},
+        },
+        .detailHeight = 300,
+        .detail = {statusBox(QStringLiteral("Text1"), {144, 0, 7476, 240}, QStringLiteral("school_district_name")),
+            statusCountBox(QStringLiteral("txtCOERL"), {7880, 0, 3915, 240}, QStringLiteral("92"))},
+        .pageFooter = leaStatusPageFooter(),
+    });
 }
 
 } // namespace

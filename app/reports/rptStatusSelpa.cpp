@@ -25,13 +25,26 @@ void setCourierNewBold(ReportLayout& layout)
     }
 }
 
-// A record count bound when the report is printed, centred in its column.
-ControlLayout countBox(const QString& name, QRect rect)
-{
-    ControlLayout box = statusBox(name, rect, QString());
-    box.align = TextAlign::Center;
-    return box;
-}
+// The bars of the page header and footer.
+const QColor BarColour(64, 0, 64);
+
+// The vertical lines that box the headings and, on every line, the columns
+// below them: at the left edge, between the LEA's name and the three counts,
+// and at the right edge. The detail's line at the left edge is shorter.
+struct ColumnLine {
+    const char* heading;
+    const char* detail;
+    int left;
+    int detailHeight;
+};
+
+constexpr ColumnLine ColumnLines[] = {
+    {"Line3", "Line5", 130, 300},
+    {"Line44", "Line40", 8888, 315},
+    {"Line7", "Line8", 10616, 315},
+    {"Line1", "Line4", 12344, 315},
+    {"Line37", "Line21", 14220, 315},
+};
 
 ReportLayout buildLayout()
 {
@@ -39,28 +52,48 @@ ReportLayout buildLayout()
         .name = QStringLiteral("rptStatusSelpa"),
         .title = QStringLiteral("LEA Programs Status - SELPA"),
         .reportWidth = 14250,
-        .pageHeaderHeight = 1414,
-        .pageFooterHeight = 960,
-        .barWidth = 14070,
-        .lowerBarTop = 1375,
+        .pageHeader = {
+            .height = 1414,
+            .title = {144, 0, 14031, 240},
+            .county = {144, 576, 6042, 240},
+            .fiscalYear = {12384, 288, 1860, 240},
+            .period = {12384, 576, 1860, 240},
+            // The headings stand between the two bars; the two long ones take two lines.
+            .controls = {
+                statusLabel(QStringLiteral("Label35"), {8928, 1095, 1755, 288}, QStringLiteral("Infant Funding"),
+                    TextAlign::Center),
+                statusLabel(QStringLiteral("Label1"), {10656, 883, 1725, 500},
+                    QStringLiteral("Extraordinary Cost Pool (ECP)"), TextAlign::Center),
+                statusLabel(QStringLiteral("Label2"), {12384, 883, 1740, 500},
+                    QStringLiteral("ECP for Mental Health Services"), TextAlign::Center),
+                statusRule(QStringLiteral("Shape3"), {144, 864, 14070, 30}, BarColour),
+                statusRule(QStringLiteral("Shape2"), {144, 1375, 14070, 30}, BarColour),
+            },
+        },
+        // The LEA's name is 240 high: its 8.25 pt line needs more than 180.
+        .detailHeight = 315,
+        .detail = {
+            statusBox(QStringLiteral("Text1"), {144, 0, 8496, 240}, QStringLiteral("school_district_name")),
+            statusCountBox(QStringLiteral("txtInfant"), {8928, 0, 1755, 315}, QStringLiteral("102")),
+            statusCountBox(QStringLiteral("txtECP"), {10656, 0, 1728, 315}),
+            statusCountBox(QStringLiteral("txtMentalHealth"), {12384, 0, 1728, 315}),
+            statusLine(QStringLiteral("Line26"), {144, 0, 14070, 0}),
+            statusLine(QStringLiteral("Line2"), {140, 315, 14070, 0}),
+        },
+        .pageFooter = {
+            .height = 960,
+            .organisation = {144, 144, 5184, 240},
+            .product = {144, 432, 11520, 240},
+            .version = {144, 720, 1440, 240},
+            .page = {144, 720, 14100, 240},
+            .stamp = {11232, 720, 3000, 240},
+            .controls = {statusRule(QStringLiteral("Shape1"), {144, 0, 14100, 30}, BarColour)},
+        },
     };
-    // The headings stand between the two bars; the two long ones take two lines.
-    parts.headings = {
-        statusLabel(QStringLiteral("Label35"), {8928, 1095, 1755, 288}, QStringLiteral("Infant Funding"),
-            TextAlign::Center),
-        statusLabel(QStringLiteral("Label1"), {10656, 883, 1725, 500}, QStringLiteral("Extraordinary Cost Pool (ECP)"),
-            TextAlign::Center),
-        statusLabel(QStringLiteral("Label2"), {12384, 883, 1740, 500},
-            QStringLiteral("ECP for Mental Health Services"), TextAlign::Center),
-    };
-    // The LEA's name is 240 high: its 8.25 pt line needs more than 180.
-    parts.detail = {
-        statusBox(QStringLiteral("Text1"), {144, 0, 8496, 240}, QStringLiteral("school_district_name")),
-        statusBox(QStringLiteral("txtInfant"), {8928, 0, 1755, 315}, QStringLiteral("102")),
-        countBox(QStringLiteral("txtECP"), {10656, 0, 1728, 315}),
-        countBox(QStringLiteral("txtMentalHealth"), {12384, 0, 1728, 315}),
-    };
-    parts.detailHeight = 315;
+    for (const ColumnLine& line : ColumnLines) {
+        parts.pageHeader.controls.push_back(statusLine(QString::fromLatin1(line.heading), {line.left, 864, 0, 550}));
+        parts.detail.push_back(statusLine(QString::fromLatin1(line.detail), {line.left, 0, 0, line.detailHeight}));
+    }
     ReportLayout layout = statusReportLayout(parts);
     setCourierNewBold(layout);
     return layout;

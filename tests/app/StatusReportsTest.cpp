@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -72,10 +73,16 @@ TEST_F(StatusReports, TheDistrictAndCharterReportPrintsEveryProgramColumnAndItsL
     const PageModel pages = report->layoutPages();
     EXPECT_EQ(pages.orientation, 2);
     EXPECT_GT(pages.paperSize.width(), pages.paperSize.height());
-    // Column 8 has a heading and a legend line but no box.
-    EXPECT_EQ(detail.controlCount(), 2 + 18);
-    for (const ReportControl& box : detail.controls())
+    // Column 8 has a heading and a legend line but no box; a rule stands
+    // between each two columns.
+    EXPECT_EQ(detail.controlCount(), 2 + 18 + 19);
+    // Every count is centred in its column, those bound when printed too.
+    for (const ReportControl& box : detail.controls()) {
         EXPECT_NE(box.layout().rect.left(), 6717) << box.name().toStdString();
+        if (box.layout().kind == ControlKind::Field && box.layout().rect.left() > 144) {
+            EXPECT_EQ(box.layout().align, TextAlign::Center) << box.name().toStdString();
+        }
+    }
 
     const QString pdf = tests::reportSampleFolder() + QStringLiteral("/rptStatus.pdf");
     ASSERT_TRUE(report->exportPdf(pdf));
@@ -168,8 +175,8 @@ TEST_F(StatusReports, TheSelpaReportIsLaidOutInItsOwnSectionsAndBoxes)
     EXPECT_EQ(boxOf("Label35"), u"8928, 1095, 1755, 288");
     EXPECT_EQ(boxOf("Label1"), u"10656, 883, 1725, 500");
     EXPECT_EQ(boxOf("Label2"), u"12384, 883, 1740, 500");
-    EXPECT_EQ(boxOf("Line1"), u"144, 864, 14070, 30");
-    EXPECT_EQ(boxOf("Line2"), u"144, 1375, 14070, 30");
+    EXPECT_EQ(boxOf("Shape3"), u"144, 864, 14070, 30");
+    EXPECT_EQ(boxOf("Shape2"), u"144, 1375, 14070, 30");
     // Detail lines 315 apart, right under the page header. The LEA's name
     // keeps a box 240 high: its line of 8.25 pt type needs more than 180.
     const struct {
@@ -203,6 +210,137 @@ TEST_F(StatusReports, TheSelpaReportIsLaidOutInItsOwnSectionsAndBoxes)
         }
     }
 }
+
+// A control of a layout where the report puts it: its section, kind, box
+// (a line runs from the box's top left corner over its width or height) and
+// colour.
+struct Placed {
+    const char* section;
+    std::string control;
+    ControlKind kind;
+    QRect rect;
+    QColor colour = QColor(0, 0, 0);
+};
+
+struct ReportPlaces {
+    const char* report;
+    const ReportLayout& (*layout)();
+    std::vector<Placed> places;
+};
+
+std::string reportName(const ::testing::TestParamInfo<ReportPlaces>& info)
+{
+    return info.param.report;
+}
+
+void PrintTo(const ReportPlaces& places, std::ostream* os)
+{
+    *os << places.report;
+}
+
+const ControlLayout* controlOf(const ReportLayout& layout, const QString& section, const QString& name)
+{
+    for (const SectionLayout& s : layout.sections) {
+        if (s.name != section)
+            continue;
+        for (const ControlLayout& control : s.controls) {
+            if (control.name == name)
+                return &control;
+        }
+    }
+    return nullptr;
+}
+
+class StatusReportPlaces : public ::testing::TestWithParam<ReportPlaces> {};
+
+// Each report's own rules, bars and labels at its own places, and each of
+// them printed on the page in its place and colour.
+TEST_P(StatusReportPlaces, EachRuleBarAndLabelStandsInItsPlace)
+{
+    const ReportPlaces& c = GetParam();
+    const ReportLayout& layout = c.layout();
+    const auto report = std::make_unique<Report>(layout);
+    // The form-number columns the layouts bind.
+    auto rows = statusRows({"21", "25", "22", "519", "115", "510", "51", "102", "92"},
+        {{"Alder Creek Elementary School District", Value::null(), 1, 2, 3, 4, 5, 6, 7, 8, 9}});
+    report->setDataSource(*rows);
+    fillHeading(*report);
+    const PageModel pages = report->layoutPages();
+    ASSERT_EQ(pages.pageCount(), 1);
+    for (const Placed& p : c.places) {
+        SCOPED_TRACE(std::string(p.section) + "." + p.control);
+        const QString name = QString::fromStdString(p.control);
+        const ControlLayout* control = controlOf(layout, QLatin1String(p.section), name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->kind, p.kind);
+        EXPECT_EQ(control->rect, p.rect);
+        EXPECT_EQ(control->foreColor, p.colour);
+        const auto printed = std::find_if(pages.pages[0].items.begin(), pages.pages[0].items.end(),
+            [&](const PageItem& item) { return item.section == QLatin1String(p.section) && item.control == name; });
+        ASSERT_NE(printed, pages.pages[0].items.end());
+        EXPECT_EQ(printed->rect.left() - layout.margins.left, p.rect.left());
+        EXPECT_EQ(printed->rect.size(), p.rect.size());
+        EXPECT_EQ(printed->foreColor, p.colour);
+    }
+}
+
+// The LEA report's rules between the columns: between the name column (2592
+// wide from 144) and column 1, then between each two count columns (450 wide),
+// in the middle of the gap.
+std::vector<Placed> leaPlaces()
+{
+    std::vector<Placed> places{
+        {"Section2", "Line1", ControlKind::FilledRect, {144, 864, 14240, 30}},
+        {"Section2", "Line2", ControlKind::FilledRect, {144, 1440, 14240, 30}},
+        {"Section5", "Line5", ControlKind::Line, {144, 30, 14240, 0}},
+        {"Section3", "Line6", ControlKind::FilledRect, {144, 0, 14240, 30}},
+        {"Section3", "Label17", ControlKind::Label, {11384, 720, 3000, 240}},
+    };
+    const int ruleLefts[] = {2949, 3649, 4174, 4653, 5131, 5649, 6166, 6685, 7198, 7717, 8235, 8764, 9301, 9819,
+        10336, 10861, 11379, 11922, 12472};
+    int line = 7;
+    for (int left : ruleLefts)
+        places.push_back({"Section1", "Line" + std::to_string(line++), ControlKind::Line, {left, 0, 0, 480}});
+    return places;
+}
+
+const QColor Plum(64, 0, 64);
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StatusReportPlaces,
+    ::testing::Values(
+        ReportPlaces{"rptStatus", app::rptStatusLayout, leaPlaces()},
+        // The revenue-limit report prints the LEA report's page footer.
+        ReportPlaces{"rptStatusRevLt", app::rptStatusRevLtLayout,
+            {{"Section3", "Line6", ControlKind::FilledRect, {144, 0, 14240, 30}},
+                {"Section3", "Label17", ControlKind::Label, {11384, 720, 3000, 240}}}},
+        ReportPlaces{"rptStatusSelpa", app::rptStatusSelpaLayout,
+            {
+                {"Section2", "Shape3", ControlKind::FilledRect, {144, 864, 14070, 30}, Plum},
+                {"Section2", "Shape2", ControlKind::FilledRect, {144, 1375, 14070, 30}, Plum},
+                {"Section2", "Line3", ControlKind::Line, {130, 864, 0, 550}},
+                {"Section2", "Line44", ControlKind::Line, {8888, 864, 0, 550}},
+                {"Section2", "Line7", ControlKind::Line, {10616, 864, 0, 550}},
+                {"Section2", "Line1", ControlKind::Line, {12344, 864, 0, 550}},
+                {"Section2", "Line37", ControlKind::Line, {14220, 864, 0, 550}},
+                {"Section1", "Line26", ControlKind::Line, {144, 0, 14070, 0}},
+                {"Section1", "Line2", ControlKind::Line, {140, 315, 14070, 0}},
+                {"Section1", "Line5", ControlKind::Line, {130, 0, 0, 300}},
+                {"Section1", "Line40", ControlKind::Line, {8888, 0, 0, 315}},
+                {"Section1", "Line8", ControlKind::Line, {10616, 0, 0, 315}},
+                {"Section1", "Line4", ControlKind::Line, {12344, 0, 0, 315}},
+                {"Section1", "Line21", ControlKind::Line, {14220, 0, 0, 315}},
+                {"Section3", "Shape1", ControlKind::FilledRect, {144, 0, 14100, 30}, Plum},
+                {"Section2", "Label15", ControlKind::Label, {144, 0, 14031, 240}},
+                {"Section2", "lblFiscalYear", ControlKind::Label, {12384, 288, 1860, 240}},
+                {"Section2", "lblCountyName", ControlKind::Label, {144, 576, 6042, 240}},
+                {"Section2", "lblperiod", ControlKind::Label, {12384, 576, 1860, 240}},
+                {"Section3", "Label18", ControlKind::Label, {144, 144, 5184, 240}},
+                {"Section3", "Label19", ControlKind::Label, {144, 432, 11520, 240}},
+                {"Section3", "lblVersion", ControlKind::Label, {144, 720, 1440, 240}},
+                {"Section3", "Label16", ControlKind::Label, {144, 720, 14100, 240}},
+                {"Section3", "Label17", ControlKind::Label, {11232, 720, 3000, 240}},
+            }}),
+    reportName);
 
 TEST_F(StatusReports, EachReportGroupsItsLinesByDistrictInItsSevenSections)
 {
