@@ -62,6 +62,16 @@ std::vector<ControlLayout> columnRules()
     return rules;
 }
 
+// The district's name, a small line above the LEA's: in 6 pt a district's
+// name of some 45 letters fits the name column.
+ControlLayout districtNameBox()
+{
+    ControlLayout box =
+        statusBox(QStringLiteral("Text1"), {NameLeft, 0, NameWidth, 200}, QStringLiteral("school_district_name"));
+    box.font = ReportFont{QStringLiteral("Arial"), 6, false};
+    return box;
+}
+
 ReportLayout buildLayout()
 {
     StatusReportParts parts{
@@ -79,7 +89,7 @@ ReportLayout buildLayout()
         },
         .detailHeight = DetailHeight,
         .detail = {
-            statusBox(QStringLiteral("Text1"), {NameLeft, 0, NameWidth, 200}, QStringLiteral("school_district_name")),
+            districtNameBox(),
             statusBox(QStringLiteral("txtschool_name"), {NameLeft, 200, NameWidth, 200}, QStringLiteral("school_name")),
         },
         // A rule under each district's lines.

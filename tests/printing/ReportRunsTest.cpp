@@ -6,12 +6,15 @@
 #include "core/Utilities.h"
 #include "printing/PrintChoiceDialogs.h"
 #include "tests/printing/CertificationRunFixture.h"
+#include "tests/support/PrintedTextFits.h"
 
 #include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace printing_test {
 
@@ -566,6 +569,55 @@ TEST_F(StatusReportRuns, TheSelpaStatusReportNeedsSelpaRegionLeas)
     window.mnuSelpaStatus_Click();
     EXPECT_EQ(lastPrompt(), "No SELPA Found to print. ");
     EXPECT_EQ(pdfs.size(), 1);
+}
+
+// Both status reports of a county office at Annual, with counts in every
+// column: every text prints whole and each report's rules print on every
+// line. The PDFs are kept among the report samples to be looked at.
+TEST_F(StatusReportRuns, BothStatusReportsPrintWholeFromTheDemoInstallation)
+{
+    app::frmMain& window = logOnAs("Dana Whitfield");
+    setPeriod(3);
+    execute("DELETE FROM LEA_FORMS_STATUS");
+    for (qint32 form : {21, 25, 22, 519, 115, 510, 500, 92, 51})
+        status(form, 61040, 0, 3, 7);
+    for (qint32 form : {507, 41, 512, 511, 50, 513})
+        status(form, 61040, 5130031, 3, 12);
+    for (qint32 form : {102, 100, 502})
+        status(form, 61040, 5199001, 3, 3);
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        const char* rule; // a rule of the detail
+    } cases[] = {
+        {"rptStatus", [&] { window.mnuAttendanceStatus_Click(); }, "Line7"},
+        {"rptStatusSelpa", [&] { window.mnuSelpaStatus_Click(); }, "Line40"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<platform::report::PageModel> pages;
+        const QString pdf = tests::reportSampleFolder() + QStringLiteral("/%1-demo.pdf").arg(QLatin1String(c.name));
+        QFile::remove(pdf);
+        const auto previous = printing::modMain::setReportWindow([&](platform::report::Report& report) {
+            pages = report.layoutPages();
+            EXPECT_TRUE(report.exportPdf(pdf));
+        });
+        c.run();
+        printing::modMain::setReportWindow(previous);
+        ASSERT_TRUE(pages);
+        EXPECT_EQ(tests::cutPrintedTexts(*pages), QStringList());
+        int lines = 0;
+        int rules = 0;
+        for (const platform::report::Page& page : pages->pages) {
+            for (const platform::report::PageItem& item : page.items) {
+                lines += item.control == u"Text1";
+                rules += item.control == QLatin1String(c.rule);
+            }
+        }
+        EXPECT_GT(lines, 1);
+        EXPECT_EQ(rules, lines);
+        EXPECT_TRUE(QFile::exists(pdf));
+    }
 }
 
 } // namespace
