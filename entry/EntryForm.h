@@ -4,6 +4,7 @@
 #include "entry/EntryFormDescription.h"
 #include "entry/WideRowWriter.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/ui/HeldButtons.h"
 
 #include <QDialog>
 #include <QString>
@@ -46,6 +47,9 @@ class FieldGridControl;
 // calculation that answers false or cannot be created does not stop a save:
 // the typed rows are stored, keyed and counted. A delete that fails changes
 // nothing. A close whose save fails or is refused keeps the screen open.
+// Once a close has begun no command of the screen starts: a click still
+// pending then (an access key presses its button a moment later) runs
+// nothing, unless the close is refused.
 //
 // Create it, run Form_Load, and show it (exec) only when Form_Load succeeded.
 // Use from the user-interface thread only.
@@ -226,6 +230,9 @@ private:
     // The correction flag of the screen this one was opened from, put back when it closes.
     bool m_callerCorrection = false;
     bool m_checkRefused = false; // the last beginSave stopped at the screen's own check
+    // From the start of a close until it is refused: a click still pending
+    // when the close began runs no command on the closing screen.
+    platform::ui::HeldButtons m_heldCommands;
 };
 
 } // namespace entry

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointer>
+
+#include <vector>
+
+class QAbstractButton;
+class QWidget;
+
+namespace platform::ui {
+
+// Keeps the command buttons of a window from running anything while the
+// window closes. A click may still be pending when a close begins: an access
+// key (Alt+S) presses its button and clicks it a moment later, from whatever
+// event loop runs then, the close's own questions and waits included, and
+// the button's being disabled does not stop it. A held button emits no
+// signal until it is released. Option buttons and check boxes are left
+// alone (a refused close must find them as their signals left them), and so
+// are the buttons of the other windows the window owns (its dialogs).
+// Use from the user-interface thread.
+class HeldButtons {
+public:
+    // Holds the buttons of window; false (and nothing done) while they are
+    // held already.
+    bool hold(QWidget& window);
+    // Gives the held buttons their signals back.
+    void release();
+    bool isHeld() const { return m_held; }
+
+private:
+    std::vector<QPointer<QAbstractButton>> m_buttons;
+    bool m_held = false;
+};
+
+} // namespace platform::ui
