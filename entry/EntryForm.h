@@ -143,7 +143,8 @@ protected:
     // with finishClosing when it lets the screen close.
     virtual bool Form_QueryUnload();
     // The last steps of every close that goes ahead: the screen is disabled,
-    // its rows released and the opening notice may show again.
+    // its rows released and the opening notice may show again (unless the
+    // screen's closing keeps the activation flag).
     void finishClosing();
     // Form_Load has succeeded and the close sequence has not yet finished.
     bool isLoaded() const { return m_loaded; }

@@ -116,7 +116,8 @@ bool EntryForm::Form_QueryUnload()
 void EntryForm::finishClosing()
 {
     setEnabled(false);
-    core::gEntryFormActivated = false;
+    if (m_description.closingClearsActivation)
+        core::gEntryFormActivated = false;
     rsEntry.reset();
     m_loaded = false;
     const bool handedToCaller = m_correctionPending && !m_description.recordsOwnCorrection && ownsStatusRow();

@@ -147,6 +147,10 @@ struct EntryFormDescription {
     // closes, so the user gives the reason once. Closing this screen records
     // nothing and leaves the correction flag set for the calling screen.
     bool recordsOwnCorrection = true;
+    // False for a screen opened from another one: closing it leaves
+    // gEntryFormActivated as it is, so that the calling screen, active
+    // again, does not show its opening notice a second time in one opening.
+    bool closingClearsActivation = true;
     // False for a screen whose pages keep the enabled state they are built
     // with: the frame never applies their enabling rule (SetLEAType).
     bool runsSetLEAType = true;

@@ -21,6 +21,9 @@ entry::MultiRecordEntryFormDescription charterAllocationDescription(const Charte
     // A save in a correction mode is the calling screen's correction: it
     // asks for the reason once, when it closes.
     description.form.recordsOwnCorrection = false;
+    // Its closing leaves the calling screen's opening notice shown: the
+    // notice comes once per opening of the calling screen.
+    description.form.closingClearsActivation = false;
     description.form.pages = {{QStringLiteral("ADA"), twin.pageInstance, twin.makePage}};
     // The totals are added up in the row once the page is copied into it;
     // the frame shows them on the page after the save, which leaves it clean.

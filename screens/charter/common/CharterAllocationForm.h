@@ -38,7 +38,8 @@ struct CharterAllocationTwin {
 // Note or Print: a save adds up the totals in the row, shows them on the
 // page and writes the calling screen's status row with the group number of
 // its three tables. Every delete writes that number too and removes no note.
-// A save in a correction mode is recorded by the calling screen when it closes.
+// A save in a correction mode is recorded by the calling screen when it closes,
+// and closing it does not let the calling screen show its opening notice again.
 entry::MultiRecordEntryFormDescription charterAllocationDescription(const CharterAllocationTwin& twin);
 
 } // namespace screens::charter
