@@ -1,6 +1,7 @@
 #include "printing/summary/SummaryLayouts.h"
 
 #include "platform/report/ReportNameError.h"
+#include "printing/summary/BasicAidSummaryLayouts.h"
 
 #include <QColor>
 
@@ -44,8 +45,6 @@ struct Group {
     QString footer{};
     QString footerCaption{};
     bool footerSums = false;
-    bool headerSums = false;    // the group's sums beside its header fields
-    QStringList footerShown{};  // fields shown at the left of the footer
 };
 
 struct Plan {
@@ -60,10 +59,6 @@ struct Plan {
     QString sumFormat = Amounts;
     QString footerNote{};
     QStringList legend{};
-    QString detailName = QStringLiteral("Section3");
-    bool detailValues = true;   // false: a detail without controls
-    QString reportFooterName = QStringLiteral("Sect65");
-    bool reportSums = true;
 };
 
 ControlLayout text(const QString& name, QRect rect, const QString& caption, TextAlign align = TextAlign::Left)
@@ -138,8 +133,6 @@ SectionLayout pageHeader(const Plan& plan)
 SectionLayout detail(const Plan& plan)
 {
     std::vector<ControlLayout> controls;
-    if (!plan.detailValues)
-        return {.name = plan.detailName, .kind = SectionKind::Detail};
     // With labelled lines the identity stands on a line of its own above them.
     const int firstValueLine = !plan.lineCaptions.isEmpty() && !plan.detailIdentity.isEmpty() ? 1 : 0;
     int left = 144;
@@ -157,12 +150,12 @@ SectionLayout detail(const Plan& plan)
             controls.push_back(field(column.fields[line], cell(plan, c, firstValueLine + line),
                 column.text ? QString() : plan.valueFormat, column.text ? TextAlign::Left : TextAlign::Right));
     }
-    return {.name = plan.detailName, .kind = SectionKind::Detail,
+    return {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail,
         .height = (firstValueLine + lineCount(plan)) * LineHeight + 72, .keepTogether = true,
         .controls = std::move(controls)};
 }
 
-SectionLayout groupHeader(const Plan& plan, const Group& group)
+SectionLayout groupHeader(const Group& group)
 {
     std::vector<ControlLayout> controls;
     int left = 144;
@@ -173,14 +166,10 @@ SectionLayout groupHeader(const Plan& plan, const Group& group)
             left = 144;
             continue;
         }
-        // Beside sums the fields keep to the left of the value columns.
-        const bool isName = column.contains(QLatin1String("name"), Qt::CaseInsensitive);
-        const int width = group.headerSums ? (isName ? 2304 : 864) : (isName ? 3600 : 1152);
+        const int width = column.contains(QLatin1String("name"), Qt::CaseInsensitive) ? 3600 : 1152;
         controls.push_back(field(column, {left, line * LineHeight, width - 72, LineHeight}));
         left += width;
     }
-    if (group.headerSums)
-        addSums(controls, plan, group.header, line, plan.valueFormat);
     return {.name = group.header, .kind = SectionKind::GroupHeader, .height = (line + 1) * LineHeight + 48,
         .groupOn = group.on, .controls = std::move(controls)};
 }
@@ -190,12 +179,6 @@ SectionLayout groupFooter(const Plan& plan, const Group& group)
     std::vector<ControlLayout> controls;
     if (!group.footerCaption.isEmpty())
         controls.push_back(text(QStringLiteral("lbl") + group.footer, {144, 0, 3024, LineHeight}, group.footerCaption));
-    int left = 144;
-    for (const QString& column : group.footerShown) {
-        const int width = column.contains(QLatin1String("name"), Qt::CaseInsensitive) ? 2304 : 864;
-        controls.push_back(field(column, {left, 0, width - 72, LineHeight}));
-        left += width;
-    }
     if (group.footerSums)
         addSums(controls, plan, group.footer, 0, plan.valueFormat);
     const int height = controls.empty() ? 0 : lineCount(plan) * LineHeight + 72;
@@ -223,15 +206,12 @@ SectionLayout reportFooter(const Plan& plan)
     for (int line = 0; line < plan.totalCaptions.size(); ++line)
         controls.push_back(text(QStringLiteral("lblTotal%1").arg(line + 1), {144, line * LineHeight, 3024, LineHeight},
             plan.totalCaptions[line]));
-    if (plan.reportSums)
-        addSums(controls, plan, plan.reportFooterName, 0, plan.sumFormat);
+    addSums(controls, plan, QStringLiteral("Sect65"), 0, plan.sumFormat);
     const int legendTop = lineCount(plan) * LineHeight + 144;
     for (int line = 0; line < plan.legend.size(); ++line)
         controls.push_back(text(QStringLiteral("lblLegend%1").arg(line + 1),
             {144, legendTop + line * LineHeight, Width - 288, LineHeight}, plan.legend[line]));
-    if (controls.empty())
-        return {.name = plan.reportFooterName, .kind = SectionKind::ReportFooter};
-    return {.name = plan.reportFooterName, .kind = SectionKind::ReportFooter,
+    return {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter,
         .height = legendTop + int(plan.legend.size()) * LineHeight, .keepTogether = true,
         .controls = std::move(controls)};
 }
@@ -243,7 +223,7 @@ ReportLayout build(const Plan& plan)
     layout.sections.push_back({.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader});
     layout.sections.push_back(pageHeader(plan));
     for (const Group& group : plan.groups)
-        layout.sections.push_back(groupHeader(plan, group));
+        layout.sections.push_back(groupHeader(group));
     layout.sections.push_back(detail(plan));
     for (auto group = plan.groups.rbegin(); group != plan.groups.rend(); ++group)
         layout.sections.push_back(groupFooter(plan, *group));
@@ -525,79 +505,6 @@ ReportLayout blockGrant(int pass)
     return layout;
 }
 
-// --- charter basic aid supplement --------------------------------------------------------------------------------
-
-std::vector<ValueColumn> basicAidValues()
-{
-    return {one("A-1", "ADA_TOT"), one("A-2", "classada"), one("A-3", "SpEdRegADA"), one("A-4", "ClassADASpEd"),
-        one("A-5", "ExtyrADA"), one("A-6", "ClassADAExtYr")};
-}
-
-QStringList keyTo(const char* last)
-{
-    QStringList columns{QStringLiteral("FISCAL_YEAR"), QStringLiteral("PERIOD_ID"), QStringLiteral("COUNTY_ID")};
-    for (const char* column : {"SCHOOL_DISTRICT_ID", "RES_COUNTY_ID", "RES_SCHOOL_DISTRICT_ID"}) {
-        if (columns.last() == QLatin1String(last))
-            break;
-        columns.append(QString::fromLatin1(column));
-    }
-    return columns;
-}
-
-const QString TotalAda = QStringLiteral("Total ADA and Classroom based ADA");
-
-Plan basicAidCounty()
-{
-    return {.name = QStringLiteral("rptCSBACOUNTYSUMMARY_11"), .pageCaption = QStringLiteral("Page %p of %P"),
-        .groups = {{.header = QStringLiteral("COE_Header"), .on = keyTo("COUNTY_ID"),
-                       .shown = {QStringLiteral("COUNTY_ID")}, .footer = QStringLiteral("COE_Footer")},
-            {.header = QStringLiteral("District_Header"), .on = keyTo("SCHOOL_DISTRICT_ID"),
-                .shown = {QStringLiteral("SCHOOL_DISTRICT_ID"), QStringLiteral("SCHOOL_DISTRICT_NAME")},
-                .footer = QStringLiteral("District_Footer"), .footerCaption = TotalAda, .footerSums = true},
-            {.header = QStringLiteral("ResCounty_Header"), .on = keyTo("RES_COUNTY_ID"),
-                .shown = {QStringLiteral("RES_COUNTY_ID"), QStringLiteral("RES_COUNTY_NAME")},
-                .footer = QStringLiteral("ResCounty_Footer")},
-            {.header = QStringLiteral("ResDist_Grouping_Header"),
-                .on = keyTo("RES_SCHOOL_DISTRICT_ID") << QStringLiteral("RES_SCHOOL_DISTRICT_NAME"),
-                .shown = {QStringLiteral("RES_SCHOOL_DISTRICT_ID"), QStringLiteral("RES_SCHOOL_DISTRICT_NAME")},
-                .footer = QStringLiteral("ResDist_Grouping_Footer"), .headerSums = true}},
-        .columns = basicAidValues(), .detailName = QStringLiteral("ResDist_Detail"), .detailValues = false,
-        .reportFooterName = QStringLiteral("Section3"), .reportSums = false};
-}
-
-Plan basicAidDistrict()
-{
-    return {.name = QStringLiteral("rptCS_BASUMMARY_11"), .pageCaption = QStringLiteral("Page %p of %P"),
-        .groups = {{.header = QStringLiteral("Section4"), .on = keyTo("COUNTY_ID"),
-                       .shown = {QStringLiteral("COUNTY_ID"), QStringLiteral("COUNTY_NAME")},
-                       .footer = QStringLiteral("Section5"), .footerCaption = QStringLiteral("Grand Total"),
-                       .footerSums = true},
-            {.header = QStringLiteral("Section6"), .on = keyTo("SCHOOL_DISTRICT_ID"),
-                .shown = {QStringLiteral("SCHOOL_DISTRICT_ID"), QStringLiteral("SCHOOL_DISTRICT_NAME")},
-                .footer = QStringLiteral("Section7"), .footerCaption = TotalAda, .footerSums = true},
-            {.header = QStringLiteral("Section8"), .on = keyTo("RES_COUNTY_ID"),
-                .shown = {QStringLiteral("RES_COUNTY_ID"), QStringLiteral("RES_COUNTY_NAME")},
-                .footer = QStringLiteral("Section9")},
-            {.header = QStringLiteral("Section10"),
-                .on = keyTo("RES_SCHOOL_DISTRICT_ID") << QStringLiteral("RES_SCHOOL_DISTRICT_NAME"),
-                .footer = QStringLiteral("Section11"), .footerSums = true,
-                .footerShown = {QStringLiteral("RES_SCHOOL_DISTRICT_ID"), QStringLiteral("RES_SCHOOL_DISTRICT_NAME")}}},
-        .columns = basicAidValues(), .detailValues = false, .reportSums = false};
-}
-
-Plan basicAidCharter()
-{
-    return {.name = QStringLiteral("rptCS_BACHARTERSUMMARY_11"), .pageCaption = QStringLiteral("Page %p of %P"),
-        .groups = {{.header = QStringLiteral("Section4"),
-            .on = {QStringLiteral("FISCAL_YEAR"), QStringLiteral("PERIOD_ID"), QStringLiteral("COUNTY_ID"),
-                QStringLiteral("SCHOOL_DISTRICT_ID"), QStringLiteral("SCHOOL_ID"), QStringLiteral("RES_COUNTY_ID"),
-                QStringLiteral("RES_COUNTY_NAME")},
-            .shown = {QStringLiteral("RES_COUNTY_ID"), QStringLiteral("RES_COUNTY_name")},
-            .footer = QStringLiteral("Section5"), .footerCaption = TotalAda, .footerSums = true}},
-        .detailIdentity = {QStringLiteral("RES_SCHOOL_DISTRICT_ID"), QStringLiteral("RES_SCHOOL_DISTRICT_name")},
-        .columns = basicAidValues(), .reportSums = false};
-}
-
 std::map<QString, ReportLayout> buildAll()
 {
     std::vector<ReportLayout> layouts{
@@ -689,12 +596,11 @@ std::map<QString, ReportLayout> buildAll()
                 "A-15  :  College Districts ERAF", "A-16  :  Excess ERAF", "Explanation"})),
         taxMiscLayout(),
         build(rocp()),
-        build(basicAidCounty()),
-        build(basicAidDistrict()),
-        build(basicAidCharter()),
     };
     for (int pass = 1; pass <= 9; ++pass)
         layouts.push_back(blockGrant(pass));
+    for (ReportLayout& layout : basicAidSummaryLayouts())
+        layouts.push_back(std::move(layout));
     std::map<QString, ReportLayout> byName;
     for (ReportLayout& layout : layouts)
         byName.emplace(layout.name, std::move(layout));

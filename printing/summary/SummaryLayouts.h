@@ -7,13 +7,15 @@
 
 #include <memory>
 
-// The layouts of the per-program summary reports. Each has the summary frame:
-// report header Section2; page header Section1 with the form title, county
-// and district captions, "CDS CODE" with the county, district and school
-// numbers, period, fiscal year, certificate label and the column headings;
-// page footer Sec45 with the section's page caption, "%d  %T", lblVersion,
-// the agency caption and the product label label13; report footer Sect65
-// with the grand totals. The detail is Section3.
+// The layouts of the per-program summary reports. Most have the summary
+// frame: report header Section2; page header Section1 with the form title,
+// county and district captions, "CDS CODE" with the county, district and
+// school numbers, period, fiscal year, certificate label and the column
+// headings; page footer Sec45 with the section's page caption, "%d  %T",
+// lblVersion, the agency caption and the product label label13; report
+// footer Sect65 with the grand totals. The detail is Section3. The
+// miscellaneous funds list and the basic aid supplement summaries
+// (BasicAidSummaryLayouts.h) have layouts of their own.
 namespace printing::summary {
 
 // A summary layout by its name, such as "rptATT_SDSUMMARY_11" or
