@@ -3,6 +3,8 @@
 
 #include "printing/PrintChoiceDialogs.h"
 #include "tests/printing/CertificationRunFixture.h"
+#include "tests/support/PdfInk.h"
+#include "tests/support/PrintedTextFits.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <array>
 #include <map>
 #include <tuple>
 
@@ -657,6 +660,107 @@ TEST_F(BasicAidSummary, TheCharterSchoolPrintsItsRowsOfEveryYearAndPeriodEachInI
     EXPECT_EQ(text.count(total), 3);
     EXPECT_FALSE(text.contains("740.50")) << "no group sums the rows of another";
 }
+
+// The three summaries printed over rows whose districts of residence carry
+// the directory's long names, and enough of them to fill a second page:
+// every text prints whole, on the paper, in its report's place.
+struct BasicAidPrintCase {
+    const char* user;
+    const char* layout;
+    int pages;
+    QStringList inOrder; // lines of the first page
+
+    friend void PrintTo(const BasicAidPrintCase& c, std::ostream* out) { *out << c.layout; }
+};
+
+class BasicAidSummaryPrint : public BasicAidSummary, public testing::WithParamInterface<BasicAidPrintCase> {
+protected:
+    // A CS_BA row of the working period with its six amounts.
+    void store(qint32 district, qint32 school, qint32 county, const char* countyName, qint32 residence,
+        const QString& name, std::array<double, 6> amounts)
+    {
+        execute("INSERT INTO CS_BA (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
+                "RES_SCHOOL_DISTRICT_ID, RES_COUNTY_NAME, RES_SCHOOL_DISTRICT_NAME, RegularADA_Total, "
+                "RegularADA_Total_CB, ExtYearSpEd_Total, ExtYearSpEd_Total_CB, SpEd_56366_Total, SpEd_56366_Total_CB) "
+                "VALUES (2017, ?, 51, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {core::gGlobalParam.ReportPeriod, district, school, county, residence, QString::fromLatin1(countyName),
+                name, amounts[0], amounts[1], amounts[2], amounts[3], amounts[4], amounts[5]});
+    }
+
+    void rows()
+    {
+        store(61040, 5130031, 51, "Marrowmere", 61010, "Alder Creek Elementary School District",
+            {1234.5, 1200.25, 12.25, 10, 3.5, 0});
+        store(61040, 5130031, 52, "Fenwick", 62040, "Lantern Valley Elementary School District",
+            {87.75, 80, 0, 0, -2.5, 0});
+        store(61040, 5130121, 51, "Marrowmere", 61030, "Marrowmere Joint Union High School District",
+            {15432.25, 15000, 120.5, 100, 45.75, 30});
+        store(61040, 5130121, 51, "Marrowmere", 61010, "Alder Creek Elementary School District", {10, 10, 0, 0, 0, 0});
+        store(61010, 5130041, 51, "Marrowmere", 61050, "Saltmarsh Unified School District", {55.5, 50, 1, 1, 0, 0});
+        for (int filler = 1; filler <= 30; ++filler)
+            for (qint32 school : {5130031, 5130121})
+                store(61040, school, 52, "Fenwick", 62100 + filler,
+                    QStringLiteral("Fenwick Residence District %1").arg(filler), {1, 1, 0, 0, 0, 0});
+    }
+};
+
+TEST_P(BasicAidSummaryPrint, PrintsEveryTextWholeOnThePaper)
+{
+    const BasicAidPrintCase& c = GetParam();
+    logOnAs(QString::fromLatin1(c.user));
+    rows();
+    QStringList cut;
+    int printedPages = 0;
+    const QString sample = QDir(tests::reportSampleFolder()).filePath(QString::fromLatin1(c.layout) + ".pdf");
+    const auto fixtureJob = printing::PrintRun::setPrintJob([&](platform::report::Report& report) {
+        EXPECT_EQ(report.name(), QString::fromLatin1(c.layout));
+        const platform::report::PageModel model = report.layoutPages();
+        printedPages = model.pageCount();
+        cut += tests::cutPrintedTexts(model);
+        return report.exportPdf(sample); // a sample to look at
+    });
+
+    summarize("CS_BA", "Basic Aid Supplement Summary");
+    printing::PrintRun::setPrintJob(fixtureJob);
+
+    EXPECT_EQ(core::gReportLog, line("Summary Program", 4, " - Report Printed"));
+    EXPECT_EQ(cut, QStringList());
+    EXPECT_EQ(printedPages, c.pages);
+    const QStringList pages = tests::pdfPages(sample);
+    ASSERT_EQ(pages.size(), c.pages);
+    EXPECT_EQ(tests::firstMissingInOrder(pages[0], c.inOrder).toStdString(), "") << pages[0].toStdString();
+    EXPECT_TRUE(pages.back().contains("Page 2 of 2"));
+    // The bars run to the right end of the report's width; nothing prints beyond the paper.
+    const QRect ink = tests::pdfInkBounds(sample);
+    EXPECT_EQ(ink.left(), (720 + 144) / 20);
+    EXPECT_LE(ink.right(), 792);
+}
+
+INSTANTIATE_TEST_SUITE_P(BasicAidSummaries, BasicAidSummaryPrint,
+    testing::Values(
+        BasicAidPrintCase{"Marcus Ocampo", "rptCS_BASUMMARY_11", 2,
+            {"Basic Aid Supplement Summary", "County: Marrowmere", "District: Quarry Hill Unified School District",
+                "CDS CODE 51 61040", "A-1 A-2 A-3 A-4 A-5 A-6", "51 Marrowmere",
+                "61010 Alder Creek Elementary School District 1,244.50 1,210.25 12.25 10.00 3.50 0.00",
+                "61030 Marrowmere Joint Union High School District 15,432.25 15,000.00 120.50 100.00 45.75 30.00",
+                "52 Fenwick", "62040 Lantern Valley Elementary School District 87.75 80.00 0.00 0.00 (2.50) 0.00"}},
+        BasicAidPrintCase{"Priya Raman", "rptCS_BACHARTERSUMMARY_11", 2,
+            {"Basic Aid Supplement Summary", "District: Quarry Hill Unified School District : Quarry Hill Discovery "
+                                             "Charter",
+                "CDS CODE 51 61040 5130031", "A-1 A-2 A-3 A-4 A-5 A-6", "51 Marrowmere",
+                "61010 Alder Creek Elementary School District 1,234.50 1,200.25 12.25 10.00 3.50 0.00",
+                "Total ADA and Classroom based ADA 1,234.50 1,200.25 12.25 10.00 3.50 0.00", "52 Fenwick",
+                "62040 Lantern Valley Elementary School District 87.75 80.00 0.00 0.00 (2.50) 0.00"}},
+        BasicAidPrintCase{"Dana Whitfield", "rptCSBACOUNTYSUMMARY_11", 2,
+            {"Basic Aid Supplement Summary", "County: Marrowmere", "CDS CODE 51", "A-1 A-2 A-3 A-4 A-5 A-6",
+                "61010 Alder Creek Elementary School District", "51 Marrowmere",
+                "61050 Saltmarsh Unified School District 55.50 50.00 1.00 1.00 0.00 0.00",
+                "Total ADA and Classroom based ADA 55.50 50.00 1.00 1.00 0.00 0.00",
+                "61040 Quarry Hill Unified School District", "51 Marrowmere",
+                "61010 Alder Creek Elementary School District 1,244.50 1,210.25 12.25 10.00 3.50 0.00",
+                "61030 Marrowmere Joint Union High School District 15,432.25 15,000.00 120.50 100.00 45.75 30.00",
+                "52 Fenwick", "62040 Lantern Valley Elementary School District 87.75 80.00 0.00 0.00 (2.50) 0.00"}}),
+    [](const testing::TestParamInfo<BasicAidPrintCase>& info) { return std::string(info.param.layout).substr(3); });
 
 TEST_F(SummaryReports, AUserGroupWithoutACommandGoesToTheErrorHandler)
 {
