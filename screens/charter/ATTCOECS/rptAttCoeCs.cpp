@@ -3,6 +3,9 @@
 #include "screens/charter/ATTCOECS/ctlAttCoeCs_1.h"
 #include "screens/charter/common/CharterReportFrame.h"
 
+#include <QColor>
+
+#include <algorithm>
 #include <array>
 
 namespace screens::charter {
@@ -11,6 +14,8 @@ namespace {
 
 using namespace platform::report;
 namespace frame = screens::charter::report;
+
+const QColor ShadeColour(192, 192, 192);
 
 const QStringList Heads{QStringLiteral("Elementary"), QStringLiteral("High School"), QStringLiteral("Total")};
 
@@ -53,7 +58,10 @@ const std::array<Line, 13> Lines{{
         700},
 }};
 
-int addDetail(std::vector<ControlLayout>& controls)
+// Adds the detail's controls and, per line, the stretch that a page break
+// must not divide (the line with its heading, caption, boxes and rules);
+// returns the detail's height.
+int addDetail(std::vector<ControlLayout>& controls, std::vector<KeepTogetherSpan>& lineSpans)
 {
     const std::array<std::pair<QString, QString>, 6> answers{{
         {QStringLiteral("Did the charter school cease operation during the current fiscal year?"),
@@ -85,6 +93,7 @@ int addDetail(std::vector<ControlLayout>& controls)
     for (size_t l = 0; l < Lines.size(); ++l) {
         const Line& line = Lines[l];
         const QString code = QString::fromLatin1(line.code);
+        lineSpans.push_back({.top = top});
         if (line.heading) {
             controls.push_back(frame::label(QStringLiteral("lblHeading_") + code, {144, top, 5200, 240},
                 QString::fromLatin1(line.heading), true));
@@ -96,12 +105,17 @@ int addDetail(std::vector<ControlLayout>& controls)
             false, TextAlign::Center));
         for (size_t i = 0; i < 3; ++i) {
             const QString column = columns[qsizetype(l * 3 + i)];
-            // Transitional kindergarten is reported in the Elementary column only.
-            if (column == u"ADAForTransKHigh")
+            const QRect cell{frame::ColumnLeft[i], top, frame::CellWidth, frame::CellHeight};
+            // Transitional kindergarten is reported in the Elementary column
+            // only: a shaded box stands in the High School cell.
+            if (column == u"ADAForTransKHigh") {
+                controls.push_back({.kind = ControlKind::FilledRect, .name = QStringLiteral("shp") + column,
+                    .rect = cell, .foreColor = ShadeColour});
                 continue;
-            frame::addValueBox(controls, QStringLiteral("txt") + column, column,
-                {frame::ColumnLeft[i], top, frame::CellWidth, frame::CellHeight}, frame::Money);
+            }
+            frame::addValueBox(controls, QStringLiteral("txt") + column, column, cell, frame::Money);
         }
+        lineSpans.back().bottom = top + std::max(line.height, frame::CellHeight + 15);
         top += line.height + 150;
     }
     return top;
@@ -113,8 +127,14 @@ std::unique_ptr<Report> createRptAttCoeCs()
 {
     static const ReportLayout layout = [] {
         std::vector<ControlLayout> controls;
-        const int height = addDetail(controls);
-        return frame::layout(QStringLiteral("rptAttCoeCs"), 1605, height, std::move(controls), 1110);
+        std::vector<KeepTogetherSpan> lineSpans;
+        const int height = addDetail(controls, lineSpans);
+        ReportLayout result = frame::layout(QStringLiteral("rptAttCoeCs"), 1605, height, std::move(controls), 1110);
+        for (SectionLayout& section : result.sections) {
+            if (section.kind == SectionKind::Detail)
+                section.keepTogetherSpans = std::move(lineSpans);
+        }
+        return result;
     }();
     return std::make_unique<Report>(layout, frame::events(QStringLiteral("rptAttCoeCs")));
 }
