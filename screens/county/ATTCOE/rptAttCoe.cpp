@@ -1,6 +1,7 @@
 #include "screens/county/ATTCOE/rptAttCoe.h"
 
 #include "screens/common/FormReportEvents.h"
+#include "screens/common/ReportPageFooter.h"
 #include "screens/district/DistrictReportFrame.h"
 
 #include <QColor>
@@ -10,7 +11,6 @@ namespace screens::county {
 using namespace platform::report;
 using screens::district::report::filledRule;
 using screens::district::report::label;
-using screens::district::report::pageFooterControls;
 using screens::district::report::pageHeaderControls;
 
 namespace {
@@ -112,6 +112,14 @@ const Heading Headings[] = {
     {"Label5", ColumnLefts[2], 528, CellWidth, TextAlign::Center, "Total"},
     {"Label10", CaptionLeft, 1824, 6480, TextAlign::Left, "County Funded Non-Juvenile Court Schools ADA"},
 };
+
+// The page footer: its bar 144 twips below the section's top, the agency,
+// product and page lines under it.
+std::vector<ControlLayout> pageFooterControls()
+{
+    return reportPageFooter({.top = 144, .ruleWidth = 13995, .productWidth = 13995, .pageWidth = 14000,
+        .stampLeft = 11144, .stampWidth = 3000, .font = bold});
+}
 
 std::vector<ControlLayout> detailControls()
 {
