@@ -61,12 +61,28 @@ std::vector<ControlLayout> detailControls()
     return controls;
 }
 
+ReportLayout buildLayout()
+{
+    ReportLayout layout
+        = report::taxReportLayout(QStringLiteral("rptSelpaADAAlloc"), 10218, 9792, 3051, detailControls());
+    // The print driver writes the SELPA's school code into the header, but
+    // this form never prints it.
+    for (SectionLayout& section : layout.sections) {
+        if (section.name != u"Section1")
+            continue;
+        for (ControlLayout& control : section.controls) {
+            if (control.name == u"lblSchoolID")
+                control.visible = false;
+        }
+    }
+    return layout;
+}
+
 } // namespace
 
 const ReportLayout& rptSelpaADAAllocLayout()
 {
-    static const ReportLayout layout
-        = report::taxReportLayout(QStringLiteral("rptSelpaADAAlloc"), 10218, 9792, 3051, detailControls());
+    static const ReportLayout layout = buildLayout();
     return layout;
 }
 
