@@ -27,7 +27,7 @@ ControlLayout filledRule(const QString& name, QRect rect)
     return {.kind = ControlKind::FilledRect, .name = name, .rect = rect, .foreColor = ruleColour};
 }
 
-std::vector<ControlLayout> pageHeaderControls()
+std::vector<ControlLayout> pageHeaderControls(const QString& cdsCaption)
 {
     constexpr TextAlign Left = TextAlign::Left;
     constexpr TextAlign Right = TextAlign::Right;
@@ -37,7 +37,7 @@ std::vector<ControlLayout> pageHeaderControls()
         filledRule(QStringLiteral("Shape2"), {144, 432, 14106, 45}),
         label(QStringLiteral("lblCountyName"), {144, 576, 6912, 240}, bold, Left, {}),
         label(QStringLiteral("lblDistrictName"), {144, 864, 6912, 240}, bold, Left, {}),
-        label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, bold, Left, QStringLiteral("CDS CODE")),
+        label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, bold, Left, cdsCaption),
         label(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}, bold, Left, {}),
         label(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}, bold, Left, {}),
         label(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240}, bold, Left, {}),

@@ -15,7 +15,9 @@ platform::report::ControlLayout label(const QString& name, QRect rect, const pla
     platform::report::TextAlign align, const QString& caption, bool canGrow = false);
 platform::report::ControlLayout filledRule(const QString& name, QRect rect);
 
-std::vector<platform::report::ControlLayout> pageHeaderControls();
+// The page header; `cdsCaption` is the caption before the CDS code.
+std::vector<platform::report::ControlLayout> pageHeaderControls(
+    const QString& cdsCaption = QStringLiteral("CDS CODE"));
 std::vector<platform::report::ControlLayout> pageFooterControls();
 
 } // namespace screens::district::report

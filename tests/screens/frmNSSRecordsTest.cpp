@@ -405,7 +405,7 @@ TEST_F(frmNSSRecordsTest, PrintsEverySchoolWithItsAnswerItsCodesByBasisAndItsFig
         = QStringLiteral("%1").arg(quint32(screen->GParam.CertKey), 8, 16, QLatin1Char('0')).toUpper();
     const QString header = tests::firstMissingInOrder(text,
         {QStringLiteral("Necessary Small School"), QStringLiteral("County: Marrowmere"),
-            QStringLiteral("District: Quarry Hill Unified School District"), QStringLiteral("CDS CODE 51 61040"),
+            QStringLiteral("District: Quarry Hill Unified School District"), QStringLiteral("CDS Code 51 61040"),
             QStringLiteral("Certificate Number: ") + certificate});
     EXPECT_TRUE(header.isEmpty()) << header.toStdString() << "\n" << text.toStdString();
     // One block per school, in the order the database gives them.

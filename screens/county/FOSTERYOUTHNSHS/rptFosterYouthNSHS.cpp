@@ -123,10 +123,9 @@ ReportLayout buildLayout()
 {
     int detailHeight = 0;
     std::vector<ControlLayout> detail = detailControls(detailHeight);
-    std::vector<ControlLayout> header = pageHeaderControls();
+    std::vector<ControlLayout> header = pageHeaderControls(QStringLiteral("CDS Code"));
     header.push_back(label(QStringLiteral("lblTitle"), {Left, 1560, TextWidth, Row}, bold, TextAlign::Center,
         QStringLiteral("School District Report of Average Daily Attendance for New Necessary Small High School")));
-    header.push_back(filledRule(QStringLiteral("Shape3"), {Left, 1860, 14106, 45}));
     return ReportLayout{
         .name = Module,
         .reportWidth = 14316,
