@@ -27,6 +27,8 @@ constexpr int cellHeight = 300;
 // Lines on paper: the top of each line's values and its caption's height.
 constexpr std::array<std::pair<int, int>, 6> sectionAPlaces{
     {{1300, 700}, {2065, 480}, {2605, 925}, {3595, 925}, {4585, 475}, {5125, 300}}};
+// Midway between the district of residence line and "Regular ADA".
+constexpr int residenceRuleTop = 755;
 constexpr int otherHeadingTop = 5560;
 constexpr int firstOtherTop = 5885;
 constexpr int lineGap = 60;
@@ -46,8 +48,10 @@ void addLineLabels(std::vector<ControlLayout>& controls, const QString& code, in
         label(QStringLiteral("lblLine_") + code, {5444, top, 510, cellHeight}, plain, TextAlign::Center, code));
 }
 
-// The block of one record; its height is where the block's closing rule ends.
-std::vector<ControlLayout> detailControls(const std::vector<OtherReportLine>& otherLines, int& height)
+// The block of one record; its height leaves room for a closing rule below
+// the last line.
+std::vector<ControlLayout> detailControls(
+    const std::vector<OtherReportLine>& otherLines, ResidenceBlockRule rule, int& height)
 {
     std::vector<ControlLayout> controls{
         label(QStringLiteral("lblResCounty"), {144, 85, 2600, 240}, bold, TextAlign::Left,
@@ -81,18 +85,20 @@ std::vector<ControlLayout> detailControls(const std::vector<OtherReportLine>& ot
         controls.push_back(field(line.column, {columnLeft[0], top, cellWidth, cellHeight}, money, TextAlign::Right));
         top += line.captionHeight + lineGap;
     }
-    const int ruleTop = top - lineGap + 180;
+    const int closingTop = top - lineGap + 180;
+    const int ruleTop = rule == ResidenceBlockRule::AtTheEnd ? closingTop : residenceRuleTop;
     controls.push_back(filledRule(QStringLiteral("ShapeBlock"), {144, ruleTop, 14106, 20}));
-    height = ruleTop + 100;
+    height = closingTop + 100;
     return controls;
 }
 
 } // namespace
 
-ReportLayout residenceAttendanceLayout(const QString& name, const std::vector<OtherReportLine>& otherLines)
+ReportLayout residenceAttendanceLayout(
+    const QString& name, const std::vector<OtherReportLine>& otherLines, ResidenceBlockRule rule)
 {
     int detailHeight = 0;
-    std::vector<ControlLayout> detail = detailControls(otherLines, detailHeight);
+    std::vector<ControlLayout> detail = detailControls(otherLines, rule, detailHeight);
     return ReportLayout{
         .name = name,
         .reportWidth = 14316,

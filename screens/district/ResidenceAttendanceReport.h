@@ -18,12 +18,18 @@ struct OtherReportLine {
     int captionHeight;
 };
 
+// Where a record's block draws its one rule across the page: under the
+// block, parting it from the next record, or between the residence lines
+// and "Regular ADA".
+enum class ResidenceBlockRule { AtTheEnd, UnderTheResidence };
+
 // The printed form of an attendance screen kept per district of residence:
 // landscape, one block per saved record (its county and district of
 // residence, lines by grade span, then the given lines under
-// "Other"), under the district attendance page header and over its footer.
-platform::report::ReportLayout residenceAttendanceLayout(
-    const QString& name, const std::vector<OtherReportLine>& otherLines);
+// "Other", and the rule), under the district attendance page header and over
+// its footer.
+platform::report::ReportLayout residenceAttendanceLayout(const QString& name,
+    const std::vector<OtherReportLine>& otherLines, ResidenceBlockRule rule = ResidenceBlockRule::AtTheEnd);
 
 // Lines B-1 to B-3 of the basic aid screens, each caption as high as given.
 std::vector<OtherReportLine> basicAidOtherLines(const std::array<int, 3>& captionHeights);

@@ -14,7 +14,8 @@ const QString Module = QStringLiteral("rptATT_SD_BS");
 ReportLayout buildLayout()
 {
     // The captions of lines B-1 to B-3 take these heights on paper.
-    return report::residenceAttendanceLayout(Module, report::basicAidOtherLines({700, 700, 475}));
+    return report::residenceAttendanceLayout(Module, report::basicAidOtherLines({700, 700, 475}),
+        report::ResidenceBlockRule::UnderTheResidence);
 }
 
 } // namespace
