@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -485,7 +486,9 @@ TEST_F(frmAttCsFundADATest, PrintsTheSchoolTrackAndAllocationReportsOfSavedDataO
     chooseReport(1);
     screen->mnuFile_Print->trigger();
     const QString school = tests::pdfText(pdf);
-    EXPECT_TRUE(school.contains(u"(2.50)")) << "a negative non-classroom-based total";
+    // The boxes show the stored values as they stand, without a display format.
+    EXPECT_TRUE(school.contains(u"-2.5")) << "a negative non-classroom-based total";
+    EXPECT_FALSE(school.contains(u"(2.50)"));
     EXPECT_TRUE(school.contains(u"Did the charter school cease operation during the current fiscal year?"));
     EXPECT_TRUE(school.contains(u"Course Based Independent Study ADA not eligible")) << "B-4 on a continued page";
     EXPECT_TRUE(school.contains(u"Page 2 of")) << school.toStdString();
@@ -495,8 +498,9 @@ TEST_F(frmAttCsFundADATest, PrintsTheSchoolTrackAndAllocationReportsOfSavedDataO
     const QString tracks = tests::pdfText(pdf);
     EXPECT_TRUE(tracks.contains(u"Track A")) << tracks.toStdString();
     EXPECT_TRUE(tracks.contains(u"Track C"));
-    EXPECT_TRUE(tracks.contains(u"1,234.50"));
-    EXPECT_TRUE(tracks.contains(u"(2.00)"));
+    EXPECT_TRUE(tracks.contains(u"1234.5")) << tracks.toStdString();
+    EXPECT_FALSE(tracks.contains(u"1,234.50"));
+    EXPECT_TRUE(tracks.contains(QRegularExpression(QStringLiteral("(^|\\s)-2(\\s|$)"))));
     EXPECT_TRUE(tracks.contains(u"C-14"));
 }
 

@@ -81,7 +81,8 @@ std::vector<ControlLayout> detail()
     note.font = ReportFont{QStringLiteral("Courier New"), 8.25, false};
     controls.push_back(note);
     frame::addColumnHeads(controls, 3356, QStringLiteral("A"));
-    frame::addLines(controls, lines(), 5444);
+    // The funded ADA forms print their boxes without a display format.
+    frame::addLines(controls, lines(), 5444, {});
 
     controls.push_back(frame::label(QStringLiteral("lblCheckA9"), {432, 9150, 6912, 300},
         QStringLiteral("Check all that are applicable to the ADA reported on Line A-9:"), true));

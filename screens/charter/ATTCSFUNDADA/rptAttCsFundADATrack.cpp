@@ -43,9 +43,10 @@ std::vector<ControlLayout> detail()
     controls.push_back(frame::label(QStringLiteral("lblLineC2"), {5500, 1758, 510, 300}, QStringLiteral("C-2"), false,
         TextAlign::Center));
     frame::addValueBox(controls, QStringLiteral("txtNumberOfSchDayMT"), QStringLiteral("NumberOfSchDayMT"),
-        {frame::ColumnLeft[0], 1758, frame::CellWidth, frame::CellHeight}, QStringLiteral("#,##0;(#,##0)"));
+        {frame::ColumnLeft[0], 1758, frame::CellWidth, frame::CellHeight}, {});
     frame::addColumnHeads(controls, 2434, QStringLiteral("C"));
-    frame::addLines(controls, lines(), 5300);
+    // The funded ADA forms print their boxes without a display format.
+    frame::addLines(controls, lines(), 5300, {});
 
     controls.push_back(frame::label(QStringLiteral("lblCheckC11"), {576, 8352, 6912, 300},
         QStringLiteral("Check all that are applicable to the ADA reported on Line C-11:"), true));

@@ -64,7 +64,7 @@ std::vector<ControlLayout> detail()
     std::vector<ControlLayout> controls;
     frame::addResidenceRows(controls, 180, 111, QStringLiteral("ResCountyName"), QStringLiteral("ResSchoolDistName"));
     frame::addColumnHeads(controls, 1570, QStringLiteral("D"));
-    frame::addLines(controls, lines(), 5300);
+    frame::addLines(controls, lines(), 5300, frame::Money);
 
     controls.push_back(frame::label(QStringLiteral("lblCheckD9"), {576, 7948, 6915, 300},
         QStringLiteral("Check all that are applicable to the ADA reported on Line D-9:"), true));

@@ -16,7 +16,8 @@ std::array<QString, 5> spanColumns(const QString& stem, const QString& tail)
     return columns;
 }
 
-void addLines(std::vector<ControlLayout>& controls, const std::vector<ReportLine>& lines, int numberLeft)
+void addLines(
+    std::vector<ControlLayout>& controls, const std::vector<ReportLine>& lines, int numberLeft, const QString& format)
 {
     for (const ReportLine& line : lines) {
         controls.push_back(label(QStringLiteral("lblCaption_") + line.number, {144, line.top, 5175, line.height},
@@ -28,7 +29,7 @@ void addLines(std::vector<ControlLayout>& controls, const std::vector<ReportLine
             if (line.columns[i].isEmpty())
                 continue;
             addValueBox(controls, QStringLiteral("txt") + line.columns[i], line.columns[i],
-                {ColumnLeft[i], line.top, CellWidth, CellHeight}, Money);
+                {ColumnLeft[i], line.top, CellWidth, CellHeight}, format);
         }
     }
 }

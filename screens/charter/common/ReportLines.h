@@ -26,8 +26,9 @@ struct ReportLine {
 std::array<QString, 5> spanColumns(const QString& stem, const QString& tail = {});
 
 // Adds the lines, each at its own top: caption at the left, number label at
-// numberLeft, the value boxes under the column heads in the money format.
+// numberLeft, the value boxes under the column heads in `format` (empty: the
+// stored value as it is).
 void addLines(std::vector<platform::report::ControlLayout>& controls, const std::vector<ReportLine>& lines,
-    int numberLeft);
+    int numberLeft, const QString& format);
 
 } // namespace screens::charter::report
