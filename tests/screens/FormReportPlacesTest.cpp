@@ -1,0 +1,262 @@
+// Where the printed entry-screen forms put their controls and what those
+// show: each report's own table, beside the reports that share its header,
+// footer or detail code and keep their own.
+#include "platform/report/PageModel.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportNameError.h"
+#include "screens/charter/ATTCOECS/rptAttCoeCs.h"
+#include "screens/charter/ATTCSFUNDADA/rptAttCsFundADA.h"
+#include "screens/charter/ATTCSFUNDADA/rptAttCsFundADATrack.h"
+#include "screens/charter/ATTCSFUNDADAALLOCATION/rptAttCsFundADAAllocation.h"
+#include "screens/county/AICF/rptAICF.h"
+#include "screens/county/ATTCOE/rptAttCoe.h"
+#include "screens/county/FOSTERYOUTHNSHS/rptFosterYouthNSHS.h"
+#include "screens/district/ATT_SD/rptATT_SD.h"
+#include "screens/district/ATT_SD_BAOE/rptATT_SD_BAOE.h"
+#include "screens/district/ATT_SD_BS/rptATT_SD_BS.h"
+#include "screens/district/ATT_SD_SUPP/rptATT_SD_SUPP.h"
+#include "screens/district/NSS/rptNSS.h"
+#include "screens/selpa_tax/SELPAADAALLOC/rptSelpaADAAlloc.h"
+#include "screens/selpa_tax/TAX/rptTax.h"
+#include "screens/selpa_tax/TAXMISC/rptTaxMisc.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+// Shows a rectangle as left, top, width, height in test failures.
+inline void PrintTo(const QRect& rect, std::ostream* os)
+{
+    *os << rect.left() << ", " << rect.top() << ", " << rect.width() << ", " << rect.height();
+}
+
+namespace {
+
+using namespace platform::report;
+
+const QString Money = QStringLiteral("#,##0.00;(#,##0.00)");
+
+// What one control of a section must be; only what is given is checked.
+struct Expected {
+    const char* section;
+    const char* control;
+    std::optional<QRect> rect = std::nullopt;
+    std::optional<ControlKind> kind = std::nullopt;
+    std::optional<QString> caption = std::nullopt;
+    std::optional<bool> visible = std::nullopt;
+    std::optional<QString> format = std::nullopt;
+};
+
+struct Rules {
+    const char* section;
+    int count;
+};
+
+struct ReportCase {
+    const char* name;
+    std::unique_ptr<Report> (*create)();
+    std::vector<Expected> controls;
+    // How many rules (lines and bars) a section draws, where that matters.
+    std::vector<Rules> rules{};
+    // Controls the report must not have.
+    std::vector<std::pair<const char*, const char*>> absent{};
+};
+
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
+
+bool isRule(const ControlLayout& control)
+{
+    return control.kind == ControlKind::Line
+        || (control.kind == ControlKind::FilledRect && control.rect.height() <= 45);
+}
+
+// The district forms' page footer, as the district attendance form has it.
+std::vector<Expected> districtFooter()
+{
+    return {
+        {"Sec45", "Shape6", QRect(144, 0, 14106, 45), ControlKind::FilledRect},
+        {"Sec45", "Label3", QRect(144, 144, 5184, 240), ControlKind::Label,
+            QStringLiteral("Norvania Davevododi of Zerirovad")},
+        {"Sec45", "Label4", QRect(144, 432, 14000, 240)},
+        {"Sec45", "lblVersion", QRect(144, 720, 1440, 240)},
+        {"Sec45", "Label1", QRect(144, 720, 14000, 240), ControlKind::Label, QStringLiteral("Page %p of %P")},
+        {"Sec45", "Label2", QRect(10544, 720, 3600, 240), ControlKind::Label, QStringLiteral("%d  %T")},
+    };
+}
+
+std::vector<Expected> operator+(std::vector<Expected> first, const std::vector<Expected>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const ReportCase Cases[] = {
+    {"rptAttCoeCs", screens::charter::createRptAttCoeCs,
+        {
+            // B-1 reports transitional kindergarten in the Elementary column only.
+            {"Section3", "txtADAForTransKElem", QRect(6048, 9090, 1500, 300), ControlKind::Field},
+            {"Section3", "shpADAForTransKHigh", QRect(7692, 9090, 1500, 300), ControlKind::FilledRect},
+            {"Section3", "txtADAForTransKTotal", QRect(9336, 9090, 1500, 300), ControlKind::Field},
+            {"Section1", "Label9", std::nullopt, ControlKind::Label, QStringLiteral("CDS CODE")},
+        },
+        {}, {{"Section3", "txtADAForTransKHigh"}}},
+    {"rptAttCoe", screens::county::createRptAttCoe,
+        {
+            {"Sec45", "Shape6", QRect(144, 144, 13995, 45), ControlKind::FilledRect},
+            {"Sec45", "Label3", QRect(144, 288, 5184, 240), ControlKind::Label,
+                QStringLiteral("Norvania Davevododi of Zerirovad")},
+            {"Sec45", "Label4", QRect(144, 576, 13995, 240)},
+            {"Sec45", "lblVersion", QRect(144, 864, 1440, 240)},
+            {"Sec45", "Label1", QRect(144, 864, 14000, 240), ControlKind::Label, QStringLiteral("Page %p of %P")},
+            {"Sec45", "Label2", QRect(11144, 864, 3000, 240), ControlKind::Label, QStringLiteral("%d  %T")},
+            {"Section1", "Label9", std::nullopt, ControlKind::Label, QStringLiteral("CDS CODE")},
+        },
+        {{"Sec45", 1}, {"Section1", 2}}},
+    {"rptATT_SD", screens::district::createRptATT_SD,
+        districtFooter()
+            + std::vector<Expected>{{"Section1", "Label9", QRect(144, 1152, 1440, 240), ControlKind::Label,
+                QStringLiteral("CDS CODE")}},
+        {{"Sec45", 1}, {"Section1", 2}}},
+    {"rptNSS", screens::district::createRptNSS,
+        districtFooter()
+            + std::vector<Expected>{{"Section1", "Label9", QRect(144, 1152, 1440, 240), ControlKind::Label,
+                QStringLiteral("CDS Code")}},
+        {{"Section1", 2}}},
+    {"rptFosterYouthNSHS", screens::county::createRptFosterYouthNSHS,
+        districtFooter()
+            + std::vector<Expected>{
+                {"Section1", "Label9", QRect(144, 1152, 1440, 240), ControlKind::Label, QStringLiteral("CDS Code")},
+                {"Section1", "Shape2", QRect(144, 432, 14106, 45), ControlKind::FilledRect},
+                {"Section1", "Shape1", QRect(144, 1440, 14106, 45), ControlKind::FilledRect},
+                {"Section1", "lblTitle", std::nullopt, ControlKind::Label,
+                    QStringLiteral(
+                        "School District Report of Average Daily Attendance for New Necessary Small High School")},
+            },
+        {{"Section1", 2}}, {{"Section1", "Shape3"}}},
+    {"rptAICF", screens::county::createRptAICF,
+        {{"Section1", "Label9", std::nullopt, ControlKind::Label, QStringLiteral("CDS CODE")}}},
+    // The one rule of a record parts its residence lines from "Regular ADA".
+    {"rptATT_SD_BS", screens::district::createRptATT_SD_BS,
+        {
+            {"Section1", "Label9", std::nullopt, ControlKind::Label, QStringLiteral("CDS CODE")},
+            {"Section3", "lblResDistrict", QRect(144, 385, 2600, 240)},
+            {"Section3", "ShapeBlock", QRect(144, 755, 14106, 20), ControlKind::FilledRect},
+            {"Section3", "lblRegularADA", QRect(144, 900, 5200, 240), ControlKind::Label,
+                QStringLiteral("Regular ADA")},
+        },
+        {{"Section3", 1}}},
+    // The two other residence forms part their records with a rule at the end of each.
+    {"rptATT_SD_SUPP", screens::district::createRptATT_SD_SUPP,
+        {
+            {"Section1", "Label9", std::nullopt, ControlKind::Label, QStringLiteral("CDS CODE")},
+            {"Section3", "lblCaption_B-2", QRect(144, 6645, 5200, 475)},
+            {"Section3", "ShapeBlock", QRect(144, 7300, 14106, 20), ControlKind::FilledRect},
+        },
+        {{"Section3", 1}}},
+    {"rptATT_SD_BAOE", screens::district::createRptATT_SD_BAOE,
+        {
+            {"Section1", "Label9", std::nullopt, ControlKind::Label, QStringLiteral("CDS CODE")},
+            {"Section3", "lblCaption_B-3", QRect(144, 7385, 5200, 475)},
+            {"Section3", "ShapeBlock", QRect(144, 8040, 14106, 20), ControlKind::FilledRect},
+        },
+        {{"Section3", 1}}},
+    // The SELPA's school code is written into the header but never printed.
+    {"rptSelpaADAAlloc", screens::selpa_tax::createRptSelpaADAAlloc,
+        {{"Section1", "lblSchoolID", QRect(3024, 1152, 1440, 240), ControlKind::Label, std::nullopt, false}}},
+    {"rptTax", screens::selpa_tax::createRptTax,
+        {{"Section1", "lblSchoolID", QRect(3024, 1152, 1440, 240), ControlKind::Label, std::nullopt, true}}},
+    {"rptTaxMisc", screens::selpa_tax::createRptTaxMisc,
+        {{"Section1", "lblSchoolID", QRect(3024, 1152, 1440, 240), ControlKind::Label, std::nullopt, true}}},
+    // The funded ADA allocation keeps the money format the funded ADA forms do without.
+    {"rptAttCsFundADAAllocation", screens::charter::createRptAttCsFundADAAllocation,
+        {
+            {"Section3", "txtCountyCommunitySchools_GradesTKTO3", std::nullopt, ControlKind::Field, std::nullopt,
+                std::nullopt, Money},
+            {"Section3", "txtADATotal_Total_CB", std::nullopt, ControlKind::Field, std::nullopt, std::nullopt, Money},
+        }},
+};
+
+class FormReportPlaces : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(FormReportPlaces, EachControlStandsWhereItsFormPutsItAndShowsWhatItShows)
+{
+    const ReportCase& c = GetParam();
+    const std::unique_ptr<Report> report = c.create();
+    ASSERT_EQ(report->name(), QLatin1String(c.name));
+    for (const Expected& e : c.controls) {
+        SCOPED_TRACE(std::string(e.section) + " " + e.control);
+        const ControlLayout* control = nullptr;
+        try {
+            control = &report->section(QLatin1String(e.section)).control(QLatin1String(e.control)).layout();
+        } catch (const ReportNameError&) {
+            ADD_FAILURE() << "missing";
+            continue;
+        }
+        EXPECT_EQ(control->rect, e.rect.value_or(control->rect));
+        EXPECT_EQ(int(control->kind), int(e.kind.value_or(control->kind)));
+        EXPECT_EQ(control->caption, e.caption.value_or(control->caption));
+        EXPECT_EQ(control->visible, e.visible.value_or(control->visible));
+        EXPECT_EQ(control->format, e.format.value_or(control->format));
+    }
+    for (const Rules& rules : c.rules) {
+        int count = 0;
+        for (const ReportControl& control : report->section(QLatin1String(rules.section)).controls())
+            count += isRule(control.layout()) ? 1 : 0;
+        EXPECT_EQ(count, rules.count) << rules.section;
+    }
+    for (const auto& [section, name] : c.absent)
+        EXPECT_THROW(report->section(QLatin1String(section)).control(QLatin1String(name)), ReportNameError) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, FormReportPlaces, ::testing::ValuesIn(Cases),
+    [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
+
+// The county-operated charter form runs over two pages: a page break never
+// parts a line's caption from its number and boxes, nor divides the caption.
+TEST(FormReportPages, TheCountyCharterFormMovesALineWholeToTheNextPage)
+{
+    const std::unique_ptr<Report> report = screens::charter::createRptAttCoeCs();
+    const PageModel model = report->layoutPages();
+    ASSERT_EQ(model.pageCount(), 2);
+    const auto pagesOf = [&model](const QString& control) {
+        std::vector<int> pages;
+        for (int p = 0; p < model.pageCount(); ++p) {
+            for (const PageItem& item : model.pages[size_t(p)].items) {
+                if (item.control == control)
+                    pages.push_back(p);
+            }
+        }
+        return pages;
+    };
+    int lines = 0;
+    for (const ReportControl& control : report->section(QStringLiteral("Section3")).controls()) {
+        if (!control.name().startsWith(u"lblCaption_"))
+            continue;
+        ++lines;
+        const QString code = control.name().mid(11);
+        EXPECT_EQ(pagesOf(control.name()).size(), 1u) << code.toStdString();
+        EXPECT_EQ(pagesOf(control.name()), pagesOf(QStringLiteral("lblLine_") + code)) << code.toStdString();
+    }
+    EXPECT_EQ(lines, 13);
+}
+
+// The funded ADA forms print every box as the stored value stands.
+TEST(FormReportFormats, TheFundedAdaFormsShowTheirBoxesWithoutADisplayFormat)
+{
+    for (const auto create : {screens::charter::createRptAttCsFundADA, screens::charter::createRptAttCsFundADATrack}) {
+        const std::unique_ptr<Report> report = create();
+        int boxes = 0;
+        QStringList formatted;
+        for (const ReportControl& control : report->section(QStringLiteral("Section3")).controls()) {
+            if (control.kind() != ControlKind::Field)
+                continue;
+            ++boxes;
+            if (!control.layout().format.isEmpty())
+                formatted << control.name();
+        }
+        EXPECT_GT(boxes, 60) << report->name().toStdString();
+        EXPECT_EQ(formatted.join(u' ').toStdString(), "") << report->name().toStdString();
+    }
+}
+
+} // namespace
