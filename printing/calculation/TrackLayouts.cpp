@@ -42,6 +42,18 @@ ControlLayout rule(const QString& name, QRect rect)
     return {.kind = ControlKind::Line, .name = name, .rect = rect};
 }
 
+// An amount: its box (in Courier New of `size` points) and the short rule
+// 20 twips beneath it.
+void addAmount(std::vector<ControlLayout>& controls, const QString& column, QRect rect, const QString& format,
+    double size = 9)
+{
+    ControlLayout box = field(column, rect, format);
+    box.font = courier(false, size);
+    controls.push_back(box);
+    controls.push_back(
+        rule(QStringLiteral("Line") + column, {rect.left(), rect.top() + rect.height() + 20, rect.width(), 0}));
+}
+
 // The page header: title, LEA lines, CDS code, fiscal year and period, the certificate line.
 std::vector<ControlLayout> pageHeader(const QString& certKeyName)
 {
@@ -119,8 +131,7 @@ void figureLine(std::vector<ControlLayout>& controls, int top, const char* code,
     controls.push_back(label(QStringLiteral("lblCode") + name, {0, top, 600, LineHeight}, QLatin1String(code), true));
     controls.push_back({.kind = ControlKind::Label, .name = QStringLiteral("lblCaption") + name,
         .rect = {700, top, 7400, 2 * LineHeight}, .caption = QLatin1String(caption), .font = courier()});
-    controls.push_back(field(name, {8300, top, 2400, LineHeight}, format));
-    controls.push_back(rule(QStringLiteral("Line") + name, {8300, top + LineHeight + 20, 2400, 0}));
+    addAmount(controls, name, {8300, top, 2400, LineHeight}, format);
 }
 
 ReportLayout singleTrackAdj()
@@ -172,8 +183,8 @@ ReportLayout trackPenalty()
     const auto row = [&](int top, const QString& caption, const QString& prefix) {
         detail.push_back(label(QStringLiteral("lblRow") + prefix, {0, top, FirstColumn - 100, LineHeight}, caption));
         for (int c = 0; c < 4; ++c) {
-            detail.push_back(field(prefix + stems[c], {FirstColumn + c * ColumnWidth, top, ColumnWidth - 100, LineHeight},
-                c == 3 ? QStringLiteral("#,##0.000000;(#,##0.000000)") : Amount));
+            addAmount(detail, prefix + stems[c], {FirstColumn + c * ColumnWidth, top, ColumnWidth - 100, LineHeight},
+                c == 3 ? QStringLiteral("#,##0.000000;(#,##0.000000)") : Amount);
         }
     };
     int top = 1500;
@@ -181,7 +192,8 @@ ReportLayout trackPenalty()
     top += 2 * LineHeight;
     detail.push_back(label(QStringLiteral("lblMultiTrack"), {0, top, 3000, LineHeight}, QStringLiteral("Multi Track"), true));
     for (const char* track : {"A", "B", "C", "D", "E"}) {
-        top += LineHeight + 60;
+        // Room for the rules under the amounts of the row above.
+        top += LineHeight + 120;
         row(top, QStringLiteral("Track ") + QLatin1String(track), QLatin1String(track));
     }
     return frame(QStringLiteral("rptTrackPenalty"), QStringLiteral("lblCertKey"), detail, top + 2 * LineHeight);
@@ -208,10 +220,11 @@ ReportLayout adaTrack()
     std::vector<ControlLayout> detail;
     for (int c = 0; c < 7; ++c) {
         detail.push_back({.kind = ControlKind::Label, .name = QStringLiteral("lblHeading%1").arg(c + 1),
-            .rect = {FirstColumn + c * ColumnWidth, 420, ColumnWidth - 60, 5 * LineHeight},
+            .rect = {FirstColumn + c * ColumnWidth, 420, ColumnWidth - 60, 4 * LineHeight},
             .caption = QLatin1String(Columns[c].heading), .font = courier(true, 7.5), .align = TextAlign::Center});
+        // Two lines: "(Sum of B / Sum of A)" takes both.
         detail.push_back({.kind = ControlKind::Label, .name = QStringLiteral("lblFormula%1").arg(c + 1),
-            .rect = {FirstColumn + c * ColumnWidth, 1660, ColumnWidth - 60, LineHeight},
+            .rect = {FirstColumn + c * ColumnWidth, 1420, ColumnWidth - 60, 2 * LineHeight},
             .caption = QLatin1String(Columns[c].formula), .font = courier(true, 7.5), .align = TextAlign::Center});
     }
     const QStringList grades{QStringLiteral("KinderADA"), QStringLiteral("G1to3ADA"), QStringLiteral("G4to6ADA"),
@@ -220,8 +233,11 @@ ReportLayout adaTrack()
         QStringLiteral("4")};
     const QStringList tracks{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
         QStringLiteral("E")};
+    // A track's block stays on one page, its title with its rows.
+    std::vector<KeepTogetherSpan> blocks;
     int top = 2000;
     for (int t = 0; t < 5; ++t) {
+        blocks.push_back({.top = top});
         detail.push_back(label(QStringLiteral("lblTrack") + tracks[t], {0, top, 2000, LineHeight},
             QStringLiteral("Track ") + tracks[t], true));
         top += LineHeight + 30;
@@ -236,13 +252,13 @@ ReportLayout adaTrack()
                     continue;
                 const QString format =
                     total && letter == u"D" ? QStringLiteral("#,##0.000;(#,##0.000)") : Ada;
-                ControlLayout box = field(letter + stem + suffixes[t],
-                    {FirstColumn + c * ColumnWidth, top, ColumnWidth - 60, LineHeight}, format);
-                box.font = courier(false, 7.5);
-                detail.push_back(box);
+                addAmount(detail, letter + stem + suffixes[t],
+                    {FirstColumn + c * ColumnWidth, top, ColumnWidth - 60, LineHeight}, format, 7.5);
             }
-            top += LineHeight;
+            // Room for the rules under the amounts.
+            top += LineHeight + 60;
         }
+        blocks.back().bottom = top;
         top += LineHeight;
     }
     std::vector<ControlLayout> legend;
@@ -254,7 +270,13 @@ ReportLayout adaTrack()
         legend.push_back(label(QStringLiteral("lblLegend%1").arg(g + 1), {700, 60 + g * LineHeight, 4000, LineHeight},
             names[g]));
     }
-    return frame(QStringLiteral("rptADATrack"), QStringLiteral("lblCertKey"), detail, top, legend, 6 * LineHeight + 120);
+    ReportLayout layout
+        = frame(QStringLiteral("rptADATrack"), QStringLiteral("lblCertKey"), detail, top, legend, 6 * LineHeight + 120);
+    for (SectionLayout& section : layout.sections) {
+        if (section.kind == SectionKind::Detail)
+            section.keepTogetherSpans = blocks;
+    }
+    return layout;
 }
 
 } // namespace
