@@ -34,6 +34,7 @@ struct ValueColumn {
     QString heading;
     QStringList fields;
     bool text = false;
+    QString sumFormat{}; // its sums' format where it is not the layout's
 };
 
 // A group level: its header section and the columns it groups on and shows,
@@ -101,8 +102,10 @@ void addSums(std::vector<ControlLayout>& controls, const Plan& plan, const QStri
     for (size_t c = 0; c < plan.columns.size(); ++c) {
         if (plan.columns[c].text)
             continue;
+        const QString& columnFormat = plan.columns[c].sumFormat.isEmpty() ? format : plan.columns[c].sumFormat;
         for (int line = 0; line < int(plan.columns[c].fields.size()); ++line)
-            controls.push_back(sum(section, plan.columns[c].fields[line], cell(plan, c, firstLine + line), format));
+            controls.push_back(
+                sum(section, plan.columns[c].fields[line], cell(plan, c, firstLine + line), columnFormat));
     }
 }
 
@@ -279,6 +282,16 @@ std::vector<ValueColumn> specialLines(const char* mandatory, const char* other)
     return {stem("A-10", "SP_EDU_NONPUB_56366"), stem("A-11", "SP_EDU_NONPUB_56836"), stem("A-12", mandatory),
         stem("A-13", other), stem("A-14", "EXT_YEAR_SP_EDU_DAY_CLASS"), stem("A-15", "EXT_YEAR_NONPUB_56366"),
         stem("A-16", "EXT_YEAR_NONPUB_56836")};
+}
+
+// The columns with the sums of the one headed `heading` in `format`.
+std::vector<ValueColumn> summedAs(std::vector<ValueColumn> columns, const char* heading, const QString& format)
+{
+    for (ValueColumn& column : columns) {
+        if (column.heading == QLatin1String(heading))
+            column.sumFormat = format;
+    }
+    return columns;
 }
 
 std::vector<ValueColumn> operator+(std::vector<ValueColumn> first, const std::vector<ValueColumn>& second)
@@ -524,7 +537,7 @@ std::map<QString, ReportLayout> buildAll()
                 + std::vector{stem("A-17", "ADA_TOT"), transitionalK("B-1")})),
         districtLayout(district("rptATT_SD_SUPPSUMMARY_11", 1, true, regularLines())),
         districtLayout(district("rptATT_SD_SUPPSUMMARY_22", 2, true,
-            specialLines("SP_EDU_COMM_MandExp", "SP_EDU_COMM_Other")
+            summedAs(specialLines("SP_EDU_COMM_MandExp", "SP_EDU_COMM_Other"), "A-11", Sums)
                 + std::vector{stem("B-1", "ADULT_EDU_CORRECTIONAL"), stem("B-2", "ADA_TOT")})),
         build(countyOffice("rptATTCOECCSESUMMARY_11", false,
             {three("A-1", "CountyCommunitySchoolsElementary", "CountyCommunitySchoolsHigh", "CountyCommunitySchools"),
