@@ -60,6 +60,11 @@ struct ReportCase {
     std::vector<Rules> rules{};
     // Controls the report must not have.
     std::vector<std::pair<const char*, const char*>> absent{};
+    // The report's width (from its layout) and the heights of its sections,
+    // where they matter.
+    const ReportLayout& (*layout)() = nullptr;
+    int width = 0;
+    std::vector<std::pair<const char*, int>> heights{};
 };
 
 void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
@@ -160,13 +165,35 @@ const ReportCase Cases[] = {
             {"Section3", "ShapeBlock", QRect(144, 8040, 14106, 20), ControlKind::FilledRect},
         },
         {{"Section3", 1}}},
-    // The SELPA's school code is written into the header but never printed.
-    {"rptSelpaADAAlloc", screens::selpa_tax::createRptSelpaADAAlloc,
-        {{"Section1", "lblSchoolID", QRect(3024, 1152, 1440, 240), ControlKind::Label, std::nullopt, false}}},
-    {"rptTax", screens::selpa_tax::createRptTax,
-        {{"Section1", "lblSchoolID", QRect(3024, 1152, 1440, 240), ControlKind::Label, std::nullopt, true}}},
-    {"rptTaxMisc", screens::selpa_tax::createRptTaxMisc,
-        {{"Section1", "lblSchoolID", QRect(3024, 1152, 1440, 240), ControlKind::Label, std::nullopt, true}}},
+    // The property tax frame, each of its reports with its own width, footer
+    // and school code label. The SELPA's school code is written into the
+    // header but never printed, nor the record's own, in the detail.
+    {.name = "rptSelpaADAAlloc", .create = screens::selpa_tax::createRptSelpaADAAlloc,
+        .controls = {
+            {"Section1", "lblSchoolID", QRect(3024, 1152, 1440, 240), ControlKind::Label, std::nullopt, false},
+            {"Section3", "Text6", QRect(3312, 144, 288, 240), ControlKind::Field, std::nullopt, false,
+                QStringLiteral("0000000")},
+            {"Sec45", "Shape6", QRect(144, 144, 9936, 45), ControlKind::FilledRect},
+            {"Sec45", "Label4", QRect(144, 576, 9792, 240)},
+            {"Sec45", "Label1", QRect(144, 864, 9924, 240), ControlKind::Label, QStringLiteral("Page %p of %P")},
+            {"Sec45", "Label2", QRect(6912, 864, 3000, 240), ControlKind::Label, QStringLiteral("%d  %T")},
+        },
+        .layout = screens::selpa_tax::rptSelpaADAAllocLayout,
+        .width = 10224,
+        .heights = {{"Section1", 1629}, {"Section3", 3051}, {"Sec45", 1104}}},
+    {.name = "rptTax", .create = screens::selpa_tax::createRptTax,
+        .controls = {{"Section1", "lblSchoolID", QRect(3024, 1152, 1440, 240), ControlKind::Label, std::nullopt,
+            true}},
+        .layout = screens::selpa_tax::rptTaxLayout,
+        .width = 10081,
+        .heights = {{"Section1", 1629}, {"Section3", 12111}, {"Sec45", 1248}}},
+    {.name = "rptTaxMisc", .create = screens::selpa_tax::createRptTaxMisc,
+        .controls = {{"Section1", "lblSchoolID", QRect(3024, 1152, 1440, 240), ControlKind::Label, std::nullopt,
+            true},
+            {"Sec45", "Label4", QRect(144, 576, 9360, 240)}},
+        .layout = screens::selpa_tax::rptTaxMiscLayout,
+        .width = 10224,
+        .heights = {{"Section1", 1629}, {"Section3", 2166}, {"Sec45", 1248}}},
     // The funded ADA allocation keeps the money format the funded ADA forms do without.
     {"rptAttCsFundADAAllocation", screens::charter::createRptAttCsFundADAAllocation,
         {
@@ -206,6 +233,10 @@ TEST_P(FormReportPlaces, EachControlStandsWhereItsFormPutsItAndShowsWhatItShows)
     }
     for (const auto& [section, name] : c.absent)
         EXPECT_THROW(report->section(QLatin1String(section)).control(QLatin1String(name)), ReportNameError) << name;
+    if (c.layout)
+        EXPECT_EQ(c.layout().reportWidth, c.width);
+    for (const auto& [section, height] : c.heights)
+        EXPECT_EQ(report->section(QLatin1String(section)).height(), height) << section;
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, FormReportPlaces, ::testing::ValuesIn(Cases),

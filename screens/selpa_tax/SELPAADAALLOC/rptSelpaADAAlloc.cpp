@@ -36,6 +36,9 @@ const std::array<AdaLine, 5> lines{{
 
 std::vector<ControlLayout> detailControls()
 {
+    ControlLayout schoolId = field(QStringLiteral("Text6"), {3312, 144, 288, 240},
+        QStringLiteral("SelpaADAAlloc.SCHOOL_ID"), QStringLiteral("0000000"), true);
+    schoolId.visible = false;
     std::vector<ControlLayout> controls{
         label(QStringLiteral("Label5"), {180, 111, 1260, 300}, true, QStringLiteral("SELPA")),
         field(QStringLiteral("txtRES_COUNTY_ID"), {1440, 144, 1755, 300}, QStringLiteral("RES_SCHOOL_DISTRICT_ID"),
@@ -44,6 +47,7 @@ std::vector<ControlLayout> detailControls()
             TextAlign::Left),
         {.kind = ControlKind::FilledRect, .name = QStringLiteral("Shape3"), .rect = {144, 432, 9930, 45},
             .foreColor = QColor(64, 0, 64)},
+        schoolId,
     };
     for (const AdaLine& line : lines) {
         const QString number = QString::fromLatin1(line.number);
@@ -61,28 +65,16 @@ std::vector<ControlLayout> detailControls()
     return controls;
 }
 
-ReportLayout buildLayout()
-{
-    ReportLayout layout
-        = report::taxReportLayout(QStringLiteral("rptSelpaADAAlloc"), 10218, 9792, 3051, detailControls());
-    // The print driver writes the SELPA's school code into the header, but
-    // this form never prints it.
-    for (SectionLayout& section : layout.sections) {
-        if (section.name != u"Section1")
-            continue;
-        for (ControlLayout& control : section.controls) {
-            if (control.name == u"lblSchoolID")
-                control.visible = false;
-        }
-    }
-    return layout;
-}
-
 } // namespace
 
 const ReportLayout& rptSelpaADAAllocLayout()
 {
-    static const ReportLayout layout = buildLayout();
+    // The print driver writes the SELPA's school code into the header, but
+    // this form never prints it; nor the record's own, in the detail.
+    static const ReportLayout layout = report::taxReportLayout(QStringLiteral("rptSelpaADAAlloc"),
+        {.reportWidth = 10224, .productWidth = 9792, .detailHeight = 3051, .pageFooterHeight = 1104,
+            .schoolIdPrints = false},
+        detailControls());
     return layout;
 }
 

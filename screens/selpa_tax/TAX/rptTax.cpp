@@ -78,8 +78,10 @@ const ReportLayout& rptTaxLayout()
     // Header, record and footer take 14988 twips: with half-inch margins
     // above and below a record would run onto a second letter page, so
     // these are a quarter inch.
-    static const ReportLayout layout = report::taxReportLayout(QStringLiteral("rptTax"), 10081, 9792, 12111,
-        detailControls(), PageMargins{.left = 720, .top = 360, .right = 720, .bottom = 360});
+    static const ReportLayout layout = report::taxReportLayout(QStringLiteral("rptTax"),
+        {.reportWidth = 10081, .productWidth = 9792, .detailHeight = 12111,
+            .margins = PageMargins{.left = 720, .top = 360, .right = 720, .bottom = 360}},
+        detailControls());
     return layout;
 }
 

@@ -32,8 +32,8 @@ std::vector<ControlLayout> detailControls()
 
 const ReportLayout& rptTaxMiscLayout()
 {
-    static const ReportLayout layout
-        = report::taxReportLayout(QStringLiteral("rptTaxMisc"), 10224, 9360, 2166, detailControls());
+    static const ReportLayout layout = report::taxReportLayout(QStringLiteral("rptTaxMisc"),
+        {.reportWidth = 10224, .productWidth = 9360, .detailHeight = 2166}, detailControls());
     return layout;
 }
 

@@ -32,12 +32,14 @@ ControlLayout filledRule(const QString& name, QRect rect)
     return {.kind = ControlKind::FilledRect, .name = name, .rect = rect, .foreColor = RuleColour};
 }
 
-std::vector<ControlLayout> pageHeaderControls()
+std::vector<ControlLayout> pageHeaderControls(bool schoolIdPrints)
 {
     constexpr TextAlign Right = TextAlign::Right;
     ControlLayout title = label(QStringLiteral("lblformname"), {144, 144, 9936, 240}, true,
         QStringLiteral("lblformname"), TextAlign::Center);
     title.font = ReportFont{QStringLiteral("Courier New"), 10.5, true};
+    ControlLayout schoolId = headerLine(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240});
+    schoolId.visible = schoolIdPrints;
     return {
         title,
         filledRule(QStringLiteral("Shape2"), {144, 432, 9930, RuleHeight}),
@@ -48,7 +50,7 @@ std::vector<ControlLayout> pageHeaderControls()
         label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, true, QStringLiteral("CDS CODE")),
         headerLine(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}),
         headerLine(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}),
-        headerLine(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240}),
+        schoolId,
         headerLine(QStringLiteral("lblcertkey"), {5904, 1152, 4170, 240}, Right),
         filledRule(QStringLiteral("Shape1"), {144, 1440, 9930, RuleHeight}),
     };
@@ -110,22 +112,21 @@ void addMoneyLine(std::vector<ControlLayout>& controls, const MoneyGrid& grid, c
         .rect = {grid.amountLeft, line.top + 300, grid.amountWidth, 0}});
 }
 
-ReportLayout taxReportLayout(const QString& name, int reportWidth, int productWidth, int detailHeight,
-    std::vector<ControlLayout> detailControls, const PageMargins& margins)
+ReportLayout taxReportLayout(const QString& name, const TaxReportPage& page, std::vector<ControlLayout> detailControls)
 {
     return ReportLayout{
         .name = name,
-        .reportWidth = reportWidth,
-        .margins = margins,
+        .reportWidth = page.reportWidth,
+        .margins = page.margins,
         .defaultFont = Plain,
         .sections = {
             {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
             {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1629,
-                .controls = pageHeaderControls()},
-            {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = detailHeight,
+                .controls = pageHeaderControls(page.schoolIdPrints)},
+            {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = page.detailHeight,
                 .keepTogether = true, .pageBreak = PageBreak::Before, .controls = std::move(detailControls)},
-            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1248,
-                .controls = pageFooterControls(productWidth)},
+            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = page.pageFooterHeight,
+                .controls = pageFooterControls(page.productWidth)},
             {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter},
         },
     };

@@ -48,12 +48,21 @@ std::vector<platform::report::ControlLayout> residenceRows();
 // Appends the controls of `line` on `grid` to `controls`.
 void addMoneyLine(std::vector<platform::report::ControlLayout>& controls, const MoneyGrid& grid, const MoneyLine& line);
 
-// The report `name` of `reportWidth` twips: the shared page header and footer
-// (the footer's product line `productWidth` wide) around a detail of
-// `detailHeight` twips that begins a page for every record, on letter paper
-// with `margins`.
-platform::report::ReportLayout taxReportLayout(const QString& name, int reportWidth, int productWidth,
-    int detailHeight, std::vector<platform::report::ControlLayout> detailControls,
-    const platform::report::PageMargins& margins = {});
+// The geometry each report gives the shared frame.
+struct TaxReportPage {
+    int reportWidth;
+    // The width of the page footer's product line.
+    int productWidth;
+    int detailHeight;
+    platform::report::PageMargins margins = {};
+    int pageFooterHeight = 1248;
+    // Whether the header prints the school code the print driver writes.
+    bool schoolIdPrints = true;
+};
+
+// The report `name` on letter paper: the shared page header and footer
+// around `detailControls`, a detail that begins a page for every record.
+platform::report::ReportLayout taxReportLayout(const QString& name, const TaxReportPage& page,
+    std::vector<platform::report::ControlLayout> detailControls);
 
 } // namespace screens::selpa_tax::report
