@@ -675,6 +675,9 @@ struct BasicAidPrintCase {
 
 class BasicAidSummaryPrint : public BasicAidSummary, public testing::WithParamInterface<BasicAidPrintCase> {
 protected:
+    // The directory's longest name of a district of residence.
+    static inline const QString LongestName = QStringLiteral("Marrowmere Joint Union High School District");
+
     // A CS_BA row of the working period with its six amounts.
     void store(qint32 district, qint32 school, qint32 county, const char* countyName, qint32 residence,
         const QString& name, std::array<double, 6> amounts)
@@ -695,6 +698,7 @@ protected:
             {87.75, 80, 0, 0, -2.5, 0});
         store(61040, 5130121, 51, "Marrowmere", 61030, "Marrowmere Joint Union High School District",
             {15432.25, 15000, 120.5, 100, 45.75, 30});
+        store(61040, 5130031, 51, "Marrowmere", 61030, LongestName, {250, 240, 2.5, 2, 1, 0.5});
         store(61040, 5130121, 51, "Marrowmere", 61010, "Alder Creek Elementary School District", {10, 10, 0, 0, 0, 0});
         store(61010, 5130041, 51, "Marrowmere", 61050, "Saltmarsh Unified School District", {55.5, 50, 1, 1, 0, 0});
         for (int filler = 1; filler <= 30; ++filler)
@@ -710,6 +714,7 @@ TEST_P(BasicAidSummaryPrint, PrintsEveryTextWholeOnThePaper)
     logOnAs(QString::fromLatin1(c.user));
     rows();
     QStringList cut;
+    QStringList crowded;
     int printedPages = 0;
     const QString sample = QDir(tests::reportSampleFolder()).filePath(QString::fromLatin1(c.layout) + ".pdf");
     const auto fixtureJob = printing::PrintRun::setPrintJob([&](platform::report::Report& report) {
@@ -717,6 +722,13 @@ TEST_P(BasicAidSummaryPrint, PrintsEveryTextWholeOnThePaper)
         const platform::report::PageModel model = report.layoutPages();
         printedPages = model.pageCount();
         cut += tests::cutPrintedTexts(model);
+        // Whatever box the longest name takes holds nothing else.
+        for (const platform::report::Page& page : model.pages)
+            for (const platform::report::PageItem& name : page.items)
+                if (name.text == LongestName)
+                    for (const platform::report::PageItem& other : page.items)
+                        if (&other != &name && other.rect.intersects(name.rect))
+                            crowded += other.section + u'.' + other.control + u' ' + other.text;
         return report.exportPdf(sample); // a sample to look at
     });
 
@@ -725,6 +737,7 @@ TEST_P(BasicAidSummaryPrint, PrintsEveryTextWholeOnThePaper)
 
     EXPECT_EQ(core::gReportLog, line("Summary Program", 4, " - Report Printed"));
     EXPECT_EQ(cut, QStringList());
+    EXPECT_EQ(crowded, QStringList());
     EXPECT_EQ(printedPages, c.pages);
     const QStringList pages = tests::pdfPages(sample);
     ASSERT_EQ(pages.size(), c.pages);
@@ -742,14 +755,16 @@ INSTANTIATE_TEST_SUITE_P(BasicAidSummaries, BasicAidSummaryPrint,
             {"Basic Aid Supplement Summary", "County: Marrowmere", "District: Quarry Hill Unified School District",
                 "CDS CODE 51 61040", "A-1 A-2 A-3 A-4 A-5 A-6", "51 Marrowmere",
                 "61010 Alder Creek Elementary School District 1,244.50 1,210.25 12.25 10.00 3.50 0.00",
-                "61030 Marrowmere Joint Union High School District 15,432.25 15,000.00 120.50 100.00 45.75 30.00",
+                "61030 Marrowmere Joint Union High School District 15,682.25 15,240.00 123.00 102.00 46.75 30.50",
                 "52 Fenwick", "62040 Lantern Valley Elementary School District 87.75 80.00 0.00 0.00 (2.50) 0.00"}},
         BasicAidPrintCase{"Priya Raman", "rptCS_BACHARTERSUMMARY_11", 2,
             {"Basic Aid Supplement Summary", "District: Quarry Hill Unified School District : Quarry Hill Discovery "
                                              "Charter",
                 "CDS CODE 51 61040 5130031", "A-1 A-2 A-3 A-4 A-5 A-6", "51 Marrowmere",
                 "61010 Alder Creek Elementary School District 1,234.50 1,200.25 12.25 10.00 3.50 0.00",
-                "Total ADA and Classroom based ADA 1,234.50 1,200.25 12.25 10.00 3.50 0.00", "52 Fenwick",
+                // The longest name wraps, its last word on a line of its own below.
+                "61030 Marrowmere Joint Union High School 250.00 240.00 2.50 2.00 1.00 0.50 District",
+                "Total ADA and Classroom based ADA 1,484.50 1,440.25 14.75 12.00 4.50 0.50", "52 Fenwick",
                 "62040 Lantern Valley Elementary School District 87.75 80.00 0.00 0.00 (2.50) 0.00"}},
         BasicAidPrintCase{"Dana Whitfield", "rptCSBACOUNTYSUMMARY_11", 2,
             {"Basic Aid Supplement Summary", "County: Marrowmere", "CDS CODE 51", "A-1 A-2 A-3 A-4 A-5 A-6",
@@ -758,7 +773,7 @@ INSTANTIATE_TEST_SUITE_P(BasicAidSummaries, BasicAidSummaryPrint,
                 "Total ADA and Classroom based ADA 55.50 50.00 1.00 1.00 0.00 0.00",
                 "61040 Quarry Hill Unified School District", "51 Marrowmere",
                 "61010 Alder Creek Elementary School District 1,244.50 1,210.25 12.25 10.00 3.50 0.00",
-                "61030 Marrowmere Joint Union High School District 15,432.25 15,000.00 120.50 100.00 45.75 30.00",
+                "61030 Marrowmere Joint Union High School District 15,682.25 15,240.00 123.00 102.00 46.75 30.50",
                 "52 Fenwick", "62040 Lantern Valley Elementary School District 87.75 80.00 0.00 0.00 (2.50) 0.00"}}),
     [](const testing::TestParamInfo<BasicAidPrintCase>& info) { return std::string(info.param.layout).substr(3); });
 
