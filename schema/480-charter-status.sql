@@ -1,6 +1,7 @@
 -- The charter status screen: one row per charter school, fiscal year and
 -- period. The charter attendance screens open only once the school's row of
--- the period exists. The three Yes/No answers are stored as 1 and 0.
+-- the period exists. The three Yes/No answers are stored as -1 (Yes) and 0
+-- (No).
 CREATE TABLE CharterStatus (
     FISCAL_YEAR                 INTEGER NOT NULL,
     PERIOD_ID                   INTEGER NOT NULL,

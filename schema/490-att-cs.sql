@@ -1,7 +1,7 @@
 -- The charter attendance screen: one row per charter school, fiscal year and
 -- period. Its single-track page copies every box into the column of the box's
 -- name, the date and days answers included; the three Yes/No answers (stored
--- 1 and 0) and SiteType are written by the screen's save.
+-- -1 for Yes, 0 for No) and SiteType are written by the screen's save.
 CREATE TABLE AttCs (
     FISCAL_YEAR                             INTEGER NOT NULL,
     PERIOD_ID                               INTEGER NOT NULL,
