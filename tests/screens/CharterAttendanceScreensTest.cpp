@@ -14,7 +14,9 @@
 //   date box is closed, so Delete and Cancel show the charter status date
 //   again; the county-operated save goes by the track chosen in the list.
 // Alike on all four: a Delete leaves no remembered track, so the next Save of
-// a multi-track school asks for one and stores nothing.
+// a multi-track school asks for one and stores nothing; at P-1 a school that
+// did not cease operation keeps its track page and days closed at 0 after
+// Save, Delete and Cancel, as on opening.
 
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
 #include "screens/charter/ATTCOECS/ctlAttCoeCs_1.h"
@@ -404,6 +406,109 @@ TEST_F(CharterScreenSteps, TheCountyOperatedP1SaveOfALockedTrackPageKeepsTheStor
     ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
     EXPECT_EQ(storedValue(QStringLiteral("CountyGroupHomeInstitutionPupilsElementary")).toDouble(), 3);
     EXPECT_EQ(trackRows(), (std::map<qint32, std::pair<double, double>>{{1, {150, 12}}, {3, {140, 7}}}));
+}
+
+// --- the P-1 lock after Save, Delete and Cancel ------------------------------
+
+class CharterP1Lock : public CharterScreenSteps, public ::testing::WithParamInterface<Screen> {
+protected:
+    // The opening's P-1 lock holds: the track list closed with no track
+    // chosen, every box of the track page and the single-track days box
+    // closed and 0.
+    void expectLocked(CharterAttendanceForm& form, const char* after)
+    {
+        TrackEntryPage* page = tracks(form);
+        const auto* list = page->findChild<QComboBox*>(QStringLiteral("cboTrack"));
+        ASSERT_TRUE(list);
+        EXPECT_FALSE(list->isEnabled()) << "the track list after " << after;
+        EXPECT_EQ(page->SelectedTrack(), QString()) << "after " << after;
+        for (const auto* box : page->findChildren<platform::ui::GTMaskNum*>()) {
+            EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString() << " after " << after;
+            EXPECT_EQ(box->value(), 0) << box->objectName().toStdString() << " after " << after;
+        }
+        for (const auto* box : page->findChildren<QCheckBox*>())
+            EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString() << " after " << after;
+        const auto* days = single(form)->box(QStringLiteral("NumberOfSchDayST"));
+        ASSERT_TRUE(days);
+        EXPECT_FALSE(days->isEnabled()) << "the single-track days after " << after;
+        EXPECT_EQ(days->value(), 0) << "the single-track days after " << after;
+    }
+
+    // What a user can do to the track page: choose Track A where the list
+    // is open and type 9 into every open box.
+    void typeTrackFigures(CharterAttendanceForm& form)
+    {
+        TrackEntryPage* page = tracks(form);
+        auto* list = page->findChild<QComboBox*>(QStringLiteral("cboTrack"));
+        ASSERT_TRUE(list);
+        if (list->isEnabled())
+            list->setCurrentIndex(list->findText(QStringLiteral("Track A")));
+        for (auto* box : page->findChildren<platform::ui::GTMaskNum*>())
+            if (box->isEnabled())
+                tests::typeIntoBox(box, box->objectName(), QStringLiteral("9"));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, CharterP1Lock, ::testing::Values(Charter, AllCharterDistrict, FundedAda, CountyOperated),
+    [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+// At P-1 a multi-track school that did not cease operation reports no days
+// and no tracks: Save, Delete and Cancel leave the track page and the days
+// closed at 0, as the opening does, and no Save stores a track row.
+TEST_P(CharterP1Lock, SaveDeleteAndCancelKeepTheTrackPageLocked)
+{
+    open(GetParam(), 1, {0, 0, "__/__/____", 1, 180});
+    auto form = openScreen();
+    ASSERT_TRUE(form);
+    expectLocked(*form, "opening");
+
+    form->cmdRecalculate->click();
+    ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
+    ASSERT_EQ(mainRows(), 1);
+    expectLocked(*form, "Save");
+
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    form->cmdDelete->click();
+    ASSERT_EQ(mainRows(), 0);
+    expectLocked(*form, "Delete");
+
+    typeTrackFigures(*form);
+    form->cmdRecalculate->click();
+    EXPECT_FALSE(form->isDirty()) << lastPrompt().toStdString();
+    EXPECT_EQ(mainRows(), 1);
+    EXPECT_TRUE(trackRows().empty());
+    expectLocked(*form, "Save after Delete");
+
+    typeTrackFigures(*form);
+    form->cmdCancel->click();
+    expectLocked(*form, "Cancel");
+    form->cmdRecalculate->click();
+    EXPECT_TRUE(trackRows().empty());
+}
+
+// A school that holds a P-1 track row (as an imported file may bring): the
+// Save and Cancel show it no more than the opening does, and nothing typed
+// afterwards reaches it.
+TEST_P(CharterP1Lock, SaveAndCancelKeepAStoredTrackRowLocked)
+{
+    open(GetParam(), 1, {0, 0, "__/__/____", 1, 180});
+    insertMainRow();
+    insertTrack(1, 150, 12);
+    auto form = openScreen();
+    ASSERT_TRUE(form);
+    expectLocked(*form, "opening");
+
+    form->cmdRecalculate->click();
+    ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
+    expectLocked(*form, "Save");
+    typeTrackFigures(*form);
+    form->cmdRecalculate->click();
+    for (const auto& [track, values] : trackRows())
+        EXPECT_TRUE(values.first != 9 && values.second != 9) << "Track " << track << " took a typed figure";
+    expectLocked(*form, "the second Save");
+
+    form->cmdCancel->click();
+    expectLocked(*form, "Cancel");
 }
 
 // --- where the track page's end leads ----------------------------------------

@@ -550,7 +550,8 @@ TEST_F(frmAttCsACDTest, TheAnswersAndThePeriodOpenTheDaysAndTrackBoxes)
         EXPECT_EQ(single->optionDayYes(), c.ceased == 1);
         EXPECT_FALSE(screen->isDirty());
         if (c.period == 1 && c.multi && !c.ceased) {
-            // Delete opens the track lines again, whatever the lock closed.
+            // Delete keeps what the lock closed: a track figure typed there
+            // would be stored out of sight.
             execute(QStringLiteral("INSERT INTO AttCsACD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
                                    "SCHOOL_ID) VALUES (2017, 1, 51, 61050, 5130061)"));
             screen->cmdClose->click();
@@ -558,8 +559,8 @@ TEST_F(frmAttCsACDTest, TheAnswersAndThePeriodOpenTheDaysAndTrackBoxes)
             prompter.expect(PromptKind::YesNo, platform::ui::Answer::Yes);
             screen->cmdDelete->click();
             EXPECT_TRUE(tracks = screen->multiTrackPage());
-            EXPECT_TRUE(tracks->findChild<QComboBox*>(QStringLiteral("cboTrack"))->isEnabled());
-            EXPECT_TRUE(tracks->box(QStringLiteral("RegularADA_GradesTKTO3_Res"))->isEnabled());
+            EXPECT_FALSE(tracks->findChild<QComboBox*>(QStringLiteral("cboTrack"))->isEnabled());
+            EXPECT_FALSE(tracks->box(QStringLiteral("RegularADA_GradesTKTO3_Res"))->isEnabled());
         }
         screen->cmdClose->click();
         screen.reset();

@@ -201,10 +201,8 @@ CharterAnswers frmAttCs::openingAnswers() const
 
 void frmAttCs::showStatusAnswers()
 {
-    if (!hasStoredRow())
-        return;
-    showCharterAnswers(*singleTrackPage(), openingAnswers());
-    lockAtP1WhileOperating();
+    if (hasStoredRow())
+        showCharterAnswers(*singleTrackPage(), openingAnswers());
 }
 
 void frmAttCs::showNotices()

@@ -260,8 +260,10 @@ void CharterAttendanceForm::recordSaved()
     if (!bChecksPassed)
         return;
     showStored([this] {
-        platform::errors::trap(
-            m_description.moduleName, QStringLiteral("cmdRecalculate_Click"), [this] { showTracksAfterSave(); });
+        platform::errors::trap(m_description.moduleName, QStringLiteral("cmdRecalculate_Click"), [this] {
+            showTracksAfterSave();
+            lockAtP1WhileOperating();
+        });
     });
 }
 
@@ -287,6 +289,7 @@ void CharterAttendanceForm::cmdCancel_Click()
         platform::errors::trap(m_description.moduleName, QStringLiteral("cmdCancel_Click"), [this] {
             showStatusAnswers();
             showTracks([this] { m_tracks.showStored(*trackPage()); });
+            lockAtP1WhileOperating();
         });
     });
     bDataChanged = false;
@@ -351,6 +354,7 @@ void CharterAttendanceForm::showAfterDelete()
             // without its track.
             m_tracks.setCurrent(QString());
             tracks->ClearTrackChoice();
+            lockAtP1WhileOperating();
         });
     });
 }

@@ -45,7 +45,8 @@ struct CharterAttendanceSetup {
 // the date, track and days checks (and, for Check/Save, the allocation check
 // of a school that allocates its ADA); a refused check writes nothing and
 // keeps the edits. After a save, a Cancel or a delete the track page shows
-// what is stored; the screen's own loads are never refused as a switch.
+// what is stored, and the P-1 lock closes again what it closes on opening;
+// the screen's own loads are never refused as a switch.
 class CharterAttendanceForm : public entry::EntryForm {
     Q_OBJECT
 
@@ -121,7 +122,9 @@ protected:
     // Which days and track boxes are open follows the answers and the period.
     void applyAnswerRules();
     // At P-1 a school whose status row says it did not cease operation has
-    // its days and track boxes closed and 0 (as the opening leaves them).
+    // its days and track boxes closed and 0: on opening, and again after a
+    // save, a Cancel and a delete, so that no track figure is typed where
+    // the reopened screen would hide it.
     void lockAtP1WhileOperating();
     // The track-order notice, for a multi-track school at Annual or in a correction.
     void showTrackOrderNotice();
