@@ -4,8 +4,9 @@
 //
 // What each screen makes different in these steps:
 // - charter (ATTCS): its answers are the user's and stored in its row, so a
-//   stored row opens with its own answers and date; its date box is open, and
-//   Delete and Cancel leave it as the frame leaves it;
+//   stored row opens with its own answers and date, and after a Delete, as
+//   without a row, it shows the charter status answers; its date box is open,
+//   and a Cancel with nothing stored leaves it as the frame leaves it;
 // - all-charter-district (ATTCSACD): single-track days above 0 drop every
 //   track row on Save, so a multi-track school's closed days box holds 0,
 //   after Cancel as after opening; the save of a close keys and counts the
@@ -273,9 +274,10 @@ TEST_P(CharterScreenStepsOnEach, CancelThenSaveKeepsTheStoredTrackRow)
 
 struct DateCase {
     const Screen* screen;
-    // What the date box shows after Delete and after a Cancel with nothing
-    // stored: the status row's date, or the blank the frame leaves.
-    const char* shown;
+    // What the date box shows after a Cancel with nothing stored and after
+    // Delete: the status row's date, or the blank the frame leaves.
+    const char* afterCancel;
+    const char* afterDelete;
 };
 
 void PrintTo(const DateCase& c, std::ostream* out) { *out << c.screen->name; }
@@ -283,13 +285,14 @@ void PrintTo(const DateCase& c, std::ostream* out) { *out << c.screen->name; }
 class CharterCommenceDate : public CharterScreenSteps, public ::testing::WithParamInterface<DateCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Screens, CharterCommenceDate,
-    ::testing::Values(DateCase{&Charter, "__/__/____"}, DateCase{&AllCharterDistrict, "09/01/2017"},
-        DateCase{&FundedAda, "09/01/2017"}, DateCase{&CountyOperated, "09/01/2017"}),
+    ::testing::Values(DateCase{&Charter, "__/__/____", "09/01/2017"},
+        DateCase{&AllCharterDistrict, "09/01/2017", "09/01/2017"}, DateCase{&FundedAda, "09/01/2017", "09/01/2017"},
+        DateCase{&CountyOperated, "09/01/2017", "09/01/2017"}),
     [](const ::testing::TestParamInfo<DateCase>& info) { return std::string(info.param.screen->name); });
 
 // A first-year single-track school: the screens whose date box is closed
-// show the charter status date again after Cancel and after Delete, so the
-// next Save passes the date check.
+// show the charter status date again after Cancel and after Delete, and the
+// charter screen after Delete, so the next Save passes the date check.
 TEST_P(CharterCommenceDate, DeleteAndCancelShowTheStatusDateWhereTheBoxIsClosed)
 {
     const DateCase& c = GetParam();
@@ -301,7 +304,7 @@ TEST_P(CharterCommenceDate, DeleteAndCancelShowTheStatusDateWhereTheBoxIsClosed)
 
     // Nothing stored yet: Cancel empties the page.
     form->cmdCancel->click();
-    EXPECT_EQ(page->InstructionCommenceDate(), QString::fromLatin1(c.shown)) << "after Cancel";
+    EXPECT_EQ(page->InstructionCommenceDate(), QString::fromLatin1(c.afterCancel)) << "after Cancel";
     if (page->InstructionCommenceDate() != u"09/01/2017")
         page->setInstructionCommenceDate(QStringLiteral("09/01/2017"));
     form->cmdRecalculate->click();
@@ -311,13 +314,11 @@ TEST_P(CharterCommenceDate, DeleteAndCancelShowTheStatusDateWhereTheBoxIsClosed)
     prompter.expect(PromptKind::YesNo, Answer::Yes);
     form->cmdDelete->click();
     ASSERT_EQ(mainRows(), 0);
-    EXPECT_EQ(page->InstructionCommenceDate(), QString::fromLatin1(c.shown)) << "after Delete";
-    if (QString::fromLatin1(c.shown) == u"09/01/2017") {
-        const size_t prompts = prompter.prompts().size();
-        form->cmdRecalculate->click();
-        EXPECT_EQ(prompter.prompts().size(), prompts) << lastPrompt().toStdString();
-        EXPECT_EQ(mainRows(), 1);
-    }
+    EXPECT_EQ(page->InstructionCommenceDate(), QString::fromLatin1(c.afterDelete)) << "after Delete";
+    const size_t prompts = prompter.prompts().size();
+    form->cmdRecalculate->click();
+    EXPECT_EQ(prompter.prompts().size(), prompts) << lastPrompt().toStdString();
+    EXPECT_EQ(mainRows(), 1);
 }
 
 // --- the charter screen's own answers ----------------------------------------
@@ -383,6 +384,47 @@ TEST_F(CharterScreenSteps, TheCharterScreenReopensWithTheAnswersItSaved)
     EXPECT_EQ(storedValue(QStringLiteral("CeaseOperationYN")).toLong() != 0, true);
     EXPECT_EQ(storedValue(QStringLiteral("FirstYearOfOperationYN")).toLong() != 0, true);
     EXPECT_EQ(storedValue(QStringLiteral("SiteType")).toString(), u"Combination");
+}
+
+// After a Delete the charter screen has no row: it shows the charter status
+// answers, as the opening of a school without a row does, and the next Save
+// stores them.
+TEST_F(CharterScreenSteps, TheCharterScreenShowsTheStatusAnswersAfterADelete)
+{
+    open(Charter, 2, {0, 1, "08/15/2017", 0, 180, "Site-based"});
+    auto form = openScreen();
+    ASSERT_TRUE(form);
+    CharterQuestionPage* page = single(*form);
+    ASSERT_TRUE(page->optionYes());
+    ASSERT_EQ(page->InstructionCommenceDate(), u"08/15/2017");
+    page->findChild<QRadioButton*>(QStringLiteral("OpDayYes"))->click();
+    page->findChild<QRadioButton*>(QStringLiteral("Opt2"))->click();
+    tests::typeInto(*page, QStringLiteral("NumberOfSchDayST"), QStringLiteral("150"));
+    page->setSite_IS_Combo(QStringLiteral("Combination"));
+    form->cmdRecalculate->click();
+    ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
+    ASSERT_EQ(storedValue(QStringLiteral("FirstYearOfOperationYN")).toLong(), 0);
+
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    form->cmdDelete->click();
+    ASSERT_EQ(mainRows(), 0);
+    EXPECT_FALSE(form->isDirty());
+    EXPECT_TRUE(page->optionDayNo());
+    EXPECT_TRUE(page->optionYes());
+    EXPECT_EQ(page->InstructionCommenceDate(), u"08/15/2017");
+    EXPECT_EQ(page->Single_Multi(), u"NO");
+    EXPECT_EQ(page->NumberOfSchDayST(), 180);
+    EXPECT_EQ(page->Site_IS_Combo(), u"Site-based");
+
+    form->cmdRecalculate->click();
+    ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
+    ASSERT_EQ(mainRows(), 1);
+    EXPECT_EQ(storedValue(QStringLiteral("CeaseOperationYN")).toLong(), 0);
+    EXPECT_EQ(storedValue(QStringLiteral("FirstYearOfOperationYN")).toLong(), -1);
+    EXPECT_EQ(storedValue(QStringLiteral("InstructionCommenceDate")).toString(), u"08/15/2017");
+    EXPECT_EQ(storedValue(QStringLiteral("IsMulti")).toLong(), 0);
+    EXPECT_EQ(storedValue(QStringLiteral("NumberOfSchDayST")).toDouble(), 180);
+    EXPECT_EQ(storedValue(QStringLiteral("SiteType")).toString(), u"Site-based");
 }
 
 // --- the county-operated charter save at P-1 -------------------------------

@@ -205,6 +205,8 @@ void frmAttCs::showStatusAnswers()
         showCharterAnswers(*singleTrackPage(), openingAnswers());
 }
 
+void frmAttCs::showAnswersAfterDelete() { showCharterAnswers(*singleTrackPage(), openingAnswers()); }
+
 void frmAttCs::showNotices()
 {
     if (correctionPeriodChosen())

@@ -52,8 +52,11 @@ protected:
     // saved here); a school without a row with the charter status answers.
     CharterAnswers openingAnswers() const override;
     // Cancel shows a stored row's own answers again, as the opening does;
-    // after a delete the open date box stays as the frame leaves it.
+    // with nothing stored the open date box stays as the frame leaves it.
     void showStatusAnswers() override;
+    // A delete leaves no row: the charter status answers, as the opening of
+    // a school without a row shows them.
+    void showAnswersAfterDelete() override;
     // The corrected-report notice first, then the track-order notice.
     void showNotices() override;
     void saveTracks() override;

@@ -342,7 +342,7 @@ void CharterAttendanceForm::showAfterDelete()
         platform::errors::trap(m_description.moduleName, QStringLiteral("cmdDelete_Click"), [this] {
             core::gMultiTrackInUse = 0;
             bFirstYearYes = false;
-            showStatusAnswers();
+            showAnswersAfterDelete();
             m_tracks.reread();
             TrackEntryPage* tracks = trackPage();
             m_tracks.zero(*tracks);
@@ -360,6 +360,8 @@ void CharterAttendanceForm::showAfterDelete()
 }
 
 void CharterAttendanceForm::showStatusAnswers() { showStatusDate(); }
+
+void CharterAttendanceForm::showAnswersAfterDelete() { showStatusAnswers(); }
 
 void CharterAttendanceForm::showStatusDate()
 {

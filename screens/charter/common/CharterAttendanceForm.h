@@ -114,6 +114,9 @@ protected:
     // delete); the default shows the status row's commencement date again,
     // which a closed date box cannot take from the user.
     virtual void showStatusAnswers();
+    // The answers once a delete has left the school without its row; the
+    // default: those of a Cancel.
+    virtual void showAnswersAfterDelete();
     void showStatusDate();
     virtual qint32 groupKey() = 0;
     // The allocation screen "&ADA Allocation" opens.
