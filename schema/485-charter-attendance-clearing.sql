@@ -9,11 +9,11 @@
 -- The charter attendance screen (form 507) and its track and allocation
 -- tables are complete in 490-att-cs.sql.
 
--- The county office charter attendance screen (form 511): one row per
--- charter school the county office operates, fiscal year and period. Its
--- single-track page copies every box into the column of the box's name, the
--- date and days answers included; the three Yes/No answers (stored 1 and 0)
--- and SiteType are written by the screen's save.
+-- The county office charter attendance screen (form 511): one row per charter
+-- school the county office operates, fiscal year and period. Its single-track
+-- page copies every box into the column of the box's name, the date and days
+-- answers included; the three Yes/No answers (stored -1 for Yes, 0 for No) and
+-- SiteType are written by the screen's save.
 CREATE TABLE AttCoeCs (
     FISCAL_YEAR                                 INTEGER NOT NULL,
     PERIOD_ID                                   INTEGER NOT NULL,

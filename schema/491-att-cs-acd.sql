@@ -1,8 +1,9 @@
 -- The all-charter-district attendance screen: one row per charter school that
 -- forms an all-charter district, fiscal year and period. Its single-track page
 -- copies every box into the column of the box's name, the date and days
--- answers included; the three Yes/No answers (stored 1 and 0) and SiteType are
--- written by the screen's save, which computes every Total and ADA total.
+-- answers included; the three Yes/No answers (stored -1 for Yes, 0 for No) and
+-- SiteType are written by the screen's save, which computes every Total and
+-- ADA total.
 CREATE TABLE AttCsACD (
     FISCAL_YEAR                             INTEGER NOT NULL,
     PERIOD_ID                               INTEGER NOT NULL,

@@ -1,8 +1,8 @@
 -- The charter funded ADA screen: one row per charter school, fiscal year and
 -- period. Its single-track page copies every box into the column of the box's
 -- name, the date and days answers and the two program check boxes (stored 1
--- ticked, 0 not) included; the three Yes/No answers (stored 1 and 0) and
--- SiteType are written by the screen's save.
+-- ticked, 0 not) included; the three Yes/No answers (stored -1 for Yes, 0 for
+-- No) and SiteType are written by the screen's save.
 CREATE TABLE AttCsFundADA (
     FISCAL_YEAR                             INTEGER NOT NULL,
     PERIOD_ID                               INTEGER NOT NULL,
