@@ -45,6 +45,9 @@ struct Expected {
     std::optional<QString> caption = std::nullopt;
     std::optional<bool> visible = std::nullopt;
     std::optional<QString> format = std::nullopt;
+    std::optional<TextAlign> align = std::nullopt;
+    std::optional<bool> bold = std::nullopt;
+    std::optional<QString> column = std::nullopt;
 };
 
 struct Rules {
@@ -87,6 +90,47 @@ std::vector<Expected> districtFooter()
         {"Sec45", "Label1", QRect(144, 720, 14000, 240), ControlKind::Label, QStringLiteral("Page %p of %P")},
         {"Sec45", "Label2", QRect(10544, 720, 3600, 240), ControlKind::Label, QStringLiteral("%d  %T")},
     };
+}
+
+// The SELPA ADA form's lines: caption, line number, empty label,
+// amount and the rule under it, each line's under its own names.
+std::vector<Expected> selpaAdaLines()
+{
+    struct Line {
+        const char* number;
+        int top;
+        const char* caption;
+        const char* numberLabel;
+        const char* blank;
+        const char* amount;
+        const char* underline;
+        int captionLeft;
+        int captionHeight;
+        bool bold;
+    };
+    const Line lines[] = {
+        {"A-1", 543, "Item3", "Item4", "Item5", "txtAttCOE", "Line7", 180, 300, false},
+        {"A-2", 975, "Label6", "Label7", "Label8", "txtAttCoeDistFundADA", "Line1", 180, 300, false},
+        {"A-3", 1407, "Label10", "Label11", "Label12", "txtAttCOEAllocated", "Line2", 180, 300, false},
+        {"A-4", 1839, "Label13", "Label14", "Label15", "txtAttCoeDistFundADAAllocated", "Line3", 180, 500, false},
+        {"A-5", 2559, "Label16", "Label17", "Label18", "txtTotalAllocated", "Line4", 144, 300, true},
+    };
+    std::vector<Expected> controls;
+    for (const Line& l : lines) {
+        controls.push_back({.section = "Section3", .control = l.caption,
+            .rect = QRect(l.captionLeft, l.top, 5864, l.captionHeight), .kind = ControlKind::Label,
+            .align = TextAlign::Left, .bold = l.bold});
+        controls.push_back({.section = "Section3", .control = l.numberLabel, .rect = QRect(6164, l.top, 500, 300),
+            .kind = ControlKind::Label, .caption = QString::fromLatin1(l.number), .align = TextAlign::Center,
+            .bold = false});
+        controls.push_back({.section = "Section3", .control = l.blank, .rect = QRect(6604, l.top, 500, 300),
+            .kind = ControlKind::Label, .caption = QString(), .align = TextAlign::Center});
+        controls.push_back({.section = "Section3", .control = l.amount, .rect = QRect(7024, l.top, 1900, 300),
+            .kind = ControlKind::Field, .format = Money, .align = TextAlign::Right, .bold = false});
+        controls.push_back({.section = "Section3", .control = l.underline, .rect = QRect(7024, l.top + 300, 1900, 0),
+            .kind = ControlKind::Line});
+    }
+    return controls;
 }
 
 std::vector<Expected> operator+(std::vector<Expected> first, const std::vector<Expected>& second)
@@ -169,31 +213,43 @@ const ReportCase Cases[] = {
     // and school code label. The SELPA's school code is written into the
     // header but never printed, nor the record's own, in the detail.
     {.name = "rptSelpaADAAlloc", .create = screens::selpa_tax::createRptSelpaADAAlloc,
-        .controls = {
-            {"Section1", "lblSchoolID", QRect(3024, 1152, 1440, 240), ControlKind::Label, std::nullopt, false},
-            {"Section3", "Text6", QRect(3312, 144, 288, 240), ControlKind::Field, std::nullopt, false,
-                QStringLiteral("0000000")},
-            {"Sec45", "Shape6", QRect(144, 144, 9936, 45), ControlKind::FilledRect},
-            {"Sec45", "Label4", QRect(144, 576, 9792, 240)},
-            {"Sec45", "Label1", QRect(144, 864, 9924, 240), ControlKind::Label, QStringLiteral("Page %p of %P")},
-            {"Sec45", "Label2", QRect(6912, 864, 3000, 240), ControlKind::Label, QStringLiteral("%d  %T")},
-        },
+        .controls = selpaAdaLines()
+            + std::vector<Expected>{
+                {"Section1", "lblSchoolID", QRect(3024, 1152, 1440, 240), ControlKind::Label, std::nullopt, false},
+                {.section = "Section1", .control = "lblFiscalYear", .rect = QRect(6480, 576, 3588, 240),
+                    .align = TextAlign::Right},
+                {.section = "Section1", .control = "lblperiod", .rect = QRect(6480, 864, 3588, 240),
+                    .align = TextAlign::Right},
+                {.section = "Section3", .control = "Text6", .rect = QRect(3312, 144, 288, 240),
+                    .kind = ControlKind::Field, .visible = false, .format = QStringLiteral("0000000"),
+                    .align = TextAlign::Left, .column = QStringLiteral("SelpaADAAlloc.SCHOOL_ID")},
+                {"Sec45", "Shape6", QRect(144, 144, 9936, 45), ControlKind::FilledRect},
+                {"Sec45", "Label4", QRect(144, 576, 9792, 240)},
+                {"Sec45", "Label1", QRect(144, 864, 9924, 240), ControlKind::Label, QStringLiteral("Page %p of %P")},
+                {"Sec45", "Label2", QRect(6912, 864, 3000, 240), ControlKind::Label, QStringLiteral("%d  %T")},
+            },
+        .rules = {{"Section3", 6}},
         .layout = screens::selpa_tax::rptSelpaADAAllocLayout,
         .width = 10224,
-        .heights = {{"Section1", 1629}, {"Section3", 3051}, {"Sec45", 1104}}},
+        .heights = {{"Section1", 1629}, {"Section3", 3051}, {"Sec45", 1104}, {"Sect65", 3}}},
     {.name = "rptTax", .create = screens::selpa_tax::createRptTax,
         .controls = {{"Section1", "lblSchoolID", QRect(3024, 1152, 1440, 240), ControlKind::Label, std::nullopt,
-            true}},
+                         true},
+            {"Section1", "lblFiscalYear", QRect(6624, 576, 3444, 240)},
+            {"Section1", "lblperiod", QRect(6624, 864, 3444, 240)},
+            {"Section3", "lblCaption_A-1", QRect(144, 2487, 6870, 300)}},
         .layout = screens::selpa_tax::rptTaxLayout,
         .width = 10081,
-        .heights = {{"Section1", 1629}, {"Section3", 12111}, {"Sec45", 1248}}},
+        .heights = {{"Section1", 1629}, {"Section3", 12111}, {"Sec45", 1248}, {"Sect65", 0}}},
     {.name = "rptTaxMisc", .create = screens::selpa_tax::createRptTaxMisc,
         .controls = {{"Section1", "lblSchoolID", QRect(3024, 1152, 1440, 240), ControlKind::Label, std::nullopt,
             true},
+            {"Section1", "lblFiscalYear", QRect(6624, 576, 3444, 240)},
+            {"Section1", "lblperiod", QRect(6624, 864, 3444, 240)},
             {"Sec45", "Label4", QRect(144, 576, 9360, 240)}},
         .layout = screens::selpa_tax::rptTaxMiscLayout,
         .width = 10224,
-        .heights = {{"Section1", 1629}, {"Section3", 2166}, {"Sec45", 1248}}},
+        .heights = {{"Section1", 1629}, {"Section3", 2166}, {"Sec45", 1248}, {"Sect65", 0}}},
     // The funded ADA allocation keeps the money format the funded ADA forms do without.
     {"rptAttCsFundADAAllocation", screens::charter::createRptAttCsFundADAAllocation,
         {
@@ -224,6 +280,12 @@ TEST_P(FormReportPlaces, EachControlStandsWhereItsFormPutsItAndShowsWhatItShows)
         EXPECT_EQ(control->caption, e.caption.value_or(control->caption));
         EXPECT_EQ(control->visible, e.visible.value_or(control->visible));
         EXPECT_EQ(control->format, e.format.value_or(control->format));
+        EXPECT_EQ(int(control->align), int(e.align.value_or(control->align)));
+        if (e.bold) {
+            ASSERT_TRUE(control->font.has_value());
+            EXPECT_EQ(control->font->bold, *e.bold);
+        }
+        EXPECT_EQ(control->dataField, e.column.value_or(control->dataField));
     }
     for (const Rules& rules : c.rules) {
         int count = 0;
@@ -233,8 +295,9 @@ TEST_P(FormReportPlaces, EachControlStandsWhereItsFormPutsItAndShowsWhatItShows)
     }
     for (const auto& [section, name] : c.absent)
         EXPECT_THROW(report->section(QLatin1String(section)).control(QLatin1String(name)), ReportNameError) << name;
-    if (c.layout)
+    if (c.layout) {
         EXPECT_EQ(c.layout().reportWidth, c.width);
+    }
     for (const auto& [section, height] : c.heights)
         EXPECT_EQ(report->section(QLatin1String(section)).height(), height) << section;
 }

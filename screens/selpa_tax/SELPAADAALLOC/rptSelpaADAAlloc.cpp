@@ -16,28 +16,39 @@ namespace {
 
 const QString Ada = QStringLiteral("#,##0.00;(#,##0.00)");
 
+// One of the lines: its number, caption and column, where it
+// stands, and the names of its caption, line number, empty label and the
+// rule under its value.
 struct AdaLine {
     const char* number;
     const char* caption;
     const char* column;
     int top;
-    int captionHeight;
-    bool bold;
+    const char* captionLabel;
+    const char* numberLabel;
+    const char* blankLabel;
+    const char* underline;
+    int captionLeft = 180;
+    int captionHeight = 300;
+    bool bold = false;
 };
 
 const std::array<AdaLine, 5> lines{{
-    {"A-1", "Attendance COE", "AttCOE", 543, 300, false},
-    {"A-2", "Attendance District Funded County Programs", "AttCoeDistFundADA", 975, 300, false},
-    {"A-3", "Attendance COE Allocated to this SELPA", "AttCOEAllocated", 1407, 300, false},
+    {"A-1", "Attendance COE", "AttCOE", 543, "Item3", "Item4", "Item5", "Line7"},
+    {"A-2", "Attendance District Funded County Programs", "AttCoeDistFundADA", 975, "Label6", "Label7", "Label8",
+        "Line1"},
+    {"A-3", "Attendance COE Allocated to this SELPA", "AttCOEAllocated", 1407, "Label10", "Label11", "Label12",
+        "Line2"},
     {"A-4", "Attendance District Funded County Programs Allocated to this SELPA", "AttCoeDistFundADAAllocated",
-        1839, 500, false},
-    {"A-5", "Total ADA Allocated to this SELPA (A-3 + A-4)", "TotalAllocated", 2559, 300, true},
+        1839, "Label13", "Label14", "Label15", "Line3", 180, 500},
+    {"A-5", "Total ADA Allocated to this SELPA (A-3 + A-4)", "TotalAllocated", 2559, "Label16", "Label17",
+        "Label18", "Line4", 144, 300, true},
 }};
 
 std::vector<ControlLayout> detailControls()
 {
     ControlLayout schoolId = field(QStringLiteral("Text6"), {3312, 144, 288, 240},
-        QStringLiteral("SelpaADAAlloc.SCHOOL_ID"), QStringLiteral("0000000"), true);
+        QStringLiteral("SelpaADAAlloc.SCHOOL_ID"), QStringLiteral("0000000"), true, TextAlign::Left);
     schoolId.visible = false;
     std::vector<ControlLayout> controls{
         label(QStringLiteral("Label5"), {180, 111, 1260, 300}, true, QStringLiteral("SELPA")),
@@ -50,16 +61,15 @@ std::vector<ControlLayout> detailControls()
         schoolId,
     };
     for (const AdaLine& line : lines) {
-        const QString number = QString::fromLatin1(line.number);
         const QString column = QString::fromLatin1(line.column);
-        controls.push_back(label(QStringLiteral("lblCaption_") + number,
-            {line.bold ? 144 : 180, line.top, 5864, line.captionHeight}, line.bold, QString::fromLatin1(line.caption)));
+        controls.push_back(label(QString::fromLatin1(line.captionLabel),
+            {line.captionLeft, line.top, 5864, line.captionHeight}, line.bold, QString::fromLatin1(line.caption)));
+        controls.push_back(label(QString::fromLatin1(line.numberLabel), {6164, line.top, 500, 300}, false,
+            QString::fromLatin1(line.number), TextAlign::Center));
         controls.push_back(
-            label(QStringLiteral("lblLine_") + number, {6164, line.top, 500, 300}, false, number, TextAlign::Center));
-        controls.push_back(
-            label(QStringLiteral("lblBlank_") + number, {6604, line.top, 500, 300}, false, {}, TextAlign::Center));
+            label(QString::fromLatin1(line.blankLabel), {6604, line.top, 500, 300}, false, {}, TextAlign::Center));
         controls.push_back(field(QStringLiteral("txt") + column, {7024, line.top, 1900, 300}, column, Ada, false));
-        controls.push_back({.kind = ControlKind::Line, .name = QStringLiteral("lnUnder_") + number,
+        controls.push_back({.kind = ControlKind::Line, .name = QString::fromLatin1(line.underline),
             .rect = {7024, line.top + 300, 1900, 0}});
     }
     return controls;
@@ -73,7 +83,7 @@ const ReportLayout& rptSelpaADAAllocLayout()
     // this form never prints it; nor the record's own, in the detail.
     static const ReportLayout layout = report::taxReportLayout(QStringLiteral("rptSelpaADAAlloc"),
         {.reportWidth = 10224, .productWidth = 9792, .detailHeight = 3051, .pageFooterHeight = 1104,
-            .schoolIdPrints = false},
+            .reportFooterHeight = 3, .schoolIdPrints = false, .yearLeft = 6480, .yearWidth = 3588},
         detailControls());
     return layout;
 }

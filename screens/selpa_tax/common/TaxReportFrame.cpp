@@ -32,21 +32,21 @@ ControlLayout filledRule(const QString& name, QRect rect)
     return {.kind = ControlKind::FilledRect, .name = name, .rect = rect, .foreColor = RuleColour};
 }
 
-std::vector<ControlLayout> pageHeaderControls(bool schoolIdPrints)
+std::vector<ControlLayout> pageHeaderControls(const TaxReportPage& page)
 {
     constexpr TextAlign Right = TextAlign::Right;
     ControlLayout title = label(QStringLiteral("lblformname"), {144, 144, 9936, 240}, true,
         QStringLiteral("lblformname"), TextAlign::Center);
     title.font = ReportFont{QStringLiteral("Courier New"), 10.5, true};
     ControlLayout schoolId = headerLine(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240});
-    schoolId.visible = schoolIdPrints;
+    schoolId.visible = page.schoolIdPrints;
     return {
         title,
         filledRule(QStringLiteral("Shape2"), {144, 432, 9930, RuleHeight}),
         headerLine(QStringLiteral("lblCountyName"), {144, 576, 7344, 240}),
-        headerLine(QStringLiteral("lblFiscalYear"), {6624, 576, 3444, 240}, Right),
+        headerLine(QStringLiteral("lblFiscalYear"), {page.yearLeft, 576, page.yearWidth, 240}, Right),
         headerLine(QStringLiteral("lblDistrictName"), {144, 864, 7344, 240}),
-        headerLine(QStringLiteral("lblperiod"), {6624, 864, 3444, 240}, Right),
+        headerLine(QStringLiteral("lblperiod"), {page.yearLeft, 864, page.yearWidth, 240}, Right),
         label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, true, QStringLiteral("CDS CODE")),
         headerLine(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}),
         headerLine(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}),
@@ -122,12 +122,12 @@ ReportLayout taxReportLayout(const QString& name, const TaxReportPage& page, std
         .sections = {
             {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
             {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1629,
-                .controls = pageHeaderControls(page.schoolIdPrints)},
+                .controls = pageHeaderControls(page)},
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = page.detailHeight,
                 .keepTogether = true, .pageBreak = PageBreak::Before, .controls = std::move(detailControls)},
             {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = page.pageFooterHeight,
                 .controls = pageFooterControls(page.productWidth)},
-            {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter},
+            {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter, .height = page.reportFooterHeight},
         },
     };
 }

@@ -56,8 +56,13 @@ struct TaxReportPage {
     int detailHeight;
     platform::report::PageMargins margins = {};
     int pageFooterHeight = 1248;
+    int reportFooterHeight = 0;
     // Whether the header prints the school code the print driver writes.
     bool schoolIdPrints = true;
+    // Where the header's right-aligned fiscal year and period lines begin,
+    // and their width.
+    int yearLeft = 6624;
+    int yearWidth = 3444;
 };
 
 // The report `name` on letter paper: the shared page header and footer
