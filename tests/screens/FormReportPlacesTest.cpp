@@ -17,6 +17,7 @@
 #include "screens/district/ATT_SD_SUPP/rptATT_SD_SUPP.h"
 #include "screens/district/NSS/rptNSS.h"
 #include "screens/selpa_tax/SELPAADAALLOC/rptSelpaADAAlloc.h"
+#include "screens/selpa_tax/SPEDTAXALLOC/rptSpEdTaxAlloc.h"
 #include "screens/selpa_tax/TAX/rptTax.h"
 #include "screens/selpa_tax/TAXMISC/rptTaxMisc.h"
 
@@ -232,6 +233,22 @@ const ReportCase Cases[] = {
         .layout = screens::selpa_tax::rptSelpaADAAllocLayout,
         .width = 10224,
         .heights = {{"Section1", 1629}, {"Section3", 3051}, {"Sec45", 1104}, {"Sect65", 3}}},
+    // The special education tax list carries the header's unused label and
+    // the record's school code, neither of them printed.
+    {.name = "rptSpEdTaxAlloc", .create = screens::selpa_tax::createRptSpEdTaxAlloc,
+        .controls = {
+            {"Section1", "Label1", QRect(4608, 1008, 1264, 240), ControlKind::Label, std::nullopt, false},
+            {"Section1", "lblSchoolID", QRect(3024, 1008, 1440, 240), ControlKind::Label, std::nullopt, false},
+            {.section = "Section3", .control = "Text1", .rect = QRect(1584, 0, 429, 240), .kind = ControlKind::Field,
+                .visible = false, .format = QStringLiteral("0;(0)"), .align = TextAlign::Left,
+                .column = QStringLiteral("SPEDTAXALLOC.SCHOOL_ID")},
+            {.section = "Section3", .control = "Text8", .rect = QRect(8352, 0, 1440, 240), .kind = ControlKind::Field,
+                .visible = true, .format = QStringLiteral("#,##0.000000000"), .align = TextAlign::Right,
+                .bold = false, .column = QStringLiteral("TaxPer")},
+        },
+        .layout = screens::selpa_tax::rptSpEdTaxAllocLayout,
+        .width = 10218,
+        .heights = {{"Section1", 1680}, {"Section3", 300}, {"Sec45", 1248}, {"Sect65", 777}}},
     {.name = "rptTax", .create = screens::selpa_tax::createRptTax,
         .controls = {{"Section1", "lblSchoolID", QRect(3024, 1152, 1440, 240), ControlKind::Label, std::nullopt,
                          true},

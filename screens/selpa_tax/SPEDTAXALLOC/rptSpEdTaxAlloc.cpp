@@ -39,6 +39,12 @@ ReportLayout buildLayout()
     title.font = ReportFont{QStringLiteral("Courier New"), 10.5, true};
     ControlLayout schoolId = headerLine(QStringLiteral("lblSchoolID"), {3024, 1008, 1440, 240});
     schoolId.visible = false;
+    ControlLayout unused = label(QStringLiteral("Label1"), {4608, 1008, 1264, 240}, true, {});
+    unused.visible = false;
+    // The record's own school code, carried but never printed.
+    ControlLayout recordSchoolId = field(QStringLiteral("Text1"), {1584, 0, 429, 240},
+        QStringLiteral("SPEDTAXALLOC.SCHOOL_ID"), QStringLiteral("0;(0)"), true, TextAlign::Left);
+    recordSchoolId.visible = false;
     ControlLayout allocated{.kind = ControlKind::Function, .name = QStringLiteral("Function3"),
         .rect = {8352, 100, 1440, 240}, .dataField = QStringLiteral("TaxPer"), .format = Percentage,
         .font = ReportFont{QStringLiteral("Courier New"), 9, true}, .align = Right, .aggregate = Aggregate::Sum};
@@ -59,6 +65,7 @@ ReportLayout buildLayout()
                     label(QStringLiteral("Label8"), {144, 1008, 1440, 240}, true, QStringLiteral("CDS CODE")),
                     headerLine(QStringLiteral("lblCountyID"), {1584, 1008, 570, 240}),
                     headerLine(QStringLiteral("lblDistrictID"), {2160, 1008, 870, 240}),
+                    unused,
                     schoolId,
                     headerLine(QStringLiteral("lblcertkey"), {5904, 1008, 4170, 240}, Right),
                     rule(QStringLiteral("Shape7"), {144, 1296, 9930, 45}),
@@ -69,6 +76,7 @@ ReportLayout buildLayout()
                 }},
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = 300, .keepTogether = true,
                 .controls = {
+                    recordSchoolId,
                     field(QStringLiteral("Text10"), {260, 0, 1296, 240}, QStringLiteral("RES_SCHOOL_DISTRICT_ID"), {},
                         true, TextAlign::Left),
                     field(QStringLiteral("Text3"), {2016, 0, 5184, 240}, QStringLiteral("ResSchoolDistName"), {}, true,
