@@ -73,6 +73,7 @@ ctlTabCombo::ctlTabCombo(QWidget* parent)
         if (!m_quiet && index >= 0 && index == tabCtl->currentIndex())
             tabChosen();
     });
+    tabCtl->installEventFilter(this);
     connect(cboCtl, &QComboBox::activated, this, [this](int) { comboChosen(); });
     connect(cmdCombo, &QToolButton::clicked, this, [this] { toComboMode(); });
     connect(cmdTab, &QToolButton::clicked, this, [this] { toTabMode(); });
@@ -175,27 +176,38 @@ void ctlTabCombo::resizeEvent(QResizeEvent* event)
 }
 
 // The host focuses the switcher when it answers TabClick: in tab mode the tab
-// strip takes the focus and shows the selected tab's page.
+// strip takes the focus, which hands it on to the selected tab's page.
 void ctlTabCombo::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    platform::errors::guardSlot(Module, QStringLiteral("tabCtl_GotFocus"), [this] {
-        if (tabCtl->isVisibleTo(this)) {
-            tabCtl->setFocus();
-            m_mode = QStringLiteral("Tab");
-            // The page of a tab just chosen is on show already: it only takes the focus back.
-            const int selected = tabCtl->currentIndex();
-            if (selected >= 0 && selected == m_shownSection) {
-                m_currentIndex = selected + 1;
-                if (QWidget* control = page(m_pages.value(selected)))
-                    control->setFocus();
-            } else {
-                showSection(Shown::Tab);
-            }
-        } else {
-            cboCtl->setFocus();
-        }
-    });
+    if (tabCtl->isVisibleTo(this))
+        tabCtl->setFocus(event->reason());
+    else
+        cboCtl->setFocus(event->reason());
+}
+
+// The tab strip never keeps the focus, however it got it (the host's answer
+// to TabClick, or Tab and Shift+Tab from the controls beside it): it shows
+// the selected tab's page and gives that page the focus.
+bool ctlTabCombo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tabCtl && event->type() == QEvent::FocusIn)
+        platform::errors::guardSlot(Module, QStringLiteral("tabCtl_GotFocus"), [this] { tabStripFocused(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+void ctlTabCombo::tabStripFocused()
+{
+    m_mode = QStringLiteral("Tab");
+    // The page of a tab just chosen is on show already: it only takes the focus back.
+    const int selected = tabCtl->currentIndex();
+    if (selected >= 0 && selected == m_shownSection) {
+        m_currentIndex = selected + 1;
+        if (QWidget* control = page(m_pages.value(selected)))
+            control->setFocus(Qt::TabFocusReason);
+    } else {
+        showSection(Shown::Tab);
+    }
 }
 
 void ctlTabCombo::tabChosen()

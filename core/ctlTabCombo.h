@@ -20,7 +20,8 @@ namespace core {
 // section's page (hiding the others, focusing the page) and raises TabClick.
 // The host answers TabClick by focusing the switcher; in tab mode the focus then
 // goes back to the selected tab's page (showing it, should it not be on show),
-// in combo mode it stays on the combo.
+// in combo mode it stays on the combo. Tab and Shift+Tab likewise pass over
+// the tab strip to the page on show; the combo keeps the focus they give it.
 class ctlTabCombo : public QWidget {
     Q_OBJECT
 
@@ -58,6 +59,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Shown { Tab, Combo };
@@ -66,6 +68,7 @@ private:
     void comboChosen();
     void toComboMode();
     void toTabMode();
+    void tabStripFocused();
     void showSection(Shown which);
     QWidget* page(const QString& name) const;
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -38,6 +39,10 @@ protected:
             field->setObjectName(QString("txtField%1").arg(i + 1));
             layout->addWidget(pages[i]);
         }
+        // A button of the host after the pages, from which Tab goes round to the switcher.
+        cmdClose = new QPushButton(QStringLiteral("Clos&e"), &form);
+        cmdClose->setObjectName("cmdClose");
+        layout->addWidget(cmdClose);
         QObject::connect(switcher, &ctlTabCombo::TabClick, &form, [this] { switcher->setFocus(); });
         form.resize(600, 400);
         form.show();
@@ -84,6 +89,7 @@ protected:
     QWidget form;
     ctlTabCombo* switcher = nullptr;
     std::array<QWidget*, 3> pages{};
+    QPushButton* cmdClose = nullptr;
 };
 
 TEST_F(ctlTabComboTest, StartsInTabModeWithTheFirstSection)
@@ -144,6 +150,28 @@ TEST_F(ctlTabComboTest, NextControlWrapsInBothModes)
             EXPECT_TRUE(combo()->hasFocus()) << label << ": the host's focus stays on the combo";
         else
             EXPECT_TRUE(focusIsOn(c.expected)) << label;
+    }
+}
+
+TEST_F(ctlTabComboTest, TabIntoTheSwitcherGoesOnToThePageOnShowInTabModeAndStaysOnTheCombo)
+{
+    registerPages();
+    clickTab(1);
+    ASSERT_EQ(shownPage(), 2);
+    for (const bool comboMode : {false, true}) {
+        SCOPED_TRACE(comboMode ? "combo mode" : "tab mode");
+        if (comboMode)
+            QTest::mouseClick(button("cmdCombo"), Qt::LeftButton);
+        cmdClose->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(switcher, &ctlTabCombo::TabClick);
+        QTest::keyClick(cmdClose, Qt::Key_Tab);
+        if (comboMode)
+            EXPECT_TRUE(combo()->hasFocus()) << "the user chooses the section in the list";
+        else
+            EXPECT_TRUE(focusIsOn(2)) << "the tab strip keeps no focus";
+        EXPECT_EQ(shownPage(), 2);
+        EXPECT_EQ(switcher->CurrentIndex(), 2);
+        EXPECT_EQ(clicks.count(), 0) << "no section is chosen";
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -49,6 +50,9 @@ TEST_F(NssPageKeyboard, ListsAndOptionButtonsMoveOnWithEnterAndScrollIntoView)
     ASSERT_TRUE(option->isEnabled());
 
     // In a small window the high school side lies right of the visible part.
+    // The screen opened with the focus in the page's first open box, which
+    // lies there: it goes to the bar, so the page stays at its left edge.
+    screen->cmdClose->setFocus(Qt::OtherFocusReason);
     screen->resize(400, 300);
     QApplication::processEvents();
     ASSERT_EQ(page->canvasPosition().x(), 0);

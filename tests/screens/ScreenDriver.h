@@ -6,6 +6,7 @@
 #include "platform/ui/GTMaskNum.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,26 @@ inline bool showActive(entry::EntryForm& screen)
     screen.show();
     screen.activateWindow();
     return QTest::qWaitForWindowActive(&screen);
+}
+
+// Presses Tab (Shift+Tab when backwards) in the focused control `count`
+// times, as the user does, letting the screen handle what each stroke queued;
+// the names of the controls that hold the focus after each stroke.
+inline QStringList focusAfterEachTab(qsizetype count, bool backwards = false)
+{
+    QStringList focused;
+    for (qsizetype i = 0; i < count; ++i) {
+        QWidget* from = QApplication::focusWidget();
+        if (!from)
+            break;
+        if (backwards)
+            QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(from, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        focused << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    return focused;
 }
 
 // The captions of a multi-record screen's four move buttons, from the first
