@@ -298,7 +298,7 @@ void FieldGridControl::buildLabels()
 void FieldGridControl::buildTabOrder()
 {
     std::vector<std::pair<int, QWidget*>> order;
-    order.emplace_back(0, m_startSentinel);
+    order.emplace_back(m_description.frame.startSentinelTabIndex, m_startSentinel);
     for (const Field& field : m_fields) {
         if (!field.kindBox) {
             order.emplace_back(field.description->tabIndex, field.box);
@@ -311,6 +311,8 @@ void FieldGridControl::buildTabOrder()
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    for (const auto& stop : order)
+        m_tabOrder.push_back(stop.second);
 }
 
 QString FieldGridControl::propertyNameOf(const FieldDescription& description) const
@@ -629,10 +631,17 @@ void FieldGridControl::Horizontal_Scroll(int visibleLeft, int visibleRight, int 
     moveCanvas(-m_hScroll->value(), canvasPosition().y());
 }
 
+// The page given the focus itself (its section switcher shows it) hands it
+// to its first stop that Tab would reach: on most pages the start sentinel.
 void FieldGridControl::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    m_startSentinel->setFocus(event->reason());
+    for (QWidget* stop : m_tabOrder) {
+        if ((stop->focusPolicy() & Qt::TabFocus) && stop->isEnabled() && stop->isVisibleTo(this)) {
+            stop->setFocus(event->reason());
+            return;
+        }
+    }
 }
 
 void FieldGridControl::resizeEvent(QResizeEvent* event)

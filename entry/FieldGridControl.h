@@ -43,7 +43,8 @@ class FieldBox;
 // every direct write of the field binding). The host answers OnEnter with one
 // Tab (Utilities::MySendKeyForm), which brings the focus to the first enabled
 // field. A page that is given the focus itself (its section switcher shows it)
-// hands it to its start sentinel, so the user's next key reaches that field.
+// hands it to its first stop, the start sentinel unless the page places that
+// after its last field, so the user's next key reaches the first field.
 //
 // Event handlers run under the central error handler with the page's module
 // name and the procedure's name ("txtRegularADA_GradesTKTO3_GotFocus").
@@ -191,6 +192,8 @@ private:
     FocusSentinel* m_startSentinel = nullptr;
     FocusSentinel* m_endSentinel = nullptr;
     std::vector<Field> m_fields;
+    // The sentinels and the fields' stops in the page's tab order.
+    std::vector<QWidget*> m_tabOrder;
     QHash<QString, qsizetype> m_fieldIndex; // upper-cased field name -> m_fields
     ControlCollection m_labels;
     // True from a write through a field property until that write is over.

@@ -154,8 +154,10 @@ struct FrameGeometry {
     QRect cornerBox{0, 0, 100, 50};
     QRect startSentinel{240, 5160, 375, 315};
     QRect endSentinel{240, 3000, 375, 285};
-    // The start sentinel takes tab position 0; the end sentinel comes after
-    // every field.
+    // The start sentinel takes tab position 0 unless a page places it after
+    // its last field; the end sentinel comes after every field. The page
+    // hands the focus it is given to its first stop in this order.
+    int startSentinelTabIndex = 0;
     int endSentinelTabIndex = 41;
     // True: the end sentinel raises no OnReachEnd but puts the focus back on
     // the page's first open field, so Tab circles within the page.

@@ -292,6 +292,33 @@ TEST_F(frmTaxTest, TheLongestDistrictNameShowsWhole)
     EXPECT_LT(canvas->mapTo(viewport, name->geometry().topRight()).x(), viewport->width());
 }
 
+// The page's start stop follows A-16: Tab goes round the open lines, and
+// Shift+Tab from A-1 leaves the page for the screen's controls before it.
+TEST_F(frmTaxTest, TabGoesRoundTheOpenLinesAndShiftTabFromA1LeavesThePage)
+{
+    auto screen = openTax();
+    ASSERT_TRUE(screen);
+    chooseType(*screen, 0, true);
+    addRecord(*screen, Marrowmere, OwnOffice);
+    entry::FieldGridControl* page = screen->recordPage();
+    QWidget* first = page->control(QStringLiteral("Secured"));
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([first] { return QApplication::focusWidget() == first; }));
+
+    const QStringList expected{"txtUnsecured", "txtHOX", "txtSubventions", "txtDistributionTimberYieldTax",
+        "txtDistributionPriorYearTax", "txtReleasePriorYearTaxImpound", "txtSupplementalTax",
+        "txtZerirovadalRevenueAugmentationFund", "txtCommRedFunds", "txtSERAF", "txtRedevAgencyAssetLiquidation",
+        "txtCollegeERAF", "txtEstExcessERAF", "txtSecured"};
+    EXPECT_EQ(tests::focusAfterEachTab(expected.size()), expected)
+        << "A-10 is closed, A-11 and the explanation are no tab stops";
+
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    tests::focusAfterEachTab(1, true);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_FALSE(page->isAncestorOf(focused)) << focused->objectName().toStdString();
+}
+
 TEST_F(frmTaxTest, NegativeLinesNeedAnExplanationBeforeSaveOrClose)
 {
     struct Case {

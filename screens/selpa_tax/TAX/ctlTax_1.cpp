@@ -87,6 +87,9 @@ PageDescription makeDescription()
     PageDescription page;
     page.moduleName = QStringLiteral("ctlTax_1");
     page.frame.canvasSize = {9960, 11775};
+    // The start sentinel follows A-16: Tab from A-16 passes both sentinels,
+    // and Shift+Tab from A-1 leaves the page.
+    page.frame.startSentinelTabIndex = 16;
     page.frame.endSentinelTabIndex = 56;
     page.propertyNamesInCapitals = false;
 
