@@ -313,6 +313,17 @@ void FieldGridControl::buildTabOrder()
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
     for (const auto& stop : order)
         m_tabOrder.push_back(stop.second);
+    if (m_description.endLeavesPage)
+        m_endSentinel->setFocusPolicy(Qt::NoFocus);
+}
+
+QWidget* FieldGridControl::lastTabStop() const
+{
+    for (auto stop = m_tabOrder.rbegin(); stop != m_tabOrder.rend(); ++stop) {
+        if ((*stop)->focusPolicy() != Qt::NoFocus)
+            return *stop;
+    }
+    return nullptr;
 }
 
 QString FieldGridControl::propertyNameOf(const FieldDescription& description) const

@@ -122,6 +122,9 @@ public:
     QScrollBar* horizontalBar() const { return m_hScroll; }
     QScrollBar* verticalBar() const { return m_vScroll; }
     QWidget* cornerBox() const { return m_picDummy; }
+    // The page's last control in its tab order that takes the focus at all
+    // (a window that puts its own controls after the page links them to it).
+    QWidget* lastTabStop() const;
     FocusSentinel* startSentinel() const { return m_startSentinel; }
     FocusSentinel* endSentinel() const { return m_endSentinel; }
     // The canvas position within the viewport's client area (0, 0 at its

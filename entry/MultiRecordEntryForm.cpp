@@ -137,7 +137,8 @@ void MultiRecordEntryForm::buildRecordControls()
         return {nullptr, 0};
     };
     int left = 0;
-    QWidget* previous = ctlTabCombo1;
+    std::vector<QWidget*> tabbed;
+    std::size_t tabFromPage = 0; // the position in tabbed the page's end goes to
     for (const RecordBarControl kind : m_multi.recordBar) {
         const auto [widget, width] = control(kind);
         if (!widget || width == 0)
@@ -146,10 +147,18 @@ void MultiRecordEntryForm::buildRecordControls()
         left += width + Gap;
         if (widget == Text2)
             continue;
+        if (m_multi.tabFromPageTo == kind)
+            tabFromPage = tabbed.size();
+        tabbed.push_back(widget);
+    }
+    std::rotate(tabbed.begin(), tabbed.begin() + std::ptrdiff_t(tabFromPage), tabbed.end());
+    QWidget* previous = m_multi.tabFromPageTo ? recordPage()->lastTabStop() : ctlTabCombo1;
+    for (QWidget* widget : tabbed) {
         setTabOrder(previous, widget);
         previous = widget;
     }
-    setTabOrder(previous, recordPage());
+    if (!m_multi.tabFromPageTo)
+        setTabOrder(previous, recordPage());
     // The bar is as wide as its row, so it stays centred.
     const int width = std::max(0, left - Gap);
     picControl->setGeometry(twipsToPixels(QRect(BarMargin, BarMargin, width, ButtonHeight), scale));

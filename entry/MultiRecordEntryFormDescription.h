@@ -134,6 +134,11 @@ struct MultiRecordEntryFormDescription {
     // The record bar's controls from left to right, each once; the Tab key
     // visits its buttons in the same order.
     RecordBarOrder recordBar = frameRecordBar();
+    // The bar control the Tab key goes to from the page's last box, for a
+    // screen whose page ends in it (a page with endLeavesPage); the bar's
+    // buttons follow from there in their order, round to the one before it.
+    // Empty: the page's end moves to the next section.
+    std::optional<RecordBarControl> tabFromPageTo{};
 };
 
 } // namespace entry

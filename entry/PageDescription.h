@@ -189,6 +189,10 @@ struct PageDescription {
     // focus in the tab order but raises no OnReachEnd, so that the host does
     // not select the page again and send the focus round once more.
     bool endRaisesReachEnd = true;
+    // True for a page whose boxes stand for boxes of the window itself: it
+    // has no end stop, so Tab from its last open box goes on to the window's
+    // control after the page.
+    bool endLeavesPage = false;
 };
 
 } // namespace entry

@@ -99,11 +99,16 @@ TEST_F(RecordBar, EachScreenLaysOutItsBarInItsOwnOrder)
     namespace sy = screens::county;
     namespace sd = screens::district;
     namespace st = screens::selpa_tax;
+    // The SELPA mental health screen's Tab order comes to Save from its
+    // boxes and goes on round the bar.
+    const QStringList FromSave{"cmdRecalculate", "cmdEditCheck", "cmdCancel", "cmdClose", "cmdMoveFirst",
+        "cmdMovePrevious", "cmdMoveNext", "cmdMoveLast", "cmdAddNew", "cmdDelete"};
     struct Case {
         const char* screen;
         std::function<std::unique_ptr<entry::MultiRecordEntryForm>()> make;
         QStringList bar;
         QStringList moves;
+        QStringList tabOrder{}; // empty: the bar's order
     };
     const Case cases[] = {
         {"charter ADA allocation", make<sc::frmAttCsADAAllocation>, withoutCheck, Captions},
@@ -116,7 +121,7 @@ TEST_F(RecordBar, EachScreenLaysOutItsBarInItsOwnOrder)
         {"county TOLVERN audit adjustments", make<sy::frmCountyTOLVERNDataAuditAdj>, CounterBetweenMoves, Captions},
         {"property taxes", make<st::frmTax>, CounterBetweenMoves, Pictures},
         {"miscellaneous funds", make<st::frmTaxMisc>, CounterBetweenMoves, Pictures},
-        {"SELPA mental health", make<st::frmSelpaMentalHealth>, CounterBetweenMoves, Pictures},
+        {"SELPA mental health", make<st::frmSelpaMentalHealth>, CounterBetweenMoves, Pictures, FromSave},
         {"supplemental district attendance", make<sd::frmATT_SD_SUPP>, FrameBar, Pictures},
         {"adult education", make<sy::frmAeCoe>, frameWithoutCheck, Pictures},
     };
@@ -124,7 +129,7 @@ TEST_F(RecordBar, EachScreenLaysOutItsBarInItsOwnOrder)
         SCOPED_TRACE(c.screen);
         const std::unique_ptr<entry::MultiRecordEntryForm> screen = c.make();
         EXPECT_EQ(barFromLeftToRight(*screen), c.bar);
-        QStringList buttons = c.bar;
+        QStringList buttons = c.tabOrder.isEmpty() ? c.bar : c.tabOrder;
         buttons.removeAll(QStringLiteral("Text2"));
         EXPECT_EQ(barInFocusOrder(*screen), buttons);
         EXPECT_EQ(moveFaces(*screen), c.moves);

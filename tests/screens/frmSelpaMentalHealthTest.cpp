@@ -316,3 +316,26 @@ TEST_F(frmSelpaMentalHealthTest, EnterMovesOnAndSlashJumpsToTheNextPartOfADate)
     EXPECT_EQ(static_cast<QLineEdit*>(boxOf(*screen, QStringLiteral("PELDRINStudentID")))->maxLength(), 12);
     EXPECT_TRUE(prompter.scriptDone());
 }
+
+TEST_F(frmSelpaMentalHealthTest, TabRunsThroughTheBoxesInLineOrderThenToSaveAndRoundTheBar)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addStudent(*screen);
+    save(*screen);
+    ASSERT_EQ(screen->Text2->text(), u"1 of 1");
+    QWidget* first = boxOf(*screen, QStringLiteral("ProviderName"));
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([first] { return QApplication::focusWidget() == first; }));
+
+    // With one row the move buttons are closed and Check/Save is never open.
+    const QStringList expected{"txtProviderAddress", "txtProviderCity", "txtProviderState", "txtProviderZip",
+        "txtStudentBirthDate", "txtStudentPlacementDate", "txtPELDRINStudentID", "txtCostOfMHRoomBoard",
+        "txtCostOfResMHServices", "txtCostOfOtherMHServices", "cmdRecalculate", "cmdCancel", "cmdClose", "cmdAddNew",
+        "cmdDelete", "txtProviderName"};
+    EXPECT_EQ(tests::focusAfterEachTab(expected.size()), expected);
+
+    screen->cmdRecalculate->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tests::focusAfterEachTab(1, true), QStringList{"txtCostOfOtherMHServices"});
+    EXPECT_TRUE(prompter.scriptDone());
+}

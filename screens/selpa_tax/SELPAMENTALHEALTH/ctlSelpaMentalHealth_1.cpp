@@ -83,6 +83,8 @@ PageDescription makeDescription()
     page.frame.endSentinelTabIndex = int(lines.size()) + 1;
     // Every box is open for every SELPA: the LEA changes nothing.
     page.enablingUnchanged = true;
+    // The boxes are the window's own: Tab from A-11 goes on to Save.
+    page.endLeavesPage = true;
     int tabIndex = 1;
     int top = firstTop;
     int index = 0;

@@ -70,8 +70,10 @@ entry::MultiRecordEntryFormDescription frmSelpaMentalHealth::screenDescription()
     description.showRecordKey = [](entry::FieldGridControl&, const RecordKey&) {};
     description.recordToContext = [](core::clsGlobalParam&, const RecordKey&, const platform::db::Recordset*) {};
     // The bar: the counter between Move Previous and Move Next, then Add New,
-    // Delete, Save, Check/Save, Cancel, Close.
+    // Delete, Save, Check/Save, Cancel, Close. The Tab key goes from the last
+    // box to Save and on along the bar, round to Delete and the first box.
     description.recordBar = entry::counterBetweenMovesRecordBar();
+    description.tabFromPageTo = entry::RecordBarControl::Save;
     return description;
 }
 
