@@ -44,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, SwitcherTabOrder,
         SwitcherCase{"DistrictAttendance", "Marcus Ocampo", "ATT_SD", {51, 61040, 0}, 2, "txtRegularADA_GradesTKTO3"},
         SwitcherCase{"CountyOfficeAttendance", "Dana Whitfield", "ATTCOE", {51, 10512, 0}, 2,
             "txtCountyGroupHomeInstitutionPupilsElementary"},
-        SwitcherCase{"CharterStatus", "Priya Raman", "CHARTERSTATUS", {51, 61040, 5130031}, 2, "cboCeaseYN"}),
+        SwitcherCase{"CharterStatus", "Priya Raman", "CHARTERSTATUS", {51, 61040, 5130031}, 2, "cboCeaseYN"},
+        // A charter school of type 4: the bar's "&ADA Allocation" is hidden.
+        SwitcherCase{"CharterAttendance", "Priya Raman", "ATTCS", {51, 61040, 5130031}, 2, "OpDayNo"},
+        // A charter school of type 5: "&ADA Allocation" leads the bar.
+        SwitcherCase{"CharterAttendanceWithAllocation", "Marcus Ocampo", "ATTCS", {51, 61010, 5130041}, 2, "OpDayNo"}),
     [](const ::testing::TestParamInfo<SwitcherCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -85,8 +85,13 @@ CharterAttendanceForm::CharterAttendanceForm(
         cmdADA = addLeadingButton(
             picControl, picFormheader, cmdRecalculate, cmdEditCheck, QStringLiteral("&ADA Allocation"));
         cmdADA->setObjectName(QStringLiteral("cmdADA"));
-        setTabOrder(ctlTabCombo1, cmdADA);
-        setTabOrder(cmdADA, cmdRecalculate);
+        // The Tab key goes along the bar from it to Clos&e, and on round to
+        // the section switcher and the page.
+        QWidget* previous = cmdADA;
+        for (QWidget* button : {cmdRecalculate, cmdEditCheck, cmdDelete, cmdCancel, cmdClose}) {
+            setTabOrder(previous, button);
+            previous = button;
+        }
         connect(cmdADA, &QPushButton::clicked, this, [this, module] {
             platform::errors::guardSlot(module, QStringLiteral("cmdADA_Click"), [this] { cmdADA_Click(); });
         });
