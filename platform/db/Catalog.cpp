@@ -118,7 +118,7 @@ std::vector<ColumnInfo> Catalog::columns(const QString& table) const
 std::optional<ColumnInfo> Catalog::column(const QString& table, const QString& column) const
 {
     for (const ColumnInfo& info : columns(table)) {
-        if (info.name.compare(column, Qt::CaseInsensitive) == 0)
+        if (sameIdentifier(info.name, column))
             return info;
     }
     return std::nullopt;

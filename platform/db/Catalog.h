@@ -31,7 +31,7 @@ struct ColumnInfo {
 };
 
 // What the database holds: tables and views, their columns and primary keys.
-// Every lookup ignores case. The schema is read afresh on each call, but for
+// Every lookup ignores the case of ASCII letters, as SQLite does. The schema is read afresh on each call, but for
 // the columns (and keys) of a table: those are kept with the connection while
 // none of its databases' schema changes (see ColumnCache). SQLite's own
 // tables (sqlite_...) are not listed.

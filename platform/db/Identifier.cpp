@@ -2,6 +2,20 @@
 
 namespace platform::db {
 
+namespace {
+
+bool isAsciiUpper(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
+QChar asciiLower(QChar c)
+{
+    return isAsciiUpper(c) ? QChar(c.unicode() + (u'a' - u'A')) : c;
+}
+
+} // namespace
+
 QString quoteIdentifier(const QString& name)
 {
     QString quoted;
@@ -18,20 +32,35 @@ QString quoteIdentifier(const QString& name)
 
 QString foldedIdentifier(const QString& name)
 {
-    bool upper = false;
-    for (const QChar c : name) {
-        if (c.unicode() >= 0x80)
-            return name.toCaseFolded();
-        upper = upper || (c >= u'A' && c <= u'Z');
-    }
-    if (!upper)
+    qsizetype first = 0;
+    while (first < name.size() && !isAsciiUpper(name[first]))
+        ++first;
+    if (first == name.size())
         return name;
     QString folded = name;
-    for (QChar& c : folded) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    }
+    for (qsizetype i = first; i < folded.size(); ++i)
+        folded[i] = asciiLower(folded[i]);
     return folded;
+}
+
+bool sameIdentifier(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool containsIdentifier(const QStringList& names, const QString& name)
+{
+    for (const QString& candidate : names) {
+        if (sameIdentifier(candidate, name))
+            return true;
+    }
+    return false;
 }
 
 } // namespace platform::db

@@ -88,7 +88,7 @@ std::unique_ptr<Recordset> Recordset::load(Connection& connection, const QString
                 field.baseColumn = statement.columnOriginName(c);
             }
             read->fields.push_back(field);
-            const QString key = field.name.toCaseFolded();
+            const QString key = foldedIdentifier(field.name);
             if (!read->fieldByName.contains(key))
                 read->fieldByName.insert(key, c);
         }

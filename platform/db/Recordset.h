@@ -78,14 +78,15 @@ public:
         ConstructionTag() = default;
     };
     Recordset(ConstructionTag, std::vector<FieldDefinition> fields);
-    // With the fields' case-folded names already indexed (see RecordsetShape).
+    // With the fields' folded names (foldedIdentifier) already indexed (see RecordsetShape).
     Recordset(ConstructionTag, std::vector<FieldDefinition> fields, QHash<QString, int> fieldByName);
     ~Recordset() override;
 
     bool isLive() const { return m_liveConnection != nullptr; }
 
-    // Fields. Names are matched without regard to case; with two fields of the
-    // same name the first one counts. Unknown names and indexes throw DbError.
+    // Fields. Names are matched as SQLite matches them (see
+    // foldedIdentifier); with two fields of the same name the first one
+    // counts. Unknown names and indexes throw DbError.
     int fieldCount() const { return int(m_fields.size()); }
     int fieldIndex(const QString& name) const; // -1 when unknown
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
@@ -218,8 +219,8 @@ private:
     int viewIndexOf(Bookmark bookmark) const;
 
     std::vector<FieldDefinition> m_fields;
-    QHash<QString, int> m_fieldByName; // case-folded name -> first index
-    // The first field of each case-folded name by its own spelling: found
+    QHash<QString, int> m_fieldByName; // folded name (foldedIdentifier) -> first index
+    // The first field of each folded name by its own spelling: found
     // without folding the name asked for.
     QHash<QString, int> m_fieldBySpelling;
     RowCells m_cells;                  // the values of m_rows, row for row

@@ -47,7 +47,7 @@ TableWriter::TableWriter(Connection& connection, const std::vector<FieldDefiniti
     std::vector<const ColumnInfo*> keyColumns;
     for (const QString& keyName : catalog.primaryKey(m_table)) {
         const auto column = std::find_if(m_columns.begin(), m_columns.end(), [&](const Column& c) {
-            return c.name.compare(keyName, Qt::CaseInsensitive) == 0;
+            return sameIdentifier(c.name, keyName);
         });
         if (column == m_columns.end()) {
             m_missingKeyColumn = keyName;
@@ -57,7 +57,7 @@ TableWriter::TableWriter(Connection& connection, const std::vector<FieldDefiniti
     }
     if (m_missingKeyColumn.isEmpty() && m_key.size() == 1) {
         const auto info = std::find_if(tableColumns.begin(), tableColumns.end(), [&](const ColumnInfo& c) {
-            return c.name.compare(m_key.front().name, Qt::CaseInsensitive) == 0;
+            return sameIdentifier(c.name, m_key.front().name);
         });
         // Only a key declared exactly INTEGER is the row id, chosen by SQLite.
         if (info != tableColumns.end() && info->declaredType.trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)

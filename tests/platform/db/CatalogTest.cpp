@@ -3,6 +3,7 @@
 #include "platform/db/Catalog.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/TransactionGuard.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,50 @@ TEST(IdentifierTest, QuotedOddNamesWorkInSql)
     EXPECT_TRUE(catalog.hasColumn(odd, odd));
     catalog.dropTable(odd);
     EXPECT_FALSE(catalog.hasTable(odd));
+}
+
+// A name asked for matches a column exactly where SQLite finds that column
+// by it: ASCII letters in any case, every other character as it is (the long
+// s, the dotless i and the Kelvin sign are not the letters they fold to by
+// Unicode rules). The catalog, a recordset's fields and the names' own
+// comparison all answer as SQLite does.
+TEST(IdentifierTest, NamesMatchAsSqliteFindsColumns)
+{
+    const struct {
+        const char* column;
+        const char* asked;
+    } cases[] = {
+        {"EdCodeNSES", "EdCodeNSES"},
+        {"EdCodeNSES", "edcodenses"},
+        {"EdCodeNSES", "EdCodeNſES"},
+        {"CYOrPYFundingNSES", "CYOrPYFundıngNSES"},
+        {"CYOrPYFundingNSES", "CYORPYFUNDINGNSES"},
+        {"CERT_KEY", "CERT_KEY"},
+        {"CERT_KEY", "cert_key"},
+        {"Größe", "GRößE"},
+        {"Größe", "GRÖSSE"},
+        {"ÉTAT", "État"},
+        {"ÉTAT", "état"},
+        {"Total", "Totals"},
+    };
+    for (const auto& c : cases) {
+        const QString column = QString::fromUtf8(c.column);
+        const QString asked = QString::fromUtf8(c.asked);
+        SCOPED_TRACE(std::string(c.column) + " asked as " + c.asked);
+        TempDatabase db;
+        db.connection.execute(QStringLiteral("CREATE TABLE T (%1 INTEGER)").arg(quoteIdentifier(column)));
+        // A qualified name is never read as a text: SQLite's own answer.
+        bool sqliteFinds = true;
+        try {
+            db.connection.scalar(QStringLiteral("SELECT T.%1 FROM T").arg(quoteIdentifier(asked)));
+        } catch (const DbError&) {
+            sqliteFinds = false;
+        }
+        EXPECT_EQ(sameIdentifier(column, asked), sqliteFinds);
+        EXPECT_EQ(foldedIdentifier(column) == foldedIdentifier(asked), sqliteFinds);
+        EXPECT_EQ(Catalog(db.connection).hasColumn(QStringLiteral("T"), asked), sqliteFinds);
+        EXPECT_EQ(db.connection.query(QStringLiteral("SELECT * FROM T"))->fieldIndex(asked) == 0, sqliteFinds);
+    }
 }
 
 class CatalogTest : public ::testing::Test {

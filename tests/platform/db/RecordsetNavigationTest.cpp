@@ -188,8 +188,8 @@ TEST_F(RecordsetNavigationTest, FieldsByNameIgnoreCaseAndHandlesFollowTheCurrent
 }
 
 // Whatever the spelling asked for, a name gives the first field of that
-// name ignoring case, also among names that differ only in case and for
-// names beyond ASCII.
+// name ignoring the case of its ASCII letters, also among names that differ
+// only in case; letters beyond ASCII match as they are, as in SQLite.
 TEST_F(RecordsetNavigationTest, ANameAskedInAnySpellingGivesTheFirstFieldOfThatName)
 {
     const auto fields = db.connection.query(
@@ -198,7 +198,7 @@ TEST_F(RecordsetNavigationTest, ANameAskedInAnySpellingGivesTheFirstFieldOfThatN
         const char* asked;
         int field;
     } cases[] = {{"Total", 0}, {"TOTAL", 0}, {"total", 0}, {"Total_CB", 2}, {"total_cb", 2}, {"Größe", 3},
-        {"GRÖßE", 3}, {"größe", 3}, {"état", 4}, {"ÉTAT", 4}, {"Totals", -1}, {"", -1}};
+        {"GRößE", 3}, {"größe", 3}, {"GRÖßE", -1}, {"État", 4}, {"ÉTAT", 4}, {"état", -1}, {"Totals", -1}, {"", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(fields->fieldIndex(QString::fromUtf8(c.asked)), c.field) << c.asked;
 }
