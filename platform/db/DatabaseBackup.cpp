@@ -1,6 +1,7 @@
 #include "platform/db/DatabaseBackup.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/DoubleQuotedTexts.h"
 
 #include <QFile>
 
@@ -29,6 +30,8 @@ void backupDatabase(const QString& sourcePath, const QString& targetPath)
         throw DbError(QStringLiteral("%1 already exists").arg(targetPath), DbError::Misuse);
     Handle source;
     int rc = sqlite3_open_v2(sourcePath.toUtf8().constData(), &source.db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK)
+        rc = refuseDoubleQuotedTexts(source.db);
     if (rc != SQLITE_OK)
         failWith(source.db, rc, QStringLiteral("cannot open %1").arg(sourcePath));
     sqlite3_busy_timeout(source.db, 5000);
@@ -38,6 +41,8 @@ void backupDatabase(const QString& sourcePath, const QString& targetPath)
         Handle target;
         rc = sqlite3_open_v2(targetPath.toUtf8().constData(), &target.db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc == SQLITE_OK)
+            rc = refuseDoubleQuotedTexts(target.db);
         if (rc == SQLITE_OK) {
             QFile::setPermissions(targetPath, QFile::ReadOwner | QFile::WriteOwner);
             // A fresh file that is removed when the copy fails: it needs no
@@ -70,6 +75,8 @@ void verifyCompactDatabase(const QString& path)
 {
     Handle db;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db.db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK)
+        rc = refuseDoubleQuotedTexts(db.db);
     if (rc != SQLITE_OK)
         failWith(db.db, rc, QStringLiteral("cannot open %1").arg(path));
     const auto single = [&](const char* sql) {

@@ -122,6 +122,43 @@ TEST(ConnectionTest, ADatabaseAttachedReadOnlyCannotBeWrittenNorRunItsTriggers)
     EXPECT_EQ(countRows(file, QStringLiteral("Lea")), 1);
 }
 
+// A double-quoted name that names no column is an error in every statement,
+// view and trigger, on the connection's own database and on one attached to
+// it, never read as a text; a double-quoted column name and a text in single
+// quotes work as ever.
+TEST(ConnectionTest, ADoubleQuotedNameOfNoColumnIsAnErrorNeverAText)
+{
+    QTemporaryDir folder;
+    const QString other = folder.filePath(QStringLiteral("other.db"));
+    {
+        Connection file;
+        file.open(other, OpenMode::CreateIfMissing);
+        file.execute(QStringLiteral("CREATE TABLE Lea (Name TEXT)"));
+        file.execute(QStringLiteral("INSERT INTO Lea VALUES ('from the file')"));
+    }
+    TempDatabase db;
+    db.connection.executeScript(QStringLiteral("CREATE TABLE Own (Name TEXT); INSERT INTO Own VALUES ('own');"));
+    db.connection.attachReadOnly(other, QStringLiteral("other"));
+    for (const char* table : {"main.Own", "other.Lea"}) {
+        SCOPED_TRACE(table);
+        const QString from = QStringLiteral(" FROM ") + QLatin1String(table);
+        EXPECT_THROW(db.connection.scalar(QStringLiteral("SELECT \"no_such_column\"") + from), DbError);
+        EXPECT_THROW(db.connection.scalar(QStringLiteral("SELECT 1") + from + QStringLiteral(" WHERE Name = \"own\"")),
+            DbError);
+        EXPECT_FALSE(db.connection.scalar(QStringLiteral("SELECT \"Name\"") + from).toString().isEmpty());
+        EXPECT_EQ(db.connection.scalar(QStringLiteral("SELECT count(*)") + from + QStringLiteral(" WHERE Name <> 'none'"))
+                      .toLong(),
+            1);
+    }
+    // SQLite resolves the names of a view or a trigger when a statement uses it.
+    db.connection.executeScript(QStringLiteral(
+        "CREATE VIEW Shown AS SELECT \"no_such_column\" FROM Own;"
+        "CREATE TRIGGER named AFTER INSERT ON Own BEGIN UPDATE Own SET Name = \"named\"; END;"));
+    EXPECT_THROW(db.connection.scalar(QStringLiteral("SELECT * FROM Shown")), DbError);
+    EXPECT_THROW(db.connection.execute(QStringLiteral("INSERT INTO Own VALUES ('added')")), DbError);
+    EXPECT_EQ(countRows(db.connection, QStringLiteral("Own")), 1);
+}
+
 TEST(ConnectionTest, ClosedConnectionRefusesWorkAndCloseTwiceIsHarmless)
 {
     TempDatabase db;

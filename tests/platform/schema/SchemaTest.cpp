@@ -1,5 +1,11 @@
 #include "SqliteFile.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Identifier.h"
+#include "platform/db/Statement.h"
 #include "tests/support/FreshInstallation.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +165,46 @@ TEST_F(Schema, MigrantPopulationHoldsYesAsMinusOne)
         ASSERT_TRUE(db->tryExecute("UPDATE KIV_LEAS SET MigrantPopulation = " + std::to_string(written) + where));
         EXPECT_EQ(db->integer("SELECT MigrantPopulation FROM KIV_LEAS" + where), stored) << written;
     }
+}
+
+// The program's connections read no double-quoted name as a text: every view
+// of the schema, and every statement that fires one of its triggers, must
+// prepare on such a connection (SQLite resolves their names only then), so
+// that each text in them stands in single quotes.
+TEST_F(Schema, EveryViewAndTriggerPreparesOnTheProgramsConnection)
+{
+    platform::db::Connection connection;
+    connection.open(installation.databasePath());
+    const auto prepares = [&connection](const QString& sql) {
+        try {
+            platform::db::Statement statement(connection, sql);
+            return std::string();
+        } catch (const platform::db::DbError& error) {
+            return sql.toStdString() + ": " + error.what();
+        }
+    };
+    int views = 0;
+    for (const SqliteFile::Row& row : db->rows("SELECT name FROM sqlite_schema WHERE type = 'view'")) {
+        const QString view = QString::fromStdString(std::get<std::string>(row[0]));
+        EXPECT_EQ(prepares(QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(view)), "");
+        ++views;
+    }
+    int triggered = 0;
+    for (const SqliteFile::Row& row : db->rows("SELECT DISTINCT tbl_name FROM sqlite_schema WHERE type = 'trigger'")) {
+        const std::string table = std::get<std::string>(row[0]);
+        const QString quoted = platform::db::quoteIdentifier(QString::fromStdString(table));
+        QStringList assignments;
+        for (const std::string& column : db->columnNames(table)) {
+            const QString name = platform::db::quoteIdentifier(QString::fromStdString(column));
+            assignments << name + QStringLiteral(" = ") + name;
+        }
+        EXPECT_EQ(prepares(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted)), "");
+        EXPECT_EQ(prepares(QStringLiteral("UPDATE %1 SET %2").arg(quoted, assignments.join(QStringLiteral(", ")))), "");
+        EXPECT_EQ(prepares(QStringLiteral("DELETE FROM %1").arg(quoted)), "");
+        ++triggered;
+    }
+    EXPECT_GT(views, 0);
+    EXPECT_GT(triggered, 0);
 }
 
 } // namespace
