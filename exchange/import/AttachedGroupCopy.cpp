@@ -29,12 +29,13 @@ QString localTable(const QString& table)
     return QStringLiteral("main.") + quoteIdentifier(table);
 }
 
+// The same names in the same order, as SQLite matches names.
 bool sameNames(const QStringList& a, const QStringList& b)
 {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i].compare(b[i], Qt::CaseInsensitive) != 0)
+        if (!platform::db::sameIdentifier(a[i], b[i]))
             return false;
     }
     return true;
@@ -168,7 +169,7 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
         QHash<QString, FieldType> types;
         for (const platform::db::ColumnInfo& column : fileColumns) {
             fileNames << column.name;
-            types.insert(column.name.toUpper(), platform::db::fieldTypeFromDeclared(column.declaredType));
+            types.insert(platform::db::foldedIdentifier(column.name), platform::db::fieldTypeFromDeclared(column.declaredType));
         }
         m_types.insert(table.toUpper(), types);
         copies = !key.isEmpty() && sameNames(fileNames, columns) && sameNames(primaryKeyOf(fileColumns), key)
@@ -183,7 +184,7 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
         if (copies && wide) {
             int further = 0;
             for (const platform::db::ColumnInfo& column : localColumns) {
-                if (key.contains(column.name, Qt::CaseInsensitive))
+                if (platform::db::containsIdentifier(key, column.name))
                     continue;
                 ++further;
                 if (!column.nullable && column.defaultValue.isEmpty())
@@ -216,12 +217,13 @@ bool AttachedGroupCopy::valuesReadBackUnchanged(const QString& table, const QStr
     QStringList values;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const platform::db::ColumnInfo& column = columns[i];
-        // Typed alike in both (the check's numeric test went by the local types).
-        if (column.declaredType.compare(localColumns[i].declaredType, Qt::CaseInsensitive) != 0)
+        // Typed alike in both, as SQLite reads a declared type (the check's numeric
+        // test went by the local types).
+        if (!platform::db::sameIdentifier(column.declaredType, localColumns[i].declaredType))
             return false;
         const QString name = quoteIdentifier(column.name);
         // Key columns that must not be null hold none.
-        if (column.nullable && key.contains(column.name, Qt::CaseInsensitive)) {
+        if (column.nullable && platform::db::containsIdentifier(key, column.name)) {
             tests += QLatin1Char('k');
             values << name;
         }
@@ -250,7 +252,7 @@ bool AttachedGroupCopy::valuesReadBackUnchanged(const QString& table, const QStr
 
 FieldType AttachedGroupCopy::typeOf(const QString& table, const QString& column) const
 {
-    return m_types.value(table.toUpper()).value(column.toUpper(), FieldType::Variant);
+    return m_types.value(table.toUpper()).value(platform::db::foldedIdentifier(column), FieldType::Variant);
 }
 
 AttachedGroupCopy::Counts AttachedGroupCopy::count(const QString& table, const QStringList& key, const QString& where,
@@ -296,7 +298,7 @@ QString AttachedGroupCopy::upsertText(const QString& table, const QStringList& c
     // One by one, an existing row is updated in every column (a wide
     // row: in every column besides its key).
     for (const QString& name : columns) {
-        if (!wide || !key.contains(name, Qt::CaseInsensitive))
+        if (!wide || !platform::db::containsIdentifier(key, name))
             assignments << quoteIdentifier(name) + QStringLiteral(" = excluded.") + quoteIdentifier(name);
     }
     return QStringLiteral("INSERT INTO ") + localTable(table) + QStringLiteral(" (") + names.join(QStringLiteral(", "))

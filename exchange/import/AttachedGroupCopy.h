@@ -106,7 +106,8 @@ private:
     bool m_attached = false;
     QHash<QString, bool> m_copies;         // by upper-case table name and width
     QHash<QString, bool> m_copiesAsNamed[2]; // the same by the name as asked for, narrow and wide
-    // The field types of the file's columns, by upper-case table and column name.
+    // The field types of the file's columns, by upper-case table name and
+    // folded column name (platform::db::foldedIdentifier).
     QHash<QString, QHash<QString, platform::db::FieldType>> m_types;
     // Prepared once per table and selection, for the run (finalized before detaching).
     QHash<QString, std::shared_ptr<platform::db::Statement>> m_counts; // by upper-case table name and selection

@@ -7,6 +7,7 @@
 #include "core/ProgramFolder.h"
 #include "entry/SharedConnection.h"
 #include "exchange/import/CertifiedImport.h"
+#include "exchange/import/CheckedFileCopy.h"
 #include "exchange/import/FileIntegrityCheck.h"
 #include "exchange/import/ImportTables.h"
 #include "exchange/PrivateWorkFolder.h"
@@ -489,28 +490,6 @@ std::optional<QString> walkScopeRows(platform::db::Connection& file, const QStri
     return std::nullopt;
 }
 
-// Opens the copy of a file for the check: nothing of the file's own schema
-// may write a row of the copy (its triggers and foreign-key actions would act
-// on the check's deletes and updates of rows already checked; a trigger found
-// still refuses the file). The planner statistics a file brings
-// (sqlite_stat1, sqlite_stat4) would steer how the check and the import read
-// its tables: they go before the copy is read, and the connection opens
-// again (it keeps the statistics it read when it opened).
-void openCopy(platform::db::Connection& copy, const QString& plain)
-{
-    copy.open(plain);
-    copy.distrustSchema();
-    if (!copy.scalar(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE name IN ('sqlite_stat1', 'sqlite_stat4') "
-                                    "COLLATE NOCASE LIMIT 1"))
-             .isNull()) {
-        for (const char* table : {"sqlite_stat1", "sqlite_stat4"})
-            copy.execute(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(table));
-        copy.open(plain);
-        copy.distrustSchema();
-    }
-    copy.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
-}
-
 } // namespace
 
 bool CertifiedImport::refuse(const QString& why)
@@ -550,7 +529,7 @@ bool CertifiedImport::bDatabaseValid(const QString& strDataFile)
     std::optional<FileIntegrityCheck> integrity;
     try {
         m_file = std::make_unique<platform::db::Connection>();
-        openCopy(*m_file, plain);
+        openCheckedCopy(*m_file, plain);
         integrity.emplace(plain);
         // The copy goes when the import ends (an interrupted one's at the
         // next): its changes are never flushed to the disk.
@@ -615,22 +594,24 @@ bool CertifiedImport::checkTables()
             return refuse(QStringLiteral("The file holds a view: ") + info.name);
         if (isReferenceCopy(info.name))
             continue;
-        if (!isCertifiedFileTable(info.name) && !programTables.contains(info.name.toUpper()))
+        if (!isCertifiedFileTable(info.name) && !programTables.contains(platform::db::foldedIdentifier(info.name)))
             return refuse(QStringLiteral("The file holds a table the import does not know: ") + info.name);
         if (!localCatalog.hasTable(info.name, platform::db::TableKind::Table))
             continue; // a program not built here: skipped at import
+        // The names as SQLite matches them: a name that differs from the
+        // local one beyond the case of its ASCII letters is another column.
         QStringList fileColumns;
         for (const platform::db::ColumnInfo& column : fileCatalog.columns(info.name))
-            fileColumns << column.name.toUpper();
+            fileColumns << platform::db::foldedIdentifier(column.name);
         QStringList localColumns;
         for (const platform::db::ColumnInfo& column : localCatalog.columns(info.name))
-            localColumns << column.name.toUpper();
+            localColumns << platform::db::foldedIdentifier(column.name);
         fileColumns.sort();
         localColumns.sort();
         if (fileColumns != localColumns)
             return refuse(QStringLiteral("The columns of table %1 differ from the local table's").arg(info.name));
         for (const char* key : {"COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "FISCAL_YEAR", "PERIOD_ID"}) {
-            if (!localColumns.contains(QLatin1String(key)))
+            if (!localColumns.contains(platform::db::foldedIdentifier(QLatin1String(key))))
                 return refuse(QStringLiteral("Table %1 has no column %2").arg(info.name, QLatin1String(key)));
         }
     }

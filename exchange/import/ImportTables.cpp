@@ -1,6 +1,7 @@
 #include "exchange/import/ImportTables.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
 
 namespace exchange {
@@ -47,14 +48,14 @@ QStringList importFurtherTables(const QString& formCode)
 bool isCertifiedFileTable(const QString& table)
 {
     static const QStringList own = {QStringLiteral("EXPORT_FILE_INFO"), QStringLiteral("LEA_FORMS_STATUS"),
-        QStringLiteral("MULV_FORM_NOTES"), QStringLiteral("MULVLEANOTES"), QStringLiteral("IMPORTCONTACTINFO")};
-    return own.contains(table.toUpper());
+        QStringLiteral("MULV_FORM_NOTES"), QStringLiteral("MulvLeaNotes"), QStringLiteral("ImportContactInfo")};
+    return platform::db::containsIdentifier(own, table);
 }
 
 bool isReferenceCopy(const QString& table)
 {
-    const QString upper = table.toUpper();
-    return upper == QLatin1String("KIV_LEAS") || upper == QLatin1String("OZR_MULV_FORMS");
+    return platform::db::sameIdentifier(table, QStringLiteral("KIV_LEAS"))
+        || platform::db::sameIdentifier(table, QStringLiteral("OZR_MULV_FORMS"));
 }
 
 QStringList catalogueProgramTables(platform::db::Connection& local)
@@ -64,9 +65,9 @@ QStringList catalogueProgramTables(platform::db::Connection& local)
     for (int i = 1; i <= forms->recordCount(); ++i) {
         forms->setAbsolutePosition(i);
         const QString form = forms->value(0).toString();
-        tables << importMainTable(form).toUpper();
+        tables << platform::db::foldedIdentifier(importMainTable(form));
         for (const QString& further : importFurtherTables(form))
-            tables << further.toUpper();
+            tables << platform::db::foldedIdentifier(further);
     }
     tables.removeDuplicates();
     return tables;

@@ -19,13 +19,14 @@ QString importMainTable(const QString& formCode);
 // The further tables of a program, in copy order; empty for most.
 QStringList importFurtherTables(const QString& formCode);
 
-// The file's own tables that the import reads besides the program tables
-// (upper case), and the reference copies it never reads.
+// The file's own tables that the import reads besides the program tables,
+// and the reference copies it never reads (names as SQLite matches them).
 bool isCertifiedFileTable(const QString& table);
 bool isReferenceCopy(const QString& table);
 
-// Every table name (upper case) that a program of the local forms catalogue
-// may bring: its main and further tables.
+// Every table name that a program of the local forms catalogue may bring:
+// its main and further tables, folded as SQLite matches names
+// (platform::db::foldedIdentifier).
 QStringList catalogueProgramTables(platform::db::Connection& local);
 
 } // namespace exchange

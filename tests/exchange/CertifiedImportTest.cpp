@@ -4,11 +4,16 @@
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "entry/CertificateKeys.h"
+#include "entry/SharedConnection.h"
+#include "exchange/import/AttachedGroupCopy.h"
 #include "exchange/import/CertifiedImport.h"
+#include "exchange/import/CheckedFileCopy.h"
 #include "exchange/import_screen/frmImport.h"
 #include "exchange/MainWindowScreens.h"
 #include "exchange/PrivateWorkFolder.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "platform/seal/PasswordSeal.h"
@@ -739,6 +744,93 @@ TEST_F(CertifiedImportTest, AGroupWhoseTableTheFileLacksIsNotedAsMissingFromTheF
     ASSERT_EQ(shownLogs.size(), 1);
     EXPECT_TRUE(shownLogs.first().contains(QStringLiteral("The table of NSS is missing from the file; its rows were not imported.")))
         << shownLogs.first().toStdString();
+}
+
+// A column of a group's table renamed in the file so that it reads as the
+// local one by Unicode letter case rules but not as SQLite matches names
+// (SQLite folds ASCII letters only): the long s for an s, the dotless i for
+// an i, the Kelvin sign for a K, in a text and in a numeric column. For
+// SQLite the file lacks the local column: the file is refused with its
+// reason and nothing changes; the column's name is never stored as its
+// value. A name that differs in the case of its ASCII letters only is the
+// local column, and the file's values come in.
+TEST_F(CertifiedImportTest, AColumnRenamedWithALetterSqliteDoesNotFoldIsRefusedNeverStoredAsItsName)
+{
+    const struct {
+        const char* table;
+        const char* column;
+        const char* renamed;
+        bool refused;
+    } cases[] = {
+        {"NSS", "EdCodeNSES", "EdCodeN\u017FES", true},
+        {"NSS", "NumberOfFTTeachers", "NumberOfFTTeacher\u017F", true},
+        {"LEA_FORMS_STATUS", "PY_CORRECTION_NOTE", "PY_CORRECT\u0131ON_NOTE", true},
+        {"NSS", "CYOrPYFundingNSES", "CYOrPYFund\u0131ngNSES", true},
+        {"LEA_FORMS_STATUS", "LAST_EDIT_CHECK_DATE", "LAST_EDIT_CHEC\u212A_DATE", true},
+        {"NSS", "ExtYearSpEd_GradesTKTO3", "ExtYearSpEd_GradesT\u212ATO3", true},
+        {"NSS", "EdCodeNSES", "edcodenses", false},
+        {"NSS", "NumberOfFTTeachers", "NUMBEROFFTTEACHERS", false},
+    };
+    const QStringList before = secondState();
+    bool imported = false; // the rows are stored: the next import asks to overwrite them
+    for (const auto& c : cases) {
+        const QString table = QLatin1String(c.table);
+        const QString column = QLatin1String(c.column);
+        SCOPED_TRACE(std::string(c.column) + " as " + c.renamed);
+        const QString path = alteredFile([&](platform::db::Connection& f) {
+            f.execute(QStringLiteral("UPDATE NSS SET EdCodeNSES = 'E1', NumberOfFTTeachers = 7.5, CYOrPYFundingNSES = 1, "
+                                     "ExtYearSpEd_GradesTKTO3 = 2.5"));
+            f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET PY_CORRECTION_NOTE = 'noted'"));
+            f.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3")
+                          .arg(table, column, platform::db::quoteIdentifier(QString::fromUtf8(c.renamed))));
+        });
+        importThroughScreen(path, imported && !c.refused ? std::vector<Answer>{Answer::YesToAll} : std::vector<Answer>{},
+            c.refused);
+        ASSERT_FALSE(prompter.prompts().empty());
+        EXPECT_FALSE(secondDump(table).join(QLatin1Char('\n')).contains(column, Qt::CaseInsensitive));
+        if (c.refused) {
+            EXPECT_EQ(prompter.prompts().back().text.toStdString(), Refusal.toStdString());
+            EXPECT_EQ(prompter.prompts().back().details.toStdString(),
+                QStringLiteral("The columns of table %1 differ from the local table's").arg(table).toStdString());
+            EXPECT_EQ(secondState().join(QLatin1Char('\n')).toStdString(), before.join(QLatin1Char('\n')).toStdString());
+            continue;
+        }
+        EXPECT_EQ(secondScalar(QStringLiteral("SELECT group_concat(EdCodeNSES || ' ' || NumberOfFTTeachers, ', ') FROM NSS "
+                                              "WHERE SCHOOL_DISTRICT_ID = 61010"))
+                      .toString(),
+            QStringLiteral("E1 7.5, E1 7.5"));
+        imported = true;
+    }
+}
+
+// The connections of the import read no double-quoted name as a text: the
+// local database, the file attached to it for the set copy, and the check's
+// private copy of the file each refuse a name that is no column's.
+TEST_F(CertifiedImportTest, TheImportsConnectionsReadNoDoubleQuotedNameAsAText)
+{
+    const QString plain = scratch.filePath(QStringLiteral("checked.db"));
+    ASSERT_EQ(platform::seal::openFile(sealed, plain, QStringLiteral("XWQ")), platform::seal::OpenResult::Opened);
+    platform::db::Connection copy;
+    exchange::openCheckedCopy(copy, plain);
+    platform::db::Connection& local = entry::sharedConnection();
+    exchange::AttachedGroupCopy attached(local, copy);
+    ASSERT_TRUE(attached.attached());
+    const struct {
+        const char* name;
+        platform::db::Connection& connection;
+        QString table;
+    } cases[] = {
+        {"a local table", local, QStringLiteral("main.NSS")},
+        {"a table of the attached file", local, exchange::AttachedGroupCopy::fileTable(QStringLiteral("NSS"))},
+        {"the check's private copy", copy, QStringLiteral("NSS")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(c.connection.scalar(QStringLiteral("SELECT \"no_such_column\" FROM ") + c.table), platform::db::DbError);
+        EXPECT_THROW(c.connection.scalar(QStringLiteral("SELECT 1 FROM ") + c.table + QStringLiteral(" WHERE \"x\" = 'x'")),
+            platform::db::DbError);
+        EXPECT_NO_THROW(c.connection.scalar(QStringLiteral("SELECT \"EdCodeNSES\" FROM ") + c.table));
+    }
 }
 
 // A group's note is found as the database compares program codes (letter
