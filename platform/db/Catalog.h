@@ -31,10 +31,10 @@ struct ColumnInfo {
 };
 
 // What the database holds: tables and views, their columns and primary keys.
-// Every lookup ignores the case of ASCII letters, as SQLite does. The schema is read afresh on each call, but for
-// the columns (and keys) of a table: those are kept with the connection while
-// none of its databases' schema changes (see ColumnCache). SQLite's own
-// tables (sqlite_...) are not listed.
+// Every lookup matches names as SQLite does (see foldedIdentifier). The schema
+// is read afresh on each call, but for the columns (and keys) of a table:
+// those are kept with the connection while none of its databases' schema
+// changes (see ColumnCache). SQLite's own tables (sqlite_...) are not listed.
 class Catalog {
 public:
     explicit Catalog(Connection& connection);
