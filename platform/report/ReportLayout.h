@@ -31,4 +31,8 @@ struct ReportLayout {
     std::vector<SectionLayout> sections{};
 };
 
+// The layout's detail section, for a report that adjusts the detail a shared
+// frame built for it. Throws std::logic_error when the layout has none.
+SectionLayout& detailSection(ReportLayout& layout);
+
 } // namespace platform::report

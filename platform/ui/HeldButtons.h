@@ -25,7 +25,6 @@ public:
     bool hold(QWidget& window);
     // Gives the held buttons their signals back.
     void release();
-    bool isHeld() const { return m_held; }
 
 private:
     std::vector<QPointer<QAbstractButton>> m_buttons;

@@ -272,10 +272,7 @@ ReportLayout adaTrack()
     }
     ReportLayout layout
         = frame(QStringLiteral("rptADATrack"), QStringLiteral("lblCertKey"), detail, top, legend, 6 * LineHeight + 120);
-    for (SectionLayout& section : layout.sections) {
-        if (section.kind == SectionKind::Detail)
-            section.keepTogetherSpans = blocks;
-    }
+    detailSection(layout).keepTogetherSpans = std::move(blocks);
     return layout;
 }
 

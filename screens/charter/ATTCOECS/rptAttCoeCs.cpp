@@ -130,10 +130,7 @@ std::unique_ptr<Report> createRptAttCoeCs()
         std::vector<KeepTogetherSpan> lineSpans;
         const int height = addDetail(controls, lineSpans);
         ReportLayout result = frame::layout(QStringLiteral("rptAttCoeCs"), 1605, height, std::move(controls), 1110);
-        for (SectionLayout& section : result.sections) {
-            if (section.kind == SectionKind::Detail)
-                section.keepTogetherSpans = std::move(lineSpans);
-        }
+        detailSection(result).keepTogetherSpans = std::move(lineSpans);
         return result;
     }();
     return std::make_unique<Report>(layout, frame::events(QStringLiteral("rptAttCoeCs")));

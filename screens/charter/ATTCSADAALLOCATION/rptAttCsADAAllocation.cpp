@@ -74,9 +74,7 @@ ReportLayout makeLayout()
 {
     ReportLayout layout = frame::layout(QStringLiteral("rptAttCsADAAllocation"), 1605, 7920, detail(), 1110);
     // One district of residence never runs over two pages.
-    for (SectionLayout& section : layout.sections)
-        if (section.kind == SectionKind::Detail)
-            section.keepTogether = true;
+    detailSection(layout).keepTogether = true;
     return layout;
 }
 

@@ -95,12 +95,10 @@ ReportLayout makeLayout()
 {
     ReportLayout layout = frame::fundedAdaLayout(QStringLiteral("rptAttCsFundADAAllocation"), 14268, DetailHeight,
         detail());
-    for (SectionLayout& section : layout.sections)
-        if (section.kind == SectionKind::Detail) {
-            section.keepTogether = true;
-            section.pageBreak = PageBreak::Before;
-            section.keepTogetherSpans = wholeLines();
-        }
+    SectionLayout& lines = detailSection(layout);
+    lines.keepTogether = true;
+    lines.pageBreak = PageBreak::Before;
+    lines.keepTogetherSpans = wholeLines();
     return layout;
 }
 
