@@ -3,5 +3,10 @@
 -- start the program brings a database of an earlier version up to this schema
 -- (missing tables, columns, indexes, views and triggers, and the shipped rows
 -- of new and reference tables); other changes need a step of their own there
--- (app/SchemaUpgrade.cpp).
+-- (app/SchemaUpgrade.cpp). A table is laid out anew only when its column
+-- names change: a change to a column's declaration alone (its type,
+-- collation, NOT NULL, primary key) needs its own step, since the certified
+-- import refuses a file whose columns are declared otherwise than the local
+-- table's, and fresh and upgraded installations would refuse each other's
+-- files.
 PRAGMA user_version = 18;

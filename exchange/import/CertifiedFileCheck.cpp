@@ -1,5 +1,6 @@
 // The check of a certified data file before its import: it opens, its tables
-// are ones the import knows with the local columns, and every row the import
+// are ones the import knows with the local columns declared as the local
+// tables declare them, and every row the import
 // may copy lies in the working year and period and in the user's scope; the
 // status rows also match the correction mode.
 
@@ -230,6 +231,31 @@ QSet<QString> groupTables(platform::db::Connection& file)
             tables.insert(further.toUpper());
     }
     return tables;
+}
+
+// Whether a file's table has the local table's columns, each declared as
+// the local one. The names as SQLite matches them: a name that differs from
+// the local one beyond the case of its ASCII letters is another column. The
+// declarations decide what the check and the import compare on the file's
+// table and what it may hold: SQLite compares a column's values by the
+// collation of its declaration and reads them by its type, and the primary
+// key keeps one row per key. An exported file copies the local tables.
+bool declaredAsLocally(
+    const std::vector<platform::db::ColumnInfo>& fileColumns, const std::vector<platform::db::ColumnInfo>& localColumns)
+{
+    if (fileColumns.size() != localColumns.size())
+        return false;
+    QHash<QString, const platform::db::ColumnInfo*> local;
+    for (const platform::db::ColumnInfo& column : localColumns)
+        local.insert(platform::db::foldedIdentifier(column.name), &column);
+    for (const platform::db::ColumnInfo& column : fileColumns) {
+        const platform::db::ColumnInfo* own = local.value(platform::db::foldedIdentifier(column.name));
+        if (!own || column.declaredType != own->declaredType
+            || column.collation.compare(own->collation, Qt::CaseInsensitive) != 0 || column.nullable != own->nullable
+            || column.generated != own->generated || column.primaryKeyOrder != own->primaryKeyOrder)
+            return false;
+    }
+    return true;
 }
 
 QString leaText(const Value& county, const Value& district, const Value& school)
@@ -598,20 +624,11 @@ bool CertifiedImport::checkTables()
             return refuse(QStringLiteral("The file holds a table the import does not know: ") + info.name);
         if (!localCatalog.hasTable(info.name, platform::db::TableKind::Table))
             continue; // a program not built here: skipped at import
-        // The names as SQLite matches them: a name that differs from the
-        // local one beyond the case of its ASCII letters is another column.
-        QStringList fileColumns;
-        for (const platform::db::ColumnInfo& column : fileCatalog.columns(info.name))
-            fileColumns << platform::db::foldedIdentifier(column.name);
-        QStringList localColumns;
-        for (const platform::db::ColumnInfo& column : localCatalog.columns(info.name))
-            localColumns << platform::db::foldedIdentifier(column.name);
-        fileColumns.sort();
-        localColumns.sort();
-        if (fileColumns != localColumns)
+        const std::vector<platform::db::ColumnInfo> localColumns = localCatalog.columns(info.name);
+        if (!declaredAsLocally(fileCatalog.columns(info.name), localColumns))
             return refuse(QStringLiteral("The columns of table %1 differ from the local table's").arg(info.name));
         for (const char* key : {"COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "FISCAL_YEAR", "PERIOD_ID"}) {
-            if (!localColumns.contains(platform::db::foldedIdentifier(QLatin1String(key))))
+            if (!localCatalog.hasColumn(info.name, QLatin1String(key)))
                 return refuse(QStringLiteral("Table %1 has no column %2").arg(info.name, QLatin1String(key)));
         }
     }

@@ -6,6 +6,8 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Statement.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 namespace platform::db {
@@ -42,6 +44,18 @@ QString schemaState(Connection& connection)
             + QLatin1Char('\n');
     }
     return state;
+}
+
+// The collating sequence a table's column declares; the table is found as
+// table_xinfo finds it (a temporary table first, then main, then attached).
+QString declaredCollation(sqlite3* db, const QString& table, const QString& column)
+{
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(db, nullptr, table.toUtf8().constData(), column.toUtf8().constData(), nullptr,
+            &collation, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
+    return QString::fromUtf8(collation);
 }
 
 } // namespace
@@ -87,12 +101,13 @@ std::vector<ColumnInfo> Catalog::columns(const QString& table) const
     if (const std::vector<ColumnInfo>* kept = cache.find(schema, table))
         return *kept;
     std::vector<ColumnInfo> result;
-    if (!hasTable(table)) {
+    const std::optional<TableInfo> info = this->table(table);
+    if (!info) {
         cache.keep(schema, table, result);
         return result;
     }
-    // table_xinfo lists generated columns too; hidden = 1 marks the hidden
-    // columns of virtual tables, which are not part of a row.
+    // table_xinfo lists generated columns too (hidden 2 and 3); hidden = 1
+    // marks the hidden columns of virtual tables, which are not part of a row.
     Statement statement(m_connection, QStringLiteral(
         "SELECT cid, name, type, \"notnull\", dflt_value, pk, hidden FROM pragma_table_xinfo(?)"));
     statement.bind(1, Value(table));
@@ -107,6 +122,9 @@ std::vector<ColumnInfo> Catalog::columns(const QString& table) const
         column.nullable = statement.value(3).toLong() == 0;
         column.defaultValue = statement.value(4).toString();
         column.primaryKeyOrder = statement.value(5).toLong();
+        column.generated = statement.value(6).toLong() >= 2;
+        if (info->kind == TableKind::Table)
+            column.collation = declaredCollation(m_connection.handle(), table, column.name);
         result.push_back(column);
     }
     for (std::size_t i = 0; i < result.size(); ++i)

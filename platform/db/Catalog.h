@@ -28,6 +28,10 @@ struct ColumnInfo {
     bool nullable = true;
     QString defaultValue;  // the default's SQL text; empty when none
     int primaryKeyOrder = 0; // 1-based position in the primary key, 0 when not a key column
+    // The collating sequence SQLite compares the column's values by, as the
+    // table declares it ("BINARY" when it names none); empty for a view's.
+    QString collation;
+    bool generated = false; // GENERATED ALWAYS AS, virtual or stored
 };
 
 // What the database holds: tables and views, their columns and primary keys.

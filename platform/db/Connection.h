@@ -89,6 +89,7 @@ public:
     ColumnCache& columnCache() { return *m_columns; }
 
 private:
+    friend class Catalog;
     friend class Statement;
     friend class TransactionGuard;
     friend void addRowTestFunctions(Connection& connection);

@@ -2,6 +2,7 @@
 #include "app/SchemaTables.h"
 #include "app/frmMain.h"
 #include "core/Globals.h"
+#include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TransactionGuard.h"
@@ -31,6 +32,20 @@ QStringList columnsOf(Connection& connection, const QString& table)
 {
     return firstColumn(
         connection, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {Value(table)});
+}
+
+// A table's columns in order, each with all of its declaration.
+QStringList declarationsOf(Connection& connection, const QString& table)
+{
+    QStringList declarations;
+    for (const platform::db::ColumnInfo& column : platform::db::Catalog(connection).columns(table)) {
+        declarations << QStringLiteral("%1 %2 COLLATE %3%4%5 DEFAULT %6 KEY %7")
+                            .arg(column.name, column.declaredType, column.collation,
+                                column.nullable ? QString() : QStringLiteral(" NOT NULL"),
+                                column.generated ? QStringLiteral(" GENERATED") : QString(), column.defaultValue)
+                            .arg(column.primaryKeyOrder);
+    }
+    return declarations;
 }
 
 // Every table's rows as text, in a fixed order: the tables and columns of
@@ -180,7 +195,7 @@ TEST_F(SchemaUpgrade, BringsAnEarlierDatabaseUpToDateKeepingEveryRow)
     EXPECT_EQ(firstColumn(upgraded, definitions), firstColumn(current, definitions));
     const QString tables = QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'");
     for (const QString& table : firstColumn(current, tables))
-        EXPECT_EQ(columnsOf(upgraded, table), columnsOf(current, table)) << table.toStdString();
+        EXPECT_EQ(declarationsOf(upgraded, table), declarationsOf(current, table)) << table.toStdString();
     EXPECT_EQ(upgraded.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
 
     // A reference file, whose fields follow the schema's column order, fills the columns it names.

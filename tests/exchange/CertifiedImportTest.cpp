@@ -144,12 +144,13 @@ protected:
     }
 
     // Every table of the second installation that an import may change.
-    QStringList secondState()
+    QStringList secondState() { return stateOf(second.databasePath()); }
+    static QStringList stateOf(const QString& database)
     {
         QStringList state;
         for (const char* table : {"ATT_SD", "NSS", "LEA_FORMS_STATUS", "MULV_FORM_NOTES", "MulvLeaNotes", "ImportContactInfo",
                  "CONTACTS", "ComponentConfiguration"})
-            state << secondDump(QLatin1String(table));
+            state << dumpOf(database, QLatin1String(table), QString());
         return state;
     }
 
@@ -627,9 +628,10 @@ TEST_F(CertifiedFileSchemaTest, TheFilesPlannerStatisticsAreGoneBeforeItIsRead)
 }
 
 // NSS rebuilt with a foreign key on the tax rows: deleting its tax parent (of
-// district 61040, outside the scope) would delete the checked NSS row, empty
-// its key or move it to district 61040 (the default) after the check passed
-// it. The foreign-key actions never run: the import brings what was exported.
+// district 61040, outside the scope) would delete the checked NSS row, fail
+// emptying its key (NOT NULL, as the local table declares it) or move it to
+// district 61040 (the default) after the check passed it. The foreign-key
+// actions never run: the import brings what was exported.
 TEST_F(CertifiedFileSchemaTest, ForeignKeyActionsOfTheFileRewriteNoRow)
 {
     const QString district = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010");
@@ -644,8 +646,9 @@ TEST_F(CertifiedFileSchemaTest, ForeignKeyActionsOfTheFileRewriteNoRow)
             QString sql = f.scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'NSS'")).toString();
             sql.replace(QRegularExpression(QStringLiteral("^CREATE TABLE \"?NSS\"?")), QStringLiteral("CREATE TABLE rebuilt"));
             sql.replace(QRegularExpression(QStringLiteral("SCHOOL_DISTRICT_ID\\s+INTEGER NOT NULL")),
-                QStringLiteral("SCHOOL_DISTRICT_ID INTEGER DEFAULT 61040"));
-            sql.replace(QRegularExpression(QStringLiteral("SCHOOL_ID\\s+INTEGER NOT NULL")), QStringLiteral("SCHOOL_ID INTEGER DEFAULT 0"));
+                QStringLiteral("SCHOOL_DISTRICT_ID INTEGER NOT NULL DEFAULT 61040"));
+            sql.replace(QRegularExpression(QStringLiteral("SCHOOL_ID\\s+INTEGER NOT NULL")),
+                QStringLiteral("SCHOOL_ID INTEGER NOT NULL DEFAULT 0"));
             const qsizetype end = sql.lastIndexOf(QLatin1Char(')'));
             f.execute(sql.left(end)
                 + QStringLiteral(", FOREIGN KEY (SCHOOL_DISTRICT_ID, SCHOOL_ID) REFERENCES Tax (RES_SCHOOL_DISTRICT_ID, "
@@ -676,10 +679,10 @@ TEST_F(CertifiedFileSchemaTest, ForeignKeyActionsOfTheFileRewriteNoRow)
 // check rewrites the district id of the file's status rows (the county
 // office's form 50 row becomes the district's). NSS rebuilt with a foreign
 // key on that status row (its district id and CERT_KEY against the status
-// row's NUM_RECORD and district id) and an ON UPDATE action would empty the
-// checked NSS row's district, move it to district 61040 (the default) or
-// rewrite its CERT_KEY once the rewrite ran. The action never runs: the
-// import brings the NSS rows the check passed.
+// row's NUM_RECORD and district id) and an ON UPDATE action would fail
+// emptying the checked NSS row's district (NOT NULL, as locally), move it to
+// district 61040 (the default) or rewrite its CERT_KEY once the rewrite ran.
+// The action never runs: the import brings the NSS rows the check passed.
 TEST_F(CertifiedFileSchemaTest, ForeignKeyUpdateActionsOfTheFileRewriteNoRowOnTheCharterRewrite)
 {
     for (const char* action : {"CASCADE", "SET NULL", "SET DEFAULT"}) {
@@ -704,7 +707,7 @@ TEST_F(CertifiedFileSchemaTest, ForeignKeyUpdateActionsOfTheFileRewriteNoRowOnTh
             QString sql = f.scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'NSS'")).toString();
             sql.replace(QRegularExpression(QStringLiteral("^CREATE TABLE \"?NSS\"?")), QStringLiteral("CREATE TABLE rebuilt"));
             sql.replace(QRegularExpression(QStringLiteral("SCHOOL_DISTRICT_ID\\s+INTEGER NOT NULL")),
-                QStringLiteral("SCHOOL_DISTRICT_ID INTEGER DEFAULT 61040"));
+                QStringLiteral("SCHOOL_DISTRICT_ID INTEGER NOT NULL DEFAULT 61040"));
             const qsizetype end = sql.lastIndexOf(QLatin1Char(')'));
             f.execute(sql.left(end)
                 + QStringLiteral(", FOREIGN KEY (SCHOOL_DISTRICT_ID, CERT_KEY) REFERENCES LEA_FORMS_STATUS (NUM_RECORD, "
@@ -744,6 +747,106 @@ TEST_F(CertifiedImportTest, AGroupWhoseTableTheFileLacksIsNotedAsMissingFromTheF
     ASSERT_EQ(shownLogs.size(), 1);
     EXPECT_TRUE(shownLogs.first().contains(QStringLiteral("The table of NSS is missing from the file; its rows were not imported.")))
         << shownLogs.first().toStdString();
+}
+
+// Lays a table of a file out anew from its CREATE text with `pattern`
+// replaced, its rows kept: a hand-made file whose table declares its columns
+// otherwise than the installation.
+void redeclare(platform::db::Connection& file, const QString& table, const QString& pattern, const QString& replacement)
+{
+    const QString created = file.scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = ?"), {table}).toString();
+    QString sql = created;
+    sql.replace(QRegularExpression(pattern), replacement);
+    ASSERT_NE(sql, created) << pattern.toStdString();
+    sql.replace(QRegularExpression(QStringLiteral("^CREATE TABLE \\w+")), QStringLiteral("CREATE TABLE redeclared"));
+    file.execute(sql);
+    QStringList stored; // a generated column is not written
+    for (platform::db::Statement names(file, QStringLiteral("SELECT name FROM pragma_table_xinfo('redeclared') WHERE hidden = 0"));
+         names.step();)
+        stored << names.value(0).toString();
+    const QString columns = stored.join(QStringLiteral(", "));
+    file.execute(QStringLiteral("INSERT INTO redeclared (%1) SELECT %1 FROM %2").arg(columns, table));
+    file.execute(QStringLiteral("DROP TABLE ") + table);
+    file.execute(QStringLiteral("ALTER TABLE redeclared RENAME TO ") + table);
+}
+
+// The check and the import compare values on the file's tables, and SQLite
+// compares a column's values as the table declares the column: a file whose
+// columns are declared otherwise than the local ones (collation, type, NOT
+// NULL, generated, primary key) would decide by its own rules what the local
+// ones decide (the correction mode, the group's note, one row per key). Each
+// such file is refused with its reason before anything is written.
+TEST_F(CertifiedImportTest, AFilesColumnDeclaredOtherwiseThanTheLocalOneIsRefusedAndChangesNothing)
+{
+    const struct {
+        const char* name;
+        const char* table;
+        const char* pattern;
+        const char* replacement;
+        const char* rows; // changes to the file's rows after the new layout
+        bool correctionMode = false;
+    } cases[] = {
+        {"corrections outside a correction mode, told apart by letter case", "LEA_FORMS_STATUS",
+            "PY_FORMS_CORRECTED\\s+TEXT\\(3\\) COLLATE NOCASE", "PY_FORMS_CORRECTED TEXT(3)",
+            "UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = 'yes'"},
+        {"programs that are not corrections in a correction mode, told apart by letter case", "LEA_FORMS_STATUS",
+            "PY_FORMS_CORRECTED\\s+TEXT\\(3\\) COLLATE NOCASE", "PY_FORMS_CORRECTED TEXT(3)",
+            "UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = 'no'", true},
+        {"a note's program code matched without its trailing spaces", "MULV_FORM_NOTES",
+            "form_name\\s+TEXT\\(50\\) COLLATE NOCASE", "form_name TEXT(50) COLLATE RTRIM",
+            "UPDATE MULV_FORM_NOTES SET form_name = 'ATT_SD  ', form_note = 'the file''s note'"},
+        {"a note's program code matched by letter case", "MULV_FORM_NOTES", "form_name\\s+TEXT\\(50\\) COLLATE NOCASE",
+            "form_name TEXT(50)", "UPDATE MULV_FORM_NOTES SET form_name = 'att_sd', form_note = 'the file''s note'"},
+        {"a group's program code matched without its trailing spaces", "EXPORT_FILE_INFO",
+            "FORM_GROUP_NAME\\s+TEXT\\(50\\) COLLATE NOCASE", "FORM_GROUP_NAME TEXT(50) COLLATE RTRIM", ""},
+        {"a scope column compared without letter case", "NSS", "SCHOOL_DISTRICT_ID\\s+INTEGER NOT NULL",
+            "SCHOOL_DISTRICT_ID INTEGER COLLATE NOCASE NOT NULL", ""},
+        {"a key column compared without its trailing spaces", "LEA_FORMS_STATUS", "FORM_NO\\s+INTEGER NOT NULL",
+            "FORM_NO INTEGER COLLATE RTRIM NOT NULL", ""},
+        {"a scope column of another type", "ATT_SD", "COUNTY_ID\\s+INTEGER NOT NULL", "COUNTY_ID NUMERIC NOT NULL", ""},
+        {"a scope column of text", "NSS", "SCHOOL_ID\\s+INTEGER NOT NULL", "SCHOOL_ID TEXT NOT NULL", ""},
+        {"a key column that may be empty", "LEA_FORMS_STATUS", "SCHOOL_ID\\s+INTEGER NOT NULL", "SCHOOL_ID INTEGER", ""},
+        {"a generated column", "NSS", "EdCodeNSHS\\s+TEXT\\(20\\) COLLATE NOCASE",
+            "EdCodeNSHS TEXT(20) COLLATE NOCASE GENERATED ALWAYS AS (EdCodeNSES) VIRTUAL", ""},
+        {"a group's table without its primary key, two rows for one key", "NSS", ",\\s*PRIMARY KEY \\([^)]*\\)", "",
+            "INSERT INTO NSS SELECT * FROM NSS WHERE SCHOOL_ID = 6101002; "
+            "UPDATE NSS SET NumberOfFTTeachers = rowid WHERE SCHOOL_ID = 6101002"},
+        {"the primary key in another order", "EXPORT_FILE_INFO", "PRIMARY KEY \\(FORM_GROUP_NAME, ",
+            "PRIMARY KEY (SCHOOL_ID, FORM_GROUP_NAME, ", ""},
+    };
+    const core::clsGlobalParam context = *screen_();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = alteredFile([&](platform::db::Connection& f) {
+            redeclare(f, QLatin1String(c.table), QLatin1String(c.pattern), QLatin1String(c.replacement));
+            f.executeScript(QLatin1String(c.rows));
+        });
+        // An installation with a note of its own on the group's program.
+        tests::FreshInstallation fresh;
+        ASSERT_TRUE(fresh.isValid());
+        addSmallSchools(fresh.databasePath());
+        {
+            platform::db::Connection local;
+            local.open(fresh.databasePath());
+            local.execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, 61010, 0, 2017, 2, 'ATT_SD', 'the local note')"));
+        }
+        core::gAdoUtils->ResetMDBFile(fresh.databasePath());
+        const QStringList before = stateOf(fresh.databasePath());
+
+        core::clsGlobalParam working = context;
+        exchange::CertifiedImport import(working);
+        import.bCorrectionMode = c.correctionMode;
+        const bool taken = import.bDatabaseValid(path);
+        if (taken) {
+            QString log;
+            import.ImportCertified(log, QStringLiteral("2017-12-02T10:00:00"));
+        }
+        EXPECT_FALSE(taken);
+        EXPECT_EQ(import.reason().toStdString(),
+            QStringLiteral("The columns of table %1 differ from the local table's").arg(QLatin1String(c.table)).toStdString());
+        EXPECT_EQ(stateOf(fresh.databasePath()).join(QLatin1Char('\n')).toStdString(),
+            before.join(QLatin1Char('\n')).toStdString());
+    }
 }
 
 // A column of a group's table renamed in the file so that it reads as the
@@ -852,9 +955,8 @@ TEST_F(CertifiedImportTest, AGroupsNoteIsFoundWhateverTheLetterCaseOfItsProgramC
 // numbered from its rows.
 TEST_F(CertifiedImportTest, AMigrantCertificationGroupImportsWithoutAnErrorBox)
 {
-    const QString path = alteredFile([](platform::db::Connection& f) {
-        f.execute(QStringLiteral("CREATE TABLE MigrantCert (FISCAL_YEAR INTEGER, PERIOD_ID INTEGER, COUNTY_ID INTEGER, "
-                                 "SCHOOL_DISTRICT_ID INTEGER, SCHOOL_ID INTEGER, MigrantCertification INTEGER, CERT_KEY INTEGER)"));
+    const QString path = alteredFile([this](platform::db::Connection& f) {
+        f.execute(scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'MigrantCert'")).toString());
         f.execute(QStringLiteral("INSERT INTO MigrantCert VALUES (2017, 2, 51, 61010, 0, 1, 4242)"));
         f.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
                                  "SCHOOL_DISTRICT_ID, SCHOOL_ID) VALUES ('MIGRANTCERT', 2017, 2, 51, 61010, 0)"));
