@@ -11,6 +11,7 @@
 #include "exchange/import_screen/frmImport.h"
 #include "exchange/MainWindowScreens.h"
 #include "exchange/PrivateWorkFolder.h"
+#include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
@@ -747,6 +748,141 @@ TEST_F(CertifiedImportTest, AGroupWhoseTableTheFileLacksIsNotedAsMissingFromTheF
     ASSERT_EQ(shownLogs.size(), 1);
     EXPECT_TRUE(shownLogs.first().contains(QStringLiteral("The table of NSS is missing from the file; its rows were not imported.")))
         << shownLogs.first().toStdString();
+}
+
+// Files as the program exports them, of each kind of sender, pass the check
+// of another installation and bring their rows and notes: the district's
+// attendance and small schools into its county office, the county office's
+// file of the district into the district, a charter school's attendance with
+// its tracks and allocations into its district, and a district's ADA
+// transfer selection into its county office.
+TEST_F(CertifiedImportTest, FilesAsExportedOfEachKindOfSenderImport)
+{
+    struct Lea {
+        qint32 district;
+        qint32 school = 0;
+    };
+    struct User {
+        qint32 group;
+        Lea lea;
+    };
+    const struct {
+        const char* name;
+        User sender;
+        User receiver;
+        const char* forms;
+        Lea exported; // the LEA whose programs go
+        std::vector<const char*> tables; // given a row of the exported LEA where its district has none
+        const char* note; // the program code of the LEA's note
+    } cases[] = {
+        {"a district into its county office", {3, {61010}}, {2, {10512}}, "(21,115)", {61010}, {"ATT_SD", "NSS"}, "ATT_SD"},
+        {"a county office's file of its district into the district", {2, {10512}}, {3, {61010}}, "(21,115)", {61010},
+            {"ATT_SD", "NSS"}, "ATT_SD"},
+        {"a charter school into its district", {4, {61010, 5130041}}, {3, {61010}}, "(507)", {61010, 5130041},
+            {"AttCs", "AttCsTrack", "AttCsADAAllocation"}, "ATTCS"},
+        {"a district's ADA transfer selection into its county office", {3, {61010}}, {2, {10512}}, "(110)", {61010},
+            {"ADATransfer"}, "ADATRANSFER"},
+    };
+    const core::clsGlobalParam start = core::gGlobalParam;
+    const auto actAs = [&](const User& user) {
+        core::clsGlobalParam& g = core::gGlobalParam;
+        g = start;
+        g.LogonUserGroup = user.group;
+        g.UserGroup = user.group;
+        g.DistrictID = user.lea.district;
+        g.LogonDistrictID = user.lea.district;
+        g.SchoolId = user.lea.school;
+        return g;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString district = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = %1").arg(c.exported.district);
+        // The sender's rows, status rows and notes.
+        {
+            platform::db::Connection sender;
+            sender.open(installation.databasePath());
+            platform::db::Catalog catalog(sender);
+            for (const char* table : c.tables) {
+                if (!sender.scalar(QStringLiteral("SELECT 1 FROM %1").arg(QLatin1String(table)) + district).isNull())
+                    continue;
+                QStringList names;
+                std::vector<Value> values;
+                for (const platform::db::ColumnInfo& column : catalog.columns(QLatin1String(table))) {
+                    names << platform::db::quoteIdentifier(column.name);
+                    const QString upper = column.name.toUpper();
+                    if (upper == QLatin1String("FISCAL_YEAR"))
+                        values.emplace_back(2017);
+                    else if (upper == QLatin1String("PERIOD_ID"))
+                        values.emplace_back(2);
+                    else if (upper == QLatin1String("COUNTY_ID") || upper == QLatin1String("SELECTEDCOUNTYID") || upper == QLatin1String("RES_COUNTY_ID"))
+                        values.emplace_back(51);
+                    else if (upper == QLatin1String("SCHOOL_DISTRICT_ID"))
+                        values.emplace_back(c.exported.district);
+                    else if (upper == QLatin1String("SCHOOL_ID"))
+                        values.emplace_back(c.exported.school);
+                    else if (column.type == platform::db::FieldType::Text)
+                        values.emplace_back(QStringLiteral("t%1").arg(column.ordinal));
+                    else if (column.type == platform::db::FieldType::Date)
+                        values.emplace_back(QStringLiteral("2017-11-%1T08:00:00").arg(column.ordinal % 28 + 1, 2, 10, QLatin1Char('0')));
+                    else if (column.type == platform::db::FieldType::Boolean)
+                        values.emplace_back(-1);
+                    else
+                        values.emplace_back(column.ordinal + 61040);
+                }
+                sender.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(QLatin1String(table), names.join(QStringLiteral(", ")),
+                                       QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                    values);
+            }
+            const QString forms = QString::fromLatin1(c.forms).mid(1).chopped(1);
+            for (const QString& form : forms.split(QLatin1Char(','))) {
+                sender.execute(QStringLiteral("INSERT OR IGNORE INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                              "SCHOOL_ID, PERIOD_ID, FISCAL_YEAR, NUM_RECORD, NUM_ERROR, NUM_WARNING, "
+                                              "CERTIFICATE_NUMBER, LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, PY_FORMS_CORRECTED) "
+                                              "VALUES (?, 51, ?, ?, 2, 2017, 1, 0, 0, 4242, '2017-12-01T10:00:00', "
+                                              "'2017-12-01T10:05:00', 'No')"),
+                    {form.toInt(), c.exported.district, c.exported.school});
+            }
+            sender.execute(QStringLiteral("INSERT OR IGNORE INTO MULV_FORM_NOTES VALUES (51, ?, ?, 2017, 2, ?, 'a note')"),
+                {c.exported.district, c.exported.school, QString::fromLatin1(c.note)});
+        }
+        *screen = actAs(c.sender);
+        host.leas = {leaRow(c.exported.district, c.exported.school)};
+        // Each file is taken out of the folder: the next export may come
+        // within the same second, whose name the file bears.
+        const auto takeOut = [&](const QString& name) {
+            const QString taken = scratch.filePath(QStringLiteral("%1-").arg(++altered) + name);
+            EXPECT_TRUE(QFile::rename(installation.basePath() + QStringLiteral("/Export/") + name, taken));
+            return taken;
+        };
+        for (const QString& earlier : exportFolderFiles())
+            takeOut(earlier);
+        ASSERT_EQ(runExport(argumentsFor(QLatin1String(c.forms))), ExportOutcome::Written);
+        ASSERT_EQ(exportFolderFiles().size(), 1);
+        const QString file = takeOut(exportFolderFiles().first());
+
+        tests::FreshInstallation receiving;
+        ASSERT_TRUE(receiving.isValid());
+        addSmallSchools(receiving.databasePath());
+        core::gAdoUtils->ResetMDBFile(receiving.databasePath());
+        core::clsGlobalParam context = actAs(c.receiver);
+        exchange::CertifiedImport import(context);
+        EXPECT_TRUE(import.bDatabaseValid(file)) << import.reason().toStdString();
+        QString log;
+        import.ImportCertified(log, QStringLiteral("2017-12-02T10:00:00"));
+        core::gAdoUtils->ResetMDBFile(installation.databasePath());
+        EXPECT_FALSE(log.contains(QStringLiteral("not imported"))) << log.toStdString();
+        const auto both = [&](const QString& table, const QString& where) {
+            const QStringList sent = dumpOf(installation.databasePath(), table, where);
+            EXPECT_FALSE(sent.isEmpty()) << table.toStdString();
+            EXPECT_EQ(dumpOf(receiving.databasePath(), table, where).join(QLatin1Char('\n')).toStdString(),
+                sent.join(QLatin1Char('\n')).toStdString());
+        };
+        for (const char* table : c.tables)
+            both(QLatin1String(table), district);
+        both(QStringLiteral("MULV_FORM_NOTES"),
+            district + QStringLiteral(" AND SCHOOL_ID = %1 AND FORM_NAME = '%2'").arg(c.exported.school).arg(QLatin1String(c.note)));
+    }
 }
 
 // Lays a table of a file out anew from its CREATE text with `pattern`

@@ -158,6 +158,35 @@ TEST_F(CatalogTest, ColumnsInDefinedOrderWithTypesSizesAndDefaults)
     EXPECT_EQ(columns[4].type, FieldType::Date);
 }
 
+// The collation a column's values are compared by, as its table declares it
+// (SQLite's default where it names none), and whether SQLite computes it.
+TEST_F(CatalogTest, ColumnsTellTheirCollationAndWhetherTheyAreGenerated)
+{
+    db.connection.execute(QStringLiteral("CREATE TABLE Computed (A TEXT COLLATE rtrim, B TEXT GENERATED ALWAYS AS (A) VIRTUAL, "
+                                         "C INTEGER GENERATED ALWAYS AS (length(A)) STORED, D TEXT)"));
+    const struct {
+        const char* table;
+        int column;
+        const char* collation;
+        bool generated;
+    } cases[] = {
+        {"Wide", 0, "BINARY", false},
+        {"Wide", 1, "NOCASE", false},
+        {"Computed", 0, "rtrim", false},
+        {"Computed", 1, "BINARY", true},
+        {"Computed", 2, "BINARY", true},
+        {"Computed", 3, "BINARY", false},
+        {"WideView", 1, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.column));
+        const std::vector<ColumnInfo> columns = catalog.columns(QLatin1String(c.table));
+        ASSERT_GT(columns.size(), std::size_t(c.column));
+        EXPECT_EQ(columns[std::size_t(c.column)].collation, QLatin1String(c.collation));
+        EXPECT_EQ(columns[std::size_t(c.column)].generated, c.generated);
+    }
+}
+
 TEST_F(CatalogTest, PrimaryKeyInKeyOrder)
 {
     EXPECT_EQ(catalog.primaryKey(QStringLiteral("Wide")), QStringList({"E", "A", "D", "C", "B"}));
