@@ -31,6 +31,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -45,6 +46,31 @@ const QString Refusal = QStringLiteral(
     "1. Invalid LEA / Charter / Period has been selected\r\n"
     "2. Insufficient information in the import file\r\n"
     "3. Corrupted Data in the import file\r\n");
+
+// Lays a table of a file out anew from its CREATE text with each pattern
+// replaced, its rows kept: a hand-made file whose table declares its columns
+// otherwise than the installation.
+void redeclare(platform::db::Connection& file, const QString& table,
+    std::initializer_list<std::pair<QString, QString>> replacements)
+{
+    QString sql = file.scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = ?"), {table}).toString();
+    for (const auto& [pattern, replacement] : replacements) {
+        const QString before = sql;
+        sql.replace(QRegularExpression(pattern), replacement);
+        ASSERT_NE(sql, before) << pattern.toStdString();
+    }
+    sql.replace(QRegularExpression(QStringLiteral("^CREATE TABLE \\w+")), QStringLiteral("CREATE TABLE redeclared"));
+    file.execute(sql);
+    QStringList stored; // a generated column is not written
+    for (platform::db::Statement names(
+             file, QStringLiteral("SELECT name FROM pragma_table_xinfo('redeclared') WHERE hidden = 0"));
+         names.step();)
+        stored << names.value(0).toString();
+    const QString columns = stored.join(QStringLiteral(", "));
+    file.execute(QStringLiteral("INSERT INTO redeclared (%1) SELECT %1 FROM %2").arg(columns, table));
+    file.execute(QStringLiteral("DROP TABLE ") + table);
+    file.execute(QStringLiteral("ALTER TABLE redeclared RENAME TO ") + table);
+}
 
 // A district's attendance and small-school programs exported on one demo
 // installation and imported into a second one.
@@ -94,6 +120,22 @@ protected:
                                              "'Alder Creek Elementary School District', ?, 4, 'OPEN')"),
                 {school, QStringLiteral("Small School %1").arg(school)});
         }
+    }
+
+    // A fresh installation with the district's small schools and the rows
+    // `stored` adds, made the working database.
+    static std::unique_ptr<tests::FreshInstallation> receivingInstallation(const QString& stored = QString())
+    {
+        auto fresh = std::make_unique<tests::FreshInstallation>();
+        EXPECT_TRUE(fresh->isValid());
+        addSmallSchools(fresh->databasePath());
+        if (!stored.isEmpty()) {
+            platform::db::Connection local;
+            local.open(fresh->databasePath());
+            local.executeScript(stored);
+        }
+        core::gAdoUtils->ResetMDBFile(fresh->databasePath());
+        return fresh;
     }
 
     QStringList secondDump(const QString& table, const QString& where = QString())
@@ -571,19 +613,11 @@ TEST_F(CertifiedFileSchemaTest, IndexesHoldingRowsTheirTablesDoNotRefuseTheFileA
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        tests::FreshInstallation fresh;
-        ASSERT_TRUE(fresh.isValid());
-        addSmallSchools(fresh.databasePath());
-        if (!c.stored.isEmpty()) {
-            platform::db::Connection local;
-            local.open(fresh.databasePath());
-            local.executeScript(c.stored);
-        }
-        core::gAdoUtils->ResetMDBFile(fresh.databasePath());
+        const auto fresh = receivingInstallation(c.stored);
         const auto state = [&] {
             QStringList dump;
             for (const char* table : {"ATT_SD", "NSS", "LEA_FORMS_STATUS", "BRL_SD_CSP_NEW", "MULV_FORM_NOTES"})
-                dump << dumpOf(fresh.databasePath(), QLatin1String(table), QString());
+                dump << dumpOf(fresh->databasePath(), QLatin1String(table), QString());
             return dump;
         };
         const QStringList before = state();
@@ -638,37 +672,28 @@ TEST_F(CertifiedFileSchemaTest, ForeignKeyActionsOfTheFileRewriteNoRow)
     const QString district = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61010");
     for (const char* action : {"CASCADE", "SET NULL", "SET DEFAULT"}) {
         SCOPED_TRACE(action);
-        tests::FreshInstallation fresh;
-        ASSERT_TRUE(fresh.isValid());
-        addSmallSchools(fresh.databasePath());
-        core::gAdoUtils->ResetMDBFile(fresh.databasePath());
+        const auto fresh = receivingInstallation();
         const QString path = alteredFile([&](platform::db::Connection& f) {
             f.execute(QStringLiteral("PRAGMA foreign_keys = OFF")); // the rows are put in before their parents
-            QString sql = f.scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'NSS'")).toString();
-            sql.replace(QRegularExpression(QStringLiteral("^CREATE TABLE \"?NSS\"?")), QStringLiteral("CREATE TABLE rebuilt"));
-            sql.replace(QRegularExpression(QStringLiteral("SCHOOL_DISTRICT_ID\\s+INTEGER NOT NULL")),
-                QStringLiteral("SCHOOL_DISTRICT_ID INTEGER NOT NULL DEFAULT 61040"));
-            sql.replace(QRegularExpression(QStringLiteral("SCHOOL_ID\\s+INTEGER NOT NULL")),
-                QStringLiteral("SCHOOL_ID INTEGER NOT NULL DEFAULT 0"));
-            const qsizetype end = sql.lastIndexOf(QLatin1Char(')'));
-            f.execute(sql.left(end)
-                + QStringLiteral(", FOREIGN KEY (SCHOOL_DISTRICT_ID, SCHOOL_ID) REFERENCES Tax (RES_SCHOOL_DISTRICT_ID, "
-                                 "RES_COUNTY_ID) ON DELETE ")
-                + QLatin1String(action) + sql.mid(end));
-            f.execute(QStringLiteral("INSERT INTO rebuilt SELECT * FROM NSS"));
-            f.execute(QStringLiteral("DROP TABLE NSS"));
-            f.execute(QStringLiteral("ALTER TABLE rebuilt RENAME TO NSS"));
+            redeclare(f, QStringLiteral("NSS"),
+                {{QStringLiteral("SCHOOL_DISTRICT_ID\\s+INTEGER NOT NULL"),
+                     QStringLiteral("SCHOOL_DISTRICT_ID INTEGER NOT NULL DEFAULT 61040")},
+                    {QStringLiteral("SCHOOL_ID\\s+INTEGER NOT NULL"), QStringLiteral("SCHOOL_ID INTEGER NOT NULL DEFAULT 0")},
+                    {QStringLiteral("\\)\\s*$"),
+                        QStringLiteral(", FOREIGN KEY (SCHOOL_DISTRICT_ID, SCHOOL_ID) REFERENCES Tax (RES_SCHOOL_DISTRICT_ID, "
+                                       "RES_COUNTY_ID) ON DELETE %1)")
+                            .arg(QLatin1String(action))}});
             addTaxTable(f);
             f.execute(QStringLiteral("CREATE UNIQUE INDEX tax_parent ON Tax (RES_SCHOOL_DISTRICT_ID, RES_COUNTY_ID)"));
             addTaxRow(f, 61040, 61010, 6101002); // the parent of an NSS row, outside the scope
             addTaxRow(f, 61010, 61040, 0);       // the parent of the default key, in the scope
         });
         const auto otherDistrict = [&] {
-            return dumpOf(fresh.databasePath(), QStringLiteral("LEA_FORMS_STATUS"), QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61040"));
+            return dumpOf(fresh->databasePath(), QStringLiteral("LEA_FORMS_STATUS"), QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = 61040"));
         };
         const QStringList otherBefore = otherDistrict();
         importThroughScreen(path);
-        EXPECT_EQ(dumpOf(fresh.databasePath(), QStringLiteral("NSS"), QString()), firstDump("NSS", district));
+        EXPECT_EQ(dumpOf(fresh->databasePath(), QStringLiteral("NSS"), QString()), firstDump("NSS", district));
         EXPECT_EQ(otherDistrict(), otherBefore);
         ASSERT_FALSE(shownLogs.isEmpty());
         EXPECT_TRUE(shownLogs.last().contains(QStringLiteral("1 row(s) of Tax of LEAs outside the user's scope were passed over.")))
@@ -688,15 +713,8 @@ TEST_F(CertifiedFileSchemaTest, ForeignKeyUpdateActionsOfTheFileRewriteNoRowOnTh
 {
     for (const char* action : {"CASCADE", "SET NULL", "SET DEFAULT"}) {
         SCOPED_TRACE(action);
-        tests::FreshInstallation fresh;
-        ASSERT_TRUE(fresh.isValid());
-        addSmallSchools(fresh.databasePath());
-        {
-            platform::db::Connection local;
-            local.open(fresh.databasePath());
-            local.execute(QStringLiteral("UPDATE KIV_LEAS SET CS_BA_CHARTER_FILL_BY_DIST = -1 WHERE SCHOOL_ID = 6101002"));
-        }
-        core::gAdoUtils->ResetMDBFile(fresh.databasePath());
+        const auto fresh
+            = receivingInstallation(QStringLiteral("UPDATE KIV_LEAS SET CS_BA_CHARTER_FILL_BY_DIST = -1 WHERE SCHOOL_ID = 6101002"));
         QStringList checkedNss;
         const QString path = alteredFile([&](platform::db::Connection& f) {
             f.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
@@ -705,18 +723,13 @@ TEST_F(CertifiedFileSchemaTest, ForeignKeyUpdateActionsOfTheFileRewriteNoRowOnTh
                                      "SCHOOL_DISTRICT_ID, SCHOOL_ID, PY_FORMS_CORRECTED, NUM_RECORD) "
                                      "VALUES (50, 2017, 2, 51, 10512, 0, 'No', 61010)"));
             f.execute(QStringLiteral("CREATE UNIQUE INDEX status_parent ON LEA_FORMS_STATUS (NUM_RECORD, SCHOOL_DISTRICT_ID)"));
-            QString sql = f.scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'NSS'")).toString();
-            sql.replace(QRegularExpression(QStringLiteral("^CREATE TABLE \"?NSS\"?")), QStringLiteral("CREATE TABLE rebuilt"));
-            sql.replace(QRegularExpression(QStringLiteral("SCHOOL_DISTRICT_ID\\s+INTEGER NOT NULL")),
-                QStringLiteral("SCHOOL_DISTRICT_ID INTEGER NOT NULL DEFAULT 61040"));
-            const qsizetype end = sql.lastIndexOf(QLatin1Char(')'));
-            f.execute(sql.left(end)
-                + QStringLiteral(", FOREIGN KEY (SCHOOL_DISTRICT_ID, CERT_KEY) REFERENCES LEA_FORMS_STATUS (NUM_RECORD, "
-                                 "SCHOOL_DISTRICT_ID) ON UPDATE ")
-                + QLatin1String(action) + sql.mid(end));
-            f.execute(QStringLiteral("INSERT INTO rebuilt SELECT * FROM NSS"));
-            f.execute(QStringLiteral("DROP TABLE NSS"));
-            f.execute(QStringLiteral("ALTER TABLE rebuilt RENAME TO NSS"));
+            redeclare(f, QStringLiteral("NSS"),
+                {{QStringLiteral("SCHOOL_DISTRICT_ID\\s+INTEGER NOT NULL"),
+                     QStringLiteral("SCHOOL_DISTRICT_ID INTEGER NOT NULL DEFAULT 61040")},
+                    {QStringLiteral("\\)\\s*$"),
+                        QStringLiteral(", FOREIGN KEY (SCHOOL_DISTRICT_ID, CERT_KEY) REFERENCES LEA_FORMS_STATUS (NUM_RECORD, "
+                                       "SCHOOL_DISTRICT_ID) ON UPDATE %1)")
+                            .arg(QLatin1String(action))}});
             f.execute(QStringLiteral("UPDATE NSS SET CERT_KEY = 10512 WHERE SCHOOL_ID = 6101002")); // the child of the form 50 row
             checkedNss = dumpOf(f.path(), QStringLiteral("NSS"), QString());
         });
@@ -728,7 +741,7 @@ TEST_F(CertifiedFileSchemaTest, ForeignKeyUpdateActionsOfTheFileRewriteNoRowOnTh
         import.ImportCertified(log, QStringLiteral("2017-06-30T10:00:00"));
         EXPECT_TRUE(log.contains(QStringLiteral("Import Group: Necessary Small School\r\n\tNumber of Records Copied = 2\r\n")))
             << log.toStdString();
-        QStringList imported = dumpOf(fresh.databasePath(), QStringLiteral("NSS"), QString());
+        QStringList imported = dumpOf(fresh->databasePath(), QStringLiteral("NSS"), QString());
         imported.sort();
         checkedNss.sort();
         EXPECT_EQ(imported, checkedNss);
@@ -814,7 +827,8 @@ TEST_F(CertifiedImportTest, FilesAsExportedOfEachKindOfSenderImport)
                         values.emplace_back(2017);
                     else if (upper == QLatin1String("PERIOD_ID"))
                         values.emplace_back(2);
-                    else if (upper == QLatin1String("COUNTY_ID") || upper == QLatin1String("SELECTEDCOUNTYID") || upper == QLatin1String("RES_COUNTY_ID"))
+                    else if (upper == QLatin1String("COUNTY_ID") || upper == QLatin1String("SELECTEDCOUNTYID")
+                        || upper == QLatin1String("RES_COUNTY_ID"))
                         values.emplace_back(51);
                     else if (upper == QLatin1String("SCHOOL_DISTRICT_ID"))
                         values.emplace_back(c.exported.district);
@@ -823,7 +837,8 @@ TEST_F(CertifiedImportTest, FilesAsExportedOfEachKindOfSenderImport)
                     else if (column.type == platform::db::FieldType::Text)
                         values.emplace_back(QStringLiteral("t%1").arg(column.ordinal));
                     else if (column.type == platform::db::FieldType::Date)
-                        values.emplace_back(QStringLiteral("2017-11-%1T08:00:00").arg(column.ordinal % 28 + 1, 2, 10, QLatin1Char('0')));
+                        values.emplace_back(
+                            QStringLiteral("2017-11-%1T08:00:00").arg(column.ordinal % 28 + 1, 2, 10, QLatin1Char('0')));
                     else if (column.type == platform::db::FieldType::Boolean)
                         values.emplace_back(-1);
                     else
@@ -861,10 +876,7 @@ TEST_F(CertifiedImportTest, FilesAsExportedOfEachKindOfSenderImport)
         ASSERT_EQ(exportFolderFiles().size(), 1);
         const QString file = takeOut(exportFolderFiles().first());
 
-        tests::FreshInstallation receiving;
-        ASSERT_TRUE(receiving.isValid());
-        addSmallSchools(receiving.databasePath());
-        core::gAdoUtils->ResetMDBFile(receiving.databasePath());
+        const auto receiving = receivingInstallation();
         core::clsGlobalParam context = actAs(c.receiver);
         exchange::CertifiedImport import(context);
         EXPECT_TRUE(import.bDatabaseValid(file)) << import.reason().toStdString();
@@ -875,7 +887,7 @@ TEST_F(CertifiedImportTest, FilesAsExportedOfEachKindOfSenderImport)
         const auto both = [&](const QString& table, const QString& where) {
             const QStringList sent = dumpOf(installation.databasePath(), table, where);
             EXPECT_FALSE(sent.isEmpty()) << table.toStdString();
-            EXPECT_EQ(dumpOf(receiving.databasePath(), table, where).join(QLatin1Char('\n')).toStdString(),
+            EXPECT_EQ(dumpOf(receiving->databasePath(), table, where).join(QLatin1Char('\n')).toStdString(),
                 sent.join(QLatin1Char('\n')).toStdString());
         };
         for (const char* table : c.tables)
@@ -883,27 +895,6 @@ TEST_F(CertifiedImportTest, FilesAsExportedOfEachKindOfSenderImport)
         both(QStringLiteral("MULV_FORM_NOTES"),
             district + QStringLiteral(" AND SCHOOL_ID = %1 AND FORM_NAME = '%2'").arg(c.exported.school).arg(QLatin1String(c.note)));
     }
-}
-
-// Lays a table of a file out anew from its CREATE text with `pattern`
-// replaced, its rows kept: a hand-made file whose table declares its columns
-// otherwise than the installation.
-void redeclare(platform::db::Connection& file, const QString& table, const QString& pattern, const QString& replacement)
-{
-    const QString created = file.scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = ?"), {table}).toString();
-    QString sql = created;
-    sql.replace(QRegularExpression(pattern), replacement);
-    ASSERT_NE(sql, created) << pattern.toStdString();
-    sql.replace(QRegularExpression(QStringLiteral("^CREATE TABLE \\w+")), QStringLiteral("CREATE TABLE redeclared"));
-    file.execute(sql);
-    QStringList stored; // a generated column is not written
-    for (platform::db::Statement names(file, QStringLiteral("SELECT name FROM pragma_table_xinfo('redeclared') WHERE hidden = 0"));
-         names.step();)
-        stored << names.value(0).toString();
-    const QString columns = stored.join(QStringLiteral(", "));
-    file.execute(QStringLiteral("INSERT INTO redeclared (%1) SELECT %1 FROM %2").arg(columns, table));
-    file.execute(QStringLiteral("DROP TABLE ") + table);
-    file.execute(QStringLiteral("ALTER TABLE redeclared RENAME TO ") + table);
 }
 
 // The check and the import compare values on the file's tables, and SQLite
@@ -954,20 +945,13 @@ TEST_F(CertifiedImportTest, AFilesColumnDeclaredOtherwiseThanTheLocalOneIsRefuse
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = alteredFile([&](platform::db::Connection& f) {
-            redeclare(f, QLatin1String(c.table), QLatin1String(c.pattern), QLatin1String(c.replacement));
+            redeclare(f, QLatin1String(c.table), {{QLatin1String(c.pattern), QLatin1String(c.replacement)}});
             f.executeScript(QLatin1String(c.rows));
         });
         // An installation with a note of its own on the group's program.
-        tests::FreshInstallation fresh;
-        ASSERT_TRUE(fresh.isValid());
-        addSmallSchools(fresh.databasePath());
-        {
-            platform::db::Connection local;
-            local.open(fresh.databasePath());
-            local.execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, 61010, 0, 2017, 2, 'ATT_SD', 'the local note')"));
-        }
-        core::gAdoUtils->ResetMDBFile(fresh.databasePath());
-        const QStringList before = stateOf(fresh.databasePath());
+        const auto fresh
+            = receivingInstallation(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, 61010, 0, 2017, 2, 'ATT_SD', 'the local note')"));
+        const QStringList before = stateOf(fresh->databasePath());
 
         core::clsGlobalParam working = context;
         exchange::CertifiedImport import(working);
@@ -980,7 +964,7 @@ TEST_F(CertifiedImportTest, AFilesColumnDeclaredOtherwiseThanTheLocalOneIsRefuse
         EXPECT_FALSE(taken);
         EXPECT_EQ(import.reason().toStdString(),
             QStringLiteral("The columns of table %1 differ from the local table's").arg(QLatin1String(c.table)).toStdString());
-        EXPECT_EQ(stateOf(fresh.databasePath()).join(QLatin1Char('\n')).toStdString(),
+        EXPECT_EQ(stateOf(fresh->databasePath()).join(QLatin1Char('\n')).toStdString(),
             before.join(QLatin1Char('\n')).toStdString());
     }
 }
