@@ -1,8 +1,8 @@
 // The check of a certified data file before its import: it opens, its tables
-// are ones the import knows with the local columns declared as the local
-// tables declare them, and every row the import
-// may copy lies in the working year and period and in the user's scope; the
-// status rows also match the correction mode.
+// are ones the import knows, with the local tables' columns declared as they
+// declare them, and every row the import may copy lies in the working year
+// and period and in the user's scope; the status rows also match the
+// correction mode.
 
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"

@@ -51,11 +51,11 @@ public:
     // not match the correction mode, a numeric column holds a text, a table
     // is not one the import knows, or a table's columns differ from the local
     // table's (by name, declared type, collation, NOT NULL, generated or not,
-    // primary key and its order). Rows of other tables outside the year, period or scope are
-    // taken out of the private copy (the log names them), as are the file's
-    // planner statistics; no trigger of the file runs on the copy, nor on
-    // the local connection, which attaches the copy for reading only. Writes
-    // nothing locally.
+    // primary key and its order). Rows of other tables outside the year,
+    // period or scope are taken out of the private copy (the log names
+    // them), as are the file's planner statistics; no trigger of the file
+    // runs on the copy, nor on the local connection, which attaches the copy
+    // for reading only. Writes nothing locally.
     bool bDatabaseValid(const QString& strDataFile);
     // Why the last check refused the file.
     const QString& reason() const { return m_reason; }
