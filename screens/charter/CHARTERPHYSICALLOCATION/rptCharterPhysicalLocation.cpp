@@ -42,9 +42,14 @@ std::vector<ControlLayout> detailControls()
 
 ReportLayout buildLayout()
 {
-    ReportPageShape shape;
-    shape.headerHeight = 2265;
-    ReportLayout layout = report::charterTolvernReportLayout(Module, 375, false, detailControls(), shape);
+    // The district and school names wrap under themselves rather than run on
+    // under the period.
+    const TolvernReportPage page{
+        .header = {.height = 2265, .titleWidth = 9336, .upperRuleWidth = 9330, .districtWraps = true,
+            .fiscalYear = {5460, 4020}, .period = {5460, 4020}, .certificate = {5460, 4020}, .lowerRuleWidth = 9330},
+        .footer = {.ruleWidth = 9330, .pageWidth = 9336, .versionTop = 864},
+    };
+    ReportLayout layout = report::charterTolvernReportLayout(Module, 375, false, detailControls(), page);
     for (SectionLayout& section : layout.sections) {
         if (section.kind == SectionKind::PageHeader) {
             for (ControlLayout& head : columnHeads())

@@ -220,9 +220,16 @@ std::vector<ControlLayout> detailControls()
 
 const ReportLayout& rptAttCoeDistFundADALayout()
 {
+    // The right-hand header lines and the print stamp end at the band's right edge.
+    constexpr int RightEdge = 144 + RuleWidth;
     static const ReportLayout layout = tolvernReportLayout(Module, DetailHeight, true, detailControls(),
-        ReportPageShape{.ruleWidth = RuleWidth, .orientation = 2, .headerHeight = 1500, .footerHeight = 1155,
-            .margins = {.left = SideMargin, .right = SideMargin}});
+        {.reportWidth = RuleWidth + 294, .orientation = 2, .margins = {.left = SideMargin, .right = SideMargin},
+            .header = {.height = 1500, .titleWidth = RuleWidth, .upperRuleWidth = RuleWidth, .districtWidth = 5880,
+                .fiscalYear = {RightEdge - 4000, 4000}, .period = {RightEdge - 4000, 4000},
+                .certificate = {RightEdge - 4000, 4000}, .lowerRuleWidth = RuleWidth},
+            .footer = {.height = 1155, .ruleWidth = RuleWidth, .productWidth = RuleWidth + 6, .pageWidth = RuleWidth,
+                .stampLeft = RightEdge - 3600},
+            .reportFooterHeight = 27});
     return layout;
 }
 

@@ -51,7 +51,14 @@ std::vector<ControlLayout> detailControls()
 
 const ReportLayout& rptCountyTOLVERNDataAdjLayout()
 {
-    static const ReportLayout layout = tolvernReportLayout(Module, 5475, true, detailControls());
+    static const ReportLayout layout = tolvernReportLayout(Module, 5475, true, detailControls(),
+        {.reportWidth = 10229,
+            .header = {.height = 1500, .titleWidth = 9792, .upperRuleWidth = 9792, .countyWidth = 7344,
+                .districtWidth = 7344, .fiscalYear = {5936, 4000}, .period = {5936, 4000},
+                .certificate = {5936, 4000}, .lowerRuleWidth = 9792},
+            .footer = {.height = 1248, .top = 144, .ruleWidth = 9792, .productWidth = 9792, .pageWidth = 9792,
+                .stampLeft = 6936, .stampWidth = 3000},
+            .reportFooterHeight = 27});
     return layout;
 }
 

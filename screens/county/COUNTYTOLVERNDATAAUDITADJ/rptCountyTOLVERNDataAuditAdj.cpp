@@ -103,7 +103,9 @@ std::vector<ControlLayout> detailControls()
 
 const ReportLayout& rptCountyTOLVERNDataAuditAdjLayout()
 {
-    static const ReportLayout layout = tolvernReportLayout(Module, 8325, false, detailControls());
+    // The frame's own page, with the version below the page line.
+    static const ReportLayout layout =
+        tolvernReportLayout(Module, 8325, false, detailControls(), {.footer = {.versionTop = 864}});
     return layout;
 }
 

@@ -44,7 +44,13 @@ std::vector<ControlLayout> detailControls()
 
 const ReportLayout& rptSDTOLVERNDataAuditAdjLayout()
 {
-    static const ReportLayout layout = tolvernReportLayout(Module, 3501, true, detailControls());
+    static const ReportLayout layout = tolvernReportLayout(Module, 3501, true, detailControls(),
+        {.header = {.height = 1629, .titleWidth = 9792, .upperRuleWidth = 9930, .countyWidth = 7200,
+             .districtWidth = 7200, .fiscalYear = {7200, 2868}, .period = {7200, 2868},
+             .certificate = {5904, 4170}, .lowerRuleWidth = 9930},
+            .footer = {.height = 1104, .top = 144, .ruleWidth = 9936, .productWidth = 9936, .pageWidth = 9924,
+                .stampLeft = 6912, .stampWidth = 3000},
+            .reportFooterHeight = 0});
     return layout;
 }
 

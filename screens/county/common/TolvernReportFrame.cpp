@@ -25,34 +25,46 @@ ControlLayout headerLine(const QString& name, QRect rect, TextAlign align = Text
     return line;
 }
 
-std::vector<ControlLayout> pageHeaderControls(int ruleWidth)
+std::vector<ControlLayout> pageHeaderControls(const TolvernPageHeader& h)
 {
-    const int rightPart = 144 + ruleWidth - 4020;
     constexpr TextAlign Right = TextAlign::Right;
-    ControlLayout title = label(QStringLiteral("lblformname"), {144, 144, ruleWidth, 240}, true,
+    ControlLayout title = label(QStringLiteral("lblformname"), {144, 144, h.titleWidth, 240}, true,
         QStringLiteral("lblformname"), TextAlign::Center);
     title.font = ReportFont{QStringLiteral("Courier New"), 10.5, true};
-    title.canGrow = true;
+    ControlLayout district = headerLine(QStringLiteral("lblDistrictName"), {144, 864, h.districtWidth, 240});
+    district.wordWrap = h.districtWraps;
+    const auto right = [](const char* name, const HeaderLine& line, int top) {
+        return headerLine(QLatin1String(name), {line.left, top, line.width, 240}, Right);
+    };
     return {
         title,
-        filledRule(QStringLiteral("Shape2"), {144, 432, ruleWidth, 45}),
-        headerLine(QStringLiteral("lblCountyName"), {144, 576, 5760, 240}),
-        headerLine(QStringLiteral("lblFiscalYear"), {rightPart, 576, 4020, 240}, Right),
-        headerLine(QStringLiteral("lblDistrictName"), {144, 864, 5880, 240}),
-        headerLine(QStringLiteral("lblperiod"), {rightPart, 864, 4020, 240}, Right),
+        filledRule(QStringLiteral("Shape2"), {144, 432, h.upperRuleWidth, 45}),
+        headerLine(QStringLiteral("lblCountyName"), {144, 576, h.countyWidth, 240}),
+        right("lblFiscalYear", h.fiscalYear, 576),
+        district,
+        right("lblperiod", h.period, 864),
         label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, true, QStringLiteral("CDS CODE")),
         headerLine(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}),
         headerLine(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}),
         headerLine(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240}),
-        headerLine(QStringLiteral("lblcertkey"), {rightPart, 1152, 4020, 240}, Right),
-        filledRule(QStringLiteral("Shape1"), {144, 1440, ruleWidth, 45}),
+        right("lblcertkey", h.certificate, 1152),
+        filledRule(QStringLiteral("Shape1"), {144, 1440, h.lowerRuleWidth, 45}),
     };
 }
 
-std::vector<ControlLayout> pageFooterControls(int ruleWidth)
+std::vector<ControlLayout> pageFooterControls(const TolvernPageFooter& f)
 {
-    return reportPageFooter({.ruleWidth = ruleWidth, .productWidth = ruleWidth + 6, .pageWidth = ruleWidth,
-        .stampLeft = 144 + ruleWidth - 4194, .font = Bold, .canGrow = true, .ruleColour = RuleColour});
+    const PageFooterPlacement placement{.top = f.top, .ruleWidth = f.ruleWidth, .productWidth = f.productWidth,
+        .pageWidth = f.pageWidth, .stampLeft = f.stampLeft, .stampWidth = f.stampWidth, .font = Bold,
+        .canGrow = true, .ruleColour = RuleColour};
+    std::vector<ControlLayout> controls = reportPageFooter(placement);
+    if (f.versionTop) {
+        for (ControlLayout& control : controls) {
+            if (control.name == placement.names.version)
+                control.rect.moveTop(*f.versionTop);
+        }
+    }
+    return controls;
 }
 
 } // namespace
@@ -82,24 +94,24 @@ ControlLayout filledRule(const QString& name, QRect rect)
 
 ReportLayout tolvernReportLayout(
     const QString& name, int detailHeight, bool pageBreakBefore, std::vector<ControlLayout> detailControls,
-    const ReportPageShape& shape)
+    const TolvernReportPage& page)
 {
     return ReportLayout{
         .name = name,
-        .orientation = shape.orientation,
-        .reportWidth = shape.ruleWidth + 294,
-        .margins = shape.margins,
+        .orientation = page.orientation,
+        .reportWidth = page.reportWidth,
+        .margins = page.margins,
         .defaultFont = ReportFont{QStringLiteral("Arial"), 7.5, false},
         .sections = {
             {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
-            {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = shape.headerHeight,
-                .controls = pageHeaderControls(shape.ruleWidth)},
+            {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = page.header.height,
+                .controls = pageHeaderControls(page.header)},
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = detailHeight,
                 .keepTogether = true, .pageBreak = pageBreakBefore ? PageBreak::Before : PageBreak::None,
                 .controls = std::move(detailControls)},
-            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = shape.footerHeight,
-                .controls = pageFooterControls(shape.ruleWidth)},
-            {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter, .height = 2},
+            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = page.footer.height,
+                .controls = pageFooterControls(page.footer)},
+            {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter, .height = page.reportFooterHeight},
         },
     };
 }

@@ -4,16 +4,16 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
-// What the printed TOLVERN adjustment forms share: portrait pages whose
-// header the print driver fills (title, county and district names, CDS code,
-// fiscal year, period, certificate number), their footer, and the controls
-// their detail bands are made of.
+// What the printed TOLVERN adjustment forms share: a page header the print
+// driver fills (title, county and district names, CDS code, fiscal year,
+// period, certificate number), a page footer, and the controls their detail
+// bands are made of. Each report gives the page it prints on (its paper side,
+// section heights and where its header and footer put their controls) where
+// that differs from the frame's portrait page below.
 namespace screens::county::report {
-
-// The design width of the three reports' sections.
-constexpr int ReportWidth = 10224;
 
 platform::report::ControlLayout label(const QString& name, QRect rect, bool bold, const QString& caption,
     platform::report::TextAlign align = platform::report::TextAlign::Left);
@@ -24,18 +24,57 @@ platform::report::ControlLayout field(const QString& name, QRect rect, const QSt
 platform::report::ControlLayout underline(const QString& name, int left, int top, int width);
 platform::report::ControlLayout filledRule(const QString& name, QRect rect);
 
-// The paper side and sizes of a report's page header, footer and rules.
-struct ReportPageShape {
-    int ruleWidth = ReportWidth - 294; // the full-width rules, from a left edge of 144
-    int orientation = 1;               // 1 portrait, 2 landscape
-    int headerHeight = 1590;
-    int footerHeight = 1110;
+// A line of the page header that stands at the right: its left edge and width.
+struct HeaderLine {
+    int left;
+    int width;
+};
+
+// Where a report's page header puts its controls, each line 240 twips high
+// and each rule 45, at the frame's rows; widths run from a left edge of 144.
+struct TolvernPageHeader {
+    int height = 1590;
+    int titleWidth = 9930;
+    int upperRuleWidth = 9930;
+    int countyWidth = 5760;
+    int districtWidth = 7056;
+    // A district line too long for its box wraps under itself and pushes the
+    // lines below down; otherwise the box cuts it at its width.
+    bool districtWraps = false;
+    HeaderLine fiscalYear{6054, 4020};
+    HeaderLine period{6054, 4020};
+    HeaderLine certificate{6054, 4020};
+    int lowerRuleWidth = 9930;
+};
+
+// Where a report's page footer puts its controls: the bar at `top`, the
+// organisation, product and page lines a line step apart below it, the print
+// stamp on the page line, the version on the page line unless `versionTop`
+// puts it lower.
+struct TolvernPageFooter {
+    int height = 1110;
+    int top = 0;
+    int ruleWidth = 9930;
+    int productWidth = 9936;
+    int pageWidth = 9930;
+    int stampLeft = 5880;
+    int stampWidth = 3600;
+    std::optional<int> versionTop = std::nullopt;
+};
+
+// The page a report of the frame prints on, as the report gives it.
+struct TolvernReportPage {
+    int reportWidth = 10224;
+    int orientation = 1; // 1 portrait, 2 landscape
     platform::report::PageMargins margins{};
+    TolvernPageHeader header{};
+    TolvernPageFooter footer{};
+    int reportFooterHeight = 2;
 };
 
 // The report's sections around a detail band of `detailHeight` twips that
 // is kept whole on one page and starts a new page when `pageBreakBefore`.
 platform::report::ReportLayout tolvernReportLayout(const QString& name, int detailHeight, bool pageBreakBefore,
-    std::vector<platform::report::ControlLayout> detailControls, const ReportPageShape& shape = {});
+    std::vector<platform::report::ControlLayout> detailControls, const TolvernReportPage& page);
 
 } // namespace screens::county::report
