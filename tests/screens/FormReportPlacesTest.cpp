@@ -145,8 +145,8 @@ const ReportCase Cases[] = {
         {
             // B-1 reports transitional kindergarten in the Elementary column only.
             {"Section3", "txtADAForTransKElem", QRect(6048, 9090, 1500, 300), ControlKind::Field},
-            {"Section3", "shpADAForTransKHigh", QRect(7692, 9090, 1500, 300), ControlKind::FilledRect},
-            {"Section3", "txtADAForTransKTotal", QRect(9336, 9090, 1500, 300), ControlKind::Field},
+            {"Section3", "shpADAForTransKHigh", QRect(7596, 9090, 1500, 300), ControlKind::FilledRect},
+            {"Section3", "txtADAForTransKTotal", QRect(9144, 9090, 1500, 300), ControlKind::Field},
             {"Section1", "Label9", std::nullopt, ControlKind::Label, QStringLiteral("CDS CODE")},
         },
         {}, {{"Section3", "txtADAForTransKHigh"}}},

@@ -1,6 +1,5 @@
 // The infant funding reports' layouts: where the entitlement worksheet's
 // blocks stand, and the orientation the four reports print in.
-#include "screens/county/AICF/rptAICF.h"
 #include "screens/county/ATTCOE/rptAttCoe.h"
 #include "screens/county/INFANTFUNDING/rptInfantFundingAllocation.h"
 #include "screens/county/INFANTFUNDING/rptInfantFundingAllocationData.h"
@@ -145,7 +144,6 @@ TEST(rptInfantFundingTest, OnlyTheInfantFundingReportsFollowThePrinter)
         {&screens::county::createRptInfantFundingTransfer, 0},
         {&screens::county::createRptInfantFundingJustification, 0},
         {&screens::county::createRptInfantFundingAllocationData, 0},
-        {&screens::county::createRptAICF, 2},
         {&screens::county::createRptAttCoe, 2},
         {&screens::district::createRptATT_SD, 2},
         {&screens::district::createRptNSS, 2},

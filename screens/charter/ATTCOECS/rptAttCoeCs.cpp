@@ -19,6 +19,10 @@ const QColor ShadeColour(192, 192, 192);
 
 const QStringList Heads{QStringLiteral("Elementary"), QStringLiteral("High School"), QStringLiteral("Total")};
 
+// The answers' boxes end with the Total column.
+constexpr int AnswerLeft = 8144;
+constexpr int AnswerRight = frame::PortraitColumnLeft[2] + frame::CellWidth;
+
 struct Line {
     const char* code;
     // A heading printed above the line, if any.
@@ -76,9 +80,9 @@ int addDetail(std::vector<ControlLayout>& controls, std::vector<KeepTogetherSpan
     }};
     int top = 100;
     for (const auto& [caption, column] : answers) {
-        controls.push_back(frame::label(QStringLiteral("lbl") + column, {144, top, 9000, 240}, caption));
+        controls.push_back(frame::label(QStringLiteral("lbl") + column, {144, top, 7850, 240}, caption));
         frame::addValueBox(controls, QStringLiteral("txt") + column, column,
-            {frame::ColumnLeft[2], top, 3000, frame::CellHeight},
+            {AnswerLeft, top, AnswerRight - AnswerLeft, frame::CellHeight},
             column == u"NumberOfSchDayST" ? QStringLiteral("#,##0;(#,##0)") : QString());
         top += 360;
     }
@@ -87,7 +91,7 @@ int addDetail(std::vector<ControlLayout>& controls, std::vector<KeepTogetherSpan
     controls.push_back(frame::label(QStringLiteral("lblGrantADA"), {144, top, 9000, 240},
         QStringLiteral("ALTERNATIVE ZERIROVAD GRANT ADA (Use divisors 70/135/175)"), true));
     top += 360;
-    frame::addColumnHeads(controls, top, QStringLiteral("A"), Heads);
+    frame::addColumnHeads(controls, top, QStringLiteral("A"), Heads, frame::PortraitColumnLeft);
     top += 420;
     const QStringList& columns = ctlAttCoeCs_1::lineColumns();
     for (size_t l = 0; l < Lines.size(); ++l) {
@@ -105,7 +109,7 @@ int addDetail(std::vector<ControlLayout>& controls, std::vector<KeepTogetherSpan
             false, TextAlign::Center));
         for (size_t i = 0; i < 3; ++i) {
             const QString column = columns[qsizetype(l * 3 + i)];
-            const QRect cell{frame::ColumnLeft[i], top, frame::CellWidth, frame::CellHeight};
+            const QRect cell{frame::PortraitColumnLeft[i], top, frame::CellWidth, frame::CellHeight};
             // Transitional kindergarten is reported in the Elementary column
             // only: a shaded box stands in the High School cell.
             if (column == u"ADAForTransKHigh") {
@@ -129,11 +133,12 @@ std::unique_ptr<Report> createRptAttCoeCs()
         std::vector<ControlLayout> controls;
         std::vector<KeepTogetherSpan> lineSpans;
         const int height = addDetail(controls, lineSpans);
-        ReportLayout result = frame::layout(QStringLiteral("rptAttCoeCs"), 1605, height, std::move(controls), 1110);
+        ReportLayout result
+            = frame::portraitLayout(QStringLiteral("rptAttCoeCs"), 1605, height, std::move(controls), 1110);
         detailSection(result).keepTogetherSpans = std::move(lineSpans);
         return result;
     }();
-    return std::make_unique<Report>(layout, frame::events(QStringLiteral("rptAttCoeCs")));
+    return std::make_unique<Report>(layout, frame::portraitEvents(QStringLiteral("rptAttCoeCs")));
 }
 
 } // namespace screens::charter

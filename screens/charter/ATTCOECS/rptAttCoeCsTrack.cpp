@@ -25,15 +25,16 @@ std::vector<ControlLayout> detail(int& height)
     controls.push_back(frame::label(QStringLiteral("lblLineC1"), {5500, 231, 510, 300}, QStringLiteral("C-1"), false,
         TextAlign::Center));
     frame::addValueBox(controls, QStringLiteral("txtTrack"), QStringLiteral("Track"),
-        {frame::ColumnLeft[0], 231, frame::CellWidth, frame::CellHeight}, {});
+        {frame::PortraitColumnLeft[0], 231, frame::CellWidth, frame::CellHeight}, {});
     controls.push_back(
         frame::label(QStringLiteral("lblDays"), {144, 750, 5184, 300}, QStringLiteral("Number of School Days")));
     controls.push_back(frame::label(QStringLiteral("lblLineC2"), {5500, 750, 510, 300}, QStringLiteral("C-2"), false,
         TextAlign::Center));
     frame::addValueBox(controls, QStringLiteral("txtNumberOfSchDayMT"), QStringLiteral("NumberOfSchDayMT"),
-        {frame::ColumnLeft[0], 750, frame::CellWidth, frame::CellHeight}, QStringLiteral("#,##0;(#,##0)"));
+        {frame::PortraitColumnLeft[0], 750, frame::CellWidth, frame::CellHeight}, QStringLiteral("#,##0;(#,##0)"));
     frame::addColumnHeads(controls, 1392, QStringLiteral("C"),
-        {QStringLiteral("Elementary"), QStringLiteral("High School"), QStringLiteral("Total")});
+        {QStringLiteral("Elementary"), QStringLiteral("High School"), QStringLiteral("Total")},
+        frame::PortraitColumnLeft);
 
     const std::array<Line, 6> lines{{
         {"C-3", "CtyGrpHome", QStringLiteral("County Group Home and Institution Pupils [EC 42238.18]"), 300},
@@ -57,7 +58,7 @@ std::vector<ControlLayout> detail(int& height)
         for (size_t i = 0; i < letters.size(); ++i) {
             const QString column = QString::fromLatin1(line.stem) + letters[i];
             frame::addValueBox(controls, QStringLiteral("txt") + column, column,
-                {frame::ColumnLeft[i], top, frame::CellWidth, frame::CellHeight}, frame::Money);
+                {frame::PortraitColumnLeft[i], top, frame::CellWidth, frame::CellHeight}, frame::Money);
         }
         top += line.height + 219;
     }
@@ -72,9 +73,9 @@ std::unique_ptr<Report> createRptAttCoeCsTrack()
     static const ReportLayout layout = [] {
         int height = 0;
         std::vector<ControlLayout> controls = detail(height);
-        return frame::layout(QStringLiteral("rptAttCoeCsTrack"), 1605, height, std::move(controls), 1110);
+        return frame::portraitLayout(QStringLiteral("rptAttCoeCsTrack"), 1605, height, std::move(controls), 1110);
     }();
-    return std::make_unique<Report>(layout, frame::events(QStringLiteral("rptAttCoeCsTrack")));
+    return std::make_unique<Report>(layout, frame::portraitEvents(QStringLiteral("rptAttCoeCsTrack")));
 }
 
 } // namespace screens::charter

@@ -2,6 +2,8 @@
 
 #include "screens/common/FormReportEvents.h"
 
+#include <algorithm>
+
 namespace screens::charter::report {
 
 using namespace platform::report;
@@ -45,11 +47,12 @@ void addColumnHeads(std::vector<ControlLayout>& controls, int top, const QString
             {ColumnLeft[i], top, CellWidth, CellHeight}, heads[i], true, TextAlign::Center));
 }
 
-void addColumnHeads(std::vector<ControlLayout>& controls, int top, const QString& suffix, const QStringList& heads)
+void addColumnHeads(std::vector<ControlLayout>& controls, int top, const QString& suffix, const QStringList& heads,
+    std::span<const int> columnLefts)
 {
-    for (qsizetype i = 0; i < heads.size() && i < qsizetype(ColumnLeft.size()); ++i)
+    for (qsizetype i = 0; i < heads.size() && i < qsizetype(columnLefts.size()); ++i)
         controls.push_back(label(QStringLiteral("lblHead%1_%2").arg(suffix).arg(i + 1),
-            {ColumnLeft[size_t(i)], top, CellWidth, CellHeight}, heads[i], true, TextAlign::Center));
+            {columnLefts[size_t(i)], top, CellWidth, CellHeight}, heads[i], true, TextAlign::Center));
 }
 
 ReportLayout layout(const QString& name, int pageHeaderHeight, int detailHeight, std::vector<ControlLayout> detail,
@@ -146,6 +149,30 @@ ReportLayout fundedAdaLayout(const QString& name, int reportWidth, int detailHei
     return result;
 }
 
+ReportLayout portraitLayout(const QString& name, int pageHeaderHeight, int detailHeight,
+    std::vector<ControlLayout> detail, int pageFooterHeight)
+{
+    ReportLayout result
+        = layout(name, pageHeaderHeight, detailHeight, std::move(detail), pageFooterHeight, PortraitReportWidth);
+    // As on the landscape page, the district line stops a little short of
+    // the period's box.
+    constexpr int Gap = 36;
+    for (SectionLayout& section : result.sections) {
+        if (section.kind != SectionKind::PageHeader)
+            continue;
+        const auto named = [&section](const char* name) {
+            return std::find_if(section.controls.begin(), section.controls.end(),
+                [name](const ControlLayout& c) { return c.name == QLatin1String(name); });
+        };
+        const auto district = named("lblDistrictName");
+        district->rect.setWidth(named("lblperiod")->rect.left() - Gap - district->rect.left());
+        district->canGrow = true;
+    }
+    return result;
+}
+
 ReportEvents events(const QString& module) { return formReportEvents(module); }
+
+ReportEvents portraitEvents(const QString& module) { return {.error = formReportEvents(module).error}; }
 
 } // namespace screens::charter::report

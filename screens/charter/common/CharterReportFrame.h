@@ -7,17 +7,23 @@
 #include <QStringList>
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace screens::charter {
 
-// What the printed charter attendance forms share: the landscape page, the
-// page header that the print routine fills (title, county and district
+// What the printed charter attendance forms share: the landscape page (a few
+// print portrait), the page header that the print routine fills (title, county and district
 // names, CDS code, fiscal year, period and certificate number), the page
 // footer and the five value columns of the grade spans and total.
 namespace report {
 
 inline constexpr std::array<int, 5> ColumnLeft{6048, 7692, 9336, 10980, 12624};
+// The forms printed on a portrait letter page: their design width, the
+// 10800 twips between its margins, and their three value columns, the last
+// ending about as far right as the header's right-hand lines.
+inline constexpr int PortraitReportWidth = 10800;
+inline constexpr std::array<int, 3> PortraitColumnLeft{6048, 7596, 9144};
 inline constexpr int CellWidth = 1500;
 inline constexpr int CellHeight = 300;
 inline const QString Money = QStringLiteral("#,##0.00;(#,##0.00)");
@@ -34,7 +40,7 @@ void addValueBox(std::vector<platform::report::ControlLayout>& controls, const Q
 void addColumnHeads(std::vector<platform::report::ControlLayout>& controls, int top, const QString& suffix);
 // Other column heads, one per value column from the left.
 void addColumnHeads(std::vector<platform::report::ControlLayout>& controls, int top, const QString& suffix,
-    const QStringList& heads);
+    const QStringList& heads, std::span<const int> columnLefts = ColumnLeft);
 
 // The whole layout: report header, page header (height), detail, page
 // footer (height), report footer; the header and footer span the width.
@@ -47,9 +53,18 @@ platform::report::ReportLayout layout(const QString& name, int pageHeaderHeight,
 platform::report::ReportLayout fundedAdaLayout(const QString& name, int reportWidth, int detailHeight,
     std::vector<platform::report::ControlLayout> detail);
 
+// The whole layout on a portrait page, PortraitReportWidth wide: the
+// district line ends before the right-hand lines and wraps under itself,
+// pushing the lines below down, rather than run on under the period.
+platform::report::ReportLayout portraitLayout(const QString& name, int pageHeaderHeight, int detailHeight,
+    std::vector<platform::report::ControlLayout> detail, int pageFooterHeight);
+
 // Landscape on start-up; printer errors as every form report handles them,
 // reported under the report's module name.
 platform::report::ReportEvents events(const QString& module);
+// The printer errors alone, for a form that sets no page of its own: it
+// prints in the printer's orientation, which the print driver sets.
+platform::report::ReportEvents portraitEvents(const QString& module);
 
 } // namespace report
 

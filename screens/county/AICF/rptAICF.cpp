@@ -1,64 +1,42 @@
 #include "screens/county/AICF/rptAICF.h"
 
 #include "screens/common/FormReportEvents.h"
-#include "screens/district/DistrictReportFrame.h"
+#include "screens/county/common/TolvernReportFrame.h"
 
 namespace screens::county {
 
 using namespace platform::report;
-using screens::district::report::label;
-using screens::district::report::pageFooterControls;
-using screens::district::report::pageHeaderControls;
+using report::field;
+using report::label;
 
 namespace {
 
 const QString Module = QStringLiteral("rptAICF");
-const ReportFont plain{QStringLiteral("Courier New"), 9, false};
-const ReportFont bold{QStringLiteral("Courier New"), 9, true};
-
-ControlLayout field(const QString& column, int top, TextAlign align, const QString& format)
-{
-    return {.kind = ControlKind::Field, .name = QStringLiteral("txt") + column, .rect = {11520, top, 1800, 300},
-        .dataField = column, .format = format, .font = plain, .align = align};
-}
+constexpr bool Bold = true;
+// The captions of the two lines run from their numbers up to the boxes,
+// which end with the header's rules.
+constexpr int CaptionLeft = 1000;
+constexpr int BoxLeft = 8274;
+constexpr int BoxWidth = 1800;
+constexpr int CaptionWidth = BoxLeft - 100 - CaptionLeft;
 
 std::vector<ControlLayout> detailControls()
 {
     return {
-        label(QStringLiteral("lblTitle"), {144, 120, 13900, 300}, bold, TextAlign::Left,
+        label(QStringLiteral("lblTitle"), {144, 120, 9930, 300}, Bold,
             QStringLiteral("Adults in Correctional Facilities [EC sections 41840 through 41841.8]")),
-        label(QStringLiteral("lblA1"), {144, 600, 720, 300}, bold, TextAlign::Left, QStringLiteral("A-1")),
-        label(QStringLiteral("lblA1Text"), {1000, 600, 10300, 300}, plain, TextAlign::Left,
+        label(QStringLiteral("lblA1"), {144, 600, 720, 300}, Bold, QStringLiteral("A-1")),
+        label(QStringLiteral("lblA1Text"), {CaptionLeft, 600, CaptionWidth, 300}, !Bold,
             QStringLiteral("Adults in Correctional Facilities ADA (Divisor 85/135/175)")),
-        field(QStringLiteral("AdultsInCorrectionalFacilities"), 600, TextAlign::Right,
-            QStringLiteral("#,##0.00;(#,##0.00)")),
-        label(QStringLiteral("lblCertification"), {144, 1140, 13900, 300}, bold, TextAlign::Left,
-            QStringLiteral("Certification")),
-        label(QStringLiteral("lblA2"), {144, 1560, 720, 300}, bold, TextAlign::Left, QStringLiteral("A-2")),
-        label(QStringLiteral("lblA2Text"), {1000, 1560, 10300, 600}, plain, TextAlign::Left,
+        field(QStringLiteral("txtAdultsInCorrectionalFacilities"), {BoxLeft, 600, BoxWidth, 300},
+            QStringLiteral("AdultsInCorrectionalFacilities"), QStringLiteral("#,##0.00;(#,##0.00)")),
+        label(QStringLiteral("lblCertification"), {144, 1140, 9930, 300}, Bold, QStringLiteral("Certification")),
+        label(QStringLiteral("lblA2"), {144, 1560, 720, 300}, Bold, QStringLiteral("A-2")),
+        label(QStringLiteral("lblA2Text"), {CaptionLeft, 1560, CaptionWidth, 600}, !Bold,
             QStringLiteral("By checking the box at A-2, the submitting LEA hereby certifies that it has "
-                           "participated in the Adults in Correctional Facilities Program in the prior year."),
-            true),
-        field(QStringLiteral("AICFParticipation"), 1560, TextAlign::Right, QString()),
-    };
-}
-
-ReportLayout buildLayout()
-{
-    return ReportLayout{
-        .name = Module,
-        .reportWidth = 14316,
-        .defaultFont = plain,
-        .sections = {
-            {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
-            {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1485,
-                .controls = pageHeaderControls()},
-            {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = 2400, .keepTogether = true,
-                .controls = detailControls()},
-            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1017,
-                .controls = pageFooterControls()},
-            {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter},
-        },
+                           "participated in the Adults in Correctional Facilities Program in the prior year.")),
+        field(QStringLiteral("txtAICFParticipation"), {BoxLeft, 1560, BoxWidth, 300},
+            QStringLiteral("AICFParticipation"), QString()),
     };
 }
 
@@ -66,13 +44,19 @@ ReportLayout buildLayout()
 
 const ReportLayout& rptAICFLayout()
 {
-    static const ReportLayout layout = buildLayout();
+    // The county forms' portrait page in the printer's orientation, which the
+    // print driver sets; a long district name wraps under itself rather than
+    // run on under the period.
+    static const ReportLayout layout = report::tolvernReportLayout(Module, 2400, false, detailControls(),
+        {.orientation = 0, .header = {.height = 1485, .districtWraps = true}, .footer = {.height = 1017},
+            .reportFooterHeight = 0});
     return layout;
 }
 
 std::unique_ptr<Report> createRptAICF()
 {
-    return std::make_unique<Report>(rptAICFLayout(), formReportEvents(Module));
+    // No initialisation of its own: the print driver prints it portrait.
+    return std::make_unique<Report>(rptAICFLayout(), ReportEvents{.error = formReportEvents(Module).error});
 }
 
 } // namespace screens::county

@@ -7,12 +7,13 @@
 #include <optional>
 #include <vector>
 
-// What the printed TOLVERN adjustment forms share: a page header the print
-// driver fills (title, county and district names, CDS code, fiscal year,
-// period, certificate number), a page footer, and the controls their detail
-// bands are made of. Each report gives the page it prints on (its paper side,
-// section heights and where its header and footer put their controls) where
-// that differs from the frame's portrait page below.
+// What the printed TOLVERN adjustment forms, and the other county forms that
+// print on their pages, share: a page header the print driver fills (title,
+// county and district names, CDS code, fiscal year, period, certificate
+// number), a page footer, and the controls their detail bands are made of.
+// Each report gives the page it prints on (its paper side, section heights
+// and where its header and footer put their controls) where that differs
+// from the frame's portrait page below.
 namespace screens::county::report {
 
 platform::report::ControlLayout label(const QString& name, QRect rect, bool bold, const QString& caption,
@@ -65,7 +66,7 @@ struct TolvernPageFooter {
 // The page a report of the frame prints on, as the report gives it.
 struct TolvernReportPage {
     int reportWidth = 10224;
-    int orientation = 1; // 1 portrait, 2 landscape
+    int orientation = 1; // 1 portrait, 2 landscape, 0 the printer's
     platform::report::PageMargins margins{};
     TolvernPageHeader header{};
     TolvernPageFooter footer{};
