@@ -1,12 +1,17 @@
 #include "printing/PrintForm.h"
 
+#include "app/GetReport.h"
 #include "app/ScreenCatalogue.h"
 #include "screens/ScreenCatalogue.h"
 #include "platform/report/PrinterService.h"
+#include "platform/report/PageModel.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportSection.h"
 #include "printing/ReportHeader.h"
 #include "tests/printing/PrintingFixture.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/PrintedTextFits.h"
 #include "tests/support/ScriptedErrorHandler.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -261,6 +266,97 @@ TEST_F(PrintDriverTest, AClosedCharterChoicePrintsNothingAndLogsNothing)
     EXPECT_EQ(core::gReportSelection, 999);
     EXPECT_EQ(shown, 0);
     EXPECT_TRUE(core::gReportLog.isEmpty());
+}
+
+// The forms that print portrait beside forms that print landscape: the form,
+// the LEA's school, the report chosen, the report table's key of the report
+// printed, its orientation as made and the page it prints on.
+struct FormPage {
+    const char* form;
+    qint32 school;
+    qint16 choice;
+    const char* key;
+    int madeOrientation;
+    bool landscape;
+};
+
+const FormPage FormPages[] = {
+    {"AICF", 0, 1, "AICF", 0, false},
+    {"ATTCOECS", 67, 1, "ATTCOECS", 0, false},
+    {"ATTCOECS", 67, 2, "ATTCOECSTRACK", 0, false},
+    // The class size form turns its page when it prints.
+    {"BRL_SD_CSP_NEW", 0, 1, "BRL_SD_CSP_NEW", 0, true},
+    {"ATTCS", 67, 1, "ATTCS", 2, true},
+};
+
+TEST_F(PrintDriverTest, EachFormPrintsOnItsPageFromTheScreenAndInAReportRun)
+{
+    execute(QStringLiteral(
+        "INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, COUNTY_NAME, "
+        "SCHOOL_DISTRICT_NAME, SCHOOL_NAME, CHARTER_NO, LEA_TYPE, STAT_TYPE) VALUES (2017, 19, 64733, 67, "
+        "'Marrowmere', 'Quarry Hill Unified', 'Granite Ridge Community Charter Academy', '1234', 4, 'OPEN');"));
+    for (const char* row : {
+             "INSERT INTO AICF (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+             "AdultsInCorrectionalFacilities, AICFParticipation) VALUES (2017, 2, 19, 64733, 0, 1234.5, 1)",
+             "INSERT INTO AttCoeCs (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+             "CeaseOperationYN, SiteType, ProbationHigh) VALUES (2017, 2, 19, 64733, 67, 0, 'Combination', 3.25)",
+             "INSERT INTO AttCoeCsTrack (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+             "TrackNumber, NumberOfSchDayMT) VALUES (2017, 2, 19, 64733, 67, 1, 160)",
+             "INSERT INTO AttCs (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID) "
+             "VALUES (2017, 2, 19, 64733, 67)",
+             "INSERT INTO BRL_SD_CSP_NEW (SCHOOL_DISTRICT_ID, COUNTY_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, GRADE, "
+             "full_period, AVG_CLASS_ENROLL_SIZE, NO_CLASSES_SIZE) VALUES (64733, 19, 2017, 2, 0, 'K', 0, 30, 2)"})
+        execute(QString::fromLatin1(row));
+    platform::report::printerService().overrideInstalledPrinterCount(1);
+    const QByteArray portrait("/MediaBox [0 0 612 792]");
+    const QByteArray landscape("/MediaBox [0 0 792 612]");
+    for (const FormPage& c : FormPages) {
+        for (const bool run : {false, true}) {
+            SCOPED_TRACE(std::string(c.key) + (run ? " in a report run" : " from its screen"));
+            QFile::remove(pdf);
+            core::gGlobalParam.SchoolId = c.school;
+            core::gReportSelection = c.choice;
+            core::gBatchPrint = run;
+            platform::report::printerService().setOutputFile(run ? pdf : QString());
+            print(QString::fromLatin1(c.form), QString(), true);
+            QFile file(pdf);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            const int pages = tests::pdfPageCount(pdf);
+            EXPECT_GE(pages, 1);
+            EXPECT_EQ(bytes.count(c.landscape ? landscape : portrait), pages);
+            EXPECT_EQ(bytes.count(c.landscape ? portrait : landscape), 0);
+        }
+    }
+}
+
+// As the report table makes them: the forms that print portrait set no page
+// of their own and follow the printer, and every control they show stands
+// within the 10800 twips between the margins of a portrait letter page, as a
+// landscape form's stand within the 14400 of a landscape page. Every caption
+// prints whole.
+TEST(ReportTablePages, EachFormIsMadeForThePageItPrintsOn)
+{
+    struct PutBack {
+        ~PutBack() { platform::report::printerService().setOrientation(1); }
+    } putBack;
+    for (const FormPage& c : FormPages) {
+        SCOPED_TRACE(c.key);
+        const auto report = app::modMain::GetReport(QString::fromLatin1(c.key));
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->orientation(), c.madeOrientation);
+        const int pageWidth = c.landscape ? 15840 - 1440 : 12240 - 1440;
+        for (const platform::report::ReportSection& section : report->sections()) {
+            for (const platform::report::ReportControl& control : section.controls()) {
+                if (!control.visible())
+                    continue;
+                EXPECT_LE(control.layout().rect.left() + control.layout().rect.width(), pageWidth)
+                    << section.name().toStdString() << " " << control.name().toStdString();
+            }
+        }
+        platform::report::printerService().setOrientation(c.landscape ? 2 : 1);
+        EXPECT_EQ(tests::cutPrintedTexts(report->layoutPages()), QStringList());
+    }
 }
 
 } // namespace printing_test
