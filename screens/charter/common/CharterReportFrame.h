@@ -13,9 +13,10 @@
 namespace screens::charter {
 
 // What the printed charter attendance forms share: the landscape page (a few
-// print portrait), the page header that the print routine fills (title, county and district
-// names, CDS code, fiscal year, period and certificate number), the page
-// footer and the five value columns of the grade spans and total.
+// print portrait), the page header that the print routine fills (title,
+// county and district names, CDS code, fiscal year, period and certificate
+// number), the page footer and the five value columns of the grade spans and
+// total.
 namespace report {
 
 inline constexpr std::array<int, 5> ColumnLeft{6048, 7692, 9336, 10980, 12624};
