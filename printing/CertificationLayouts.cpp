@@ -61,21 +61,33 @@ SectionLayout emptySection(const char* name, SectionKind kind, int height = 0)
     return {.name = QString::fromLatin1(name), .kind = kind, .height = height};
 }
 
+// Across how much of the page a layout's footer runs: the page count's
+// width, where the date and time begin, the bar's and the product line's
+// widths.
+struct FooterSpan {
+    int pageWidth;
+    int stampLeft;
+    int ruleWidth;
+    int productWidth;
+};
+
+constexpr FooterSpan CertificateFooter{.pageWidth = 9924, .stampLeft = 6912, .ruleWidth = 9936, .productWidth = 9936};
+
 // The page footer every certification layout carries: the rule, the agency
 // and product lines, the version, the page count, date and time.
-SectionLayout pageFooter(const char* name, int height, int width, int productWidth, const QString& product,
+SectionLayout pageFooter(const char* name, int height, const FooterSpan& span, const QString& product,
     std::array<const char*, 4> names, bool keepTogether = false)
 {
     const ReportFont bold = courier(9, true);
     return {.name = QString::fromLatin1(name), .kind = SectionKind::PageFooter, .height = height,
         .keepTogether = keepTogether,
         .controls = {
-            label(names[0], {144, 864, width - 144 - 144 + 36, 240}, bold, QStringLiteral("Page %p of %P"), Centre),
-            label(names[1], {width - 144 - 3000 - 144, 864, 3000, 240}, bold, QStringLiteral("%d  %T"), Right),
+            label(names[0], {144, 864, span.pageWidth, 240}, bold, QStringLiteral("Page %p of %P"), Centre),
+            label(names[1], {span.stampLeft, 864, 3000, 240}, bold, QStringLiteral("%d  %T"), Right),
             label("lblVersion", {144, 864, 1440, 240}, bold, QStringLiteral("lblVersion")),
             label(names[2], {144, 288, 5184, 240}, bold, Agency),
-            label(names[3], {144, 576, productWidth, 240}, bold, product),
-            rule("Shape6", {144, 144, width - 144 - 144 + 36, 45}),
+            label(names[3], {144, 576, span.productWidth, 240}, bold, product),
+            rule("Shape6", {144, 144, span.ruleWidth, 45}),
         }};
 }
 
@@ -136,7 +148,8 @@ ReportLayout buildCert()
                     line("Line3", {1872, 2625, 4176, 0}),
                     label("Label2", {144, 3312, 9792, 240}, smallBold, {}, Centre),
                 }},
-            pageFooter("Sec45", 1290, 10080, 9792, QString(), {"Label8", "Label11", "Label12", "Label4"}),
+            pageFooter("Sec45", 1290, {.pageWidth = 9924, .stampLeft = 6912, .ruleWidth = 9936, .productWidth = 9792},
+                QString(), {"Label8", "Label11", "Label12", "Label4"}),
             emptySection("Section5", SectionKind::ReportFooter),
         },
     };
@@ -145,7 +158,8 @@ ReportLayout buildCert()
 // The page footer of the certificate pages.
 SectionLayout certPageFooter(const char* productName)
 {
-    return pageFooter("Section3", 1215, 10080, 9936, DesignProduct, {"Label2", "Label6", "Label7", productName}, true);
+    return pageFooter(
+        "Section3", 1215, CertificateFooter, DesignProduct, {"Label2", "Label6", "Label7", productName}, true);
 }
 
 ReportLayout buildCertPage()
@@ -207,7 +221,7 @@ ReportLayout buildCertPage()
                     line("Line1", {1872, 688, 4032, 0}),
                     line("Line2", {1872, 976, 4032, 0}),
                     line("Line3", {1872, 1264, 4032, 0}),
-                    line("Line4", {1872, 1536, 4032, 0}),
+                    line("Line4", {1872, 1552, 4032, 0}),
                     label("Label12", {144, 144, 5760, 240}, courier(9), {}, Hidden),
                 }},
             emptySection("Section7", SectionKind::GroupFooter),
@@ -297,8 +311,7 @@ ReportLayout buildNssCertPage()
             nssPageHeader(),
             {.name = QStringLiteral("Section1"), .kind = SectionKind::Detail, .height = 4260, .keepTogether = true,
                 .controls = std::move(detail)},
-            pageFooter("Section3", 1215, 10080, 9936, DesignProduct, {"Label2", "Label6", "Label7", "lblSOftwareName"},
-                true),
+            certPageFooter("lblSOftwareName"),
             emptySection("Section5", SectionKind::ReportFooter),
         },
     };
@@ -343,7 +356,8 @@ ReportLayout buildNssFundCertPage()
             nssPageHeader(),
             {.name = QStringLiteral("Section1"), .kind = SectionKind::Detail, .height = 7245,
                 .controls = std::move(detail)},
-            pageFooter("Section3", 1215, 10080, 9900, DesignProduct, {"Label2", "Label6", "Label7", "lblSOftwareName"}),
+            pageFooter("Section3", 1215, {.pageWidth = 9924, .stampLeft = 6912, .ruleWidth = 9936, .productWidth = 9900},
+                DesignProduct, {"Label2", "Label6", "Label7", "lblSOftwareName"}),
             emptySection("Section5", SectionKind::ReportFooter, 450),
         },
     };
@@ -357,7 +371,8 @@ struct QuestionBlock {
     const char* answerName;
     const char* commentsName;
     const char* commentName;
-    int top;          // of the question
+    int top;               // of the question
+    QSize questionSize;
     int commentsLeftWidth; // width of "Comments"
 };
 
@@ -372,34 +387,42 @@ struct ExceptionVariant {
 const char* const ExceptionsNotedFirst
     = "1. Do you wish to note any exceptions to the data you are certifying and submitting?";
 
+// The first two question blocks with the question each asks: every layout
+// keeps the four-question layout's places for them.
+QuestionBlock firstBlock(const char* question, const char* answer)
+{
+    return {"Item3", question, answer, "Item8", "txtSecured", 576, {8775, 500}, 960};
+}
+
+QuestionBlock secondBlock(const char* question)
+{
+    return {"Item13", question, "txtUnsecured", "Item18", "txtHOX", 2304, {8928, 435}, 1395};
+}
+
 ExceptionVariant variantOf(ExceptionQuestions questions, const char* firstAnswer)
 {
-    const QuestionBlock first{"Item3", ExceptionsNotedFirst, firstAnswer, "Item8", "txtSecured", 576, 960};
+    const QuestionBlock exceptionsNoted = firstBlock(ExceptionsNotedFirst, firstAnswer);
     switch (questions) {
     case ExceptionQuestions::County:
         return {"rptMulvLeaNotes", 7185, 12816,
-            {{"Item3", "1.Have you modified any of the data received from a school district or SELPA or County Auditor?",
-                 firstAnswer, "Item8", "txtSecured", 576, 960},
-                {"Item13", "2. Do you wish to note any exceptions to the data you are certifying and submitting?",
-                    "txtUnsecured", "Item18", "txtHOX", 2304, 1395},
+            {firstBlock("1.Have you modified any of the data received from a school district or SELPA or County Auditor?",
+                 firstAnswer),
+                secondBlock("2. Do you wish to note any exceptions to the data you are certifying and submitting?"),
                 {"Label6", "3. Has any school district modified the data received from any charter school?", "Text8",
-                    "Label7", "Text9", 4032, 960},
+                    "Label7", "Text9", 4032, {8775, 435}, 960},
                 {"Label8", "4. Have you modified any of the data received from the chartering entity or any charter "
                            "school?",
-                    "Text10", "Label10", "Text11", 5760, 1395}},
+                    "Text10", "Label10", "Text11", 5760, {8928, 500}, 1395}},
             true};
     case ExceptionQuestions::District:
         return {"rptMulvLeaNotesDistrict", 4140, 10800,
-            {first,
-                {"Item13", "2. Have you modified any of the data received from any charter?", "txtUnsecured", "Item18",
-                    "txtHOX", 2304, 1395}},
-            true};
+            {exceptionsNoted, secondBlock("2. Have you modified any of the data received from any charter?")}, true};
     case ExceptionQuestions::Charter:
-        return {"rptMulvLeaNotesCharter", 2550, 10512, {first}, false};
+        return {"rptMulvLeaNotesCharter", 2550, 10512, {exceptionsNoted}, false};
     case ExceptionQuestions::Selpa:
-        return {"rptMulvLeaNotesSELPA", 2490, 11088, {first}, false};
+        return {"rptMulvLeaNotesSELPA", 2490, 11088, {exceptionsNoted}, false};
     case ExceptionQuestions::Tax:
-        return {"rptMulvLeaNotesTax", 2490, 11088, {first}, false};
+        return {"rptMulvLeaNotesTax", 2490, 11088, {exceptionsNoted}, false};
     }
     return {};
 }
@@ -432,7 +455,7 @@ ReportLayout buildMulvLeaNotes(ExceptionQuestions questions)
     int column = 1;
     for (const QuestionBlock& block : variant.blocks) {
         const QString answer = QStringLiteral("Qn%1").arg(column);
-        detail.push_back(label(block.questionName, {144, block.top, 8928, 500}, plain,
+        detail.push_back(label(block.questionName, QRect({144, block.top}, block.questionSize), plain,
             QString::fromLatin1(block.question), Grows));
         detail.push_back(field(block.answerName, answer.toLatin1().constData(), {9504, block.top, 1335, 300}, plain,
             GrowsRight));
@@ -480,7 +503,9 @@ ReportLayout buildMulvLeaNotes(ExceptionQuestions questions)
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = variant.detailHeight,
                 .keepTogether = true, .pageBreak = PageBreak::After, .controls = std::move(detail)},
             emptySection("Section5", SectionKind::GroupFooter),
-            pageFooter("Sec45", 1248, 14256, variant.productWidth, DesignProduct, {"Label1", "Label2", "Label3", "Label4"}),
+            pageFooter("Sec45", 1248,
+                {.pageWidth = 14100, .stampLeft = 11232, .ruleWidth = 14112, .productWidth = variant.productWidth},
+                DesignProduct, {"Label1", "Label2", "Label3", "Label4"}),
             emptySection("Sect65", SectionKind::ReportFooter),
         },
     };

@@ -1,6 +1,7 @@
 #include "printing/CertificationLayouts.h"
 
 #include "platform/report/PrinterService.h"
+#include "tests/support/RectPrinting.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,92 @@ TEST(CertificationLayouts, TheSmallSchoolCertificationPagesAreLayoutsOnly)
              "using the Necessary Small School Funding formula"})
         EXPECT_TRUE(fundingText.contains(QLatin1String(shown))) << shown;
     EXPECT_NO_THROW(funding->section(QStringLiteral("Section1")).control(QStringLiteral("lblNssSchoolList")));
+}
+
+// Each layout's page footer: the page count, the print stamp and the bar
+// across its own page, and its own product line.
+TEST(CertificationLayouts, EachPageFooterSpansItsOwnPage)
+{
+    const QRect certBar(144, 144, 9936, 45);
+    const QRect certPages(144, 864, 9924, 240);
+    const QRect certStamp(6912, 864, 3000, 240);
+    const QRect notesBar(144, 144, 14112, 45);
+    const QRect notesPages(144, 864, 14100, 240);
+    const QRect notesStamp(11232, 864, 3000, 240);
+    const struct {
+        const char* name;
+        std::unique_ptr<Report> report;
+        const char* section;
+        const char* pages;
+        const char* stamp;
+        const char* product;
+        QRect barRect;
+        QRect pagesRect;
+        QRect stampRect;
+        int productWidth;
+    } cases[] = {
+        {"rptCert", createRptCert(), "Sec45", "Label8", "Label11", "Label4", certBar, certPages, certStamp, 9792},
+        {"rptCertPage", createRptCertPage(), "Section3", "Label2", "Label6", "Label4", certBar, certPages, certStamp,
+            9936},
+        {"rptNSSCertPage", createRptNSSCertPage(), "Section3", "Label2", "Label6", "lblSOftwareName", certBar,
+            certPages, certStamp, 9936},
+        {"rptNSSFundCertPage", createRptNSSFundCertPage(), "Section3", "Label2", "Label6", "lblSOftwareName", certBar,
+            certPages, certStamp, 9900},
+        {"rptMulvLeaNotes", createRptMulvLeaNotes(ExceptionQuestions::County), "Sec45", "Label1", "Label2", "Label4",
+            notesBar, notesPages, notesStamp, 12816},
+        {"rptMulvLeaNotesDistrict", createRptMulvLeaNotes(ExceptionQuestions::District), "Sec45", "Label1", "Label2",
+            "Label4", notesBar, notesPages, notesStamp, 10800},
+        {"rptMulvLeaNotesCharter", createRptMulvLeaNotes(ExceptionQuestions::Charter), "Sec45", "Label1", "Label2",
+            "Label4", notesBar, notesPages, notesStamp, 10512},
+        {"rptMulvLeaNotesSELPA", createRptMulvLeaNotes(ExceptionQuestions::Selpa), "Sec45", "Label1", "Label2",
+            "Label4", notesBar, notesPages, notesStamp, 11088},
+        {"rptMulvLeaNotesTax", createRptMulvLeaNotes(ExceptionQuestions::Tax), "Sec45", "Label1", "Label2", "Label4",
+            notesBar, notesPages, notesStamp, 11088},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.report->name(), QLatin1String(c.name));
+        const auto& footer = c.report->section(QLatin1String(c.section));
+        EXPECT_EQ(footer.control(QStringLiteral("Shape6")).layout().rect, c.barRect);
+        EXPECT_EQ(footer.control(QLatin1String(c.pages)).layout().rect, c.pagesRect);
+        EXPECT_EQ(footer.control(QLatin1String(c.stamp)).layout().rect, c.stampRect);
+        EXPECT_EQ(footer.control(QLatin1String(c.product)).layout().rect, QRect(144, 576, c.productWidth, 240));
+    }
+}
+
+// The boxes of the contact block's underlines and of the exception questions,
+// each as its layout draws it.
+TEST(CertificationLayouts, TheUnderlinesAndQuestionsStandWhereTheirLayoutsPutThem)
+{
+    const struct {
+        const char* name;
+        std::unique_ptr<Report> report;
+        const char* section;
+        const char* control;
+        QRect rect;
+    } cases[] = {
+        {"rptCertPage", createRptCertPage(), "Section9", "Line3", {1872, 1264, 4032, 0}},
+        {"rptCertPage", createRptCertPage(), "Section9", "Line4", {1872, 1552, 4032, 0}},
+        {"rptMulvLeaNotes", createRptMulvLeaNotes(ExceptionQuestions::County), "Section3", "Item3",
+            {144, 576, 8775, 500}},
+        {"rptMulvLeaNotes", createRptMulvLeaNotes(ExceptionQuestions::County), "Section3", "Item13",
+            {144, 2304, 8928, 435}},
+        {"rptMulvLeaNotes", createRptMulvLeaNotes(ExceptionQuestions::County), "Section3", "Label6",
+            {144, 4032, 8775, 435}},
+        {"rptMulvLeaNotes", createRptMulvLeaNotes(ExceptionQuestions::County), "Section3", "Label8",
+            {144, 5760, 8928, 500}},
+        {"rptMulvLeaNotesDistrict", createRptMulvLeaNotes(ExceptionQuestions::District), "Section3", "Item3",
+            {144, 576, 8775, 500}},
+        {"rptMulvLeaNotesDistrict", createRptMulvLeaNotes(ExceptionQuestions::District), "Section3", "Item13",
+            {144, 2304, 8928, 435}},
+        {"rptMulvLeaNotesTax", createRptMulvLeaNotes(ExceptionQuestions::Tax), "Section3", "Item3",
+            {144, 576, 8775, 500}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.control);
+        ASSERT_EQ(c.report->name(), QLatin1String(c.name));
+        EXPECT_EQ(c.report->section(QLatin1String(c.section)).control(QLatin1String(c.control)).layout().rect, c.rect);
+    }
 }
 
 TEST(CertificationLayouts, ACertificatePageWithoutAPrinterShowsThePrinterMessageOnce)
