@@ -98,7 +98,6 @@ ReportLayout buildLayout()
         .pageFooter = leaStatusPageFooter(),
     };
     const int legendTop = 144;
-    parts.reportFooter.push_back(statusRule(QStringLiteral("Line3"), {135, 60, 14200, 30}));
     for (int i = 0; i < int(std::size(Columns)); ++i) {
         const StatusColumn& column = Columns[i];
         const QString number = QString::number(i + 1);
@@ -117,7 +116,6 @@ ReportLayout buildLayout()
     const std::vector<ControlLayout> rules = columnRules();
     parts.detail.insert(parts.detail.end(), rules.begin(), rules.end());
     const int legendBottom = legendTop + LeftLegendLines * LegendLine;
-    parts.reportFooter.push_back(statusRule(QStringLiteral("Line4"), {135, legendBottom + 30, 14200, 30}));
     parts.reportFooterHeight = legendBottom + 120;
     return statusReportLayout(parts);
 }

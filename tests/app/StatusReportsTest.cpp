@@ -348,10 +348,10 @@ TEST_F(StatusReports, EachReportGroupsItsLinesByDistrictInItsSevenSections)
         std::function<std::unique_ptr<Report>()> create;
         const char* title;
         int groupFooterControls; // the LEA report's rule under each district
-        int reportFooterControls; // the LEA report's legend: 19 lines between two rules
+        int reportFooterControls; // the LEA report's legend: its 19 lines
         const char* textFamily;  // of every label and box; empty: not all alike
     } cases[] = {
-        {app::createRptStatus, "LEA Programs Status - School Districts and Charter Schools", 1, 21, ""},
+        {app::createRptStatus, "LEA Programs Status - School Districts and Charter Schools", 1, 19, ""},
         {app::createRptStatusSelpa, "LEA Programs Status - SELPA", 0, 0, "Courier New"},
         {app::createRptStatusRevLt, "LEA Programs Status -  Revenue Limit", 0, 0, ""},
     };
