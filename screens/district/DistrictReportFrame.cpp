@@ -27,24 +27,29 @@ ControlLayout filledRule(const QString& name, QRect rect)
     return {.kind = ControlKind::FilledRect, .name = name, .rect = rect, .foreColor = ruleColour};
 }
 
-std::vector<ControlLayout> pageHeaderControls(const QString& cdsCaption)
+std::vector<ControlLayout> pageHeaderControls(const PageHeaderPlacement& p)
 {
     constexpr TextAlign Left = TextAlign::Left;
     constexpr TextAlign Right = TextAlign::Right;
+    // How far the lines stand below (or above) the district forms' places.
+    const int t = p.titleTop - 144;
+    const auto right = [&](const char* name, int top, const QString& caption) {
+        return label(QString::fromLatin1(name), {p.rightLeft, top + t, p.rightWidth, 240}, bold, Right, caption);
+    };
     return {
-        label(QStringLiteral("lblformname"), {144, 144, 14000, 240}, {QStringLiteral("Courier New"), 10.5, true},
+        label(QStringLiteral("lblformname"), {144, 144 + t, 14000, 240}, {QStringLiteral("Courier New"), 10.5, true},
             TextAlign::Center, QStringLiteral("lblformname")),
-        filledRule(QStringLiteral("Shape2"), {144, 432, 14106, 45}),
-        label(QStringLiteral("lblCountyName"), {144, 576, 6912, 240}, bold, Left, {}),
-        label(QStringLiteral("lblDistrictName"), {144, 864, 6912, 240}, bold, Left, {}),
-        label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, bold, Left, cdsCaption),
-        label(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}, bold, Left, {}),
-        label(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}, bold, Left, {}),
-        label(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240}, bold, Left, {}),
-        label(QStringLiteral("lblFiscalYear"), {10080, 576, 4020, 240}, bold, Right, QStringLiteral("lblFiscalYear")),
-        label(QStringLiteral("lblperiod"), {10080, 864, 4020, 240}, bold, Right, QStringLiteral("lblperiod")),
-        label(QStringLiteral("lblcertkey"), {10080, 1152, 4020, 240}, bold, Right, {}),
-        filledRule(QStringLiteral("Shape1"), {144, 1440, 14106, 45}),
+        filledRule(QStringLiteral("Shape2"), {144, 432 + t, p.ruleWidth, 45}),
+        label(QStringLiteral("lblCountyName"), {144, 576 + t, p.nameWidth, 240}, bold, Left, {}),
+        label(QStringLiteral("lblDistrictName"), {144, 864 + t, p.nameWidth, 240}, bold, Left, {}),
+        label(QStringLiteral("Label9"), {144, 1152 + t, 1440, 240}, bold, Left, p.cdsCaption),
+        label(QStringLiteral("lblCountyID"), {1584, 1152 + t, 570, 240}, bold, Left, {}),
+        label(QStringLiteral("lblDistrictID"), {2160, 1152 + t, 870, 240}, bold, Left, {}),
+        label(QStringLiteral("lblSchoolID"), {3024, 1152 + t, 1440, 240}, bold, Left, {}),
+        right("lblFiscalYear", 576, QStringLiteral("lblFiscalYear")),
+        right("lblperiod", 864, QStringLiteral("lblperiod")),
+        right("lblcertkey", 1152, {}),
+        filledRule(QStringLiteral("Shape1"), {144, 1440 + t, p.ruleWidth, 45}),
     };
 }
 

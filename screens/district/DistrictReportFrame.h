@@ -15,9 +15,21 @@ platform::report::ControlLayout label(const QString& name, QRect rect, const pla
     platform::report::TextAlign align, const QString& caption, bool canGrow = false);
 platform::report::ControlLayout filledRule(const QString& name, QRect rect);
 
-// The page header; `cdsCaption` is the caption before the CDS code.
-std::vector<platform::report::ControlLayout> pageHeaderControls(
-    const QString& cdsCaption = QStringLiteral("CDS CODE"));
+// Where a report's page header puts its lines: the title at `titleTop` and
+// the rows below it at their steps; the bars `ruleWidth` wide, the county and
+// district names `nameWidth` wide, the fiscal year, period and certificate
+// number from `rightLeft`, `rightWidth` wide. `cdsCaption` is the caption
+// before the CDS code.
+struct PageHeaderPlacement {
+    QString cdsCaption = QStringLiteral("CDS CODE");
+    int titleTop = 144;
+    int ruleWidth = 14106;
+    int nameWidth = 6912;
+    int rightLeft = 10080;
+    int rightWidth = 4020;
+};
+
+std::vector<platform::report::ControlLayout> pageHeaderControls(const PageHeaderPlacement& placement = {});
 std::vector<platform::report::ControlLayout> pageFooterControls();
 
 } // namespace screens::district::report

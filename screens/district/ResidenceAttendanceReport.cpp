@@ -3,6 +3,7 @@
 #include "screens/district/ATT_SD/SectionALines.h"
 #include "screens/district/DistrictReportFrame.h"
 
+#include <algorithm>
 #include <array>
 
 namespace screens::district::report {
@@ -94,22 +95,23 @@ std::vector<ControlLayout> detailControls(
 
 } // namespace
 
-ReportLayout residenceAttendanceLayout(
-    const QString& name, const std::vector<OtherReportLine>& otherLines, ResidenceBlockRule rule)
+ReportLayout residenceAttendanceLayout(const QString& name, const std::vector<OtherReportLine>& otherLines,
+    ResidenceBlockRule rule, const ResidencePage& page)
 {
-    int detailHeight = 0;
-    std::vector<ControlLayout> detail = detailControls(otherLines, rule, detailHeight);
+    int linesHeight = 0;
+    std::vector<ControlLayout> detail = detailControls(otherLines, rule, linesHeight);
     return ReportLayout{
         .name = name,
         .reportWidth = 14316,
         .defaultFont = {QStringLiteral("Arial"), 7.5},
         .sections = {
             {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
-            {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1485,
-                .controls = pageHeaderControls()},
-            {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = detailHeight,
-                .keepTogetherSpans = {{0, detailHeight}}, .controls = std::move(detail)},
-            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1017,
+            {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = page.pageHeaderHeight,
+                .controls = pageHeaderControls({.titleTop = page.titleTop})},
+            {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail,
+                .height = std::max(page.detailHeight, linesHeight), .keepTogetherSpans = {{0, linesHeight}},
+                .controls = std::move(detail)},
+            {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = page.pageFooterHeight,
                 .controls = pageFooterControls()},
             {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter},
         },

@@ -93,8 +93,6 @@ int addDetail(std::vector<ControlLayout>& controls)
         top += 360;
     }
     top += 120;
-    controls.push_back(frame::label(QStringLiteral("lblRegularADA"), {144, top, 5200, 240},
-        QStringLiteral("Regular ADA"), true));
     frame::addColumnHeads(controls, top, QStringLiteral("A"));
     top += 420;
     for (const Line& line : lines()) {

@@ -8,6 +8,7 @@
 #include "screens/charter/common/CharterReportFrame.h"
 #include "screens/common/FormReportEvents.h"
 
+#include <algorithm>
 #include <array>
 
 namespace screens::charter {
@@ -18,7 +19,9 @@ using namespace platform::report;
 namespace frame = screens::charter::report;
 
 constexpr int ReportWidth = 10305;
-constexpr int RowStep = 345;
+// The rows' pitch: the block-grant forms' lines end within their 46927-twip
+// detail.
+constexpr int RowStep = 326;
 constexpr int CodeLeft = 5900;
 constexpr int CodeWidth = 600;
 constexpr int ElementaryLeft = 6600;
@@ -48,6 +51,8 @@ struct Plan {
     QString certificateLabel;
     QString pageCaption;
     int pageHeaderHeight;
+    // The detail's height; 0: as high as its lines need.
+    int detailHeight = 0;
 };
 
 // One block of ten grade-span lines: its caption and its DataFields.
@@ -287,7 +292,8 @@ ReportLayout planLayout(const Plan& plan)
     addGradeSpanLines(d, plan);
     addDaysOfOperation(d, plan);
     ReportLayout layout =
-        frame::layout(plan.name, plan.pageHeaderHeight, d.top + 120, std::move(d.controls), 1110, ReportWidth);
+        frame::layout(plan.name, plan.pageHeaderHeight, std::max(plan.detailHeight, d.top + 120),
+            std::move(d.controls), 1110, ReportWidth);
     for (SectionLayout& section : layout.sections) {
         for (ControlLayout& control : section.controls) {
             if (control.name == u"lblcertkey")
@@ -335,7 +341,7 @@ Plan blockGrantPlan(const QString& name, const QString& heading, const QString& 
         QStringLiteral("ChkQ47"),
         QStringLiteral("Special Ed - Nonpublic, Nonsectarian Schools/Licensed Children's Institutions and Nonpublic, "
                        "Nonsectarian Schools [EC 56366(a)(7)] - Reported at Annual"),
-        QStringLiteral("lblCertkey"), QStringLiteral("Page %p"), 1515};
+        QStringLiteral("lblCertkey"), QStringLiteral("Page %p"), 1515, 46927};
 }
 
 // The cease-operation answer prints at P-1 and P-2 only.

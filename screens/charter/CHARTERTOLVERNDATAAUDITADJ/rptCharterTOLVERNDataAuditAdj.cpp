@@ -62,9 +62,6 @@ std::vector<ControlLayout> detailControls()
     std::vector<ControlLayout> controls{
         label(QStringLiteral("Label5"), {144, 144, 6048, 300}, Bold,
             QStringLiteral("TOLVERN Data Audit Adjustments EC 42238.02(b)(3)(B)")),
-        label(QStringLiteral("Label14"), {144, 504, 6048, 600}, !Bold,
-            QStringLiteral("Note: Adjustments will only affect the VNTQ Unduplicated Pupil Percentage calculations "
-                           "and will not modify certified TOLVERN data.")),
         label(QStringLiteral("Label10"), {EnrollmentLeft, 504, CellWidth, 900}, Bold,
             QStringLiteral("Net Change Enrollment Count"), Centre),
         label(QStringLiteral("Label8"), {UnduplicatedLeft, 504, CellWidth, 900}, Bold,

@@ -9,7 +9,6 @@
 namespace screens::county {
 
 using namespace platform::report;
-using screens::district::report::filledRule;
 using screens::district::report::label;
 using screens::district::report::pageHeaderControls;
 
@@ -142,7 +141,8 @@ std::vector<ControlLayout> detailControls()
             controls.push_back({.kind = ControlKind::Field,
                 .name = cell.boxName ? QString::fromLatin1(cell.boxName) : QStringLiteral("txt") + column,
                 .rect = box, .dataField = column, .format = Format, .font = plain, .align = TextAlign::Right});
-            controls.push_back(filledRule(QStringLiteral("rule") + column, {box.left(), line.top + CellHeight, CellWidth, 15}));
+            controls.push_back({.kind = ControlKind::Line, .name = QStringLiteral("ln") + column,
+                .rect = {box.left(), line.top + CellHeight, CellWidth, 0}});
             if (cell.cover)
                 controls.push_back({.kind = ControlKind::FilledRect, .name = QString::fromLatin1(cell.cover),
                     .rect = {box.left(), line.top, 1905, CellHeight}, .foreColor = CoverColour});
@@ -160,7 +160,8 @@ ReportLayout buildLayout()
         .sections = {
             {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
             {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1629,
-                .controls = pageHeaderControls()},
+                .controls = pageHeaderControls(
+                    {.ruleWidth = 14000, .nameWidth = 7344, .rightLeft = 10144, .rightWidth = 4000})},
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = 8091, .keepTogether = true,
                 .controls = detailControls()},
             {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1248,

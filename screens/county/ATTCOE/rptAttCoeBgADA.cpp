@@ -4,6 +4,7 @@
 #include "screens/common/ReportPageFooter.h"
 #include "screens/district/DistrictReportFrame.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace screens::county {
@@ -26,6 +27,8 @@ constexpr int ValueLeft = 8176;
 constexpr int ValueWidth = 1905;
 constexpr int Row = 240;
 constexpr int LineStep = 360;
+// A record's block, which ends in blank space below its last line.
+constexpr int DetailHeight = 26880;
 
 const char* const Groups[] = {
     "Regular Elementary and High School",
@@ -49,24 +52,26 @@ const char* const RegularColumns[] = {"KindergartenElementary", "KClassRoomADAEl
 const char* const GroupStems[] = {"AdaK", "ClassAdaK", "Ada1to3", "ClassAda1to3", "Ada4to6", "ClassAda4to6",
     "Ada7to8", "ClassAda7to8", "Ada9to12", "ClassAda9to12"};
 
+// The title at the header's top edge and its rows one step apart under it,
+// clear of the bar at 1296 and within the header's 1380 twips.
 std::vector<ControlLayout> headerControls()
 {
     constexpr TextAlign LeftAlign = TextAlign::Left;
     constexpr TextAlign Right = TextAlign::Right;
     const int right = Left + Width;
     return {
-        label(QStringLiteral("lblformname"), {Left, 144, Width, Row}, bold, TextAlign::Center,
+        label(QStringLiteral("lblformname"), {Left, 0, Width, Row}, bold, TextAlign::Center,
             QStringLiteral("Attendance Charter School Block Grant COE - ADA Allocation")),
-        filledRule(QStringLiteral("Shape2"), {Left, 432, Width, 45}),
-        label(QStringLiteral("lblCountyName"), {Left, 576, 5400, Row}, bold, LeftAlign, {}),
-        label(QStringLiteral("lblDistrictName"), {Left, 864, 5400, Row}, bold, LeftAlign, {}),
-        label(QStringLiteral("Label9"), {Left, 1152, 1440, Row}, bold, LeftAlign, QStringLiteral("CDS CODE")),
-        label(QStringLiteral("lblCountyID"), {1584, 1152, 570, Row}, bold, LeftAlign, {}),
-        label(QStringLiteral("lblDistrictID"), {2160, 1152, 870, Row}, bold, LeftAlign, {}),
-        label(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, Row}, bold, LeftAlign, {}),
-        label(QStringLiteral("lblFiscalYear"), {right - 4000, 576, 4000, Row}, bold, Right, {}),
-        label(QStringLiteral("lblperiod"), {right - 4000, 864, 4000, Row}, bold, Right, {}),
-        label(QStringLiteral("lblCertKey"), {right - 4000, 1152, 4000, Row}, bold, Right, {}),
+        filledRule(QStringLiteral("Shape2"), {Left, 288, Width, 45}),
+        label(QStringLiteral("lblCountyName"), {Left, 432, 5400, Row}, bold, LeftAlign, {}),
+        label(QStringLiteral("lblDistrictName"), {Left, 720, 5400, Row}, bold, LeftAlign, {}),
+        label(QStringLiteral("Label9"), {Left, 1008, 1440, Row}, bold, LeftAlign, QStringLiteral("CDS CODE")),
+        label(QStringLiteral("lblCountyID"), {1584, 1008, 570, Row}, bold, LeftAlign, {}),
+        label(QStringLiteral("lblDistrictID"), {2160, 1008, 870, Row}, bold, LeftAlign, {}),
+        label(QStringLiteral("lblSchoolID"), {3024, 1008, 1440, Row}, bold, LeftAlign, {}),
+        label(QStringLiteral("lblFiscalYear"), {right - 4000, 432, 4000, Row}, bold, Right, {}),
+        label(QStringLiteral("lblperiod"), {right - 4000, 720, 4000, Row}, bold, Right, {}),
+        label(QStringLiteral("lblCertKey"), {right - 4000, 1008, 4000, Row}, bold, Right, {}),
         filledRule(QStringLiteral("Shape1"), {Left, 1296, Width, 45}),
     };
 }
@@ -83,9 +88,12 @@ ControlLayout field(const QString& column, QRect rect, const QString& format, Te
         .format = format, .font = plain, .align = align};
 }
 
-std::vector<ControlLayout> detailControls(int& height)
+// One record: its residence, then the six groups of lines, each line kept on
+// one page with the rule under its figure.
+SectionLayout detailSection()
 {
-    std::vector<ControlLayout> controls;
+    SectionLayout detail{.name = QStringLiteral("Section3"), .kind = SectionKind::Detail};
+    std::vector<ControlLayout>& controls = detail.controls;
     int top = 120;
     const struct {
         const char* caption;
@@ -122,17 +130,16 @@ std::vector<ControlLayout> detailControls(int& height)
             controls.push_back(field(columns[line - 1], {ValueLeft, top, ValueWidth, Row}, Format, TextAlign::Right));
             controls.push_back(
                 filledRule(QStringLiteral("rule%1").arg(line), {ValueLeft, top + Row, ValueWidth, 15}));
+            detail.keepTogetherSpans.push_back({top, top + Row + 15});
             top += LineStep;
         }
     }
-    height = top + 120;
-    return controls;
+    detail.height = std::max(DetailHeight, top + 120);
+    return detail;
 }
 
 ReportLayout buildLayout()
 {
-    int detailHeight = 0;
-    std::vector<ControlLayout> detail = detailControls(detailHeight);
     return ReportLayout{
         .name = Module,
         .orientation = 1,
@@ -142,8 +149,7 @@ ReportLayout buildLayout()
             {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
             {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1380,
                 .controls = headerControls()},
-            {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = detailHeight,
-                .controls = detail},
+            detailSection(),
             {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 960,
                 .controls = footerControls()},
             {.name = QStringLiteral("Sect65"), .kind = SectionKind::ReportFooter},

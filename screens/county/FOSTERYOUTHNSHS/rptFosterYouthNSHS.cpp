@@ -123,7 +123,7 @@ ReportLayout buildLayout()
 {
     int detailHeight = 0;
     std::vector<ControlLayout> detail = detailControls(detailHeight);
-    std::vector<ControlLayout> header = pageHeaderControls(QStringLiteral("CDS Code"));
+    std::vector<ControlLayout> header = pageHeaderControls({.cdsCaption = QStringLiteral("CDS Code")});
     header.push_back(label(QStringLiteral("lblTitle"), {Left, 1560, TextWidth, Row}, bold, TextAlign::Center,
         QStringLiteral("School District Report of Average Daily Attendance for New Necessary Small High School")));
     return ReportLayout{

@@ -15,6 +15,10 @@ namespace {
 
 const ReportFont title{QStringLiteral("Courier New"), 10.5, true};
 const QColor ruleColour(64, 0, 64);
+// The SELPA, AU and LEA name boxes are a line high and end above the next
+// row and the bar, so that a name too long for one line pushes them down as
+// it wraps.
+constexpr int NameHeight = 240;
 
 ControlLayout hidden(ControlLayout control)
 {
@@ -66,11 +70,11 @@ std::vector<ControlLayout> pageHeader(const HeaderPlacement& p)
         label(QString::fromLatin1(p.certKeyName), {5904, 1008 + o, 4170, 240}, QString(), bold, TextAlign::Right),
         rule(QStringLiteral("Shape2"), 1296 + o),
         label(QStringLiteral("Label6"), {180, 1335 + o, 1112, 300}, QStringLiteral("SELPA Name"), bold),
-        label(QStringLiteral("lblName"), {1476, 1335 + o, p.nameWidth, 300}, QString(), bold),
+        label(QStringLiteral("lblName"), {1476, 1335 + o, p.nameWidth, NameHeight}, QString(), bold),
         label(QStringLiteral("Label7"), {180, 1623 + o, 1112, 300}, QStringLiteral("SELPA AU"), bold),
-        label(QStringLiteral("lblAu"), {1476, 1623 + o, p.nameWidth, 300}, QString(), bold),
+        label(QStringLiteral("lblAu"), {1476, 1623 + o, p.nameWidth, NameHeight}, QString(), bold),
         label(QStringLiteral("Label8"), {180, 1911 + o, 1112, 300}, QStringLiteral("LEA"), bold),
-        label(QStringLiteral("lblLea"), {1476, 1911 + o, p.nameWidth, 300}, QString(), bold),
+        label(QStringLiteral("lblLea"), {1476, 1911 + o, p.nameWidth, NameHeight}, QString(), bold),
         rule(QStringLiteral("Shape3"), 2160 + o),
     };
 }

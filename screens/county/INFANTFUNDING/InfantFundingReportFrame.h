@@ -25,9 +25,7 @@ struct HeaderPlacement {
     int leftWidth = 7056;
     int rightLeft = 7344;
     int rightWidth = 2724;
-    // Wide enough for a SELPA's name on one line: a wrapped one would run
-    // into the line below it.
-    int nameWidth = 7448;
+    int nameWidth = 3704;
     const char* certKeyName = "lblCertKey";
 };
 

@@ -328,7 +328,7 @@ ReportLayout buildLayout()
         .defaultFont = {QStringLiteral("Arial"), 7.5, false},
         .sections = {
             {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 2265,
-                .controls = frame::pageHeader({})},
+                .controls = frame::pageHeader({.nameWidth = 7448})},
             detail(),
             {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1029,
                 .controls = frame::pageFooter(0)},

@@ -13,9 +13,12 @@ const QString Module = QStringLiteral("rptATT_SD_BS");
 
 ReportLayout buildLayout()
 {
-    // The captions of lines B-1 to B-3 take these heights on paper.
+    // The captions of lines B-1 to B-3 take these heights on paper. The
+    // header's lines start at its top edge, so that they end above its 1380
+    // twips; the record's blank foot is left off where the page ends.
     return report::residenceAttendanceLayout(Module, report::basicAidOtherLines({700, 700, 475}),
-        report::ResidenceBlockRule::UnderTheResidence);
+        report::ResidenceBlockRule::UnderTheResidence,
+        {.pageHeaderHeight = 1380, .titleTop = 0, .detailHeight = 8565, .pageFooterHeight = 960});
 }
 
 } // namespace

@@ -245,7 +245,7 @@ ReportLayout buildLayout()
         .sections = {
             {.name = QStringLiteral("Section2"), .kind = SectionKind::ReportHeader},
             {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1485,
-                .controls = report::pageHeaderControls(QStringLiteral("CDS Code"))},
+                .controls = report::pageHeaderControls({.cdsCaption = QStringLiteral("CDS Code")})},
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = block.top,
                 .keepTogetherSpans = std::move(block.spans), .controls = std::move(block.controls)},
             {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1017,

@@ -43,8 +43,10 @@ struct Line {
     const char* format;
     bool right;
     const char* underline; // null: none
+    int underlineTop = 0;
 };
 
+// The student ID is text and prints as stored, so its leading zeros stay.
 const std::array<Line, 10> lines{{
     {"A-1", "Label5", "Label6", "NPS Name", 399, 300, "Text1", "Name", {5355, 405, 4740, 720}, "", false, nullptr},
     {"A-2", "Item3", "Item4", "NPS Address", 1119, 300, "txtAddress", "Address", {5355, 1125, 4755, 375}, "", false,
@@ -57,14 +59,14 @@ const std::array<Line, 10> lines{{
     {"A-6", "Item23", "Item24", "NPS Certification Code", 2559, 300, "txtLicenseNumber", "LicenseNumber",
         {5355, 2565, 1905, 300}, "", true, nullptr},
     {"A-7", "Item28", "Item29", "Student Birth Date", 2919, 300, "txtStudentBirthDate", "StudentBirthDate",
-        {5355, 2925, 1905, 300}, "", true, "Line32"},
+        {5355, 2925, 1905, 300}, "", true, "Line32", 3165},
     {"A-8", "Item33", "Item34", "Student Placement Date", 3279, 300, "txtStudentPlacementDate",
-        "StudentPlacementDate", {5355, 3285, 1905, 300}, "", true, "Line37"},
+        "StudentPlacementDate", {5355, 3285, 1905, 300}, "", true, "Line37", 3525},
     {"A-9", "Item38", "Item39", "PELDRIN Student ID", 3639, 300, "txtPELDRINStudentID", "PELDRINStudentID",
-        {5355, 3645, 1905, 300}, "", true, "Line42"},
+        {5355, 3645, 1905, 300}, "", true, "Line42", 3900},
     {"A-10", "Item43", "Item44", "Total Nonpublic School Costs for this Student", 3999, 465,
         "txtTotalNonPubSinglePlace", "TotalNonPubSinglePlace", {5355, 4005, 1905, 300}, "#,##0.00;(#,##0.00)", true,
-        "Line47"},
+        "Line47", 4245},
 }};
 
 std::vector<ControlLayout> detailControls()
@@ -84,7 +86,7 @@ std::vector<ControlLayout> detailControls()
         controls.push_back(value);
         if (line.underline) {
             controls.push_back({.kind = ControlKind::Line, .name = QString::fromLatin1(line.underline),
-                .rect = {5355, line.value.top() + 240, 1905, 0}});
+                .rect = {5355, line.underlineTop, 1905, 0}});
         }
     }
     controls.push_back(label(QStringLiteral("Label20"), {4935, 4005, 495, 300}, plain, TextAlign::Center,

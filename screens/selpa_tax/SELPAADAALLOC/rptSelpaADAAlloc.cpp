@@ -80,10 +80,12 @@ std::vector<ControlLayout> detailControls()
 const ReportLayout& rptSelpaADAAllocLayout()
 {
     // The print driver writes the SELPA's school code into the header, but
-    // this form never prints it; nor the record's own, in the detail.
+    // this form never prints it; nor the record's own, in the detail. The
+    // county and district names end before the fiscal year and period begin.
     static const ReportLayout layout = report::taxReportLayout(QStringLiteral("rptSelpaADAAlloc"),
         {.reportWidth = 10224, .productWidth = 9792, .detailHeight = 3051, .pageFooterHeight = 1104,
-            .reportFooterHeight = 3, .schoolIdPrints = false, .yearLeft = 6480, .yearWidth = 3588},
+            .reportFooterHeight = 3, .schoolIdPrints = false, .yearLeft = 6480, .yearWidth = 3588,
+            .nameWidth = 5760, .namesWrap = true},
         detailControls());
     return layout;
 }

@@ -90,7 +90,6 @@ std::vector<ControlLayout> detailControls()
         controls.push_back(value);
         top += linePitch + height - 240;
     }
-    controls.push_back(filledRule(QStringLiteral("shpStudentEnd"), {144, top + 60, 9550, 15}));
     return controls;
 }
 

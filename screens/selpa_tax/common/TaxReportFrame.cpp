@@ -40,12 +40,17 @@ std::vector<ControlLayout> pageHeaderControls(const TaxReportPage& page)
     title.font = ReportFont{QStringLiteral("Courier New"), 10.5, true};
     ControlLayout schoolId = headerLine(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240});
     schoolId.visible = page.schoolIdPrints;
+    const auto name = [&page](const QString& control, int top) {
+        ControlLayout line = headerLine(control, {144, top, page.nameWidth, 240});
+        line.wordWrap = line.canGrow = page.namesWrap;
+        return line;
+    };
     return {
         title,
         filledRule(QStringLiteral("Shape2"), {144, 432, 9930, RuleHeight}),
-        headerLine(QStringLiteral("lblCountyName"), {144, 576, 7344, 240}),
+        name(QStringLiteral("lblCountyName"), 576),
         headerLine(QStringLiteral("lblFiscalYear"), {page.yearLeft, 576, page.yearWidth, 240}, Right),
-        headerLine(QStringLiteral("lblDistrictName"), {144, 864, 7344, 240}),
+        name(QStringLiteral("lblDistrictName"), 864),
         headerLine(QStringLiteral("lblperiod"), {page.yearLeft, 864, page.yearWidth, 240}, Right),
         label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, true, QStringLiteral("CDS CODE")),
         headerLine(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}),
@@ -102,12 +107,12 @@ void addMoneyLine(std::vector<ControlLayout>& controls, const MoneyGrid& grid, c
     controls.push_back(label(QStringLiteral("lblCaption_") + number,
         {grid.captionLeft, line.top, grid.captionWidth, line.captionHeight}, line.bold,
         QString::fromLatin1(line.caption)));
-    controls.push_back(label(QStringLiteral("lblLine_") + number, {grid.numberLeft, line.top, 500, 300}, true, number,
+    controls.push_back(label(QStringLiteral("lblLine_") + number, {grid.numberLeft, line.top, 500, 300}, false, number,
         TextAlign::Center));
-    controls.push_back(label(QStringLiteral("lblDollar_") + number, {grid.dollarLeft, line.top, 500, 300}, true,
+    controls.push_back(label(QStringLiteral("lblDollar_") + number, {grid.dollarLeft, line.top, 500, 300}, false,
         QStringLiteral("$"), TextAlign::Center));
     controls.push_back(field(QStringLiteral("txt") + column, {grid.amountLeft, line.top, grid.amountWidth, 300}, column,
-        WholeDollars, line.bold));
+        WholeDollars, false));
     controls.push_back({.kind = ControlKind::Line, .name = QStringLiteral("lnUnder_") + number,
         .rect = {grid.amountLeft, line.top + 300, grid.amountWidth, 0}});
 }

@@ -27,7 +27,8 @@ struct MoneyGrid {
     int amountWidth = 1900;
 };
 
-// One money line: its number, caption, column, top and caption height.
+// One money line: its number, caption, column, top and caption height, and
+// whether its caption is bold. Its number, "$" and amount are regular.
 struct MoneyLine {
     const char* number;
     const char* caption;
@@ -63,6 +64,11 @@ struct TaxReportPage {
     // and their width.
     int yearLeft = 6624;
     int yearWidth = 3444;
+    // The width of the county and district name lines, and whether a name
+    // longer than that wraps and pushes the lines below it down (else it
+    // runs on one line, cut at the width).
+    int nameWidth = 7344;
+    bool namesWrap = false;
 };
 
 // The report `name` on letter paper: the shared page header and footer
