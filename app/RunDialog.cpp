@@ -16,8 +16,8 @@ bool RunDialog::askStop()
 {
     if (!runningNow())
         return false;
-    if (!m_closeAfterRun && askToStopRun(windowTitle()))
-        m_closeAfterRun = true;
+    if (!m_closeAfterRun)
+        m_closeAfterRun = m_heldCommands.throughClose(*this, [this] { return askToStopRun(windowTitle()); });
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/HeldButtons.h"
+
 #include <QDialog>
 
 class QCloseEvent;
@@ -24,10 +26,13 @@ protected:
     bool closeAskedDuringRun();
 
 private:
-    // True (and the close put off) while a run goes on; asks whether to stop it.
+    // True (and the close put off) while a run goes on; asks whether to stop
+    // it. The window's buttons are held from the question on: a stop agreed
+    // to keeps them held until the window closes, No gives them back.
     bool askStop();
 
     bool m_closeAfterRun = false;
+    platform::ui::HeldButtons m_heldCommands;
 };
 
 } // namespace app

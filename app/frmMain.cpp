@@ -282,7 +282,13 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     if (!m_unloading) {
         m_unloading = true;
-        guard("Form_Unload", [this] { Form_Unload(); });
+        // A command that has not started when the close begins never starts:
+        // the error boxes and the questions of the windows the unload closes
+        // let it run, on lists the close has cleared.
+        m_heldCommands.throughClose(*this, [this] {
+            guard("Form_Unload", [this] { Form_Unload(); });
+            return true;
+        });
     }
     QMainWindow::closeEvent(event);
     event->accept();

@@ -4,6 +4,7 @@
 #include "app/mainwindow/MainMenus.h"
 #include "app/mainwindow/SelectionRows.h"
 #include "core/clsGlobalParam.h"
+#include "platform/ui/HeldButtons.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -215,6 +216,8 @@ private:
     std::unique_ptr<FrmMainServices> m_services;
     std::array<QLabel*, 4> m_panels{};
     bool m_unloading = false;
+    // The window's buttons, held from the start of its close.
+    platform::ui::HeldButtons m_heldCommands;
 };
 
 } // namespace app

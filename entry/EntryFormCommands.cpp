@@ -50,17 +50,12 @@ void EntryForm::closeEvent(QCloseEvent* event)
     // A command that has not started when the close begins never starts:
     // it would run inside the close's question or wait, on rows the close
     // releases, or save what the user answered not to save.
-    const bool held = m_heldCommands.hold(*this);
-    bool mayClose = true;
-    platform::errors::guardSlot(
-        m_description.moduleName, QStringLiteral("Form_QueryUnload"), [&] { mayClose = Form_QueryUnload(); });
-    if (mayClose) {
-        event->accept();
-        return;
-    }
-    if (held)
-        m_heldCommands.release();
-    event->ignore();
+    event->setAccepted(m_heldCommands.throughClose(*this, [this] {
+        bool mayClose = true;
+        platform::errors::guardSlot(
+            m_description.moduleName, QStringLiteral("Form_QueryUnload"), [&] { mayClose = Form_QueryUnload(); });
+        return mayClose;
+    }));
 }
 
 void EntryForm::recordCorrection()

@@ -274,15 +274,17 @@ void frmTransfer::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (mblnChanged
-        && platform::ui::prompter().ask(platform::ui::PromptKind::YesNo, QLatin1String(core::kAppTitle),
-               QStringLiteral("Some of the FTP parameters have changed. Close this form and lose changes?"))
-            != platform::ui::Answer::Yes) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
+    // A command that has not started when the close begins never starts: OK
+    // would store the changes the user answers to lose.
+    event->setAccepted(m_heldCommands.throughClose(*this, [this] {
+        return !mblnChanged
+            || platform::ui::prompter().ask(platform::ui::PromptKind::YesNo, QLatin1String(core::kAppTitle),
+                   QStringLiteral("Some of the FTP parameters have changed. Close this form and lose changes?"))
+            == platform::ui::Answer::Yes;
+    }));
 }
+
+void frmTransfer::reject() { close(); }
 
 void frmTransfer::LoadParameters()
 {

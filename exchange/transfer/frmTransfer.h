@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/clsFTP.h"
+#include "platform/ui/HeldButtons.h"
 
 #include <QDialog>
 #include <QString>
@@ -74,6 +75,8 @@ public:
 protected:
     // Closing with pending panel edits asks first; a running submission is not closed.
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window as its close box does, asking first.
+    void reject() override;
     // The panel's boxes: Enter moves on, entering selects, the port box's paste guard.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -92,6 +95,7 @@ private:
     clsFTP* objFTP = nullptr;
     bool m_running = false; // a submission (fetch or upload) is under way
     QString m_savedClipboard; // the port box's paste guard, from button down to up
+    platform::ui::HeldButtons m_heldCommands; // the window's buttons, held from the start of a close
 };
 
 } // namespace exchange

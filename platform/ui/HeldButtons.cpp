@@ -30,4 +30,15 @@ void HeldButtons::release()
     m_held = false;
 }
 
+bool HeldButtons::throughClose(QWidget& window, const std::function<bool()>& closes)
+{
+    // A close begun inside another one (its question shows) leaves the
+    // buttons to the outer close to give back.
+    const bool held = hold(window);
+    const bool closing = closes();
+    if (!closing && held)
+        release();
+    return closing;
+}
+
 } // namespace platform::ui

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -25,6 +26,11 @@ public:
     bool hold(QWidget& window);
     // Gives the held buttons their signals back.
     void release();
+    // Runs the questions and waits of a close of window (closes answers
+    // whether they let it close) with its buttons held from the start. A
+    // close they refuse gives the buttons back; one they let go on keeps
+    // them held, as the window goes. Returns what closes answered.
+    bool throughClose(QWidget& window, const std::function<bool()>& closes);
 
 private:
     std::vector<QPointer<QAbstractButton>> m_buttons;

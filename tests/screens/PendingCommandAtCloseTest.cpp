@@ -1,24 +1,39 @@
-// A command still pending when its screen closes. An access key (Alt+S)
+// A command still pending when its window closes. An access key (Alt+S)
 // presses its button and clicks it a moment later; Escape pressed at once
 // has begun the close by then, so the click comes inside the close: while
 // the save question shows, or in the wait after the answer, when the
 // screen's rows are released. The command runs nothing, on a single-record
-// and on a multi-record screen, and the program goes on.
+// and on a multi-record screen, on the windows that close in their own way
+// (the class size penalty screen, the submission window, a window of long
+// runs, the main window), and the program goes on.
 
+#include "app/RunDialog.h"
+#include "app/RunProgress.h"
 #include "entry/EntryForm.h"
 #include "entry/FieldGridControl.h"
 #include "entry/MultiRecordEntryForm.h"
 #include "core/Utilities.h"
+#include "exchange/transfer/frmTransfer.h"
+#include "platform/errors/ErrorHandler.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/Prompter.h"
+#include "screens/district/BRL_SD_CSP_NEW/frmBRL_SD_CSP_NEW.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/ScreenDriver.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -234,3 +249,257 @@ INSTANTIATE_TEST_SUITE_P(Commands, PendingCommandAtClose,
         PendingCommand{"MultiRecordDelete", Frame::MultiRecord, &entry::EntryForm::cmdDelete, Qt::Key_unknown, false,
             Answering::AtOnce}),
     [](const ::testing::TestParamInfo<PendingCommand>& info) { return std::string(info.param.name); });
+
+// --- windows that close in their own way -----------------------------------------------------
+
+namespace {
+
+class WindowsAtClose;
+
+// A window outside the entry frame whose close asks a question first.
+struct OwnCloseWindow {
+    const char* name;
+    // Opens the window, shown and active, with a change that its pending command would store.
+    std::function<std::unique_ptr<QWidget>(WindowsAtClose&)> openChanged;
+    // The access key of the command that stores the change.
+    Qt::Key accessKey;
+    // The answer to the close's question that closes the window, the change not stored.
+    Answer discards;
+    // Makes the next close refused, with the prompts it shows scripted.
+    std::function<void(WindowsAtClose&, QWidget&)> refuseClose;
+    // Puts back what refuseClose changed, so that the command stores the change.
+    std::function<void(QWidget&)> afterRefusal;
+    // Everything the command would store.
+    std::function<QStringList(WindowsAtClose&)> stored;
+};
+
+void PrintTo(const OwnCloseWindow& window, std::ostream* out) { *out << window.name; }
+
+class WindowsAtClose : public CommandsAtClose {
+public:
+    using CommandsAtClose::dump;
+    using CommandsAtClose::prompter;
+
+    void selectScreen(const QString& formCode, const tests::Lea& lea) { CommandsAtClose::selectScreen(formCode, lea); }
+    static bool showActive(QWidget& window) { return CommandsAtClose::showActive(window); }
+};
+
+using screens::district::frmBRL_SD_CSP_NEW;
+
+frmBRL_SD_CSP_NEW& classSizePenalty(QWidget& window) { return static_cast<frmBRL_SD_CSP_NEW&>(window); }
+
+QStringList uploadSettings()
+{
+    QStringList values;
+    for (const char* key : {"FTPServer", "FTPDirectory", "FTPUsername", "FTPPassword", "FTPPort"})
+        values << platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QLatin1String(key));
+    return values;
+}
+
+const OwnCloseWindow OwnCloseWindows[] = {
+    // The grades 4-8 row typed and Save pressed by Alt+S; No to "Do you want to save the data?".
+    {"ClassSizePenaltySaveByAltS",
+        [](WindowsAtClose& fixture) -> std::unique_ptr<QWidget> {
+            fixture.selectScreen(QStringLiteral("BRL_SD_CSP_NEW"), {51, 61040, 0});
+            std::unique_ptr<frmBRL_SD_CSP_NEW> screen = frmBRL_SD_CSP_NEW::open();
+            EXPECT_TRUE(WindowsAtClose::showActive(*screen));
+            screen->SSTabGrade->setCurrentIndex(1);
+            tests::typeIntoBox(screen->txt_NO_PUPILS_ENROLL, QStringLiteral("pupils"), QStringLiteral("310"));
+            tests::typeIntoBox(screen->txt_NO_FULLTIME_TEACHERS, QStringLiteral("teachers"), QStringLiteral("12.5"));
+            return screen;
+        },
+        Qt::Key_S, Answer::No,
+        // Yes with no teachers: the save is refused with its message.
+        [](WindowsAtClose& fixture, QWidget& window) {
+            tests::typeIntoBox(
+                classSizePenalty(window).txt_NO_FULLTIME_TEACHERS, QStringLiteral("teachers"), QStringLiteral("0"));
+            fixture.prompter.expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message);
+        },
+        [](QWidget& window) {
+            tests::typeIntoBox(
+                classSizePenalty(window).txt_NO_FULLTIME_TEACHERS, QStringLiteral("teachers"), QStringLiteral("12.5"));
+        },
+        // The close of a screen without rows drops its status row, as it should.
+        [](WindowsAtClose& fixture) { return fixture.dump(QStringLiteral("BRL_SD_CSP_NEW")); }},
+    // An upload setting changed and OK pressed by Alt+O; Yes to "... Close this form and lose changes?".
+    {"SubmissionSettingsOkByAltO",
+        [](WindowsAtClose&) -> std::unique_ptr<QWidget> {
+            auto window = std::make_unique<exchange::frmTransfer>();
+            EXPECT_TRUE(WindowsAtClose::showActive(*window));
+            window->cmdConfigure->click();
+            for (QLineEdit* box : {window->txtServer, window->txtDirectory}) {
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, QStringLiteral("incoming"));
+            }
+            EXPECT_TRUE(window->cmdOkFTP->isEnabled());
+            return window;
+        },
+        Qt::Key_O, Answer::Yes,
+        [](WindowsAtClose& fixture, QWidget&) { fixture.prompter.expect(PromptKind::YesNo, Answer::No); },
+        [](QWidget&) {}, [](WindowsAtClose&) { return uploadSettings(); }},
+};
+
+class PendingCommandAtOwnClose : public WindowsAtClose,
+                                 public ::testing::WithParamInterface<std::tuple<OwnCloseWindow, Answering>> {};
+class RefusedOwnClose : public WindowsAtClose, public ::testing::WithParamInterface<OwnCloseWindow> {};
+
+} // namespace
+
+TEST_P(PendingCommandAtOwnClose, StoresNothing)
+{
+    const auto& [window, answering] = GetParam();
+    std::unique_ptr<QWidget> shown = window.openChanged(*this);
+    ASSERT_TRUE(shown && shown->isVisible());
+    const QStringList before = window.stored(*this);
+    prompter.expect(PromptKind::YesNo, window.discards);
+    std::optional<ReadingPrompter> reading;
+    if (answering == Answering::AfterReading)
+        reading.emplace();
+    QTest::keyClick(shown.get(), window.accessKey, Qt::AltModifier);
+    QTest::keyClick(shown.get(), Qt::Key_Escape);
+    EXPECT_FALSE(shown->isVisible()) << "Escape closed the window";
+    QTest::qWait(200); // whatever is still pending comes now
+    EXPECT_EQ(window.stored(*this), before) << "nothing stored";
+    EXPECT_TRUE(prompter.scriptDone()) << "the close asked its question";
+    EXPECT_EQ(prompter.prompts().size(), 1U) << "no prompt besides the close's question";
+}
+
+TEST_P(RefusedOwnClose, GivesTheCommandsBack)
+{
+    const OwnCloseWindow& window = GetParam();
+    std::unique_ptr<QWidget> shown = window.openChanged(*this);
+    ASSERT_TRUE(shown && shown->isVisible());
+    const QStringList before = window.stored(*this);
+    window.refuseClose(*this, *shown);
+    EXPECT_FALSE(shown->close());
+    ASSERT_TRUE(shown->isVisible());
+    EXPECT_TRUE(prompter.scriptDone());
+    EXPECT_EQ(window.stored(*this), before);
+    window.afterRefusal(*shown);
+    QTest::keyClick(shown.get(), window.accessKey, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_NE(window.stored(*this), before) << "the command stores again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PendingCommandAtOwnClose,
+    ::testing::Combine(::testing::ValuesIn(OwnCloseWindows), ::testing::Values(Answering::AtOnce, Answering::AfterReading)),
+    [](const ::testing::TestParamInfo<std::tuple<OwnCloseWindow, Answering>>& info) {
+        return std::string(std::get<0>(info.param).name)
+            + (std::get<1>(info.param) == Answering::AtOnce ? "AnsweredAtOnce" : "WhileTheQuestionShows");
+    });
+
+INSTANTIATE_TEST_SUITE_P(Windows, RefusedOwnClose, ::testing::ValuesIn(OwnCloseWindows),
+    [](const ::testing::TestParamInfo<OwnCloseWindow>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A window of long runs whose command stays open while a run goes on.
+class RunWindow final : public app::RunDialog {
+public:
+    RunWindow()
+    {
+        command = new QPushButton(QStringLiteral("&Go"), this);
+        connect(command, &QPushButton::clicked, this, [this] { ++commandsRun; });
+    }
+
+    // Half a second of steps, unless a stop ends it; a close asked meanwhile closes the window after it.
+    void run()
+    {
+        try {
+            const app::RunScope scope;
+            QElapsedTimer running;
+            running.start();
+            while (running.elapsed() < 500)
+                app::runStep(QStringLiteral("Step"), running.elapsed(), 500, [](const QString&) {});
+        } catch (const app::RunStopped&) {
+        }
+        if (closeAskedDuringRun())
+            close();
+    }
+
+    QPushButton* command = nullptr;
+    int commandsRun = 0;
+};
+
+class StopQuestion : public WindowsAtClose, public ::testing::WithParamInterface<Answer> {};
+
+} // namespace
+
+// Closing during a run asks whether to stop it; a click pending then never runs, and No gives the command back.
+TEST_P(StopQuestion, RunsNoPendingCommand)
+{
+    const Answer answer = GetParam();
+    RunWindow window;
+    ASSERT_TRUE(showActive(window));
+    prompter.expect(PromptKind::YesNo, answer);
+    const ReadingPrompter reading;
+    QTimer::singleShot(50, &window, [&window] {
+        QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+        window.close();
+    });
+    window.run();
+    QTest::qWait(200);
+    EXPECT_TRUE(prompter.scriptDone());
+    EXPECT_EQ(window.commandsRun, 0);
+    EXPECT_EQ(window.isVisible(), answer == Answer::No);
+    if (answer == Answer::No) {
+        QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+        QTest::qWait(200);
+        EXPECT_EQ(window.commandsRun, 1) << "the command runs again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StopQuestion, ::testing::Values(Answer::Yes, Answer::No),
+    [](const ::testing::TestParamInfo<Answer>& info) { return std::string(info.param == Answer::Yes ? "Stop" : "GoOn"); });
+
+namespace {
+
+// Shows each error as the fixture's handler scripts it, after the moment a
+// user takes to read the error box: the window system runs meanwhile.
+class ReadingErrorHandler final : public platform::errors::ErrorHandler {
+public:
+    ReadingErrorHandler()
+        : m_scripted(platform::errors::setErrorHandler(this))
+    {
+    }
+    ~ReadingErrorHandler() override { platform::errors::setErrorHandler(m_scripted); }
+    ReadingErrorHandler(const ReadingErrorHandler&) = delete;
+    ReadingErrorHandler& operator=(const ReadingErrorHandler&) = delete;
+
+    platform::errors::ErrorAction handle(const platform::errors::ErrorReport& report) override
+    {
+        QTest::qWait(300);
+        return m_scripted->handle(report);
+    }
+
+private:
+    platform::errors::ErrorHandler* m_scripted;
+};
+
+} // namespace
+
+// The main window's close asks nothing of its own, but the error box of a
+// step that fails shows while it unloads; a click on one of its buttons
+// pending then never runs.
+TEST_F(CommandsAtClose, TheMainWindowsCloseRunsNoPendingCommand)
+{
+    QPointer<app::frmMain> main = app::frmMain::instance();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(showActive(*main));
+    QPushButton* selectAllLeas = main->cmdSelection[2];
+    ASSERT_TRUE(selectAllLeas->isEnabled());
+    // The database refuses the close's second write, after the LEA ticks were cleared.
+    execute(QStringLiteral(
+        "CREATE TRIGGER refused BEFORE UPDATE ON OZR_MULV_FORMS BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    errors.expect(platform::errors::ErrorAction::Ignore);
+    {
+        const ReadingErrorHandler reading;
+        selectAllLeas->animateClick();
+        main->close();
+        QTest::qWait(200);
+    }
+    EXPECT_EQ(errors.reports().size(), 1U);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM KIV_LEAS WHERE SELECTED <> 'No'")).toLong(), 0)
+        << "no LEA ticked by the pending click";
+}

@@ -650,8 +650,14 @@ void frmBRL_SD_CSP_NEW::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    bool mayClose = true;
-    guard("Form_QueryUnload", [&] { mayClose = Form_QueryUnload(); });
+    // A command that has not started when the close begins never starts:
+    // the save question's wait lets it run, and it would store what the user
+    // answered not to save.
+    const bool mayClose = m_heldCommands.throughClose(*this, [this] {
+        bool mayClose = true;
+        guard("Form_QueryUnload", [&] { mayClose = Form_QueryUnload(); });
+        return mayClose;
+    });
     if (!mayClose) {
         event->ignore();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clsGlobalParam.h"
+#include "platform/ui/HeldButtons.h"
 #include "platform/value/Value.h"
 
 #include <QDialog>
@@ -235,6 +236,8 @@ private:
     bool bFindMatched = false;
     bool m_loaded = false;
     bool m_closing = false;
+    // The window's buttons, held from the start of a close.
+    platform::ui::HeldButtons m_heldCommands;
 };
 
 } // namespace screens::district
