@@ -198,6 +198,7 @@ void frmMain::connectHandlers()
     on(menus.mnuCertTax, &frmMain::mnuCertTax_Click);
     on(menus.mnuCertSELPA, &frmMain::mnuCertSELPA_Click);
     on(menus.mnuNew_Reports, &frmMain::mnuNew_Reports_Click);
+    on(menus.mnuNew_SummaryPrint, &frmMain::mnuNew_SummaryPrint_Click);
     on(menus.mnuAttendanceStatus, &frmMain::mnuAttendanceStatus_Click);
     on(menus.mnuSelpaStatus, &frmMain::mnuSelpaStatus_Click);
     on(menus.mnuNew_Logout, &frmMain::mnuNew_Logout_Click);
@@ -635,6 +636,7 @@ void frmMain::mnuCertCharter_Click() { runMenuCommand(QStringLiteral("mnuCertCha
 void frmMain::mnuCertTax_Click() { runMenuCommand(QStringLiteral("mnuCertTax"), *this); }
 void frmMain::mnuCertSELPA_Click() { runMenuCommand(QStringLiteral("mnuCertSELPA"), *this); }
 void frmMain::mnuNew_Reports_Click() { runMenuCommand(QStringLiteral("mnuNew_Reports"), *this); }
+void frmMain::mnuNew_SummaryPrint_Click() { runMenuCommand(QStringLiteral("mnuNew_SummaryPrint"), *this); }
 void frmMain::mnuAttendanceStatus_Click() { runMenuCommand(QStringLiteral("mnuAttendanceStatus"), *this); }
 void frmMain::mnuSelpaStatus_Click() { runMenuCommand(QStringLiteral("mnuSelpaStatus"), *this); }
 

@@ -174,6 +174,7 @@ public:
     void mnuCertTax_Click();
     void mnuCertSELPA_Click();
     void mnuNew_Reports_Click();
+    void mnuNew_SummaryPrint_Click();
     void mnuAttendanceStatus_Click();
     void mnuSelpaStatus_Click();
     void mnuNew_Logout_Click();

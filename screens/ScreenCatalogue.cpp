@@ -10,6 +10,7 @@
 #include "printing/CertificationRuns.h"
 #include "printing/ReportRuns.h"
 #include "printing/calculation/frmRevReport.h"
+#include "printing/summary/SummaryReports.h"
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
 #include "screens/charter/ATTCOECS/rptAttCoeCs.h"
 #include "screens/charter/ATTCOECS/rptAttCoeCsTrack.h"
@@ -194,6 +195,7 @@ constexpr std::array MenuRuns{
     app::MenuRunLine{"mnuCertSELPA", &certificationExceptions<printing::ExceptionMember::Selpa>},
     app::MenuRunLine{"mnuNew_ExportASCII", &exchange::TextExportCommand::runFor},
     app::MenuRunLine{"mnuNew_Reports", &printing::mnuNew_Reports_Click},
+    app::MenuRunLine{"mnuNew_SummaryPrint", &printing::mnuNew_SummaryPrint_Click},
     app::MenuRunLine{"mnuAttendanceStatus", &printing::mnuAttendanceStatus_Click},
     app::MenuRunLine{"mnuSelpaStatus", &printing::mnuSelpaStatus_Click},
     app::MenuRunLine{"mnuNew_BlankReports", &printing::mnuNew_BlankReports_Click},

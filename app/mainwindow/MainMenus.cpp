@@ -62,6 +62,7 @@ void MainMenus::build(QMenuBar* bar)
     mnuNew_Sep1 = separator(mnuFileMenu, "mnuNew_Sep1");
     mnuNew_PrintMenu = submenu(mnuFileMenu, "mnuNew_Print", "&Print", mnuNew_Print);
     mnuNew_Reports = item(mnuNew_PrintMenu, "mnuNew_Reports", "&Reports");
+    mnuNew_SummaryPrint = item(mnuNew_PrintMenu, "mnuNew_SummaryPrint", "&Summary Reports");
     mnuNew_BlankReports = item(mnuNew_PrintMenu, "mnuNew_BlankReports", "&Blank Reports");
     mnuNew_Certification = item(mnuNew_PrintMenu, "mnuNew_Certification", "&Certification");
     mnunew_BlankCert = item(mnuNew_PrintMenu, "mnunew_BlankCert", "Blan&k Certification");

@@ -36,6 +36,7 @@ struct MainMenus {
     QMenu* mnuNew_PrintMenu = nullptr;
     QAction* mnuNew_Print = nullptr;
     QAction* mnuNew_Reports = nullptr;
+    QAction* mnuNew_SummaryPrint = nullptr;
     QAction* mnuNew_BlankReports = nullptr;
     QAction* mnuNew_Certification = nullptr;
     QAction* mnunew_BlankCert = nullptr;

@@ -18,7 +18,7 @@ class PrintRun;
 // The summary run: the printer check, the program ticks, then for every
 // ticked program its summary, or its " - Not Applicable" line, and the run
 // log in the status window (not when the tax choice was cancelled).
-// No menu item starts it.
+// File > Print > Summary Reports of the main window starts it.
 void mnuNew_SummaryPrint_Click(app::frmMain& window);
 
 // One program's summary, chosen by its key (the catalogue's form_name):

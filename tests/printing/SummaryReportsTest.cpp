@@ -6,15 +6,19 @@
 #include "tests/support/PdfInk.h"
 #include "tests/support/PrintedTextFits.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace printing_test {
 
@@ -230,6 +234,60 @@ TEST_F(SummaryReports, ADistrictUserSeesTheOwnDistrictWithoutItsGroupLines)
     // The group header that would repeat the own district is hidden.
     EXPECT_EQ(first.count("Quarry Hill Unified School District"), 1);
     EXPECT_TRUE(first.contains("E 2,300.25"));
+}
+
+// The run as a main window user starts it: File > Print > Summary Reports,
+// the item right after Reports, prints the ticked program's summary.
+TEST_F(SummaryReports, TheSummaryReportsItemOfThePrintMenuPrintsTheTickedProgramsSummary)
+{
+    districtAttendance();
+    const struct {
+        const char* contact;
+        void (app::frmMain::*list)();
+        std::vector<const char*> printed;
+        const char* notPrinted;
+    } cases[] = {
+        {"Marcus Ocampo", nullptr,
+            {"District: Quarry Hill Unified School District", "CDS CODE 51 61040", "E 2,300.25"}, "Alder Creek"},
+        {"Dana Whitfield", &app::frmMain::mnuLEA_SD_Click,
+            {"County: Marrowmere", "61010 Alder Creek Elementary School District",
+                "61040 Quarry Hill Unified School District", "E 0.00 3,500.75"},
+            "District: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contact);
+        app::frmMain& window = logOnAs(QString::fromLatin1(c.contact));
+        if (c.list)
+            (window.*c.list)();
+        activateLea("Quarry Hill Unified School District");
+        tick({21}, {});
+        pdfs.clear();
+        logs.clear();
+
+        const QList<QAction*> items = window.menus.mnuNew_PrintMenu->actions();
+        const auto named = [&items](const char* text) {
+            return std::find_if(items.begin(), items.end(),
+                [text](const QAction* item) { return item->text() == QLatin1String(text); });
+        };
+        const auto summaries = named("&Summary Reports");
+        ASSERT_NE(summaries, items.end());
+        ASSERT_NE(named("&Reports"), items.end());
+        EXPECT_EQ(summaries, named("&Reports") + 1) << "right after Reports";
+        EXPECT_TRUE(window.menus.mnuNew_Print->isEnabled());
+        EXPECT_TRUE((*summaries)->isVisible());
+        EXPECT_TRUE((*summaries)->isEnabled());
+        (*summaries)->trigger();
+
+        ASSERT_EQ(logs.size(), 1);
+        EXPECT_TRUE(logs[0].contains(line("Attendance School District", 4, " - Report Printed"))) << logs[0].toStdString();
+        ASSERT_EQ(pdfs.size(), 3) << "the three sections of the attendance summary";
+        const QString first = printedTexts()[0];
+        EXPECT_TRUE(first.contains("School District Report of Average Daily Attendance")) << first.toStdString();
+        for (const char* text : c.printed)
+            EXPECT_TRUE(first.contains(QLatin1String(text))) << text << "\n" << first.toStdString();
+        EXPECT_FALSE(first.contains(QLatin1String(c.notPrinted)));
+        expectRunEnded();
+    }
 }
 
 // The three programs kept per district of residence print from their views
