@@ -313,8 +313,10 @@ void FieldGridControl::buildTabOrder()
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
     for (const auto& stop : order)
         m_tabOrder.push_back(stop.second);
-    if (m_description.endLeavesPage)
+    if (m_description.boxesOfTheWindow) {
+        m_startSentinel->setFocusPolicy(Qt::NoFocus);
         m_endSentinel->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 QWidget* FieldGridControl::lastTabStop() const

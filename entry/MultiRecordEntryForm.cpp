@@ -157,8 +157,15 @@ void MultiRecordEntryForm::buildRecordControls()
         setTabOrder(previous, widget);
         previous = widget;
     }
-    if (!m_multi.tabFromPageTo)
+    if (!m_multi.tabFromPageTo) {
         setTabOrder(previous, recordPage());
+    } else {
+        // The page's boxes are the window's own, in its one section: the
+        // switcher is no stop either, so Shift+Tab from the first box goes
+        // back to the bar as Tab from the bar comes to it.
+        for (QWidget* stop : ctlTabCombo1->findChildren<QWidget*>())
+            stop->setFocusPolicy(Qt::NoFocus);
+    }
     // The bar is as wide as its row, so it stays centred.
     const int width = std::max(0, left - Gap);
     picControl->setGeometry(twipsToPixels(QRect(BarMargin, BarMargin, width, ButtonHeight), scale));

@@ -135,7 +135,7 @@ struct MultiRecordEntryFormDescription {
     // visits its buttons in the same order.
     RecordBarOrder recordBar = frameRecordBar();
     // The bar control the Tab key goes to from the page's last box, for a
-    // screen whose page ends in it (a page with endLeavesPage); the bar's
+    // screen whose page ends in it (a page with boxesOfTheWindow); the bar's
     // buttons follow from there in their order, round to the one before it.
     // Empty: the page's end moves to the next section.
     std::optional<RecordBarControl> tabFromPageTo{};

@@ -190,9 +190,10 @@ struct PageDescription {
     // not select the page again and send the focus round once more.
     bool endRaisesReachEnd = true;
     // True for a page whose boxes stand for boxes of the window itself: it
-    // has no end stop, so Tab from its last open box goes on to the window's
-    // control after the page.
-    bool endLeavesPage = false;
+    // has neither a start nor an end stop, so Tab from its last open box goes
+    // on to the window's control after the page, and Shift+Tab from its
+    // first to the control before it.
+    bool boxesOfTheWindow = false;
 };
 
 } // namespace entry

@@ -317,7 +317,7 @@ TEST_F(frmSelpaMentalHealthTest, EnterMovesOnAndSlashJumpsToTheNextPartOfADate)
     EXPECT_TRUE(prompter.scriptDone());
 }
 
-TEST_F(frmSelpaMentalHealthTest, TabRunsThroughTheBoxesInLineOrderThenToSaveAndRoundTheBar)
+TEST_F(frmSelpaMentalHealthTest, TabRunsThroughTheBoxesInLineOrderThenToSaveAndRoundTheBarAndShiftTabBack)
 {
     auto screen = openEmpty();
     ASSERT_TRUE(screen);
@@ -337,5 +337,8 @@ TEST_F(frmSelpaMentalHealthTest, TabRunsThroughTheBoxesInLineOrderThenToSaveAndR
 
     screen->cmdRecalculate->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(tests::focusAfterEachTab(1, true), QStringList{"txtCostOfOtherMHServices"});
+    // Shift+Tab goes the same way back, out of A-1 too.
+    first->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tests::focusAfterEachTab(3, true), (QStringList{"cmdDelete", "cmdAddNew", "cmdClose"}));
     EXPECT_TRUE(prompter.scriptDone());
 }

@@ -83,8 +83,9 @@ PageDescription makeDescription()
     page.frame.endSentinelTabIndex = int(lines.size()) + 1;
     // Every box is open for every SELPA: the LEA changes nothing.
     page.enablingUnchanged = true;
-    // The boxes are the window's own: Tab from A-11 goes on to Save.
-    page.endLeavesPage = true;
+    // The boxes are the window's own: Tab from A-11 goes on to Save, Shift+Tab
+    // from A-1 back to the bar.
+    page.boxesOfTheWindow = true;
     int tabIndex = 1;
     int top = firstTop;
     int index = 0;
