@@ -21,11 +21,6 @@ namespace platform::ui {
 // Use from the user-interface thread.
 class HeldButtons {
 public:
-    // Holds the buttons of window; false (and nothing done) while they are
-    // held already.
-    bool hold(QWidget& window);
-    // Gives the held buttons their signals back.
-    void release();
     // Runs the questions and waits of a close of window (closes answers
     // whether they let it close) with its buttons held from the start. A
     // close they refuse gives the buttons back; one they let go on keeps
@@ -33,6 +28,12 @@ public:
     bool throughClose(QWidget& window, const std::function<bool()>& closes);
 
 private:
+    // Holds the buttons of window; false (and nothing done) while they are
+    // held already.
+    bool hold(QWidget& window);
+    // Gives the held buttons their signals back.
+    void release();
+
     std::vector<QPointer<QAbstractButton>> m_buttons;
     bool m_held = false;
 };
