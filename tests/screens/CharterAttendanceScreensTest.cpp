@@ -4,20 +4,21 @@
 //
 // What each screen makes different in these steps:
 // - charter (ATTCS): its answers are the user's and stored in its row, so a
-//   stored row opens with its own answers and date, and after a Delete, as
-//   without a row, it shows the charter status answers; its date box is open,
-//   and a Cancel with nothing stored leaves it as the frame leaves it;
+//   stored row opens with its own answers and date;
 // - all-charter-district (ATTCSACD): single-track days above 0 drop every
 //   track row on Save, so a multi-track school's closed days box holds 0,
-//   after Cancel as after opening; the save of a close keys and counts the
-//   AttCsACD row alone;
+//   after Cancel and Delete as after opening; the save of a close keys and
+//   counts the AttCsACD row alone;
 // - funded ADA (ATTCSFUNDADA) and county-operated charter (ATTCOECS): their
-//   date box is closed, so Delete and Cancel show the charter status date
-//   again; the county-operated save goes by the track chosen in the list.
-// Alike on all four: a Delete leaves no remembered track, so the next Save of
-// a multi-track school asks for one and stores nothing; at P-1 a school that
-// did not cease operation keeps its track page and days closed at 0 after
-// Save, Delete and Cancel, as on opening.
+//   date and days boxes are closed, so Delete and Cancel show the charter
+//   status date and days again; the county-operated save goes by the track
+//   chosen in the list.
+// Alike on all four: after a Delete, and after a Cancel that finds no row, the
+// page shows the answers, date and days of the opening of a school without a
+// row; a Delete leaves no remembered track, so the next Save of a multi-track
+// school asks for one and stores nothing; at P-1 a school that did not cease
+// operation keeps its track page and days closed at 0 after Save, Delete and
+// Cancel, as on opening.
 
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
 #include "screens/charter/ATTCOECS/ctlAttCoeCs_1.h"
@@ -56,6 +57,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -70,8 +72,8 @@ using Status = tests::CharterStatusAnswers;
 constexpr qint32 County = 51;
 constexpr qint32 Year = 2017;
 
-// One charter attendance screen: its demo school and contact, its tables
-// and a track box that takes input.
+// One charter attendance screen: its demo school and contact, its tables,
+// a track box and a single-track box that take input.
 struct Screen {
     const char* name;
     const char* formCode;
@@ -81,6 +83,7 @@ struct Screen {
     const char* mainTable;
     const char* trackTable;
     const char* trackLine;
+    const char* singleLine;
     std::function<CharterQuestionPage*(CharterAttendanceForm&)> single;
     std::function<TrackEntryPage*(CharterAttendanceForm&)> tracks;
 };
@@ -89,9 +92,9 @@ void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
 template <typename Form>
 Screen screenOf(const char* name, const char* formCode, const char* contact, qint32 district, qint32 school,
-    const char* mainTable, const char* trackTable, const char* trackLine)
+    const char* mainTable, const char* trackTable, const char* trackLine, const char* singleLine)
 {
-    return {name, formCode, contact, district, school, mainTable, trackTable, trackLine,
+    return {name, formCode, contact, district, school, mainTable, trackTable, trackLine, singleLine,
         [](CharterAttendanceForm& form) -> CharterQuestionPage* {
             return static_cast<Form&>(form).singleTrackPage();
         },
@@ -99,13 +102,37 @@ Screen screenOf(const char* name, const char* formCode, const char* contact, qin
 }
 
 const Screen Charter = screenOf<screens::charter::frmAttCs>("ATTCS", "ATTCS", "Marcus Ocampo", 61040, 5130031,
-    "AttCs", "AttCsTrack", "RegularADA_GradesTKTO3_Track");
+    "AttCs", "AttCsTrack", "RegularADA_GradesTKTO3_Track", "RegularADA_GradesTKTO3");
 const Screen AllCharterDistrict = screenOf<screens::charter::frmAttCsACD>("ATTCSACD", "ATTCSACD", "Ines Halvorsen",
-    61050, 5130061, "AttCsACD", "AttCsACDTrack", "RegularADA_GradesTKTO3_Res");
+    61050, 5130061, "AttCsACD", "AttCsACDTrack", "RegularADA_GradesTKTO3_Res", "RegularADA_Grades7TO8_Res");
 const Screen FundedAda = screenOf<screens::charter::frmAttCsFundADA>("ATTCSFUNDADA", "ATTCSFUNDADA",
-    "Rafael Okonkwo", 10512, 5130021, "AttCsFundADA", "AttCsFundADATrack", "CountyCommunitySchools_GradesTKTO3");
+    "Rafael Okonkwo", 10512, 5130021, "AttCsFundADA", "AttCsFundADATrack", "CountyCommunitySchools_GradesTKTO3",
+    "CountyCommunitySchools_Grades4TO6");
 const Screen CountyOperated = screenOf<screens::charter::frmAttCoeCs>("ATTCOECS", "ATTCOECS", "Rafael Okonkwo",
-    10512, 5130021, "AttCoeCs", "AttCoeCsTrack", "CtyGrpHomeE");
+    10512, 5130021, "AttCoeCs", "AttCoeCsTrack", "CtyGrpHomeE", "CountyGroupHomeInstitutionPupilsElementary");
+
+// What a charter single-track page shows of the charter status answers.
+struct ShownAnswers {
+    bool ceasedYes = false;
+    bool ceasedNo = false;
+    bool firstYearYes = false;
+    bool firstYearNo = false;
+    QString date;
+    QString multiTrack;
+    double days = 0;
+    bool daysOpen = false;
+    QString siteType;
+
+    bool operator==(const ShownAnswers&) const = default;
+};
+
+void PrintTo(const ShownAnswers& a, std::ostream* out)
+{
+    *out << "ceased " << (a.ceasedYes ? "Yes" : a.ceasedNo ? "No" : "-") << ", first year "
+         << (a.firstYearYes ? "Yes" : a.firstYearNo ? "No" : "-") << ", date " << a.date.toStdString() << ", tracks "
+         << a.multiTrack.toStdString() << ", days " << a.days << (a.daysOpen ? " open" : " closed") << ", site "
+         << a.siteType.toStdString();
+}
 
 class CharterScreenSteps : public tests::ProgramFixture {
 protected:
@@ -146,13 +173,13 @@ protected:
         return rows;
     }
 
-    void insertMainRow(double singleDays = 0)
+    void insertMainRow(double singleDays = 0, int multi = 1)
     {
         std::vector<Value> params = key();
-        params.push_back(singleDays);
+        params.insert(params.end(), {singleDays, multi});
         execute(QStringLiteral("INSERT INTO ") + QString::fromLatin1(m_screen->mainTable)
                 + QStringLiteral(" (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                                 "NumberOfSchDayST, IsMulti) VALUES (?, ?, ?, ?, ?, ?, 1)"),
+                                 "NumberOfSchDayST, IsMulti) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             params);
     }
 
@@ -203,6 +230,37 @@ protected:
         form.cmdRecalculate->click();
         ASSERT_FALSE(form.isDirty()) << lastPrompt().toStdString();
         ASSERT_EQ(trackRows(), (std::map<qint32, std::pair<double, double>>{{1, {150, 12}}}));
+    }
+
+    // The opening's P-1 lock holds: the track list closed with no track
+    // chosen, every box of the track page and the single-track days box
+    // closed and 0.
+    void expectLocked(CharterAttendanceForm& form, const char* after)
+    {
+        TrackEntryPage* page = tracks(form);
+        const auto* list = page->findChild<QComboBox*>(QStringLiteral("cboTrack"));
+        ASSERT_TRUE(list);
+        EXPECT_FALSE(list->isEnabled()) << "the track list after " << after;
+        EXPECT_EQ(page->SelectedTrack(), QString()) << "after " << after;
+        for (const auto* box : page->findChildren<platform::ui::GTMaskNum*>()) {
+            EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString() << " after " << after;
+            EXPECT_EQ(box->value(), 0) << box->objectName().toStdString() << " after " << after;
+        }
+        for (const auto* box : page->findChildren<QCheckBox*>())
+            EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString() << " after " << after;
+        const auto* days = single(form)->box(QStringLiteral("NumberOfSchDayST"));
+        ASSERT_TRUE(days);
+        EXPECT_FALSE(days->isEnabled()) << "the single-track days after " << after;
+        EXPECT_EQ(days->value(), 0) << "the single-track days after " << after;
+    }
+
+    ShownAnswers shownAnswers(CharterAttendanceForm& form) const
+    {
+        CharterQuestionPage* page = single(form);
+        const auto* days = page->box(QStringLiteral("NumberOfSchDayST"));
+        return {page->optionDayYes(), page->optionDayNo(), page->optionYes(), page->optionNo(),
+            page->InstructionCommenceDate(), page->Single_Multi(), page->NumberOfSchDayST(),
+            days && days->isEnabledTo(page), page->Site_IS_Combo()};
     }
 
     const Screen* m_screen = nullptr;
@@ -270,55 +328,127 @@ TEST_P(CharterScreenStepsOnEach, CancelThenSaveKeepsTheStoredTrackRow)
     EXPECT_EQ(page->value(QString::fromLatin1(GetParam().trackLine)), 12);
 }
 
-// --- the commencement date after Delete and Cancel --------------------------
+// --- the status answers after Delete and Cancel -----------------------------
 
-struct DateCase {
-    const Screen* screen;
-    // What the date box shows after a Cancel with nothing stored and after
-    // Delete: the status row's date, or the blank the frame leaves.
-    const char* afterCancel;
-    const char* afterDelete;
-};
+class CharterStatusDateAndDays : public CharterScreenSteps,
+                                 public ::testing::WithParamInterface<std::tuple<Screen, qint32>> {};
 
-void PrintTo(const DateCase& c, std::ostream* out) { *out << c.screen->name; }
+INSTANTIATE_TEST_SUITE_P(Screens, CharterStatusDateAndDays,
+    ::testing::Combine(::testing::Values(Charter, AllCharterDistrict, FundedAda, CountyOperated), ::testing::Values(2, 3)),
+    [](const ::testing::TestParamInfo<std::tuple<Screen, qint32>>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == 3 ? "_Annual" : "_P2");
+    });
 
-class CharterCommenceDate : public CharterScreenSteps, public ::testing::WithParamInterface<DateCase> {};
-
-INSTANTIATE_TEST_SUITE_P(Screens, CharterCommenceDate,
-    ::testing::Values(DateCase{&Charter, "__/__/____", "09/01/2017"},
-        DateCase{&AllCharterDistrict, "09/01/2017", "09/01/2017"}, DateCase{&FundedAda, "09/01/2017", "09/01/2017"},
-        DateCase{&CountyOperated, "09/01/2017", "09/01/2017"}),
-    [](const ::testing::TestParamInfo<DateCase>& info) { return std::string(info.param.screen->name); });
-
-// A first-year single-track school: the screens whose date box is closed
-// show the charter status date again after Cancel and after Delete, and the
-// charter screen after Delete, so the next Save passes the date check.
-TEST_P(CharterCommenceDate, DeleteAndCancelShowTheStatusDateWhereTheBoxIsClosed)
+// A first-year single-track school reports the date and days of its charter
+// status row: after a Cancel that finds no row and after a Delete the page
+// shows them again, and the next Save passes the date and days checks and
+// stores them.
+TEST_P(CharterStatusDateAndDays, CancelWithoutARowAndDeleteShowTheStatusDateAndDaysAndTheNextSaveStoresThem)
 {
-    const DateCase& c = GetParam();
-    open(*c.screen, 2, {0, 1, "09/01/2017", 0, 180});
+    const auto& [screen, period] = GetParam();
+    open(screen, period, {0, 1, "09/01/2017", 0, 180});
     auto form = openScreen();
     ASSERT_TRUE(form);
     CharterQuestionPage* page = single(*form);
-    ASSERT_EQ(page->InstructionCommenceDate(), u"09/01/2017");
+    const QString line = QString::fromLatin1(screen.singleLine);
+    const auto expectStatusShown = [&](const char* after) {
+        EXPECT_EQ(page->InstructionCommenceDate(), u"09/01/2017") << "after " << after;
+        EXPECT_EQ(page->NumberOfSchDayST(), 180) << "after " << after;
+    };
+    const auto typeAndSave = [&](double figure) {
+        tests::typeInto(*page, line, QString::number(figure));
+        form->cmdRecalculate->click();
+        ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
+        EXPECT_EQ(mainRows(), 1);
+        EXPECT_EQ(storedValue(QStringLiteral("InstructionCommenceDate")).toString(), u"09/01/2017");
+        EXPECT_EQ(storedValue(QStringLiteral("NumberOfSchDayST")).toDouble(), 180);
+        EXPECT_EQ(storedValue(line).toDouble(), figure);
+    };
+    expectStatusShown("opening");
 
-    // Nothing stored yet: Cancel empties the page.
+    tests::typeInto(*page, line, QStringLiteral("4"));
     form->cmdCancel->click();
-    EXPECT_EQ(page->InstructionCommenceDate(), QString::fromLatin1(c.afterCancel)) << "after Cancel";
-    if (page->InstructionCommenceDate() != u"09/01/2017")
-        page->setInstructionCommenceDate(QStringLiteral("09/01/2017"));
-    form->cmdRecalculate->click();
-    ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
-    ASSERT_EQ(mainRows(), 1);
+    expectStatusShown("Cancel");
+    typeAndSave(5);
 
     prompter.expect(PromptKind::YesNo, Answer::Yes);
     form->cmdDelete->click();
     ASSERT_EQ(mainRows(), 0);
-    EXPECT_EQ(page->InstructionCommenceDate(), QString::fromLatin1(c.afterDelete)) << "after Delete";
-    const size_t prompts = prompter.prompts().size();
-    form->cmdRecalculate->click();
-    EXPECT_EQ(prompter.prompts().size(), prompts) << lastPrompt().toStdString();
-    EXPECT_EQ(mainRows(), 1);
+    expectStatusShown("Delete");
+    typeAndSave(6);
+}
+
+// A charter status row, in a period.
+struct StatusCase {
+    const char* name;
+    qint32 period;
+    Status status;
+};
+
+void PrintTo(const StatusCase& c, std::ostream* out) { *out << c.name; }
+
+const StatusCase FirstYearAtAnnual{"FirstYearAtAnnual", 3, {0, 1, "09/01/2017", 0, 180}};
+const StatusCase MultiTrackAtAnnual{"MultiTrackAtAnnual", 3, {0, 0, "__/__/____", 1, 180}};
+const StatusCase CeasedAtP2{"CeasedAtP2", 2, {1, 0, "__/__/____", 0, 150, "Combination"}};
+const StatusCase OperatingAtP1{"OperatingAtP1", 1, {0, 0, "__/__/____", 0, 180}};
+
+class CharterOpeningAnswers : public CharterScreenSteps,
+                              public ::testing::WithParamInterface<std::tuple<Screen, StatusCase>> {
+protected:
+    // What a user can change on the single-track page: the ceased answer
+    // where its buttons are open, the days and a line where their boxes are.
+    void changeWhatCanChange(CharterAttendanceForm& form)
+    {
+        CharterQuestionPage* page = single(form);
+        const QString other = page->optionDayYes() ? QStringLiteral("OpDayNo") : QStringLiteral("OpDayYes");
+        if (auto* button = page->findChild<QRadioButton*>(other); button && button->isEnabled())
+            button->click();
+        for (const char* field : {"NumberOfSchDayST", m_screen->singleLine})
+            if (auto* box = page->box(QString::fromLatin1(field)); box && box->isEnabled())
+                tests::typeIntoBox(box, QString::fromLatin1(field), QStringLiteral("7"));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, CharterOpeningAnswers,
+    ::testing::Combine(::testing::Values(Charter, AllCharterDistrict, FundedAda, CountyOperated),
+        ::testing::Values(FirstYearAtAnnual, MultiTrackAtAnnual, CeasedAtP2, OperatingAtP1)),
+    [](const ::testing::TestParamInfo<std::tuple<Screen, StatusCase>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// A school without its row opens with the charter status answers, date and
+// days, by the rules of its period, tracks and ceased answer; a Cancel that
+// finds no row and a Delete show the page as that opening does.
+TEST_P(CharterOpeningAnswers, CancelWithoutARowAndDeleteShowWhatTheOpeningShows)
+{
+    const auto& [screen, c] = GetParam();
+    open(screen, c.period, c.status);
+    // A multi-track school at Annual is told the order of its tracks on opening.
+    const auto noticeOnOpening = [&] {
+        if (c.period == 3 && c.status.multi != 0)
+            prompter.expect(PromptKind::Message);
+    };
+    ShownAnswers opening;
+    {
+        noticeOnOpening();
+        auto form = openScreen();
+        ASSERT_TRUE(form);
+        opening = shownAnswers(*form);
+        changeWhatCanChange(*form);
+        form->cmdCancel->click();
+        EXPECT_EQ(shownAnswers(*form), opening) << "after Cancel";
+        EXPECT_FALSE(form->isDirty());
+        form->cmdClose->click();
+    }
+
+    insertMainRow(0, c.status.multi);
+    noticeOnOpening();
+    auto form = openScreen();
+    ASSERT_TRUE(form);
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    form->cmdDelete->click();
+    ASSERT_EQ(mainRows(), 0);
+    EXPECT_EQ(shownAnswers(*form), opening) << "after Delete";
 }
 
 // --- the charter screen's own answers ----------------------------------------
@@ -454,28 +584,6 @@ TEST_F(CharterScreenSteps, TheCountyOperatedP1SaveOfALockedTrackPageKeepsTheStor
 
 class CharterP1Lock : public CharterScreenSteps, public ::testing::WithParamInterface<Screen> {
 protected:
-    // The opening's P-1 lock holds: the track list closed with no track
-    // chosen, every box of the track page and the single-track days box
-    // closed and 0.
-    void expectLocked(CharterAttendanceForm& form, const char* after)
-    {
-        TrackEntryPage* page = tracks(form);
-        const auto* list = page->findChild<QComboBox*>(QStringLiteral("cboTrack"));
-        ASSERT_TRUE(list);
-        EXPECT_FALSE(list->isEnabled()) << "the track list after " << after;
-        EXPECT_EQ(page->SelectedTrack(), QString()) << "after " << after;
-        for (const auto* box : page->findChildren<platform::ui::GTMaskNum*>()) {
-            EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString() << " after " << after;
-            EXPECT_EQ(box->value(), 0) << box->objectName().toStdString() << " after " << after;
-        }
-        for (const auto* box : page->findChildren<QCheckBox*>())
-            EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString() << " after " << after;
-        const auto* days = single(form)->box(QStringLiteral("NumberOfSchDayST"));
-        ASSERT_TRUE(days);
-        EXPECT_FALSE(days->isEnabled()) << "the single-track days after " << after;
-        EXPECT_EQ(days->value(), 0) << "the single-track days after " << after;
-    }
-
     // What a user can do to the track page: choose Track A where the list
     // is open and type 9 into every open box.
     void typeTrackFigures(CharterAttendanceForm& form)

@@ -188,24 +188,12 @@ ctlAttCs_1* frmAttCs::singleTrackPage() const { return static_cast<ctlAttCs_1*>(
 
 ctlAttCs_2* frmAttCs::multiTrackPage() const { return static_cast<ctlAttCs_2*>(trackPage()); }
 
-bool frmAttCs::hasStoredRow() const
-{
-    const Recordset* row = recordset();
-    return row && !row->eof() && row->recordCount() > 0;
-}
-
 CharterAnswers frmAttCs::openingAnswers() const
 {
     return hasStoredRow() ? CharterAnswers::fromRow(*recordset()) : m_answers;
 }
 
-void frmAttCs::showStatusAnswers()
-{
-    if (hasStoredRow())
-        showCharterAnswers(*singleTrackPage(), openingAnswers());
-}
-
-void frmAttCs::showAnswersAfterDelete() { showCharterAnswers(*singleTrackPage(), openingAnswers()); }
+void frmAttCs::showStatusAnswers() { showOpeningAnswers(); }
 
 void frmAttCs::showNotices()
 {

@@ -51,12 +51,8 @@ protected:
     // A stored row opens with its own answers, days and date (the user's,
     // saved here); a school without a row with the charter status answers.
     CharterAnswers openingAnswers() const override;
-    // Cancel shows a stored row's own answers again, as the opening does;
-    // with nothing stored the open date box stays as the frame leaves it.
+    // Cancel shows the stored row's own answers again, as the opening does.
     void showStatusAnswers() override;
-    // A delete leaves no row: the charter status answers, as the opening of
-    // a school without a row shows them.
-    void showAnswersAfterDelete() override;
     // The corrected-report notice first, then the track-order notice.
     void showNotices() override;
     void saveTracks() override;
@@ -64,10 +60,6 @@ protected:
     void showTracksAfterSave() override;
     qint32 groupKey() override;
     const AllocationScreen& allocationScreen() const override;
-
-private:
-    // The school's own row is stored (and on the page).
-    bool hasStoredRow() const;
 };
 
 } // namespace screens::charter

@@ -118,13 +118,21 @@ void frmAttCsACD::answerChanged(bool ceasedNo)
     CharterAttendanceForm::answerChanged(ceasedNo);
 }
 
+// Whether the page's rules leave its days box open, whatever the window's
+// busy state (a busy screen is disabled as a whole).
+bool frmAttCsACD::daysBoxOpen() const
+{
+    const ctlAttCsACD_1* single = singleTrackPage();
+    const platform::ui::GTMaskNum* days = single->box(QStringLiteral("NumberOfSchDayST"));
+    return days && days->isEnabledTo(single);
+}
+
 // The status row's single-track days come after the rules that close the
 // days box: a multi-track school's closed box holds 0, as closing it means,
 // so that its save keeps its track rows.
 void frmAttCsACD::answersShown()
 {
-    const platform::ui::GTMaskNum* days = singleTrackPage()->box(QStringLiteral("NumberOfSchDayST"));
-    if (m_answers.multiTrack && days && !days->isEnabled())
+    if (m_answers.multiTrack && !daysBoxOpen())
         singleTrackPage()->setNumberOfSchDayST(0);
 }
 
@@ -134,9 +142,8 @@ void frmAttCsACD::answersShown()
 void frmAttCsACD::showStatusAnswers()
 {
     showStatusDate();
-    ctlAttCsACD_1* single = singleTrackPage();
-    if (platform::ui::GTMaskNum* days = single->box(QStringLiteral("NumberOfSchDayST")); days && days->isEnabled())
-        single->setNumberOfSchDayST(m_answers.days);
+    if (daysBoxOpen())
+        singleTrackPage()->setNumberOfSchDayST(m_answers.days);
     answersShown();
 }
 

@@ -46,12 +46,13 @@ protected:
     // A multi-track school's closed single-track days box holds 0.
     void answersShown() override;
     void saveTracks() override;
-    // The date and days answers of the status row back in their boxes; a
-    // multi-track school's closed days box 0.
+    // A Cancel over the stored row: the date and days answers of the status
+    // row back in their boxes; a multi-track school's closed days box 0.
     void showStatusAnswers() override;
     qint32 groupKey() override;
 
 private:
+    bool daysBoxOpen() const;
     void writeTrackRow(qint32 number);
 
     // The ceased "No" cleared gMultiTrackInUse during the opening.

@@ -172,12 +172,9 @@ void CharterAttendanceForm::loadCharter()
 
     m_answers = CharterAnswers::read(GParam);
     m_tracks.reread();
-    const Recordset* row = recordset();
-    if (row->eof() || row->recordCount() < 1)
+    if (!hasStoredRow())
         bFirstYearYes = false;
-    CharterQuestionPage* single = questionPage();
-    showCharterAnswers(*single, openingAnswers());
-    answersShown();
+    showOpeningAnswers();
     TrackEntryPage* tracks = trackPage();
     showTracks([this, tracks] { m_tracks.showFirst(*tracks); });
 
@@ -292,7 +289,10 @@ void CharterAttendanceForm::cmdCancel_Click()
     entry::EntryForm::cmdCancel_Click();
     showStored([this] {
         platform::errors::trap(m_description.moduleName, QStringLiteral("cmdCancel_Click"), [this] {
-            showStatusAnswers();
+            if (hasStoredRow())
+                showStatusAnswers();
+            else
+                showOpeningAnswers();
             showTracks([this] { m_tracks.showStored(*trackPage()); });
             lockAtP1WhileOperating();
         });
@@ -311,8 +311,7 @@ bool CharterAttendanceForm::Form_QueryUnload()
 
 void CharterAttendanceForm::cmdDelete_Click()
 {
-    const Recordset* rows = recordset();
-    const bool nothingSaved = !rows || rows->eof() || rows->recordCount() < 1;
+    const bool nothingSaved = !hasStoredRow();
     entry::EntryForm::cmdDelete_Click();
     // Nothing to delete: no track is chosen, and the list still offers every track.
     if (nothingSaved) {
@@ -347,7 +346,7 @@ void CharterAttendanceForm::showAfterDelete()
         platform::errors::trap(m_description.moduleName, QStringLiteral("cmdDelete_Click"), [this] {
             core::gMultiTrackInUse = 0;
             bFirstYearYes = false;
-            showAnswersAfterDelete();
+            showOpeningAnswers();
             m_tracks.reread();
             TrackEntryPage* tracks = trackPage();
             m_tracks.zero(*tracks);
@@ -366,7 +365,17 @@ void CharterAttendanceForm::showAfterDelete()
 
 void CharterAttendanceForm::showStatusAnswers() { showStatusDate(); }
 
-void CharterAttendanceForm::showAnswersAfterDelete() { showStatusAnswers(); }
+void CharterAttendanceForm::showOpeningAnswers()
+{
+    showCharterAnswers(*questionPage(), openingAnswers());
+    answersShown();
+}
+
+bool CharterAttendanceForm::hasStoredRow() const
+{
+    const Recordset* row = recordset();
+    return row && !row->eof() && row->recordCount() > 0;
+}
 
 void CharterAttendanceForm::showStatusDate()
 {
@@ -423,8 +432,7 @@ const CharterAttendanceForm::AllocationScreen& CharterAttendanceForm::allocation
 
 void CharterAttendanceForm::cmdADA_Click()
 {
-    Recordset* school = recordset();
-    if (!school || school->eof() || school->recordCount() < 1) {
+    if (!hasStoredRow()) {
         platform::ui::prompter().message(appTitle(), SaveBeforeAllocation);
         return;
     }

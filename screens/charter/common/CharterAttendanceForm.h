@@ -44,9 +44,11 @@ struct CharterAttendanceSetup {
 // open and close the days and track boxes. A save first runs
 // the date, track and days checks (and, for Check/Save, the allocation check
 // of a school that allocates its ADA); a refused check writes nothing and
-// keeps the edits. After a save, a Cancel or a delete the track page shows
-// what is stored, and the P-1 lock closes again what it closes on opening;
-// the screen's own loads are never refused as a switch.
+// keeps the edits. After a delete, and after a Cancel that finds no row, the
+// single-track page shows what the opening of a school without a row shows.
+// After a save, a Cancel or a delete the track page shows what is stored,
+// and the P-1 lock closes again what it closes on opening; the screen's own
+// loads are never refused as a switch.
 class CharterAttendanceForm : public entry::EntryForm {
     Q_OBJECT
 
@@ -110,14 +112,17 @@ protected:
     virtual void saveTracks() = 0;
     // The track page after a committed save; the default closes an empty one.
     virtual void showTracksAfterSave();
-    // The status row's answers back on the single-track page (Cancel,
-    // delete); the default shows the status row's commencement date again,
-    // which a closed date box cannot take from the user.
+    // The answers back on the single-track page after a Cancel of a school
+    // with its stored row; the default shows the status row's commencement
+    // date again, which a closed date box cannot take from the user.
     virtual void showStatusAnswers();
-    // The answers once a delete has left the school without its row; the
-    // default: those of a Cancel.
-    virtual void showAnswersAfterDelete();
+    // The opening's answers, date and days on the single-track page again,
+    // with what the screen does once they are shown: after a delete and
+    // after a Cancel that finds no row, so that the next save stores them.
+    void showOpeningAnswers();
     void showStatusDate();
+    // The school's own row is stored (and on the page).
+    bool hasStoredRow() const;
     virtual qint32 groupKey() = 0;
     // The allocation screen "&ADA Allocation" opens.
     virtual const AllocationScreen& allocationScreen() const;
