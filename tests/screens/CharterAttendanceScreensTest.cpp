@@ -4,7 +4,8 @@
 //
 // What each screen makes different in these steps:
 // - charter (ATTCS): its answers are the user's and stored in its row, so a
-//   stored row opens with its own answers and date;
+//   stored row opens with its own answers and date, and its P-1 lock follows
+//   them;
 // - all-charter-district (ATTCSACD): single-track days above 0 drop every
 //   track row on Save, so a multi-track school's closed days box holds 0,
 //   after Cancel and Delete as after opening; the save of a close keys and
@@ -659,6 +660,108 @@ TEST_P(CharterP1Lock, SaveAndCancelKeepAStoredTrackRowLocked)
 
     form->cmdCancel->click();
     expectLocked(*form, "Cancel");
+}
+
+// --- the charter screen's P-1 lock and its own answers ------------------------
+
+// The charter screen's own row at P-1 against a status row that says the
+// opposite (as an import or a later change of the status screen brings).
+struct OwnRowCase {
+    const char* name;
+    Status status;
+    int rowCeased;
+    int rowMulti;
+    double rowDays;
+    // The school's stored Track 1: its days and its track line; 0 days: none.
+    double trackDays;
+    double trackLine;
+};
+
+void PrintTo(const OwnRowCase& c, std::ostream* out) { *out << c.name; }
+
+class CharterOwnAnswersAtP1 : public CharterScreenSteps, public ::testing::WithParamInterface<OwnRowCase> {
+protected:
+    void insertOwnRow(const OwnRowCase& c)
+    {
+        std::vector<Value> params = key();
+        params.insert(params.end(), {c.rowCeased, c.rowMulti, c.rowDays});
+        execute(QStringLiteral("INSERT INTO AttCs (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                               "CeaseOperationYN, FirstYearOfOperationYN, InstructionCommenceDate, IsMulti, "
+                               "NumberOfSchDayST, SiteType) VALUES (?, ?, ?, ?, ?, ?, 0, '__/__/____', ?, ?, "
+                               "'Site-based')"),
+            params);
+        if (c.trackDays > 0)
+            insertTrack(1, c.trackDays, c.trackLine);
+    }
+
+    // What the page shows agrees with its ceased answer: "Yes" shows the
+    // row's days (or its track) open, "No" locks them.
+    void expectAgreeing(CharterAttendanceForm& form, const OwnRowCase& c, const char* after)
+    {
+        CharterQuestionPage* page = single(form);
+        if (!page->optionDayYes()) {
+            EXPECT_TRUE(page->optionDayNo()) << after;
+            expectLocked(form, after);
+            return;
+        }
+        const auto* days = page->box(QStringLiteral("NumberOfSchDayST"));
+        if (c.rowMulti == 0) {
+            EXPECT_TRUE(days->isEnabled()) << "the single-track days after " << after;
+            EXPECT_EQ(days->value(), c.rowDays) << "the single-track days after " << after;
+            return;
+        }
+        TrackEntryPage* trackPage = tracks(form);
+        EXPECT_EQ(trackPage->SelectedTrack(), u"Track A") << after;
+        const auto* trackDays = trackPage->box(QStringLiteral("NumberOfSchDayMT"));
+        EXPECT_TRUE(trackDays->isEnabled()) << "the track days after " << after;
+        EXPECT_EQ(trackDays->value(), c.trackDays) << "the track days after " << after;
+        EXPECT_TRUE(trackPage->box(QString::fromLatin1(Charter.trackLine))->isEnabled()) << after;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, CharterOwnAnswersAtP1,
+    ::testing::Values(OwnRowCase{"CeasedAgainstOperating", {0, 0, "__/__/____", 0, 180}, -1, 0, 150, 0, 0},
+        OwnRowCase{"CeasedMultiTrackAgainstOperating", {0, 0, "__/__/____", 1, 180}, -1, -1, 0, 150, 12},
+        OwnRowCase{"OperatingAgainstCeased", {1, 0, "__/__/____", 0, 150}, 0, 0, 150, 0, 0}),
+    [](const ::testing::TestParamInfo<OwnRowCase>& info) { return std::string(info.param.name); });
+
+// At P-1 the charter screen locks the days and tracks by the answers it
+// shows, its own row's: on opening, after a Save of a typed figure (which
+// passes), after a Cancel and, with the status answers shown, after a Delete.
+TEST_P(CharterOwnAnswersAtP1, TheLockFollowsTheAnswersShown)
+{
+    const OwnRowCase& c = GetParam();
+    open(Charter, 1, c.status);
+    insertOwnRow(c);
+    auto form = openScreen();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(single(*form)->optionDayYes(), c.rowCeased != 0);
+    expectAgreeing(*form, c, "opening");
+
+    if (c.trackDays > 0)
+        tests::typeInto(*tracks(*form), QString::fromLatin1(Charter.trackLine), QStringLiteral("13"));
+    else
+        tests::typeInto(*single(*form), QString::fromLatin1(Charter.singleLine), QStringLiteral("13"));
+    form->cmdRecalculate->click();
+    ASSERT_FALSE(form->isDirty()) << lastPrompt().toStdString();
+    if (c.rowCeased != 0 && c.rowMulti == 0) {
+        EXPECT_EQ(storedValue(QStringLiteral("NumberOfSchDayST")).toDouble(), c.rowDays);
+    }
+    if (c.trackDays > 0) {
+        EXPECT_EQ(trackRows(), (std::map<qint32, std::pair<double, double>>{{1, {c.trackDays, 13}}}));
+    }
+    EXPECT_EQ(storedValue(QString::fromLatin1(Charter.singleLine)).toDouble(), c.trackDays > 0 ? 0 : 13);
+    expectAgreeing(*form, c, "Save");
+
+    form->cmdCancel->click();
+    expectAgreeing(*form, c, "Cancel");
+
+    prompter.expect(PromptKind::YesNo, Answer::Yes);
+    form->cmdDelete->click();
+    ASSERT_EQ(mainRows(), 0);
+    EXPECT_EQ(single(*form)->optionDayYes(), c.status.ceased != 0);
+    if (!single(*form)->optionDayYes())
+        expectLocked(*form, "Delete");
 }
 
 // --- where the track page's end leads ----------------------------------------

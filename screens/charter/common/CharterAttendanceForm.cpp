@@ -157,9 +157,8 @@ qint32 CharterAttendanceForm::charterType() const
     return rows->value(0).toLong();
 }
 
-// The answers the checks and the P-1 lock go by come from the school's
-// charter status row; the page shows the screen's opening answers. Setting
-// them raises the page's answer events as clicks do.
+// The page shows the screen's opening answers, which the checks and the P-1
+// lock go by. Setting them raises the page's answer events as clicks do.
 void CharterAttendanceForm::loadCharter()
 {
     bChecksPassed = true;
@@ -184,7 +183,7 @@ void CharterAttendanceForm::loadCharter()
 // At P-1 a school that did not cease operation reports no days and no tracks.
 void CharterAttendanceForm::lockAtP1WhileOperating()
 {
-    if (GParam.ReportPeriod != P1 || m_answers.ceased)
+    if (GParam.ReportPeriod != P1 || openingAnswers().ceased)
         return;
     questionPage()->SetControlDisable(GParam);
     trackPage()->SetControlDaysDisable(GParam);
@@ -224,7 +223,10 @@ std::vector<PreSaveRule> CharterAttendanceForm::saveRules()
         [single] { return single->NumberOfSchDayST(); },
         [tracks] { return tracks->NumberOfSchDayMT(); },
         [tracks] { return tracks->strTmpTrack; },
-        [this] { return m_answers.ceased && m_answers.multiTrack; },
+        [this] {
+            const CharterAnswers answers = openingAnswers();
+            return answers.ceased && answers.multiTrack;
+        },
     });
     rules.insert(rules.end(), tracksAndDays.begin(), tracksAndDays.end());
     return rules;

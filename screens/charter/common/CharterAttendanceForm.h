@@ -129,10 +129,10 @@ protected:
 
     // Which days and track boxes are open follows the answers and the period.
     void applyAnswerRules();
-    // At P-1 a school whose status row says it did not cease operation has
-    // its days and track boxes closed and 0: on opening, and again after a
-    // save, a Cancel and a delete, so that no track figure is typed where
-    // the reopened screen would hide it.
+    // At P-1 a school whose opening answers (those the page shows) say it
+    // did not cease operation has its days and track boxes closed and 0: on
+    // opening, and again after a save, a Cancel and a delete, so that no
+    // track figure is typed where the reopened screen would hide it.
     void lockAtP1WhileOperating();
     // The track-order notice, for a multi-track school at Annual or in a correction.
     void showTrackOrderNotice();
