@@ -23,7 +23,7 @@ std::vector<ControlLayout> reportPageFooter(const PageFooterPlacement& p)
         line(p.names.organisation, {left, organisationTop, p.organisationWidth, lineHeight},
             QStringLiteral("Norvania Davevododi of Zerirovad"), TextAlign::Left),
         line(p.names.product, {left, productTop, p.productWidth, lineHeight}, p.product, TextAlign::Left),
-        line(p.names.version, {left, pageTop, 1440, lineHeight}, p.version, TextAlign::Left),
+        line(p.names.version, {left, p.versionTop.value_or(pageTop), 1440, lineHeight}, p.version, TextAlign::Left),
         line(p.names.page, {left, pageTop, p.pageWidth, lineHeight}, QStringLiteral("Page %p of %P"),
             TextAlign::Center),
         line(p.names.stamp, {p.stampLeft, pageTop, p.stampWidth, lineHeight}, QStringLiteral("%d  %T"),

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace screens {
@@ -24,7 +25,8 @@ struct PageFooterNames {
 // from the left margin (144 twips) at `top`; below it, a line step apart, the
 // organisation line, the product line, then one line with the version on the
 // left, "Page %p of %P" centred and the print date and time ("%d  %T") on the
-// right. Every line is 240 twips high and in `font`.
+// right (the version lower where `versionTop` puts it). Every line is 240
+// twips high and in `font`.
 struct PageFooterPlacement {
     int top = 0;
     int ruleWidth = 0;
@@ -34,6 +36,7 @@ struct PageFooterPlacement {
     int stampLeft = 0;
     int stampWidth = 3600;
     int lineStep = 288;
+    std::optional<int> versionTop = std::nullopt;
     QString product = QStringLiteral("Gatherix");
     // The version label's caption until the print code fills it.
     QString version = QStringLiteral("lblVersion");

@@ -3,12 +3,24 @@
 #include "screens/common/FormReportEvents.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace screens::charter::report {
 
 using namespace platform::report;
 
 namespace {
+
+// The control of a section the frame built, by its name.
+ControlLayout& frameControl(SectionLayout& section, const char* name)
+{
+    const auto found = std::find_if(section.controls.begin(), section.controls.end(),
+        [name](const ControlLayout& c) { return c.name == QLatin1String(name); });
+    if (found == section.controls.end())
+        throw std::logic_error("the report frame has no control " + std::string(name));
+    return *found;
+}
 
 const QColor RuleColour(64, 0, 64);
 
@@ -126,9 +138,7 @@ ReportLayout fundedAdaLayout(const QString& name, int reportWidth, int detailHei
     ReportLayout result = layout(name, 1629, detailHeight, std::move(detail), 1248);
     result.reportWidth = reportWidth;
     const auto place = [](SectionLayout& section, const char* control, QRect rect) {
-        for (ControlLayout& c : section.controls)
-            if (c.name == QLatin1String(control))
-                c.rect = rect;
+        frameControl(section, control).rect = rect;
     };
     for (SectionLayout& section : result.sections) {
         if (section.kind == SectionKind::PageHeader) {
@@ -160,13 +170,9 @@ ReportLayout portraitLayout(const QString& name, int pageHeaderHeight, int detai
     for (SectionLayout& section : result.sections) {
         if (section.kind != SectionKind::PageHeader)
             continue;
-        const auto named = [&section](const char* name) {
-            return std::find_if(section.controls.begin(), section.controls.end(),
-                [name](const ControlLayout& c) { return c.name == QLatin1String(name); });
-        };
-        const auto district = named("lblDistrictName");
-        district->rect.setWidth(named("lblperiod")->rect.left() - Gap - district->rect.left());
-        district->canGrow = true;
+        ControlLayout& district = frameControl(section, "lblDistrictName");
+        district.rect.setWidth(frameControl(section, "lblperiod").rect.left() - Gap - district.rect.left());
+        district.canGrow = true;
     }
     return result;
 }

@@ -54,17 +54,9 @@ std::vector<ControlLayout> pageHeaderControls(const TolvernPageHeader& h)
 
 std::vector<ControlLayout> pageFooterControls(const TolvernPageFooter& f)
 {
-    const PageFooterPlacement placement{.top = f.top, .ruleWidth = f.ruleWidth, .productWidth = f.productWidth,
-        .pageWidth = f.pageWidth, .stampLeft = f.stampLeft, .stampWidth = f.stampWidth, .font = Bold,
-        .canGrow = true, .ruleColour = RuleColour};
-    std::vector<ControlLayout> controls = reportPageFooter(placement);
-    if (f.versionTop) {
-        for (ControlLayout& control : controls) {
-            if (control.name == placement.names.version)
-                control.rect.moveTop(*f.versionTop);
-        }
-    }
-    return controls;
+    return reportPageFooter({.top = f.top, .ruleWidth = f.ruleWidth, .productWidth = f.productWidth,
+        .pageWidth = f.pageWidth, .stampLeft = f.stampLeft, .stampWidth = f.stampWidth, .versionTop = f.versionTop,
+        .font = Bold, .canGrow = true, .ruleColour = RuleColour});
 }
 
 } // namespace
