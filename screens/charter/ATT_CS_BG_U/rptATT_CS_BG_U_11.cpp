@@ -18,7 +18,7 @@ namespace {
 using namespace platform::report;
 namespace frame = screens::charter::report;
 
-constexpr int ReportWidth = 10305;
+constexpr int ReportWidth = frame::BlockGrantReportWidth;
 // The rows' pitch: the block-grant forms' lines end within their 46927-twip
 // detail.
 constexpr int RowStep = 326;
@@ -167,6 +167,8 @@ void addQuestions(Detail& d)
     d.controls.push_back({.kind = ControlKind::Field, .name = QStringLiteral("txtDater"),
         .rect = {HighLeft, d.top, ValueWidth, 240}, .dataField = QStringLiteral("Dater"), .font = frame::plainFont(),
         .align = TextAlign::Right});
+    d.controls.push_back({.kind = ControlKind::Line, .name = QStringLiteral("lnDater"),
+        .rect = {HighLeft, d.top + 240, ValueWidth, 0}});
     d.next(2);
 }
 
@@ -291,9 +293,8 @@ ReportLayout planLayout(const Plan& plan)
     addQuestions(d);
     addGradeSpanLines(d, plan);
     addDaysOfOperation(d, plan);
-    ReportLayout layout =
-        frame::layout(plan.name, plan.pageHeaderHeight, std::max(plan.detailHeight, d.top + 120),
-            std::move(d.controls), 1110, ReportWidth);
+    ReportLayout layout = frame::blockGrantLayout(
+        plan.name, plan.pageHeaderHeight, std::max(plan.detailHeight, d.top + 120), std::move(d.controls));
     for (SectionLayout& section : layout.sections) {
         for (ControlLayout& control : section.controls) {
             if (control.name == u"lblcertkey")

@@ -15,7 +15,7 @@ namespace {
 using namespace platform::report;
 namespace frame = screens::charter::report;
 
-constexpr int ReportWidth = 10305;
+constexpr int ReportWidth = frame::BlockGrantReportWidth;
 constexpr int ElementaryLeft = 6600;
 constexpr int HighLeft = 8500;
 constexpr int ValueWidth = 1500;
@@ -67,6 +67,8 @@ std::vector<ControlLayout> detail()
     controls.push_back({.kind = ControlKind::Field, .name = QStringLiteral("txtDater"),
         .rect = {HighLeft, top, ValueWidth, 240}, .dataField = QStringLiteral("Dater"), .font = frame::plainFont(),
         .align = TextAlign::Right});
+    controls.push_back(
+        {.kind = ControlKind::Line, .name = QStringLiteral("lnDater"), .rect = {HighLeft, top + 240, ValueWidth, 0}});
     top += 480;
     controls.push_back(frame::label(QStringLiteral("lblHours"), {0, top, 5700, 480},
         QStringLiteral("Supplemental Instructional Hours  Summer School/Before School/After School/Saturday/Intersession"),
@@ -109,8 +111,7 @@ void rptATT_CS_BG_U_33::Init(Report& report)
 
 std::unique_ptr<Report> createRptATT_CS_BG_U_33()
 {
-    ReportLayout layout =
-        frame::layout(QStringLiteral("rptATT_CS_BG_U_33"), 1515, 4650, detail(), 1110, ReportWidth);
+    ReportLayout layout = frame::blockGrantLayout(QStringLiteral("rptATT_CS_BG_U_33"), 1515, 4650, detail());
     for (SectionLayout& section : layout.sections) {
         for (ControlLayout& control : section.controls) {
             if (control.name == u"lblcertkey")

@@ -18,7 +18,7 @@ namespace {
 using namespace platform::report;
 namespace frame = screens::charter::report;
 
-constexpr int ReportWidth = 10305;
+constexpr int ReportWidth = frame::BlockGrantReportWidth;
 // The rows' pitch: the form's lines end within its 42420-twip detail.
 constexpr int RowStep = 317;
 constexpr int DetailHeight = 42420;
@@ -322,9 +322,8 @@ ReportLayout designedLayout()
     addDaysOfOperation(d);
     addTrackLines(d, QStringLiteral("RESIDENT "), QStringLiteral("lblResident"), "Res", 3);
     addTrackLines(d, QStringLiteral("NON-RESIDENT"), QStringLiteral("lblNonResident"), "NRes", 11);
-    ReportLayout layout =
-        frame::layout(QStringLiteral("rptATT_CS_RL"), 1350, std::max(DetailHeight, d.top + 120), std::move(d.controls),
-            1110, ReportWidth);
+    ReportLayout layout = frame::blockGrantLayout(
+        QStringLiteral("rptATT_CS_RL"), 1350, std::max(DetailHeight, d.top + 120), std::move(d.controls));
     // The title block is designed lower than the frame's: its rows move up.
     const std::array<std::pair<int, int>, 6> headerRows{
         {{144, 120}, {432, 384}, {576, 480}, {864, 744}, {1152, 1008}, {1440, 1272}}};

@@ -177,6 +177,26 @@ ReportLayout portraitLayout(const QString& name, int pageHeaderHeight, int detai
     return result;
 }
 
+ReportLayout blockGrantLayout(
+    const QString& name, int pageHeaderHeight, int detailHeight, std::vector<ControlLayout> detail)
+{
+    ReportLayout result
+        = layout(name, pageHeaderHeight, detailHeight, std::move(detail), 1110, BlockGrantReportWidth);
+    // The period prints at the right of its box, 10095 twips from the left
+    // edge; "Annual" begins about 9450.
+    constexpr int DistrictWidth = 8930;
+    for (SectionLayout& section : result.sections) {
+        if (section.kind == SectionKind::PageHeader) {
+            ControlLayout& district = frameControl(section, "lblDistrictName");
+            district.rect.setWidth(DistrictWidth);
+            district.canGrow = true;
+        } else if (section.kind == SectionKind::PageFooter) {
+            frameControl(section, "lblVersion").rect.moveTop(frameControl(section, "Label1").rect.top());
+        }
+    }
+    return result;
+}
+
 ReportEvents events(const QString& module) { return formReportEvents(module); }
 
 ReportEvents portraitEvents(const QString& module) { return {.error = formReportEvents(module).error}; }

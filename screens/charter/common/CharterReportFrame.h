@@ -60,6 +60,15 @@ platform::report::ReportLayout fundedAdaLayout(const QString& name, int reportWi
 platform::report::ReportLayout portraitLayout(const QString& name, int pageHeaderHeight, int detailHeight,
     std::vector<platform::report::ControlLayout> detail, int pageFooterHeight);
 
+// The block-grant forms' page: portrait, BlockGrantReportWidth wide, with
+// the frame's header and footer but for two places. The district line ends
+// before where the period's longest text, "Annual", prints, and wraps under
+// itself, pushing the lines below down; the version stands at the left of
+// the page line, the footer's last row, as the page number and print stamp.
+inline constexpr int BlockGrantReportWidth = 10305;
+platform::report::ReportLayout blockGrantLayout(const QString& name, int pageHeaderHeight, int detailHeight,
+    std::vector<platform::report::ControlLayout> detail);
+
 // Landscape on start-up; printer errors as every form report handles them,
 // reported under the report's module name.
 platform::report::ReportEvents events(const QString& module);

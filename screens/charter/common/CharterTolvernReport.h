@@ -8,8 +8,10 @@ namespace screens::charter::report {
 
 // The charter TOLVERN forms' page: the print driver puts the district and
 // school names on the district line together, which runs on under the
-// right-aligned period, a short text.
-inline const county::report::TolvernReportPage CharterTolvernPage{.header = {.districtWidth = 8930}};
+// right-aligned period up to where its longest text, "Annual", begins, and
+// wraps under itself when longer, pushing the lines below down.
+inline const county::report::TolvernReportPage CharterTolvernPage{
+    .header = {.districtWidth = 8930, .districtWraps = true}};
 
 platform::report::ReportLayout charterTolvernReportLayout(const QString& name, int detailHeight,
     bool pageBreakBefore, std::vector<platform::report::ControlLayout> detailControls,
