@@ -63,7 +63,9 @@ ReportLayout buildLayout()
             {.name = QStringLiteral("Section2"), .kind = SectionKind::PageHeader, .height = 2115,
              .controls = {
                  label("Label5", {144, 0, 9927, 288}, title, Centre, QStringLiteral("Edit Check Report")),
-                 label("lblFormName", {144, 288, 9927, 285}, title, Centre),
+                 // A title too long for one line takes more, moving the
+                 // rule and the lines below down.
+                 grows(label("lblFormName", {144, 288, 9927, 285}, title, Centre)),
                  rule("Shape1", {144, 720, 9936, 45}),
                  label("lblCountyName", {144, 864, 6048, 240}, heading, Left),
                  label("lblFiscalYear", {6480, 864, 3600, 240}, heading, Right),

@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace platform::report;
@@ -312,5 +314,54 @@ TEST_F(rptErrorLogTest, TheHeaderTextsFitTheirBoxesForALongDistrictAndSchoolName
         // The period stands beside the district line's first line and reads in between.
         EXPECT_TRUE(text.simplified().remove(QStringLiteral(" Annual")).contains(districtLine.simplified()))
             << text.toStdString();
+    }
+}
+
+// The screen's title under "Edit Check Report": one that fits one line stays
+// where it is placed; a longer one, such as the county-operated charter
+// screen's, wraps and prints whole above the rule, which moves down with the
+// lines below it by as much as the title grew.
+TEST_F(rptErrorLogTest, AScreenTitleTooLongForOneLinePrintsWholeAboveTheRule)
+{
+    const struct {
+        const char* title;
+        int lines;
+    } cases[] = {
+        {"Attendance School District", 1},
+        {"County Office of Zerirovad Charter School Report of Average Daily Attendance", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        app::rptErrorLog errorLog;
+        core::clsGlobalParam screen = districtScreen();
+        screen.formname = QStringLiteral("ATTCOECS");
+        screen.FormNo = 511;
+        screen.FormDisplayTitle = QString::fromLatin1(c.title);
+        errorLog.GParam = &screen;
+        errorLog.report().setDataSource(*rows);
+        errorLog.Init();
+        const PageModel model = errorLog.report().layoutPages();
+        ASSERT_GE(model.pageCount(), 1);
+        for (const Page& page : model.pages) {
+            const PageItem* title = page.itemsOf(QStringLiteral("lblFormName")).at(0);
+            const auto rule = std::find_if(page.items.begin(), page.items.end(),
+                [](const PageItem& item) { return item.control == u"Shape1"; });
+            ASSERT_NE(rule, page.items.end());
+            const PageItem* county = page.itemsOf(QStringLiteral("lblCountyName")).at(0);
+            const TextLines lines = breakLines(title->text, title->font, title->rect.width(), title->wordWrap);
+            EXPECT_EQ(title->text, QString::fromLatin1(c.title));
+            EXPECT_EQ(int(lines.lines.size()), c.lines) << lines.lines.join(u'|').toStdString();
+            EXPECT_LE(lines.heightOf(int(lines.lines.size())), title->rect.height());
+            const int growth = title->rect.height() - 285;
+            EXPECT_EQ(growth > 0, c.lines > 1);
+            EXPECT_EQ(rule->rect.top() - title->rect.top(), 720 - 288 + growth);
+            EXPECT_EQ(county->rect.top() - title->rect.top(), 864 - 288 + growth);
+        }
+        const QString pdf = tests::reportSampleFolder()
+            + QStringLiteral("/rptErrorLog-title-%1-lines.pdf").arg(c.lines);
+        ASSERT_TRUE(errorLog.report().exportPdf(pdf));
+        EXPECT_TRUE(tests::firstMissingInOrder(tests::pdfText(pdf), {"Edit Check Report", c.title, "County:"})
+                        .isEmpty())
+            << tests::pdfText(pdf).toStdString();
     }
 }
