@@ -63,8 +63,8 @@ platform::report::ReportLayout portraitLayout(const QString& name, int pageHeade
 // The block-grant forms' page: portrait, BlockGrantReportWidth wide, with
 // the frame's header and footer but for two places. The district line ends
 // before where the period's longest text, "Annual", prints, and wraps under
-// itself, pushing the lines below down; the version stands at the left of
-// the page line, the footer's last row, as the page number and print stamp.
+// itself, pushing the lines below down; the version, the page number and
+// the print stamp share the footer's last row.
 inline constexpr int BlockGrantReportWidth = 10305;
 platform::report::ReportLayout blockGrantLayout(const QString& name, int pageHeaderHeight, int detailHeight,
     std::vector<platform::report::ControlLayout> detail);
