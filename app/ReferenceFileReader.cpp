@@ -1,5 +1,6 @@
 #include "app/ReferenceFileReader.h"
 
+#include "platform/value/Utf8.h"
 #include "platform/value/Windows1252.h"
 
 #include <algorithm>
@@ -110,51 +111,13 @@ void ReferenceEncodingDetector::add(const QByteArray& line)
     if (!beyondAscii)
         return;
     m_beyondAscii = true;
-    m_validUtf8 = isValidUtf8(line);
+    m_validUtf8 = platform::isValidUtf8(line);
 }
 
 ReferenceFileEncoding ReferenceEncodingDetector::encoding() const
 {
     return m_byteOrderMark || (m_validUtf8 && m_beyondAscii) ? ReferenceFileEncoding::Utf8
                                                              : ReferenceFileEncoding::Windows1252;
-}
-
-bool isValidUtf8(QByteArrayView bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto* end = p + bytes.size();
-    while (p < end) {
-        const unsigned char lead = *p;
-        int length;
-        char32_t code;
-        if (lead < 0x80) {
-            ++p;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (end - p < length)
-            return false;
-        for (int i = 1; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        if ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) || code > 0x10FFFF
-            || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        p += length;
-    }
-    return true;
 }
 
 QString decodeReferenceLine(QByteArrayView line, ReferenceFileEncoding encoding)

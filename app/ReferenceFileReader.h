@@ -78,10 +78,6 @@ private:
     bool m_beyondAscii = false;
 };
 
-// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or
-// code points beyond U+10FFFF).
-bool isValidUtf8(QByteArrayView bytes);
-
 // The text of a line in the file's encoding.
 QString decodeReferenceLine(QByteArrayView line, ReferenceFileEncoding encoding);
 

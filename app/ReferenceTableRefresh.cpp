@@ -9,6 +9,7 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/value/Utf8.h"
 
 #include <QRegularExpression>
 
@@ -152,7 +153,7 @@ void parseRow(const QByteArray& bytes, ReferenceFileEncoding encoding, const Sha
         row[k] = platform::db::convertToFieldType(Value(text), shape.columns[k].type);
     };
     try {
-        if (encoding == ReferenceFileEncoding::Utf8 && !isValidUtf8(bytes)) {
+        if (encoding == ReferenceFileEncoding::Utf8 && !platform::isValidUtf8(bytes)) {
             const QString current = decodeReferenceLine(bytes, encoding);
             const QString values = current.mid(current.indexOf(Delimiter) + 1);
             if (CountColumns(values, Delimiter) != int(columns)) {

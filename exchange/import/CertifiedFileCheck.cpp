@@ -1,6 +1,7 @@
 // The check of a certified data file before its import: it opens, its tables
 // are ones the import knows, with the local tables' columns declared as they
-// declare them, and every row the import may copy lies in the working year
+// declare them, every value is one a local save could have stored in its
+// column, and every row the import may copy lies in the working year
 // and period and in the user's scope; the status rows also match the
 // correction mode.
 
@@ -12,6 +13,7 @@
 #include "exchange/import/FileIntegrityCheck.h"
 #include "exchange/import/ImportTables.h"
 #include "exchange/PrivateWorkFolder.h"
+#include "exchange/text_import/TextImportCheck.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Identifier.h"
@@ -516,6 +518,65 @@ std::optional<QString> walkScopeRows(platform::db::Connection& file, const QStri
     return std::nullopt;
 }
 
+// The test a value of a local column must pass: a letter of values_pass
+// (see RowTestFunctions) by the column's type, or BoundedAmount for an
+// amount the text import bounds; none for a column of no declared type.
+constexpr char BoundedAmount = 'b';
+
+std::optional<char> valueTestOf(const platform::db::ColumnInfo& column, bool boundedAmounts)
+{
+    switch (column.type) {
+    case platform::db::FieldType::Long:
+    case platform::db::FieldType::Boolean:
+        return 'w';
+    case platform::db::FieldType::Double:
+        // The program's own rows hold what an entry box and the text
+        // import take; the further tables, finite numbers.
+        return boundedAmounts && isAmountColumn(column) ? BoundedAmount : 'n';
+    case platform::db::FieldType::Text:
+        return 's';
+    case platform::db::FieldType::Date:
+        return 'D';
+    case platform::db::FieldType::Variant:
+        break;
+    }
+    return std::nullopt;
+}
+
+struct ColumnValueTest {
+    QString column;
+    char test;
+};
+
+// An SQL condition true for a row where any of the columns holds a value
+// that fails its test; each call tests as many values as it takes.
+QString failingValues(const std::vector<ColumnValueTest>& tests)
+{
+    QString letters;
+    QStringList tested;
+    QStringList bounded;
+    for (const ColumnValueTest& test : tests) {
+        if (test.test == BoundedAmount) {
+            bounded << quoteIdentifier(test.column);
+        } else {
+            letters += QLatin1Char(test.test);
+            tested << quoteIdentifier(test.column);
+        }
+    }
+    const qsizetype perCall = platform::db::RowTestMostArguments - 1;
+    QStringList fails;
+    for (qsizetype i = 0; i < tested.size(); i += perCall) {
+        fails << QStringLiteral("NOT values_pass('%1', %2)")
+                     .arg(letters.mid(i, perCall), tested.mid(i, perCall).join(QStringLiteral(", ")));
+    }
+    for (qsizetype i = 0; i < bounded.size(); i += perCall) {
+        fails << QStringLiteral("NOT amounts_within(%1, %2)")
+                     .arg(MaxAmountWholeCharacters)
+                     .arg(bounded.mid(i, perCall).join(QStringLiteral(", ")));
+    }
+    return fails.join(QStringLiteral(" OR "));
+}
+
 } // namespace
 
 bool CertifiedImport::refuse(const QString& why)
@@ -637,46 +698,34 @@ bool CertifiedImport::checkTables()
 
 bool CertifiedImport::checkValueTypes()
 {
-    // A numeric column holds numbers (or nothing); a text there is a damaged or forged file.
-    using platform::db::FieldType;
-    const auto numeric = [](const platform::db::ColumnInfo& column) {
-        return column.type == FieldType::Long || column.type == FieldType::Double || column.type == FieldType::Boolean;
-    };
-    const auto wrongIn = [](const QString& name) {
-        return QStringLiteral("typeof(") + name + QStringLiteral(") NOT IN ('integer', 'real', 'null')");
-    };
+    // Every value holds what a local save could have stored in its column,
+    // so that the check's comparisons and the import answer as for a file
+    // the program wrote: a value of another storage class or beyond the
+    // column's range is a damaged or forged file.
     platform::db::Catalog localCatalog(entry::sharedConnection());
     for (const QString& table : checkedCopiedTables()) {
-        const std::vector<platform::db::ColumnInfo> columns = localCatalog.columns(table);
-        // One read of the table tells whether any of its numeric columns
-        // holds a text (a call per row tests many columns at once); only
-        // then is each column searched for the first.
-        QStringList numericNames;
-        for (const platform::db::ColumnInfo& column : columns) {
-            if (numeric(column))
-                numericNames << quoteIdentifier(column.name);
+        const bool boundedAmounts = !isImportFurtherTable(table);
+        std::vector<ColumnValueTest> tests;
+        for (const platform::db::ColumnInfo& column : localCatalog.columns(table)) {
+            if (const std::optional<char> test = valueTestOf(column, boundedAmounts))
+                tests.push_back({column.name, *test});
         }
-        QStringList anyWrong;
-        for (qsizetype i = 0; i < numericNames.size(); i += platform::db::RowTestMostArguments) {
-            anyWrong << QStringLiteral("NOT numbers_only(")
-                    + numericNames.mid(i, platform::db::RowTestMostArguments).join(QStringLiteral(", "))
-                    + QLatin1Char(')');
-        }
-        if (anyWrong.isEmpty()
-            || m_file->scalar(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE ")
-                   + anyWrong.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1"))
-                   .isNull())
+        // One read of the table tells whether any value fails (a call per
+        // row tests many columns at once); only then is each column searched
+        // for the first.
+        const QString from = QStringLiteral(" FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE ");
+        if (tests.empty()
+            || m_file->scalar(QStringLiteral("SELECT 1") + from + failingValues(tests) + QStringLiteral(" LIMIT 1")).isNull())
             continue;
-        for (const platform::db::ColumnInfo& column : columns) {
-            if (!numeric(column))
-                continue;
-            const QString name = quoteIdentifier(column.name);
+        for (const ColumnValueTest& test : tests) {
             platform::db::Statement wrong(*m_file,
-                QStringLiteral("SELECT COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, ") + name + QStringLiteral(" FROM ")
-                    + quoteIdentifier(table) + QStringLiteral(" WHERE ") + wrongIn(name) + QStringLiteral(" LIMIT 1"));
+                QStringLiteral("SELECT shown_value(COUNTY_ID), shown_value(SCHOOL_DISTRICT_ID), shown_value(SCHOOL_ID), "
+                               "shown_value(%1)")
+                        .arg(quoteIdentifier(test.column))
+                    + from + failingValues({test}) + QStringLiteral(" LIMIT 1"));
             if (wrong.step()) {
                 return refuse(QStringLiteral("Table %1, column %2, row of LEA %3: the value \"%4\" does not fit the column")
-                                  .arg(table, column.name, leaText(wrong.value(0), wrong.value(1), wrong.value(2)),
+                                  .arg(table, test.column, leaText(wrong.value(0), wrong.value(1), wrong.value(2)),
                                       wrong.value(3).toString()));
             }
         }

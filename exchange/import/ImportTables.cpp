@@ -45,6 +45,15 @@ QStringList importFurtherTables(const QString& formCode)
     return tables;
 }
 
+bool isImportFurtherTable(const QString& table)
+{
+    for (const Further& f : FurtherTables) {
+        if (platform::db::sameIdentifier(table, QLatin1String(f.table)))
+            return true;
+    }
+    return false;
+}
+
 bool isCertifiedFileTable(const QString& table)
 {
     static const QStringList own = {QStringLiteral("EXPORT_FILE_INFO"), QStringLiteral("LEA_FORMS_STATUS"),

@@ -19,6 +19,9 @@ QString importMainTable(const QString& formCode);
 // The further tables of a program, in copy order; empty for most.
 QStringList importFurtherTables(const QString& formCode);
 
+// Whether a table is a further table of some program (names as SQLite matches them).
+bool isImportFurtherTable(const QString& table);
+
 // The file's own tables that the import reads besides the program tables,
 // and the reference copies it never reads (names as SQLite matches them).
 bool isCertifiedFileTable(const QString& table);

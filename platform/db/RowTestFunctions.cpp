@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldType.h"
+#include "platform/value/Utf8.h"
+#include "platform/value/Value.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -10,7 +12,9 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <utility>
@@ -117,6 +121,54 @@ bool readsBackAsStoredDate(sqlite3_value* value)
     return !read.isValid() || storedDateText(read) == stored;
 }
 
+// A text of sound UTF-8 without a zero byte, or null.
+bool isSoundText(sqlite3_value* value)
+{
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_TEXT)
+        return type == SQLITE_NULL;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int bytes = sqlite3_value_bytes(value);
+    return std::memchr(text, 0, size_t(bytes)) == nullptr && isValidUtf8(QByteArrayView(text, bytes));
+}
+
+// Null, the empty text or a text that parseStoredDate reads as a date.
+bool isStoredDate(sqlite3_value* value)
+{
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_TEXT)
+        return type == SQLITE_NULL;
+    const unsigned char* text = sqlite3_value_text(value);
+    const int bytes = sqlite3_value_bytes(value);
+    if (bytes == 0)
+        return true;
+    if (bytes == 19 && hasStoredDateForm(text)) {
+        // The form the program writes, read without the general parser.
+        const auto number = [text](int from, int to) {
+            int n = 0;
+            for (int i = from; i < to; ++i)
+                n = n * 10 + (text[i] - '0');
+            return n;
+        };
+        return QDate::isValid(number(0, 4), number(5, 7), number(8, 10))
+            && QTime::isValid(number(11, 13), number(14, 16), number(17, 19));
+    }
+    return parseStoredDate(QString::fromUtf8(reinterpret_cast<const char*>(text), bytes)).isValid();
+}
+
+bool isFiniteNumber(sqlite3_value* value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+    case SQLITE_INTEGER:
+        return true;
+    case SQLITE_FLOAT:
+        return std::isfinite(sqlite3_value_double(value));
+    default:
+        return false;
+    }
+}
+
 void valuesPass(sqlite3_context* context, int count, sqlite3_value** arguments)
 {
     if (count < 1 || sqlite3_value_type(arguments[0]) != SQLITE_TEXT) {
@@ -143,8 +195,22 @@ void valuesPass(sqlite3_context* context, int count, sqlite3_value** arguments)
         case 'd':
             passes = readsBackAsStoredDate(value);
             break;
+        case 'w': {
+            std::int32_t number = 0;
+            passes = sqlite3_value_type(value) == SQLITE_NULL || wholeNumber32(value, number);
+            break;
+        }
+        case 'n':
+            passes = isFiniteNumber(value);
+            break;
+        case 's':
+            passes = isSoundText(value);
+            break;
+        case 'D':
+            passes = isStoredDate(value);
+            break;
         default:
-            sqlite3_result_error(context, "values_pass() knows the tests 'k', 't' and 'd'", -1);
+            sqlite3_result_error(context, "values_pass() knows the tests 'k', 't', 'd', 'w', 'n', 's' and 'D'", -1);
             return;
         }
         if (!passes) {
@@ -153,6 +219,78 @@ void valuesPass(sqlite3_context* context, int count, sqlite3_value** arguments)
         }
     }
     sqlite3_result_int(context, 1);
+}
+
+// The most characters before the decimal point that a bound of amounts_within may ask for.
+constexpr int MostBoundedCharacters = 18;
+
+void amountsWithin(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    if (count < 1 || sqlite3_value_type(arguments[0]) != SQLITE_INTEGER || sqlite3_value_int64(arguments[0]) < 2
+        || sqlite3_value_int64(arguments[0]) > MostBoundedCharacters) {
+        sqlite3_result_error(context, "amounts_within() takes a number of characters from 2 to 18 first", -1);
+        return;
+    }
+    // A whole part of n digits is below 10^n; a sign takes one of the characters.
+    const double positiveBound = std::pow(10.0, double(sqlite3_value_int64(arguments[0])));
+    const double negativeBound = positiveBound / 10.0;
+    for (int i = 1; i < count; ++i) {
+        sqlite3_value* value = arguments[i];
+        double number = 0.0;
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL:
+            continue;
+        case SQLITE_INTEGER:
+            number = double(sqlite3_value_int64(value));
+            break;
+        case SQLITE_FLOAT:
+            number = sqlite3_value_double(value);
+            break;
+        default:
+            sqlite3_result_int(context, 0);
+            return;
+        }
+        // An infinity fails both comparisons.
+        const bool fits = std::signbit(number) ? -number < negativeBound : number < positiveBound;
+        if (!fits) {
+            sqlite3_result_int(context, 0);
+            return;
+        }
+    }
+    sqlite3_result_int(context, 1);
+}
+
+void shownValue(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    if (count != 1) {
+        sqlite3_result_error(context, "shown_value() takes one value", -1);
+        return;
+    }
+    sqlite3_value* value = arguments[0];
+    QString shown;
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        break;
+    case SQLITE_INTEGER:
+        shown = QString::number(sqlite3_value_int64(value));
+        break;
+    case SQLITE_FLOAT:
+        shown = Value(sqlite3_value_double(value)).toString();
+        break;
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        shown = escapedUtf8(QByteArrayView(text, sqlite3_value_bytes(value)));
+        break;
+    }
+    default: {
+        const auto* blob = static_cast<const char*>(sqlite3_value_blob(value));
+        shown = QStringLiteral("X'%1'").arg(
+            QString::fromLatin1(QByteArray(blob, sqlite3_value_bytes(value)).toHex().toUpper()));
+        break;
+    }
+    }
+    const QByteArray utf8 = shown.toUtf8();
+    sqlite3_result_text(context, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 struct RowTestFunction {
@@ -164,6 +302,8 @@ const RowTestFunction rowTestFunctions[] = {
     {"numbers_only", numbersOnly},
     {"whole_numbers", wholeNumbers},
     {"values_pass", valuesPass},
+    {"amounts_within", amountsWithin},
+    {"shown_value", shownValue},
 };
 
 // Whether the connection knows the function already: adding it again would

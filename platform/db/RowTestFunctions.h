@@ -9,7 +9,8 @@ namespace platform::db {
 class Connection;
 
 // Adds SQL functions that test many columns of a row in one call, far cheaper
-// than a test per column when every row of a table is searched:
+// than a test per column when every row of a table is searched, and one that
+// shows a value that failed:
 //   numbers_only(x, ...)  1 when every argument is a number (integer or real)
 //                         or null, 0 when any is a text or a blob;
 //   whole_numbers(x, ...) 1 when every argument is an integer that fits 32
@@ -25,9 +26,28 @@ class Connection;
 //                               storedDateText) as it was: null, a number,
 //                               the empty text, a text of that form (a date
 //                               or not) or a text that reads as no date
-//                               (parseStoredDate); a blob fails.
+//                               (parseStoredDate); a blob fails;
+//                           'w' null or a whole number of 32 bits (stored
+//                               as an integer);
+//                           'n' null or a finite number (an integer, a real
+//                               other than an infinity);
+//                           's' null or a text of well-formed UTF-8 without
+//                               a zero byte;
+//                           'D' null, the empty text or a text that
+//                               parseStoredDate reads as a date.
 //                         A letter too few or too many, or another letter,
 //                         is an error.
+//   amounts_within(most, x, ...)
+//                         1 when every argument x is null or a finite number
+//                         whose whole part, written out in full with its
+//                         sign, takes at most `most` characters (2 to 18):
+//                         below 10^most, or for a negative number (-0.0 too)
+//                         above -10^(most-1); 0 when any is not.
+//   shown_value(x)        the text under which a message shows a stored
+//                         value: a number as its text, a text with each zero
+//                         byte and each byte that is not well-formed UTF-8
+//                         written \xHH, a blob as X'...' in hexadecimal
+//                         digits, null as the empty text.
 // They test the values as stored (no column affinity is applied to a
 // function's arguments) and take at most RowTestMostArguments arguments; only
 // statements may call them, not a database's own triggers or views. A

@@ -1,5 +1,6 @@
 #include "tests/exchange/ExportFixture.h"
 
+#include "app/SchemaUpgrade.h"
 #include "app/modMainDialogs.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
@@ -378,12 +379,14 @@ TEST_F(CertifiedImportTest, EachUserGroupsScopeRefusesTheRowsOutsideItWithItsRea
         {"a user group without a scope", 1, 51, 61010, 0, asItIs, outside.arg(QLatin1String("ATT_SD"))},
         {"a SELPA-administering district and a school of another district", 3, 51, 61020, 0, asItIs,
             outside.arg(QLatin1String("ATT_SD")), true},
-        {"a fractional county id rounded into another county", 3, 51, 61010, 0,
+        // Ids that are no whole numbers of 32 bits are refused before the scope is asked.
+        {"a fractional county id", 3, 51, 61010, 0,
             [](auto& f) { f.execute(QStringLiteral("UPDATE NSS SET COUNTY_ID = 51.5 WHERE SCHOOL_ID = 6101003")); },
-            outside.arg(QLatin1String("NSS"))},
+            QStringLiteral("Table NSS, column COUNTY_ID, row of LEA 51.5-61010-6101003: the value \"51.5\" does not fit the column")},
         {"a fractional school id", 3, 51, 61010, 0,
             [](auto& f) { f.execute(QStringLiteral("UPDATE NSS SET SCHOOL_ID = 6101002.25 WHERE SCHOOL_ID = 6101002")); },
-            QStringLiteral("Table NSS holds a row of LEA 51-61010-6101002.25, which the LEA directory of the year does not hold")},
+            QStringLiteral("Table NSS, column SCHOOL_ID, row of LEA 51-61010-6101002.25: the value \"6101002.25\" does not fit "
+                           "the column")},
         {"a status row of another district's SELPA form", 2, 51, 10512, 0,
             [](auto& f) { f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET FORM_NO = 100 WHERE FORM_NO = 115")); },
             {}},
@@ -394,9 +397,12 @@ TEST_F(CertifiedImportTest, EachUserGroupsScopeRefusesTheRowsOutsideItWithItsRea
             [](auto& f) {
                 f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET SCHOOL_DISTRICT_ID = 4295028306 WHERE FORM_NO = 115"));
             },
-            QStringLiteral("The file cannot be read: Overflow")},
-        {"a note of a fractional district id, passed over", 3, 51, 61010, 0,
-            [](auto& f) { f.execute(QStringLiteral("UPDATE MulvLeaNotes SET School_District_id = 61020.5")); }, {}},
+            QStringLiteral("Table LEA_FORMS_STATUS, column SCHOOL_DISTRICT_ID, row of LEA 51-4295028306-0: the value "
+                           "\"4295028306\" does not fit the column")},
+        {"a note of a fractional district id, which the scope would pass over", 3, 51, 61010, 0,
+            [](auto& f) { f.execute(QStringLiteral("UPDATE MulvLeaNotes SET School_District_id = 61020.5")); },
+            QStringLiteral("Table MulvLeaNotes, column School_District_id, row of LEA 51-61020.5-0: the value \"61020.5\" does "
+                           "not fit the column")},
     };
     const core::clsGlobalParam saved = core::gGlobalParam;
     for (const ScopeCase& scope : cases) {
@@ -502,6 +508,28 @@ protected:
                 {hidden->value(0), hidden->value(1), hidden->value(2), hidden->value(3), hidden->value(4)});
         }
         blind.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+    }
+    // A charter school's attendance group added to the district's file as a
+    // county office would send it: its status row, its main row (the date
+    // instruction began as the empty date mask), a track row and an
+    // allocation row, each track and allocation figure as given.
+    void addCharterGroup(platform::db::Connection& file, const QString& trackFigure, const QString& allocationFigure)
+    {
+        for (const char* table : {"AttCs", "AttCsTrack", "AttCsADAAllocation"})
+            addLocalTable(file, QLatin1String(table));
+        file.executeScript(QStringLiteral(
+            "INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID) "
+            "VALUES ('ATTCS', 2017, 2, 51, 61010, 5130041);"
+            "INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, NUM_RECORD, "
+            "LAST_MODIFIED_DATE, PY_FORMS_CORRECTED) VALUES (507, 2017, 2, 51, 61010, 5130041, 1, '2017-12-01T10:00:00', 'No');"
+            "INSERT INTO AttCs (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, IsMulti, "
+            "InstructionCommenceDate, RegularADA_GradesTKTO3, CERT_KEY) VALUES (2017, 2, 51, 61010, 5130041, -1, '__/__/____', "
+            "12.5, 507);"
+            "INSERT INTO AttCsTrack (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, TrackNumber, "
+            "RegularADA_GradesTKTO3_Track, CERT_KEY) VALUES (2017, 2, 51, 61010, 5130041, 1, %1, 508);"
+            "INSERT INTO AttCsADAAllocation (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
+            "RES_SCHOOL_DISTRICT_ID, RegularADA_GradesTKTO3, CERT_KEY) VALUES (2017, 2, 51, 61010, 5130041, 51, 61010, %2, 509);")
+                               .arg(trackFigure, allocationFigure));
     }
     static void addTaxRow(platform::db::Connection& file, qint32 district, qint32 resDistrict, qint32 resCounty)
     {
@@ -749,6 +777,169 @@ TEST_F(CertifiedFileSchemaTest, ForeignKeyUpdateActionsOfTheFileRewriteNoRowOnTh
     }
 }
 
+// A file altered to hold a value that no local save could have stored in
+// its column, though the column is declared as the local one (a value of
+// another storage class, beyond the column's range or beyond what the text
+// import takes), in any table the import writes, also in a row the scope
+// test would pass over: refused before anything is written, with the
+// reason naming the table, column, LEA and value as the file holds it, for
+// a district user and for its county office.
+TEST_F(CertifiedFileSchemaTest, AValueNoLocalSaveCouldStoreIsRefusedWithItsReasonAndChangesNothing)
+{
+    const struct {
+        const char* name;
+        const char* change;
+        const char* table;
+        const char* column;
+        const char* lea;
+        const char* shown;
+        bool correctionMode = false;
+        // A charter group with these track and allocation figures, when given.
+        const char* trackFigure = nullptr;
+        const char* allocationFigure = nullptr;
+    } cases[] = {
+        {"a blob 'Yes' status outside a correction mode",
+            "UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = CAST('Yes' AS BLOB) WHERE FORM_NO = 21", "LEA_FORMS_STATUS",
+            "PY_FORMS_CORRECTED", "51-61010-0", "X'596573'"},
+        {"a blob 'No' status in a correction mode", "UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = CAST('No' AS BLOB)",
+            "LEA_FORMS_STATUS", "PY_FORMS_CORRECTED", "51-61010-0", "X'4E6F'", true},
+        {"a blob note name", "UPDATE MULV_FORM_NOTES SET form_name = CAST('ATT_SD' AS BLOB)", "MULV_FORM_NOTES", "form_name",
+            "51-61010-0", "X'4154545F5344'"},
+        {"an infinite amount", "UPDATE ATT_SD SET RegularADA_GradesTKTO3 = 9e999", "ATT_SD", "RegularADA_GradesTKTO3",
+            "51-61010-0", "Infinity"},
+        {"an amount of 1e15", "UPDATE ATT_SD SET RegularADA_GradesTKTO3 = 1e15", "ATT_SD", "RegularADA_GradesTKTO3",
+            "51-61010-0", "1E+15"},
+        {"an amount of eleven digits", "UPDATE ATT_SD SET RegularADA_GradesTKTO3 = 12345678901.25", "ATT_SD",
+            "RegularADA_GradesTKTO3", "51-61010-0", "12345678901.25"},
+        {"a negative amount of ten digits", "UPDATE ATT_SD SET RegularADA_Grades4TO6 = -1234567890.5", "ATT_SD",
+            "RegularADA_Grades4TO6", "51-61010-0", "-1234567890.5"},
+        {"an infinite track figure", "", "AttCsTrack", "RegularADA_GradesTKTO3_Track", "51-61010-5130041", "Infinity", false,
+            "9e999", "2.5"},
+        {"an infinite allocation figure", "", "AttCsADAAllocation", "RegularADA_GradesTKTO3", "51-61010-5130041",
+            "-Infinity", false, "2.5", "-9e999"},
+        {"a fraction in a whole-number column", "UPDATE NSS SET CYOrPYFundingNSES = 1.5 WHERE SCHOOL_ID = 6101002", "NSS",
+            "CYOrPYFundingNSES", "51-61010-6101002", "1.5"},
+        {"a whole number beyond 32 bits", "UPDATE NSS SET CYOrPYFundingNSES = 1099511627776 WHERE SCHOOL_ID = 6101003", "NSS",
+            "CYOrPYFundingNSES", "51-61010-6101003", "1099511627776"},
+        {"a fraction in a yes/no column", "UPDATE NSS SET FundAsNSSYN = -0.5 WHERE SCHOOL_ID = 6101003", "NSS", "FundAsNSSYN",
+            "51-61010-6101003", "-0.5"},
+        {"a fractional school id of an answer", "UPDATE MulvLeaNotes SET SCHOOL_ID = 0.4", "MulvLeaNotes", "SCHOOL_ID",
+            "51-61010-0.4", "0.4"},
+        {"a fractional district id of a contact", "UPDATE ImportContactInfo SET school_district_id = 61010.4",
+            "ImportContactInfo", "school_district_id", "51-61010.4-0", "61010.4"},
+        {"a fractional school id of a row the scope passes over",
+            "INSERT INTO MulvLeaNotes (County_id, School_District_id, SCHOOL_ID, Fiscal_Year, period_id, TYPE) "
+            "VALUES (52, 61010, 0.5, 2016, 1, 'DISTRICT')",
+            "MulvLeaNotes", "SCHOOL_ID", "52-61010-0.5", "0.5"},
+        {"a blob group name", "UPDATE EXPORT_FILE_INFO SET FORM_GROUP_NAME = CAST('NSS' AS BLOB) WHERE FORM_GROUP_NAME = 'NSS'",
+            "EXPORT_FILE_INFO", "FORM_GROUP_NAME", "51-61010-0", "X'4E5353'"},
+        {"a blob in a text column", "UPDATE NSS SET EdCodeNSES = CAST('46.01' AS BLOB) WHERE SCHOOL_ID = 6101003", "NSS",
+            "EdCodeNSES", "51-61010-6101003", "X'34362E3031'"},
+        {"a text with a zero byte", "UPDATE MulvLeaNotes SET Qn1Comments = CAST(X'7361696400796573' AS TEXT)", "MulvLeaNotes",
+            "Qn1Comments", "51-61010-0", "said\\x00yes"},
+        {"a text with a byte that is not UTF-8", "UPDATE ImportContactInfo SET CONTACT = CAST(X'526F62696EE9' AS TEXT)",
+            "ImportContactInfo", "CONTACT", "51-61010-0", "Robin\\xE9"},
+        {"a date of 'yesterday'", "UPDATE LEA_FORMS_STATUS SET LAST_MODIFIED_DATE = 'yesterday' WHERE FORM_NO = 115",
+            "LEA_FORMS_STATUS", "LAST_MODIFIED_DATE", "51-61010-0", "yesterday"},
+        {"a date as a number", "UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = 43069.5 WHERE FORM_NO = 115",
+            "LEA_FORMS_STATUS", "LAST_EDIT_CHECK_DATE", "51-61010-0", "43069.5"},
+        {"a date as digits", "UPDATE EXPORT_FILE_INFO SET CERTIFIED_DATE = 20171201", "EXPORT_FILE_INFO", "CERTIFIED_DATE",
+            "51-61010-0", "20171201"},
+        {"a date as a blob", "UPDATE ImportContactInfo SET CERTIFIED_DATE = CAST('2017-12-01T10:00:00' AS BLOB)",
+            "ImportContactInfo", "CERTIFIED_DATE", "51-61010-0", "X'323031372D31322D30315431303A30303A3030'"},
+    };
+    const core::clsGlobalParam start = core::gGlobalParam;
+    for (const auto& c : cases) {
+        const QString path = alteredFile([&](platform::db::Connection& f) {
+            if (c.trackFigure)
+                addCharterGroup(f, QLatin1String(c.trackFigure), QLatin1String(c.allocationFigure));
+            f.executeScript(QLatin1String(c.change));
+        });
+        const QString reason = QStringLiteral("Table %1, column %2, row of LEA %3: the value \"%4\" does not fit the column")
+                                   .arg(QLatin1String(c.table), QLatin1String(c.column), QLatin1String(c.lea),
+                                       QString::fromUtf8(c.shown));
+        for (const auto& [group, district] : {std::pair{3, 61010}, std::pair{2, 10512}}) {
+            SCOPED_TRACE(std::string(c.name) + (group == 2 ? ", for the county office" : ", for the district"));
+            const auto fresh = receivingInstallation(
+                QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, 61010, 0, 2017, 2, 'ATT_SD', 'the local note')"));
+            const QStringList before = stateOf(fresh->databasePath());
+            core::gGlobalParam.LogonUserGroup = group;
+            core::clsGlobalParam context = *screen_();
+            context.DistrictID = district;
+            exchange::CertifiedImport import(context);
+            import.bCorrectionMode = c.correctionMode;
+            const bool taken = import.bDatabaseValid(path);
+            if (taken) {
+                QString log;
+                import.ImportCertified(log, QStringLiteral("2017-12-02T10:00:00"));
+            }
+            EXPECT_FALSE(taken);
+            EXPECT_EQ(import.reason().toStdString(), reason.toStdString());
+            EXPECT_EQ(stateOf(fresh->databasePath()).join(QLatin1Char('\n')).toStdString(),
+                before.join(QLatin1Char('\n')).toStdString());
+        }
+    }
+    core::gGlobalParam.LogonUserGroup = start.LogonUserGroup;
+}
+
+// Values at the edges of what the program stores import: amounts of ten
+// characters before the point (a negative one of nine digits), every form
+// of a date the program reads, the empty date mask, names of 100
+// characters and longer ones (text sizes are not held), and track and
+// allocation figures beyond what the program's own rows take.
+TEST_F(CertifiedFileSchemaTest, ValuesAtTheEdgesOfWhatTheProgramStoresImport)
+{
+    const QString hundred = QStringLiteral("Alder Creek Elementary School District of the Marrowmere Valley, "
+                                           "Upper Quarry Hill and Lower Ferns")
+                                .leftJustified(100, QLatin1Char('.'));
+    ASSERT_EQ(hundred.size(), 100);
+    const QString longer = hundred + QStringLiteral(" and Beyond");
+    const QString path = alteredFile([&](platform::db::Connection& f) {
+        addCharterGroup(f, QStringLiteral("12345678901.5"), QStringLiteral("-98765432109.5"));
+        f.execute(QStringLiteral("UPDATE ATT_SD SET RegularADA_GradesTKTO3 = 9999999999.99, RegularADA_Grades4TO6 = "
+                                 "-999999999.99, RegularADA_Grades7TO8 = 1234567890, RegularADA_Grades9TO12 = -0.0"));
+        f.execute(QStringLiteral("UPDATE NSS SET CYOrPYFundingNSES = -2147483648, CYOrPYFundingNSHS = 2147483647, "
+                                 "FundAsNSSYN = -1"));
+        f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_MODIFIED_DATE = '2017-12-01T10:00:00', "
+                                 "LAST_EDIT_CHECK_DATE = '2017-12-01 10:05:00', LAST_EXPORT_DATE = '2017-12-01', "
+                                 "LAST_IMPORT_DATE = '2017-12-01T10:06:00.250' WHERE FORM_NO = 21"));
+        f.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET LAST_MODIFIED_DATE = '2017-12-01T10:07', "
+                                 "LAST_EXPORT_DATE = '' WHERE FORM_NO = 115"));
+        f.execute(QStringLiteral("UPDATE EXPORT_FILE_INFO SET CERTIFIED_DATE = '2017-12-01T10:08:00'"));
+        f.execute(QStringLiteral("UPDATE ImportContactInfo SET CERTIFIED_DATE = '', SCHOOL_DISTRICT_NAME = ?"), {hundred});
+        f.execute(QStringLiteral("UPDATE MulvLeaNotes SET SCHOOL_DISTRICT_NAME = ?, SCHOOL_NAME = ?"), {hundred, longer});
+    });
+    core::clsGlobalParam context = *screen_();
+    exchange::CertifiedImport import(context);
+    ASSERT_TRUE(import.bDatabaseValid(path)) << import.reason().toStdString();
+    QString log;
+    import.ImportCertified(log, QStringLiteral("2017-12-02T10:00:00"));
+    EXPECT_FALSE(log.contains(QStringLiteral("not imported"))) << log.toStdString();
+    EXPECT_EQ(secondScalar(QStringLiteral("SELECT RegularADA_GradesTKTO3 || ' ' || RegularADA_Grades4TO6 || ' ' || "
+                                          "RegularADA_Grades7TO8 FROM ATT_SD WHERE SCHOOL_DISTRICT_ID = 61010"))
+                  .toString(),
+        QStringLiteral("9999999999.99 -999999999.99 1234567890.0"));
+    EXPECT_EQ(secondScalar(QStringLiteral("SELECT group_concat(CYOrPYFundingNSES || ' ' || CYOrPYFundingNSHS || ' ' || "
+                                          "FundAsNSSYN, ', ') FROM NSS WHERE SCHOOL_DISTRICT_ID = 61010"))
+                  .toString(),
+        QStringLiteral("-2147483648 2147483647 -1, -2147483648 2147483647 -1"));
+    EXPECT_EQ(secondScalar(QStringLiteral("SELECT InstructionCommenceDate FROM AttCs WHERE SCHOOL_ID = 5130041")).toString(),
+        QStringLiteral("__/__/____"));
+    EXPECT_EQ(secondScalar(QStringLiteral("SELECT RegularADA_GradesTKTO3_Track FROM AttCsTrack WHERE SCHOOL_ID = 5130041"))
+                  .toDouble(),
+        12345678901.5);
+    EXPECT_EQ(secondScalar(QStringLiteral("SELECT RegularADA_GradesTKTO3 FROM AttCsADAAllocation WHERE SCHOOL_ID = 5130041"))
+                  .toDouble(),
+        -98765432109.5);
+    EXPECT_EQ(secondScalar(QStringLiteral("SELECT SCHOOL_DISTRICT_NAME || '|' || SCHOOL_NAME FROM MulvLeaNotes "
+                                          "WHERE School_District_id = 61010"))
+                  .toString(),
+        hundred + QLatin1Char('|') + longer);
+    EXPECT_EQ(secondScalar(QStringLiteral("SELECT SCHOOL_DISTRICT_NAME FROM ImportContactInfo WHERE school_district_id = 61010"))
+                  .toString(),
+        hundred);
+}
+
 // A group whose table the file lacks imports nothing and the log says where
 // the table is missing; the file's other groups come in.
 TEST_F(CertifiedImportTest, AGroupWhoseTableTheFileLacksIsNotedAsMissingFromTheFile)
@@ -769,134 +960,161 @@ TEST_F(CertifiedImportTest, AGroupWhoseTableTheFileLacksIsNotedAsMissingFromTheF
 // file of the district into the district, a charter school's attendance with
 // its tracks and allocations into its district, and a district's ADA
 // transfer selection into its county office.
-TEST_F(CertifiedImportTest, FilesAsExportedOfEachKindOfSenderImport)
-{
-    struct Lea {
-        qint32 district;
-        qint32 school = 0;
-    };
-    struct User {
-        qint32 group;
-        Lea lea;
-    };
-    const struct {
-        const char* name;
-        User sender;
-        User receiver;
-        const char* forms;
-        Lea exported; // the LEA whose programs go
-        std::vector<const char*> tables; // given a row of the exported LEA where its district has none
-        const char* note; // the program code of the LEA's note
-    } cases[] = {
-        {"a district into its county office", {3, {61010}}, {2, {10512}}, "(21,115)", {61010}, {"ATT_SD", "NSS"}, "ATT_SD"},
-        {"a county office's file of its district into the district", {2, {10512}}, {3, {61010}}, "(21,115)", {61010},
-            {"ATT_SD", "NSS"}, "ATT_SD"},
-        {"a charter school into its district", {4, {61010, 5130041}}, {3, {61010}}, "(507)", {61010, 5130041},
-            {"AttCs", "AttCsTrack", "AttCsADAAllocation"}, "ATTCS"},
-        {"a district's ADA transfer selection into its county office", {3, {61010}}, {2, {10512}}, "(110)", {61010},
-            {"ADATransfer"}, "ADATRANSFER"},
-    };
-    const core::clsGlobalParam start = core::gGlobalParam;
-    const auto actAs = [&](const User& user) {
-        core::clsGlobalParam& g = core::gGlobalParam;
-        g = start;
-        g.LogonUserGroup = user.group;
-        g.UserGroup = user.group;
-        g.DistrictID = user.lea.district;
-        g.LogonDistrictID = user.lea.district;
-        g.SchoolId = user.lea.school;
-        return g;
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString district = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = %1").arg(c.exported.district);
-        // The sender's rows, status rows and notes.
-        {
-            platform::db::Connection sender;
-            sender.open(installation.databasePath());
-            platform::db::Catalog catalog(sender);
-            for (const char* table : c.tables) {
-                if (!sender.scalar(QStringLiteral("SELECT 1 FROM %1").arg(QLatin1String(table)) + district).isNull())
-                    continue;
-                QStringList names;
-                std::vector<Value> values;
-                for (const platform::db::ColumnInfo& column : catalog.columns(QLatin1String(table))) {
-                    names << platform::db::quoteIdentifier(column.name);
-                    const QString upper = column.name.toUpper();
-                    if (upper == QLatin1String("FISCAL_YEAR"))
-                        values.emplace_back(2017);
-                    else if (upper == QLatin1String("PERIOD_ID"))
-                        values.emplace_back(2);
-                    else if (upper == QLatin1String("COUNTY_ID") || upper == QLatin1String("SELECTEDCOUNTYID")
-                        || upper == QLatin1String("RES_COUNTY_ID"))
-                        values.emplace_back(51);
-                    else if (upper == QLatin1String("SCHOOL_DISTRICT_ID"))
-                        values.emplace_back(c.exported.district);
-                    else if (upper == QLatin1String("SCHOOL_ID"))
-                        values.emplace_back(c.exported.school);
-                    else if (column.type == platform::db::FieldType::Text)
-                        values.emplace_back(QStringLiteral("t%1").arg(column.ordinal));
-                    else if (column.type == platform::db::FieldType::Date)
-                        values.emplace_back(
-                            QStringLiteral("2017-11-%1T08:00:00").arg(column.ordinal % 28 + 1, 2, 10, QLatin1Char('0')));
-                    else if (column.type == platform::db::FieldType::Boolean)
-                        values.emplace_back(-1);
-                    else
-                        values.emplace_back(column.ordinal + 61040);
+class ExportedFilesTest : public CertifiedImportTest {
+protected:
+    // Exports the programs of each kind of sender from the installation and
+    // imports each file into a fresh installation of its receiver.
+    void importFilesOfEachKind()
+    {
+        struct Lea {
+            qint32 district;
+            qint32 school = 0;
+        };
+        struct User {
+            qint32 group;
+            Lea lea;
+        };
+        const struct {
+            const char* name;
+            User sender;
+            User receiver;
+            const char* forms;
+            Lea exported; // the LEA whose programs go
+            std::vector<const char*> tables; // given a row of the exported LEA where its district has none
+            const char* note; // the program code of the LEA's note
+        } cases[] = {
+            {"a district into its county office", {3, {61010}}, {2, {10512}}, "(21,115)", {61010}, {"ATT_SD", "NSS"}, "ATT_SD"},
+            {"a county office's file of its district into the district", {2, {10512}}, {3, {61010}}, "(21,115)", {61010},
+                {"ATT_SD", "NSS"}, "ATT_SD"},
+            {"a charter school into its district", {4, {61010, 5130041}}, {3, {61010}}, "(507)", {61010, 5130041},
+                {"AttCs", "AttCsTrack", "AttCsADAAllocation"}, "ATTCS"},
+            {"a district's ADA transfer selection into its county office", {3, {61010}}, {2, {10512}}, "(110)", {61010},
+                {"ADATransfer"}, "ADATRANSFER"},
+            {"a district's class size penalties into its county office", {3, {61010}}, {2, {10512}}, "(24)", {61010},
+                {"BRL_SD_CSP_NEW"}, "BRL_SD_CSP_NEW"},
+        };
+        const core::clsGlobalParam start = core::gGlobalParam;
+        const auto actAs = [&](const User& user) {
+            core::clsGlobalParam& g = core::gGlobalParam;
+            g = start;
+            g.LogonUserGroup = user.group;
+            g.UserGroup = user.group;
+            g.DistrictID = user.lea.district;
+            g.LogonDistrictID = user.lea.district;
+            g.SchoolId = user.lea.school;
+            return g;
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const QString district = QStringLiteral(" WHERE SCHOOL_DISTRICT_ID = %1").arg(c.exported.district);
+            // The sender's rows, status rows and notes.
+            {
+                platform::db::Connection sender;
+                sender.open(installation.databasePath());
+                platform::db::Catalog catalog(sender);
+                for (const char* table : c.tables) {
+                    if (!sender.scalar(QStringLiteral("SELECT 1 FROM %1").arg(QLatin1String(table)) + district).isNull())
+                        continue;
+                    QStringList names;
+                    std::vector<Value> values;
+                    for (const platform::db::ColumnInfo& column : catalog.columns(QLatin1String(table))) {
+                        names << platform::db::quoteIdentifier(column.name);
+                        const QString upper = column.name.toUpper();
+                        if (upper == QLatin1String("FISCAL_YEAR"))
+                            values.emplace_back(2017);
+                        else if (upper == QLatin1String("PERIOD_ID"))
+                            values.emplace_back(2);
+                        else if (upper == QLatin1String("COUNTY_ID") || upper == QLatin1String("SELECTEDCOUNTYID")
+                            || upper == QLatin1String("RES_COUNTY_ID"))
+                            values.emplace_back(51);
+                        else if (upper == QLatin1String("SCHOOL_DISTRICT_ID"))
+                            values.emplace_back(c.exported.district);
+                        else if (upper == QLatin1String("SCHOOL_ID"))
+                            values.emplace_back(c.exported.school);
+                        else if (column.type == platform::db::FieldType::Text)
+                            values.emplace_back(QStringLiteral("t%1").arg(column.ordinal));
+                        else if (column.type == platform::db::FieldType::Date)
+                            values.emplace_back(
+                                QStringLiteral("2017-11-%1T08:00:00").arg(column.ordinal % 28 + 1, 2, 10, QLatin1Char('0')));
+                        else if (column.type == platform::db::FieldType::Boolean)
+                            values.emplace_back(-1);
+                        else
+                            values.emplace_back(column.ordinal + 61040);
+                    }
+                    sender.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(QLatin1String(table), names.join(QStringLiteral(", ")),
+                                           QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                        values);
                 }
-                sender.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(QLatin1String(table), names.join(QStringLiteral(", ")),
-                                       QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                    values);
+                const QString forms = QString::fromLatin1(c.forms).mid(1).chopped(1);
+                for (const QString& form : forms.split(QLatin1Char(','))) {
+                    sender.execute(QStringLiteral("INSERT OR IGNORE INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                                  "SCHOOL_ID, PERIOD_ID, FISCAL_YEAR, NUM_RECORD, NUM_ERROR, NUM_WARNING, "
+                                                  "CERTIFICATE_NUMBER, LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, PY_FORMS_CORRECTED) "
+                                                  "VALUES (?, 51, ?, ?, 2, 2017, 1, 0, 0, 4242, '2017-12-01T10:00:00', "
+                                                  "'2017-12-01T10:05:00', 'No')"),
+                        {form.toInt(), c.exported.district, c.exported.school});
+                }
+                sender.execute(QStringLiteral("INSERT OR IGNORE INTO MULV_FORM_NOTES VALUES (51, ?, ?, 2017, 2, ?, 'a note')"),
+                    {c.exported.district, c.exported.school, QString::fromLatin1(c.note)});
             }
-            const QString forms = QString::fromLatin1(c.forms).mid(1).chopped(1);
-            for (const QString& form : forms.split(QLatin1Char(','))) {
-                sender.execute(QStringLiteral("INSERT OR IGNORE INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, "
-                                              "SCHOOL_ID, PERIOD_ID, FISCAL_YEAR, NUM_RECORD, NUM_ERROR, NUM_WARNING, "
-                                              "CERTIFICATE_NUMBER, LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, PY_FORMS_CORRECTED) "
-                                              "VALUES (?, 51, ?, ?, 2, 2017, 1, 0, 0, 4242, '2017-12-01T10:00:00', "
-                                              "'2017-12-01T10:05:00', 'No')"),
-                    {form.toInt(), c.exported.district, c.exported.school});
-            }
-            sender.execute(QStringLiteral("INSERT OR IGNORE INTO MULV_FORM_NOTES VALUES (51, ?, ?, 2017, 2, ?, 'a note')"),
-                {c.exported.district, c.exported.school, QString::fromLatin1(c.note)});
-        }
-        *screen = actAs(c.sender);
-        host.leas = {leaRow(c.exported.district, c.exported.school)};
-        // Each file is taken out of the folder: the next export may come
-        // within the same second, whose name the file bears.
-        const auto takeOut = [&](const QString& name) {
-            const QString taken = scratch.filePath(QStringLiteral("%1-").arg(++altered) + name);
-            EXPECT_TRUE(QFile::rename(installation.basePath() + QStringLiteral("/Export/") + name, taken));
-            return taken;
-        };
-        for (const QString& earlier : exportFolderFiles())
-            takeOut(earlier);
-        ASSERT_EQ(runExport(argumentsFor(QLatin1String(c.forms))), ExportOutcome::Written);
-        ASSERT_EQ(exportFolderFiles().size(), 1);
-        const QString file = takeOut(exportFolderFiles().first());
+            *screen = actAs(c.sender);
+            host.leas = {leaRow(c.exported.district, c.exported.school)};
+            // Each file is taken out of the folder: the next export may come
+            // within the same second, whose name the file bears.
+            const auto takeOut = [&](const QString& name) {
+                const QString taken = scratch.filePath(QStringLiteral("%1-").arg(++altered) + name);
+                EXPECT_TRUE(QFile::rename(installation.basePath() + QStringLiteral("/Export/") + name, taken));
+                return taken;
+            };
+            for (const QString& earlier : exportFolderFiles())
+                takeOut(earlier);
+            ASSERT_EQ(runExport(argumentsFor(QLatin1String(c.forms))), ExportOutcome::Written);
+            ASSERT_EQ(exportFolderFiles().size(), 1);
+            const QString file = takeOut(exportFolderFiles().first());
 
-        const auto receiving = receivingInstallation();
-        core::clsGlobalParam context = actAs(c.receiver);
-        exchange::CertifiedImport import(context);
-        EXPECT_TRUE(import.bDatabaseValid(file)) << import.reason().toStdString();
-        QString log;
-        import.ImportCertified(log, QStringLiteral("2017-12-02T10:00:00"));
-        core::gAdoUtils->ResetMDBFile(installation.databasePath());
-        EXPECT_FALSE(log.contains(QStringLiteral("not imported"))) << log.toStdString();
-        const auto both = [&](const QString& table, const QString& where) {
-            const QStringList sent = dumpOf(installation.databasePath(), table, where);
-            EXPECT_FALSE(sent.isEmpty()) << table.toStdString();
-            EXPECT_EQ(dumpOf(receiving->databasePath(), table, where).join(QLatin1Char('\n')).toStdString(),
-                sent.join(QLatin1Char('\n')).toStdString());
-        };
-        for (const char* table : c.tables)
-            both(QLatin1String(table), district);
-        both(QStringLiteral("MULV_FORM_NOTES"),
-            district + QStringLiteral(" AND SCHOOL_ID = %1 AND FORM_NAME = '%2'").arg(c.exported.school).arg(QLatin1String(c.note)));
+            const auto receiving = receivingInstallation();
+            core::clsGlobalParam context = actAs(c.receiver);
+            exchange::CertifiedImport import(context);
+            EXPECT_TRUE(import.bDatabaseValid(file)) << import.reason().toStdString();
+            QString log;
+            import.ImportCertified(log, QStringLiteral("2017-12-02T10:00:00"));
+            core::gAdoUtils->ResetMDBFile(installation.databasePath());
+            EXPECT_FALSE(log.contains(QStringLiteral("not imported"))) << log.toStdString();
+            const auto both = [&](const QString& table, const QString& where) {
+                const QStringList sent = dumpOf(installation.databasePath(), table, where);
+                EXPECT_FALSE(sent.isEmpty()) << table.toStdString();
+                EXPECT_EQ(dumpOf(receiving->databasePath(), table, where).join(QLatin1Char('\n')).toStdString(),
+                    sent.join(QLatin1Char('\n')).toStdString());
+            };
+            for (const char* table : c.tables)
+                both(QLatin1String(table), district);
+            both(QStringLiteral("MULV_FORM_NOTES"),
+                district + QStringLiteral(" AND SCHOOL_ID = %1 AND FORM_NAME = '%2'").arg(c.exported.school).arg(QLatin1String(c.note)));
+        }
     }
+};
+
+TEST_F(ExportedFilesTest, FilesAsExportedOfEachKindOfSenderImport)
+{
+    importFilesOfEachKind();
 }
 
+// The same from a sender whose database was brought up to date from the
+// oldest schema an installation had.
+TEST_F(ExportedFilesTest, FilesExportedFromADatabaseUpgradedFromTheOldestSchemaImport)
+{
+    QFile script(QStringLiteral(VENTRASOL_SOURCE_DIR "/tests/app/upgrade/database-9fa728e.sql"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(QFile::remove(installation.databasePath()));
+    {
+        platform::db::Connection earlier;
+        earlier.open(installation.databasePath(), platform::db::OpenMode::CreateIfMissing);
+        earlier.executeScript(QString::fromUtf8(script.readAll()));
+    }
+    app::upgradeSchema(installation.databasePath(), 0);
+    importFilesOfEachKind();
+}
 // The check and the import compare values on the file's tables, and SQLite
 // compares a column's values as the table declares the column: a file whose
 // columns are declared otherwise than the local ones (collation, type, NOT
@@ -1403,8 +1621,6 @@ TEST_F(CertifiedImportTest, GroupsWrittenAsSetsStoreWhatWritingThemRowByRowStore
     const QString path = alteredFile([](platform::db::Connection& f) {
         // A yes/no value other than -1 and 0 is stored as -1 (yes).
         f.execute(QStringLiteral("UPDATE NSS SET FundAsNSSYN = 5 WHERE SCHOOL_ID = 6101002"));
-        // A text column's blob is stored as its text.
-        f.execute(QStringLiteral("UPDATE NSS SET EdCodeNSES = CAST('46.01' AS BLOB) WHERE SCHOOL_ID = 6101003"));
         for (qint32 school : {6101002, 6101003}) {
             f.execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
                                      "RegularADA_Total, CERT_KEY) VALUES (2017, 2, 51, 61010, ?, ?, ?)"),
@@ -1461,9 +1677,6 @@ TEST_F(CertifiedImportTest, GroupsWrittenAsSetsStoreWhatWritingThemRowByRowStore
 
     EXPECT_EQ(state(second.databasePath()), state(third.databasePath()));
     EXPECT_EQ(secondScalar(QStringLiteral("SELECT FundAsNSSYN FROM NSS WHERE SCHOOL_ID = 6101002")).toLong(), -1);
-    EXPECT_EQ(secondScalar(QStringLiteral("SELECT typeof(EdCodeNSES) || ' ' || EdCodeNSES FROM NSS WHERE SCHOOL_ID = 6101003"))
-                  .toString(),
-              QStringLiteral("text 46.01"));
     EXPECT_EQ(asSets, rowByRow);
     ASSERT_EQ(asSets.size(), 2);
     // The first run: the district's and the second school's attendance are

@@ -112,6 +112,48 @@ TEST(RowTestFunctionsTest, ValuesPassTestsEachValueByItsLetter)
         {"d", "'2017-11-30T08:00:00Z'", 1},
         // The form is looked for up to a zero byte.
         {"d", "CAST(X'323031372D31312D33305430383A30303A303000782D' AS TEXT)", 1},
+        {"w", "NULL", 1},
+        {"w", "-2147483648", 1},
+        {"w", "2147483647", 1},
+        {"w", "2147483648", 0},
+        {"w", "1099511627776", 0},
+        {"w", "1.0", 0},
+        {"w", "1.5", 0},
+        {"w", "'1'", 0},
+        {"w", "X'01'", 0},
+        {"n", "NULL", 1},
+        {"n", "-7", 1},
+        {"n", "1e300", 1},
+        {"n", "9e999", 0}, // an infinity
+        {"n", "-9e999", 0},
+        {"n", "'1'", 0},
+        {"n", "X'01'", 0},
+        {"s", "NULL", 1},
+        {"s", "''", 1},
+        {"s", "'Peña'", 1},
+        {"s", "'__/__/____'", 1},
+        {"s", "X'41'", 0},
+        {"s", "12", 0},
+        {"s", "CAST(X'410042' AS TEXT)", 0}, // a zero byte
+        {"s", "CAST(X'41FF42' AS TEXT)", 0}, // a byte that is not UTF-8
+        {"s", "CAST(X'C0AF' AS TEXT)", 0},   // an overlong form
+        {"D", "NULL", 1},
+        {"D", "''", 1},
+        {"D", "'2017-12-01T10:00:00'", 1},
+        {"D", "'2017-12-01'", 1},
+        {"D", "'2017-12-01 10:00:00'", 1},
+        {"D", "'2017-12-01T10:00'", 1},
+        {"D", "'2017-12-01T10:00:00.250'", 1},
+        {"D", "'2016-02-29T23:59:59'", 1},
+        {"D", "'2017-02-29T10:00:00'", 0},
+        {"D", "'2017-13-45T99:99:99'", 0},
+        {"D", "'2017-12-01T24:00:00'", 0},
+        {"D", "'yesterday'", 0},
+        {"D", "'12/01/2017'", 0},
+        {"D", "20171201", 0},
+        {"D", "1e300", 0},
+        {"D", "X'41'", 0},
+        {"D", "CAST(X'323031372D31322D30315431303A30303A303000' AS TEXT)", 0}, // a zero byte after the form
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.test) + " " + test.value);
@@ -127,6 +169,77 @@ TEST(RowTestFunctionsTest, ValuesPassTestsEachValueByItsLetter)
              "SELECT values_pass(NULL)", "SELECT values_pass()"}) {
         SCOPED_TRACE(wrong);
         EXPECT_THROW(db.scalar(QLatin1String(wrong)), DbError);
+    }
+}
+
+// amounts_within holds numbers to a count of characters before their point,
+// a sign counted, as the whole part is written out in full.
+TEST(RowTestFunctionsTest, AmountsWithinCountTheCharactersBeforeThePointWithTheSign)
+{
+    TempDatabase database;
+    Connection& db = database.connection;
+    addRowTestFunctions(db);
+    const struct {
+        const char* values;
+        int passes;
+    } cases[] = {
+        {"NULL", 1},
+        {"9999999999.99", 1},
+        {"1234567890", 1},
+        {"10000000000", 0},
+        {"10000000000.0", 0},
+        {"12345678901.25", 0},
+        {"1e15", 0},
+        {"-999999999.99", 1},
+        {"-1000000000", 0},
+        {"-1234567890.5", 0},
+        {"-0.5", 1},
+        {"9e999", 0},
+        {"-9e999", 0},
+        {"'12'", 0},
+        {"X'01'", 0},
+        {"1, 2.5, NULL", 1},
+        {"1, 2.5, 1e10", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT amounts_within(10, %1)").arg(QLatin1String(c.values))).toLong(), c.passes);
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT amounts_within(2, -9.5, 99.9)")).toLong(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT amounts_within(2, -10)")).toLong(), 0);
+    for (const char* wrong : {"SELECT amounts_within()", "SELECT amounts_within('10', 1)", "SELECT amounts_within(1, 1)",
+             "SELECT amounts_within(19, 1)"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_THROW(db.scalar(QLatin1String(wrong)), DbError);
+    }
+}
+
+// shown_value writes what a value holds, whatever its storage class.
+TEST(RowTestFunctionsTest, ShownValueWritesWhatTheValueHolds)
+{
+    TempDatabase database;
+    Connection& db = database.connection;
+    addRowTestFunctions(db);
+    const struct {
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {"NULL", ""},
+        {"61010", "61010"},
+        {"1099511627776", "1099511627776"},
+        {"1.5", "1.5"},
+        {"9e999", "Infinity"},
+        {"'Peña'", "Peña"},
+        {"CAST('Yes' AS BLOB)", "X'596573'"},
+        {"X''", "X''"},
+        {"CAST(X'410042' AS TEXT)", "A\\x00B"},
+        {"CAST(X'41FFC3A9' AS TEXT)", "A\\xFFé"},
+        {"CAST(X'E282' AS TEXT)", "\\xE2\\x82"}, // a character cut short
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT shown_value(%1)").arg(QString::fromUtf8(c.value))).toString(),
+            QString::fromUtf8(c.shown));
     }
 }
 
