@@ -83,17 +83,33 @@ public:
     bool mayCross(size_t i, int y)
     {
         const BandItem& b = m_band.items[i];
+        const bool fitsAPage = b.item.rect.height() <= m_pageRoom;
         if (b.keepTogether)
-            return b.item.rect.height() > m_pageRoom; // a stretch taller than a page cannot be kept
+            return !fitsAPage; // a stretch taller than a page cannot be kept
         if (!b.printable)
             return true;
         if (b.item.kind != PageItemKind::Text)
-            return false;
+            return !fitsAPage; // a rule or box taller than a page is cut in two
         const TextLines& lines = linesOf(i);
-        return lines.lines.size() >= 2 && lines.linesWithin(y - b.item.rect.top()) >= 1;
+        const int above = lines.linesWithin(y - b.item.rect.top());
+        if (above >= lines.lines.size())
+            return true; // below its last line the box is blank
+        if (b.recordList)
+            return above >= firstRecordLines(lines);
+        return !fitsAPage && above >= 1;
     }
 
 private:
+    // The lines down to a list's first record: its first line that is not blank.
+    static int firstRecordLines(const TextLines& lines)
+    {
+        for (qsizetype k = 0; k < lines.lines.size(); ++k) {
+            if (!lines.lines[k].trimmed().isEmpty())
+                return int(k) + 1;
+        }
+        return int(lines.lines.size()) + 1; // no record: the list is not divided
+    }
+
     const TextLines& linesOf(size_t i)
     {
         if (!m_lines[i]) {

@@ -14,6 +14,7 @@ struct BandItem {
     bool placeholders = false; // a label caption that holds "%p", "%P" ...
     bool printable = true;     // false: an empty, transparent box that only takes room
     bool keepTogether = false; // a stretch of the band not to be divided (never printed)
+    bool recordList = false;   // a text whose lines are the records of a list
 };
 
 struct Band {
@@ -29,10 +30,13 @@ struct Band {
 void growBand(Band& band, const std::vector<int>& needed);
 
 // The largest height in (0, limit] at which the band can be cut; 0 when there
-// is none. A cut may pass through blank space (an item that prints nothing)
-// and through a text of several lines when at least one of its lines stays
-// above the cut; it never passes through any other item, nor through a
-// kept-together stretch that fits in `pageRoom`.
+// is none. A cut passes above the top of every item that fits in `pageRoom`,
+// so that it moves whole to the next page with the items of its row. It may
+// pass through blank space (an item that prints nothing, a text's box below
+// its last line), through a text taller than `pageRoom` when at least one of
+// its lines stays above the cut,
+// through a record list below its first record, and through a shape or a
+// kept-together stretch taller than `pageRoom`; never through any other item.
 int cleanCut(const Band& band, int limit, int pageRoom);
 
 // The band cut at `cut`: the part above it and the part below it (moved up

@@ -101,8 +101,13 @@ Band BandBuilder::build(const ReportSection& section, const RowContext& row)
     Band band;
     band.height = section.height();
     band.keepTogether = section.keepTogether();
+    const int serial = m_bandCount++;
     std::vector<int> needed;
-    for (const ReportControl& control : section.controls()) {
+    // The section's kept-together stretches, and each record list's headings
+    // down to the top of its first line.
+    std::vector<KeepTogetherSpan> kept = section.keepTogetherSpans();
+    for (size_t index = 0; index < section.controls().size(); ++index) {
+        const ReportControl& control = section.controls()[index];
         if (!control.visible())
             continue;
         const ControlLayout& layout = control.layout();
@@ -118,6 +123,8 @@ Band BandBuilder::build(const ReportSection& section, const RowContext& row)
         item.lineWidth = layout.lineWidth;
         item.section = section.name();
         item.control = layout.name;
+        item.controlIndex = int(index);
+        item.band = serial;
         switch (layout.kind) {
         case ControlKind::Label:
             item.text = normalizedText(layout.caption);
@@ -136,13 +143,20 @@ Band BandBuilder::build(const ReportSection& section, const RowContext& row)
         }
         if (item.kind == PageItemKind::Text && item.text.isEmpty() && !item.backColor.isValid())
             b.printable = false;
+        if (layout.recordList && item.kind == PageItemKind::Text && !item.text.isEmpty()) {
+            b.recordList = true;
+            // Reaching into the list's first line, the stretch grows and moves
+            // with the headings but not with the list; a cut through the list
+            // keeps its first record above it.
+            kept.push_back({std::min(layout.recordList->headingsTop, item.rect.top()), item.rect.top() + 1});
+        }
         int height = item.rect.height();
         if (layout.canGrow && item.kind == PageItemKind::Text && !item.text.isEmpty())
             height = std::max(height, textHeight(item.text, item.font, item.rect.width(), item.wordWrap));
         needed.push_back(height);
         band.items.push_back(std::move(b));
     }
-    for (const KeepTogetherSpan& span : section.keepTogetherSpans()) {
+    for (const KeepTogetherSpan& span : kept) {
         BandItem b;
         b.item.kind = PageItemKind::Box;
         b.item.rect = QRect(0, span.top, 0, std::max(0, span.bottom - span.top));

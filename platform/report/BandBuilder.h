@@ -50,6 +50,7 @@ private:
     QString m_reportName;
     Aggregator m_aggregator;
     QHash<const ReportControl*, int> m_columns;
+    int m_bandCount = 0; // bands built so far: the serial number of the next
 };
 
 } // namespace platform::report

@@ -37,6 +37,16 @@ enum class Aggregate { Sum, Count, Min, Max, Average };
 //   RunningInReport - from the first row of the report up to the same point.
 enum class AggregateRange { Section, RunningInGroup, RunningInReport };
 
+// A text whose lines are the records of a list (one LEA, one line of classes
+// a line). Where it does not fit on a page, the page may end between its
+// records, below its first one, which stays with its headings: the controls
+// from `headingsTop` (in twips from the section's top, at or above the
+// list's top) down to it. Any other control that fits on a page moves whole
+// to the next page.
+struct RecordList {
+    int headingsTop = 0;
+};
+
 // One control as the layout describes it. Geometry in twips, relative to the
 // top left corner of its section.
 struct ControlLayout {
@@ -56,6 +66,7 @@ struct ControlLayout {
     Aggregate aggregate = Aggregate::Sum;             // Function
     AggregateRange range = AggregateRange::Section;   // Function
     int lineWidth = 15;    // Line, Box: pen width in twips
+    std::optional<RecordList> recordList{}; // Label, Field: its lines are records
 };
 
 } // namespace platform::report

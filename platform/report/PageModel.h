@@ -29,6 +29,11 @@ struct PageItem {
     int lineWidth = 15;
     QString section{}; // the names of the section and control it came from
     QString control{};
+    // Which control of its section it came from (names may repeat), and which
+    // printed instance of a section, counted from 0 in print order; a control
+    // a page break divides prints a piece on each page, with the same numbers.
+    int controlIndex = -1;
+    int band = -1;
 };
 
 struct Page {

@@ -31,9 +31,11 @@ struct PaginationInput {
 //  - the report header first (under the page header), the report footer last;
 //  - per group of each level its header, its rows (or inner groups), its footer;
 //  - bands flow down the page; one that does not fit goes on in the next page,
-//    cut where no control is cut through (a band kept together moves whole to
-//    the next page when it fits there; a control taller than the room left
-//    on an empty page is divided);
+//    cut above every control that fits on a page, so each moves whole with
+//    the controls of its row (a band kept together moves whole to the next
+//    page when it fits there; a text taller than a page is divided between
+//    its lines, a record list between its records; a control taller than the
+//    room left on an empty page is divided);
 //  - a page break before or after a section starts a new page (never an empty
 //    one), and placeholders are filled once the number of pages is known.
 // Hidden sections take no room; their groups still form. Throws

@@ -30,6 +30,7 @@ public:
     Report& operator=(const Report&) = delete;
 
     const QString& name() const { return m_layout.name; }
+    const PageMargins& margins() const { return m_layout.margins; }
     const QString& caption() const { return m_caption; }
     void setCaption(const QString& caption) { m_caption = caption; }
     const QString& title() const { return m_title; }

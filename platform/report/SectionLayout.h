@@ -31,9 +31,10 @@ struct SectionLayout {
     SectionKind kind = SectionKind::Detail;
     int height = 0;            // twips
     bool keepTogether = false; // not split across pages when it fits on one
-    // Otherwise a section is divided wherever no control is cut through but a
-    // text of several lines (between its lines) and blank space; these
-    // stretches of it are kept whole.
+    // Otherwise a section is divided above the controls that do not fit the
+    // page (through blank space, between the lines of a text taller than a
+    // page and between the records of a record list); these stretches of it
+    // are kept whole.
     std::vector<KeepTogetherSpan> keepTogetherSpans{};
     PageBreak pageBreak = PageBreak::None;
     bool visible = true;

@@ -620,13 +620,26 @@ std::map<QString, ReportLayout> buildAll()
     return byName;
 }
 
+const std::map<QString, ReportLayout>& allLayouts()
+{
+    static const std::map<QString, ReportLayout> layouts = buildAll();
+    return layouts;
+}
+
 } // namespace
 
 const ReportLayout* summaryLayout(const QString& name)
 {
-    static const std::map<QString, ReportLayout> layouts = buildAll();
-    const auto found = layouts.find(name);
-    return found == layouts.end() ? nullptr : &found->second;
+    const auto found = allLayouts().find(name);
+    return found == allLayouts().end() ? nullptr : &found->second;
+}
+
+QStringList summaryLayoutNames()
+{
+    QStringList names;
+    for (const auto& [name, layout] : allLayouts())
+        names << name;
+    return names;
 }
 
 std::unique_ptr<Report> createSummaryReport(const QString& name)

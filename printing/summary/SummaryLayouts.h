@@ -4,6 +4,7 @@
 #include "platform/report/ReportLayout.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,6 +22,9 @@ namespace printing::summary {
 // A summary layout by its name, such as "rptATT_SDSUMMARY_11" or
 // "rptTaxSUMMARY_22" (exact spelling); null for a name that is none.
 const platform::report::ReportLayout* summaryLayout(const QString& name);
+
+// The names of every summary layout, in order of name.
+QStringList summaryLayoutNames();
 
 // A new report object of the layout; throws ReportNameError for an unknown name.
 std::unique_ptr<platform::report::Report> createSummaryReport(const QString& name);

@@ -99,42 +99,54 @@ TEST(PaginatorTest, AKeptStretchMovesWholeToTheNextPageWhereItFitsAndIsDividedWh
 
 TEST(PaginatorTest, AKeptStretchGrowsWithTheTextInsideIt)
 {
-    // The stretch [11000, 11600] as designed fits on page 1; its twelve-line
-    // caption pushes the total below the end of the page, and the stretch with it.
+    // The stretch [10800, 11600] as designed fits on page 1; its twelve-line
+    // caption pushes the total below the end of the page, and the stretch
+    // with it. Kept or not, the caption moves whole to page 2; kept, the
+    // heading above it goes with it.
     ControlLayout caption = label(QStringLiteral("lblCaption"), {0, 11000, 3000, 240}, linesText(12));
     caption.canGrow = true;
-    SectionLayout detail = detailOf(12000, {caption, label(QStringLiteral("lblTotal"), {0, 11300, 3000, 240},
+    SectionLayout detail = detailOf(12000, {label(QStringLiteral("lblHeading"), {0, 10800, 3000, 200},
+                                                  QStringLiteral("heading")),
+                                            caption, label(QStringLiteral("lblTotal"), {0, 11300, 3000, 240},
                                                             QStringLiteral("total"))});
     for (bool kept : {false, true}) {
         SCOPED_TRACE(kept ? "kept" : "free");
-        detail.keepTogetherSpans = kept ? std::vector<KeepTogetherSpan>{{11000, 11600}} : std::vector<KeepTogetherSpan>{};
+        detail.keepTogetherSpans = kept ? std::vector<KeepTogetherSpan>{{10800, 11600}} : std::vector<KeepTogetherSpan>{};
         const PageModel model = oneRowLayout(detail);
-        EXPECT_EQ(pagesOf(model, QStringLiteral("lblCaption")), (std::pair{kept ? 1 : 0, 1}));
+        EXPECT_EQ(pagesOf(model, QStringLiteral("lblHeading")), (std::pair{kept ? 1 : 0, kept ? 1 : 0}));
+        EXPECT_EQ(pagesOf(model, QStringLiteral("lblCaption")), (std::pair{1, 1}));
         EXPECT_EQ(pagesOf(model, QStringLiteral("lblTotal")).first, 1);
+        EXPECT_EQ(textsOf(model.pages[1], QStringLiteral("lblCaption")),
+                  QStringList{linesText(12).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))});
     }
 }
 
-TEST(PaginatorTest, APageEndsBetweenTheLinesOfATextAndInBlankSpaceButNeverCutsAOneLineControl)
+TEST(PaginatorTest, APageEndsInBlankSpaceAboveEveryControlItWouldCutWhichMovesWholeWithItsRow)
 {
-    // Ten lines from 12400 cross the end of the body at 13400; so do a blank
-    // box and a one-line value at 13300, which moves whole to page 2: the
-    // page ends at its top, below the fourth line of the text.
+    // Ten lines from 12400 cross the end of the body at 13400, beside a
+    // one-line figure of their row; so do a blank box and a one-line value at
+    // 13300. The page ends at the row's top: the text, its figure and the
+    // value move whole to page 2, where they stand as far apart as before.
     SectionLayout detail = detailOf(16000, {
         label(QStringLiteral("lblFirst"), {0, 0, 3000, 240}, QStringLiteral("first")),
         label(QStringLiteral("lblBlank"), {6000, 5000, 3000, 9000}, QString()),
         label(QStringLiteral("lblText"), {0, 12400, 3000, 2400}, linesText(10)),
+        label(QStringLiteral("lblFigure"), {8000, 12400, 1000, 240}, QStringLiteral("1,234")),
         field(QStringLiteral("txtValue"), {4000, 13300, 1000, 240}, QStringLiteral("Name")),
     });
     const PageModel model = oneRowLayout(detail);
     ASSERT_EQ(model.pageCount(), 2);
-    const QStringList onPage1 = textsOf(model.pages[0], QStringLiteral("lblText"));
-    const QStringList onPage2 = textsOf(model.pages[1], QStringLiteral("lblText"));
-    ASSERT_EQ(onPage1.size(), 1);
-    ASSERT_EQ(onPage2.size(), 1);
-    EXPECT_EQ(onPage1[0].split(u'\n').size(), 4);
-    EXPECT_EQ(onPage1[0] + u'\n' + onPage2[0], linesText(10).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    EXPECT_EQ(textsOf(model.pages[1], QStringLiteral("txtValue")), QStringList{QStringLiteral("row 1")});
-    EXPECT_EQ(model.pages[1].itemsOf(QStringLiteral("txtValue"))[0]->rect.top(), bodyTop);
+    EXPECT_EQ(textsOf(model.pages[0], QStringLiteral("lblFirst")), QStringList{QStringLiteral("first")});
+    for (const char* control : {"lblText", "lblFigure", "txtValue"})
+        EXPECT_EQ(pagesOf(model, QLatin1String(control)), (std::pair{1, 1})) << control;
+    EXPECT_EQ(textsOf(model.pages[1], QStringLiteral("lblText")),
+              QStringList{linesText(10).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))});
+    for (const auto& [control, top] : {std::pair{"lblText", bodyTop}, std::pair{"lblFigure", bodyTop},
+             std::pair{"txtValue", bodyTop + 900}}) {
+        const auto items = model.pages[1].itemsOf(QLatin1String(control));
+        ASSERT_EQ(items.size(), 1u) << control;
+        EXPECT_EQ(items[0]->rect.top(), top) << control;
+    }
     expectBodyItemsWithinBody(model);
 }
 
@@ -231,8 +243,8 @@ TEST(PaginatorTest, ADetailTallerThanAPageContinuesOnTheNextPagesWithoutCuttingA
 }
 
 // A two-line text whose box leaves less than a line below the page's end:
-// its second line prints whole at the top of the next page.
-TEST(PaginatorTest, TheLinesOfATextBelowThePageEndPrintWholeOnTheNextPage)
+// it prints whole at the top of the next page, clear of what follows it.
+TEST(PaginatorTest, ATextCrossingThePageEndPrintsWholeOnTheNextPage)
 {
     const QString text = linesText(2);
     const TextLines lines = breakLines(text, courier9, 3000, true);
@@ -244,13 +256,90 @@ TEST(PaginatorTest, TheLinesOfATextBelowThePageEndPrintWholeOnTheNextPage)
     });
     const PageModel model = oneRowLayout(detail);
     ASSERT_EQ(model.pageCount(), 2);
-    EXPECT_EQ(textsOf(model.pages[1], QStringLiteral("lblText")), QStringList{QStringLiteral("text line 2")});
+    EXPECT_TRUE(model.pages[0].itemsOf(QStringLiteral("lblText")).empty());
+    EXPECT_EQ(textsOf(model.pages[1], QStringLiteral("lblText")),
+              QStringList{QStringLiteral("text line 1\ntext line 2")});
     EXPECT_EQ(tests::cutPrintedTexts(model), QStringList());
-    const auto second = model.pages[1].itemsOf(QStringLiteral("lblText"));
+    const auto whole = model.pages[1].itemsOf(QStringLiteral("lblText"));
     const auto after = model.pages[1].itemsOf(QStringLiteral("lblAfter"));
-    ASSERT_EQ(second.size(), 1u);
+    ASSERT_EQ(whole.size(), 1u);
     ASSERT_EQ(after.size(), 1u);
-    EXPECT_FALSE(second[0]->rect.intersects(after[0]->rect));
+    EXPECT_EQ(whole[0]->rect.top(), bodyTop);
+    EXPECT_FALSE(whole[0]->rect.intersects(after[0]->rect));
+}
+
+// A text whose box reaches below the page's end but whose lines all end
+// above it stays where it is: the page ends in the blank part of its box.
+TEST(PaginatorTest, ATextWhoseLinesEndAboveThePageEndStaysOnThePage)
+{
+    const int top = bodyBottom - bodyTop - 600;
+    SectionLayout detail = detailOf(top + 1500, {
+        label(QStringLiteral("lblText"), {0, top, 3000, 1200}, QStringLiteral("one line")),
+        label(QStringLiteral("lblAfter"), {0, top + 1260, 3000, 240}, QStringLiteral("after")),
+    });
+    const PageModel model = oneRowLayout(detail);
+    ASSERT_EQ(model.pageCount(), 2);
+    EXPECT_EQ(pagesOf(model, QStringLiteral("lblText")), (std::pair{0, 0}));
+    EXPECT_EQ(pagesOf(model, QStringLiteral("lblAfter")), (std::pair{1, 1}));
+}
+
+// The lines of a record list are records: where the list does not fit, the
+// page ends between them, and the list's first record stays with its
+// headings, which move with it to the next page when it does not fit below them.
+TEST(PaginatorTest, ARecordListIsDividedBetweenItsRecordsKeepingItsFirstWithItsHeadings)
+{
+    const TextLines one = breakLines(QStringLiteral("x"), courier9, 3000, true);
+    const int step = one.lineHeight + one.leading;
+    struct Case {
+        const char* name;
+        QString list;  // the list's text
+        int listTop;   // the list's headings stand 500 above it
+        int onPage1;   // records of the list on page 1 (-1: the list and its headings move to page 2)
+    };
+    auto records = [](int from, int count, bool blankFirst) {
+        QStringList lines;
+        if (blankFirst)
+            lines << QString();
+        for (int i = from; i < from + count; ++i)
+            lines << QStringLiteral("record %1").arg(i);
+        return lines.join(QStringLiteral("\r\n"));
+    };
+    const int room = bodyBottom - bodyTop;
+    const std::vector<Case> cases{
+        {"the first records fit below the headings", records(1, 20, false), room - 5 * step - step / 2, 5},
+        {"a blank line, then the records", records(1, 20, true), room - 5 * step - step / 2, 4},
+        {"not even the first record fits", records(1, 20, false), room - step / 2, -1},
+        {"the blank line fits, the first record does not", records(1, 20, true), room - step - step / 2, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ControlLayout list = label(QStringLiteral("lblList"), {0, c.listTop, 3000, 240}, c.list);
+        list.canGrow = true;
+        list.recordList = RecordList{.headingsTop = c.listTop - 500};
+        SectionLayout detail = detailOf(c.listTop + 300, {
+            label(QStringLiteral("lblFirst"), {0, 0, 3000, 240}, QStringLiteral("first")),
+            label(QStringLiteral("lblTitle"), {0, c.listTop - 500, 3000, 240}, QStringLiteral("title")),
+            label(QStringLiteral("lblHeading"), {0, c.listTop - 250, 3000, 240}, QStringLiteral("heading")),
+            list,
+        });
+        const PageModel model = oneRowLayout(detail);
+        ASSERT_EQ(model.pageCount(), 2);
+        const int headingsPage = c.onPage1 < 0 ? 1 : 0;
+        EXPECT_EQ(pagesOf(model, QStringLiteral("lblTitle")).first, headingsPage);
+        EXPECT_EQ(pagesOf(model, QStringLiteral("lblHeading")).first, headingsPage);
+        QStringList printed;
+        for (const Page& page : model.pages)
+            printed << textsOf(page, QStringLiteral("lblList"));
+        EXPECT_EQ(printed.join(u'\n'), QString(c.list).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        if (c.onPage1 >= 0) {
+            const QStringList first = textsOf(model.pages[0], QStringLiteral("lblList"));
+            ASSERT_EQ(first.size(), 1);
+            EXPECT_EQ(first[0].split(u'\n').filter(QStringLiteral("record")).size(), c.onPage1);
+        } else {
+            EXPECT_TRUE(model.pages[0].itemsOf(QStringLiteral("lblList")).empty());
+        }
+        expectBodyItemsWithinBody(model);
+    }
 }
 
 TEST(PaginatorTest, ATextTallerThanAPageIsDividedByLines)
