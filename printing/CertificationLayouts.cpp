@@ -91,6 +91,14 @@ SectionLayout pageFooter(const char* name, int height, const FooterSpan& span, c
         }};
 }
 
+// A column of the certified LEA list: one LEA a line, continued on the next
+// page below its first, which stays with the list's title and headings.
+ControlLayout certifiedList(ControlLayout column)
+{
+    column.recordList = RecordList{.headingsTop = 3600};
+    return column;
+}
+
 ReportLayout buildCert()
 {
     const ReportFont title = courier(11.25, true);
@@ -129,9 +137,9 @@ ReportLayout buildCert()
                     label("Label14", {144, 2364, 1440, 240}, bold, QStringLiteral("FAX"), Right),
                     label("Label15", {1872, 3888, 6336, 240}, smallBold, QStringLiteral("LEA NAME"), Hidden),
                     label("Label16", {8352, 3888, 1584, 240}, smallBold, QStringLiteral("CERTIFICATE NO"), Hidden),
-                    label("Label17", {144, 4320, 1584, 240}, small, {}, Grows),
-                    label("Label18", {1872, 4320, 6912, 240}, small, {}, Grows),
-                    label("Label19", {8928, 4320, 1008, 240}, small, {}, GrowsRight),
+                    certifiedList(label("Label17", {144, 4320, 1584, 240}, small, {}, Grows)),
+                    certifiedList(label("Label18", {1872, 4320, 6912, 240}, small, {}, Grows)),
+                    certifiedList(label("Label19", {8928, 4320, 1008, 240}, small, {}, GrowsRight)),
                     label("Label20", {144, 3600, 9792, 240}, smallBold, QStringLiteral("CERTIFIED LEA LIST"),
                         HiddenCentre),
                     label("Label21", {1872, 1728, 4176, 240}, bold),

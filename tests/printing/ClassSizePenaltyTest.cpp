@@ -3,6 +3,7 @@
 #include "platform/report/Report.h"
 #include "screens/district/BRL_SD_CSP_NEW/rptBRL_SD_CSP_NEW.h"
 #include "tests/printing/PrintingFixture.h"
+#include "tests/support/DividedControls.h"
 #include "tests/support/PdfText.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace printing_test {
 
@@ -208,6 +210,49 @@ TEST_F(ClassSizePenaltyTest, PrintedEveryHeadingIsWholeAndEachFigureStandsUnderI
                 << block.letter << "-" << c + 1 << " at " << at << " in " << figures.toStdString();
             from = found.capturedEnd();
         }
+    }
+}
+
+// A district with one line in block A, as it prints (landscape) and laid out
+// portrait: each block (its heading, legends, listing and total) and each
+// comparison prints whole on one page, and no control on two.
+TEST_F(ClassSizePenaltyTest, EachBlockAndEachComparisonPrintsWholeOnOnePage)
+{
+    line("K", 0, 35, 2);
+    fill();
+    std::vector<QStringList> parts;
+    const int legendCounts[] = {5, 7, 5, 7};
+    const char* listings[][2] = {{"lblKinderFull", "lblKinderFullTotal"}, {"lblKinderLess", "lblKinderLessTotal"},
+        {"lblGradeFull", "lblGradeFullTotal"}, {"lblGradeLess", "lblGradeLessTotal"}};
+    for (int n = 1; n <= 4; ++n) {
+        QStringList block{QStringLiteral("lblHeading%1").arg(n), QLatin1String(listings[n - 1][0]),
+            QLatin1String(listings[n - 1][1])};
+        for (int c = 1; c <= legendCounts[n - 1]; ++c)
+            block << QStringLiteral("lblLegend%1_%2").arg(n).arg(c);
+        parts.push_back(block);
+    }
+    parts.push_back({QStringLiteral("lblKinderCompLegend"), QStringLiteral("lblKinderComp")});
+    parts.push_back({QStringLiteral("lblGradeCompLegend"), QStringLiteral("lblGradeComp")});
+    parts.push_back({QStringLiteral("lblGrade48Legend"), QStringLiteral("lblGrade48comp")});
+    for (const int orientation : {2, 1}) {
+        SCOPED_TRACE(orientation == 2 ? "landscape" : "portrait");
+        report->setOrientation(orientation);
+        const platform::report::PageModel model = report->layoutPages();
+        EXPECT_GE(model.pageCount(), 2);
+        EXPECT_EQ(tests::dividedControls(*report, model), QStringList());
+        for (const QStringList& part : parts) {
+            std::set<int> pages;
+            for (int p = 0; p < model.pageCount(); ++p) {
+                for (const QString& control : part) {
+                    if (!model.pages[size_t(p)].itemsOf(control).empty())
+                        pages.insert(p);
+                }
+            }
+            EXPECT_EQ(pages.size(), 1u) << part.join(u' ').toStdString();
+        }
+        ASSERT_TRUE(report->exportPdf(tests::reportSampleFolder()
+            + (orientation == 2 ? QStringLiteral("/rptBRL_SD_CSP_NEW-landscape.pdf")
+                                : QStringLiteral("/rptBRL_SD_CSP_NEW-portrait.pdf"))));
     }
 }
 

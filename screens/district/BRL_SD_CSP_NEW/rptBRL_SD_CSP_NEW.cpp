@@ -52,12 +52,23 @@ QStringList legendsOf(char letter, int size, bool modified)
     return legends;
 }
 
+// The worksheet's controls, and the stretches of it that print on one page
+// when they fit one: each block and each comparison, a calculation's title
+// with the first of them.
+struct Worksheet {
+    std::vector<ControlLayout> controls;
+    std::vector<KeepTogetherSpan> blocks;
+};
+
 // One block of the worksheet from `top` down: its heading, each column's
 // legend above the column (wrapped within it), and the two labels the print
-// routine fills. Labels that grow push what lies below them down.
-void addBlock(std::vector<ControlLayout>& controls, int& top, int n, const char* heading, const QStringList& legends,
+// routine fills: the listing, whose lines are the block's records, and the
+// total. Labels that grow push what lies below them down. The block, from
+// `keptFrom` (its calculation's title, or its heading), is kept together.
+void addBlock(Worksheet& sheet, int& top, int keptFrom, int n, const char* heading, const QStringList& legends,
     const char* listing, const char* total)
 {
+    std::vector<ControlLayout>& controls = sheet.controls;
     controls.push_back(label(QStringLiteral("lblHeading%1").arg(n), {Left, top, 9000, 240}, bold,
         QString::fromLatin1(heading)));
     const std::vector<int>& columns = legends.size() > 5 ? modifiedColumns : excessColumns;
@@ -68,10 +79,13 @@ void addBlock(std::vector<ControlLayout>& controls, int& top, int n, const char*
             .rect = {Left + from * Pitch, top + 260, width, 190}, .caption = legends[c], .font = columnHeading,
             .align = TextAlign::Left, .wordWrap = true, .canGrow = true});
     }
-    controls.push_back(label(QString::fromLatin1(listing), {Left, top + 500, 13900, 260}, listingPlain, {},
-        TextAlign::Left, true));
+    ControlLayout lines = label(QString::fromLatin1(listing), {Left, top + 500, 13900, 260}, listingPlain, {},
+        TextAlign::Left, true);
+    lines.recordList = RecordList{.headingsTop = top};
+    controls.push_back(std::move(lines));
     controls.push_back(label(QString::fromLatin1(total), {Left, top + 780, 13900, 260}, listingBold, {},
         TextAlign::Left, true));
+    sheet.blocks.push_back({keptFrom, top + 1040});
     top += 1120;
 }
 
@@ -79,52 +93,75 @@ void addBlock(std::vector<ControlLayout>& controls, int& top, int n, const char*
 // (F-3) is 93 characters of 8 point Courier New.
 constexpr int ComparisonLeft = 9400;
 
-std::vector<ControlLayout> worksheetControls()
+// A comparison: its legend and, right of it, the figures the print routine fills.
+struct Comparison {
+    const char* legend;
+    int legendWidth;
+    bool legendGrows;
+    const char* text;
+    const char* figures;
+    int height;
+};
+
+// The comparison at `top`, kept together from `keptFrom`.
+void addComparison(Worksheet& sheet, int top, int keptFrom, const Comparison& c)
 {
-    std::vector<ControlLayout> controls;
+    sheet.controls.push_back(label(QString::fromLatin1(c.legend), {144, top, c.legendWidth, c.height}, plain,
+        QString::fromLatin1(c.text), TextAlign::Left, c.legendGrows));
+    sheet.controls.push_back(label(QString::fromLatin1(c.figures), {ComparisonLeft, top, 2000, c.height}, plain, {},
+        TextAlign::Right, true));
+    sheet.blocks.push_back({keptFrom, top + c.height});
+}
+
+// A calculation's title at `top`; gives where it starts.
+int addTitle(Worksheet& sheet, int& top, const char* name, const char* title)
+{
+    const int titleTop = top;
+    sheet.controls.push_back(label(QString::fromLatin1(name), {144, top, 9000, 240}, bold, QString::fromLatin1(title)));
+    top += 300;
+    return titleTop;
+}
+
+Worksheet worksheet()
+{
+    Worksheet sheet;
     int top = 60;
-    controls.push_back(label(QStringLiteral("lblKinderTitle"), {144, top, 9000, 240}, bold,
-        QStringLiteral("Kindergarten Excess Enrollment Calculation")));
-    top += 300;
-    addBlock(controls, top, 1, "Kindergarten Full Second Period", legendsOf('A', 33, false), "lblKinderFull",
+    int title = addTitle(sheet, top, "lblKinderTitle", "Kindergarten Excess Enrollment Calculation");
+    addBlock(sheet, top, title, 1, "Kindergarten Full Second Period", legendsOf('A', 33, false), "lblKinderFull",
         "lblKinderFullTotal");
-    addBlock(controls, top, 2, "Kindergarten Less Than Full Second Period", legendsOf('B', 33, true),
+    addBlock(sheet, top, top, 2, "Kindergarten Less Than Full Second Period", legendsOf('B', 33, true),
         "lblKinderLess", "lblKinderLessTotal");
-    controls.push_back(label(QStringLiteral("lblKinderCompLegend"), {144, top, 7000, 1100}, plain,
-        QStringLiteral("\r\nE-1: Total Classes (A-2 + B-2)\r\nE-2: Total Pupils Enrolled (A-3 + B-3)\r\n"
-                       "E-3: Average Number of Pupils Per Class (E-2 / E-1)\r\n"
-                       "E-4: Total Excess Enrollment (A-5 + B-7)")));
-    controls.push_back(label(QStringLiteral("lblKinderComp"), {ComparisonLeft, top, 2000, 1100}, plain, {},
-        TextAlign::Right, true));
+    addComparison(sheet, top, top,
+        {"lblKinderCompLegend", 7000, false,
+            "\r\nE-1: Total Classes (A-2 + B-2)\r\nE-2: Total Pupils Enrolled (A-3 + B-3)\r\n"
+            "E-3: Average Number of Pupils Per Class (E-2 / E-1)\r\n"
+            "E-4: Total Excess Enrollment (A-5 + B-7)",
+            "lblKinderComp", 1100});
     top += 1200;
-    controls.push_back(label(QStringLiteral("lblGradeTitle"), {144, top, 9000, 240}, bold,
-        QStringLiteral("Grades 1-3 Excess Enrollment Calculation")));
-    top += 300;
-    addBlock(controls, top, 3, "Grades 1-3 Full Second Period", legendsOf('C', 30, false), "lblGradeFull",
+    title = addTitle(sheet, top, "lblGradeTitle", "Grades 1-3 Excess Enrollment Calculation");
+    addBlock(sheet, top, title, 3, "Grades 1-3 Full Second Period", legendsOf('C', 30, false), "lblGradeFull",
         "lblGradeFullTotal");
-    addBlock(controls, top, 4, "Grades 1-3 Less Than Full Second Period", legendsOf('D', 30, true), "lblGradeLess",
+    addBlock(sheet, top, top, 4, "Grades 1-3 Less Than Full Second Period", legendsOf('D', 30, true), "lblGradeLess",
         "lblGradeLessTotal");
-    controls.push_back(label(QStringLiteral("lblGradeCompLegend"), {144, top, 7000, 1100}, plain,
-        QStringLiteral("\r\nE-5: Total Classes (C-2 + D-2)\r\nE-6: Total Pupils Enrolled (C-3 + D-3)\r\n"
-                       "E-7: Average Number of Pupils Per Class (E-6 / E-5)\r\n"
-                       "E-8: Total Excess Enrollment (C-5 + D-7)")));
-    controls.push_back(label(QStringLiteral("lblGradeComp"), {ComparisonLeft, top, 2000, 1100}, plain, {},
-        TextAlign::Right, true));
+    addComparison(sheet, top, top,
+        {"lblGradeCompLegend", 7000, false,
+            "\r\nE-5: Total Classes (C-2 + D-2)\r\nE-6: Total Pupils Enrolled (C-3 + D-3)\r\n"
+            "E-7: Average Number of Pupils Per Class (E-6 / E-5)\r\n"
+            "E-8: Total Excess Enrollment (C-5 + D-7)",
+            "lblGradeComp", 1100});
     top += 1200;
-    controls.push_back(label(QStringLiteral("lblGrade48Title"), {144, top, 9000, 240}, bold,
-        QStringLiteral("Grades 4-8 Average Enrollment Calculation")));
-    top += 300;
-    controls.push_back(label(QStringLiteral("lblGrade48Legend"), {144, top, 9100, 900}, plain,
-        QStringLiteral("\r\nF-1: Number of Pupils Enrolled\r\nF-2: Number of Full-Time Equivalent Classroom Teachers\r\n"
-                       "F-3: Average Number of Pupils Enrolled Per Full-Time Equivalent Classroom Teacher (F-1 / F-2)"),
-        TextAlign::Left, true));
-    controls.push_back(label(QStringLiteral("lblGrade48comp"), {ComparisonLeft, top, 2000, 900}, plain, {},
-        TextAlign::Right, true));
-    return controls;
+    title = addTitle(sheet, top, "lblGrade48Title", "Grades 4-8 Average Enrollment Calculation");
+    addComparison(sheet, top, title,
+        {"lblGrade48Legend", 9100, true,
+            "\r\nF-1: Number of Pupils Enrolled\r\nF-2: Number of Full-Time Equivalent Classroom Teachers\r\n"
+            "F-3: Average Number of Pupils Enrolled Per Full-Time Equivalent Classroom Teacher (F-1 / F-2)",
+            "lblGrade48comp", 900});
+    return sheet;
 }
 
 ReportLayout buildLayout()
 {
+    const Worksheet sheet = worksheet();
     constexpr TextAlign Left = TextAlign::Left;
     constexpr TextAlign Right = TextAlign::Right;
     constexpr TextAlign Centre = TextAlign::Center;
@@ -152,7 +189,7 @@ ReportLayout buildLayout()
                  rule(QStringLiteral("Shape1"), {144, 1440, 14106, 45}),
              }},
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = 7600,
-             .controls = worksheetControls()},
+             .keepTogetherSpans = sheet.blocks, .controls = sheet.controls},
             {.name = QStringLiteral("Sec45"), .kind = SectionKind::PageFooter, .height = 1017,
              .controls = reportPageFooter({.ruleWidth = 14106, .productWidth = 14000, .pageWidth = 14000,
                  .stampLeft = 10544, .font = bold, .ruleColour = ruleColour,

@@ -11,7 +11,8 @@ namespace screens::district {
 // entry-screen report carries, then in Section3 the block headings, the
 // column legends and the eleven labels the print routine fills with the
 // computed lines, totals and comparisons (fixed-pitch Courier New), over the
-// common page footer. It binds no field; its orientation follows the
+// common page footer. Each block and each comparison prints on one page when
+// it fits one; a block's listing is otherwise divided between its lines. It binds no field; its orientation follows the
 // printer until the print routine sets it.
 const platform::report::ReportLayout& rptBRL_SD_CSP_NEWLayout();
 
