@@ -54,18 +54,21 @@ QStringList legendsOf(char letter, int size, bool modified)
 
 // The worksheet's controls, and the stretches of it that print on one page
 // when they fit one: each block and each comparison, a calculation's title
-// with the first of them.
+// with the first of them. Each stretch starts where the one before it ends,
+// so a stretch moved to the next page keeps the blank space above it there.
 struct Worksheet {
     std::vector<ControlLayout> controls;
     std::vector<KeepTogetherSpan> blocks;
+
+    void keep(int bottom) { blocks.push_back({blocks.empty() ? 0 : blocks.back().bottom, bottom}); }
 };
 
 // One block of the worksheet from `top` down: its heading, each column's
 // legend above the column (wrapped within it), and the two labels the print
 // routine fills: the listing, whose lines are the block's records, and the
-// total. Labels that grow push what lies below them down. The block, from
-// `keptFrom` (its calculation's title, or its heading), is kept together.
-void addBlock(Worksheet& sheet, int& top, int keptFrom, int n, const char* heading, const QStringList& legends,
+// total. Labels that grow push what lies below them down. The block is kept
+// together, with the title above it when it has one.
+void addBlock(Worksheet& sheet, int& top, int n, const char* heading, const QStringList& legends,
     const char* listing, const char* total)
 {
     std::vector<ControlLayout>& controls = sheet.controls;
@@ -85,7 +88,7 @@ void addBlock(Worksheet& sheet, int& top, int keptFrom, int n, const char* headi
     controls.push_back(std::move(lines));
     controls.push_back(label(QString::fromLatin1(total), {Left, top + 780, 13900, 260}, listingBold, {},
         TextAlign::Left, true));
-    sheet.blocks.push_back({keptFrom, top + 1040});
+    sheet.keep(top + 1040);
     top += 1120;
 }
 
@@ -103,55 +106,53 @@ struct Comparison {
     int height;
 };
 
-// The comparison at `top`, kept together from `keptFrom`.
-void addComparison(Worksheet& sheet, int top, int keptFrom, const Comparison& c)
+// The comparison at `top`, kept together.
+void addComparison(Worksheet& sheet, int top, const Comparison& c)
 {
     sheet.controls.push_back(label(QString::fromLatin1(c.legend), {144, top, c.legendWidth, c.height}, plain,
         QString::fromLatin1(c.text), TextAlign::Left, c.legendGrows));
     sheet.controls.push_back(label(QString::fromLatin1(c.figures), {ComparisonLeft, top, 2000, c.height}, plain, {},
         TextAlign::Right, true));
-    sheet.blocks.push_back({keptFrom, top + c.height});
+    sheet.keep(top + c.height);
 }
 
-// A calculation's title at `top`; gives where it starts.
-int addTitle(Worksheet& sheet, int& top, const char* name, const char* title)
+// A calculation's title at `top`, kept with the block or comparison below it.
+void addTitle(Worksheet& sheet, int& top, const char* name, const char* title)
 {
-    const int titleTop = top;
     sheet.controls.push_back(label(QString::fromLatin1(name), {144, top, 9000, 240}, bold, QString::fromLatin1(title)));
     top += 300;
-    return titleTop;
 }
 
 Worksheet worksheet()
 {
     Worksheet sheet;
     int top = 60;
-    int title = addTitle(sheet, top, "lblKinderTitle", "Kindergarten Excess Enrollment Calculation");
-    addBlock(sheet, top, title, 1, "Kindergarten Full Second Period", legendsOf('A', 33, false), "lblKinderFull",
+    addTitle(sheet, top, "lblKinderTitle", "Kindergarten Excess Enrollment Calculation");
+    addBlock(sheet, top, 1, "Kindergarten Full Second Period", legendsOf('A', 33, false), "lblKinderFull",
         "lblKinderFullTotal");
-    addBlock(sheet, top, top, 2, "Kindergarten Less Than Full Second Period", legendsOf('B', 33, true),
+    addBlock(sheet, top, 2, "Kindergarten Less Than Full Second Period", legendsOf('B', 33, true),
         "lblKinderLess", "lblKinderLessTotal");
-    addComparison(sheet, top, top,
+    addComparison(sheet, top,
         {"lblKinderCompLegend", 7000, false,
             "\r\nE-1: Total Classes (A-2 + B-2)\r\nE-2: Total Pupils Enrolled (A-3 + B-3)\r\n"
             "E-3: Average Number of Pupils Per Class (E-2 / E-1)\r\n"
             "E-4: Total Excess Enrollment (A-5 + B-7)",
             "lblKinderComp", 1100});
     top += 1200;
-    title = addTitle(sheet, top, "lblGradeTitle", "Grades 1-3 Excess Enrollment Calculation");
-    addBlock(sheet, top, title, 3, "Grades 1-3 Full Second Period", legendsOf('C', 30, false), "lblGradeFull",
+    addTitle(sheet, top, "lblGradeTitle", "Grades 1-3 Excess Enrollment Calculation");
+    addBlock(sheet, top, 3, "Grades 1-3 Full Second Period", legendsOf('C', 30, false), "lblGradeFull",
         "lblGradeFullTotal");
-    addBlock(sheet, top, top, 4, "Grades 1-3 Less Than Full Second Period", legendsOf('D', 30, true), "lblGradeLess",
+    addBlock(sheet, top, 4, "Grades 1-3 Less Than Full Second Period", legendsOf('D', 30, true), "lblGradeLess",
         "lblGradeLessTotal");
-    addComparison(sheet, top, top,
+    addComparison(sheet, top,
         {"lblGradeCompLegend", 7000, false,
             "\r\nE-5: Total Classes (C-2 + D-2)\r\nE-6: Total Pupils Enrolled (C-3 + D-3)\r\n"
             "E-7: Average Number of Pupils Per Class (E-6 / E-5)\r\n"
             "E-8: Total Excess Enrollment (C-5 + D-7)",
             "lblGradeComp", 1100});
     top += 1200;
-    title = addTitle(sheet, top, "lblGrade48Title", "Grades 4-8 Average Enrollment Calculation");
-    addComparison(sheet, top, title,
+    addTitle(sheet, top, "lblGrade48Title", "Grades 4-8 Average Enrollment Calculation");
+    addComparison(sheet, top,
         {"lblGrade48Legend", 9100, true,
             "\r\nF-1: Number of Pupils Enrolled\r\nF-2: Number of Full-Time Equivalent Classroom Teachers\r\n"
             "F-3: Average Number of Pupils Enrolled Per Full-Time Equivalent Classroom Teacher (F-1 / F-2)",
