@@ -34,9 +34,9 @@ void growBand(Band& band, const std::vector<int>& needed);
 // so that it moves whole to the next page with the items of its row. It may
 // pass through blank space (an item that prints nothing, a text's box below
 // its last line), through a text taller than `pageRoom` when at least one of
-// its lines stays above the cut,
-// through a record list below its first record, and through a shape or a
-// kept-together stretch taller than `pageRoom`; never through any other item.
+// its lines stays above the cut, through a record list below its first
+// record, and through a shape or a kept-together stretch taller than
+// `pageRoom`; never through any other item.
 int cleanCut(const Band& band, int limit, int pageRoom);
 
 // The band cut at `cut`: the part above it and the part below it (moved up
