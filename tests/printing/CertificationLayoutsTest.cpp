@@ -1,6 +1,8 @@
 #include "printing/CertificationLayouts.h"
 
 #include "platform/report/PrinterService.h"
+#include "tests/support/DividedControls.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/RectPrinting.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -31,6 +33,39 @@ TEST(CertificationLayouts, TheCertificationFormAsDesignedShowsNoLeaList)
     for (const char* hidden : {"CERTIFIED LEA LIST", "LEA NAME", "CERTIFICATE NO", "Vavezodararur"})
         EXPECT_FALSE(text.contains(QLatin1String(hidden))) << hidden;
     EXPECT_EQ(report->orientation(), 1);
+}
+
+// A list of LEAs longer than the room left below its headings goes on on the
+// next page between two LEAs; its first LEAs print under the headings.
+TEST(CertificationLayouts, ALongCertifiedLeaListContinuesOnTheNextPageBelowItsFirstLeas)
+{
+    const auto report = createRptCert();
+    auto& detail = report->section(QStringLiteral("Section12"));
+    for (const char* name : {"Label20", "Shape3", "Label7", "Label15", "Label16"})
+        detail.control(QLatin1String(name)).setVisible(true);
+    QStringList codes, names, certificates;
+    for (int i = 1; i <= 45; ++i) {
+        codes << QStringLiteral("51-%1").arg(61000 + i);
+        names << QStringLiteral("District %1").arg(i);
+        certificates << QStringLiteral("%1").arg(i, 8, 16, QLatin1Char('0')).toUpper();
+    }
+    const QString crLf = QStringLiteral("\r\n");
+    report->setControlCaption(QStringLiteral("Section12"), QStringLiteral("Label17"), crLf + codes.join(crLf));
+    report->setControlCaption(QStringLiteral("Section12"), QStringLiteral("Label18"), crLf + names.join(crLf));
+    report->setControlCaption(QStringLiteral("Section12"), QStringLiteral("Label19"), crLf + certificates.join(crLf));
+    const auto model = report->layoutPages();
+    ASSERT_EQ(model.pageCount(), 2);
+    EXPECT_EQ(tests::dividedControls(*report, model), QStringList());
+    const QString first = model.pages[0].texts().join(u'\n');
+    const QString second = model.pages[1].texts().join(u'\n');
+    for (const char* text : {"CERTIFIED LEA LIST", "LEA NAME", "CERTIFICATE NO", "District 1\n"})
+        EXPECT_TRUE(first.contains(QLatin1String(text))) << text;
+    EXPECT_TRUE(second.contains(QStringLiteral("District 45"))) << second.toStdString();
+    for (int i = 1; i <= 45; ++i) {
+        const QString name = QStringLiteral("District %1\n").arg(i);
+        EXPECT_NE(first.contains(name), (second + u'\n').contains(name)) << i;
+    }
+    EXPECT_TRUE(report->exportPdf(tests::reportSampleFolder() + QStringLiteral("/rptCert-long-list.pdf"))); // to look at
 }
 
 TEST(CertificationLayouts, TheExceptionReportsCarryTheirQuestionsAndAPagePerLea)
