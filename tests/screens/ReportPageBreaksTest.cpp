@@ -102,6 +102,7 @@ TEST(ReportPageBreaks, NoControlOfAnyReportPrintsOnTwoPagesButListsAndControlsTa
 {
     const QStringList samples{QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATT_CS_BG_U_11"),
         QStringLiteral("ATT_CS_BG_U_22"), QStringLiteral("ATTCS"), QStringLiteral("ATT_CS_RL")};
+    QStringList laidOut;
     for (const Made& made : everyReport()) {
         for (const int orientation : {1, 2}) {
             for (const bool withData : {false, true}) {
@@ -114,6 +115,7 @@ TEST(ReportPageBreaks, NoControlOfAnyReportPrintsOnTwoPagesButListsAndControlsTa
                 if (withData)
                     report->setDataSource(*row);
                 const PageModel model = report->layoutPages();
+                laidOut << report->name();
                 EXPECT_EQ(tests::dividedControls(*report, model), QStringList());
                 // Samples to look at of the forms whose long detail was divided.
                 if (!withData && samples.contains(made.name)) {
@@ -123,4 +125,8 @@ TEST(ReportPageBreaks, NoControlOfAnyReportPrintsOnTwoPagesButListsAndControlsTa
             }
         }
     }
+    // Among them the forms of each kind, the long charter forms and the worksheet.
+    for (const char* name : {"rptAttCsFundADA", "rptATT_CS_BG_U_11", "rptBRL_SD_CSP_NEW", "rptCert",
+             "rptATT_SDSUMMARY_11", "rptCS_BASUMMARY_11", "rptTrackPenalty"})
+        EXPECT_TRUE(laidOut.contains(QLatin1String(name))) << name;
 }
