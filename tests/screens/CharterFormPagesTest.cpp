@@ -1,5 +1,4 @@
-// The printed pages of the charter TOLVERN and block-grant forms. The district
-// line, which the print driver fills with the district's and the school's
+// The printed pages of the charter forms. The district line, which the print driver fills with the district's and the school's
 // names, prints whole beside the period, on one line while it fits there,
 // wrapping under itself and pushing the lines below down when it does not.
 // The block-grant forms print the version, the page number and the print
@@ -9,11 +8,22 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportSection.h"
+#include "screens/charter/ATTCOECS/rptAttCoeCs.h"
+#include "screens/charter/ATTCOECS/rptAttCoeCsTrack.h"
+#include "screens/charter/ATTCS/rptAttCs.h"
+#include "screens/charter/ATTCS/rptAttCsTrack.h"
+#include "screens/charter/ATTCSACD/rptAttCsACD.h"
+#include "screens/charter/ATTCSACD/rptAttCsACDTrack.h"
+#include "screens/charter/ATTCSADAALLOCATION/rptAttCsADAAllocation.h"
+#include "screens/charter/ATTCSFUNDADA/rptAttCsFundADA.h"
+#include "screens/charter/ATTCSFUNDADA/rptAttCsFundADATrack.h"
+#include "screens/charter/ATTCSFUNDADAALLOCATION/rptAttCsFundADAAllocation.h"
 #include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_11.h"
 #include "screens/charter/ATT_CS_BG_U/rptATT_CS_BG_U_33.h"
 #include "screens/charter/ATT_CS_BG_U/rptATT_CS_RL.h"
 #include "screens/charter/CHARTERTOLVERNDATAADJ/rptCharterTOLVERNDataAdj.h"
 #include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/rptCharterTOLVERNDataAuditAdj.h"
+#include "screens/charter/CS_BA/rptCS_BA.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/PrintedLines.h"
 #include "tests/support/PrintedTextFits.h"
@@ -33,6 +43,9 @@ struct ReportCase {
     const char* name;
     std::unique_ptr<Report> (*create)();
     bool blockGrant = true;
+    // The portrait attendance forms' district line stops at the period's
+    // box, 6390 twips wide: 80 characters take two lines there.
+    bool narrowDistrictLine = false;
 };
 
 void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
@@ -45,6 +58,17 @@ const ReportCase Reports[] = {
     {"rptATT_CS_BG_U_33", screens::charter::createRptATT_CS_BG_U_33},
     {"rptAttCsBgCoe", screens::charter::createRptAttCsBgCoe},
     {"rptATT_CS_RL", screens::charter::createRptATT_CS_RL},
+    {"rptAttCs", screens::charter::createRptAttCs, false},
+    {"rptAttCsTrack", screens::charter::createRptAttCsTrack, false},
+    {"rptAttCsACD", screens::charter::createRptAttCsACD, false},
+    {"rptAttCsACDTrack", screens::charter::createRptAttCsACDTrack, false},
+    {"rptAttCsADAAllocation", screens::charter::createRptAttCsADAAllocation, false},
+    {"rptCS_BA", screens::charter::createRptCS_BA, false},
+    {"rptAttCoeCs", screens::charter::createRptAttCoeCs, false, true},
+    {"rptAttCoeCsTrack", screens::charter::createRptAttCoeCsTrack, false, true},
+    {"rptAttCsFundADA", screens::charter::createRptAttCsFundADA, false},
+    {"rptAttCsFundADATrack", screens::charter::createRptAttCsFundADATrack, false},
+    {"rptAttCsFundADAAllocation", screens::charter::createRptAttCsFundADAAllocation, false},
 };
 
 // A district and school line of 80 characters, which fits beside every
@@ -88,7 +112,7 @@ TEST_P(CharterDistrictLine, PrintsWholeBesideEachPeriodAndWrapsDownwardsWhenLong
                 EXPECT_EQ(district.text, line);
                 EXPECT_FALSE(tests::printOnEachOther(district, printedPeriod));
                 const int lines = int(tests::printedLines(district).size());
-                EXPECT_EQ(lines, line == FitsBeside ? 1 : 2);
+                EXPECT_EQ(lines, line == FitsBeside && !GetParam().narrowDistrictLine ? 1 : 2);
                 // The header grows by the district line's growth.
                 EXPECT_EQ(cds.rect.top() - district.rect.top(), designedGap + district.rect.height() - 240);
             }

@@ -85,8 +85,9 @@ ReportLayout layout(const QString& name, int pageHeaderHeight, int detailHeight,
         title,
         filledRule(QStringLiteral("Shape2"), {144, 432, ruleWidth, 45}),
         label(QStringLiteral("lblCountyName"), {144, 576, 5760, 240}, QString(), true),
-        // Wide enough for a long district name with the school's after it.
-        label(QStringLiteral("lblDistrictName"), {144, 864, 9900, 240}, QString(), true),
+        // Wide enough for a long district name with the school's after it;
+        // a longer line wraps under itself and pushes the lines below down.
+        label(QStringLiteral("lblDistrictName"), {144, 864, 9900, 240}, QString(), true, TextAlign::Left, true),
         label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, QStringLiteral("CDS CODE"), true),
         label(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}, QString(), true),
         label(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}, QString(), true),
@@ -172,7 +173,6 @@ ReportLayout portraitLayout(const QString& name, int pageHeaderHeight, int detai
             continue;
         ControlLayout& district = frameControl(section, "lblDistrictName");
         district.rect.setWidth(frameControl(section, "lblperiod").rect.left() - Gap - district.rect.left());
-        district.canGrow = true;
     }
     return result;
 }
@@ -187,9 +187,7 @@ ReportLayout blockGrantLayout(
     constexpr int DistrictWidth = 8930;
     for (SectionLayout& section : result.sections) {
         if (section.kind == SectionKind::PageHeader) {
-            ControlLayout& district = frameControl(section, "lblDistrictName");
-            district.rect.setWidth(DistrictWidth);
-            district.canGrow = true;
+            frameControl(section, "lblDistrictName").rect.setWidth(DistrictWidth);
         } else if (section.kind == SectionKind::PageFooter) {
             frameControl(section, "lblVersion").rect.moveTop(frameControl(section, "Label1").rect.top());
         }
