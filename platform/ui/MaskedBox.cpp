@@ -87,6 +87,14 @@ void MaskedBox::focusInEvent(QFocusEvent* event)
 
 void MaskedBox::keyPressEvent(QKeyEvent* event)
 {
+    // A key held with Alt is a command key, never a keystroke of the box (an
+    // access key reaches its control before the box sees the key); Ctrl+Alt,
+    // which is AltGr on some keyboards, types its character.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
     m_focusByMouse = false;
     // A key can come before the focus-in does (a window that is still being
     // activated): the edit then starts as a focus-in starts it, with the whole

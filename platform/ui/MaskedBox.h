@@ -16,6 +16,8 @@ namespace platform::ui {
 // - keyPressed() hands over the character code of every key that types a
 //   character (13 for Enter) before the box handles the key; a receiver that
 //   moves the focus away (Enter as Tab) consumes the key.
+// - A key held with Alt and without Ctrl types nothing, raises no
+//   keyPressed() and changes nothing; Ctrl+Alt (AltGr) types as it does.
 // - The shortcuts of the box's window win over the line edit's own editing
 //   keys: a key that an enabled, visible action or shortcut of the window
 //   answers (Ctrl+K, Ctrl+U, Ctrl+E on an entry screen) runs it, instead of

@@ -608,6 +608,31 @@ TEST_F(frmAttCsACDTest, TheAnswersComeFromTheCharterStatusRowNeverFromTheMainRow
     EXPECT_FALSE(screen->isDirty());
 }
 
+// On a field-grid page a key held with Alt types nothing and leaves the
+// screen clean; the screen's access key still saves what was typed.
+TEST_F(frmAttCsACDTest, AltWithADigitInABoxTypesNothingAndAltSStillSaves)
+{
+    open(3);
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    const QString a1 = QStringLiteral("RegularADA_GradesTKTO3_Res");
+    platform::ui::GTMaskNum* box = tests::boxOf(*screen, a1);
+    ASSERT_TRUE(box);
+    box->setFocus(Qt::TabFocusReason);
+    const QString before = box->valueText();
+    QTest::keyClick(box, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(box->valueText(), before);
+    EXPECT_FALSE(screen->isDirty());
+
+    QTest::keyClicks(box, QStringLiteral("4"));
+    QTest::keyClick(box, Qt::Key_1, Qt::AltModifier);
+    QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+    // The access key clicks its button as a click is shown, a moment later.
+    QTest::qWaitFor([&] { return !screen->isDirty(); }, 1000);
+    EXPECT_FALSE(screen->isDirty());
+    EXPECT_EQ(storedValue(a1).toDouble(), 4);
+}
+
 TEST_F(frmAttCsACDTest, TheTrackOrderNoticeShowsOncePerOpeningForAMultiTrackSchoolAtAnnualOrACorrection)
 {
     const struct {

@@ -13,6 +13,8 @@
 #include "tests/support/TextFits.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -377,6 +379,64 @@ TEST_F(frmBRL_SD_CSP_NEWTest, AKeystrokeStartsTheEditStateOfItsTab)
     screen->cmdCancel2->click();
     EXPECT_EQ(screen->txt_NO_PUPILS_ENROLL->value(), 300);
     EXPECT_TRUE(screen->SSTabGrade->isTabEnabled(0));
+    EXPECT_FALSE(screen->dataChanged());
+}
+
+// A key held with Alt is no keystroke of a box: Alt+X, Alt+Q and Alt+1 in
+// a box of either tab leave its text and the screen's edit state as they
+// were (so a close has nothing to ask about); the access keys still run
+// (Alt+S saves), and Ctrl+X still cuts, which is an edit.
+TEST_F(frmBRL_SD_CSP_NEWTest, AKeyHeldWithAltTypesNothingAndTheAccessKeysStillRun)
+{
+    storeLine("O", 0, 24, 2, 1);
+    storeLine("F", 0, 300, 12.5, 12.5);
+    auto screen = openScreen();
+    choose(*screen, O, Full, false);
+    // The edit state: changed, and the bars' buttons and the tab switch that a keystroke turns.
+    const auto editState = [&] {
+        QStringList state{screen->dataChanged() ? "changed" : "clean"};
+        for (QWidget* widget : std::initializer_list<QWidget*>{screen->cmdSave, screen->cmdCancel, screen->cmdAddNew,
+                 screen->cmdCancel2, screen->cmdDelete2, screen->cmdCombo, screen->cmdtabcomb})
+            state << widget->objectName() + (widget->isEnabled() ? " on" : " off");
+        return state;
+    };
+    const auto pressAltKeys = [&](GTMaskNum* box) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus(Qt::TabFocusReason);
+        const QString text = box->valueText();
+        const QStringList state = editState();
+        ASSERT_EQ(state.front(), u"clean");
+        for (Qt::Key key : {Qt::Key_X, Qt::Key_Q, Qt::Key_1}) {
+            QTest::keyClick(box, key, Qt::AltModifier);
+            EXPECT_EQ(box->valueText(), text);
+            EXPECT_EQ(editState(), state);
+        }
+    };
+    pressAltKeys(screen->txt_NO_CLASSES_SIZE);
+    screen->SSTabGrade->setCurrentIndex(1);
+    pressAltKeys(screen->txt_NO_PUPILS_ENROLL);
+    pressAltKeys(screen->txt_NO_FULLTIME_TEACHERS);
+
+    // Typed, then saved at once with the access key, the focus still in the box.
+    GTMaskNum* box = screen->txt_NO_PUPILS_ENROLL;
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box, QStringLiteral("320"));
+    QTest::keyClick(box, Qt::Key_1, Qt::AltModifier);
+    QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+    // The access key clicks its button as a click is shown, a moment later.
+    QTest::qWaitFor([&] { return !screen->dataChanged(); }, 1000);
+    EXPECT_FALSE(screen->dataChanged());
+    EXPECT_EQ(lines(), (QStringList{"F 0 320 0 12.5", "O 0 24 2 1"}));
+
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box->valueText(), QString());
+    EXPECT_EQ(QApplication::clipboard()->text(), u"320");
+    EXPECT_TRUE(screen->dataChanged());
+    EXPECT_TRUE(screen->cmdCancel2->isEnabled());
+    screen->cmdCancel2->click();
+    EXPECT_EQ(box->value(), 320);
     EXPECT_FALSE(screen->dataChanged());
 }
 

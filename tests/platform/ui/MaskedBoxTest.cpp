@@ -201,6 +201,58 @@ TEST_F(MaskedBoxTest, SelectAllStaysTheBoxsWhereTheWindowHasNoCommandOnIt)
     EXPECT_EQ(number->selectedText(), u"1234");
 }
 
+// --- keys held with Alt ------------------------------------------------------------------
+
+// A key held with Alt and without Ctrl is no keystroke of a box: it types
+// nothing, raises no key-press notice and changes nothing, in a number box as
+// in a text box. Ctrl+Alt (AltGr on some keyboards) still types its character
+// in a text box, and Ctrl+X still cuts.
+TEST_F(MaskedBoxTest, AKeyHeldWithAltTypesNothingAndRaisesNothing)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Alt+X", Qt::Key_X, Qt::AltModifier},
+        {"Alt+1", Qt::Key_1, Qt::AltModifier},
+        {"Alt+Shift+Q", Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier},
+        {"Alt+keypad 5", Qt::Key_5, Qt::AltModifier | Qt::KeypadModifier},
+        {"Alt+Enter", Qt::Key_Return, Qt::AltModifier},
+        {"Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier},
+    };
+    for (MaskedBox* box : {static_cast<MaskedBox*>(number), static_cast<MaskedBox*>(text)}) {
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(box->metaObject()->className()) + " " + k.name);
+            box->setFocus(Qt::TabFocusReason);
+            box->setText(QStringLiteral("12"));
+            box->setCursorPosition(2);
+            QSignalSpy pressed(box, &MaskedBox::keyPressed);
+            QSignalSpy changed(box, SIGNAL(changed()));
+            QTest::keyClick(box, k.key, k.modifiers);
+            EXPECT_EQ(box->QLineEdit::text(), u"12");
+            EXPECT_EQ(pressed.count(), 0);
+            EXPECT_EQ(changed.count(), 0);
+            EXPECT_EQ(beeps, 0);
+        }
+    }
+
+    text->setFocus(Qt::TabFocusReason);
+    text->setText(QStringLiteral("a"));
+    text->setCursorPosition(1);
+    QTest::keyClick(text, '@', Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(text->text(), u"a@") << "Ctrl+Alt types";
+
+    for (MaskedBox* box : {static_cast<MaskedBox*>(number), static_cast<MaskedBox*>(text)}) {
+        box->setFocus(Qt::TabFocusReason);
+        box->setText(QStringLiteral("34"));
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(box->QLineEdit::text(), QString()) << box->metaObject()->className();
+        EXPECT_EQ(QApplication::clipboard()->text(), u"34") << box->metaObject()->className();
+    }
+}
+
 // --- pasting ------------------------------------------------------------------------------
 
 struct PasteCase {
