@@ -661,6 +661,9 @@ bool frmNewUser::contactKeyPress(int charCode)
             cboUserGroup->setFocus();
         return true;
     }
+    // Escape is the dialog's, as from every other box: it presses Cancel.
+    if (charCode == 27)
+        return false;
     const bool letter = (charCode >= 'A' && charCode <= 'Z') || (charCode >= 'a' && charCode <= 'z');
     const bool digit = charCode >= '0' && charCode <= '9';
     return !(letter || digit || charCode == ' ' || charCode == 8);

@@ -293,6 +293,61 @@ TEST_F(ContactDialog, TheNameBoxTakesOnlyLettersDigitsAndBlanks)
     EXPECT_EQ(dialog->focusWidget(), dialog->cboUserGroup);
 }
 
+// Escape closes the dialog as Cancel does from whichever box holds the
+// focus, the name box included (its key filter takes only the name's
+// characters): in the new-contact mode back to a logon screen with no
+// contact chosen, in the update mode with the contact unchanged.
+TEST_F(ContactDialog, EscapeInAnyBoxClosesItAsCancelDoes)
+{
+    const QStringList newContactBoxes{
+        "txtContact", "cboUserGroup", "cboCounty", "cboSDistId", "cboSchool", "txtPhone", "txtFax", "txtEmail"};
+    for (const QString& name : newContactBoxes) {
+        SCOPED_TRACE("new contact, " + name.toStdString());
+        frmNewUser* dialog = openNewUser();
+        ASSERT_NE(dialog, nullptr);
+        dialog->txtContact->setText("Jo Baker");
+        choose(dialog->cboUserGroup, "Charter School");
+        choose(dialog->cboCounty, "Fenwick");
+        choose(dialog->cboSDistId, "Oxbow Unified School District");
+        auto* box = dialog->findChild<QWidget*>(name);
+        ASSERT_TRUE(box && box->isEnabled() && box->isVisible());
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        const qint64 before = contactCount();
+        QTest::keyClick(box, Qt::Key_Escape);
+        flushDeletedWindows();
+        EXPECT_EQ(visibleWindow<frmNewUser>(), nullptr);
+        auto* logon = visibleWindow<app::frmLogon>();
+        ASSERT_NE(logon, nullptr);
+        EXPECT_EQ(logon->dcmUser->currentIndex(), -1);
+        EXPECT_EQ(contactCount(), before);
+    }
+
+    auto* logon = visibleWindow<app::frmLogon>();
+    logon->dcmUser->setCurrentIndex(logon->dcmUser->findText("Dana Whitfield"));
+    logon->cmdLogon->click();
+    for (const char* name : {"txtContact", "Combo1", "Combo2", "Combo3", "txtPhone", "txtFax", "txtEmail"}) {
+        SCOPED_TRACE(std::string("update, ") + name);
+        core::gContactDialogMode = "Edit";
+        frmNewUser& dialog = frmNewUser::sharedInstance();
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.txtContact->setText("Dana Hale");
+        auto* box = dialog.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_TRUE(box && box->isEnabled());
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Escape);
+        flushDeletedWindows();
+        EXPECT_EQ(visibleWindow<frmNewUser>(), nullptr);
+        EXPECT_EQ(scalar("SELECT CONTACT FROM CONTACTS WHERE id = 1").toString(), "Dana Whitfield");
+        EXPECT_TRUE(app::frmMain::instance()->isEnabled());
+    }
+}
+
 TEST_F(ContactDialog, RenamingTheLoggedOnContactRenamesItEverywhere)
 {
     execute("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
