@@ -6,7 +6,8 @@
 // - charter (ATTCS): its answers are the user's and stored in its row, so a
 //   stored row opens with its own answers and date, and its P-1 lock follows
 //   them;
-// - all-charter-district (ATTCSACD): single-track days above 0 drop every
+// - all-charter-district (ATTCSACD): its open single-track days box shows
+//   the days its stored row holds; single-track days above 0 drop every
 //   track row on Save, so a multi-track school's closed days box holds 0,
 //   after Cancel and Delete as after opening; the save of a close keys and
 //   counts the AttCsACD row alone;

@@ -603,9 +603,73 @@ TEST_F(frmAttCsACDTest, TheAnswersComeFromTheCharterStatusRowNeverFromTheMainRow
     EXPECT_EQ(single->Single_Multi(), u"NO");
     EXPECT_EQ(single->Site_IS_Combo(), u"Combination");
     EXPECT_EQ(single->InstructionCommenceDate(), u"08/15/2017");
-    EXPECT_EQ(single->NumberOfSchDayST(), 175);
+    // The days box is open: it shows the days the row stores.
+    EXPECT_EQ(single->NumberOfSchDayST(), 90);
     EXPECT_EQ(shownValue(*screen, QStringLiteral("RegularADA_GradesTKTO3_Res")), 4);
     EXPECT_FALSE(screen->isDirty());
+}
+
+// A single-track school whose days box is open (one that ceased operation at
+// P-2; any at Annual) keeps the days it typed: its stored row's days show on
+// opening and after a Cancel, and a Save of another figure keeps them. Where
+// the school has no row, as after a Delete, the status days show and a Save
+// stores them.
+TEST_F(frmAttCsACDTest, AnOpenDaysBoxShowsTheDaysItsRowStores)
+{
+    const struct {
+        qint32 period;
+        int ceased;
+    } cases[] = {{2, 1}, {3, 0}};
+    const QString days = QStringLiteral("NumberOfSchDayST");
+    const QString a1 = QStringLiteral("RegularADA_GradesTKTO3_Res");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "period " << c.period);
+        Status status;
+        status.ceased = c.ceased;
+        status.days = 175;
+        open(c.period, status);
+        {
+            auto screen = openScreen();
+            ASSERT_TRUE(screen);
+            ASSERT_TRUE(screen->singleTrackPage()->box(days)->isEnabled());
+            EXPECT_EQ(screen->singleTrackPage()->NumberOfSchDayST(), 175);
+            typeInto(*screen, days, QStringLiteral("170"));
+            screen->cmdRecalculate->click();
+            ASSERT_FALSE(screen->isDirty());
+            EXPECT_EQ(storedValue(days).toDouble(), 170);
+            screen->cmdClose->click();
+        }
+        auto screen = openScreen();
+        ASSERT_TRUE(screen);
+        auto* single = screen->singleTrackPage();
+        EXPECT_EQ(single->NumberOfSchDayST(), 170) << "reopened";
+        EXPECT_FALSE(screen->isDirty());
+
+        typeInto(*screen, a1, QStringLiteral("121"));
+        screen->cmdRecalculate->click();
+        ASSERT_FALSE(screen->isDirty());
+        EXPECT_EQ(storedValue(a1).toDouble(), 121);
+        EXPECT_EQ(storedValue(days).toDouble(), 170) << "after a Save of A-1";
+
+        typeInto(*screen, days, QStringLiteral("99"));
+        screen->cmdCancel->click();
+        EXPECT_EQ(single->NumberOfSchDayST(), 170) << "after Cancel";
+        EXPECT_FALSE(screen->isDirty());
+
+        prompter.expect(PromptKind::YesNo, platform::ui::Answer::Yes);
+        screen->cmdDelete->click();
+        ASSERT_TRUE(storedValue(days).isNull());
+        EXPECT_EQ(single->NumberOfSchDayST(), 175) << "after Delete";
+        typeInto(*screen, a1, QStringLiteral("3"));
+        screen->cmdRecalculate->click();
+        ASSERT_FALSE(screen->isDirty());
+        EXPECT_EQ(storedValue(days).toDouble(), 175) << "saved after Delete";
+
+        screen->cmdClose->click();
+        screen.reset();
+        execute(QStringLiteral("DELETE FROM CharterStatus"));
+        execute(QStringLiteral("DELETE FROM AttCsACD"));
+    }
 }
 
 // On a field-grid page a key held with Alt types nothing and leaves the
@@ -631,6 +695,44 @@ TEST_F(frmAttCsACDTest, AltWithADigitInABoxTypesNothingAndAltSStillSaves)
     QTest::qWaitFor([&] { return !screen->isDirty(); }, 1000);
     EXPECT_FALSE(screen->isDirty());
     EXPECT_EQ(storedValue(a1).toDouble(), 4);
+}
+
+// A multi-track school's stored row opens with the single-track days box
+// closed at 0, whatever days the row holds from before, so that a Save keeps
+// its track rows.
+TEST_F(frmAttCsACDTest, AMultiTrackSchoolsStoredRowOpensWithItsClosedDaysBoxAt0AndASaveKeepsItsTracks)
+{
+    const struct {
+        qint32 period;
+        int ceased;
+    } cases[] = {{2, 1}, {3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "period " << c.period);
+        Status status;
+        status.ceased = c.ceased;
+        status.multi = 1;
+        status.days = 175;
+        open(c.period, status);
+        execute(QStringLiteral("INSERT INTO AttCsACD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                               "SCHOOL_ID, IsMulti, NumberOfSchDayST) VALUES (?, ?, ?, ?, ?, 1, 170)"),
+            {Year, c.period, County, District, School});
+        insertTrack(1, 160, 1);
+        auto screen = openScreen();
+        ASSERT_TRUE(screen);
+        const auto* box = screen->singleTrackPage()->box(QStringLiteral("NumberOfSchDayST"));
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_EQ(box->value(), 0);
+        EXPECT_EQ(screen->multiTrackPage()->SelectedTrack(), u"Track A");
+        typeInto(*screen, QStringLiteral("RegularADA_Grades4TO6_NRes"), QStringLiteral("6"));
+        screen->cmdRecalculate->click();
+        EXPECT_FALSE(screen->isDirty());
+        EXPECT_EQ(trackRows(), (std::map<qint32, double>{{1, 160}}));
+        screen->cmdClose->click();
+        screen.reset();
+        execute(QStringLiteral("DELETE FROM CharterStatus"));
+        execute(QStringLiteral("DELETE FROM AttCsACD"));
+        execute(QStringLiteral("DELETE FROM AttCsACDTrack"));
+    }
 }
 
 TEST_F(frmAttCsACDTest, TheTrackOrderNoticeShowsOncePerOpeningForAMultiTrackSchoolAtAnnualOrACorrection)

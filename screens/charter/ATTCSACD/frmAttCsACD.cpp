@@ -3,6 +3,7 @@
 #include "app/GetSortOrder.h"
 #include "app/modValidationCalculation.h"
 #include "core/Globals.h"
+#include "core/Utilities.h"
 #include "entry/CertificateKeys.h"
 #include "entry/FieldBinding.h"
 #include "entry/MultiTableGroupKeys.h"
@@ -127,23 +128,30 @@ bool frmAttCsACD::daysBoxOpen() const
     return days && days->isEnabledTo(single);
 }
 
-// The status row's single-track days come after the rules that close the
-// days box: a multi-track school's closed box holds 0, as closing it means,
-// so that its save keeps its track rows.
+// The single-track days, once the rules have opened or closed their box.
+// The open box is the user's to type in: it shows the days the school's
+// stored row holds, and the status row's where there is no row or the row
+// holds none. A multi-track school's closed box holds 0, as closing it
+// means, so that its save keeps its track rows (a stored single-track figure
+// there would make the save drop every track row); any other closed box
+// keeps what the rules left in it.
 void frmAttCsACD::answersShown()
 {
-    if (m_answers.multiTrack && !daysBoxOpen())
-        singleTrackPage()->setNumberOfSchDayST(0);
+    ctlAttCsACD_1* single = singleTrackPage();
+    if (!daysBoxOpen()) {
+        if (m_answers.multiTrack)
+            single->setNumberOfSchDayST(0);
+        return;
+    }
+    const double storedDays
+        = hasStoredRow() ? core::Utilities::FieldToDouble(recordset()->value(QStringLiteral("NumberOfSchDayST"))) : 0.0;
+    single->setNumberOfSchDayST(storedDays > 0 ? storedDays : m_answers.days);
 }
 
-// The date, the open days box's status days, and a multi-track school's
-// closed days box 0 as on opening (a stored single-track figure there would
-// make the next save drop every track row).
+// A Cancel over the stored row: the status row's date, and the days as on opening.
 void frmAttCsACD::showStatusAnswers()
 {
     showStatusDate();
-    if (daysBoxOpen())
-        singleTrackPage()->setNumberOfSchDayST(m_answers.days);
     answersShown();
 }
 

@@ -12,7 +12,8 @@ class ctlAttCsACD_1;
 class ctlAttCsACD_2;
 
 // The all-charter-district attendance screen (form 41): the school's AttCsACD
-// row on the single-track page with the charter status answers, and one
+// row on the single-track page with the charter status answers (the open
+// single-track days box shows the row's own days, which are the user's), and one
 // AttCsACDTrack row at a time on the multi-track page. The save computes
 // every total itself; the main row, the chosen track's row, the deletions
 // of track rows the answers no longer call for and the status row are
@@ -43,11 +44,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // "No" to the ceased question also tells the opening the flag was cleared.
     void answerChanged(bool ceasedNo) override;
-    // A multi-track school's closed single-track days box holds 0.
+    // The open single-track days box shows the stored row's days (the status
+    // row's without them); a multi-track school's closed box holds 0.
     void answersShown() override;
     void saveTracks() override;
-    // A Cancel over the stored row: the date and days answers of the status
-    // row back in their boxes; a multi-track school's closed days box 0.
+    // A Cancel over the stored row: the status row's date back in its box,
+    // the days as on opening.
     void showStatusAnswers() override;
     qint32 groupKey() override;
 
