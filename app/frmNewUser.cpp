@@ -661,8 +661,9 @@ bool frmNewUser::contactKeyPress(int charCode)
             cboUserGroup->setFocus();
         return true;
     }
-    // Escape is the dialog's, as from every other box: it presses Cancel.
-    if (charCode == 27)
+    // Tab and Escape are the dialog's, as from every other box: Tab moves
+    // the focus on, Escape presses Cancel.
+    if (charCode == 9 || charCode == 27)
         return false;
     const bool letter = (charCode >= 'A' && charCode <= 'Z') || (charCode >= 'a' && charCode <= 'z');
     const bool digit = charCode >= '0' && charCode <= '9';

@@ -291,6 +291,11 @@ TEST_F(ContactDialog, TheNameBoxTakesOnlyLettersDigitsAndBlanks)
     EXPECT_EQ(dialog->txtContact->text(), "ONeil2 b");
     QTest::keyClick(dialog->txtContact, Qt::Key_Return);
     EXPECT_EQ(dialog->focusWidget(), dialog->cboUserGroup);
+    // Tab leaves the box as it leaves every other one.
+    dialog->txtContact->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog->txtContact, Qt::Key_Tab);
+    EXPECT_EQ(dialog->focusWidget(), dialog->cboUserGroup);
+    EXPECT_EQ(dialog->txtContact->text(), "ONeil2 b");
 }
 
 // Escape closes the dialog as Cancel does from whichever box holds the
