@@ -692,8 +692,7 @@ TEST_F(frmAttCsACDTest, AltWithADigitInABoxTypesNothingAndAltSStillSaves)
     QTest::keyClick(box, Qt::Key_1, Qt::AltModifier);
     QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
     // The access key clicks its button as a click is shown, a moment later.
-    QTest::qWaitFor([&] { return !screen->isDirty(); }, 1000);
-    EXPECT_FALSE(screen->isDirty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isDirty(); }, 1000));
     EXPECT_EQ(storedValue(a1).toDouble(), 4);
 }
 

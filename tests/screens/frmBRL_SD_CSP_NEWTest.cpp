@@ -424,8 +424,7 @@ TEST_F(frmBRL_SD_CSP_NEWTest, AKeyHeldWithAltTypesNothingAndTheAccessKeysStillRu
     QTest::keyClick(box, Qt::Key_1, Qt::AltModifier);
     QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
     // The access key clicks its button as a click is shown, a moment later.
-    QTest::qWaitFor([&] { return !screen->dataChanged(); }, 1000);
-    EXPECT_FALSE(screen->dataChanged());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->dataChanged(); }, 1000));
     EXPECT_EQ(lines(), (QStringList{"F 0 320 0 12.5", "O 0 24 2 1"}));
 
     box->setFocus(Qt::TabFocusReason);
