@@ -13,6 +13,11 @@ namespace tests {
 
 using namespace platform::report;
 
+int printedWidth(const QFontMetricsF& metrics, const QString& line)
+{
+    return int(std::ceil(metrics.horizontalAdvance(QString(line).remove(QRegularExpression(QStringLiteral("\\s+$"))))));
+}
+
 std::vector<QRect> printedLines(const PageItem& item)
 {
     std::vector<QRect> boxes;
@@ -22,8 +27,7 @@ std::vector<QRect> printedLines(const PageItem& item)
     const QFontMetricsF metrics(qtFont(item.font));
     int top = item.rect.top();
     for (const QString& line : lines.lines) {
-        const int width = int(std::ceil(
-            metrics.horizontalAdvance(QString(line).remove(QRegularExpression(QStringLiteral("\\s+$"))))));
+        const int width = printedWidth(metrics, line);
         int left = item.rect.left();
         if (item.align == TextAlign::Right)
             left = item.rect.left() + item.rect.width() - width;

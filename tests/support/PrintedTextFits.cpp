@@ -3,11 +3,9 @@
 #include "platform/report/FontMapping.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/TextMeasure.h"
+#include "tests/support/PrintedLines.h"
 
 #include <QFontMetricsF>
-#include <QRegularExpression>
-
-#include <cmath>
 
 namespace tests {
 
@@ -33,9 +31,7 @@ QStringList cutPrintedTexts(const platform::report::PageModel& model)
                 cut(height, item.rect.height(), "high");
             const QFontMetricsF metrics(qtFont(item.font));
             for (const QString& line : lines.lines) {
-                // A wrapped line's trailing blanks take no room.
-                const int width = int(std::ceil(metrics.horizontalAdvance(QString(line).remove(
-                    QRegularExpression(QStringLiteral("\\s+$"))))));
+                const int width = printedWidth(metrics, line);
                 if (width > item.rect.width())
                     cut(width, item.rect.width(), "wide");
             }
