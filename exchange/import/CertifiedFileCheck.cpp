@@ -22,6 +22,7 @@
 #include "platform/db/TransactionGuard.h"
 #include "platform/seal/PasswordSeal.h"
 #include "platform/settings/Settings.h"
+#include "platform/value/QuotedValue.h"
 
 #include <QHash>
 #include <QSet>
@@ -667,7 +668,7 @@ bool CertifiedImport::checkTables()
     const Value trigger = m_file->scalar(
         QStringLiteral("SELECT name FROM sqlite_schema WHERE lower(type) = 'trigger' LIMIT 1"));
     if (!trigger.isNull())
-        return refuse(QStringLiteral("The file holds a trigger: ") + trigger.toString());
+        return refuse(QStringLiteral("The file holds a trigger: ") + platform::quotedText(trigger.toString()));
     platform::db::Connection& local = entry::sharedConnection();
     platform::db::Catalog fileCatalog(*m_file);
     platform::db::Catalog localCatalog(local);
@@ -678,11 +679,11 @@ bool CertifiedImport::checkTables()
     }
     for (const platform::db::TableInfo& info : fileCatalog.tables()) {
         if (info.kind != platform::db::TableKind::Table)
-            return refuse(QStringLiteral("The file holds a view: ") + info.name);
+            return refuse(QStringLiteral("The file holds a view: ") + platform::quotedText(info.name));
         if (isReferenceCopy(info.name))
             continue;
         if (!isCertifiedFileTable(info.name) && !programTables.contains(platform::db::foldedIdentifier(info.name)))
-            return refuse(QStringLiteral("The file holds a table the import does not know: ") + info.name);
+            return refuse(QStringLiteral("The file holds a table the import does not know: ") + platform::quotedText(info.name));
         if (!localCatalog.hasTable(info.name, platform::db::TableKind::Table))
             continue; // a program not built here: skipped at import
         const std::vector<platform::db::ColumnInfo> localColumns = localCatalog.columns(info.name);
@@ -718,13 +719,18 @@ bool CertifiedImport::checkValueTypes()
             || m_file->scalar(QStringLiteral("SELECT 1") + from + failingValues(tests) + QStringLiteral(" LIMIT 1")).isNull())
             continue;
         for (const ColumnValueTest& test : tests) {
+            // The row's ids as numbers where they are ones, else as the
+            // value is quoted.
+            const auto id = [](const char* column) {
+                return QStringLiteral("CASE WHEN typeof(%1) IN ('integer', 'real', 'null') THEN %1 ELSE shown_value(%1) END")
+                    .arg(QLatin1String(column));
+            };
             platform::db::Statement wrong(*m_file,
-                QStringLiteral("SELECT shown_value(COUNTY_ID), shown_value(SCHOOL_DISTRICT_ID), shown_value(SCHOOL_ID), "
-                               "shown_value(%1)")
-                        .arg(quoteIdentifier(test.column))
+                QStringLiteral("SELECT %1, %2, %3, shown_value(%4)")
+                        .arg(id("COUNTY_ID"), id("SCHOOL_DISTRICT_ID"), id("SCHOOL_ID"), quoteIdentifier(test.column))
                     + from + failingValues({test}) + QStringLiteral(" LIMIT 1"));
             if (wrong.step()) {
-                return refuse(QStringLiteral("Table %1, column %2, row of LEA %3: the value \"%4\" does not fit the column")
+                return refuse(QStringLiteral("Table %1, column %2, row of LEA %3: the value %4 does not fit the column")
                                   .arg(table, test.column, leaText(wrong.value(0), wrong.value(1), wrong.value(2)),
                                       wrong.value(3).toString()));
             }

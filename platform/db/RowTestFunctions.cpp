@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldType.h"
+#include "platform/value/QuotedValue.h"
 #include "platform/value/Utf8.h"
 #include "platform/value/Value.h"
 
@@ -260,6 +261,28 @@ void amountsWithin(sqlite3_context* context, int count, sqlite3_value** argument
     sqlite3_result_int(context, 1);
 }
 
+// A real as a message shows it: as a real also when it is whole (12.0), so
+// that it does not read as the integer an integer column takes.
+QString realText(double number)
+{
+    QString text = Value(number).toString();
+    const bool written = !std::isfinite(number) || text.contains(QLatin1Char('.')) || text.contains(QLatin1Char('E'))
+        || text.contains(QLatin1Char('e'));
+    if (!written)
+        text += QStringLiteral(".0");
+    return text;
+}
+
+// A blob in hexadecimal digits, X'...', its first bytes when it is long.
+QString blobText(QByteArrayView blob)
+{
+    const qsizetype most = (MostQuotedCharacters - 4) / 2; // beside the X, two apostrophes and an ellipsis
+    const bool cut = blob.size() > most;
+    const QByteArray digits = blob.first(cut ? most : blob.size()).toByteArray().toHex().toUpper();
+    const QString text = QStringLiteral("\"X'%1%2'\"").arg(QString::fromLatin1(digits), cut ? QString(QChar(0x2026)) : QString());
+    return cut ? text + cutValueNote(blob.size(), "bytes") : text;
+}
+
 void shownValue(sqlite3_context* context, int count, sqlite3_value** arguments)
 {
     if (count != 1) {
@@ -270,22 +293,22 @@ void shownValue(sqlite3_context* context, int count, sqlite3_value** arguments)
     QString shown;
     switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
+        shown = QStringLiteral("\"\"");
         break;
     case SQLITE_INTEGER:
-        shown = QString::number(sqlite3_value_int64(value));
+        shown = QLatin1Char('"') + QString::number(sqlite3_value_int64(value)) + QLatin1Char('"');
         break;
     case SQLITE_FLOAT:
-        shown = Value(sqlite3_value_double(value)).toString();
+        shown = QLatin1Char('"') + realText(sqlite3_value_double(value)) + QLatin1Char('"');
         break;
     case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        shown = escapedUtf8(QByteArrayView(text, sqlite3_value_bytes(value)));
+        shown = quotedUtf8(QByteArrayView(text, sqlite3_value_bytes(value)));
         break;
     }
     default: {
         const auto* blob = static_cast<const char*>(sqlite3_value_blob(value));
-        shown = QStringLiteral("X'%1'").arg(
-            QString::fromLatin1(QByteArray(blob, sqlite3_value_bytes(value)).toHex().toUpper()));
+        shown = blobText(QByteArrayView(blob, sqlite3_value_bytes(value)));
         break;
     }
     }

@@ -43,11 +43,12 @@ class Connection;
 //                         sign, takes at most `most` characters (2 to 18):
 //                         below 10^most, or for a negative number (-0.0 too)
 //                         above -10^(most-1); 0 when any is not.
-//   shown_value(x)        the text under which a message shows a stored
-//                         value: a number as its text, a text with each zero
-//                         byte and each byte that is not well-formed UTF-8
-//                         written \xHH, a blob as X'...' in hexadecimal
-//                         digits, null as the empty text.
+//   shown_value(x)        the text under which a message quotes a stored
+//                         value, in double quotes: a number as its text, a
+//                         real also when it is whole ("12.0"), a text as
+//                         quotedUtf8 writes it (escapes, cut when long), a
+//                         blob as X'...' in hexadecimal digits (its first
+//                         bytes when long, then how many it has), null as "".
 // They test the values as stored (no column affinity is applied to a
 // function's arguments) and take at most RowTestMostArguments arguments; only
 // statements may call them, not a database's own triggers or views. A

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QString>
 
 namespace platform {
 
@@ -9,9 +8,13 @@ namespace platform {
 // code points beyond U+10FFFF).
 bool isValidUtf8(QByteArrayView bytes);
 
-// The text of UTF-8 bytes as a message shows what they hold: each zero byte
-// and each byte that is not part of a well-formed character written as \xHH
-// (two upper-case hexadecimal digits), the rest as the characters they are.
-QString escapedUtf8(QByteArrayView bytes);
+// The well-formed character that UTF-8 bytes begin with: its code point and
+// the number of bytes it takes; a length of 0 when they begin with none (or
+// are empty).
+struct Utf8Character {
+    char32_t code = 0;
+    int length = 0;
+};
+Utf8Character firstUtf8Character(QByteArrayView bytes);
 
 } // namespace platform

@@ -19,6 +19,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "platform/seal/PasswordSeal.h"
+#include "platform/value/QuotedValue.h"
 #include "tests/support/ScriptedErrorHandler.h"
 
 #include <QCoreApplication>
@@ -465,6 +466,32 @@ protected:
         local.open(installation.databasePath());
         file.execute(local.scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = ?"), {table}).toString());
     }
+    // Sets a column of a table's rows to a value as stored, without the
+    // conversion of the column's type (a whole real stays a real): the
+    // column is declared without a type while a connection of its own
+    // writes the value (`assignment`: the value and the rows' condition).
+    static void storeWithoutAffinity(
+        platform::db::Connection& file, const char* table, const char* column, const char* assignment)
+    {
+        const QString declared
+            = file.scalar(QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = ?"), {QString::fromLatin1(table)}).toString();
+        QString untyped = declared;
+        untyped.replace(QRegularExpression(QStringLiteral("\\b%1\\s+\\w+").arg(QLatin1String(column))), QLatin1String(column));
+        ASSERT_NE(untyped, declared);
+        const auto declare = [&](const QString& sql) {
+            file.execute(QStringLiteral("PRAGMA writable_schema = ON"));
+            file.execute(QStringLiteral("UPDATE sqlite_schema SET sql = ? WHERE name = ?"), {sql, QString::fromLatin1(table)});
+            file.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+        };
+        declare(untyped);
+        {
+            platform::db::Connection writer;
+            writer.open(file.path());
+            writer.execute(QStringLiteral("UPDATE %1 SET %2 = %3").arg(QLatin1String(table), QLatin1String(column),
+                QLatin1String(assignment)));
+        }
+        declare(declared);
+    }
     // Rewrites the type of a schema row (the connection reads the schema
     // afresh when it next opens).
     static void typeSchemaRow(platform::db::Connection& file, const QString& name, const QString& type)
@@ -578,7 +605,7 @@ TEST_F(CertifiedFileSchemaTest, ATriggerRefusesTheFileBeforeItCanRun)
             importThroughScreen(path, {}, true);
             ASSERT_FALSE(prompter.prompts().empty());
             EXPECT_EQ(prompter.prompts().back().text, Refusal);
-            EXPECT_EQ(prompter.prompts().back().details, QStringLiteral("The file holds a trigger: plant"));
+            EXPECT_EQ(prompter.prompts().back().details, QStringLiteral("The file holds a trigger: \"plant\""));
             EXPECT_EQ(secondState(), before);
         }
     }
@@ -597,7 +624,7 @@ TEST_F(CertifiedFileSchemaTest, AViewRefusesTheFileWhateverTheLetterCaseOfItsTyp
         importThroughScreen(path, {}, true);
         ASSERT_FALSE(prompter.prompts().empty());
         EXPECT_EQ(prompter.prompts().back().text, Refusal);
-        EXPECT_EQ(prompter.prompts().back().details, QStringLiteral("The file holds a view: shown"));
+        EXPECT_EQ(prompter.prompts().back().details, QStringLiteral("The file holds a view: \"shown\""));
         EXPECT_EQ(secondState(), before);
     }
 }
@@ -880,6 +907,59 @@ TEST_F(CertifiedFileSchemaTest, AValueNoLocalSaveCouldStoreIsRefusedWithItsReaso
         }
     }
     core::gGlobalParam.LogonUserGroup = start.LogonUserGroup;
+}
+
+// Values made to be hard to show: the reason quotes each at a readable
+// length, its first characters and then how many it has, with every
+// character that would break the details' lines or turn the text after it
+// around escaped as a NUL is, and a real as a real; the same goes for a name
+// the file holds.
+TEST_F(CertifiedFileSchemaTest, ARefusalQuotesTheFileShortAndEscaped)
+{
+    const QString first = QString(platform::MostQuotedCharacters - 1, QLatin1Char('A')) + QChar(0x2026);
+    const QString notes = QStringLiteral("Table MulvLeaNotes, column Qn1Comments, row of LEA 51-61010-0: the value %1 does not "
+                                         "fit the column");
+    const struct {
+        const char* name;
+        std::function<void(platform::db::Connection&)> change;
+        QString reason;
+    } cases[] = {
+        {"a text of 1 MB ending in a byte that is not UTF-8",
+            [](auto& f) {
+                f.execute(QStringLiteral("UPDATE MulvLeaNotes SET Qn1Comments = CAST(printf('%.*c', 1048576, 'A') || X'FF' AS TEXT)"));
+            },
+            notes.arg(QLatin1Char('"') + first + QStringLiteral("\" (1048577 characters)"))},
+        {"line ends, a tab, bell, escape, delete and a NUL",
+            [](auto& f) {
+                f.execute(QStringLiteral("UPDATE MulvLeaNotes SET Qn1Comments = CAST('one' || char(13, 10) || 'two' || "
+                                         "char(9, 7, 27, 127) || X'00' AS TEXT)"));
+            },
+            notes.arg(QStringLiteral("\"one\\x0D\\x0Atwo\\x09\\x07\\x1B\\x7F\\x00\""))},
+        {"a right-to-left override that would turn the text around",
+            [](auto& f) {
+                f.execute(QStringLiteral("UPDATE MulvLeaNotes SET Qn1Comments = CAST(X'E280AE656C696620656874E280ACFF' AS TEXT)"));
+            },
+            notes.arg(QStringLiteral("\"\\u202Eelif eht\\u202C\\xFF\""))},
+        {"a whole real in an integer column",
+            [](auto& f) { storeWithoutAffinity(f, "NSS", "CYOrPYFundingNSES", "12.0 WHERE SCHOOL_ID = 6101002"); },
+            QStringLiteral("Table NSS, column CYOrPYFundingNSES, row of LEA 51-61010-6101002: the value \"12.0\" does not fit "
+                           "the column")},
+        {"a view of a name of 1 MB",
+            [](auto& f) {
+                f.execute(QStringLiteral("CREATE VIEW \"%1\" AS SELECT 1").arg(QString(1 << 20, QLatin1Char('A'))));
+            },
+            QStringLiteral("The file holds a view: \"") + first + QStringLiteral("\" (1048576 characters)")},
+    };
+    const QStringList before = secondState();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        importThroughScreen(alteredFile(c.change), {}, true);
+        ASSERT_FALSE(prompter.prompts().empty());
+        const QString details = prompter.prompts().back().details;
+        EXPECT_EQ(details.toStdString(), c.reason.toStdString());
+        EXPECT_LE(details.size(), 300);
+        EXPECT_EQ(secondState(), before);
+    }
 }
 
 // Values at the edges of what the program stores import: amounts of ten

@@ -1,6 +1,7 @@
 #include "tests/exchange/TextImportFixture.h"
 
 #include "exchange/text_import/TextDataFormat.h"
+#include "platform/value/QuotedValue.h"
 
 #include <QElapsedTimer>
 
@@ -240,6 +241,42 @@ TEST_F(TextImportCheck, AmountsLongerThanAnyEntryBoxRefuseTheFile)
                                                      "before its decimal point").arg(c.amount));
             EXPECT_EQ(result.failureLine, 2);
         }
+    }
+}
+
+// A refusal quotes what the file holds at a readable length, its first
+// characters and then how many it has, every character that would break the
+// message's lines or turn the text after it around escaped as \\xHH or
+// \\uHHHH: wherever the check names a value of the file.
+TEST_F(TextImportCheck, ARefusalQuotesTheFileShortAndEscaped)
+{
+    const QString megabyte(1 << 20, QLatin1Char('A'));
+    const QString first = QString(platform::MostQuotedCharacters - 1, QLatin1Char('A')) + QChar(0x2026);
+    const QString good = cspLine("K", "1", "20", "3", "0.5");
+    const struct {
+        const char* name;
+        QStringList lines;
+        qint32 line;
+        QString problem;
+    } cases[] = {
+        {"a program name of 1 MB", {megabyte + QStringLiteral(",A"), megabyte + QStringLiteral(",1")}, 1,
+            QLatin1Char('"') + first + QStringLiteral("\" (1048576 characters) is not a program of this installation")},
+        {"a district id of 1 MB", cspFile({QString(good).replace("61010", megabyte)}), 2,
+            QStringLiteral("the value \"") + first + QStringLiteral("\" (1048576 characters) of SCHOOL_DISTRICT_ID is not a number")},
+        {"a grade of 1 MB", cspFile({cspLine(megabyte, "1", "20", "3", "0.5")}), 2,
+            QStringLiteral("the grade \"") + first + QStringLiteral("\" (1048576 characters) is none of O, K, F, S")},
+        {"a right-to-left override in a value", cspFile({cspLine("K", "1", QString::fromUtf8("\u202E02"), "3", "0.5")}), 2,
+            QStringLiteral("the value \"\\u202E02\" does not fit the column AVG_CLASS_ENROLL_SIZE")},
+        {"control characters in a value", cspFile({cspLine("K", "1", QStringLiteral("2\t\a\x1b\x7f\u0085" "0"), "3", "0.5")}), 2,
+            QStringLiteral("the value \"2\\x09\\x07\\x1B\\x7F\\u00850\" does not fit the column AVG_CLASS_ENROLL_SIZE")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const exchange::TextCheckResult result = check(c.lines);
+        EXPECT_FALSE(result.file);
+        EXPECT_EQ(result.failureLine, c.line);
+        EXPECT_EQ(result.problem.toStdString(), c.problem.toStdString());
+        EXPECT_LE(exchange::refusalMessage(result).size(), exchange::importFailureMessage().size() + 300);
     }
 }
 

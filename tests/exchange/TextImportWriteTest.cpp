@@ -336,10 +336,10 @@ TEST_F(TextImportWrite, RefusedFilesChangeNothingAndSayWhy)
         {"an empty file", {}, 0, "the file is empty"},
         {"a head line without a comma", {"BRL_SD_CSP_NEW", good}, 1, "no comma"},
         {"a section that only follows its program", {headOf("InfantFundingAllocation")}, 1, "only follows its program"},
-        {"an unknown form code", {"NOSUCH,A", "NOSUCH,1"}, 1, "NOSUCH is not a program"},
-        {"the LEA directory as form code", {"KIV_LEAS,FISCAL_YEAR", "KIV_LEAS,2017"}, 1, "KIV_LEAS is not a program"},
-        {"the forms catalogue as form code", {"OZR_MULV_FORMS,FORM_NO", "OZR_MULV_FORMS,21"}, 1, "OZR_MULV_FORMS is not a program"},
-        {"the export groups as form code", {"EXPORT_FILE_INFO,A", "EXPORT_FILE_INFO,NSS"}, 1, "EXPORT_FILE_INFO is not a program"},
+        {"an unknown form code", {"NOSUCH,A", "NOSUCH,1"}, 1, "\"NOSUCH\" is not a program"},
+        {"the LEA directory as form code", {"KIV_LEAS,FISCAL_YEAR", "KIV_LEAS,2017"}, 1, "\"KIV_LEAS\" is not a program"},
+        {"the forms catalogue as form code", {"OZR_MULV_FORMS,FORM_NO", "OZR_MULV_FORMS,21"}, 1, "\"OZR_MULV_FORMS\" is not a program"},
+        {"the export groups as form code", {"EXPORT_FILE_INFO,A", "EXPORT_FILE_INFO,NSS"}, 1, "\"EXPORT_FILE_INFO\" is not a program"},
         {"a table name with statement text", {"BRL_SD_CSP_NEW; DROP TABLE KIV_LEAS,A", good}, 1, "is not a program"},
         {"a UTF-8 byte-order mark", {QStringLiteral("\u00EF\u00BB\u00BF") + head, good}, 1, "byte-order mark"},
         {"a NUL byte in the head line", {head + QChar(0), good}, 1, "NUL byte"},
@@ -357,11 +357,15 @@ TEST_F(TextImportWrite, RefusedFilesChangeNothingAndSayWhy)
         {"a district id that is no number", cspFile({QString(good).replace("61010", "61O10")}), 2, "61O10"},
         {"a value that does not convert", cspFile({cspLine("F", "1", "many", "3", "0.5")}), 2, "\"many\" does not fit"},
         {"a district of another county", cspFile({cspLine("K", "1", "20", "3", "0.5", "0", "2", "62010")}), 2,
-            "district 62010 is not in the LEA directory"},
+            "district \"62010\" is not in the LEA directory"},
         {"an 8-digit average", cspFile({cspLine("F", "1", "12345678", "3", "0.5")}), 2, "AVG_CLASS_ENROLL_SIZE 12345678"},
         {"an 8-digit fraction", cspFile({cspLine("F", "1", "20", "3", "12345678.5")}), 2, "FRACTION_IN_SESSION 12345678.5"},
         {"a 9-digit class count", cspFile({cspLine("K", "1", "20", "123456789", "0.5")}), 2, "NO_CLASSES_SIZE 123456789"},
         {"a failing row after a good one", cspFile({good, cspLine("X", "1", "20", "3", "0.5")}), 3, "the grade \"X\""},
+        {"a grade of 1 MB", cspFile({cspLine(QString(1 << 20, QLatin1Char('X')), "1", "20", "3", "0.5")}), 2,
+            "XXXXXXXXXX\u2026\" (1048576 characters) is none of"},
+        {"control characters in a value", cspFile({cspLine("K", "1", "2\a\x1b\x7f" "0", "3", "0.5")}), 2,
+            "the value \"2\\x07\\x1B\\x7F0\" does not fit the column AVG_CLASS_ENROLL_SIZE"},
         {"a row of another period", cspFile({good, cspLine("K", "1", "22", "3", "0.5", "0", "1")}), -1, nullptr},
         {"a row of another year", cspFile({good, withValues({{"FISCAL_YEAR", "2016"}})}), -1, nullptr},
         {"a row of another county", cspFile({withValues({{"COUNTY_ID", "52"}})}), -1, nullptr},
@@ -381,8 +385,9 @@ TEST_F(TextImportWrite, RefusedFilesChangeNothingAndSayWhy)
         } else {
             const QString where = c.line > 0 ? QStringLiteral("\r\nLine %1: ").arg(c.line) : QStringLiteral("\r\n");
             EXPECT_TRUE(why.startsWith(where)) << why.toStdString();
-            EXPECT_TRUE(why.contains(QLatin1String(c.reason))) << why.toStdString();
+            EXPECT_TRUE(why.contains(QString::fromUtf8(c.reason))) << why.toStdString();
             EXPECT_TRUE(why.endsWith(QLatin1Char('.'))) << why.toStdString();
+            EXPECT_LE(why.size(), 300);
         }
         EXPECT_EQ(dump("BRL_SD_CSP_NEW") + dump("LEA_FORMS_STATUS"), before);
     }

@@ -214,8 +214,10 @@ TEST(RowTestFunctionsTest, AmountsWithinCountTheCharactersBeforeThePointWithTheS
     }
 }
 
-// shown_value writes what a value holds, whatever its storage class.
-TEST(RowTestFunctionsTest, ShownValueWritesWhatTheValueHolds)
+// shown_value quotes what a value holds, whatever its storage class: a real
+// as a real, a text escaped and cut as a message quotes it, a blob in
+// hexadecimal digits, its first bytes when it is long.
+TEST(RowTestFunctionsTest, ShownValueQuotesWhatTheValueHolds)
 {
     TempDatabase database;
     Connection& db = database.connection;
@@ -224,17 +226,23 @@ TEST(RowTestFunctionsTest, ShownValueWritesWhatTheValueHolds)
         const char* value;
         const char* shown;
     } cases[] = {
-        {"NULL", ""},
-        {"61010", "61010"},
-        {"1099511627776", "1099511627776"},
-        {"1.5", "1.5"},
-        {"9e999", "Infinity"},
-        {"'Peña'", "Peña"},
-        {"CAST('Yes' AS BLOB)", "X'596573'"},
-        {"X''", "X''"},
-        {"CAST(X'410042' AS TEXT)", "A\\x00B"},
-        {"CAST(X'41FFC3A9' AS TEXT)", "A\\xFFé"},
-        {"CAST(X'E282' AS TEXT)", "\\xE2\\x82"}, // a character cut short
+        {"NULL", "\"\""},
+        {"61010", "\"61010\""},
+        {"1099511627776", "\"1099511627776\""},
+        {"1.5", "\"1.5\""},
+        {"12.0", "\"12.0\""},
+        {"1e15", "\"1E+15\""},
+        {"9e999", "\"Infinity\""},
+        {"'Peña'", "\"Peña\""},
+        {"CAST('Yes' AS BLOB)", "\"X'596573'\""},
+        {"X''", "\"X''\""},
+        {"zeroblob(28)", "\"X'00000000000000000000000000000000000000000000000000000000'\""},
+        {"zeroblob(29)", "\"X'00000000000000000000000000000000000000000000000000000000…'\" (29 bytes)"},
+        {"CAST(X'410042' AS TEXT)", "\"A\\x00B\""},
+        {"CAST(X'41FFC3A9' AS TEXT)", "\"A\\xFFé\""},
+        {"CAST(X'E282' AS TEXT)", "\"\\xE2\\x82\""}, // a character cut short
+        {"'one' || char(13, 10) || 'two' || char(0x202E)", "\"one\\x0D\\x0Atwo\\u202E\""},
+        {"printf('%.*c', 70, 'A')", "\"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA…\" (70 characters)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace platform {
+
+// The most characters of a value that a message shows between its quotes.
+inline constexpr qsizetype MostQuotedCharacters = 60;
+
+// A value from outside (a file's text) as a message quotes it: between
+// double quotes, each control character (U+0000 to U+001F, U+007F to
+// U+009F), line and paragraph separator and bidirectional control written as
+// an escape, \xHH below U+0080 and \uHHHH above (upper-case hexadecimal
+// digits), so that what the message shows cannot break its lines or turn
+// the text that follows around; a lone surrogate is written \uHHHH too. A
+// value whose quoted characters would be more than MostQuotedCharacters
+// shows its first ones, an ellipsis and, after the quotes, how many
+// characters it has: "Alder Creek Elem…" (1048576 characters).
+QString quotedText(QStringView text);
+
+// The same of UTF-8 bytes, which may not be well-formed: each byte that is
+// not part of a well-formed character is written \xHH and counts as one
+// character.
+QString quotedUtf8(QByteArrayView bytes);
+
+// The note that follows the quotes of a value cut short: " (N units)".
+QString cutValueNote(qsizetype count, const char* units);
+
+} // namespace platform

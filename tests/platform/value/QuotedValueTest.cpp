@@ -1,0 +1,91 @@
+#include "platform/value/QuotedValue.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+
+using platform::MostQuotedCharacters;
+using platform::quotedText;
+using platform::quotedUtf8;
+
+namespace {
+
+const QString Ellipsis(QChar(0x2026));
+
+// What a message shows of a value: every character that would break its
+// lines or turn it around is escaped as a NUL or a wrong byte is; the rest
+// shows as it is, between double quotes.
+TEST(QuotedValueTest, EscapesWhatWouldBreakOrTurnTheMessage)
+{
+    const struct {
+        const char* name;
+        QString text;
+        const char* quoted;
+    } cases[] = {
+        {"plain text", QStringLiteral("Alder Creek"), "\"Alder Creek\""},
+        {"the empty text", QString(), "\"\""},
+        {"letters beyond ASCII and a character beyond the BMP", QString::fromUtf8("Pe\u00f1a \U0001F600"),
+            "\"Pe\u00f1a \U0001F600\""},
+        {"a NUL", QStringLiteral("said") + QChar(0) + QStringLiteral("yes"), "\"said\\x00yes\""},
+        {"line ends and a tab", QStringLiteral("one\r\ntwo\tthree"), "\"one\\x0D\\x0Atwo\\x09three\""},
+        {"bell, escape and delete", QStringLiteral("\a\x1b\x7f"), "\"\\x07\\x1B\\x7F\""},
+        {"a control character above ASCII", QString(QChar(0x85)), "\"\\u0085\""},
+        {"line and paragraph separators", QString::fromUtf8("a\u2028b\u2029c"), "\"a\\u2028b\\u2029c\""},
+        {"a right-to-left override and its end", QString::fromUtf8("\u202Eelif eht\u202C"), "\"\\u202Eelif eht\\u202C\""},
+        {"marks and isolates", QString::fromUtf8("\u200E\u200F\u061C\u2066\u2069"),
+            "\"\\u200E\\u200F\\u061C\\u2066\\u2069\""},
+        {"quotes stay as they are", QStringLiteral("\"20"), "\"\"20\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(quotedText(c.text), QString::fromUtf8(c.quoted));
+        EXPECT_EQ(quotedUtf8(c.text.toUtf8()), QString::fromUtf8(c.quoted)) << "as UTF-8";
+    }
+    // A text (not UTF-8) may hold half a character beyond the BMP.
+    EXPECT_EQ(quotedText(QString(QChar(0xD800)) + QStringLiteral("x")), QStringLiteral("\"\\uD800x\""));
+}
+
+// Bytes that are not well-formed UTF-8 show each as \xHH, beside the
+// characters escaped as in a text.
+TEST(QuotedValueTest, WritesBytesThatAreNotUtf8AsEscapes)
+{
+    const struct {
+        QByteArray bytes;
+        const char* quoted;
+    } cases[] = {
+        {QByteArray("A\xFF\xC3\xA9", 4), "\"A\\xFF\u00e9\""},
+        {QByteArray("\xE2\x82", 2), "\"\\xE2\\x82\""},           // a character cut short
+        {QByteArray("\xC0\xAF", 2), "\"\\xC0\\xAF\""},           // an overlong form
+        {QByteArray("\xED\xA0\x80", 3), "\"\\xED\\xA0\\x80\""},  // a surrogate
+        {QByteArray("A\0B", 3), "\"A\\x00B\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quoted);
+        EXPECT_EQ(quotedUtf8(c.bytes), QString::fromUtf8(c.quoted));
+    }
+}
+
+// A long value shows its first characters, as many as fit, an ellipsis and
+// how many characters it has; an escape is never cut in two.
+TEST(QuotedValueTest, CutsALongValueAndSaysHowLongItIs)
+{
+    const QString fits(MostQuotedCharacters, QLatin1Char('A'));
+    EXPECT_EQ(quotedText(fits), QLatin1Char('"') + fits + QLatin1Char('"'));
+    const QString first(MostQuotedCharacters - 1, QLatin1Char('A'));
+    EXPECT_EQ(quotedText(fits + QLatin1Char('B')), QLatin1Char('"') + first + Ellipsis + QStringLiteral("\" (61 characters)"));
+
+    const QByteArray megabyte = QByteArray(1 << 20, 'A') + "\xFF";
+    const QString shown = quotedUtf8(megabyte);
+    EXPECT_EQ(shown, QLatin1Char('"') + first + Ellipsis + QStringLiteral("\" (1048577 characters)"));
+
+    // Escapes of four and six characters: whole ones up to the ellipsis.
+    const QString escapes = quotedText(QString(1000, QChar(0x202E)));
+    EXPECT_EQ(escapes, QLatin1Char('"') + QStringLiteral("\\u202E").repeated(9) + Ellipsis
+                           + QStringLiteral("\" (1000 characters)"));
+    const QString nuls = quotedUtf8(QByteArray(1000, '\0'));
+    EXPECT_EQ(nuls, QLatin1Char('"') + QStringLiteral("\\x00").repeated(14) + Ellipsis
+                        + QStringLiteral("\" (1000 characters)"));
+}
+
+} // namespace
