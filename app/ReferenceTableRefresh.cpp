@@ -148,8 +148,11 @@ void parseRow(const QByteArray& bytes, ReferenceFileEncoding encoding, const Sha
     parsed.values.clear();
     parsed.key.clear();
     std::vector<std::optional<Value>> row(columns);
-    // Converts field k (from 0) of `count` to its column's type.
+    // Converts field k (from 0) to its column's type. No column takes a NUL:
+    // a field holding one is improper data, as a value its column refuses.
+    bool holdsNul = false;
     const auto take = [&](std::size_t k, const QString& text) {
+        holdsNul = holdsNul || text.contains(QChar(0));
         row[k] = platform::db::convertToFieldType(Value(text), shape.columns[k].type);
     };
     try {
@@ -188,7 +191,7 @@ void parseRow(const QByteArray& bytes, ReferenceFileEncoding encoding, const Sha
         parsed.outcome = Outcome::ImproperData;
         return;
     }
-    if (shape.keyColumns.empty()) {
+    if (holdsNul || shape.keyColumns.empty()) {
         parsed.outcome = Outcome::ImproperData;
         return;
     }

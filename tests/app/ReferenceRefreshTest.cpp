@@ -199,6 +199,36 @@ TEST_F(ReferenceRefresh, ASectionWithABadRowLeavesItsTableUnchanged)
     }
 }
 
+// No column takes a NUL: a name holding one is improper data in either
+// encoding of the file, its section is not written (the good row before it
+// neither), and the other sections are.
+TEST_F(ReferenceRefresh, ANulInANameRefusesItsSectionAndTheOthersAreWritten)
+{
+    const QString name = QStringLiteral("Pe\u00f1a") + QChar(0) + QStringLiteral(" School District");
+    const QStringList lines = {"KIV_LEAS,", leaRow("2017,51,61010,0", "Renamed District"), leaRow("2017,51,61020,0", name), "",
+        "PY_CORRECTION_REASON,", "PY_CORRECTION_REASON,6,Late attendance report", "", "End,"};
+    const QString text = lines.join("\r\n") + "\r\n";
+    const struct {
+        const char* encoding;
+        QByteArray bytes;
+    } files[] = {{"Windows-1252", platform::toWindows1252(text)}, {"UTF-8", text.toUtf8()}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.encoding);
+        reports.clear();
+        execute("DELETE FROM PY_CORRECTION_REASON WHERE PY_REASON_CODE = 6");
+        const QStringList directory = dump("KIV_LEAS");
+        EXPECT_EQ(run(writeBytes(file.bytes)),
+            QStringList{"Import process completed with errors. Click OK to see the Status Report."});
+        EXPECT_EQ(dump("KIV_LEAS"), directory);
+        EXPECT_EQ(scalar("SELECT PY_REASON_DESC FROM PY_CORRECTION_REASON WHERE PY_REASON_CODE = 6").toString(),
+            "Late attendance report");
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].endsWith("\n\nImproper Data Provided for Table KIV_LEAS. Import Failed\n"
+                                        "PY_CORRECTION_REASON Imported Successfully\n\nOperation Completed with errors."))
+            << reports[0].toStdString();
+    }
+}
+
 TEST_F(ReferenceRefresh, AFileThatCannotBeReadIsRefusedBeforeAnyCheck)
 {
     QTemporaryDir folder;
