@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -358,6 +359,25 @@ TEST_F(frmTaxTest, NegativeLinesNeedAnExplanationBeforeSaveOrClose)
             EXPECT_FALSE(screen->isVisible());
         }
     }
+}
+
+// The explanation box drops a NUL pasted into it: what is saved holds none.
+TEST_F(frmTaxTest, ANulPastedIntoTheExplanationIsNotStored)
+{
+    auto screen = openTax();
+    ASSERT_TRUE(screen);
+    chooseType(*screen, 0, true);
+    addRecord(*screen, Marrowmere, OwnOffice);
+    typeInto(*screen, QStringLiteral("SERAF"), QStringLiteral("-5"));
+    QWidget* box = screen->recordPage()->control(QStringLiteral("Explanation"));
+    box->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("pasted") + QChar(0) + QStringLiteral("nul"));
+    QTest::keySequence(box, QKeySequence::Paste);
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Explanation FROM Tax")).toString(), u"pastednul");
+    screen->cmdClose->click();
+    EXPECT_FALSE(screen->isVisible());
 }
 
 // Answers the next tax print choice: the option, or Close when none.
