@@ -9,9 +9,8 @@
 // characters (reason_chars). For comparison, a reason quoting 64 KB of the
 // value raw, as the box met it before values were cut.
 #include "bench/support/BenchInstallation.h"
+#include "bench/support/DistrictUser.h"
 #include "core/Globals.h"
-#include "core/StatusWindow.h"
-#include "core/clsMyAdoUtils.h"
 #include "exchange/text_import/TextImportRun.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RowTestFunctions.h"
@@ -118,21 +117,9 @@ public:
 void TextImportRefusal(benchmark::State& state)
 {
     QTemporaryDir folder;
-    bench::makeInstallation(folder);
     KeepingPrompter prompter;
     platform::ui::setPrompter(&prompter);
-    core::setStatusWindowHandler([](const QString&) {});
-    core::clsGlobalParam& g = core::gGlobalParam;
-    g.BasePath = folder.filePath(QStringLiteral("FY2017"));
-    g.LogonUserGroup = 3;
-    g.UserGroup = 3;
-    g.ReportYear = 2017;
-    g.ReportPeriod = 2;
-    g.CountyID = 51;
-    g.DistrictID = 61010;
-    g.LogonDistrictID = 61010;
-    core::gAdoUtils = std::make_unique<core::clsMyAdoUtils>();
-    core::gAdoUtils->OpenConn();
+    bench::workAsDistrictUser(bench::makeInstallation(folder));
     const QString path = folder.filePath(QStringLiteral("import.txt"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -9,9 +9,9 @@
 // the process so far (peak_MB, VmHWM), which a file ten times as long must
 // leave about where it is.
 #include "bench/support/BenchInstallation.h"
+#include "bench/support/DistrictUser.h"
 #include "bench/support/ProcessMemory.h"
 #include "core/Globals.h"
-#include "core/StatusWindow.h"
 #include "core/clsMyAdoUtils.h"
 #include "exchange/text_import/TextImportRun.h"
 #include "platform/db/Connection.h"
@@ -51,18 +51,7 @@ public:
     {
         m_base = bench::makeInstallation(m_folder);
         platform::ui::setPrompter(&m_prompter);
-        core::setStatusWindowHandler([](const QString&) {});
-        core::clsGlobalParam& g = core::gGlobalParam;
-        g.BasePath = m_base;
-        g.LogonUserGroup = 3;
-        g.UserGroup = 3;
-        g.ReportYear = 2017;
-        g.ReportPeriod = 2;
-        g.CountyID = 51;
-        g.DistrictID = 61010;
-        g.LogonDistrictID = 61010;
-        core::gAdoUtils = std::make_unique<core::clsMyAdoUtils>();
-        core::gAdoUtils->OpenConn();
+        bench::workAsDistrictUser(m_base);
 
         QFile text(textFile());
         QFile csv(csvFile());
