@@ -37,6 +37,7 @@ namespace exchange {
 
 namespace {
 
+using platform::quotedText;
 using platform::Value;
 using platform::db::quoteIdentifier;
 
@@ -668,7 +669,7 @@ bool CertifiedImport::checkTables()
     const Value trigger = m_file->scalar(
         QStringLiteral("SELECT name FROM sqlite_schema WHERE lower(type) = 'trigger' LIMIT 1"));
     if (!trigger.isNull())
-        return refuse(QStringLiteral("The file holds a trigger: ") + platform::quotedText(trigger.toString()));
+        return refuse(QStringLiteral("The file holds a trigger: ") + quotedText(trigger.toString()));
     platform::db::Connection& local = entry::sharedConnection();
     platform::db::Catalog fileCatalog(*m_file);
     platform::db::Catalog localCatalog(local);
@@ -679,11 +680,11 @@ bool CertifiedImport::checkTables()
     }
     for (const platform::db::TableInfo& info : fileCatalog.tables()) {
         if (info.kind != platform::db::TableKind::Table)
-            return refuse(QStringLiteral("The file holds a view: ") + platform::quotedText(info.name));
+            return refuse(QStringLiteral("The file holds a view: ") + quotedText(info.name));
         if (isReferenceCopy(info.name))
             continue;
         if (!isCertifiedFileTable(info.name) && !programTables.contains(platform::db::foldedIdentifier(info.name)))
-            return refuse(QStringLiteral("The file holds a table the import does not know: ") + platform::quotedText(info.name));
+            return refuse(QStringLiteral("The file holds a table the import does not know: ") + quotedText(info.name));
         if (!localCatalog.hasTable(info.name, platform::db::TableKind::Table))
             continue; // a program not built here: skipped at import
         const std::vector<platform::db::ColumnInfo> localColumns = localCatalog.columns(info.name);
@@ -719,8 +720,8 @@ bool CertifiedImport::checkValueTypes()
             || m_file->scalar(QStringLiteral("SELECT 1") + from + failingValues(tests) + QStringLiteral(" LIMIT 1")).isNull())
             continue;
         for (const ColumnValueTest& test : tests) {
-            // The row's ids as numbers where they are ones, else as the
-            // value is quoted.
+            // The row's ids: a number as itself, anything else (a text, a
+            // blob) as the value is quoted.
             const auto id = [](const char* column) {
                 return QStringLiteral("CASE WHEN typeof(%1) IN ('integer', 'real', 'null') THEN %1 ELSE shown_value(%1) END")
                     .arg(QLatin1String(column));

@@ -20,6 +20,7 @@
 
 namespace exchange {
 
+using platform::quotedText;
 using platform::Value;
 
 namespace {
@@ -161,7 +162,7 @@ qint32 wholeNumber(const QString& text, qint32 line, const QString& column)
     bool ok = false;
     const double number = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(number) || std::fabs(number) > 2147483647.0)
-        refuse(line, QStringLiteral("the value %1 of %2 is not a number").arg(platform::quotedText(text), column));
+        refuse(line, QStringLiteral("the value %1 of %2 is not a number").arg(quotedText(text), column));
     return qint32(std::lround(number));
 }
 
@@ -293,7 +294,7 @@ public:
             refuse(1, QStringLiteral("the table %1 only follows its program").arg(m_file.formName));
         m_file.main = openSection(m_file.formName, storageTableOf(m_file.formName));
         if (m_file.main.columns.empty() || !isProgramTable())
-            refuse(1, QStringLiteral("%1 is not a program of this installation").arg(platform::quotedText(m_file.formName)));
+            refuse(1, QStringLiteral("%1 is not a program of this installation").arg(quotedText(m_file.formName)));
         m_mainPlan = planOf(m_file.main, true);
         m_programLines = programLines;
     }
@@ -444,11 +445,11 @@ private:
             try {
                 row[i] = fieldValue(field, plan[i].type);
             } catch (const std::exception&) {
-                refuse(line, QStringLiteral("the value %1 does not fit the column %2").arg(platform::quotedText(field), column.name));
+                refuse(line, QStringLiteral("the value %1 does not fit the column %2").arg(quotedText(field), column.name));
             }
             if (plan[i].wholeCharacters > 0 && charactersBeforePoint(row[i]) > plan[i].wholeCharacters) {
                 refuse(line, QStringLiteral("the value %1 of %2 has more than %3 digits before its decimal point")
-                                 .arg(platform::quotedText(field), column.name).arg(plan[i].wholeCharacters));
+                                 .arg(quotedText(field), column.name).arg(plan[i].wholeCharacters));
             }
         }
         return row;
@@ -529,10 +530,11 @@ private:
                     if (plan[f].check != KeyCheck::None)
                         keyChecks(plan[f].check, main.columns[f].name, field, line);
                     if (int(f) == p.badField && !p.tooLong)
-                        refuse(line, QStringLiteral("the value %1 does not fit the column %2").arg(platform::quotedText(field), main.columns[f].name));
+                        refuse(line, QStringLiteral("the value %1 does not fit the column %2")
+                                         .arg(quotedText(field), main.columns[f].name));
                     if (int(f) == p.badField) {
                         refuse(line, QStringLiteral("the value %1 of %2 has more than %3 digits before its decimal point")
-                                         .arg(platform::quotedText(field), main.columns[f].name).arg(plan[f].wholeCharacters));
+                                         .arg(quotedText(field), main.columns[f].name).arg(plan[f].wholeCharacters));
                     }
                 }
             }
@@ -609,7 +611,7 @@ private:
         const qint32 county = m_context.CountyID;
         auto need = [&](bool ok, const char* what) {
             if (!ok)
-                refuse(line, QStringLiteral("%1 %2 is not in the LEA directory").arg(QLatin1String(what), platform::quotedText(value)));
+                refuse(line, QStringLiteral("%1 %2 is not in the LEA directory").arg(QLatin1String(what), quotedText(value)));
         };
         if (check == KeyCheck::County) {
             need(m_lookups.found("KIV_LEAS", {eq("LEA_TYPE", 2), eq("COUNTY_ID", county)}), "the county office of county");
@@ -623,7 +625,8 @@ private:
             std::vector<Condition> charter = base;
             charter.push_back(flag("CS_BA_CHARTER_FILL_BY_DIST"));
             if (m_lookups.found("KIV_LEAS", charter) && !isAnyProgram(form, {"ATT_SD", "CS_BA", "BRL_SD_CSP_NEW", "NSS"}))
-                refuse(line, QStringLiteral("district %1 reports its charter schools' basic aid on other programs").arg(platform::quotedText(value)));
+                refuse(line, QStringLiteral("district %1 reports its charter schools' basic aid on other programs")
+                                 .arg(quotedText(value)));
             if (isProgram(form, "ATT_SD_BS")) {
                 std::vector<Condition> choice = base;
                 choice.push_back(flag("is_basic_aid_CHOICE"));
@@ -719,7 +722,7 @@ private:
         for (size_t r = from; r < to; ++r) {
             const Value& grade = cell(s, r, gradeColumn);
             if (!grade.isNull() && !oneOf(grade.toString(), {"O", "K", "F", "S"}))
-                refuse(s.lines[r], QStringLiteral("the grade %1 is none of O, K, F, S").arg(platform::quotedText(grade.toString())));
+                refuse(s.lines[r], QStringLiteral("the grade %1 is none of O, K, F, S").arg(quotedText(grade.toString())));
             if (numberIsNot(cell(s, r, fullColumn), {0, 1}))
                 refuse(s.lines[r], QStringLiteral("FULL_PERIOD is neither 0 nor 1"));
             const Value& district = cell(s, r, districtColumn);
