@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/GTMaskText.h"
+#include "platform/ui/NulFreeInput.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -13,12 +14,9 @@
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTextCursor>
-#include <QValidator>
 #include <QWidget>
 
 #include <algorithm>
@@ -56,52 +54,6 @@ QString textTag(const FieldDescription& description)
 {
     return description.bindingTag.isEmpty() ? boxTag(description, "Z")
                                             : boxTag(description, description.bindingTag.toLatin1().constData());
-}
-
-// --- what the user puts into a text box ------------------------------------------
-
-// Takes the NUL characters out of what the user puts into a line edit (typed,
-// pasted, dropped or composed), before the box takes it.
-class NulDroppingValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int& position) const override
-    {
-        if (input.contains(QChar(0))) {
-            position -= int(QStringView(input).first(position).count(QChar(0)));
-            input.remove(QChar(0));
-        }
-        return Acceptable;
-    }
-};
-
-// No text the program stores holds a NUL: every text box of a page drops the
-// ones the user puts in, whatever the way. A masked box takes only the
-// characters of its mask; a box with a validator of its own, only what that
-// validator lets in.
-void dropNulsFromInput(QWidget* control)
-{
-    if (auto* line = qobject_cast<QLineEdit*>(control)) {
-        if (!line->validator() && line->inputMask().isEmpty())
-            line->setValidator(new NulDroppingValidator(line));
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-        QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [plain] {
-            const QString text = plain->toPlainText();
-            if (!text.contains(QChar(0)))
-                return;
-            // The positions of the box's plain text are those of its document.
-            QTextCursor cursor(plain->document());
-            cursor.beginEditBlock();
-            for (qsizetype at = text.size() - 1; at >= 0; --at) {
-                if (text.at(at) == QChar(0)) {
-                    cursor.setPosition(int(at));
-                    cursor.deleteChar();
-                }
-            }
-            cursor.endEditBlock();
-        });
-    }
 }
 
 // --- check box ------------------------------------------------------------------
@@ -453,7 +405,7 @@ FieldBox* makeFieldBox(const FieldDescription& description, QWidget* canvas, con
             continue;
         FieldBox* box = entry.factory(description, canvas, place, owner);
         for (QWidget* control : box->controls())
-            dropNulsFromInput(control);
+            platform::ui::dropNulsFromInput(control);
         return box;
     }
     return nullptr;

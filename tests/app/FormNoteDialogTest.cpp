@@ -2,9 +2,12 @@
 #include "core/clsGlobalParam.h"
 #include "tests/app/ProgramFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -127,6 +130,20 @@ TEST_F(FormNote, SaveStoresTheTrimmedNoteInTheOneRowOfItsKey)
     prompter.expect(PromptKind::Message);
     dialog->cmdSave_Click(); // an empty note is stored; the row stays
     EXPECT_EQ(notes(), QStringList{"0|2|NSS|"});
+}
+
+// A note travels in the certified file, whose receiver refuses a text
+// holding a NUL: the box drops what the user pastes in, and the rest is stored.
+TEST_F(FormNote, ANulPastedIntoTheNoteIsNotStored)
+{
+    open();
+    QApplication::clipboard()->setText(QStringLiteral("Counted") + QChar(0) + QStringLiteral(" twice."));
+    dialog->txtformnote->setFocus();
+    QTest::keySequence(dialog->txtformnote, QKeySequence::Paste);
+    EXPECT_EQ(box(), "Counted twice.");
+    prompter.expect(PromptKind::Message);
+    dialog->cmdSave_Click();
+    EXPECT_EQ(notes(), QStringList{"0|2|NSS|Counted twice."});
 }
 
 TEST_F(FormNote, ANoteWaitsForTheScreensOwnData)
