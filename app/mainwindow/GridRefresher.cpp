@@ -25,7 +25,7 @@ void GridRefresher::RefreshTopandBottomGrid(bool bNoShowMessage)
     core::clsGlobalParam& context = core::gGlobalParam;
     context.CountyID = m_window.GParam.CountyID;
 
-    PyLeaCorrected::recomputeForList(core::gAdoUtils->Conn(), context, m_window.leaKindChecks());
+    PyLeaCorrected::recomputeForList(core::gAdoUtils->Conn(), context, m_window.GParam, m_window.leaKindChecks());
     yieldToWindowSystem();
 
     m_window.RefreshLEAs();

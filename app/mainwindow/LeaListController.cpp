@@ -115,19 +115,19 @@ void LeaListController::RefreshLEAs()
 void LeaListController::refresh_LEA()
 {
     const core::clsGlobalParam& context = core::gGlobalParam;
+    const core::clsGlobalParam& own = m_window.GParam;
     platform::db::Connection& connection = core::gAdoUtils->Conn();
     LeaListScope scope;
     scope.logonUserGroup = context.LogonUserGroup;
     scope.userGroup = context.UserGroup;
-    scope.countyId = context.CountyID;
-    scope.districtId = context.DistrictID;
-    scope.schoolId = context.SchoolId;
+    scope.ownCountyId = own.CountyID;
+    scope.ownDistrictId = own.DistrictID;
+    scope.ownSchoolId = own.SchoolId;
     scope.reportYear = context.ReportYear;
     scope.auRegion = context.AURegion;
     scope.auCountyId = context.AuCountyId;
     scope.selpaAu = context.bSelpaAu;
     scope.districtType = context.DistrictType;
-    scope.ownDistrictId = m_window.GParam.DistrictID;
     const SqlQuery query = leaListQuery(connection, scope);
 
     std::unique_ptr<platform::db::Recordset> list = connection.query(query.sql, query.params);

@@ -58,25 +58,25 @@ std::optional<SqlQuery> extraConditions(platform::db::Connection& connection, co
     case 22:
     case 27:
     case 77:
-        return SqlQuery{QStringLiteral("LEA_TYPE = 2 AND COUNTY_ID = ? AND SCHOOL_ID = 0"), {s.countyId}};
+        return SqlQuery{QStringLiteral("LEA_TYPE = 2 AND COUNTY_ID = ? AND SCHOOL_ID = 0"), {s.ownCountyId}};
     case 23:
-        return SqlQuery{QStringLiteral("LEA_TYPE = 3 AND COUNTY_ID = ?"), {s.countyId}};
+        return SqlQuery{QStringLiteral("LEA_TYPE = 3 AND COUNTY_ID = ?"), {s.ownCountyId}};
     case 24:
         return SqlQuery{QStringLiteral("(CS_BA_CHARTER_FILL_BY_DIST IS NULL OR CS_BA_CHARTER_FILL_BY_DIST <> -1) "
                                        "AND LEA_TYPE = 4 AND CHARTER_ID = 'Y' AND COUNTY_ID = ?"),
-            {s.countyId}};
+            {s.ownCountyId}};
     case 25:
         if (s.auCountyId == 0)
             return SqlQuery{
-                QStringLiteral("LEA_TYPE IN (3, 2, 5) AND AU_COUNTY = ? AND ") + RegionsKnown, {s.countyId}};
-        return SqlQuery{QStringLiteral("LEA_TYPE IN (2, 5) AND COUNTY_ID = ? AND ") + RegionsKnown, {s.countyId}};
+                QStringLiteral("LEA_TYPE IN (3, 2, 5) AND AU_COUNTY = ? AND ") + RegionsKnown, {s.ownCountyId}};
+        return SqlQuery{QStringLiteral("LEA_TYPE IN (2, 5) AND COUNTY_ID = ? AND ") + RegionsKnown, {s.ownCountyId}};
     case 33:
         return SqlQuery{
-            QStringLiteral("LEA_TYPE = 3 AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"), {s.countyId, s.districtId}};
+            QStringLiteral("LEA_TYPE = 3 AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"), {s.ownCountyId, s.ownDistrictId}};
     case 34:
         return SqlQuery{
             QStringLiteral("LEA_TYPE = 4 AND COUNTY_ID = ? AND CHARTER_ID = 'Y' AND SCHOOL_DISTRICT_ID = ?"),
-            {s.countyId, s.districtId}};
+            {s.ownCountyId, s.ownDistrictId}};
     case 35: {
         if (s.selpaAu) {
             std::vector<Value> regions = regionsOf(connection, s);
@@ -95,7 +95,7 @@ std::optional<SqlQuery> extraConditions(platform::db::Connection& connection, co
     case 44:
         return SqlQuery{QStringLiteral("LEA_TYPE = 4 AND COUNTY_ID = ? AND CHARTER_ID = 'Y' AND SCHOOL_DISTRICT_ID = ? "
                                        "AND SCHOOL_ID = ?"),
-            {s.countyId, s.districtId, s.schoolId}};
+            {s.ownCountyId, s.ownDistrictId, s.ownSchoolId}};
     case 55:
         return SqlQuery{
             QStringLiteral("LEA_TYPE IN (3, 2, 5) AND SELPA_AU_REGION = ? AND ") + RegionsKnown, {s.auRegion}};
@@ -117,7 +117,7 @@ SqlQuery leaListQuery(platform::db::Connection& connection, const LeaListScope& 
     } else {
         query.sql = QStringLiteral("SELECT ") + GeneralColumns
             + QStringLiteral(" FROM KIV_LEAS WHERE STAT_TYPE = 'OPEN' AND FISCAL_YEAR = ? AND COUNTY_ID = ?");
-        query.params = {scope.reportYear, scope.countyId};
+        query.params = {scope.reportYear, scope.ownCountyId};
     }
     if (extra) {
         query.sql += QStringLiteral(" AND ") + extra->sql;

@@ -13,21 +13,23 @@ class Connection;
 namespace app {
 
 // What the LEA list of the main window is built from: the kind on show and
-// the logged-on group of the working context, the context's LEA and year, the
-// SELPA administrative-unit facts of the logged-on user, and the district of
-// the window's own copy of the context (the user's own district).
+// the logged-on group, the LEA the user logged on for (its county, district
+// and school, from the main window's own copy of the context), the working
+// year, the SELPA administrative-unit facts of the logged-on user and the
+// working context's district type. The list never depends on the working
+// context's LEA: a row change moves that to any row of a list, and the next
+// list would be that LEA's instead of the user's own.
 struct LeaListScope {
     qint32 logonUserGroup = 0;
     qint32 userGroup = 0;
-    qint32 countyId = 0;
-    qint32 districtId = 0;
-    qint32 schoolId = 0;
+    qint32 ownCountyId = 0;
+    qint32 ownDistrictId = 0;
+    qint32 ownSchoolId = 0;
     qint32 reportYear = 0;
     QString auRegion;
     qint32 auCountyId = 0;
     bool selpaAu = false;
     QString districtType;
-    qint32 ownDistrictId = 0;
 };
 
 // The query of the LEA list (rsDist): the open KIV_LEAS rows of the year that

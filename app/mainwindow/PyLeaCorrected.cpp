@@ -66,29 +66,31 @@ struct Recompute {
 const QString SameRegion = QStringLiteral("substr(SELPA_AU_REGION, 1, 2) = substr(?, 1, 2) AND COUNTY_ID = ?");
 
 // The LEAs of the list and the forms that judge them; nothing for a pair of
-// logged-on group and kind that has no list of its own.
-std::optional<Recompute> recomputeOf(const core::clsGlobalParam& c, const LeaKindChecks& checks)
+// logged-on group and kind that has no list of its own. The LEAs are those of
+// the user's own county, district and school (`own`), as the list is.
+std::optional<Recompute> recomputeOf(
+    const core::clsGlobalParam& c, const core::clsGlobalParam& own, const LeaKindChecks& checks)
 {
     const qint32 logon = c.LogonUserGroup;
     const qint32 kind = c.UserGroup;
     if (logon == 4) {
         return Recompute{{QStringLiteral("SCHOOL_ID = ? AND SCHOOL_DISTRICT_ID = ? AND COUNTY_ID = ? AND LEA_TYPE = 4"),
-                             {c.SchoolId, c.DistrictID, c.CountyID}},
+                             {own.SchoolId, own.DistrictID, own.CountyID}},
             FormGroup::AnyForm};
     }
     if (logon == 5)
-        return Recompute{{SameRegion, {c.AURegion, c.CountyID}}, FormGroup::Selpa};
+        return Recompute{{SameRegion, {c.AURegion, own.CountyID}}, FormGroup::Selpa};
     if (logon == 3) {
         const std::optional<FormGroup> group = districtUserGroup(checks);
         if (!group)
             return std::nullopt;
         if (kind == 3 || kind == 4) {
             return Recompute{{QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND LEA_TYPE = ?"),
-                                 {c.CountyID, c.DistrictID, kind}},
+                                 {own.CountyID, own.DistrictID, kind}},
                 *group};
         }
         if (kind == 5)
-            return Recompute{{SameRegion, {c.AURegion, c.CountyID}}, *group};
+            return Recompute{{SameRegion, {c.AURegion, own.CountyID}}, *group};
         return std::nullopt;
     }
     if (logon == 2 || logon == 7) {
@@ -99,13 +101,13 @@ std::optional<Recompute> recomputeOf(const core::clsGlobalParam& c, const LeaKin
         case 2:
         case 7:
             return Recompute{
-                {QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"), {c.CountyID, c.DistrictID}}, *group};
+                {QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"), {own.CountyID, own.DistrictID}}, *group};
         case 3:
         case 4:
-            return Recompute{{QStringLiteral("COUNTY_ID = ? AND LEA_TYPE = ?"), {c.CountyID, kind}}, *group};
+            return Recompute{{QStringLiteral("COUNTY_ID = ? AND LEA_TYPE = ?"), {own.CountyID, kind}}, *group};
         case 5:
             return Recompute{
-                {QStringLiteral("COUNTY_ID = ? AND SELPA_DISTRICTREGION IS NOT NULL"), {c.CountyID}}, *group};
+                {QStringLiteral("COUNTY_ID = ? AND SELPA_DISTRICTREGION IS NOT NULL"), {own.CountyID}}, *group};
         default:
             return std::nullopt;
         }
@@ -115,10 +117,10 @@ std::optional<Recompute> recomputeOf(const core::clsGlobalParam& c, const LeaKin
 
 } // namespace
 
-int recomputeForList(
-    platform::db::Connection& connection, const core::clsGlobalParam& context, const LeaKindChecks& checks)
+int recomputeForList(platform::db::Connection& connection, const core::clsGlobalParam& context,
+    const core::clsGlobalParam& own, const LeaKindChecks& checks)
 {
-    const std::optional<Recompute> recompute = recomputeOf(context, checks);
+    const std::optional<Recompute> recompute = recomputeOf(context, own, checks);
     if (!recompute)
         return 0;
 

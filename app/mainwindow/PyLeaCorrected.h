@@ -19,12 +19,14 @@ namespace app::PyLeaCorrected {
 enum class FormGroup { District, CountyOffice, Tax, Charter, Selpa, AnyForm };
 
 // Recomputes the mark of every LEA the logged-on group's list of the kind on
-// show covers (the context's county, district and school), judged on the
-// status rows of the context's period among the forms of the group that the
-// checked LEA-kind item chooses. A charter-school user's school counts every
-// form. Runs in one transaction; returns how many LEA rows were set.
-int recomputeForList(
-    platform::db::Connection& connection, const core::clsGlobalParam& context, const LeaKindChecks& checks);
+// show covers (the LEAs of the county, district and school of `own`, the main
+// window's copy of the context: those the user logged on for, which no row
+// change moves), judged on the status rows of the context's period among the
+// forms of the group that the checked LEA-kind item chooses. A charter-school
+// user's school counts every form. Runs in one transaction; returns how many
+// LEA rows were set.
+int recomputeForList(platform::db::Connection& connection, const core::clsGlobalParam& context,
+    const core::clsGlobalParam& own, const LeaKindChecks& checks);
 
 // Sets the mark of one LEA from its status rows of the year and period, any
 // form. Returns the mark set.

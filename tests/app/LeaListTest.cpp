@@ -62,40 +62,40 @@ TEST_F(LeaListScope, EachGroupSeesTheLeasItReportsForAndAPairWithoutScopeSeesNon
         app::LeaListScope scope;
         const char* leas;
     } cases[] = {
-        {"county office, COE", {2, 2, 51, 10512, 0, 2017, "", 0, false, "", 10512},
+        {"county office, COE", {2, 2, 51, 10512, 0, 2017, "", 0, false, ""},
             "Marrowmere County Office of Zerirovad"},
-        {"county office, districts", {2, 3, 51, 10512, 0, 2017, "", 0, false, "", 10512},
+        {"county office, districts", {2, 3, 51, 10512, 0, 2017, "", 0, false, ""},
             "Alder Creek Elementary School District, Brightwater Elementary School District, Marrowmere Joint Union "
             "High "
             "School District, Quarry Hill Unified School District, Saltmarsh Unified School District"},
         // A charter school whose basic aid supplement its district fills is left out.
-        {"county office, charters", {2, 4, 51, 10512, 0, 2017, "", 0, false, "", 10512},
+        {"county office, charters", {2, 4, 51, 10512, 0, 2017, "", 0, false, ""},
             "Alder Creek Elementary School District/Alder Creek Arts Charter, Marrowmere County Office of "
             "Zerirovad/Marrowmere Community Charter, Marrowmere Joint Union High School District/Harbor Light Charter "
             "High, Quarry Hill Unified School District/Quarry Hill Discovery Charter, Saltmarsh Unified School "
             "District/Saltmarsh Charter Academy"},
-        {"county office, auditor", {2, 7, 51, 10512, 0, 2017, "", 0, false, "", 10512},
+        {"county office, auditor", {2, 7, 51, 10512, 0, 2017, "", 0, false, ""},
             "Marrowmere County Office of Zerirovad"},
-        {"county office, SELPA of its own", {2, 5, 53, 10530, 0, 2017, "", 51, false, "", 10530},
+        {"county office, SELPA of its own", {2, 5, 53, 10530, 0, 2017, "", 51, false, ""},
             "Greywater County Office of Zerirovad"},
-        {"district, itself", {3, 3, 51, 61040, 0, 2017, "5101", 0, true, "UNIF", 61040},
+        {"district, itself", {3, 3, 51, 61040, 0, 2017, "5101", 0, true, "UNIF"},
             "Quarry Hill Unified School District"},
-        {"district, its charters", {3, 4, 51, 61040, 0, 2017, "5101", 0, true, "UNIF", 61040},
+        {"district, its charters", {3, 4, 51, 61040, 0, 2017, "5101", 0, true, "UNIF"},
             "Quarry Hill Unified School District/Quarry Hill Discovery Charter"},
-        {"district outside a SELPA unit, SELPA", {3, 5, 52, 62040, 0, 2017, "5101", 0, false, "ELEM", 62040},
+        {"district outside a SELPA unit, SELPA", {3, 5, 52, 62040, 0, 2017, "5101", 0, false, "ELEM"},
             "Lantern Valley Elementary School District"},
-        {"district, SELPA kind SELPA AU", {3, 5, 52, 62040, 0, 2017, "5101", 0, false, "SELPA AU", 62040}, ""},
-        {"charter school", {4, 4, 51, 61040, 5130031, 2017, "", 0, false, "", 61040},
+        {"district, SELPA kind SELPA AU", {3, 5, 52, 62040, 0, 2017, "5101", 0, false, "SELPA AU"}, ""},
+        {"charter school", {4, 4, 51, 61040, 5130031, 2017, "", 0, false, ""},
             "Quarry Hill Unified School District/Quarry Hill Discovery Charter"},
-        {"county auditor", {7, 7, 51, 10512, 0, 2017, "", 0, false, "", 10512},
+        {"county auditor", {7, 7, 51, 10512, 0, 2017, "", 0, false, ""},
             "Marrowmere County Office of Zerirovad"},
         // Pairs without a scope of their own list nothing.
-        {"charter school, SELPA", {4, 5, 51, 61040, 5130031, 2017, "5101", 0, false, "", 61040}, ""},
-        {"county auditor, SELPA", {7, 5, 51, 10512, 0, 2017, "", 0, false, "", 10512}, ""},
-        {"SELPA, districts", {5, 3, 51, 61040, 5199001, 2017, "5101", 0, true, "", 61040}, ""},
-        {"district, COE", {3, 2, 51, 61040, 0, 2017, "5101", 0, true, "", 61040}, ""},
-        {"other group", {6, 6, 51, 69510, 0, 2017, "", 0, false, "", 69510}, ""},
-        {"another year", {3, 3, 51, 61040, 0, 2016, "", 0, false, "", 61040}, ""},
+        {"charter school, SELPA", {4, 5, 51, 61040, 5130031, 2017, "5101", 0, false, ""}, ""},
+        {"county auditor, SELPA", {7, 5, 51, 10512, 0, 2017, "", 0, false, ""}, ""},
+        {"SELPA, districts", {5, 3, 51, 61040, 5199001, 2017, "5101", 0, true, ""}, ""},
+        {"district, COE", {3, 2, 51, 61040, 0, 2017, "5101", 0, true, ""}, ""},
+        {"other group", {6, 6, 51, 69510, 0, 2017, "", 0, false, ""}, ""},
+        {"another year", {3, 3, 51, 61040, 0, 2016, "", 0, false, ""}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pair);
@@ -112,18 +112,18 @@ TEST_F(LeaListScope, SelpaListsCoverTheRegionOfTheUnit)
           "Unified School District, Marrowmere Regional SELPA, Lantern Valley Elementary School District, Greywater "
           "County Office of Zerirovad";
     // The SELPA itself, the district that administers it, and the county office of its AU county.
-    EXPECT_EQ(listedSorted({5, 5, 51, 61040, 5199001, 2017, "5101", 0, true, "", 61040}), sorted(region));
-    EXPECT_EQ(listedSorted({3, 5, 51, 61040, 0, 2017, "5101", 0, true, "UNIF", 61040}), sorted(region));
-    EXPECT_EQ(listedSorted({2, 5, 51, 10512, 0, 2017, "", 0, false, "", 10512}), sorted(region));
+    EXPECT_EQ(listedSorted({5, 5, 51, 61040, 5199001, 2017, "5101", 0, true, ""}), sorted(region));
+    EXPECT_EQ(listedSorted({3, 5, 51, 61040, 0, 2017, "5101", 0, true, "UNIF"}), sorted(region));
+    EXPECT_EQ(listedSorted({2, 5, 51, 10512, 0, 2017, "", 0, false, ""}), sorted(region));
     // An administering district without a SELPA row of its own falls back to its region.
     connection.execute("UPDATE KIV_LEAS SET STAT_TYPE = 'CLOSED' WHERE SCHOOL_ID = 5199001");
-    EXPECT_EQ(listedSorted({3, 5, 51, 61040, 0, 2017, "5201", 0, true, "UNIF", 61040}),
+    EXPECT_EQ(listedSorted({3, 5, 51, 61040, 0, 2017, "5201", 0, true, "UNIF"}),
         "Fenwick County Office of Zerirovad, Fenwick County SELPA, Fenwick Elementary School District, Fenwick Union "
         "High School District, Oxbow Unified School District");
     // The region list is ordered by region.
     connection.execute("UPDATE KIV_LEAS SET SELPA_AU_REGION = '5100', SELPA_DISTRICTREGION = '5100' "
                        "WHERE SCHOOL_DISTRICT_ID = 62040");
-    EXPECT_TRUE(listed({2, 5, 51, 10512, 0, 2017, "", 0, false, "", 10512})
+    EXPECT_TRUE(listed({2, 5, 51, 10512, 0, 2017, "", 0, false, ""})
                     .startsWith("Lantern Valley Elementary School District, "));
 }
 
@@ -196,11 +196,36 @@ TEST_F(CorrectionMarks, CountOnlyTheFormsOfTheListedKindInThePeriod)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
-        app::PyLeaCorrected::recomputeForList(connection, c.context, c.checks);
+        app::PyLeaCorrected::recomputeForList(connection, c.context, c.context, c.checks);
         EXPECT_EQ(marks(), c.corrected);
     }
     EXPECT_TRUE(app::PyLeaCorrected::recomputeForLea(connection, 2017, 2, 51, 61020, 0));
     EXPECT_FALSE(app::PyLeaCorrected::recomputeForLea(connection, 2017, 3, 51, 61020, 0));
+}
+
+// The marks are those of the user's own LEAs, whichever LEA a row change
+// made the working context's.
+TEST_F(CorrectionMarks, AreTheUsersOwnLeasWhicheverRowWasHighlighted)
+{
+    markCorrected(21, 61040, 0);
+    markCorrected(26, 10512, 0);
+    markCorrected(21, 61010, 0); // the highlighted district's rows are not the list's
+    const struct {
+        const char* list;
+        core::clsGlobalParam highlighted;
+        core::clsGlobalParam own;
+        app::LeaKindChecks checks;
+    } cases[] = {
+        {"a district user's district after a row of the SELPA list", contextOf(3, 3, 61010), contextOf(3, 3, 61040),
+            {false, true, false, false, false}},
+        {"a county office user's office after a district's row", contextOf(2, 2, 61010), contextOf(2, 2, 10512),
+            {true, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        app::PyLeaCorrected::recomputeForList(connection, c.highlighted, c.own, c.checks);
+    }
+    EXPECT_EQ(marks(), "10512/0 61040/0");
 }
 
 // What each demo contact sees when the main window opens.
@@ -282,6 +307,128 @@ TEST_F(LeaListOnScreen, TheRowChangeCopiesTheHighlightedLeaIntoTheWorkingContext
     window.rsDist()->setAbsolutePosition(3);
     window.mblnLEABathMode = false;
     EXPECT_EQ(core::gGlobalParam.SchoolId, 5130021);
+}
+
+
+// The lists of each kind a user can show hold the LEAs it reports for in
+// that kind, whatever row of any list was highlighted before, and a new list
+// puts the working context on its first row.
+class LeaListAfterHighlights : public tests::MainWindowFixture {
+protected:
+    // The LEAs the list shows, each as its district name with the school name
+    // after a slash when it has one, in name order. Read from the grid, so the
+    // list's current row stays where it is.
+    static QString shownLeas(frmMain& window)
+    {
+        const QStringList districts = column(window.dgLEA, "DISTRICT_NAME");
+        const QStringList schools = column(window.dgLEA, "SCHOOL_NAME");
+        QStringList names;
+        for (qsizetype row = 0; row < districts.size(); ++row)
+            names.append(schools[row].isEmpty() ? districts[row] : districts[row] + '/' + schools[row]);
+        names.sort();
+        return names.join(", ");
+    }
+
+    // Shows the kind and checks its list and the working context.
+    void showAndCheck(frmMain& window, qint32 kind, const QString& leas)
+    {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        (window.*kindItem(kind))();
+        EXPECT_EQ(core::gGlobalParam.UserGroup, kind);
+        EXPECT_EQ(shownLeas(window), leas);
+        platform::db::Recordset* list = window.rsDist();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(window.menus.mnuPeriod->isEnabled(), list->recordCount() > 0);
+        if (list->recordCount() == 0)
+            return;
+        EXPECT_EQ(list->absolutePosition(), 1);
+        EXPECT_EQ(core::gGlobalParam.CountyID, list->value("COUNTY_ID").toLong());
+        EXPECT_EQ(core::gGlobalParam.DistrictID, list->value("DISTRICT_ID").toLong());
+        EXPECT_EQ(core::gGlobalParam.SchoolId, list->value("SCHOOL_ID").toLong());
+    }
+
+    static void (frmMain::*kindItem(qint32 kind))()
+    {
+        switch (kind) {
+        case 2:
+            return &frmMain::mnuLEA_COE_Click;
+        case 3:
+            return &frmMain::mnuLEA_SD_Click;
+        case 4:
+            return &frmMain::mnuLEA_Charter_Click;
+        case 5:
+            return &frmMain::mnuSelpa_Click;
+        default:
+            return &frmMain::mnuLEA_COE_Auditor_Click;
+        }
+    }
+};
+
+TEST_F(LeaListAfterHighlights, EveryListHoldsTheLeasTheUserReportsForAndStartsOnItsFirstRow)
+{
+    const QString marrowmereRegion
+        = sorted("Marrowmere County Office of Zerirovad, Alder Creek Elementary School District, Brightwater "
+                 "Elementary School District, Marrowmere Joint Union High School District, Quarry Hill Unified School "
+                 "District, Saltmarsh Unified School District, Marrowmere Regional SELPA, Lantern Valley Elementary "
+                 "School District, Greywater County Office of Zerirovad");
+    const QString marrowmereOffice = "Marrowmere County Office of Zerirovad";
+    const QString greywaterOffice = "Greywater County Office of Zerirovad";
+    struct KindList {
+        qint32 kind;
+        QString leas;
+    };
+    const struct {
+        const char* contact;
+        std::vector<KindList> lists;
+    } cases[] = {
+        {"Marcus Ocampo", // a district that administers its SELPA
+            {{3, "Quarry Hill Unified School District"},
+                {4, "Quarry Hill Unified School District/Quarry Hill Discovery Charter"}, {5, marrowmereRegion}}},
+        {"Grace Ndiaye", // the same in the other county
+            {{3, "Oxbow Unified School District"}, {4, "Oxbow Unified School District/Oxbow Charter Academy"},
+                {5,
+                    sorted("Fenwick County Office of Zerirovad, Fenwick Elementary School District, Fenwick Union "
+                           "High School District, Oxbow Unified School District, Fenwick County SELPA")}}},
+        {"Iris Calloway", // a district whose SELPA another county administers
+            {{3, "Lantern Valley Elementary School District"}, {4, ""},
+                {5, "Lantern Valley Elementary School District"}}},
+        {"Priya Raman", {{4, "Quarry Hill Unified School District/Quarry Hill Discovery Charter"}}},
+        {"Rafael Okonkwo", {{4, "Marrowmere County Office of Zerirovad/Marrowmere Community Charter"}}},
+        {"Ines Halvorsen", {{4, "Saltmarsh Unified School District/Saltmarsh Charter Academy"}}},
+        {"Dana Whitfield",
+            {{2, marrowmereOffice},
+                {3,
+                    "Alder Creek Elementary School District, Brightwater Elementary School District, Marrowmere Joint "
+                    "Union High School District, Quarry Hill Unified School District, Saltmarsh Unified School "
+                    "District"},
+                {4,
+                    "Alder Creek Elementary School District/Alder Creek Arts Charter, Marrowmere County Office of "
+                    "Zerirovad/Marrowmere Community Charter, Marrowmere Joint Union High School District/Harbor "
+                    "Light Charter High, Quarry Hill Unified School District/Quarry Hill Discovery Charter, "
+                    "Saltmarsh Unified School District/Saltmarsh Charter Academy"},
+                {7, marrowmereOffice}, {5, marrowmereRegion}}},
+        {"Owen Marchetti", // a county office whose SELPA another county administers
+            {{2, greywaterOffice}, {3, ""}, {4, ""}, {7, greywaterOffice}, {5, greywaterOffice}}},
+        {"Helen Stroud", {{5, marrowmereRegion}}},
+        {"Tomas Lindqvist", {{7, marrowmereOffice}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contact);
+        frmMain& window = logOnAs(c.contact);
+        for (const KindList& highlighted : c.lists) {
+            showAndCheck(window, highlighted.kind, highlighted.leas);
+            const int rows = window.rsDist() ? window.rsDist()->recordCount() : 0;
+            for (int row = 0; row < rows; ++row) {
+                SCOPED_TRACE(testing::Message() << "after row " << row + 1 << " of kind " << highlighted.kind);
+                showAndCheck(window, highlighted.kind, highlighted.leas);
+                click(window.dgLEA, row, -1);
+                ASSERT_EQ(window.rsDist()->absolutePosition(), row + 1);
+                for (const KindList& shown : c.lists)
+                    showAndCheck(window, shown.kind, shown.leas);
+            }
+        }
+    }
+    EXPECT_TRUE(prompter.prompts().empty());
 }
 
 } // namespace
