@@ -635,7 +635,9 @@ private:
             if (isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC", "NSS", "FOSTERYOUTHNSHS", "AttCsACD"}))
                 m_district = district;
         } else if (check == KeyCheck::ChoiceSchool) {
-            const qint32 district = m_context.LogonUserGroup == 3 ? m_context.DistrictID : m_district;
+            // A district user's schools are those of the district it logged on
+            // for: the working district is whichever row was highlighted last.
+            const qint32 district = m_context.LogonUserGroup == 3 ? m_context.LogonDistrictID : m_district;
             need(m_lookups.found("KIV_LEAS", {eq("SCHOOL_ID", wholeNumber(value, line, column)), eq("COUNTY_ID", county),
                                               eq("SCHOOL_DISTRICT_ID", district)}), "school");
         } else if (check == KeyCheck::School) {

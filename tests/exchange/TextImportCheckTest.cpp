@@ -218,6 +218,25 @@ TEST_F(TextImportCheck, KeysAreHeldAgainstTheDirectoryAndTheWorkingContext)
     EXPECT_TRUE(other.file) << other.problem.toStdString();
 }
 
+// A district user's charter-school rows are held against the district it
+// logged on for, not the district of the row it highlighted last.
+TEST_F(TextImportCheck, ADistrictUsersSchoolsAreThoseOfItsOwnDistrict)
+{
+    core::gGlobalParam.LogonDistrictID = 61040;
+    core::gGlobalParam.DistrictID = 61010; // a row of the SELPA list was highlighted
+    const auto line = [](const char* school) {
+        return lineOf(QStringLiteral("AttCsACD"),
+            {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", "61040"},
+                {"SCHOOL_ID", school}});
+    };
+    const auto own = check({headOf("AttCsACD"), line("5130031")});
+    EXPECT_TRUE(own.file) << own.problem.toStdString();
+    const auto highlighted = check({headOf("AttCsACD"), line("5130041")});
+    EXPECT_FALSE(highlighted.file);
+    EXPECT_TRUE(highlighted.problem.contains("school 5130041 is not in the LEA directory"))
+        << highlighted.problem.toStdString();
+}
+
 // An amount of the program's own rows takes at most the ten digits of the
 // widest entry box before its point, whatever its column's storage type.
 TEST_F(TextImportCheck, AmountsLongerThanAnyEntryBoxRefuseTheFile)
