@@ -67,8 +67,9 @@ platform::SingleInstance* appInstance();
 
 // Asks a question with the buttons Yes, No, Yes to All and No to All and
 // returns (and keeps in gMessageBoxResult) 6, 7, 1 or 2. The answer is reset
-// before the question; closing the box without a button answers No (7). An
-// empty message asks nothing and returns 0.
+// before the question; only its buttons answer it (Escape and closing the box
+// leave it open), and a box ended without one answers No (7). An empty
+// message asks nothing and returns 0.
 qint16 MessageBox(const QString& message, const QString& title);
 
 // Shows a text (an operation log) in the status window, modally; returns when

@@ -85,6 +85,13 @@ Answer closedAnswer(PromptKind kind)
     }
 }
 
+std::optional<Answer> escapeAnswer(PromptKind kind)
+{
+    if (kind == PromptKind::YesNo || kind == PromptKind::YesNoAll)
+        return std::nullopt;
+    return closedAnswer(kind);
+}
+
 qint16 yesNoAllResult(Answer answer)
 {
     switch (answer) {

@@ -52,8 +52,15 @@ QList<Answer> answersOf(PromptKind kind);
 // default when it is one of its buttons, else the first button, except on
 // Abort/Retry/Ignore, where Enter must not end the program: there Retry.
 Answer defaultAnswerOf(const Prompt& prompt);
-// What a prompt answers when it is closed without a button: No, or Cancel
-// where there is one, Ignore for Abort/Retry/Ignore, Ok for a message.
+// What Escape and closing its window answer on a message or question: Cancel
+// where there is one, Ignore for Abort/Retry/Ignore, Ok for a message. A
+// question with Yes and No and no Cancel has none: only its buttons answer
+// it, and Escape and closing its window leave it open.
+std::optional<Answer> escapeAnswer(PromptKind kind);
+// What a prompt counts as answered when it ends without one of its buttons
+// (a prompter's answer that is none of them, an input box or dialog closed, a
+// box the program ends): No, or Cancel where there is one, Ignore for
+// Abort/Retry/Ignore, Ok for a message.
 Answer closedAnswer(PromptKind kind);
 // The number the program keeps for an answer of the four-button question:
 // 6 Yes, 7 No, 1 Yes to All, 2 No to All (0 for any other answer).

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace platform::ui {
@@ -71,6 +72,24 @@ QString yesNoAllCaption(Answer answer)
     }
 }
 
+// A question that only its buttons answer. The platform's box would take its
+// No button for Escape and for closing the window; this one ignores both.
+class ButtonsOnlyMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
 QWidget* dialogParent()
 {
     return QApplication::activeWindow();
@@ -96,7 +115,9 @@ PromptResult chosen(const QString& path)
 
 std::unique_ptr<QMessageBox> QtPrompter::createMessageBox(const Prompt& prompt, QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(parent);
+    const std::optional<Answer> onEscape = escapeAnswer(prompt.kind);
+    std::unique_ptr<QMessageBox> box = onEscape ? std::make_unique<QMessageBox>(parent)
+                                                : std::make_unique<ButtonsOnlyMessageBox>(parent);
     box->setWindowTitle(prompt.title);
     box->setText(prompt.text);
     if (!prompt.details.isEmpty())
@@ -105,7 +126,6 @@ std::unique_ptr<QMessageBox> QtPrompter::createMessageBox(const Prompt& prompt, 
     box->setWindowFlag(Qt::WindowStaysOnTopHint, prompt.topMost);
 
     const Answer byDefault = defaultAnswerOf(prompt);
-    const Answer onClose = closedAnswer(prompt.kind);
     for (Answer answer : answersOf(prompt.kind)) {
         QPushButton* button = prompt.kind == PromptKind::YesNoAll
             ? box->addButton(yesNoAllCaption(answer), QMessageBox::ActionRole)
@@ -113,7 +133,7 @@ std::unique_ptr<QMessageBox> QtPrompter::createMessageBox(const Prompt& prompt, 
         button->setProperty(AnswerProperty, static_cast<int>(answer));
         if (answer == byDefault)
             box->setDefaultButton(button);
-        if (answer == onClose)
+        if (answer == onEscape)
             box->setEscapeButton(button);
     }
     return box;

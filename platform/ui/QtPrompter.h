@@ -14,7 +14,8 @@ public:
     PromptResult show(const Prompt& prompt) override;
 
     // The box of a message or question, not yet shown: its buttons, default
-    // (Enter) and escape (Esc, closing the window) buttons, icon and flags.
+    // (Enter) and escape (Esc, closing the window) buttons, icon and flags. A
+    // question without an escape answer (escapeAnswer) ignores Esc and closing.
     static std::unique_ptr<QMessageBox> createMessageBox(const Prompt& prompt, QWidget* parent = nullptr);
     // What a box made by createMessageBox answered once it has closed.
     static Answer answerOf(const QMessageBox& box, PromptKind kind);

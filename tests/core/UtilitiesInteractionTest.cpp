@@ -58,10 +58,10 @@ TEST(UtilitiesMessageBox, AnswersTheButtonsCodes)
     }
 }
 
-// Closing the box without a button must not repeat an earlier "Yes to All".
-TEST(UtilitiesMessageBox, ClosingWithoutAButtonAnswersNo)
+// A box ended without a button must not repeat an earlier "Yes to All".
+TEST(UtilitiesMessageBox, EndedWithoutAButtonAnswersNo)
 {
-    // A box closed by its window's close button answers none of its buttons.
+    // A box the program ends (the user cannot close it) answers none of its buttons.
     class ClosingPrompter final : public platform::ui::Prompter {
     public:
         ClosingPrompter() : m_previous(platform::ui::setPrompter(this)) {}

@@ -68,21 +68,30 @@ TEST(Prompter, AnAnswerThatIsNoButtonOfTheQuestionCountsAsClosingIt)
     EXPECT_THROW(yes.ask(PromptKind::TextInput, "t", "q"), std::invalid_argument);
 }
 
-TEST(Prompter, ClosingAnswersNoOrCancelWhereThereIsOne)
+// Escape and closing answer Cancel where there is one and Ok on a message; a
+// question with Yes and No and no Cancel has no such answer. A prompt ended
+// without a button counts as No, or Cancel where there is one.
+TEST(Prompter, EscapeAndClosingAnswerCancelOrOkAndNeverYesOrNo)
 {
-    const std::pair<PromptKind, Answer> cases[] = {
-        {PromptKind::Message, Answer::Ok},
-        {PromptKind::YesNo, Answer::No},
-        {PromptKind::YesNoCancel, Answer::Cancel},
-        {PromptKind::YesNoAll, Answer::No},
-        {PromptKind::OkCancel, Answer::Cancel},
-        {PromptKind::AbortRetryIgnore, Answer::Ignore},
-        {PromptKind::TextInput, Answer::Cancel},
-        {PromptKind::OpenFile, Answer::Cancel},
+    const struct {
+        PromptKind kind;
+        std::optional<Answer> onEscape;
+        Answer closed;
+    } cases[] = {
+        {PromptKind::Message, Answer::Ok, Answer::Ok},
+        {PromptKind::YesNo, std::nullopt, Answer::No},
+        {PromptKind::YesNoCancel, Answer::Cancel, Answer::Cancel},
+        {PromptKind::YesNoAll, std::nullopt, Answer::No},
+        {PromptKind::OkCancel, Answer::Cancel, Answer::Cancel},
+        {PromptKind::AbortRetryIgnore, Answer::Ignore, Answer::Ignore},
+        {PromptKind::TextInput, Answer::Cancel, Answer::Cancel},
+        {PromptKind::OpenFile, Answer::Cancel, Answer::Cancel},
     };
-    for (const auto& [kind, answer] : cases) {
-        EXPECT_EQ(closedAnswer(kind), answer) << static_cast<int>(kind);
-        EXPECT_TRUE(answersOf(kind).contains(answer)) << static_cast<int>(kind);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        EXPECT_EQ(escapeAnswer(c.kind), c.onEscape);
+        EXPECT_EQ(closedAnswer(c.kind), c.closed);
+        EXPECT_TRUE(answersOf(c.kind).contains(c.closed));
     }
 }
 

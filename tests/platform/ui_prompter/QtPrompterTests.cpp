@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace platform::ui;
 
 namespace {
@@ -57,7 +59,7 @@ struct LeaveCase {
     PromptKind kind;
     Leave leave;
     Answer clicked; // for Leave::Click
-    Answer expected;
+    std::optional<Answer> expected; // none: the box stays open and has no answer
 };
 
 class QtPrompterAnswerTest : public ::testing::TestWithParam<LeaveCase> {};
@@ -76,6 +78,7 @@ TEST_P(QtPrompterAnswerTest, AnswersWhatTheUserDid)
     std::unique_ptr<QMessageBox> box = QtPrompter::createMessageBox(question(c.kind));
     QMessageBox* shown = box.get();
     bool gaveUp = false;
+    bool stayedOpen = false;
 
     QTimer::singleShot(0, shown, [&] {
         switch (c.leave) {
@@ -93,6 +96,12 @@ TEST_P(QtPrompterAnswerTest, AnswersWhatTheUserDid)
             buttonFor(*shown, c.clicked)->click();
             break;
         }
+        if (c.expected)
+            return;
+        // Still open and unanswered: a button answers it, and only that one.
+        QCoreApplication::processEvents();
+        stayedOpen = shown->isVisible() && shown->clickedButton() == nullptr;
+        buttonFor(*shown, Answer::Yes)->click();
     });
     // A box that ignores the user must fail the test, not hang it.
     QTimer::singleShot(3000, shown, [&] {
@@ -102,7 +111,12 @@ TEST_P(QtPrompterAnswerTest, AnswersWhatTheUserDid)
     box->exec();
 
     EXPECT_FALSE(gaveUp) << "the box did not close";
-    EXPECT_EQ(QtPrompter::answerOf(*box, c.kind), c.expected);
+    if (c.expected) {
+        EXPECT_EQ(QtPrompter::answerOf(*box, c.kind), *c.expected);
+    } else {
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(QtPrompter::answerOf(*box, c.kind), Answer::Yes);
+    }
 }
 
 std::string leaveCaseName(const ::testing::TestParamInfo<LeaveCase>& info)
@@ -118,15 +132,18 @@ std::string leaveCaseName(const ::testing::TestParamInfo<LeaveCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(QtPrompter, QtPrompterAnswerTest,
     ::testing::Values(
-        // Closed without a button: No, or Cancel where there is one.
-        LeaveCase{PromptKind::YesNo, Leave::CloseWindow, {}, Answer::No},
-        LeaveCase{PromptKind::YesNo, Leave::Escape, {}, Answer::No},
+        // A question with Yes and No and no Cancel is answered by its buttons only.
+        LeaveCase{PromptKind::YesNo, Leave::CloseWindow, {}, std::nullopt},
+        LeaveCase{PromptKind::YesNo, Leave::Escape, {}, std::nullopt},
+        LeaveCase{PromptKind::YesNoAll, Leave::CloseWindow, {}, std::nullopt},
+        LeaveCase{PromptKind::YesNoAll, Leave::Escape, {}, std::nullopt},
+        // With a Cancel, or a single OK, Escape and closing answer that button.
         LeaveCase{PromptKind::YesNoCancel, Leave::CloseWindow, {}, Answer::Cancel},
         LeaveCase{PromptKind::YesNoCancel, Leave::Escape, {}, Answer::Cancel},
-        LeaveCase{PromptKind::YesNoAll, Leave::CloseWindow, {}, Answer::No},
-        LeaveCase{PromptKind::YesNoAll, Leave::Escape, {}, Answer::No},
         LeaveCase{PromptKind::OkCancel, Leave::CloseWindow, {}, Answer::Cancel},
+        LeaveCase{PromptKind::OkCancel, Leave::Escape, {}, Answer::Cancel},
         LeaveCase{PromptKind::Message, Leave::CloseWindow, {}, Answer::Ok},
+        LeaveCase{PromptKind::Message, Leave::Escape, {}, Answer::Ok},
         // Closing the error box must not end the program.
         LeaveCase{PromptKind::AbortRetryIgnore, Leave::CloseWindow, {}, Answer::Ignore},
         LeaveCase{PromptKind::AbortRetryIgnore, Leave::Escape, {}, Answer::Ignore},
@@ -137,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(QtPrompter, QtPrompterAnswerTest,
         LeaveCase{PromptKind::AbortRetryIgnore, Leave::Enter, {}, Answer::Retry},
         // Every button answers itself.
         LeaveCase{PromptKind::YesNo, Leave::Click, Answer::Yes, Answer::Yes},
+        LeaveCase{PromptKind::YesNo, Leave::Click, Answer::No, Answer::No},
         LeaveCase{PromptKind::YesNoCancel, Leave::Click, Answer::No, Answer::No},
         LeaveCase{PromptKind::YesNoAll, Leave::Click, Answer::YesToAll, Answer::YesToAll},
         LeaveCase{PromptKind::YesNoAll, Leave::Click, Answer::NoToAll, Answer::NoToAll},
@@ -188,12 +206,23 @@ void onNextDialog(Action action)
     });
 }
 
-TEST(QtPrompter, QuestionClosedThroughShowAnswersNo)
+// The save question as the program asks it: Escape and closing leave it
+// open, so what the user typed is neither thrown away nor saved until a
+// button says which.
+TEST(QtPrompter, TheSaveQuestionWaitsForItsButtons)
 {
     QtPrompter qt;
-    onNextDialog<QMessageBox>([](QMessageBox* box) { box->close(); });
+    bool stayedOpen = false;
+    onNextDialog<QMessageBox>([&stayedOpen](QMessageBox* box) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        QCoreApplication::processEvents();
+        stayedOpen = box->isVisible();
+        buttonFor(*box, Answer::Yes)->click();
+    });
     EXPECT_EQ(qt.ask(PromptKind::YesNo, QStringLiteral("Save Data?"), QStringLiteral("Do you want to save the data?")),
-        Answer::No);
+        Answer::Yes);
+    EXPECT_TRUE(stayedOpen);
 }
 
 TEST(QtPrompter, InputBoxReturnsTheTextOrNothing)
