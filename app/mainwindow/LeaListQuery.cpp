@@ -71,8 +71,8 @@ std::optional<SqlQuery> extraConditions(platform::db::Connection& connection, co
                 QStringLiteral("LEA_TYPE IN (3, 2, 5) AND AU_COUNTY = ? AND ") + RegionsKnown, {s.ownCountyId}};
         return SqlQuery{QStringLiteral("LEA_TYPE IN (2, 5) AND COUNTY_ID = ? AND ") + RegionsKnown, {s.ownCountyId}};
     case 33:
-        return SqlQuery{
-            QStringLiteral("LEA_TYPE = 3 AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"), {s.ownCountyId, s.ownDistrictId}};
+        return SqlQuery{QStringLiteral("LEA_TYPE = 3 AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"),
+            {s.ownCountyId, s.ownDistrictId}};
     case 34:
         return SqlQuery{
             QStringLiteral("LEA_TYPE = 4 AND COUNTY_ID = ? AND CHARTER_ID = 'Y' AND SCHOOL_DISTRICT_ID = ?"),

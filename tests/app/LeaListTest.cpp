@@ -309,7 +309,6 @@ TEST_F(LeaListOnScreen, TheRowChangeCopiesTheHighlightedLeaIntoTheWorkingContext
     EXPECT_EQ(core::gGlobalParam.SchoolId, 5130021);
 }
 
-
 // The lists of each kind a user can show hold the LEAs it reports for in
 // that kind, whatever row of any list was highlighted before, and a new list
 // puts the working context on its first row.
@@ -347,7 +346,9 @@ protected:
         EXPECT_EQ(core::gGlobalParam.SchoolId, list->value("SCHOOL_ID").toLong());
     }
 
-    static void (frmMain::*kindItem(qint32 kind))()
+    // The LEA menu item that shows a kind.
+    using KindItem = void (frmMain::*)();
+    static KindItem kindItem(qint32 kind)
     {
         switch (kind) {
         case 2:
