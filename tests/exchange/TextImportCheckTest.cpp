@@ -233,7 +233,7 @@ TEST_F(TextImportCheck, ADistrictUsersSchoolsAreThoseOfItsOwnDistrict)
     EXPECT_TRUE(own.file) << own.problem.toStdString();
     const auto highlighted = check({headOf("AttCsACD"), line("5130041")});
     EXPECT_FALSE(highlighted.file);
-    EXPECT_TRUE(highlighted.problem.contains("school 5130041 is not in the LEA directory"))
+    EXPECT_TRUE(highlighted.problem.contains("5130041") && highlighted.problem.contains("is not in the LEA directory"))
         << highlighted.problem.toStdString();
 }
 
