@@ -1,5 +1,6 @@
 #include "platform/report/BandBuilder.h"
 
+#include "platform/report/HeaderNameLines.h"
 #include "platform/report/Placeholders.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportNameError.h"
@@ -166,6 +167,8 @@ Band BandBuilder::build(const ReportSection& section, const RowContext& row)
         needed.push_back(b.item.rect.height());
         band.items.push_back(std::move(b));
     }
+    if (section.kind() == SectionKind::PageHeader)
+        fitHeaderNameLines(band, needed);
     growBand(band, needed);
     return band;
 }

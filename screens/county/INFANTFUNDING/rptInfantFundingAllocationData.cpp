@@ -53,7 +53,7 @@ std::vector<ControlLayout> pageHeader()
         text(QStringLiteral("Label5"), {144, 1008, 1100, 240}, QStringLiteral("CDS CODE"), bold),
         runTime("lblCountyID", {1300, 1008, 500, 240}),
         runTime("lblDistrictID", {1850, 1008, 800, 240}),
-        runTime("lblSchoolID", {2700, 1008, 1000, 240}),
+        runTime("lblSchoolID", {2700, 1008, 1440, 240}),
         runTime("lblCertKey", {5904, 1008, 4752, 240}, bold, TextAlign::Right),
         rule(QStringLiteral("Line2"), {144, 1296, 10512, 0}),
         text(QStringLiteral("Label6"), {144, 1335, 1300, 240}, QStringLiteral("SELPA Name"), bold),

@@ -1,0 +1,83 @@
+#include "tests/screens/EveryReport.h"
+
+#include "app/GetReport.h"
+#include "printing/CertificationLayouts.h"
+#include "printing/calculation/TrackLayouts.h"
+#include "printing/summary/SummaryLayouts.h"
+#include "screens/ScreenCatalogue.h"
+
+#include <map>
+
+namespace screens_test {
+
+using namespace platform::report;
+using platform::Value;
+
+std::vector<MadeReport> everyReport()
+{
+    using Filler = MadeReport::Filler;
+    std::vector<MadeReport> reports;
+    for (const app::ScreenCatalogueLine& line : screens::screenCatalogue()) {
+        if (line.report) {
+            const QString key = QString::fromLatin1(line.formCode);
+            reports.push_back({key, [key] { return app::modMain::GetReport(key); }});
+        }
+    }
+    for (const QString& name : printing::summary::summaryLayoutNames())
+        reports.push_back({name, [name] { return printing::summary::createSummaryReport(name); }, Filler::Summary});
+    using printing::ExceptionQuestions;
+    reports.push_back({QStringLiteral("rptCert"), printing::createRptCert, Filler::Certification});
+    reports.push_back({QStringLiteral("rptCertPage"), printing::createRptCertPage, Filler::Certification});
+    reports.push_back({QStringLiteral("rptNSSCertPage"), printing::createRptNSSCertPage, Filler::Certification});
+    reports.push_back({QStringLiteral("rptNSSFundCertPage"), printing::createRptNSSFundCertPage, Filler::Certification});
+    for (const ExceptionQuestions questions : {ExceptionQuestions::County, ExceptionQuestions::District,
+             ExceptionQuestions::Charter, ExceptionQuestions::Selpa, ExceptionQuestions::Tax}) {
+        reports.push_back({QStringLiteral("rptMulvLeaNotes %1").arg(int(questions)),
+            [questions] { return printing::createRptMulvLeaNotes(questions); }, Filler::Certification});
+    }
+    reports.push_back({QStringLiteral("rptSingleTrackAdj"), printing::calculation::createRptSingleTrackAdj, Filler::Track});
+    reports.push_back({QStringLiteral("rptTrackPenalty"), printing::calculation::createRptTrackPenalty, Filler::Track});
+    reports.push_back({QStringLiteral("rptADATrack"), printing::calculation::createRptADATrack, Filler::Track});
+    return reports;
+}
+
+// One row of every column the report reads: its longest figure where a
+// column is summed or formatted, otherwise a name as long as a district's
+// and school's line.
+std::unique_ptr<platform::db::Recordset> longestRow(const platform::report::Report& report)
+{
+    const Value figure(-9999999.99);
+    const Value name(QStringLiteral("Marrowmere and Fenwick Counties Joint Unified School District - Alder Creek "
+                                    "Community Charter Academy"));
+    // Column by column (without regard to case), in the order first read.
+    QStringList order;
+    std::map<QString, Value> columns;
+    auto use = [&](const QString& column, const Value& value) {
+        const auto [at, added] = columns.emplace(column.toLower(), value);
+        if (added)
+            order << column;
+        else if (value.toString() == figure.toString())
+            at->second = value; // a column summed or formatted anywhere holds a figure
+    };
+    for (const ReportSection& section : report.sections()) {
+        for (const QString& column : section.groupOn())
+            use(column, Value(1));
+        for (const ReportControl& control : section.controls()) {
+            const ControlLayout& layout = control.layout();
+            if (!layout.dataField.trimmed().isEmpty())
+                use(layout.dataField, layout.kind == ControlKind::Function || !layout.format.isEmpty() ? figure : name);
+        }
+    }
+    std::vector<platform::db::FieldDefinition> fields;
+    for (const QString& column : order)
+        fields.emplace_back(column);
+    auto row = platform::db::Recordset::createInMemory(fields);
+    row->addNew();
+    for (const QString& column : order)
+        row->setValue(column, columns[column.toLower()]);
+    row->update();
+    row->moveFirst();
+    return row;
+}
+
+} // namespace screens_test

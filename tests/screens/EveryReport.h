@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/report/Report.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace screens_test {
+
+// One report the program builds, by the name a test reports it under, and
+// how the program makes it.
+struct MadeReport {
+    QString name;
+    std::function<std::unique_ptr<platform::report::Report>()> create;
+    // How the program fills its page header's LEA lines.
+    enum class Filler { EntryScreen, Summary, Certification, Track } filler = Filler::EntryScreen;
+};
+
+// Every report: the report table's, the summary and basic aid summary
+// layouts, the certification layouts and the track layouts.
+std::vector<MadeReport> everyReport();
+
+// One row of every column the report reads: its longest figure where a
+// column is summed or formatted, otherwise a name as long as a district's
+// and school's line.
+std::unique_ptr<platform::db::Recordset> longestRow(const platform::report::Report& report);
+
+} // namespace screens_test

@@ -1,0 +1,243 @@
+// The page header's LEA lines of every report the program builds, filled as
+// the program fills them, with the directory's longest names: each prints
+// whole, wrapping downwards with the rows below moved down, and none prints
+// on another text of the header; with the demo directory's names each header
+// prints as its layout places it.
+#include "platform/db/Recordset.h"
+#include "platform/report/HeaderNameLines.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportNameError.h"
+#include "platform/report/TextMeasure.h"
+#include "printing/PrintContext.h"
+#include "printing/ReportHeader.h"
+#include "printing/calculation/RevReportHeader.h"
+#include "printing/calculation/RevReportQueries.h"
+#include "tests/entry/EntryTestDatabase.h"
+#include "tests/screens/EveryReport.h"
+#include "tests/support/PrintedLines.h"
+#include "tests/support/PrintedTextFits.h"
+#include "tests/support/RectPrinting.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+namespace {
+
+using namespace platform::report;
+using platform::Value;
+using platform::db::FieldDefinition;
+using platform::db::Recordset;
+using screens_test::MadeReport;
+
+// The LEA names of one printing: the district's, the school's (with its
+// code; 0 for the district's own report) and the SELPA's and its unit's.
+struct Names {
+    const char* label;
+    QString district;
+    QString school;
+    qint32 schoolId;
+    QString selpa;
+    QString unit;
+    bool demo; // the demo directory's names: each header prints as placed
+
+    friend void PrintTo(const Names& n, std::ostream* out) { *out << n.label; }
+};
+
+const QString Name61 = QStringLiteral("Marrowmere and Fenwick Counties Joint Unified School District");
+const QString Name100
+    = QStringLiteral("Marrowmere, Fenwick and Saltmarsh Counties Regional Occupational Joint Unified Union School District");
+const QString School100
+    = QStringLiteral("Alder Creek Community Charter Academy of Arts, Sciences and Technology for Middle and High Schoolers");
+const QString Selpa100
+    = QStringLiteral("Marrowmere, Fenwick and Saltmarsh Counties Special Education Local Plan Area of Joint Power Agencies");
+const QString Unit100
+    = QStringLiteral("Marrowmere, Fenwick and Saltmarsh Counties Joint Powers Administrative Unit of the Regional Programs");
+// The district the demo's district user prints.
+const QString DemoDistrict = QStringLiteral("Quarry Hill Unified School District");
+const QString DemoSelpa = QStringLiteral("Marrowmere Regional SELPA");
+
+const Names NameSets[] = {
+    {"demo district", DemoDistrict, {}, 0, DemoSelpa, DemoSelpa, true},
+    {"demo district and school", DemoDistrict, QStringLiteral("Summit Ridge High"), 5130121, DemoSelpa, DemoSelpa,
+        false},
+    {"61-character district", Name61, {}, 0, DemoSelpa, DemoSelpa, false},
+    {"100-character district, SELPA and unit", Name100, {}, 0, Selpa100, Unit100, false},
+    {"100-character district and school", Name100, School100, 5130031, Selpa100, Unit100, false},
+};
+
+constexpr qint32 County = 19;
+constexpr qint32 District = 64733;
+
+// The directory's row of the LEA as the report queries read it.
+std::unique_ptr<Recordset> leaRow(const Names& names)
+{
+    const QStringList columns{QStringLiteral("school_district_name"), QStringLiteral("county_name"),
+        QStringLiteral("school_name"), QStringLiteral("charter_no"), QStringLiteral("SELPA_Name"),
+        QStringLiteral("SELPA_AU_Name"), QStringLiteral("CERT_KEY"), QStringLiteral("kiv_leas.county_id"),
+        QStringLiteral("kiv_leas.school_district_id"), QStringLiteral("kiv_leas.school_id")};
+    std::vector<FieldDefinition> fields;
+    for (const QString& column : columns)
+        fields.emplace_back(column);
+    auto row = Recordset::createInMemory(fields);
+    row->addNew();
+    const std::vector<Value> values{Value(names.district), Value(QStringLiteral("Marrowmere")), Value(names.school),
+        Value(QStringLiteral("1234")), Value(names.selpa), Value(names.unit), Value(), Value(County), Value(District),
+        Value(names.schoolId)};
+    for (size_t i = 0; i < values.size(); ++i)
+        row->setValue(int(i), values[i]);
+    row->update();
+    row->moveFirst();
+    return row;
+}
+
+class HeaderNameLines : public entry_test::EntryTestDatabase, public testing::WithParamInterface<Names> {
+protected:
+    void SetUp() override
+    {
+        entry_test::EntryTestDatabase::SetUp();
+        const Names& names = GetParam();
+        execute(QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                               "COUNTY_NAME, SCHOOL_DISTRICT_NAME, SCHOOL_NAME, SELPA_NAME, SELPA_AU_NAME, LEA_TYPE, "
+                               "STAT_TYPE) VALUES (2017, ?, ?, 0, 'Marrowmere', ?, NULL, ?, ?, 3, 'OPEN')"),
+            {Value(County), Value(District), Value(names.district), Value(names.selpa), Value(names.unit)});
+        core::clsGlobalParam& g = core::gGlobalParam;
+        g.FiscalYearText = QStringLiteral("FY 2017-18");
+        g.PeriodText = QStringLiteral("P-2");
+        g.FormDisplayTitle = QStringLiteral("Report");
+        g.CountyName = QStringLiteral("Marrowmere");
+        g.DistrictName = names.district;
+        g.SchoolName = names.school;
+    }
+
+    // The page header's LEA lines as the program writes them for this report.
+    void fill(Report& report, const MadeReport& made)
+    {
+        const Names& names = GetParam();
+        switch (made.filler) {
+        case MadeReport::Filler::EntryScreen: {
+            printing::PrintContext context = printing::PrintContext::of(districtContext());
+            context.formName = made.name.toUpper();
+            // The standard header stops at a label the layout lacks; the LEA
+            // lines are written all the same.
+            try {
+                printing::fillStandardHeader(report, context);
+            } catch (const ReportNameError&) {
+            }
+            if (report.name() == u"rptBRL_SD_CSP_NEW") {
+                printing::fillClassSizeLeaLabels(report);
+                return;
+            }
+            const auto row = leaRow(names);
+            std::unique_ptr<Recordset> status;
+            // As the print driver does: a failed first pass is followed by
+            // the recovery pass; a label either lacks ends it where it is.
+            try {
+                printing::headerFirstPass(report, context, *row, status);
+            } catch (...) {
+                try {
+                    printing::headerRecoveryPass(report, context, *row, status);
+                } catch (const ReportNameError&) {
+                }
+            }
+            return;
+        }
+        case MadeReport::Filler::Track: {
+            printing::calculation::RevReportRun run{.key = QStringLiteral("ATT_SD"), .year = Year, .period = Period,
+                .county = County, .district = District, .leaType = 3, .layoutName = report.name()};
+            printing::calculation::RevReportHeaderTexts texts{.program = QStringLiteral("Attendance"),
+                .title = QStringLiteral("Attendance"), .countyName = QStringLiteral("Marrowmere"),
+                .districtName = names.district, .fiscalYearText = QStringLiteral("FY 2017-18")};
+            const auto rows = Recordset::createInMemory({});
+            printing::calculation::fillRevReportHeader(report, *rows, run, texts, nullptr);
+            return;
+        }
+        case MadeReport::Filler::Summary:
+        case MadeReport::Filler::Certification:
+            return;
+        }
+    }
+};
+
+// The section names of a report's page header and footer.
+std::pair<QString, QString> frameSections(const Report& report)
+{
+    std::pair<QString, QString> names;
+    for (const ReportSection& section : report.sections()) {
+        if (section.kind() == SectionKind::PageHeader)
+            names.first = section.name();
+        else if (section.kind() == SectionKind::PageFooter)
+            names.second = section.name();
+    }
+    return names;
+}
+
+} // namespace
+
+TEST_P(HeaderNameLines, EveryHeaderTextPrintsWholeAndClearOfTheOthers)
+{
+    const Names& names = GetParam();
+    for (const MadeReport& made : screens_test::everyReport()) {
+        SCOPED_TRACE(made.name.toStdString());
+        const std::unique_ptr<Report> report = made.create();
+        ASSERT_TRUE(report);
+        if (report->orientation() == 0)
+            report->setOrientation(1);
+        fill(*report, made);
+        const auto row = screens_test::longestRow(*report);
+        report->setDataSource(*row);
+        const PageModel model = report->layoutPages();
+        const auto [header, footer] = frameSections(*report);
+        PageModel headers{.paperSize = model.paperSize, .orientation = model.orientation};
+        for (int p = 0; p < model.pageCount(); ++p) {
+            Page& headerItems = headers.pages.emplace_back();
+            bool body = false;
+            for (const PageItem& item : model.pages[size_t(p)].items) {
+                if (item.section == header)
+                    headerItems.items.push_back(item);
+                else if (item.section != footer)
+                    body = true;
+            }
+            EXPECT_TRUE(body) << "page " << p + 1 << " holds only its page header and footer";
+            for (size_t i = 0; i < headerItems.items.size(); ++i) {
+                for (size_t j = i + 1; j < headerItems.items.size(); ++j) {
+                    const PageItem& one = headerItems.items[i];
+                    const PageItem& other = headerItems.items[j];
+                    EXPECT_FALSE(tests::printOnEachOther(one, other))
+                        << "page " << p + 1 << ": " << one.control.toStdString() << " \"" << one.text.toStdString()
+                        << "\" on " << other.control.toStdString() << " \"" << other.text.toStdString() << '"';
+                }
+            }
+        }
+        EXPECT_EQ(tests::cutPrintedTexts(headers).join(u'\n').toStdString(), "");
+        if (!names.demo)
+            continue;
+        // As a short name prints: every item of the header at the same place.
+        ReportSection& section = report->section(header);
+        for (int c = 0; c < section.controlCount(); ++c) {
+            ReportControl& control = section.control(c);
+            if (isHeaderNameLine(control.name()) && !control.caption().isEmpty())
+                control.setCaption(QStringLiteral("X"));
+        }
+        const std::vector<PageItem> placed = report->layoutPages().pages.front().items;
+        const std::vector<PageItem>& printed = model.pages.front().items;
+        ASSERT_EQ(printed.size(), placed.size());
+        for (size_t i = 0; i < printed.size(); ++i) {
+            EXPECT_EQ(printed[i].control, placed[i].control);
+            EXPECT_EQ(printed[i].rect, placed[i].rect) << printed[i].control.toStdString();
+            EXPECT_EQ(printed[i].wordWrap, placed[i].wordWrap) << printed[i].control.toStdString();
+            if (!isHeaderNameLine(printed[i].control) || printed[i].section != header) {
+                EXPECT_EQ(printed[i].text, placed[i].text) << printed[i].control.toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NameSets, HeaderNameLines, testing::ValuesIn(NameSets),
+    [](const testing::TestParamInfo<Names>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.label))
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+        return name;
+    });
