@@ -117,10 +117,6 @@ void fitHeaderNameLines(Band& band, std::vector<int>& needed)
         if (item.align == TextAlign::Left)
             item.rect.setWidth(std::max(blank, limit - item.rect.left()));
         item.wordWrap = true;
-        // Its box ends below its first line: what stands below that line,
-        // even within the box as the layout drew it, moves down as it grows.
-        const TextLines lines = breakLines(item.text, item.font, item.rect.width(), true);
-        item.rect.setHeight(std::min(item.rect.height(), lines.heightOf(1)));
         needed[i] = std::max(needed[i], textHeight(item.text, item.font, item.rect.width(), true));
     }
 }

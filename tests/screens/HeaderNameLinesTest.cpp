@@ -14,6 +14,7 @@
 #include "printing/calculation/RevReportQueries.h"
 #include "tests/entry/EntryTestDatabase.h"
 #include "tests/screens/EveryReport.h"
+#include "tests/support/DividedControls.h"
 #include "tests/support/PrintedLines.h"
 #include "tests/support/PrintedTextFits.h"
 #include "tests/support/RectPrinting.h"
@@ -241,3 +242,27 @@ INSTANTIATE_TEST_SUITE_P(NameSets, HeaderNameLines, testing::ValuesIn(NameSets),
                 name += c;
         return name;
     });
+
+// The property tax and miscellaneous funds forms print a record a page, and
+// still do when the district's name wraps: each record whole on its own page.
+TEST_P(HeaderNameLines, TheTaxFormsPrintEachRecordOnAPageOfItsOwn)
+{
+    for (const MadeReport& made : screens_test::everyReport()) {
+        if (made.name != u"TAX" && made.name != u"TAXMISC")
+            continue;
+        SCOPED_TRACE(made.name.toStdString());
+        const std::unique_ptr<Report> report = made.create();
+        fill(*report, made);
+        const auto row = screens_test::longestRow(*report);
+        row->moveFirst();
+        row->addNew();
+        for (int c = 0; c < row->fieldCount(); ++c)
+            row->setValue(c, Value(1));
+        row->update();
+        row->moveFirst();
+        report->setDataSource(*row);
+        const PageModel model = report->layoutPages();
+        EXPECT_EQ(model.pageCount(), 2);
+        EXPECT_EQ(tests::dividedControls(*report, model), QStringList());
+    }
+}

@@ -44,8 +44,6 @@ struct Place {
     QRect rect;
     std::optional<ControlKind> kind = std::nullopt;
     std::optional<bool> bold = std::nullopt;
-    // A name box that grows downwards (wrapping) rather than running on.
-    std::optional<bool> grows = std::nullopt;
 };
 
 struct PlacesCase {
@@ -104,26 +102,26 @@ const PlacesCase PlacesCases[] = {
             {"Section1", "lblName", {1476, 1335, 7448, 240}},
             {"Section1", "lblLea", {1476, 1911, 7448, 240}},
         }},
-    // The SELPA ADA form's names stop short of its year and period and grow
-    // downwards; the tax forms' run on one line across. The miscellaneous
-    // funds form's money lines follow the property tax form's pattern.
+    // The SELPA ADA form's names stop short of its year and period; the tax
+    // forms' run on under them. The miscellaneous funds form's money lines
+    // follow the property tax form's pattern.
     {"rptSelpaADAAlloc", screens::selpa_tax::createRptSelpaADAAlloc,
         {
-            {.section = "Section1", .control = "lblCountyName", .rect = {144, 576, 5760, 240}, .grows = true},
-            {.section = "Section1", .control = "lblDistrictName", .rect = {144, 864, 5760, 240}, .grows = true},
+            {"Section1", "lblCountyName", {144, 576, 5760, 240}},
+            {"Section1", "lblDistrictName", {144, 864, 5760, 240}},
             {"Section1", "lblFiscalYear", {6480, 576, 3588, 240}},
         }},
     {"rptTaxMisc", screens::selpa_tax::createRptTaxMisc,
         {
-            {.section = "Section1", .control = "lblCountyName", .rect = {144, 576, 7344, 240}, .grows = false},
-            {.section = "Section1", .control = "lblDistrictName", .rect = {144, 864, 7344, 240}, .grows = false},
+            {"Section1", "lblCountyName", {144, 576, 7344, 240}},
+            {"Section1", "lblDistrictName", {144, 864, 7344, 240}},
             {"Section3", "lblLine_A-3", {6884, 1695, 500, 300}, Label, false},
         }},
     // The property tax form's line numbers, "$" and amounts are regular; only
     // the total's caption is bold.
     {"rptTax", screens::selpa_tax::createRptTax,
         {
-            {.section = "Section1", .control = "lblCountyName", .rect = {144, 576, 7344, 240}, .grows = false},
+            {"Section1", "lblCountyName", {144, 576, 7344, 240}},
             {"Section3", "lblLine_A-1", {7172, 2487, 500, 300}, Label, false},
             {"Section3", "lblDollar_A-1", {7612, 2487, 500, 300}, Label, false},
             {"Section3", "lblLine_A-11", {7172, 6567, 500, 300}, Label, false},
@@ -163,10 +161,6 @@ TEST_P(ReportOwnPlaces, EachControlStandsAsItsOwnFormHasIt)
         if (p.bold) {
             ASSERT_TRUE(control->font.has_value());
             EXPECT_EQ(control->font->bold, *p.bold);
-        }
-        if (p.grows) {
-            EXPECT_EQ(control->canGrow, *p.grows);
-            EXPECT_EQ(control->wordWrap, *p.grows);
         }
     }
 }

@@ -45,7 +45,7 @@ ReportLayout buildLayout()
     // The district and school names wrap under themselves rather than run on
     // under the period.
     const TolvernReportPage page{
-        .header = {.height = 2265, .titleWidth = 9336, .upperRuleWidth = 9330, .districtWraps = true,
+        .header = {.height = 2265, .titleWidth = 9336, .upperRuleWidth = 9330,
             .fiscalYear = {5460, 4020}, .period = {5460, 4020}, .certificate = {5460, 4020}, .lowerRuleWidth = 9330},
         .footer = {.ruleWidth = 9330, .pageWidth = 9336, .versionTop = 864},
     };

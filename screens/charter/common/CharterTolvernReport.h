@@ -11,7 +11,7 @@ namespace screens::charter::report {
 // right-aligned period up to where its longest text, "Annual", begins, and
 // wraps under itself when longer, pushing the lines below down.
 inline const county::report::TolvernReportPage CharterTolvernPage{
-    .header = {.districtWidth = 8930, .districtWraps = true}};
+    .header = {.districtWidth = 8930}};
 
 platform::report::ReportLayout charterTolvernReportLayout(const QString& name, int detailHeight,
     bool pageBreakBefore, std::vector<platform::report::ControlLayout> detailControls,

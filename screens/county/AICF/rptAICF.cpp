@@ -48,7 +48,7 @@ const ReportLayout& rptAICFLayout()
     // print driver sets; a long district name wraps under itself rather than
     // run on under the period, and the print stamp ends with the rules.
     static const ReportLayout layout = report::tolvernReportLayout(Module, 2400, false, detailControls(),
-        {.orientation = 0, .header = {.height = 1485, .districtWraps = true},
+        {.orientation = 0, .header = {.height = 1485},
             .footer = {.height = 1017, .stampLeft = 144 + 9930 - 3600}, .reportFooterHeight = 0});
     return layout;
 }

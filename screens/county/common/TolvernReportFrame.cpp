@@ -17,7 +17,8 @@ const ReportFont Bold{QStringLiteral("Courier New"), 9, true};
 const QColor RuleColour(64, 0, 64);
 
 // A header line that the print driver fills: one line, cut at its width
-// rather than wrapped into the line below.
+// rather than wrapped into the line below (the report engine prints the LEA
+// name lines whole).
 ControlLayout headerLine(const QString& name, QRect rect, TextAlign align = TextAlign::Left)
 {
     ControlLayout line = label(name, rect, true, {}, align);
@@ -31,8 +32,6 @@ std::vector<ControlLayout> pageHeaderControls(const TolvernPageHeader& h)
     ControlLayout title = label(QStringLiteral("lblformname"), {144, 144, h.titleWidth, 240}, true,
         QStringLiteral("lblformname"), TextAlign::Center);
     title.font = ReportFont{QStringLiteral("Courier New"), 10.5, true};
-    ControlLayout district = headerLine(QStringLiteral("lblDistrictName"), {144, 864, h.districtWidth, 240});
-    district.wordWrap = h.districtWraps;
     const auto right = [](const char* name, const HeaderLine& line, int top) {
         return headerLine(QLatin1String(name), {line.left, top, line.width, 240}, Right);
     };
@@ -41,7 +40,7 @@ std::vector<ControlLayout> pageHeaderControls(const TolvernPageHeader& h)
         filledRule(QStringLiteral("Shape2"), {144, 432, h.upperRuleWidth, 45}),
         headerLine(QStringLiteral("lblCountyName"), {144, 576, h.countyWidth, 240}),
         right("lblFiscalYear", h.fiscalYear, 576),
-        district,
+        headerLine(QStringLiteral("lblDistrictName"), {144, 864, h.districtWidth, 240}),
         right("lblperiod", h.period, 864),
         label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, true, QStringLiteral("CDS CODE")),
         headerLine(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}),

@@ -39,9 +39,6 @@ struct TolvernPageHeader {
     int upperRuleWidth = 9930;
     int countyWidth = 5760;
     int districtWidth = 7056;
-    // A district line too long for its box wraps under itself and pushes the
-    // lines below down; otherwise the box cuts it at its width.
-    bool districtWraps = false;
     HeaderLine fiscalYear{6054, 4020};
     HeaderLine period{6054, 4020};
     HeaderLine certificate{6054, 4020};

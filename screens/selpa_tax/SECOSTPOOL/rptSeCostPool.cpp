@@ -123,11 +123,13 @@ ReportLayout buildLayout()
                     label(QStringLiteral("lblcertkey"), {5904, 1152, 4170, 240}, bold, Right, {}),
                     filledRule(QStringLiteral("Shape1"), {144, 1440, 9930, 45}),
                     label(QStringLiteral("Label17"), {180, 1479, 1112, 300}, bold, Left, QStringLiteral("SELPA Name")),
-                    label(QStringLiteral("lblName"), {1476, 1479, 4712, 300}, bold, Left, {}),
+                    // Each name's box ends where the next row begins, so a
+                    // name that wraps moves the rows and the rule below it.
+                    label(QStringLiteral("lblName"), {1476, 1479, 4712, 288}, bold, Left, {}),
                     label(QStringLiteral("Label18"), {180, 1767, 1112, 300}, bold, Left, QStringLiteral("SELPA AU")),
-                    label(QStringLiteral("lblAu"), {1476, 1767, 4712, 300}, bold, Left, {}),
+                    label(QStringLiteral("lblAu"), {1476, 1767, 4712, 288}, bold, Left, {}),
                     label(QStringLiteral("Label19"), {180, 2055, 1112, 300}, bold, Left, QStringLiteral("LEA")),
-                    label(QStringLiteral("lblLea"), {1476, 2055, 4712, 300}, bold, Left, {}),
+                    label(QStringLiteral("lblLea"), {1476, 2055, 4712, 240}, bold, Left, {}),
                     filledRule(QStringLiteral("Shape3"), {144, 2304, 9930, 45}),
                 }},
             {.name = QStringLiteral("Section3"), .kind = SectionKind::Detail, .height = 5205, .keepTogether = true,

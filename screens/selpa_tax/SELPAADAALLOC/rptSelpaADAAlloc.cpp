@@ -85,7 +85,7 @@ const ReportLayout& rptSelpaADAAllocLayout()
     static const ReportLayout layout = report::taxReportLayout(QStringLiteral("rptSelpaADAAlloc"),
         {.reportWidth = 10224, .productWidth = 9792, .detailHeight = 3051, .pageFooterHeight = 1104,
             .reportFooterHeight = 3, .schoolIdPrints = false, .yearLeft = 6480, .yearWidth = 3588,
-            .nameWidth = 5760, .namesWrap = true},
+            .nameWidth = 5760},
         detailControls());
     return layout;
 }

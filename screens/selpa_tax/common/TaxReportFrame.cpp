@@ -18,7 +18,8 @@ const QColor RuleColour(64, 0, 64);
 constexpr int RuleHeight = 45;
 
 // A header line the print driver fills: one line, cut at its width rather
-// than wrapped into the line below.
+// than wrapped into the line below (the report engine prints the LEA name
+// lines whole).
 ControlLayout headerLine(const QString& name, QRect rect, TextAlign align = TextAlign::Left)
 {
     ControlLayout line = label(name, rect, true, {}, align);
@@ -41,9 +42,7 @@ std::vector<ControlLayout> pageHeaderControls(const TaxReportPage& page)
     ControlLayout schoolId = headerLine(QStringLiteral("lblSchoolID"), {3024, 1152, 1440, 240});
     schoolId.visible = page.schoolIdPrints;
     const auto name = [&page](const QString& control, int top) {
-        ControlLayout line = headerLine(control, {144, top, page.nameWidth, 240});
-        line.wordWrap = line.canGrow = page.namesWrap;
-        return line;
+        return headerLine(control, {144, top, page.nameWidth, 240});
     };
     return {
         title,

@@ -64,11 +64,8 @@ struct TaxReportPage {
     // and their width.
     int yearLeft = 6624;
     int yearWidth = 3444;
-    // The width of the county and district name lines, and whether a name
-    // longer than that wraps and pushes the lines below it down (else it
-    // runs on one line, cut at the width).
+    // The width of the county and district name lines.
     int nameWidth = 7344;
-    bool namesWrap = false;
 };
 
 // The report `name` on letter paper: the shared page header and footer
