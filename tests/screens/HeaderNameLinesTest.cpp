@@ -155,6 +155,21 @@ protected:
         }
         case MadeReport::Filler::Summary:
         case MadeReport::Filler::Certification:
+            // Their runs write the lines in the same words: the county's,
+            // and the district's with the school's after it.
+            for (int i = 0; i < report.sectionCount(); ++i) {
+                ReportSection& section = report.section(i);
+                if (section.kind() != SectionKind::PageHeader)
+                    continue;
+                for (int c = 0; c < section.controlCount(); ++c) {
+                    ReportControl& control = section.control(c);
+                    if (control.name().compare(u"lblCountyName", Qt::CaseInsensitive) == 0)
+                        control.setCaption(QStringLiteral("County: Marrowmere"));
+                    else if (control.name().compare(u"lblDistrictName", Qt::CaseInsensitive) == 0)
+                        control.setCaption(QStringLiteral("District: ") + names.district
+                            + (names.school.isEmpty() ? QString() : QStringLiteral(" : ") + names.school));
+                }
+            }
             return;
         }
     }
