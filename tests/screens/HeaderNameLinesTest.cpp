@@ -15,9 +15,13 @@
 #include "tests/entry/EntryTestDatabase.h"
 #include "tests/screens/EveryReport.h"
 #include "tests/support/DividedControls.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/PrintedLines.h"
 #include "tests/support/PrintedTextFits.h"
 #include "tests/support/RectPrinting.h"
+
+#include <QDateTime>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,8 @@ const Names NameSets[] = {
     {"100-character district, SELPA and unit", Name100, {}, 0, Selpa100, Unit100, false},
     {"100-character district and school", Name100, School100, 5130031, Selpa100, Unit100, false},
 };
+
+const QStringList Samples{QStringLiteral("rptADATrack"), QStringLiteral("rptATT_SDSUMMARY_11")};
 
 constexpr qint32 County = 19;
 constexpr qint32 District = 64733;
@@ -197,12 +203,22 @@ TEST_P(HeaderNameLines, EveryHeaderTextPrintsWholeAndClearOfTheOthers)
         SCOPED_TRACE(made.name.toStdString());
         const std::unique_ptr<Report> report = made.create();
         ASSERT_TRUE(report);
-        if (report->orientation() == 0)
+        // The summaries print landscape, as their run binds them.
+        if (made.filler == MadeReport::Filler::Summary)
+            report->setOrientation(2);
+        else if (report->orientation() == 0)
             report->setOrientation(1);
         fill(*report, made);
         const auto row = screens_test::longestRow(*report);
         report->setDataSource(*row);
-        const PageModel model = report->layoutPages();
+        // One run time for both layouts below, so that "%d" and "%T" agree.
+        const QDateTime runTime(QDate(2017, 12, 15), QTime(9, 30));
+        const PageModel model = report->layoutPages(runTime);
+        // Samples to look at: a track report and a summary with the longest names.
+        if (!names.school.isEmpty() && !names.demo && Samples.contains(made.name)) {
+            EXPECT_TRUE(report->exportPdf(
+                QDir(tests::reportSampleFolder()).filePath(report->name() + QStringLiteral("-long-names.pdf"))));
+        }
         const auto [header, footer] = frameSections(*report);
         PageModel headers{.paperSize = model.paperSize, .orientation = model.orientation};
         for (int p = 0; p < model.pageCount(); ++p) {
@@ -235,7 +251,7 @@ TEST_P(HeaderNameLines, EveryHeaderTextPrintsWholeAndClearOfTheOthers)
             if (isHeaderNameLine(control.name()) && !control.caption().isEmpty())
                 control.setCaption(QStringLiteral("X"));
         }
-        const std::vector<PageItem> placed = report->layoutPages().pages.front().items;
+        const std::vector<PageItem> placed = report->layoutPages(runTime).pages.front().items;
         const std::vector<PageItem>& printed = model.pages.front().items;
         ASSERT_EQ(printed.size(), placed.size());
         for (size_t i = 0; i < printed.size(); ++i) {
