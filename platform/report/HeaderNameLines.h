@@ -11,8 +11,9 @@ namespace platform::report {
 // The lines of a page header that name the LEA a page is about: the county
 // (lblCountyName), the district or the district and school
 // (lblDistrictName), the SELPA (lblName), its administrative unit (lblAu)
-// and the district beside them (lblLea). The print code fills them from the directory, whose names run to
-// 100 characters, so a layout's box for one cannot hold every name.
+// and the district beside them (lblLea). The print code fills them from the
+// directory, whose names run to 100 characters, so a layout's box for one
+// cannot hold every name.
 bool isHeaderNameLine(const QString& control);
 
 // Makes each name line of a page header band print whole. A line that fits

@@ -103,8 +103,9 @@ const PlacesCase PlacesCases[] = {
             {"Section1", "lblLea", {1476, 1911, 7448, 240}},
         }},
     // The SELPA ADA form's names stop short of its year and period; the tax
-    // forms' run on under them. The miscellaneous funds form's money lines
-    // follow the property tax form's pattern.
+    // forms' boxes reach under them (the report engine ends a long name short
+    // of their texts). The miscellaneous funds form's money lines follow the
+    // property tax form's pattern.
     {"rptSelpaADAAlloc", screens::selpa_tax::createRptSelpaADAAlloc,
         {
             {"Section1", "lblCountyName", {144, 576, 5760, 240}},
