@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "entry/SharedConnection.h"
+#include "exchange/AmountBounds.h"
 #include "exchange/import/CertifiedImport.h"
 #include "exchange/import/CheckedFileCopy.h"
 #include "exchange/import/FileIntegrityCheck.h"
@@ -29,6 +30,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -522,19 +524,17 @@ std::optional<QString> walkScopeRows(platform::db::Connection& file, const QStri
 
 // The test a value of a local column must pass: a letter of values_pass
 // (see RowTestFunctions) by the column's type, or BoundedAmount for an
-// amount the text import bounds; none for a column of no declared type.
+// amount, held to its column's bound; none for a column of no declared type.
 constexpr char BoundedAmount = 'b';
 
-std::optional<char> valueTestOf(const platform::db::ColumnInfo& column, bool boundedAmounts)
+std::optional<char> valueTestOf(const platform::db::ColumnInfo& column)
 {
     switch (column.type) {
     case platform::db::FieldType::Long:
     case platform::db::FieldType::Boolean:
         return 'w';
     case platform::db::FieldType::Double:
-        // The program's own rows hold what an entry box and the text
-        // import take; the further tables, finite numbers.
-        return boundedAmounts && isAmountColumn(column) ? BoundedAmount : 'n';
+        return isAmountColumn(column) ? BoundedAmount : 'n';
     case platform::db::FieldType::Text:
         return 's';
     case platform::db::FieldType::Date:
@@ -548,18 +548,20 @@ std::optional<char> valueTestOf(const platform::db::ColumnInfo& column, bool bou
 struct ColumnValueTest {
     QString column;
     char test;
+    qsizetype bound = 0; // of a BoundedAmount: the most characters of its whole part
 };
 
 // An SQL condition true for a row where any of the columns holds a value
-// that fails its test; each call tests as many values as it takes.
+// that fails its test; each call tests as many values as it takes, the
+// amounts one call for each bound.
 QString failingValues(const std::vector<ColumnValueTest>& tests)
 {
     QString letters;
     QStringList tested;
-    QStringList bounded;
+    std::map<qsizetype, QStringList> bounded;
     for (const ColumnValueTest& test : tests) {
         if (test.test == BoundedAmount) {
-            bounded << quoteIdentifier(test.column);
+            bounded[test.bound] << quoteIdentifier(test.column);
         } else {
             letters += QLatin1Char(test.test);
             tested << quoteIdentifier(test.column);
@@ -571,10 +573,12 @@ QString failingValues(const std::vector<ColumnValueTest>& tests)
         fails << QStringLiteral("NOT values_pass('%1', %2)")
                      .arg(letters.mid(i, perCall), tested.mid(i, perCall).join(QStringLiteral(", ")));
     }
-    for (qsizetype i = 0; i < bounded.size(); i += perCall) {
-        fails << QStringLiteral("NOT amounts_within(%1, %2)")
-                     .arg(MaxAmountWholeCharacters)
-                     .arg(bounded.mid(i, perCall).join(QStringLiteral(", ")));
+    for (const auto& [bound, columns] : bounded) {
+        for (qsizetype i = 0; i < columns.size(); i += perCall) {
+            fails << QStringLiteral("NOT amounts_within(%1, %2)")
+                         .arg(bound)
+                         .arg(columns.mid(i, perCall).join(QStringLiteral(", ")));
+        }
     }
     return fails.join(QStringLiteral(" OR "));
 }
@@ -706,11 +710,12 @@ bool CertifiedImport::checkValueTypes()
     // column's range is a damaged or forged file.
     platform::db::Catalog localCatalog(entry::sharedConnection());
     for (const QString& table : checkedCopiedTables()) {
-        const bool boundedAmounts = !isImportFurtherTable(table);
         std::vector<ColumnValueTest> tests;
         for (const platform::db::ColumnInfo& column : localCatalog.columns(table)) {
-            if (const std::optional<char> test = valueTestOf(column, boundedAmounts))
-                tests.push_back({column.name, *test});
+            if (const std::optional<char> test = valueTestOf(column)) {
+                tests.push_back({column.name, *test,
+                    *test == BoundedAmount ? amountWholeCharacters(table, column.name) : 0});
+            }
         }
         // One read of the table tells whether any value fails (a call per
         // row tests many columns at once); only then is each column searched

@@ -1,6 +1,7 @@
 #include "exchange/text_import/TextImportCheck.h"
 
 #include "core/clsGlobalParam.h"
+#include "exchange/AmountBounds.h"
 #include "exchange/text_import/FieldText.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "exchange/text_import/WorkerChunks.h"
@@ -424,7 +425,8 @@ private:
             // only that section.
             plan.push_back({column.type, column.name.compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) == 0,
                             keyChecked ? keyCheckOf(column.name) : KeyCheck::None,
-                            keyChecked && isAmountColumn(column) ? MaxAmountWholeCharacters : 0});
+                            keyChecked && isAmountColumn(column) ? amountWholeCharacters(section.storageTable, column.name)
+                                                                 : 0});
         }
         return plan;
     }

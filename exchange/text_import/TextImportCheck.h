@@ -129,9 +129,6 @@ bool isAmountColumn(const platform::db::ColumnInfo& column);
 // The most characters (sign included) an amount of a further section may
 // have before its decimal point.
 inline constexpr qsizetype MaxFurtherSectionWholeCharacters = 7;
-// The most characters an amount of the program's own rows may have before
-// its decimal point: the widest box of any entry page takes ten digits.
-inline constexpr qsizetype MaxAmountWholeCharacters = 10;
 
 // True for a column of the exact-numeric (decimal) logical type.
 bool isDecimalColumn(const platform::db::ColumnInfo& column);

@@ -9,27 +9,7 @@
 #include "validation/engine/RuleRunner.h"
 #include "validation/modGeneralRoutines.h"
 
-#include "entry/FieldGridControl.h"
-#include "screens/charter/ATTCOECS/frmAttCoeCs.h"
-#include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
-#include "screens/charter/ATTCSFUNDADAALLOCATION/frmAttCsFundADAAllocation.h"
-#include "screens/charter/CHARTERPHYSICALLOCATION/frmCharterPhysicalLocation.h"
-#include "screens/charter/CHARTERTOLVERNDATAADJ/frmCharterTOLVERNDataAdj.h"
-#include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/frmCharterTOLVERNDataAuditAdj.h"
-#include "screens/county/AECOE/frmAeCoe.h"
-#include "screens/county/AICF/frmAICF.h"
-#include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
-#include "screens/county/ATTCOE/frmAttCoe.h"
-#include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
-#include "screens/county/INFANTFUNDING/frmInfantFunding.h"
-#include "screens/charter/ATTCSACD/frmAttCsACD.h"
-#include "screens/district/ATT_SD/frmATT_SD.h"
-#include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
-#include "screens/district/ATT_SD_BS/frmATT_SD_BS.h"
-#include "screens/district/ATT_SD_BAOE/frmATT_SD_BAOE.h"
-#include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
-#include "screens/selpa_tax/TAX/frmTax.h"
-#include "screens/selpa_tax/TAXMISC/frmTaxMisc.h"
+#include "tests/tables/BuiltScreenPages.h"
 
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -68,36 +48,6 @@ const QStringList tablesWithKeyOnly{};
 // Form codes whose table holds only the columns their rule sets read so far:
 // the rules are checked, the formulas once the screen completes the table.
 const QStringList tablesWithRuleColumnsOnly{};
-
-// The built screens, by their descriptions.
-const std::vector<entry::EntryFormDescription (*)()> builtScreens{
-    &screens::district::frmATT_SD::screenDescription,
-    &screens::district::frmATT_SD_SUPP::entryFormDescription,
-    &screens::district::frmATT_SD_BS::entryFormDescription,
-    &screens::district::frmATT_SD_BAOE::entryFormDescription,
-    &screens::county::frmAICF::screenDescription,
-    &screens::county::frmAttCoe::screenDescription,
-    &screens::county::frmAeCoe::entryFormDescription,
-    &screens::charter::frmCharterPhysicalLocation::entryFormDescription,
-    &screens::charter::frmCharterTOLVERNDataAdj::screenDescription,
-    &screens::charter::frmCharterTOLVERNDataAuditAdj::screenDescription,
-    &screens::county::frmAttCoeDistFundADA::entryFormDescription,
-    &screens::county::frmInfantFunding::screenDescription,
-    &screens::charter::frmAttCoeCs::screenDescription,
-    &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
-    &screens::selpa_tax::frmTax::entryFormDescription,
-    &screens::selpa_tax::frmTaxMisc::entryFormDescription,
-    &screens::charter::frmAttCsACD::screenDescription,
-    &screens::charter::frmAttCsFundADA::screenDescription,
-    &screens::charter::frmAttCsADAAllocation::entryFormDescription,
-    &screens::charter::frmAttCsFundADAAllocation::entryFormDescription,
-};
-
-// Pages bound to a table of their own rather than their screen's.
-const QHash<QString, QString> pageTables{
-    {QStringLiteral("ctlInfantFunding_22"), QStringLiteral("InfantFundingAllocation")},
-    {QStringLiteral("ctlInfantFunding_33"), QStringLiteral("InfantFundingTransfer")},
-};
 
 // The key every probe row is written under; tables without a period (the
 // LEA directory) take the rest of it.
@@ -308,21 +258,15 @@ TEST_F(ColumnsAgainstSchema, RuleSetsReadOnlyColumnsOfTheSchema)
 
 TEST_F(ColumnsAgainstSchema, PageFieldsAreColumnsOfTheirScreensTable)
 {
-    for (const auto screenDescription : builtScreens) {
-        const entry::EntryFormDescription screen = screenDescription();
-        for (const entry::EntryPageDescription& page : screen.pages) {
-            // A page not bound to the screen's row is a track page, whose boxes
-            // are the columns of the track table, unless it names its table.
-            const QString table = pageTables.value(page.instanceName,
-                page.boundToRow ? screen.formCode : screen.formCode + QStringLiteral("Track"));
-            const std::unique_ptr<entry::FieldGridControl> control(page.create(nullptr));
-            for (const entry::FieldDescription& field : control->description().fields) {
-                // Answers shown in lists and option groups are no boxes of the row.
-                if (!field.controlName.isEmpty() && !field.controlName.startsWith(QLatin1String("txt")))
-                    continue;
-                EXPECT_TRUE(hasColumn(table, field.name))
-                    << page.instanceName.toStdString() << " field " << field.name.toStdString();
-            }
+    for (const tests::BuiltScreenPage& page : tests::builtScreenPages()) {
+        if (page.table.isEmpty())
+            continue;
+        for (const entry::FieldDescription& field : page.description.fields) {
+            // Answers shown in lists and option groups are no boxes of the row.
+            if (!field.controlName.isEmpty() && !field.controlName.startsWith(QLatin1String("txt")))
+                continue;
+            EXPECT_TRUE(hasColumn(page.table, field.name))
+                << page.instanceName.toStdString() << " field " << field.name.toStdString();
         }
     }
 }

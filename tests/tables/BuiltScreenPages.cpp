@@ -1,0 +1,123 @@
+#include "tests/tables/BuiltScreenPages.h"
+
+#include "entry/EntryFormDescription.h"
+#include "entry/FieldGridControl.h"
+#include "entry/MultiRecordEntryFormDescription.h"
+#include "screens/charter/ATTCOECS/frmAttCoeCs.h"
+#include "screens/charter/ATTCS/frmAttCs.h"
+#include "screens/charter/ATTCSACD/frmAttCsACD.h"
+#include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
+#include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
+#include "screens/charter/ATTCSFUNDADAALLOCATION/frmAttCsFundADAAllocation.h"
+#include "screens/charter/ATT_CS_BG_U/frmATT_CS_BG_U.h"
+#include "screens/charter/CHARTERPHYSICALLOCATION/frmCharterPhysicalLocation.h"
+#include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
+#include "screens/charter/CHARTERTOLVERNDATAADJ/frmCharterTOLVERNDataAdj.h"
+#include "screens/charter/CHARTERTOLVERNDATAAUDITADJ/frmCharterTOLVERNDataAuditAdj.h"
+#include "screens/charter/CS_BA/frmCS_BA.h"
+#include "screens/county/AECOE/frmAeCoe.h"
+#include "screens/county/AICF/frmAICF.h"
+#include "screens/county/ATTCOE/frmAttCoe.h"
+#include "screens/county/ATTCOEDISTFUNDADA/frmAttCoeDistFundADA.h"
+#include "screens/county/COUNTYTOLVERNDATAADJ/frmCountyTOLVERNDataAdj.h"
+#include "screens/county/COUNTYTOLVERNDATAAUDITADJ/frmCountyTOLVERNDataAuditAdj.h"
+#include "screens/county/FOSTERYOUTHNSHS/frmFosterYouthNSHS.h"
+#include "screens/county/INFANTFUNDING/frmInfantFunding.h"
+#include "screens/county/SDTOLVERNDATAAUDITADJ/frmSDTOLVERNDataAuditAdj.h"
+#include "screens/district/ATT_SD/frmATT_SD.h"
+#include "screens/district/ATT_SD_BAOE/frmATT_SD_BAOE.h"
+#include "screens/district/ATT_SD_BS/frmATT_SD_BS.h"
+#include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
+#include "screens/district/MIGRANTCERT/frmMigrantCert.h"
+#include "screens/district/NSS/frmNSS.h"
+#include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
+#include "screens/selpa_tax/SELPAADAALLOC/frmSelpaADAAlloc.h"
+#include "screens/selpa_tax/SELPAMENTALHEALTH/frmSelpaMentalHealth.h"
+#include "screens/selpa_tax/SPEDTAXALLOC/frmSpEdTaxAlloc.h"
+#include "screens/selpa_tax/TAX/frmTax.h"
+#include "screens/selpa_tax/TAXMISC/frmTaxMisc.h"
+
+#include <QHash>
+
+#include <functional>
+#include <memory>
+
+namespace tests {
+
+namespace {
+
+template <typename Screen>
+entry::EntryFormDescription frameOf()
+{
+    return Screen::screenDescription().form;
+}
+
+// Every built screen described as field pages, by its description.
+const std::vector<std::function<entry::EntryFormDescription()>> screenDescriptions{
+    &screens::district::frmATT_SD::screenDescription,
+    &screens::district::frmATT_SD_SUPP::entryFormDescription,
+    &screens::district::frmATT_SD_BS::entryFormDescription,
+    &screens::district::frmATT_SD_BAOE::entryFormDescription,
+    &screens::district::frmNSS::entryFormDescription,
+    &screens::district::frmMigrantCert::screenDescription,
+    &screens::county::frmAICF::screenDescription,
+    &screens::county::frmAttCoe::screenDescription,
+    &screens::county::frmAeCoe::entryFormDescription,
+    &screens::county::frmAttCoeDistFundADA::entryFormDescription,
+    &screens::county::frmFosterYouthNSHS::screenDescription,
+    &screens::county::frmInfantFunding::screenDescription,
+    &screens::county::frmCountyTOLVERNDataAdj::entryFormDescription,
+    &screens::county::frmCountyTOLVERNDataAuditAdj::entryFormDescription,
+    &screens::county::frmSDTOLVERNDataAuditAdj::screenDescription,
+    &screens::charter::frmCharterStatus::screenDescription,
+    &screens::charter::frmAttCs::screenDescription,
+    &screens::charter::frmAttCsACD::screenDescription,
+    &screens::charter::frmAttCoeCs::screenDescription,
+    &screens::charter::frmAttCsFundADA::screenDescription,
+    &screens::charter::frmAttCsADAAllocation::entryFormDescription,
+    &screens::charter::frmAttCsFundADAAllocation::entryFormDescription,
+    &screens::charter::frmCS_BA::entryFormDescription,
+    &frameOf<screens::charter::frmATT_CS_BG_U>,
+    &screens::charter::frmCharterPhysicalLocation::entryFormDescription,
+    &screens::charter::frmCharterTOLVERNDataAdj::screenDescription,
+    &screens::charter::frmCharterTOLVERNDataAuditAdj::screenDescription,
+    &screens::selpa_tax::frmTax::entryFormDescription,
+    &screens::selpa_tax::frmTaxMisc::entryFormDescription,
+    &screens::selpa_tax::frmSpEdTaxAlloc::entryFormDescription,
+    &screens::selpa_tax::frmSelpaADAAlloc::entryFormDescription,
+    &screens::selpa_tax::frmSelpaMentalHealth::entryFormDescription,
+    &screens::selpa_tax::frmSeCostPool::entryFormDescription,
+};
+
+// Pages bound to a table of their own rather than their screen's, or (an
+// empty name) stored under names of their screen's own.
+const QHash<QString, QString> pageTables{
+    {QStringLiteral("ctlInfantFunding_22"), QStringLiteral("InfantFundingAllocation")},
+    {QStringLiteral("ctlInfantFunding_33"), QStringLiteral("InfantFundingTransfer")},
+    {QStringLiteral("ctlATT_CS_BG_U_33"), QString()},
+};
+
+} // namespace
+
+const std::vector<BuiltScreenPage>& builtScreenPages()
+{
+    static const std::vector<BuiltScreenPage> pages = [] {
+        std::vector<BuiltScreenPage> all;
+        for (const auto& describe : screenDescriptions) {
+            const entry::EntryFormDescription screen = describe();
+            for (const entry::EntryPageDescription& page : screen.pages) {
+                // A page not bound to the screen's row is a track page, whose
+                // boxes are the columns of the track table, unless it names
+                // its table.
+                const QString table = pageTables.value(page.instanceName,
+                    page.boundToRow ? screen.formCode : screen.formCode + QStringLiteral("Track"));
+                const std::unique_ptr<entry::FieldGridControl> control(page.create(nullptr));
+                all.push_back({screen.formCode, page.instanceName, table, control->description()});
+            }
+        }
+        return all;
+    }();
+    return pages;
+}
+
+} // namespace tests
