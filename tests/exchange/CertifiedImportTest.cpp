@@ -6,12 +6,15 @@
 #include "core/ProgramFolder.h"
 #include "entry/CertificateKeys.h"
 #include "entry/SharedConnection.h"
+#include "exchange/AmountBounds.h"
 #include "exchange/import/AttachedGroupCopy.h"
 #include "exchange/import/CertifiedImport.h"
 #include "exchange/import/CheckedFileCopy.h"
+#include "exchange/import/ImportTables.h"
 #include "exchange/import_screen/frmImport.h"
 #include "exchange/MainWindowScreens.h"
 #include "exchange/PrivateWorkFolder.h"
+#include "exchange/text_import/TextImportCheck.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -29,8 +32,10 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -844,6 +849,12 @@ TEST_F(CertifiedFileSchemaTest, AValueNoLocalSaveCouldStoreIsRefusedWithItsReaso
             "9e999", "2.5"},
         {"an infinite allocation figure", "", "AttCsADAAllocation", "RegularADA_GradesTKTO3", "51-61010-5130041",
             "-Infinity", false, "2.5", "-9e999"},
+        {"a track figure of 1e300", "", "AttCsTrack", "RegularADA_GradesTKTO3_Track", "51-61010-5130041", "1E+300", false,
+            "1e300", "2.5"},
+        {"a track figure of nine digits", "", "AttCsTrack", "RegularADA_GradesTKTO3_Track", "51-61010-5130041",
+            "123456789", false, "123456789", "2.5"},
+        {"an allocation figure of eight digits and a sign", "", "AttCsADAAllocation", "RegularADA_GradesTKTO3",
+            "51-61010-5130041", "-12345678.5", false, "2.5", "-12345678.5"},
         {"a fraction in a whole-number column", "UPDATE NSS SET CYOrPYFundingNSES = 1.5 WHERE SCHOOL_ID = 6101002", "NSS",
             "CYOrPYFundingNSES", "51-61010-6101002", "1.5"},
         {"a whole number beyond 32 bits", "UPDATE NSS SET CYOrPYFundingNSES = 1099511627776 WHERE SCHOOL_ID = 6101003", "NSS",
@@ -966,7 +977,8 @@ TEST_F(CertifiedFileSchemaTest, ARefusalQuotesTheFileShortAndEscaped)
 // characters before the point (a negative one of nine digits), every form
 // of a date the program reads, the empty date mask, names of 100
 // characters and longer ones (text sizes are not held), and track and
-// allocation figures beyond what the program's own rows take.
+// allocation figures at the widest their boxes take (seven digits and a
+// sign).
 TEST_F(CertifiedFileSchemaTest, ValuesAtTheEdgesOfWhatTheProgramStoresImport)
 {
     const QString hundred = QStringLiteral("Alder Creek Elementary School District of the Marrowmere Valley, "
@@ -975,7 +987,7 @@ TEST_F(CertifiedFileSchemaTest, ValuesAtTheEdgesOfWhatTheProgramStoresImport)
     ASSERT_EQ(hundred.size(), 100);
     const QString longer = hundred + QStringLiteral(" and Beyond");
     const QString path = alteredFile([&](platform::db::Connection& f) {
-        addCharterGroup(f, QStringLiteral("12345678901.5"), QStringLiteral("-98765432109.5"));
+        addCharterGroup(f, QStringLiteral("-9999999.5"), QStringLiteral("99999999.5"));
         f.execute(QStringLiteral("UPDATE ATT_SD SET RegularADA_GradesTKTO3 = 9999999999.99, RegularADA_Grades4TO6 = "
                                  "-999999999.99, RegularADA_Grades7TO8 = 1234567890, RegularADA_Grades9TO12 = -0.0"));
         f.execute(QStringLiteral("UPDATE NSS SET CYOrPYFundingNSES = -2147483648, CYOrPYFundingNSHS = 2147483647, "
@@ -1007,10 +1019,10 @@ TEST_F(CertifiedFileSchemaTest, ValuesAtTheEdgesOfWhatTheProgramStoresImport)
         QStringLiteral("__/__/____"));
     EXPECT_EQ(secondScalar(QStringLiteral("SELECT RegularADA_GradesTKTO3_Track FROM AttCsTrack WHERE SCHOOL_ID = 5130041"))
                   .toDouble(),
-        12345678901.5);
+        -9999999.5);
     EXPECT_EQ(secondScalar(QStringLiteral("SELECT RegularADA_GradesTKTO3 FROM AttCsADAAllocation WHERE SCHOOL_ID = 5130041"))
                   .toDouble(),
-        -98765432109.5);
+        99999999.5);
     EXPECT_EQ(secondScalar(QStringLiteral("SELECT SCHOOL_DISTRICT_NAME || '|' || SCHOOL_NAME FROM MulvLeaNotes "
                                           "WHERE School_District_id = 61010"))
                   .toString(),
@@ -1018,6 +1030,141 @@ TEST_F(CertifiedFileSchemaTest, ValuesAtTheEdgesOfWhatTheProgramStoresImport)
     EXPECT_EQ(secondScalar(QStringLiteral("SELECT SCHOOL_DISTRICT_NAME FROM ImportContactInfo WHERE school_district_id = 61010"))
                   .toString(),
         hundred);
+}
+
+// Every amount column of every table a certified file may bring takes a
+// value as wide as its bound, positive and negative (in one file), and
+// refuses a value one character wider, each bound of a table shown by one of
+// its columns (a file each, the sign taking the character on every other
+// one). Rows of the file's own groups are given the values; the other
+// tables are given rows of another year, which the check reads before it
+// passes them over.
+TEST_F(CertifiedFileSchemaTest, EachAmountColumnTakesItsBoundAndRefusesOneCharacterMore)
+{
+    struct Amount {
+        QString table;
+        QString column;
+        qsizetype bound;
+    };
+    std::vector<Amount> amounts;
+    std::vector<Amount> boundsOfTables; // the first column of each bound of a table
+    {
+        platform::db::Connection local;
+        local.open(second.databasePath());
+        const platform::db::Catalog catalog(local);
+        const QStringList programTables = exchange::catalogueProgramTables(local);
+        for (const platform::db::TableInfo& table : catalog.tables()) {
+            if (table.kind != platform::db::TableKind::Table
+                || !programTables.contains(platform::db::foldedIdentifier(table.name)))
+                continue;
+            QSet<qsizetype> shown;
+            for (const platform::db::ColumnInfo& column : catalog.columns(table.name)) {
+                if (!exchange::isAmountColumn(column))
+                    continue;
+                const Amount amount{table.name, column.name, exchange::amountWholeCharacters(table.name, column.name)};
+                amounts.push_back(amount);
+                if (!shown.contains(amount.bound)) {
+                    shown.insert(amount.bound);
+                    boundsOfTables.push_back(amount);
+                }
+            }
+        }
+    }
+    ASSERT_FALSE(boundsOfTables.empty());
+    const auto widest = [](qsizetype characters, bool negative) {
+        return negative ? -(std::pow(10.0, double(characters - 1)) - 1) : std::pow(10.0, double(characters)) - 1;
+    };
+    // Gives the table's columns the values: on its rows where the file holds
+    // some, else on two rows of another year (given keys, texts and dates).
+    const auto give = [this](platform::db::Connection& f, const QString& table,
+                          const std::function<std::vector<std::pair<QString, Value>>(int row)>& valuesOfRow) {
+        const QString quoted = platform::db::quoteIdentifier(table);
+        if (!platform::db::Catalog(f).hasTable(table))
+            addLocalTable(f, table);
+        std::vector<Value> rowids;
+        for (platform::db::Statement rows(f, QStringLiteral("SELECT rowid FROM ") + quoted); rows.step();)
+            rowids.push_back(rows.value(0));
+        if (!rowids.empty()) {
+            for (size_t row = 0; row < rowids.size(); ++row) {
+                for (const auto& [column, value] : valuesOfRow(int(row))) {
+                    f.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                                  .arg(quoted, platform::db::quoteIdentifier(column)),
+                        {value, rowids[row]});
+                }
+            }
+            return;
+        }
+        for (int row = 0; row < 2; ++row) {
+            QStringList names;
+            std::vector<Value> values;
+            const auto given = valuesOfRow(row);
+            for (const platform::db::ColumnInfo& column : platform::db::Catalog(f).columns(table)) {
+                Value value = Value::null();
+                for (const auto& [name, amount] : given) {
+                    if (name == column.name)
+                        value = amount;
+                }
+                const QString upper = column.name.toUpper();
+                if (upper == QLatin1String("FISCAL_YEAR"))
+                    value = Value(2016);
+                else if (column.type == platform::db::FieldType::Long || column.type == platform::db::FieldType::Boolean
+                    || (value.isNull() && !column.nullable))
+                    value = Value(row + 1);
+                else if (column.type == platform::db::FieldType::Text)
+                    value = Value(QStringLiteral("t%1").arg(row));
+                else if (column.type == platform::db::FieldType::Date)
+                    value = Value(QStringLiteral("2017-11-01T08:00:00"));
+                names << platform::db::quoteIdentifier(column.name);
+                values.push_back(value);
+            }
+            f.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(quoted, names.join(QStringLiteral(", ")),
+                              QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                values);
+        }
+    };
+    core::clsGlobalParam context = *screen_();
+    {
+        SCOPED_TRACE("every amount at its bound");
+        const QString path = alteredFile([&](platform::db::Connection& f) {
+            QStringList tables;
+            for (const Amount& amount : amounts) {
+                if (!tables.contains(amount.table))
+                    tables << amount.table;
+            }
+            for (const QString& table : tables) {
+                give(f, table, [&](int row) {
+                    std::vector<std::pair<QString, Value>> values;
+                    for (const Amount& amount : amounts) {
+                        if (amount.table == table)
+                            values.emplace_back(amount.column, Value(widest(amount.bound, row % 2 == 1)));
+                    }
+                    return values;
+                });
+            }
+        });
+        exchange::CertifiedImport import(context);
+        EXPECT_TRUE(import.bDatabaseValid(path)) << import.reason().toStdString();
+    }
+    for (size_t i = 0; i < boundsOfTables.size(); ++i) {
+        const Amount& amount = boundsOfTables[i];
+        const bool negative = i % 2 == 1;
+        const double beyond = negative ? -std::pow(10.0, double(amount.bound - 1)) : std::pow(10.0, double(amount.bound));
+        const QString shown = Value(beyond).toString();
+        SCOPED_TRACE((amount.table + QLatin1Char('.') + amount.column + QLatin1Char(' ') + shown).toStdString());
+        ASSERT_EQ(shown.size(), amount.bound + 1);
+        const QString path = alteredFile([&](platform::db::Connection& f) {
+            give(f, amount.table, [&](int row) {
+                return row == 0 ? std::vector<std::pair<QString, Value>>{{amount.column, Value(beyond)}}
+                                : std::vector<std::pair<QString, Value>>{};
+            });
+        });
+        exchange::CertifiedImport import(context);
+        EXPECT_FALSE(import.bDatabaseValid(path));
+        EXPECT_TRUE(import.reason().startsWith(QStringLiteral("Table %1, column %2,").arg(amount.table, amount.column)))
+            << import.reason().toStdString();
+        EXPECT_TRUE(import.reason().contains(QStringLiteral("\"%1\"").arg(shown))) << import.reason().toStdString();
+    }
 }
 
 // A group whose table the file lacks imports nothing and the log says where
@@ -1118,6 +1265,8 @@ protected:
                                 QStringLiteral("2017-11-%1T08:00:00").arg(column.ordinal % 28 + 1, 2, 10, QLatin1Char('0')));
                         else if (column.type == platform::db::FieldType::Boolean)
                             values.emplace_back(-1);
+                        else if (column.type == platform::db::FieldType::Double)
+                            values.emplace_back(column.ordinal + 100); // as the narrowest box takes (three digits)
                         else
                             values.emplace_back(column.ordinal + 61040);
                     }

@@ -1,5 +1,6 @@
 #include "tests/exchange/TextImportFixture.h"
 
+#include "exchange/AmountBounds.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "platform/value/QuotedValue.h"
 
@@ -237,9 +238,9 @@ TEST_F(TextImportCheck, ADistrictUsersSchoolsAreThoseOfItsOwnDistrict)
         << highlighted.problem.toStdString();
 }
 
-// An amount of the program's own rows takes at most the ten digits of the
-// widest entry box before its point, whatever its column's storage type.
-TEST_F(TextImportCheck, AmountsLongerThanAnyEntryBoxRefuseTheFile)
+// An amount of a column of ten characters' bound takes at most ten
+// characters before its point (its sign included), whatever it looks like.
+TEST_F(TextImportCheck, AmountsLongerThanTheirColumnsBoundRefuseTheFile)
 {
     const struct {
         const char* amount;
@@ -297,6 +298,65 @@ TEST_F(TextImportCheck, ARefusalQuotesTheFileShortAndEscaped)
         EXPECT_EQ(result.problem.toStdString(), c.problem.toStdString());
         EXPECT_LE(exchange::refusalMessage(result).size(), exchange::importFailureMessage().size() + 300);
     }
+}
+
+// Each amount of the program's rows takes as many characters before its
+// point as its column's bound (the widest its boxes and totals store), a
+// negative one its sign among them, and refuses one character more: the
+// district's basic aid lines (ten characters, the total eleven) and the
+// county office's tax lines (thirteen, the totals fourteen).
+TEST_F(TextImportCheck, EachAmountTakesItsColumnsBoundAndRefusesOneCharacterMore)
+{
+    const QMap<QString, QString> lea{{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_ID", "0"}};
+    const auto with = [&lea](const QMap<QString, QString>& values) {
+        QMap<QString, QString> all = lea;
+        all.insert(values);
+        return all;
+    };
+    const struct {
+        const char* table;
+        QMap<QString, QString> values; // a line that passes
+    } programs[] = {
+        {"ATT_SD_BAOE", with({{"SCHOOL_DISTRICT_ID", "61030"}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}})},
+        {"TAX", with({{"SCHOOL_DISTRICT_ID", "61010"}, {"TaxType", "1"}, {"RES_COUNTY_ID", "51"},
+                     {"RES_SCHOOL_DISTRICT_ID", "61020"}})},
+        {"TAXMISC", with({{"PERIOD_ID", "3"}, {"SCHOOL_DISTRICT_ID", "61010"}, {"RES_COUNTY_ID", "51"},
+                         {"RES_SCHOOL_DISTRICT_ID", "61020"}})},
+    };
+    const qint32 period = core::gGlobalParam.ReportPeriod;
+    for (const auto& program : programs) {
+        const QString table = QLatin1String(program.table);
+        core::gGlobalParam.ReportPeriod = program.values.value(QStringLiteral("PERIOD_ID")).toInt();
+        const auto passing = check({headOf(table), lineOf(table, program.values)});
+        ASSERT_TRUE(passing.file) << program.table << ": " << passing.problem.toStdString();
+        int amounts = 0;
+        for (const auto& column : platform::db::Catalog(core::gAdoUtils->Conn()).columns(table)) {
+            if (!exchange::isAmountColumn(column) || program.values.contains(column.name))
+                continue;
+            ++amounts;
+            const qsizetype bound = exchange::amountWholeCharacters(table, column.name);
+            for (const bool negative : {false, true}) {
+                const QString sign = negative ? QStringLiteral("-") : QString();
+                const QString at = sign + QString(bound - sign.size(), QLatin1Char('9')) + QStringLiteral(".25");
+                const QString beyond = sign + QString(bound + 1 - sign.size(), QLatin1Char('9'));
+                for (const QString& amount : {at, beyond}) {
+                    QMap<QString, QString> values = program.values;
+                    values.insert(column.name, amount);
+                    const auto result = check({headOf(table), lineOf(table, values)});
+                    SCOPED_TRACE(table.toStdString() + " " + column.name.toStdString() + " " + amount.toStdString());
+                    EXPECT_EQ(result.file.has_value(), amount == at) << result.problem.toStdString();
+                    if (amount == beyond) {
+                        EXPECT_EQ(result.problem, QStringLiteral("the value \"%1\" of %2 has more than %3 digits before "
+                                                                 "its decimal point")
+                                                      .arg(beyond, column.name)
+                                                      .arg(bound));
+                    }
+                }
+            }
+        }
+        EXPECT_GT(amounts, 0) << program.table;
+    }
+    core::gGlobalParam.ReportPeriod = period;
 }
 
 // Valid files, mutated byte by byte: the check pass never fails other than
