@@ -852,7 +852,7 @@ TEST_F(CertifiedFileSchemaTest, AValueNoLocalSaveCouldStoreIsRefusedWithItsReaso
         {"a track figure of 1e300", "", "AttCsTrack", "RegularADA_GradesTKTO3_Track", "51-61010-5130041", "1E+300", false,
             "1e300", "2.5"},
         {"a track figure of nine digits", "", "AttCsTrack", "RegularADA_GradesTKTO3_Track", "51-61010-5130041",
-            "123456789", false, "123456789", "2.5"},
+            "123456789.0", false, "123456789", "2.5"},
         {"an allocation figure of eight digits and a sign", "", "AttCsADAAllocation", "RegularADA_GradesTKTO3",
             "51-61010-5130041", "-12345678.5", false, "2.5", "-12345678.5"},
         {"a fraction in a whole-number column", "UPDATE NSS SET CYOrPYFundingNSES = 1.5 WHERE SCHOOL_ID = 6101002", "NSS",
@@ -1163,7 +1163,9 @@ TEST_F(CertifiedFileSchemaTest, EachAmountColumnTakesItsBoundAndRefusesOneCharac
         EXPECT_FALSE(import.bDatabaseValid(path));
         EXPECT_TRUE(import.reason().startsWith(QStringLiteral("Table %1, column %2,").arg(amount.table, amount.column)))
             << import.reason().toStdString();
-        EXPECT_TRUE(import.reason().contains(QStringLiteral("\"%1\"").arg(shown))) << import.reason().toStdString();
+        // A real is shown as one; a decimal column keeps a whole number as an integer.
+        EXPECT_TRUE(import.reason().contains(QRegularExpression(QStringLiteral("\"%1(\\.0)?\"").arg(shown))))
+            << import.reason().toStdString();
     }
 }
 
