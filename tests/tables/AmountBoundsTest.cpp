@@ -130,8 +130,8 @@ TEST_F(AmountBoundsTest, EachAmountColumnIsBoundedByWhatItsBoxesAndFormulasStore
 {
     const Catalog catalog(db);
     QHash<QString, Span> spans = boxSpans();
-    // A further table's column that no box shows is held to the widest box
-    // of its table, as the program's rows are to the widest of any page.
+    // A further table's column that no box shows (the county charter track
+    // page has no tuition lines) is held to the widest box of its table.
     QHash<QString, Span> widestBoxOfTable;
     for (auto it = spans.cbegin(); it != spans.cend(); ++it) {
         const QString table = it.key().section(QLatin1Char('.'), 0, 0);
