@@ -1,3 +1,5 @@
+#include "printing/BlankCertification.h"
+
 #include "app/frmMain.h"
 #include "core/Globals.h"
 #include "core/clsMyAdoUtils.h"
@@ -28,38 +30,6 @@ void setCaption(Report& report, const char* control, const QString& caption, boo
     label.setVisible(visible);
 }
 
-// The header of one form: the LEA's, or in a run without a ticked LEA only
-// the captions and the fiscal year.
-void fillHeader(Report& report, const app::frmMain& window, const QStringList& lea, bool withoutLea)
-{
-    const core::clsGlobalParam& g = core::gGlobalParam;
-    const qint32 school = lea.value(1).toInt();
-    QString district = QStringLiteral("District: ");
-    if (withoutLea) {
-        if (school > 0)
-            district += lea.value(2) + QStringLiteral(" : ");
-        setCaption(report, "lblCountyName", QStringLiteral("County: "));
-        setCaption(report, "lblCountyID", QString(), false);
-        setCaption(report, "lblDistrictID", QString(), false);
-        setCaption(report, "lblSchoolID", QString(), false);
-        setCaption(report, "lblperiod", QString());
-    } else {
-        district += lea.value(2);
-        if (school > 0)
-            district += QStringLiteral(" : ") + lea.value(3);
-        setCaption(report, "lblCountyName", QStringLiteral("County: ") + g.CountyName);
-        setCaption(report, "lblCountyID", QStringLiteral("%1").arg(g.CountyID, 2, 10, QLatin1Char('0')));
-        setCaption(report, "lblDistrictID", QStringLiteral("%1").arg(lea.value(0).toInt(), 5, 10, QLatin1Char('0')));
-        setCaption(report, "lblSchoolID", school > 0 ? QStringLiteral("%1").arg(school, 7, 10, QLatin1Char('0')) : QString());
-        setCaption(report, "lblperiod", g.PeriodText);
-    }
-    setCaption(report, "lblDistrictName", district);
-    setCaption(report, "lblFiscalYear", fiscalYearLabel(window.GParam.FiscalYearText));
-    auto& footer = report.section(QStringLiteral("Sec45"));
-    footer.control(QStringLiteral("Label4")).setCaption(productLine());
-    footer.control(QStringLiteral("lblVersion")).setCaption(versionLine(window.GParam.ReportYear));
-}
-
 void PrintBlankCertificate(PrintRun& run)
 {
     app::frmMain& window = run.window();
@@ -87,7 +57,7 @@ void PrintBlankCertificate(PrintRun& run)
                         line += QLatin1Char('-') + lea.value(1);
                 }
                 report->setDataSource(*texts);
-                fillHeader(*report, window, lea, withoutLea);
+                fillBlankCertificationHeader(*report, window.GParam, lea, withoutLea);
                 report->setOrientation(1);
                 run.print(*report);
                 report->clearDataSource();
@@ -116,6 +86,37 @@ void runBlankCertification(PrintRun& run)
 }
 
 } // namespace
+
+void fillBlankCertificationHeader(
+    Report& report, const core::clsGlobalParam& own, const QStringList& lea, bool withoutLea)
+{
+    const core::clsGlobalParam& g = core::gGlobalParam;
+    const qint32 school = lea.value(1).toInt();
+    QString district = QStringLiteral("District: ");
+    if (withoutLea) {
+        if (school > 0)
+            district += lea.value(2) + QStringLiteral(" : ");
+        setCaption(report, "lblCountyName", QStringLiteral("County: "));
+        setCaption(report, "lblCountyID", QString(), false);
+        setCaption(report, "lblDistrictID", QString(), false);
+        setCaption(report, "lblSchoolID", QString(), false);
+        setCaption(report, "lblperiod", QString());
+    } else {
+        district += lea.value(2);
+        if (school > 0)
+            district += QStringLiteral(" : ") + lea.value(3);
+        setCaption(report, "lblCountyName", QStringLiteral("County: ") + g.CountyName);
+        setCaption(report, "lblCountyID", QStringLiteral("%1").arg(g.CountyID, 2, 10, QLatin1Char('0')));
+        setCaption(report, "lblDistrictID", QStringLiteral("%1").arg(lea.value(0).toInt(), 5, 10, QLatin1Char('0')));
+        setCaption(report, "lblSchoolID", school > 0 ? QStringLiteral("%1").arg(school, 7, 10, QLatin1Char('0')) : QString());
+        setCaption(report, "lblperiod", g.PeriodText);
+    }
+    setCaption(report, "lblDistrictName", district);
+    setCaption(report, "lblFiscalYear", fiscalYearLabel(own.FiscalYearText));
+    auto& footer = report.section(QStringLiteral("Sec45"));
+    footer.control(QStringLiteral("Label4")).setCaption(productLine());
+    footer.control(QStringLiteral("lblVersion")).setCaption(versionLine(own.ReportYear));
+}
 
 void mnunew_BlankCert_Click(app::frmMain& window)
 {

@@ -1,3 +1,5 @@
+#include "printing/CertificationExceptions.h"
+
 #include "app/frmMain.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
@@ -51,27 +53,6 @@ MemberInfo infoOf(ExceptionMember member)
 
 QString textOf(const Value& value) { return value.isEmptyOrNull() ? QString() : value.toString(); }
 
-// The LEA labels of the page header from the heading row of the directory.
-void fillHeadingRow(Report& report, const Recordset& row)
-{
-    const Value school = row.value(QStringLiteral("school_id"));
-    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyID"),
-        platform::format(row.value(QStringLiteral("county_id")), QStringLiteral("00")));
-    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyName"),
-        QStringLiteral("County: ") + textOf(row.value(QStringLiteral("county_name"))));
-    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictID"),
-        textOf(row.value(QStringLiteral("school_district_id"))));
-    QString schoolLabel;
-    if (core::gGlobalParam.LogonUserGroup != 5 && !school.isEmptyOrNull() && school.toLong() != 0)
-        schoolLabel = platform::format(school, QStringLiteral("0000000")) + QStringLiteral("  ")
-            + platform::format(row.value(QStringLiteral("charter_no")), QStringLiteral("0000"));
-    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblSchoolID"), schoolLabel);
-    QString district = QStringLiteral("District: ") + textOf(row.value(QStringLiteral("school_district_name")));
-    if (school.isEmptyOrNull() || school.toLong() != -1)
-        district += QStringLiteral(" : ") + textOf(row.value(QStringLiteral("school_name")));
-    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictName"), district);
-}
-
 void runExceptions(PrintRun& run, ExceptionMember member)
 {
     app::frmMain& window = run.window();
@@ -121,11 +102,31 @@ void runExceptions(PrintRun& run, ExceptionMember member)
     const SqlQuery heading = headingQuery(member, scope);
     auto headingRow = core::gAdoUtils->getNewRecordSet(heading.sql, heading.params);
     if (!headingRow->eof())
-        fillHeadingRow(*report, *headingRow);
+        fillExceptionHeading(*report, *headingRow, core::gGlobalParam.LogonUserGroup);
     run.preview(*report);
 }
 
 } // namespace
+
+void fillExceptionHeading(Report& report, const Recordset& row, qint32 logonUserGroup)
+{
+    const Value school = row.value(QStringLiteral("school_id"));
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyID"),
+        platform::format(row.value(QStringLiteral("county_id")), QStringLiteral("00")));
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyName"),
+        QStringLiteral("County: ") + textOf(row.value(QStringLiteral("county_name"))));
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictID"),
+        textOf(row.value(QStringLiteral("school_district_id"))));
+    QString schoolLabel;
+    if (logonUserGroup != 5 && !school.isEmptyOrNull() && school.toLong() != 0)
+        schoolLabel = platform::format(school, QStringLiteral("0000000")) + QStringLiteral("  ")
+            + platform::format(row.value(QStringLiteral("charter_no")), QStringLiteral("0000"));
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblSchoolID"), schoolLabel);
+    QString district = QStringLiteral("District: ") + textOf(row.value(QStringLiteral("school_district_name")));
+    if (school.isEmptyOrNull() || school.toLong() != -1)
+        district += QStringLiteral(" : ") + textOf(row.value(QStringLiteral("school_name")));
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictName"), district);
+}
 
 void printCertificationExceptions(app::frmMain& window, ExceptionMember member)
 {

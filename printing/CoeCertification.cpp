@@ -1,3 +1,5 @@
+#include "printing/CoeCertification.h"
+
 #include "app/frmMain.h"
 #include "core/AppTitle.h"
 #include "core/Globals.h"
@@ -92,23 +94,10 @@ void fillAndPrint(PrintRun& run, Report& report, Recordset& texts, const Records
     const Recordset& countyOfficeName, CertifiedLeaList& list, const QString& phone)
 {
     const core::clsGlobalParam& g = core::gGlobalParam;
-    const app::frmMain& window = run.window();
     report.setDataSource(texts);
-    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyName"),
-        QStringLiteral("County: ") + g.CountyName);
-    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyID"),
-        QStringLiteral("%1").arg(g.CountyID, 2, 10, QLatin1Char('0')));
-    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictName"),
-        QStringLiteral("District: ") + countyOfficeName.value(QStringLiteral("SCHOOL_DISTRICT_NAME")).toString());
-    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictID"),
-        QStringLiteral("%1").arg(countyOffice.value(QStringLiteral("SCHOOL_DISTRICT_ID")).toLong(), 5, 10,
-            QLatin1Char('0')));
-    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblFiscalYear"),
-        fiscalYearLabel(window.GParam.FiscalYearText));
-    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblperiod"), g.PeriodText);
-    report.setControlCaption(QStringLiteral("Sec45"), QStringLiteral("Label4"), productLine());
-    report.setControlCaption(QStringLiteral("Sec45"), QStringLiteral("lblVersion"),
-        versionLine(window.GParam.ReportYear));
+    fillCoeCertificationHeader(report, run.window().GParam,
+        countyOffice.value(QStringLiteral("SCHOOL_DISTRICT_ID")).toLong(),
+        countyOfficeName.value(QStringLiteral("SCHOOL_DISTRICT_NAME")).toString());
     auto& detail = report.section(QStringLiteral("Section12"));
     for (const char* name : {"Label20", "Shape3", "Label7", "Label15", "Label16"})
         detail.control(QLatin1String(name)).setVisible(true);
@@ -205,6 +194,25 @@ void PrintCoeCertification(PrintRun& run)
 }
 
 } // namespace
+
+void fillCoeCertificationHeader(
+    Report& report, const core::clsGlobalParam& own, qint32 countyOfficeId, const QString& countyOfficeName)
+{
+    const core::clsGlobalParam& g = core::gGlobalParam;
+    report.setControlCaption(
+        QStringLiteral("Section1"), QStringLiteral("lblCountyName"), QStringLiteral("County: ") + g.CountyName);
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyID"),
+        QStringLiteral("%1").arg(g.CountyID, 2, 10, QLatin1Char('0')));
+    report.setControlCaption(
+        QStringLiteral("Section1"), QStringLiteral("lblDistrictName"), QStringLiteral("District: ") + countyOfficeName);
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictID"),
+        QStringLiteral("%1").arg(countyOfficeId, 5, 10, QLatin1Char('0')));
+    report.setControlCaption(
+        QStringLiteral("Section1"), QStringLiteral("lblFiscalYear"), fiscalYearLabel(own.FiscalYearText));
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblperiod"), g.PeriodText);
+    report.setControlCaption(QStringLiteral("Sec45"), QStringLiteral("Label4"), productLine());
+    report.setControlCaption(QStringLiteral("Sec45"), QStringLiteral("lblVersion"), versionLine(own.ReportYear));
+}
 
 void mnu_Coe_Certification_Click(app::frmMain& window)
 {

@@ -24,6 +24,7 @@ namespace {
 using platform::Value;
 using platform::db::Recordset;
 using platform::report::Report;
+using summary::SummaryHeader;
 
 const QString CrLf = QStringLiteral("\r\n");
 const QString WaitText = QStringLiteral("Generating the Report and Printing...");
@@ -38,12 +39,6 @@ QString twoDigits(qint32 number) { return QStringLiteral("%1").arg(number, 2, 10
 struct Query {
     QString sql;
     std::vector<Value> params;
-};
-
-// What a summary needs of the main window's district captions.
-struct DistrictCaption {
-    QString name;
-    qint32 id = 0;
 };
 
 // One call of the summary procedure: the values prepared once and the steps
@@ -88,25 +83,28 @@ public:
         report.setOrientation(2);
     }
 
-    // The captions every branch sets the same way after its own.
-    void commonCaptions(Report& report, qint32 countyId, const QString& countyName) const
+    // The page header of a pass: the run's captions and the logged-on
+    // group, with the county's and the district's codes and names as given.
+    SummaryHeader header(
+        qint32 countyId, const QString& countyName, qint32 districtId, const QString& districtName) const
     {
-        report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyID"), twoDigits(countyId));
-        report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyName"),
-            QStringLiteral("County: ") + countyName);
-        report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblFormName"), formTitle);
-        report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("LBLFISCALYEAR"), fiscalYearCaption);
-        report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("LBLPERIOD"), periodCaption);
-        report.setControlCaption(QStringLiteral("Sec45"), QStringLiteral("lblVersion"),
-            certification::versionLine(versionYear));
+        return {.logonUserGroup = core::gGlobalParam.LogonUserGroup, .formTitle = formTitle,
+            .fiscalYearCaption = fiscalYearCaption, .periodCaption = periodCaption, .versionYear = versionYear,
+            .countyId = countyId, .countyName = countyName, .districtId = districtId, .districtName = districtName,
+            .schoolId = 0, .schoolName = {}};
     }
 
-    static void districtCaptions(Report& report, const DistrictCaption& district)
+    // The working county and district of the global context.
+    SummaryHeader workingHeader() const
     {
-        report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictName"),
-            QStringLiteral("District: ") + district.name);
-        report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictID"),
-            QString::number(district.id));
+        const core::clsGlobalParam& g = core::gGlobalParam;
+        return header(g.CountyID, g.CountyName, g.DistrictID, g.DistrictName);
+    }
+
+    // Fills a pass's page header as the summary's key does.
+    void fill(Report& report, const SummaryHeader& header) const
+    {
+        summary::fillSummaryHeader(report, formName, header);
     }
 
     // The product label and the print; false when the print failed.
@@ -157,6 +155,107 @@ public:
     throw platform::errors::AppError(NoCommandText, QStringLiteral("Command text was not set for the command object."));
 }
 
+// --- page headers ------------------------------------------------------------------------------------------------
+
+QString sevenDigits(qint32 number) { return QStringLiteral("%1").arg(number, 7, 10, QLatin1Char('0')); }
+
+// The captions every summary sets the same way after its own.
+void commonCaptions(Report& report, const SummaryHeader& h)
+{
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblCountyID"), twoDigits(h.countyId));
+    report.setControlCaption(
+        QStringLiteral("Section1"), QStringLiteral("lblCountyName"), QStringLiteral("County: ") + h.countyName);
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblFormName"), h.formTitle);
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("LBLFISCALYEAR"), h.fiscalYearCaption);
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("LBLPERIOD"), h.periodCaption);
+    report.setControlCaption(
+        QStringLiteral("Sec45"), QStringLiteral("lblVersion"), certification::versionLine(h.versionYear));
+}
+
+void districtCaptions(Report& report, const SummaryHeader& h)
+{
+    report.setControlCaption(
+        QStringLiteral("Section1"), QStringLiteral("lblDistrictName"), QStringLiteral("District: ") + h.districtName);
+    report.setControlCaption(
+        QStringLiteral("Section1"), QStringLiteral("lblDistrictID"), QString::number(h.districtId));
+}
+
+// A charter school user's codes and one line of the district's and the school's names.
+void schoolCaptions(Report& report, const SummaryHeader& h)
+{
+    report.setControlCaption(
+        QStringLiteral("Section1"), QStringLiteral("lblDistrictID"), QString::number(h.districtId));
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblSchoolID"), sevenDigits(h.schoolId));
+    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictName"),
+        QStringLiteral("District: ") + h.districtName + QStringLiteral(" : ") + h.schoolName);
+}
+
+// The tax, miscellaneous funds, county office and ROC/P summaries print the
+// district line whatever the group.
+void fillDistrictHeader(Report& report, const SummaryHeader& h)
+{
+    districtCaptions(report, h);
+    commonCaptions(report, h);
+}
+
+// The district attendance summaries print the district line for a district
+// user only, who sees no district groups (by residence: no district columns).
+void fillDistrictAttendanceHeader(Report& report, const SummaryHeader& h, bool byResidence)
+{
+    if (h.logonUserGroup == 3) {
+        districtCaptions(report, h);
+        auto& header = report.section(QStringLiteral("Section6"));
+        if (byResidence) {
+            header.control(QStringLiteral("Text17")).setVisible(false);
+            header.control(QStringLiteral("Text18")).setVisible(false);
+        } else {
+            header.setVisible(false);
+            report.section(QStringLiteral("Section7")).setVisible(false);
+        }
+    }
+    commonCaptions(report, h);
+}
+
+void fillByResidenceHeader(Report& report, const SummaryHeader& h) { fillDistrictAttendanceHeader(report, h, true); }
+
+void fillBlockGrantHeader(Report& report, const SummaryHeader& h)
+{
+    auto& header = report.section(QStringLiteral("Section1"));
+    switch (h.logonUserGroup) {
+    case 2:
+        header.control(QStringLiteral("lblDistrictName")).setVisible(false);
+        header.control(QStringLiteral("lblDistrictID")).setVisible(false);
+        break;
+    case 3:
+        districtCaptions(report, h);
+        report.section(QStringLiteral("Section6")).setVisible(false);
+        report.section(QStringLiteral("Section7")).setVisible(false);
+        break;
+    case 4:
+        schoolCaptions(report, h);
+        report.section(QStringLiteral("Section3")).control(QStringLiteral("Text17")).setVisible(false);
+        report.section(QStringLiteral("Section3")).control(QStringLiteral("Text20")).setVisible(false);
+        report.section(QStringLiteral("Section6")).setVisible(false);
+        report.section(QStringLiteral("Section7")).setVisible(false);
+        break;
+    default:
+        break;
+    }
+    commonCaptions(report, h);
+}
+
+void fillBasicAidHeader(Report& report, const SummaryHeader& h)
+{
+    if (h.logonUserGroup == 3) {
+        districtCaptions(report, h);
+        for (const char* section : {"Section4", "Section5", "Section6"})
+            report.section(QLatin1String(section)).setVisible(false);
+    } else if (h.logonUserGroup == 4) {
+        schoolCaptions(report, h);
+    }
+    commonCaptions(report, h);
+}
+
 // --- taxes -------------------------------------------------------------------------------------------------------
 
 Query taxQuery(const char* table, bool byTaxType)
@@ -171,14 +270,6 @@ Query taxQuery(const char* table, bool byTaxType)
     }
     query.sql += QStringLiteral(" ORDER BY RESSCHOOLDISTNAME ASC");
     return query;
-}
-
-void taxCaptions(const SummaryCall& call, Report& report, const QString& title)
-{
-    const core::clsGlobalParam& g = core::gGlobalParam;
-    SummaryCall::districtCaptions(report, {g.DistrictName, g.DistrictID});
-    call.commonCaptions(report, g.CountyID, g.CountyName);
-    report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblFormName"), title);
 }
 
 void printTax(const SummaryCall& call)
@@ -196,7 +287,9 @@ void printTax(const SummaryCall& call)
     const QString title = call.formTitle + (countyOffice ? QStringLiteral(" - County") : QStringLiteral(" - District"));
     call.passes(taxQuery("Tax", true), {"rptTaxSUMMARY_11", "rptTaxSUMMARY_22", "rptTaxSUMMARY_33"}, 7, 4,
         [&](Report& report, Recordset&) {
-            taxCaptions(call, report, title);
+            SummaryHeader header = call.workingHeader();
+            header.formTitle = title;
+            call.fill(report, header);
             if (countyOffice) {
                 report.section(QStringLiteral("Section4")).setVisible(false);
                 report.section(QStringLiteral("Section5")).setVisible(false);
@@ -207,7 +300,7 @@ void printTax(const SummaryCall& call)
 void printTaxMisc(const SummaryCall& call)
 {
     call.passes(taxQuery("TaxMisc", false), {"rptTaxMisc_11"}, 7, 2,
-        [&](Report& report, Recordset&) { taxCaptions(call, report, call.formTitle); });
+        [&](Report& report, Recordset&) { call.fill(report, call.workingHeader()); });
 }
 
 // --- county office -------------------------------------------------------------------------------------------------
@@ -219,10 +312,8 @@ void printCountyOffice(const SummaryCall& call, const char* view, const QStringL
             + QStringLiteral(" WHERE county_id = ? AND fiscal_year = ? AND period_id = ? "
                              "ORDER BY RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID ASC"),
         {Value(g.CountyID), Value(g.ReportYear), Value(g.ReportPeriod)}};
-    call.passes(query, layouts, 2, 2, [&](Report& report, Recordset&) {
-        SummaryCall::districtCaptions(report, {g.DistrictName, g.DistrictID});
-        call.commonCaptions(report, g.CountyID, g.CountyName);
-    });
+    call.passes(
+        query, layouts, 2, 2, [&](Report& report, Recordset&) { call.fill(report, call.workingHeader()); });
 }
 
 // --- district attendance -----------------------------------------------------------------------------------------
@@ -255,66 +346,32 @@ Query scopedQuery(const QString& source, bool school = false)
     return query;
 }
 
-void printDistrictAttendance(const SummaryCall& call, const QStringList& layouts, int tabs, bool byResidence)
+void printDistrictAttendance(const SummaryCall& call, const QStringList& layouts, int tabs)
 {
     const core::clsGlobalParam& g = core::gGlobalParam;
     const Query query = scopedQuery(call.formName.trimmed() + QStringLiteral("_Summary"));
     call.passes(query, layouts, tabs, tabs, [&](Report& report, Recordset& rows) {
-        if (g.LogonUserGroup == 3) {
-            SummaryCall::districtCaptions(report, {g.DistrictName, g.DistrictID});
-            auto& header = report.section(QStringLiteral("Section6"));
-            if (byResidence) {
-                header.control(QStringLiteral("Text17")).setVisible(false);
-                header.control(QStringLiteral("Text18")).setVisible(false);
-            } else {
-                header.setVisible(false);
-                report.section(QStringLiteral("Section7")).setVisible(false);
-            }
-        }
         // The county captions come from the first group's row.
-        call.commonCaptions(report, rows.value(QStringLiteral("county_id")).toLong(),
-            rows.value(QStringLiteral("county_name")).toString());
+        call.fill(report,
+            call.header(rows.value(QStringLiteral("county_id")).toLong(),
+                rows.value(QStringLiteral("county_name")).toString(), g.DistrictID, g.DistrictName));
     });
 }
 
 // --- charter block grant -----------------------------------------------------------------------------------------
-
-QString sevenDigits(qint32 number) { return QStringLiteral("%1").arg(number, 7, 10, QLatin1Char('0')); }
 
 void printBlockGrant(const SummaryCall& call)
 {
     const core::clsGlobalParam& g = core::gGlobalParam;
     const core::clsGlobalParam& own = call.window().GParam;
     const auto fill = [&](Report& report, Recordset& rows) {
-        auto& header = report.section(QStringLiteral("Section1"));
-        switch (g.LogonUserGroup) {
-        case 2:
-            header.control(QStringLiteral("lblDistrictName")).setVisible(false);
-            header.control(QStringLiteral("lblDistrictID")).setVisible(false);
-            break;
-        case 3:
-            SummaryCall::districtCaptions(report, {own.DistrictName, own.DistrictID});
-            report.section(QStringLiteral("Section6")).setVisible(false);
-            report.section(QStringLiteral("Section7")).setVisible(false);
-            break;
-        case 4:
-            report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictID"),
-                QString::number(own.DistrictID));
-            report.section(QStringLiteral("Section3")).control(QStringLiteral("Text17")).setVisible(false);
-            report.section(QStringLiteral("Section3")).control(QStringLiteral("Text20")).setVisible(false);
-            report.section(QStringLiteral("Section6")).setVisible(false);
-            report.section(QStringLiteral("Section7")).setVisible(false);
-            report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblSchoolID"),
-                sevenDigits(g.SchoolId));
-            report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictName"),
-                QStringLiteral("District: ") + rows.value(QStringLiteral("school_district_name")).toString()
-                    + QStringLiteral(" : ") + g.SchoolName);
-            break;
-        default:
-            break;
-        }
-        call.commonCaptions(report, rows.value(QStringLiteral("county_id")).toLong(),
-            rows.value(QStringLiteral("county_name")).toString());
+        // A charter school user's district name comes from the row.
+        SummaryHeader header = call.header(rows.value(QStringLiteral("county_id")).toLong(),
+            rows.value(QStringLiteral("county_name")).toString(), own.DistrictID,
+            g.LogonUserGroup == 4 ? rows.value(QStringLiteral("school_district_name")).toString() : own.DistrictName);
+        header.schoolId = g.SchoolId;
+        header.schoolName = g.SchoolName;
+        call.fill(report, header);
     };
     QStringList first;
     QStringList second;
@@ -402,19 +459,12 @@ void printBasicAid(const SummaryCall& call)
         noCommandText();
     }
     call.passes(query, {layout}, 4, 4, [&](Report& report, Recordset& rows) {
-        if (g.LogonUserGroup == 3) {
-            SummaryCall::districtCaptions(report, {own.DistrictName, own.DistrictID});
-            for (const char* section : {"Section4", "Section5", "Section6"})
-                report.section(QLatin1String(section)).setVisible(false);
-        } else if (g.LogonUserGroup == 4) {
-            report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictID"),
-                QString::number(own.DistrictID));
-            report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblSchoolID"),
-                sevenDigits(g.SchoolId));
-            report.setControlCaption(QStringLiteral("Section1"), QStringLiteral("lblDistrictName"),
-                QStringLiteral("District: ") + g.DistrictName + QStringLiteral(" : ") + g.SchoolName);
-        }
-        call.commonCaptions(report, rows.value(QStringLiteral("county_id")).toLong(), g.CountyName);
+        // A charter school user's district name is the global context's.
+        SummaryHeader header = call.header(rows.value(QStringLiteral("county_id")).toLong(), g.CountyName,
+            own.DistrictID, g.LogonUserGroup == 4 ? g.DistrictName : own.DistrictName);
+        header.schoolId = g.SchoolId;
+        header.schoolName = g.SchoolName;
+        call.fill(report, header);
     });
 }
 
@@ -435,8 +485,7 @@ void printRocp(const SummaryCall& call)
     query.sql += QStringLiteral(" ORDER BY ROP ASC");
     const core::clsGlobalParam& own = call.window().GParam;
     call.passes(query, {"rptRocpSchoolSummary"}, 1, 1, [&](Report& report, Recordset&) {
-        SummaryCall::districtCaptions(report, {own.DistrictName, own.DistrictID});
-        call.commonCaptions(report, g.CountyID, g.CountyName);
+        call.fill(report, call.header(g.CountyID, g.CountyName, own.DistrictID, own.DistrictName));
         const QString separator = QStringLiteral(" \\ ");
         report.setCaption(call.displayName + separator + call.fiscalYearCaption + separator + call.periodCaption
             + separator + QStringLiteral("County: ") + own.CountyName + separator + QStringLiteral("District: ")
@@ -450,40 +499,46 @@ struct Branch {
     const char* key;
     bool anyCase; // compared upper-cased; otherwise in the case shown
     std::function<void(const SummaryCall&)> print;
+    std::function<void(Report&, const SummaryHeader&)> fillHeader;
 };
 
 const std::vector<Branch>& branches()
 {
     static const std::vector<Branch> table{
-        {"TAX", true, printTax},
-        {"TAXMISC", true, printTaxMisc},
+        {"TAX", true, printTax, fillDistrictHeader},
+        {"TAXMISC", true, printTaxMisc, fillDistrictHeader},
         {"ATTCOECCSE", true,
-            [](const SummaryCall& call) { printCountyOffice(call, "AttCoeCcSeSummary", {"rptATTCOECCSESUMMARY_11"}); }},
+            [](const SummaryCall& call) { printCountyOffice(call, "AttCoeCcSeSummary", {"rptATTCOECCSESUMMARY_11"}); },
+            fillDistrictHeader},
         {"ATTCOECHCCSE", true,
             [](const SummaryCall& call) {
                 printCountyOffice(
                     call, "AttCoeCHCcSeSummary", {"rptATTCOECHCCSESUMMARY_11", "rptATTCOECHCCSESUMMARY_22"});
-            }},
+            },
+            fillDistrictHeader},
         {"ATT_SD", false,
             [](const SummaryCall& call) {
-                printDistrictAttendance(
-                    call, {"rptATT_SDSUMMARY_11", "rptATT_SDSUMMARY_22", "rptATT_SDSUMMARY_33"}, 4, false);
-            }},
+                printDistrictAttendance(call, {"rptATT_SDSUMMARY_11", "rptATT_SDSUMMARY_22", "rptATT_SDSUMMARY_33"}, 4);
+            },
+            [](Report& report, const SummaryHeader& h) { fillDistrictAttendanceHeader(report, h, false); }},
         {"ATT_SD_BS", false,
             [](const SummaryCall& call) {
-                printDistrictAttendance(call, {"rptATT_SD_BSSUMMARY_11", "rptATT_SD_BSSUMMARY_22"}, 3, true);
-            }},
+                printDistrictAttendance(call, {"rptATT_SD_BSSUMMARY_11", "rptATT_SD_BSSUMMARY_22"}, 3);
+            },
+            fillByResidenceHeader},
         {"ATT_SD_BAOE", false,
             [](const SummaryCall& call) {
-                printDistrictAttendance(call, {"rptATT_SD_BAOE_SUMMARY_11", "rptATT_SD_BAOE_SUMMARY_22"}, 3, true);
-            }},
+                printDistrictAttendance(call, {"rptATT_SD_BAOE_SUMMARY_11", "rptATT_SD_BAOE_SUMMARY_22"}, 3);
+            },
+            fillByResidenceHeader},
         {"ATT_SD_SUPP", false,
             [](const SummaryCall& call) {
-                printDistrictAttendance(call, {"rptATT_SD_SUPPSUMMARY_11", "rptATT_SD_SUPPSUMMARY_22"}, 4, true);
-            }},
-        {"ATT_CS_BG_U", false, printBlockGrant},
-        {"CS_BA", false, printBasicAid},
-        {"ROCPSCHOOL", true, printRocp},
+                printDistrictAttendance(call, {"rptATT_SD_SUPPSUMMARY_11", "rptATT_SD_SUPPSUMMARY_22"}, 4);
+            },
+            fillByResidenceHeader},
+        {"ATT_CS_BG_U", false, printBlockGrant, fillBlockGrantHeader},
+        {"CS_BA", false, printBasicAid, fillBasicAidHeader},
+        {"ROCPSCHOOL", true, printRocp, fillDistrictHeader},
     };
     return table;
 }
@@ -512,5 +567,15 @@ void mnuFile_Summary_Print_Click(
     });
     run.endWait();
 }
+
+namespace summary {
+
+void fillSummaryHeader(Report& report, const QString& formName, const SummaryHeader& header)
+{
+    if (const Branch* branch = branchOf(formName))
+        branch->fillHeader(report, header);
+}
+
+} // namespace summary
 
 } // namespace printing

@@ -7,6 +7,9 @@
 namespace app {
 class frmMain;
 }
+namespace platform::report {
+class Report;
+}
 
 // The per-program summary reports: each prints one program's saved data over
 // the whole county, district or school of the logged-on user, for the working
@@ -36,6 +39,31 @@ QString notApplicableLine(qint32 formNo, const QString& displayName);
 
 // Whether the run prints a summary for the form number.
 bool hasSummary(qint32 formNo);
+
+// What a summary's page header prints besides its layout: the run's
+// captions, the logged-on user's group and the codes and names of the LEA as
+// the summary reads them (the school's for a charter school user).
+struct SummaryHeader {
+    qint32 logonUserGroup = 0; // 2 county office, 3 school district, 4 charter school
+    QString formTitle;
+    QString fiscalYearCaption; // "Fiscal Year: 2017-18"
+    QString periodCaption;
+    qint32 versionYear = 0;
+    qint32 countyId = 0;
+    QString countyName;
+    qint32 districtId = 0;
+    QString districtName;
+    qint32 schoolId = 0;
+    QString schoolName;
+};
+
+// Fills the page header of a layout of the summary `formName` (its key, as
+// the run matches it) as the summary's run does: the form title, fiscal year,
+// period and version, the county line and codes, the district line (with the
+// school's name after it for a charter school) where the user's group prints
+// one, and hides the parts the group does not see. A key with no summary
+// fills nothing.
+void fillSummaryHeader(platform::report::Report& report, const QString& formName, const SummaryHeader& header);
 
 } // namespace summary
 
