@@ -27,13 +27,13 @@ std::vector<MadeReport> everyReport()
         reports.push_back({name, [name] { return printing::summary::createSummaryReport(name); }, Filler::Summary});
     using printing::ExceptionQuestions;
     reports.push_back({QStringLiteral("rptCert"), printing::createRptCert, Filler::Certification});
-    reports.push_back({QStringLiteral("rptCertPage"), printing::createRptCertPage, Filler::Certification});
-    reports.push_back({QStringLiteral("rptNSSCertPage"), printing::createRptNSSCertPage, Filler::Certification});
-    reports.push_back({QStringLiteral("rptNSSFundCertPage"), printing::createRptNSSFundCertPage, Filler::Certification});
+    reports.push_back({QStringLiteral("rptCertPage"), printing::createRptCertPage, Filler::Written});
+    reports.push_back({QStringLiteral("rptNSSCertPage"), printing::createRptNSSCertPage, Filler::Written});
+    reports.push_back({QStringLiteral("rptNSSFundCertPage"), printing::createRptNSSFundCertPage, Filler::Written});
     for (const ExceptionQuestions questions : {ExceptionQuestions::County, ExceptionQuestions::District,
              ExceptionQuestions::Charter, ExceptionQuestions::Selpa, ExceptionQuestions::Tax}) {
         reports.push_back({QStringLiteral("rptMulvLeaNotes %1").arg(int(questions)),
-            [questions] { return printing::createRptMulvLeaNotes(questions); }, Filler::Certification});
+            [questions] { return printing::createRptMulvLeaNotes(questions); }, Filler::Exceptions});
     }
     reports.push_back({QStringLiteral("rptSingleTrackAdj"), printing::calculation::createRptSingleTrackAdj, Filler::Track});
     reports.push_back({QStringLiteral("rptTrackPenalty"), printing::calculation::createRptTrackPenalty, Filler::Track});

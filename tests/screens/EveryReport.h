@@ -16,8 +16,13 @@ namespace screens_test {
 struct MadeReport {
     QString name;
     std::function<std::unique_ptr<platform::report::Report>()> create;
-    // How the program fills its page header's LEA lines.
-    enum class Filler { EntryScreen, Summary, Certification, Track } filler = Filler::EntryScreen;
+    // How the program fills its page header's LEA lines: the entry screens'
+    // print sequence, a summary's run, the COE and blank certification runs,
+    // the exception reports' run, the track reports' run; Written for the
+    // layouts whose header no run fills with an LEA line (the small school
+    // certification pages, which no run prints, and the certificate page,
+    // whose header names the county only), whose lines a test writes.
+    enum class Filler { EntryScreen, Summary, Certification, Exceptions, Track, Written } filler = Filler::EntryScreen;
 };
 
 // Every report: the report table's, the summary and basic aid summary

@@ -8,10 +8,14 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportNameError.h"
 #include "platform/report/TextMeasure.h"
+#include "printing/BlankCertification.h"
+#include "printing/CertificationExceptions.h"
+#include "printing/CoeCertification.h"
 #include "printing/PrintContext.h"
 #include "printing/ReportHeader.h"
 #include "printing/calculation/RevReportHeader.h"
 #include "printing/calculation/RevReportQueries.h"
+#include "printing/summary/SummaryReports.h"
 #include "tests/entry/EntryTestDatabase.h"
 #include "tests/screens/EveryReport.h"
 #include "tests/support/DividedControls.h"
@@ -26,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 
 namespace {
 
@@ -76,13 +81,45 @@ const QStringList Samples{QStringLiteral("rptADATrack"), QStringLiteral("rptATT_
 constexpr qint32 County = 19;
 constexpr qint32 District = 64733;
 
-// The directory's row of the LEA as the report queries read it.
+// The summary that prints each summary layout, by the start of the layout's
+// name, and the user groups its run prints it for.
+struct SummaryPrint {
+    const char* layouts;
+    const char* key;
+    std::vector<qint32> groups;
+};
+
+const SummaryPrint SummaryPrints[] = {
+    {"rptTaxSUMMARY_", "TAX", {2}},
+    {"rptTaxMisc_", "TAXMISC", {2}},
+    {"rptATTCOECCSESUMMARY_", "ATTCOECCSE", {2}},
+    {"rptATTCOECHCCSESUMMARY_", "ATTCOECHCCSE", {2}},
+    {"rptATT_SDSUMMARY_", "ATT_SD", {2, 3}},
+    {"rptATT_SD_BSSUMMARY_", "ATT_SD_BS", {2, 3}},
+    {"rptATT_SD_BAOE_SUMMARY_", "ATT_SD_BAOE", {2, 3}},
+    {"rptATT_SD_SUPPSUMMARY_", "ATT_SD_SUPP", {2, 3}},
+    {"rptATT_CS_BG_USUMMARY_", "ATT_CS_BG_U", {2, 3, 4}},
+    {"rptCS_BASUMMARY_", "CS_BA", {3}},
+    {"rptCS_BACHARTERSUMMARY_", "CS_BA", {4}},
+    {"rptCSBACOUNTYSUMMARY_", "CS_BA", {2}},
+    {"rptRocpSchoolSummary", "ROCPSCHOOL", {2, 3}},
+};
+
+// One way the program fills a report's page header, under the name a failure is reported by.
+struct Filling {
+    std::string label;
+    std::function<void(Report&)> fill;
+};
+
+// The directory's row of the LEA as the report queries and the exception
+// reports' heading query read it.
 std::unique_ptr<Recordset> leaRow(const Names& names)
 {
     const QStringList columns{QStringLiteral("school_district_name"), QStringLiteral("county_name"),
         QStringLiteral("school_name"), QStringLiteral("charter_no"), QStringLiteral("SELPA_Name"),
         QStringLiteral("SELPA_AU_Name"), QStringLiteral("CERT_KEY"), QStringLiteral("kiv_leas.county_id"),
-        QStringLiteral("kiv_leas.school_district_id"), QStringLiteral("kiv_leas.school_id")};
+        QStringLiteral("kiv_leas.school_district_id"), QStringLiteral("kiv_leas.school_id"),
+        QStringLiteral("county_id"), QStringLiteral("school_district_id"), QStringLiteral("school_id")};
     std::vector<FieldDefinition> fields;
     for (const QString& column : columns)
         fields.emplace_back(column);
@@ -90,7 +127,7 @@ std::unique_ptr<Recordset> leaRow(const Names& names)
     row->addNew();
     const std::vector<Value> values{Value(names.district), Value(QStringLiteral("Marrowmere")), Value(names.school),
         Value(QStringLiteral("1234")), Value(names.selpa), Value(names.unit), Value(), Value(County), Value(District),
-        Value(names.schoolId)};
+        Value(names.schoolId), Value(County), Value(District), Value(names.schoolId)};
     for (size_t i = 0; i < values.size(); ++i)
         row->setValue(int(i), values[i]);
     row->update();
@@ -117,66 +154,121 @@ protected:
         g.SchoolName = names.school;
     }
 
-    // The page header's LEA lines as the program writes them for this report.
-    void fill(Report& report, const MadeReport& made)
+    // The page header's LEA lines as the program writes them for this
+    // report: one filling for each run and user group that prints it.
+    std::vector<Filling> fillings(const MadeReport& made)
+    {
+        const Names names = GetParam();
+        switch (made.filler) {
+        case MadeReport::Filler::EntryScreen:
+            return {{"print sequence", [this, made](Report& report) { fillEntryScreen(report, made); }}};
+        case MadeReport::Filler::Summary:
+            return summaryFillings(made.name);
+        case MadeReport::Filler::Certification: {
+            const QStringList lea{QString::number(District), QString::number(names.schoolId), names.district,
+                names.school, QString::number(County)};
+            const core::clsGlobalParam& g = core::gGlobalParam;
+            return {{"COE certification",
+                        [names, &g](Report& report) {
+                            printing::fillCoeCertificationHeader(report, g, District, names.district);
+                        }},
+                {"blank certification",
+                    [lea, &g](Report& report) { printing::fillBlankCertificationHeader(report, g, lea, false); }},
+                {"blank certification without an LEA",
+                    [lea, &g](Report& report) { printing::fillBlankCertificationHeader(report, g, lea, true); }}};
+        }
+        case MadeReport::Filler::Exceptions: {
+            const qint32 group = names.school.isEmpty() ? 3 : 4;
+            return {{"exception run", [names, group](Report& report) {
+                         printing::fillExceptionHeading(report, *leaRow(names), group);
+                     }}};
+        }
+        case MadeReport::Filler::Track:
+            return {{"track run", [names](Report& report) {
+                         printing::calculation::RevReportRun run{.key = QStringLiteral("ATT_SD"), .year = Year,
+                             .period = Period, .county = County, .district = District, .leaType = 3,
+                             .layoutName = report.name()};
+                         printing::calculation::RevReportHeaderTexts texts{.program = QStringLiteral("Attendance"),
+                             .title = QStringLiteral("Attendance"), .countyName = QStringLiteral("Marrowmere"),
+                             .districtName = names.district, .fiscalYearText = QStringLiteral("FY 2017-18")};
+                         const auto rows = Recordset::createInMemory({});
+                         printing::calculation::fillRevReportHeader(report, *rows, run, texts, nullptr);
+                     }}};
+        case MadeReport::Filler::Written:
+            return {{"written", [names](Report& report) { writeLeaLines(report, names); }}};
+        }
+        return {};
+    }
+
+    void fillEntryScreen(Report& report, const MadeReport& made)
     {
         const Names& names = GetParam();
-        switch (made.filler) {
-        case MadeReport::Filler::EntryScreen: {
-            printing::PrintContext context = printing::PrintContext::of(districtContext());
-            context.formName = made.name.toUpper();
-            // The standard header stops at a label the layout lacks; the LEA
-            // lines are written all the same.
+        printing::PrintContext context = printing::PrintContext::of(districtContext());
+        context.formName = made.name.toUpper();
+        // The standard header stops at a label the layout lacks; the LEA
+        // lines are written all the same.
+        try {
+            printing::fillStandardHeader(report, context);
+        } catch (const ReportNameError&) {
+        }
+        if (report.name() == u"rptBRL_SD_CSP_NEW") {
+            printing::fillClassSizeLeaLabels(report);
+            return;
+        }
+        const auto row = leaRow(names);
+        std::unique_ptr<Recordset> status;
+        // As the print driver does: a failed first pass is followed by
+        // the recovery pass; a label either lacks ends it where it is.
+        try {
+            printing::headerFirstPass(report, context, *row, status);
+        } catch (...) {
             try {
-                printing::fillStandardHeader(report, context);
+                printing::headerRecoveryPass(report, context, *row, status);
             } catch (const ReportNameError&) {
             }
-            if (report.name() == u"rptBRL_SD_CSP_NEW") {
-                printing::fillClassSizeLeaLabels(report);
-                return;
-            }
-            const auto row = leaRow(names);
-            std::unique_ptr<Recordset> status;
-            // As the print driver does: a failed first pass is followed by
-            // the recovery pass; a label either lacks ends it where it is.
-            try {
-                printing::headerFirstPass(report, context, *row, status);
-            } catch (...) {
-                try {
-                    printing::headerRecoveryPass(report, context, *row, status);
-                } catch (const ReportNameError&) {
-                }
-            }
-            return;
         }
-        case MadeReport::Filler::Track: {
-            printing::calculation::RevReportRun run{.key = QStringLiteral("ATT_SD"), .year = Year, .period = Period,
-                .county = County, .district = District, .leaType = 3, .layoutName = report.name()};
-            printing::calculation::RevReportHeaderTexts texts{.program = QStringLiteral("Attendance"),
-                .title = QStringLiteral("Attendance"), .countyName = QStringLiteral("Marrowmere"),
-                .districtName = names.district, .fiscalYearText = QStringLiteral("FY 2017-18")};
-            const auto rows = Recordset::createInMemory({});
-            printing::calculation::fillRevReportHeader(report, *rows, run, texts, nullptr);
-            return;
-        }
-        case MadeReport::Filler::Summary:
-        case MadeReport::Filler::Certification:
-            // Their runs write the lines in the same words: the county's,
-            // and the district's with the school's after it.
-            for (int i = 0; i < report.sectionCount(); ++i) {
-                ReportSection& section = report.section(i);
-                if (section.kind() != SectionKind::PageHeader)
-                    continue;
-                for (int c = 0; c < section.controlCount(); ++c) {
-                    ReportControl& control = section.control(c);
-                    if (control.name().compare(u"lblCountyName", Qt::CaseInsensitive) == 0)
-                        control.setCaption(QStringLiteral("County: Marrowmere"));
-                    else if (control.name().compare(u"lblDistrictName", Qt::CaseInsensitive) == 0)
-                        control.setCaption(QStringLiteral("District: ") + names.district
-                            + (names.school.isEmpty() ? QString() : QStringLiteral(" : ") + names.school));
-                }
+    }
+
+    // The summary's run for every user group it prints the layout for.
+    std::vector<Filling> summaryFillings(const QString& layout)
+    {
+        const Names& names = GetParam();
+        std::vector<Filling> fillings;
+        for (const SummaryPrint& print : SummaryPrints) {
+            if (!layout.startsWith(QLatin1String(print.layouts)))
+                continue;
+            for (const qint32 group : print.groups) {
+                const printing::summary::SummaryHeader header{.logonUserGroup = group,
+                    .formTitle = QStringLiteral("Attendance Summary"),
+                    .fiscalYearCaption = QStringLiteral("Fiscal Year: 2017-18"), .periodCaption = QStringLiteral("P-2"),
+                    .versionYear = Year, .countyId = County, .countyName = QStringLiteral("Marrowmere"),
+                    .districtId = District, .districtName = names.district, .schoolId = names.schoolId,
+                    .schoolName = names.school};
+                const QString key = QLatin1String(print.key);
+                fillings.push_back({print.key + std::string(" for group ") + std::to_string(group),
+                    [key, header](Report& report) { printing::summary::fillSummaryHeader(report, key, header); }});
             }
-            return;
+        }
+        EXPECT_FALSE(fillings.empty()) << layout.toStdString() << " is printed by no summary of the table";
+        return fillings;
+    }
+
+    // The county's line and the district's, with the school's after it, as
+    // the certification runs word them.
+    static void writeLeaLines(Report& report, const Names& names)
+    {
+        for (int i = 0; i < report.sectionCount(); ++i) {
+            ReportSection& section = report.section(i);
+            if (section.kind() != SectionKind::PageHeader)
+                continue;
+            for (int c = 0; c < section.controlCount(); ++c) {
+                ReportControl& control = section.control(c);
+                if (control.name().compare(u"lblCountyName", Qt::CaseInsensitive) == 0)
+                    control.setCaption(QStringLiteral("County: Marrowmere"));
+                else if (control.name().compare(u"lblDistrictName", Qt::CaseInsensitive) == 0)
+                    control.setCaption(QStringLiteral("District: ") + names.district
+                        + (names.school.isEmpty() ? QString() : QStringLiteral(" : ") + names.school));
+            }
         }
     }
 };
@@ -200,66 +292,68 @@ TEST_P(HeaderNameLines, EveryHeaderTextPrintsWholeAndClearOfTheOthers)
 {
     const Names& names = GetParam();
     for (const MadeReport& made : screens_test::everyReport()) {
-        SCOPED_TRACE(made.name.toStdString());
-        const std::unique_ptr<Report> report = made.create();
-        ASSERT_TRUE(report);
-        // The summaries print landscape, as their run binds them.
-        if (made.filler == MadeReport::Filler::Summary)
-            report->setOrientation(2);
-        else if (report->orientation() == 0)
-            report->setOrientation(1);
-        fill(*report, made);
-        const auto row = screens_test::longestRow(*report);
-        report->setDataSource(*row);
-        // One run time for both layouts below, so that "%d" and "%T" agree.
-        const QDateTime runTime(QDate(2017, 12, 15), QTime(9, 30));
-        const PageModel model = report->layoutPages(runTime);
-        // Samples to look at: a track report and a summary with the longest names.
-        if (!names.school.isEmpty() && !names.demo && Samples.contains(made.name)) {
-            EXPECT_TRUE(report->exportPdf(
-                QDir(tests::reportSampleFolder()).filePath(report->name() + QStringLiteral("-long-names.pdf"))));
-        }
-        const auto [header, footer] = frameSections(*report);
-        PageModel headers{.paperSize = model.paperSize, .orientation = model.orientation};
-        for (int p = 0; p < model.pageCount(); ++p) {
-            Page& headerItems = headers.pages.emplace_back();
-            bool body = false;
-            for (const PageItem& item : model.pages[size_t(p)].items) {
-                if (item.section == header)
-                    headerItems.items.push_back(item);
-                else if (item.section != footer)
-                    body = true;
+        for (const Filling& filling : fillings(made)) {
+            SCOPED_TRACE(made.name.toStdString() + ", " + filling.label);
+            const std::unique_ptr<Report> report = made.create();
+            ASSERT_TRUE(report);
+            // The summaries print landscape, as their run binds them.
+            if (made.filler == MadeReport::Filler::Summary)
+                report->setOrientation(2);
+            else if (report->orientation() == 0)
+                report->setOrientation(1);
+            filling.fill(*report);
+            const auto row = screens_test::longestRow(*report);
+            report->setDataSource(*row);
+            // One run time for both layouts below, so that "%d" and "%T" agree.
+            const QDateTime runTime(QDate(2017, 12, 15), QTime(9, 30));
+            const PageModel model = report->layoutPages(runTime);
+            // Samples to look at: a track report and a summary with the longest names.
+            if (!names.school.isEmpty() && !names.demo && Samples.contains(made.name)) {
+                EXPECT_TRUE(report->exportPdf(
+                    QDir(tests::reportSampleFolder()).filePath(report->name() + QStringLiteral("-long-names.pdf"))));
             }
-            EXPECT_TRUE(body) << "page " << p + 1 << " holds only its page header and footer";
-            for (size_t i = 0; i < headerItems.items.size(); ++i) {
-                for (size_t j = i + 1; j < headerItems.items.size(); ++j) {
-                    const PageItem& one = headerItems.items[i];
-                    const PageItem& other = headerItems.items[j];
-                    EXPECT_FALSE(tests::printOnEachOther(one, other))
-                        << "page " << p + 1 << ": " << one.control.toStdString() << " \"" << one.text.toStdString()
-                        << "\" on " << other.control.toStdString() << " \"" << other.text.toStdString() << '"';
+            const auto [header, footer] = frameSections(*report);
+            PageModel headers{.paperSize = model.paperSize, .orientation = model.orientation};
+            for (int p = 0; p < model.pageCount(); ++p) {
+                Page& headerItems = headers.pages.emplace_back();
+                bool body = false;
+                for (const PageItem& item : model.pages[size_t(p)].items) {
+                    if (item.section == header)
+                        headerItems.items.push_back(item);
+                    else if (item.section != footer)
+                        body = true;
+                }
+                EXPECT_TRUE(body) << "page " << p + 1 << " holds only its page header and footer";
+                for (size_t i = 0; i < headerItems.items.size(); ++i) {
+                    for (size_t j = i + 1; j < headerItems.items.size(); ++j) {
+                        const PageItem& one = headerItems.items[i];
+                        const PageItem& other = headerItems.items[j];
+                        EXPECT_FALSE(tests::printOnEachOther(one, other))
+                            << "page " << p + 1 << ": " << one.control.toStdString() << " \"" << one.text.toStdString()
+                            << "\" on " << other.control.toStdString() << " \"" << other.text.toStdString() << '"';
+                    }
                 }
             }
-        }
-        EXPECT_EQ(tests::cutPrintedTexts(headers).join(u'\n').toStdString(), "");
-        if (!names.demo)
-            continue;
-        // As a short name prints: every item of the header at the same place.
-        ReportSection& section = report->section(header);
-        for (int c = 0; c < section.controlCount(); ++c) {
-            ReportControl& control = section.control(c);
-            if (isHeaderNameLine(control.name()) && !control.caption().isEmpty())
-                control.setCaption(QStringLiteral("X"));
-        }
-        const std::vector<PageItem> placed = report->layoutPages(runTime).pages.front().items;
-        const std::vector<PageItem>& printed = model.pages.front().items;
-        ASSERT_EQ(printed.size(), placed.size());
-        for (size_t i = 0; i < printed.size(); ++i) {
-            EXPECT_EQ(printed[i].control, placed[i].control);
-            EXPECT_EQ(printed[i].rect, placed[i].rect) << printed[i].control.toStdString();
-            EXPECT_EQ(printed[i].wordWrap, placed[i].wordWrap) << printed[i].control.toStdString();
-            if (!isHeaderNameLine(printed[i].control) || printed[i].section != header) {
-                EXPECT_EQ(printed[i].text, placed[i].text) << printed[i].control.toStdString();
+            EXPECT_EQ(tests::cutPrintedTexts(headers).join(u'\n').toStdString(), "");
+            if (!names.demo)
+                continue;
+            // As a short name prints: every item of the header at the same place.
+            ReportSection& section = report->section(header);
+            for (int c = 0; c < section.controlCount(); ++c) {
+                ReportControl& control = section.control(c);
+                if (isHeaderNameLine(control.name()) && !control.caption().isEmpty())
+                    control.setCaption(QStringLiteral("X"));
+            }
+            const std::vector<PageItem> placed = report->layoutPages(runTime).pages.front().items;
+            const std::vector<PageItem>& printed = model.pages.front().items;
+            ASSERT_EQ(printed.size(), placed.size());
+            for (size_t i = 0; i < printed.size(); ++i) {
+                EXPECT_EQ(printed[i].control, placed[i].control);
+                EXPECT_EQ(printed[i].rect, placed[i].rect) << printed[i].control.toStdString();
+                EXPECT_EQ(printed[i].wordWrap, placed[i].wordWrap) << printed[i].control.toStdString();
+                if (!isHeaderNameLine(printed[i].control) || printed[i].section != header) {
+                    EXPECT_EQ(printed[i].text, placed[i].text) << printed[i].control.toStdString();
+                }
             }
         }
     }
@@ -283,7 +377,7 @@ TEST_P(HeaderNameLines, TheTaxFormsPrintEachRecordOnAPageOfItsOwn)
             continue;
         SCOPED_TRACE(made.name.toStdString());
         const std::unique_ptr<Report> report = made.create();
-        fill(*report, made);
+        fillings(made).front().fill(*report);
         const auto row = screens_test::longestRow(*report);
         row->moveFirst();
         row->addNew();
