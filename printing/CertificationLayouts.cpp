@@ -456,8 +456,9 @@ ReportLayout buildMulvLeaNotes(ExceptionQuestions questions)
     std::vector<ControlLayout> detail{
         field("Text5", "school_district_id", {144, 144, 1008, 240}, bold),
         field("Text6", "school_id", {5328, 144, 864, 240}, bold, {}, QStringLiteral("0000000")),
-        field("Text4", "school_district_name", {1296, 144, 3888, 240}, bold),
-        field("Text7", "school_name", {6336, 144, 6624, 240}, bold),
+        // The names wrap downwards in their columns, moving the questions below them down.
+        field("Text4", "school_district_name", {1296, 144, 3888, 240}, bold, Grows),
+        field("Text7", "school_name", {6336, 144, 6624, 240}, bold, Grows),
         label("Label5", {144, 2016, 7776, 288}, plain),
     };
     int column = 1;

@@ -1,8 +1,11 @@
 #include "printing/CertificationLayouts.h"
 
+#include "platform/db/Recordset.h"
 #include "platform/report/PrinterService.h"
 #include "tests/support/DividedControls.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/PrintedLines.h"
+#include "tests/support/PrintedTextFits.h"
 #include "tests/support/RectPrinting.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -111,6 +114,59 @@ TEST(CertificationLayouts, TheExceptionReportsCarryTheirQuestionsAndAPagePerLea)
         }
         EXPECT_EQ(questions, c.questionTexts);
         EXPECT_EQ(answers, 2 * c.questionTexts.size()); // an answer and a comment per question
+    }
+}
+
+// An LEA's note under the directory's longest names: the district's and the
+// school's name in its heading line print whole, wrapping downwards above the
+// questions, and no text prints on another.
+TEST(CertificationLayouts, TheExceptionReportsPrintAnLeasLongNamesWholeAboveItsQuestions)
+{
+    const QString district = QStringLiteral(
+        "Marrowmere, Fenwick and Saltmarsh Counties Regional Occupational Joint Unified Union School District");
+    const QString school = QStringLiteral(
+        "Alder Creek Community Charter Academy of Arts, Sciences and Technology for Middle and High Schoolers");
+    for (const ExceptionQuestions questions : {ExceptionQuestions::County, ExceptionQuestions::District,
+             ExceptionQuestions::Charter, ExceptionQuestions::Selpa, ExceptionQuestions::Tax}) {
+        const auto report = createRptMulvLeaNotes(questions);
+        SCOPED_TRACE(report->name().toStdString());
+        // One note: the names, an answer and a comment for every question, the codes.
+        std::vector<platform::db::FieldDefinition> fields;
+        std::vector<platform::Value> values;
+        for (const auto& section : report->sections()) {
+            for (const auto& control : section.controls()) {
+                const QString column = control.layout().dataField;
+                if (column.isEmpty())
+                    continue;
+                fields.emplace_back(column);
+                if (column == u"school_district_name")
+                    values.emplace_back(district);
+                else if (column == u"school_name")
+                    values.emplace_back(school);
+                else if (column.endsWith(QLatin1String("Comments")))
+                    values.emplace_back(QStringLiteral("Attendance of one school was corrected."));
+                else
+                    values.emplace_back(5130031);
+            }
+        }
+        auto rows = platform::db::Recordset::createInMemory(fields);
+        rows->addNew();
+        for (size_t i = 0; i < values.size(); ++i)
+            rows->setValue(int(i), values[i]);
+        rows->update();
+        rows->moveFirst();
+        report->setDataSource(*rows);
+        const auto model = report->layoutPages();
+        ASSERT_EQ(model.pageCount(), 1);
+        EXPECT_EQ(tests::cutPrintedTexts(model).join(u'\n').toStdString(), "");
+        const auto& items = model.pages.front().items;
+        for (size_t i = 0; i < items.size(); ++i) {
+            for (size_t j = i + 1; j < items.size(); ++j) {
+                EXPECT_FALSE(tests::printOnEachOther(items[i], items[j]))
+                    << items[i].control.toStdString() << " \"" << items[i].text.toStdString() << "\" on "
+                    << items[j].control.toStdString() << " \"" << items[j].text.toStdString() << '"';
+            }
+        }
     }
 }
 
