@@ -117,7 +117,7 @@ ReportLayout buildCert()
                 .controls = {
                     label("lblformname", {144, 0, 9792, 384}, title, QStringLiteral("Certification"), GrowsCentre),
                     label("lblCountyName", {144, 576, 7200, 240}, bold),
-                    label("lblDistrictName", {144, 864, 7200, 240}, bold, {}, Grows),
+                    label("lblDistrictName", {144, 864, 7200, 240}, bold),
                     label("Label9", {144, 1152, 1440, 240}, smallBold, QStringLiteral("CDS CODE")),
                     label("lblCountyID", {1584, 1152, 570, 240}, bold),
                     label("lblDistrictID", {2160, 1152, 870, 240}, bold),
@@ -492,7 +492,7 @@ ReportLayout buildMulvLeaNotes(ExceptionQuestions questions)
                     label("lblformname", {144, 288, 14112, 240}, courier(10.5, true), QStringLiteral("lblformname"),
                         GrowsCentre),
                     label("lblCountyName", {144, 720, 7920, 240}, heading),
-                    label("lblDistrictName", {144, 1008, 7920, 240}, heading, {}, Grows),
+                    label("lblDistrictName", {144, 1008, 7920, 240}, heading),
                     label("Label9", {144, 1296, 1440, 240}, heading, QStringLiteral("CDS CODE")),
                     label("lblCountyID", {1584, 1296, 570, 240}, heading),
                     label("lblDistrictID", {2160, 1296, 870, 240}, heading),

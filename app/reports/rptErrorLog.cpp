@@ -70,9 +70,10 @@ ReportLayout buildLayout()
                  label("lblCountyName", {144, 864, 6048, 240}, heading, Left),
                  label("lblFiscalYear", {6480, 864, 3600, 240}, heading, Right),
                  // The district line (which names the school too) runs up to
-                 // the period, whose longest text is "Annual", and takes more
-                 // lines for longer names, moving the lines below down.
-                 grows(label("lblDistrictName", {144, 1152, 8784, 240}, heading, Left)),
+                 // the period, whose longest text is "Annual"; the report
+                 // engine gives longer names more lines, moving the lines
+                 // below down.
+                 label("lblDistrictName", {144, 1152, 8784, 240}, heading, Left),
                  label("lblPeriod", {9072, 1152, 1008, 285}, heading, Right),
                  label("Label7", {144, 1440, 1440, 240}, heading, Left, QStringLiteral("CDS CODE")),
                  label("lblCountyID", {1584, 1440, 570, 240}, heading, Left),

@@ -86,8 +86,9 @@ ReportLayout layout(const QString& name, int pageHeaderHeight, int detailHeight,
         filledRule(QStringLiteral("Shape2"), {144, 432, ruleWidth, 45}),
         label(QStringLiteral("lblCountyName"), {144, 576, 5760, 240}, QString(), true),
         // Wide enough for a long district name with the school's after it;
-        // a longer line wraps under itself and pushes the lines below down.
-        label(QStringLiteral("lblDistrictName"), {144, 864, 9900, 240}, QString(), true, TextAlign::Left, true),
+        // the report engine wraps a longer line under itself and pushes the
+        // lines below down.
+        label(QStringLiteral("lblDistrictName"), {144, 864, 9900, 240}, QString(), true),
         label(QStringLiteral("Label9"), {144, 1152, 1440, 240}, QStringLiteral("CDS CODE"), true),
         label(QStringLiteral("lblCountyID"), {1584, 1152, 570, 240}, QString(), true),
         label(QStringLiteral("lblDistrictID"), {2160, 1152, 870, 240}, QString(), true),
