@@ -16,6 +16,9 @@ namespace {
 // takes LeastProgramAmountCharacters, which its boxes and totals do not
 // pass. A box of ten digits that takes a sign makes eleven characters, and
 // a total of such lines one or two more; the tax lines take twelve digits.
+// A total a screen's save adds up itself is bounded as the calculation's
+// are: the span totals of the charter allocations, four or five lines of
+// seven digits and a sign, take nine characters.
 struct AmountBound {
     const char* table;
     qsizetype characters;
@@ -49,9 +52,10 @@ const AmountBound Bounds[] = {
         "ADATotal_Total", "ADATotal_Total_CB", "ADA_TransK_Total", "NCBAdaTotal", "ADATotal_Total_NCB",
         "CourseBasedIndStudy_Total", "CourseBasedIndStudyNotElig_Total"}},
     {"AttCsACD", 11, {"ADATotal_GradesTKTO3_NCB_Res", "ADATotal_Grades4TO6_NCB_Res", "ADATotal_Grades7TO8_NCB_Res",
-        "ADATotal_Grades9TO12_NCB_Res", "ADATotal_Total_NCB_Res", "ADATotal_GradesTKTO3_NCB_NRes",
-        "ADATotal_Grades4TO6_NCB_NRes", "ADATotal_Grades7TO8_NCB_NRes", "ADATotal_Grades9TO12_NCB_NRes",
-        "ADATotal_Total_NCB_NRes"}},
+        "ADATotal_Grades9TO12_NCB_Res", "ADATotal_GradesTKTO3_NCB_NRes", "ADATotal_Grades4TO6_NCB_NRes",
+        "ADATotal_Grades7TO8_NCB_NRes", "ADATotal_Grades9TO12_NCB_NRes", "ADATotal_Total_Res", "ADATotal_Total_CB_Res",
+        "ADATotal_Total_NRes", "ADATotal_Total_CB_NRes"}},
+    {"AttCsACD", 12, {"ADATotal_Total_NCB_Res", "ADATotal_Total_NCB_NRes"}},
     {"AttCsACDTrack", 7, {}},
     {"AttCsACDTrack", 3, {"NumberOfSchDayMT"}},
     {"AttCsACDTrack", 10, {"RegularADA_Total_Res", "RegularADA_Total_CB_Res", "ExtYearSpEd_Total_Res",
@@ -61,11 +65,19 @@ const AmountBound Bounds[] = {
         "ExtYearSpEd_56366_Total_NRes", "ExtYearSpEd_56366_Total_CB_NRes", "Cds_Total_Res", "Cds_Total_CB_Res",
         "Cds_Total_NRes", "Cds_Total_CB_NRes"}},
     {"AttCsADAAllocation", 8, {}},
+    {"AttCsADAAllocation", 9, {"ADATotal_GradesTKTO3", "ADATotal_Grades4TO6", "ADATotal_Grades7TO8",
+        "ADATotal_Grades9TO12", "ADATotal_GradesTKTO3_CB", "ADATotal_Grades4TO6_CB", "ADATotal_Grades7TO8_CB",
+        "ADATotal_Grades9TO12_CB"}},
     {"AttCsADAAllocation", 11, {"RegularADA_Total", "RegularADA_Total_CB", "ExtYearSpEd_Total",
         "ExtYearSpEd_Total_CB", "SpEd_56366_Total", "SpEd_56366_Total_CB", "ExtYearSpEd_56366_Total",
         "ExtYearSpEd_56366_Total_CB", "ADATotal_Total", "ADATotal_Total_CB"}},
-    {"AttCsFundADA", 11, {"ADATotal_Total_NCB"}},
+    {"AttCsFundADA", 11, {"ADATotal_Total", "ADATotal_Total_CB", "ADATotal_GradesTKTO3_NCB", "ADATotal_Grades4TO6_NCB",
+        "ADATotal_Grades7TO8_NCB", "ADATotal_Grades9TO12_NCB"}},
+    {"AttCsFundADA", 12, {"ADATotal_Total_NCB"}},
     {"AttCsFundADAAllocation", 8, {}},
+    {"AttCsFundADAAllocation", 9, {"ADATotal_GradesTKTO3", "ADATotal_Grades4TO6", "ADATotal_Grades7TO8",
+        "ADATotal_Grades9TO12", "ADATotal_GradesTKTO3_CB", "ADATotal_Grades4TO6_CB", "ADATotal_Grades7TO8_CB",
+        "ADATotal_Grades9TO12_CB"}},
     {"AttCsFundADAAllocation", 11, {"CountyCommunitySchools_Total", "CountyCommunitySchools_Total_CB",
         "SpEd_SpecialDayClass_Total", "SpEd_SpecialDayClass_Total_CB", "SpEd_56366_Total", "SpEd_56366_Total_CB",
         "ExtYearSpEd_56366_Total", "ExtYearSpEd_56366_Total_CB", "Other_Total", "Other_Total_CB", "ADATotal_Total",
@@ -75,8 +87,8 @@ const AmountBound Bounds[] = {
         "SpEd_SpecialDayClass_Total", "SpEd_SpecialDayClass_Total_CB", "SpEd_56366_Total", "SpEd_56366_Total_CB",
         "ExtYearSpEd_56366_Total", "ExtYearSpEd_56366_Total_CB", "Other_Total", "Other_Total_CB",
         "ADATotal_GradesTKTO3", "ADATotal_Grades4TO6", "ADATotal_Grades7TO8", "ADATotal_Grades9TO12",
-        "ADATotal_Total", "ADATotal_GradesTKTO3_CB", "ADATotal_Grades4TO6_CB", "ADATotal_Grades7TO8_CB",
-        "ADATotal_Grades9TO12_CB", "ADATotal_Total_CB"}},
+        "ADATotal_GradesTKTO3_CB", "ADATotal_Grades4TO6_CB", "ADATotal_Grades7TO8_CB", "ADATotal_Grades9TO12_CB"}},
+    {"AttCsFundADATrack", 11, {"ADATotal_Total", "ADATotal_Total_CB"}},
     {"AttCsFundADATrack", 3, {"NumberOfSchDayMT"}},
     {"AttCsTrack", 8, {}},
     {"AttCsTrack", 3, {"NumberOfSchDayMT"}},

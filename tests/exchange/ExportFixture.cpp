@@ -130,8 +130,13 @@ void ExportFixture::addStatus(const Status& s)
 
 QStringList ExportFixture::leaRow(qint32 district, qint32 school)
 {
+    return leaListRow(installation.databasePath(), district, school);
+}
+
+QStringList leaListRow(const QString& database, qint32 district, qint32 school)
+{
     platform::db::Connection connection;
-    connection.open(installation.databasePath());
+    connection.open(database);
     auto row = connection.query(QStringLiteral("SELECT SCHOOL_DISTRICT_ID, SCHOOL_ID, SCHOOL_DISTRICT_NAME, SCHOOL_NAME, "
                                                "COUNTY_ID, PY_LEA_CORRECTED, LEA_TYPE, SELPA_DISTRICTREGION, AU_COUNTY "
                                                "FROM KIV_LEAS WHERE FISCAL_YEAR = 2017 AND COUNTY_ID = 51 "

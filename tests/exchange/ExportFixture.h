@@ -44,6 +44,10 @@ public:
     QStringList calls;
 };
 
+// The row of the main window's LEA list for an LEA of county 51, as the
+// export reads it, from the LEA directory of 2017 in the database.
+QStringList leaListRow(const QString& database, qint32 district, qint32 school = 0);
+
 // A demo installation, logged on as a district user of county 51 (district
 // 61010, Alder Creek), P-2 of 2017, with the shared connection open; the
 // status window's texts are recorded instead of shown.

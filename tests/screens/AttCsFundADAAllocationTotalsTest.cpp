@@ -66,7 +66,7 @@ protected:
 TEST_P(FundAdaAllocationTotals, EveryComputedColumnIsThePlainSumOfItsCells)
 {
     auto row = rowWith(GetParam().entered);
-    screens::charter::runTotals(*row, attCsFundADAAllocationTotals());
+    screens::charter::runTotals(*row, QStringLiteral("AttCsFundADAAllocation"));
     QStringList targets;
     for (const formulas::FormulaStep& step : attCsFundADAAllocationTotals()) {
         targets << step.target;

@@ -65,7 +65,7 @@ TEST_P(FundAdaSchoolTotals, AreThePlainSumsAndDifferencesOfTheStoredFigures)
         execute(QStringLiteral("DELETE FROM AttCsFundADA"));
         auto row = rowWith(QStringLiteral("AttCsFundADA"), screens::charter::attCsFundADASchoolTotals(),
             GetParam().entered, QString::fromLatin1(siteType));
-        screens::charter::runTotals(*row, screens::charter::attCsFundADASchoolTotals());
+        screens::charter::runTotals(*row, QStringLiteral("AttCsFundADA"));
         for (const QString& target : targetsOf(screens::charter::attCsFundADASchoolTotals())) {
             const auto expected = GetParam().expected.find(target);
             EXPECT_DOUBLE_EQ(row->value(target).toDouble(),
@@ -120,7 +120,7 @@ TEST_F(FundAdaTotals, ATrackRowAddsItsLinesWithoutNonClassroomBasedParts)
         {{"CountyCommunitySchools_GradesTKTO3", 1.5}, {"SpEd_SpecialDayClass_GradesTKTO3_CB", 0.5},
             {"SpEd_56366_Grades4TO6", 2.0}, {"ExtYearSpEd_56366_Grades9TO12", 4.0}, {"Other_Grades9TO12", 8.0},
             {"Other_Grades9TO12_CB", 3.0}, {"ADATotal_Total", 99.0}});
-    screens::charter::runTotals(*row, screens::charter::attCsFundADATrackTotals());
+    screens::charter::runTotals(*row, QStringLiteral("AttCsFundADATrack"));
     const Figures expected{{"CountyCommunitySchools_Total", 1.5}, {"SpEd_SpecialDayClass_Total_CB", 0.5},
         {"SpEd_56366_Total", 2.0}, {"ExtYearSpEd_56366_Total", 4.0}, {"Other_Total", 8.0}, {"Other_Total_CB", 3.0},
         {"ADATotal_GradesTKTO3", 1.5}, {"ADATotal_Grades4TO6", 2.0}, {"ADATotal_Grades9TO12", 12.0},

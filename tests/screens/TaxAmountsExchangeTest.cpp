@@ -4,26 +4,18 @@
 // data file into another installation exactly as stored.
 
 #include "core/Globals.h"
-#include "core/StatusWindow.h"
-#include "exchange/CertifiedExport.h"
-#include "exchange/import/CertifiedImport.h"
 #include "exchange/text_export/AsciiDataExport.h"
 #include "exchange/text_import/TextImportRun.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 #include "screens/selpa_tax/TAX/ctlTax_1.h"
 #include "screens/selpa_tax/TAX/frmTax.h"
 #include "screens/selpa_tax/TAXMISC/frmTaxMisc.h"
-#include "tests/app/ProgramFixture.h"
 #include "tests/exchange/ExportFixture.h"
+#include "tests/screens/CertifiedExchangeFixture.h"
 #include "tests/screens/NewRecordDialogAnswer.h"
 #include "tests/screens/ScreenDriver.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QTest>
-
-#include <optional>
 
 namespace {
 
@@ -36,24 +28,8 @@ const QString QuarryHill = QStringLiteral("Quarry Hill Unified School District")
 const QString Widest = QStringLiteral("999999999999");
 const QString WidestNegative = QStringLiteral("-999999999999");
 
-class TaxAmountsExchangeTest : public tests::ProgramFixture {
+class TaxAmountsExchangeTest : public tests::CertifiedExchangeFixture {
 protected:
-    void TearDown() override
-    {
-        if (shownBefore)
-            core::setStatusWindowHandler(*shownBefore);
-        ProgramFixture::TearDown();
-    }
-
-    // The exchange runs' logs are kept instead of shown in the status window.
-    void keepLogs()
-    {
-        const core::StatusWindowHandler before
-            = core::setStatusWindowHandler([this](const QString& text) { shownLogs << text; });
-        if (!shownBefore)
-            shownBefore = before;
-    }
-
     // Logs on as the county office's user and opens the screen at P-2.
     template <typename Screen>
     std::unique_ptr<Screen> openAs(const QString& user, const QString& formCode)
@@ -85,91 +61,8 @@ protected:
         return typed;
     }
 
-    // The rows of a table as text, every column but the certificate key.
-    static QStringList rowsOf(const QString& database, const QString& table)
-    {
-        platform::db::Connection connection;
-        connection.open(database);
-        auto rows = connection.query(QStringLiteral("SELECT * FROM %1 ORDER BY RES_SCHOOL_DISTRICT_ID").arg(table));
-        QStringList lines;
-        for (int i = 1; i <= rows->recordCount(); ++i) {
-            rows->setAbsolutePosition(i);
-            QStringList cells;
-            for (int k = 0; k < rows->fieldCount(); ++k) {
-                if (rows->field(k).name().compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) != 0)
-                    cells << (rows->value(k).isNull() ? QStringLiteral("<null>") : rows->value(k).toString());
-            }
-            lines << cells.join(QLatin1Char('|'));
-        }
-        return lines;
-    }
-
-    // The county office's row of the main window's LEA list, as the export reads it.
-    exchange::TextRows countyOffice()
-    {
-        platform::db::Connection connection;
-        connection.open(installation.databasePath());
-        auto row = connection.query(QStringLiteral("SELECT SCHOOL_DISTRICT_ID, SCHOOL_DISTRICT_NAME, SCHOOL_NAME, COUNTY_ID, "
-                                                   "PY_LEA_CORRECTED, LEA_TYPE, SELPA_DISTRICTREGION, AU_COUNTY FROM KIV_LEAS "
-                                                   "WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = 10512 AND SCHOOL_ID = 0"));
-        EXPECT_EQ(row->recordCount(), 1);
-        row->moveFirst();
-        return {{row->value(0).toString(), QStringLiteral("0000000"), row->value(1).toString(), row->value(2).toString(),
-            row->value(3).toString(), row->value(4).toString(), row->value(5).toString(), row->value(6).toString(),
-            row->value(7).toString(), QStringLiteral("1")}};
-    }
-
-    // The certified file of the program's rows, written into the Export folder.
-    QString exportCertified(qint32 formNo)
-    {
-        keepLogs();
-        tests::TestExportHost host;
-        host.leas = countyOffice();
-        core::clsGlobalParam context = core::gGlobalParam;
-        int attempt = 0;
-        exchange::ExportArguments arguments;
-        arguments.strFormNumbers = QStringLiteral("(%1)").arg(formNo);
-        arguments.bExportSelected = true;
-        arguments.intProgramExportType = 3;
-        const QDir folder(installation.basePath() + QStringLiteral("/Export"));
-        const QStringList before = folder.entryList(QDir::Files);
-        EXPECT_EQ(exchange::CertifiedExport(host, context, attempt).ExportCertified(arguments),
-            exchange::ExportOutcome::Written);
-        QStringList written = folder.entryList(QDir::Files);
-        for (const QString& earlier : before)
-            written.removeAll(earlier);
-        EXPECT_EQ(written.size(), 1);
-        return written.isEmpty() ? QString() : folder.filePath(written.first());
-    }
-
-    // Runs `import` with another fresh installation as the working database,
-    // then puts the program's own back; returns the receiving database.
-    QString intoAnotherInstallation(const std::function<void()>& import)
-    {
-        keepLogs();
-        receiving.push_back(std::make_unique<tests::FreshInstallation>());
-        const QString database = receiving.back()->databasePath();
-        core::gAdoUtils->ResetMDBFile(database);
-        import();
-        core::gAdoUtils->ResetMDBFile(installation.databasePath());
-        return database;
-    }
-
-    QString importCertified(const QString& file)
-    {
-        return intoAnotherInstallation([&] {
-            core::clsGlobalParam context = core::gGlobalParam;
-            exchange::CertifiedImport import(context);
-            ASSERT_TRUE(import.bDatabaseValid(file)) << import.reason().toStdString();
-            QString log;
-            import.ImportCertified(log, QStringLiteral("2017-12-02T10:00:00"));
-            EXPECT_FALSE(log.contains(QStringLiteral("not imported"))) << log.toStdString();
-        });
-    }
-
-    std::vector<std::unique_ptr<tests::FreshInstallation>> receiving;
-    std::optional<core::StatusWindowHandler> shownBefore;
-    QStringList shownLogs;
+    // The county office's row of the main window's LEA list.
+    exchange::TextRows countyOffice() { return {tests::leaListRow(installation.databasePath(), 10512)}; }
 };
 
 TEST_F(TaxAmountsExchangeTest, TaxLinesAtTheirWidestAndTheirTotalsComeInAsStored)
@@ -205,7 +98,7 @@ TEST_F(TaxAmountsExchangeTest, TaxLinesAtTheirWidestAndTheirTotalsComeInAsStored
     const QStringList stored = rowsOf(installation.databasePath(), QStringLiteral("Tax"));
     ASSERT_EQ(stored.size(), 2);
 
-    const QString certified = exportCertified(29);
+    const QString certified = exportCertified(29, countyOffice());
     EXPECT_EQ(rowsOf(importCertified(certified), QStringLiteral("Tax")), stored);
 
     const QString text = installation.basePath() + QStringLiteral("/Export/Tax.txt");
@@ -242,7 +135,7 @@ TEST_F(TaxAmountsExchangeTest, MiscellaneousFundsAtTheirWidestAndTheirTotalsCome
         QStringLiteral("1999999999998 -1999999999998"));
     const QStringList stored = rowsOf(installation.databasePath(), QStringLiteral("TaxMisc"));
     ASSERT_EQ(stored.size(), 2);
-    EXPECT_EQ(rowsOf(importCertified(exportCertified(30)), QStringLiteral("TaxMisc")), stored);
+    EXPECT_EQ(rowsOf(importCertified(exportCertified(30, countyOffice())), QStringLiteral("TaxMisc")), stored);
 }
 
 } // namespace

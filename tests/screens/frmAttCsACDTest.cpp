@@ -289,7 +289,7 @@ TEST_F(frmAttCsACDTest, ANullSpanMakesExactlyTheTotalsThatAddItNull)
         for (int i = 11; i < row->fieldCount() - 1; ++i)
             row->setValue(i, 1.0);
         row->setValue(nullSpan, Value::null());
-        screens::charter::runTotals(*row, screens::charter::attCsACDMainTotals());
+        screens::charter::runTotals(*row, QStringLiteral("AttCsACD"));
         for (const QString& target : targets)
             EXPECT_EQ(row->value(target).isNull(), nulls.count(target) == 1) << target.toStdString();
     }
@@ -321,7 +321,7 @@ TEST_F(frmAttCsACDTest, TheChosenTracksTotalsAreTheSumsOfItsSpansAndOtherTracksK
     // A Null span nulls its own line's total only.
     auto rows = core::gAdoUtils->Conn().query(QStringLiteral("SELECT * FROM AttCsACDTrack WHERE TrackNumber = 1"));
     rows->setValue(QStringLiteral("SpEd_56366_Grades7TO8_CB_NRes"), Value::null());
-    screens::charter::runTotals(*rows, screens::charter::attCsACDTrackTotals());
+    screens::charter::runTotals(*rows, QStringLiteral("AttCsACDTrack"));
     for (const QString& target : targetsOf(screens::charter::attCsACDTrackTotals()))
         EXPECT_EQ(rows->value(target).isNull(), target == u"SpEd_56366_Total_CB_NRes") << target.toStdString();
 }

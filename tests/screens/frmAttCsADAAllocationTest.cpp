@@ -5,7 +5,8 @@
 #include "printing/PrintChoiceDialogs.h"
 #include "screens/charter/ATTCS/frmAttCs.h"
 #include "screens/charter/ATTCSADAALLOCATION/AttCsADAAllocationTotals.h"
-#include "tests/app/ProgramFixture.h"
+#include "tests/exchange/ExportFixture.h"
+#include "tests/screens/CertifiedExchangeFixture.h"
 #include "tests/screens/NewRecordDialogAnswer.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
@@ -41,7 +42,7 @@ const QString AddNewPrompt = QStringLiteral("Click Add New to add a new record")
 
 // The Alder Creek Arts Charter at P-2, its charter attendance row saved, as
 // the county office contact opens it from the charter list.
-class frmAttCsADAAllocationTest : public tests::ProgramFixture {
+class frmAttCsADAAllocationTest : public tests::CertifiedExchangeFixture {
 protected:
     void SetUp() override
     {
@@ -217,6 +218,45 @@ TEST(AllocationTotalsTable, EighteenTotalsInTheirOrder)
     EXPECT_EQ(totals[16].operands,
         (QStringList{"ADATotal_GradesTKTO3", "ADATotal_Grades4TO6", "ADATotal_Grades7TO8", "ADATotal_Grades9TO12"}));
     EXPECT_EQ(totals.back().target, u"ADATotal_Total_CB");
+}
+
+// --- Through the certified file ----------------------------------------------
+
+// Span totals beyond a single line's width: two lines of TK/K-3 at -9,999,999
+// and -1 (-10,000,000), every line of grades 4-6 at its widest (39,999,996),
+// and the same of the classroom-based lines, saved on the screen, come into
+// another installation as stored.
+TEST_F(frmAttCsADAAllocationTest, SpanTotalsWiderThanALineComeInAsStored)
+{
+    const QString widest = QStringLiteral("9999999");
+    const QString widestNegative = QStringLiteral("-9999999");
+    std::vector<std::pair<QString, QString>> typed;
+    for (const QString& ending : {QString(), QStringLiteral("_CB")}) {
+        typed.emplace_back(QStringLiteral("RegularADA_GradesTKTO3") + ending, widestNegative);
+        typed.emplace_back(QStringLiteral("ExtYearSpEd_GradesTKTO3") + ending, QStringLiteral("-1"));
+        for (const char* line : {"RegularADA", "ExtYearSpEd", "SpEd_56366", "ExtYearSpEd_56366"})
+            typed.emplace_back(QLatin1String(line) + QStringLiteral("_Grades4TO6") + ending, widest);
+    }
+    auto screen = openAllocation();
+    ASSERT_TRUE(screen);
+    addRecord(*screen, Brightwater);
+    for (const auto& [field, text] : typed)
+        typeInto(*screen, field, text);
+    save(*screen);
+    EXPECT_FALSE(screen->isDirty());
+    screen->cmdClose->click();
+    for (const QString& ending : {QString(), QStringLiteral("_CB")}) {
+        EXPECT_EQ(allocation(QStringLiteral("ADATotal_GradesTKTO3") + ending, Residence).toDouble(), -10000000.0);
+        EXPECT_EQ(allocation(QStringLiteral("ADATotal_Grades4TO6") + ending, Residence).toDouble(), 39999996.0);
+    }
+    const QStringList stored = rowsOf(installation.databasePath(), QStringLiteral("AttCsADAAllocation"));
+    ASSERT_EQ(stored.size(), 1);
+    // The allocation has no check of its own: the attendance screen's
+    // Check/Save found no error since the save.
+    execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 0, LAST_EDIT_CHECK_DATE = LAST_MODIFIED_DATE "
+                           "WHERE FORM_NO = 507"));
+    const QString certified = exportCertified(507, {tests::leaListRow(installation.databasePath(), District, School)});
+    EXPECT_EQ(rowsOf(importCertified(certified), QStringLiteral("AttCsADAAllocation")), stored);
 }
 
 // --- Records ----------------------------------------------------------------

@@ -1,15 +1,17 @@
 // The import bound of every amount column is what the program itself can
 // store there: the widest value its entry boxes take and, for a column a
 // calculation writes, the widest its formula gives from its terms at their
-// widest. Derived here from the pages' field descriptions and the formula
-// tables, so that a box made wider, or a new total, cannot leave the import
-// refusing what a save stored.
+// widest. Derived here from the pages' field descriptions, the formula
+// tables of the calculation and of the screens' saves, and the totals a
+// screen writes without a formula table, so that a box made wider, or a new
+// total, cannot leave the import refusing what a save stored.
 
 #include "calculation/modGeneralRoutines.h"
 #include "exchange/AmountBounds.h"
 #include "exchange/import/ImportTables.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "screens/ScreenCatalogue.h"
+#include "screens/charter/SaveTotalTables.h"
 #include "tests/tables/BuiltScreenPages.h"
 
 #include "platform/db/Catalog.h"
@@ -114,6 +116,20 @@ void addFormulaSpans(
     }
 }
 
+// The totals screens write without a formula table: the SELPA allocation's
+// A-5 (A-3 + A-4), added up by its save, and the infant funding's allocated
+// total of the four allocated lines, which its opening fills with the sums
+// of the SELPA's region (in their boxes).
+const std::pair<const char*, sumforge::FormulaTable> TotalsOutsideFormulaTables[] = {
+    {"SelpaADAAlloc",
+        {{QStringLiteral("TotalAllocated"), formulas::Operation::Sum,
+            {QStringLiteral("AttCOEAllocated"), QStringLiteral("AttCoeDistFundADAAllocated")}}}},
+    {"InfantFunding",
+        {{QStringLiteral("InAllocTotal"), formulas::Operation::Sum,
+            {QStringLiteral("InAllocSDC1"), QStringLiteral("InAllocSDC2"), QStringLiteral("InAllocRs"),
+                QStringLiteral("InAllocDIS")}}}},
+};
+
 class AmountBoundsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -152,6 +168,12 @@ TEST_F(AmountBoundsTest, EachAmountColumnIsBoundedByWhatItsBoxesAndFormulasStore
         if (formulas && catalog.hasTable(code, TableKind::Table))
             addFormulaSpans(code, *formulas, spans, unknown);
     }
+    for (const screens::charter::SaveTotalTable& saved : screens::charter::saveTotalTables()) {
+        EXPECT_TRUE(catalog.hasTable(QLatin1String(saved.table), TableKind::Table)) << saved.table;
+        addFormulaSpans(QLatin1String(saved.table), saved.totals(), spans, unknown);
+    }
+    for (const auto& [table, totals] : TotalsOutsideFormulaTables)
+        addFormulaSpans(QLatin1String(table), totals, spans, unknown);
     EXPECT_TRUE(unknown.isEmpty()) << "operands no box or formula fills: " << unknown.join(QLatin1Char(' ')).toStdString();
     QStringList wrong;
     for (const platform::db::TableInfo& table : catalog.tables()) {

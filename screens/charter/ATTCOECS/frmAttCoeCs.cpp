@@ -123,7 +123,7 @@ void frmAttCoeCs::saveTracks()
     writeCharterAnswers(school, *single, bFirstYearYes);
     if (school.editMode() != platform::db::EditMode::None)
         school.update();
-    if (finishTrackRows(m_tracks, *multi, trackTotals(), TrackTable))
+    if (finishTrackRows(m_tracks, *multi, TrackTable))
         bChecksPassed = true;
 }
 

@@ -212,10 +212,10 @@ void frmAttCs::saveTracks()
     ctlAttCs_2* multi = multiTrackPage();
     saveChosenTrack(m_tracks, GParam, *multi, single->Single_Multi());
     writeCharterAnswers(school, *single, bFirstYearYes);
-    runTotals(school, schoolTotals());
+    runTotals(school, QStringLiteral("AttCs"));
     if (school.editMode() != platform::db::EditMode::None)
         school.update();
-    if (finishTrackRows(m_tracks, *multi, trackTotals(), QStringLiteral("AttCsTrack")))
+    if (finishTrackRows(m_tracks, *multi, QStringLiteral("AttCsTrack")))
         bChecksPassed = true;
     clearBasicAidSupplementCheck(GParam);
 }

@@ -11,7 +11,6 @@
 #include "entry/WideRowWriter.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/GTMaskNum.h"
-#include "screens/charter/ATTCSACD/AttCsACDTotals.h"
 #include "screens/charter/ATTCSACD/ctlAttCsACD_1.h"
 #include "screens/charter/ATTCSACD/ctlAttCsACD_2.h"
 #include "screens/charter/common/ChosenTrackSave.h"
@@ -175,7 +174,7 @@ void frmAttCsACD::saveTracks()
 
     Recordset& school = *recordset();
     writeCharterAnswers(school, *single, bFirstYearYes);
-    runTotals(school, attCsACDMainTotals());
+    runTotals(school, QStringLiteral("AttCsACD"));
     if (school.editMode() != platform::db::EditMode::None)
         school.update();
 
@@ -195,7 +194,7 @@ void frmAttCsACD::writeTrackRow(qint32 number)
     chooseTrackRow(m_tracks, GParam, number);
     Recordset& rows = m_tracks.rows();
     entry::modCOE::SetValuesInRs(rows, multiTrackPage()->Controls());
-    runTotals(rows, attCsACDTrackTotals());
+    runTotals(rows, TrackTable);
     entry::modCOE::SetCertKeysInRs(TrackTable, rows, true);
     if (rows.editMode() != platform::db::EditMode::None)
         rows.update();

@@ -1,7 +1,6 @@
 #include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
 
 #include "entry/MultiTableGroupKeys.h"
-#include "screens/charter/ATTCSADAALLOCATION/AttCsADAAllocationTotals.h"
 #include "screens/charter/ATTCSADAALLOCATION/ctlAttCsADAAllocation_1.h"
 #include "screens/charter/common/CharterAllocationForm.h"
 
@@ -18,7 +17,6 @@ entry::MultiRecordEntryFormDescription frmAttCsADAAllocation::screenDescription(
         .countyNameColumn = QStringLiteral("Res_County_Name"),
         .districtNameColumn = QStringLiteral("Res_School_District_Name"),
         .groupCertKey = &entry::modCOE::getAttCsALLGroupCertKey,
-        .totals = &attCsADAAllocationTotals,
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "entry/MultiTableGroupKeys.h"
 #include "platform/db/Recordset.h"
-#include "screens/charter/ATTCSFUNDADA/AttCsFundADATotals.h"
 #include "screens/charter/ATTCSFUNDADA/ctlAttCsFundADA_1.h"
 #include "screens/charter/ATTCSFUNDADA/ctlAttCsFundADA_2.h"
 #include "screens/charter/common/ChosenTrackSave.h"
@@ -106,10 +105,10 @@ void frmAttCsFundADA::saveTracks()
     ctlAttCsFundADA_2* multi = multiTrackPage();
     saveChosenTrack(m_tracks, GParam, *multi, single->Single_Multi());
     writeCharterAnswers(school, *single, bFirstYearYes);
-    runTotals(school, attCsFundADASchoolTotals());
+    runTotals(school, QStringLiteral("AttCsFundADA"));
     if (school.editMode() != platform::db::EditMode::None)
         school.update();
-    if (finishTrackRows(m_tracks, *multi, attCsFundADATrackTotals(), TrackTable))
+    if (finishTrackRows(m_tracks, *multi, TrackTable))
         bChecksPassed = true;
     clearBasicAidSupplementCheck(GParam);
 }

@@ -1,7 +1,6 @@
 #include "screens/charter/ATTCSFUNDADAALLOCATION/frmAttCsFundADAAllocation.h"
 
 #include "entry/MultiTableGroupKeys.h"
-#include "screens/charter/ATTCSFUNDADAALLOCATION/AttCsFundADAAllocationTotals.h"
 #include "screens/charter/ATTCSFUNDADAALLOCATION/ctlAttCsFundADAAllocation_1.h"
 #include "screens/charter/common/CharterAllocationForm.h"
 
@@ -20,7 +19,6 @@ entry::MultiRecordEntryFormDescription frmAttCsFundADAAllocation::screenDescript
         .countyNameColumn = QStringLiteral("ResCountyName"),
         .districtNameColumn = QStringLiteral("ResSchoolDistName"),
         .groupCertKey = &entry::modCOE::getAttCsFUNDGroupCertKey,
-        .totals = &attCsFundADAAllocationTotals,
     });
 }
 

@@ -27,9 +27,9 @@ entry::MultiRecordEntryFormDescription charterAllocationDescription(const Charte
     description.form.pages = {{QStringLiteral("ADA"), twin.pageInstance, twin.makePage}};
     // The totals are added up in the row once the page is copied into it;
     // the frame shows them on the page after the save, which leaves it clean.
-    const auto totals = twin.totals;
+    const QString table = twin.table;
     description.form.hooks.afterRowWritten
-        = [totals](entry::EntryForm& screen) { runTotals(*screen.recordset(), totals()); };
+        = [table](entry::EntryForm& screen) { runTotals(*screen.recordset(), table); };
     const auto groupKey = twin.groupCertKey;
     description.form.hooks.groupCertKey
         = [groupKey](entry::EntryForm& screen) { return groupKey(screen.GParam, *screen.recordset(), false); };

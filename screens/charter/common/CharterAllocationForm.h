@@ -1,7 +1,6 @@
 #pragma once
 
 #include "entry/MultiRecordEntryFormDescription.h"
-#include "formulas/FormulaStep.h"
 
 #include <QSize>
 #include <QString>
@@ -27,8 +26,6 @@ struct CharterAllocationTwin {
     QString districtNameColumn;
     // The group number over the calling screen's main, track and allocation rows.
     qint32 (*groupCertKey)(core::clsGlobalParam& GParam, platform::db::Recordset& rs, bool MainTable);
-    // The totals each save adds up in the row, in order, after the page copy.
-    const formulas::FormulaTable& (*totals)();
 };
 
 // The description of a charter allocation screen: one record per district of

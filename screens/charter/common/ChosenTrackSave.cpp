@@ -43,8 +43,7 @@ void saveChosenTrack(TrackRows& tracks, const core::clsGlobalParam& GParam, Trac
     deleteTrackZero(tracks);
 }
 
-bool finishTrackRows(TrackRows& tracks, const TrackEntryPage& page, const formulas::FormulaTable& totals,
-    const QString& table)
+bool finishTrackRows(TrackRows& tracks, const TrackEntryPage& page, const QString& table)
 {
     tracks.reread();
     platform::db::Recordset& rows = tracks.rows();
@@ -53,7 +52,7 @@ bool finishTrackRows(TrackRows& tracks, const TrackEntryPage& page, const formul
     if (const qint32 shown = TrackRows::trackNumber(page.strTmpTrack); shown != 0) {
         rows.setFilter(TrackRows::trackFilter(shown));
         if (!tracks.empty()) {
-            runTotals(rows, totals);
+            runTotals(rows, table);
             rows.update();
         }
         rows.clearFilter();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "formulas/FormulaStep.h"
-
 #include <QString>
 
 namespace core {
@@ -32,10 +30,10 @@ void saveChosenTrack(TrackRows& tracks, const core::clsGlobalParam& GParam, Trac
     const QString& multiTrackAnswer);
 
 // Once the school row is written: the shown track's row (if a track is
-// shown) gets its totals and every stored track row its certificate key.
-// False when the school has no track rows (nothing is written then).
-bool finishTrackRows(TrackRows& tracks, const TrackEntryPage& page, const formulas::FormulaTable& totals,
-    const QString& table);
+// shown) gets its totals (saveTotalsOf `table`) and every stored track row
+// its certificate key. False when the school has no track rows (nothing is
+// written then).
+bool finishTrackRows(TrackRows& tracks, const TrackEntryPage& page, const QString& table);
 
 // The single-track page's answers into the school row: a chosen option
 // decides; without one, a school ceased is one whose tracks are in use at
