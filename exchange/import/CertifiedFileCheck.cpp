@@ -9,6 +9,7 @@
 #include "core/ProgramFolder.h"
 #include "entry/SharedConnection.h"
 #include "exchange/AmountBounds.h"
+#include "exchange/CodeColumns.h"
 #include "exchange/import/CertifiedImport.h"
 #include "exchange/import/CheckedFileCopy.h"
 #include "exchange/import/FileIntegrityCheck.h"
@@ -525,7 +526,9 @@ std::optional<QString> walkScopeRows(platform::db::Connection& file, const QStri
 // The test a value of a local column must pass: a letter of values_pass
 // (see RowTestFunctions) by the column's type, or BoundedAmount for an
 // amount, held to its column's bound; none for a column of no declared type.
+// A code column (codeColumnRange) is tested as a Code instead.
 constexpr char BoundedAmount = 'b';
+constexpr char Code = 'c';
 
 std::optional<char> valueTestOf(const platform::db::ColumnInfo& column)
 {
@@ -549,26 +552,33 @@ struct ColumnValueTest {
     QString column;
     char test;
     qsizetype bound = 0; // of a BoundedAmount: the most characters of its whole part
+    CodeRange codes{};   // of a Code: null or a whole number within them
 };
 
 // An SQL condition true for a row where any of the columns holds a value
 // that fails its test; each call tests as many values as it takes, the
-// amounts one call for each bound.
+// amounts one call for each bound, and each code column is a condition of
+// its own.
 QString failingValues(const std::vector<ColumnValueTest>& tests)
 {
     QString letters;
     QStringList tested;
     std::map<qsizetype, QStringList> bounded;
+    QStringList fails;
     for (const ColumnValueTest& test : tests) {
         if (test.test == BoundedAmount) {
             bounded[test.bound] << quoteIdentifier(test.column);
+        } else if (test.test == Code) {
+            fails << QStringLiteral("NOT (%1 IS NULL OR (typeof(%1) = 'integer' AND %1 BETWEEN %2 AND %3))")
+                         .arg(quoteIdentifier(test.column))
+                         .arg(test.codes.least)
+                         .arg(test.codes.most);
         } else {
             letters += QLatin1Char(test.test);
             tested << quoteIdentifier(test.column);
         }
     }
     const qsizetype perCall = platform::db::RowTestMostArguments - 1;
-    QStringList fails;
     for (qsizetype i = 0; i < tested.size(); i += perCall) {
         fails << QStringLiteral("NOT values_pass('%1', %2)")
                      .arg(letters.mid(i, perCall), tested.mid(i, perCall).join(QStringLiteral(", ")));
@@ -712,7 +722,9 @@ bool CertifiedImport::checkValueTypes()
     for (const QString& table : checkedCopiedTables()) {
         std::vector<ColumnValueTest> tests;
         for (const platform::db::ColumnInfo& column : localCatalog.columns(table)) {
-            if (const std::optional<char> test = valueTestOf(column)) {
+            if (const std::optional<CodeRange> codes = codeColumnRange(table, column.name)) {
+                tests.push_back({column.name, Code, 0, *codes});
+            } else if (const std::optional<char> test = valueTestOf(column)) {
                 tests.push_back({column.name, *test,
                     *test == BoundedAmount ? amountWholeCharacters(table, column.name) : 0});
             }

@@ -829,6 +829,8 @@ TEST_F(CertifiedFileSchemaTest, AValueNoLocalSaveCouldStoreIsRefusedWithItsReaso
         // A charter group with these track and allocation figures, when given.
         const char* trackFigure = nullptr;
         const char* allocationFigure = nullptr;
+        // A table of the installation added to the file before the change, when given.
+        const char* addedTable = nullptr;
     } cases[] = {
         {"a blob 'Yes' status outside a correction mode",
             "UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = CAST('Yes' AS BLOB) WHERE FORM_NO = 21", "LEA_FORMS_STATUS",
@@ -859,6 +861,18 @@ TEST_F(CertifiedFileSchemaTest, AValueNoLocalSaveCouldStoreIsRefusedWithItsReaso
             "CYOrPYFundingNSES", "51-61010-6101002", "1.5"},
         {"a whole number beyond 32 bits", "UPDATE NSS SET CYOrPYFundingNSES = 1099511627776 WHERE SCHOOL_ID = 6101003", "NSS",
             "CYOrPYFundingNSES", "51-61010-6101003", "1099511627776"},
+        {"a block-grant line kind beyond 32 bits",
+            "INSERT INTO ATT_CS_BG_U (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
+            "RES_SCHOOL_DISTRICT_ID, TYPE, FORM_NO) VALUES (2017, 2, 51, 61010, 5130041, 51, 61010, 9999999999, 45)",
+            "ATT_CS_BG_U", "TYPE", "51-61010-5130041", "9999999999", false, nullptr, nullptr, "ATT_CS_BG_U"},
+        {"a tax type beyond 16 bits",
+            "INSERT INTO Tax (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
+            "RES_SCHOOL_DISTRICT_ID, TaxType) VALUES (2017, 2, 51, 10512, 0, 51, 61010, 70000)",
+            "Tax", "TaxType", "51-10512-0", "70000", false, nullptr, nullptr, "Tax"},
+        {"a tax type neither county nor district",
+            "INSERT INTO Tax (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
+            "RES_SCHOOL_DISTRICT_ID, TaxType) VALUES (2017, 2, 51, 10512, 0, 51, 61010, 2)",
+            "Tax", "TaxType", "51-10512-0", "2", false, nullptr, nullptr, "Tax"},
         {"a fraction in a yes/no column", "UPDATE NSS SET FundAsNSSYN = -0.5 WHERE SCHOOL_ID = 6101003", "NSS", "FundAsNSSYN",
             "51-61010-6101003", "-0.5"},
         {"a fractional school id of an answer", "UPDATE MulvLeaNotes SET SCHOOL_ID = 0.4", "MulvLeaNotes", "SCHOOL_ID",
@@ -891,6 +905,8 @@ TEST_F(CertifiedFileSchemaTest, AValueNoLocalSaveCouldStoreIsRefusedWithItsReaso
         const QString path = alteredFile([&](platform::db::Connection& f) {
             if (c.trackFigure)
                 addCharterGroup(f, QLatin1String(c.trackFigure), QLatin1String(c.allocationFigure));
+            if (c.addedTable)
+                addLocalTable(f, QLatin1String(c.addedTable));
             f.executeScript(QLatin1String(c.change));
         });
         const QString reason = QStringLiteral("Table %1, column %2, row of LEA %3: the value \"%4\" does not fit the column")
