@@ -192,6 +192,14 @@ qsizetype charactersBeforePoint(const Value& value)
     return point >= 0 ? point : text.size();
 }
 
+// The reason for a figure wider than its bound (charactersBeforePoint): its
+// sign is counted, so "-1234567" is too wide for seven characters.
+QString tooWideReason(const QString& figure, qsizetype characters)
+{
+    return QStringLiteral("%1 has more than %2 characters before its decimal point, its sign counted")
+        .arg(figure, QString::number(characters));
+}
+
 std::optional<double> numberOf(const Value& value)
 {
     if (value.isNull() || value.isEmpty())
@@ -450,8 +458,8 @@ private:
                 refuse(line, QStringLiteral("the value %1 does not fit the column %2").arg(quotedText(field), column.name));
             }
             if (plan[i].wholeCharacters > 0 && charactersBeforePoint(row[i]) > plan[i].wholeCharacters) {
-                refuse(line, QStringLiteral("the value %1 of %2 has more than %3 digits before its decimal point")
-                                 .arg(quotedText(field), column.name).arg(plan[i].wholeCharacters));
+                refuse(line, tooWideReason(QStringLiteral("the value %1 of %2").arg(quotedText(field), column.name),
+                                 plan[i].wholeCharacters));
             }
         }
         return row;
@@ -535,8 +543,9 @@ private:
                         refuse(line, QStringLiteral("the value %1 does not fit the column %2")
                                          .arg(quotedText(field), main.columns[f].name));
                     if (int(f) == p.badField) {
-                        refuse(line, QStringLiteral("the value %1 of %2 has more than %3 digits before its decimal point")
-                                         .arg(quotedText(field), main.columns[f].name).arg(plan[f].wholeCharacters));
+                        const QString figure
+                            = QStringLiteral("the value %1 of %2").arg(quotedText(field), main.columns[f].name);
+                        refuse(line, tooWideReason(figure, plan[f].wholeCharacters));
                     }
                 }
             }
@@ -1052,8 +1061,9 @@ private:
                         unfit(line);
                 } else {
                     if (charactersBeforePoint(value) > MaxFurtherSectionWholeCharacters) {
-                        why = QStringLiteral("line %1: %2 %3 has more than 7 digits before its decimal point")
-                                  .arg(line).arg(column.name, significantText(value.toDouble()));
+                        why = QStringLiteral("line %1: ").arg(line)
+                            + tooWideReason(column.name + u' ' + significantText(value.toDouble()),
+                                MaxFurtherSectionWholeCharacters);
                         at = lines.size();
                         return Outcome::None;
                     }

@@ -150,6 +150,7 @@ struct SectionCase {
     bool transfer;
     bool skipped;
     qint32 failedLine = 0; // the line a refusal of the file names
+    const char* skippedAs = nullptr; // the skipped section's line in the log, when given
 };
 
 TEST_F(TextImportCheck, FurtherSectionsAreReadSkippedOrRefuseTheFile)
@@ -164,7 +165,9 @@ TEST_F(TextImportCheck, FurtherSectionsAreReadSkippedOrRefuseTheFile)
         {"both", {end, allocationHead, allocationLine("5"), end, transferHead, transferLine("1")}, true, true, true, false},
         {"transfer only", {end, transferHead, transferLine("2")}, true, false, true, false},
         {"eight digits before the point", {end, allocationHead, allocationLine("12345678")}, true, false, false, true},
-        {"seven digits and a sign", {end, allocationHead, allocationLine("-1234567")}, true, false, false, true},
+        {"seven digits and a sign", {end, allocationHead, allocationLine("-1234567")}, true, false, false, true, 0,
+            "InfantFundingAllocation (line 5: P1AllocSDC1Se -1234567 has more than 7 characters before its decimal point, "
+            "its sign counted)"},
         {"thirty digits written short", {end, allocationHead, allocationLine("1e29")}, true, false, false, true},
         {"another period", {end, allocationHead, allocationLine("5").replace(",2017,2,", ",2017,1,")}, true, false, false, true},
         {"a table of another program", {end, headOf("NSS"), lineOf("NSS", selpaKey())}, true, false, false, true},
@@ -186,6 +189,9 @@ TEST_F(TextImportCheck, FurtherSectionsAreReadSkippedOrRefuseTheFile)
         EXPECT_EQ(result.file->mblnAllocationSection, c.allocation) << c.name;
         EXPECT_EQ(result.file->mblnTransferSection, c.transfer) << c.name;
         EXPECT_EQ(!result.file->skippedSections.isEmpty(), c.skipped) << c.name << result.file->skippedSections.join(";").toStdString();
+        if (c.skippedAs) {
+            EXPECT_EQ(result.file->skippedSections, QStringList{QString::fromUtf8(c.skippedAs)}) << c.name;
+        }
     }
 }
 
@@ -257,8 +263,8 @@ TEST_F(TextImportCheck, AmountsLongerThanTheirColumnsBoundRefuseTheFile)
         const auto result = check({headOf("ATT_SD_BAOE"), line});
         EXPECT_EQ(result.file.has_value(), c.passes) << c.amount << ": " << result.problem.toStdString();
         if (!c.passes) {
-            EXPECT_EQ(result.problem, QStringLiteral("the value \"%1\" of RegularADA_Grades4TO6 has more than 10 digits "
-                                                     "before its decimal point").arg(c.amount));
+            EXPECT_EQ(result.problem, QStringLiteral("the value \"%1\" of RegularADA_Grades4TO6 has more than 10 characters "
+                                                     "before its decimal point, its sign counted").arg(c.amount));
             EXPECT_EQ(result.failureLine, 2);
         }
     }
@@ -346,8 +352,8 @@ TEST_F(TextImportCheck, EachAmountTakesItsColumnsBoundAndRefusesOneCharacterMore
                     SCOPED_TRACE(table.toStdString() + " " + column.name.toStdString() + " " + amount.toStdString());
                     EXPECT_EQ(result.file.has_value(), amount == at) << result.problem.toStdString();
                     if (amount == beyond) {
-                        EXPECT_EQ(result.problem, QStringLiteral("the value \"%1\" of %2 has more than %3 digits before "
-                                                                 "its decimal point")
+                        EXPECT_EQ(result.problem, QStringLiteral("the value \"%1\" of %2 has more than %3 characters "
+                                                                 "before its decimal point, its sign counted")
                                                       .arg(beyond, column.name)
                                                       .arg(bound));
                     }
