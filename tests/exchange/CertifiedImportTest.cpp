@@ -7,6 +7,7 @@
 #include "entry/CertificateKeys.h"
 #include "entry/SharedConnection.h"
 #include "exchange/AmountBounds.h"
+#include "exchange/CodeColumns.h"
 #include "exchange/import/AttachedGroupCopy.h"
 #include "exchange/import/CertifiedImport.h"
 #include "exchange/import/CheckedFileCopy.h"
@@ -1075,7 +1076,8 @@ TEST_F(CertifiedFileSchemaTest, EachAmountColumnTakesItsBoundAndRefusesOneCharac
                 continue;
             QSet<qsizetype> shown;
             for (const platform::db::ColumnInfo& column : catalog.columns(table.name)) {
-                if (!exchange::isAmountColumn(column))
+                // A code column is held to its codes instead.
+                if (!exchange::isAmountColumn(column) || exchange::codeColumnRange(table.name, column.name))
                     continue;
                 const Amount amount{table.name, column.name, exchange::amountWholeCharacters(table.name, column.name)};
                 amounts.push_back(amount);
@@ -1123,6 +1125,8 @@ TEST_F(CertifiedFileSchemaTest, EachAmountColumnTakesItsBoundAndRefusesOneCharac
                 const QString upper = column.name.toUpper();
                 if (upper == QLatin1String("FISCAL_YEAR"))
                     value = Value(2016);
+                else if (const auto codes = exchange::codeColumnRange(table, column.name))
+                    value = Value(double(codes->least));
                 else if (column.type == platform::db::FieldType::Long || column.type == platform::db::FieldType::Boolean
                     || (value.isNull() && !column.nullable))
                     value = Value(row + 1);
