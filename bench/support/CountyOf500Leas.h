@@ -9,6 +9,7 @@
 #include "core/StatusWindow.h"
 #include "core/clsMyAdoUtils.h"
 #include "exchange/CertifiedExport.h"
+#include "exchange/CodeColumns.h"
 #include "exchange/ExportPrograms.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace bench {
@@ -211,6 +213,10 @@ private:
                                 // The SELPA unit of an allocation row (this district and
                                 // SCHOOL_ID) is an LEA of the directory, as the import checks.
                                 values.emplace_back(i == 0 ? CountyOffice : 60000 + i);
+                            else if (const auto codes = exchange::codeColumnRange(table.name, column.name))
+                                // A code column holds one of its codes, as the import checks.
+                                values.emplace_back(double(std::clamp<qint64>(
+                                    filler(column, i * RowsPerLea + row).toLong(), codes->least, codes->most)));
                             else
                                 values.push_back(filler(column, i * RowsPerLea + row));
                         }
