@@ -2,23 +2,36 @@
 
 #include "platform/value/Utf8.h"
 
+#include <QChar>
+
 namespace platform {
 
 namespace {
 
-// The characters a message writes as an escape.
+// The characters a message writes as a hexadecimal escape: those that would
+// break its lines, and those that show as nothing or turn the text around
+// (format characters: zero-width spaces, byte-order marks, soft hyphens,
+// bidirectional controls, tags).
 bool isEscaped(char32_t code)
 {
     return code < 0x20 || (code >= 0x7F && code <= 0x9F) // control characters
         || code == 0x2028 || code == 0x2029              // line and paragraph separators
-        || code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E)
-        || (code >= 0x2066 && code <= 0x2069)            // bidirectional controls
+        || QChar::category(code) == QChar::Other_Format
         || (code >= 0xD800 && code <= 0xDFFF);           // a surrogate without its pair
 }
 
 QString hexDigits(char32_t code, int digits)
 {
     return QString::number(code, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
+
+QString hexEscape(char32_t code)
+{
+    if (code < 0x80)
+        return QStringLiteral("\\x") + hexDigits(code, 2);
+    if (code <= 0xFFFF)
+        return QStringLiteral("\\u") + hexDigits(code, 4);
+    return QStringLiteral("\\U") + hexDigits(code, 8);
 }
 
 // Gathers the characters of a value in order: the first ones as the message
@@ -30,7 +43,9 @@ public:
         if (counted())
             return;
         if (isEscaped(code))
-            shown(code < 0x80 ? QStringLiteral("\\x") + hexDigits(code, 2) : QStringLiteral("\\u") + hexDigits(code, 4));
+            shown(hexEscape(code));
+        else if (code == u'\\' || code == u'"')
+            shown(QLatin1Char('\\') + QChar(char16_t(code)));
         else if (code > 0xFFFF)
             shown(QString::fromUcs4(&code, 1));
         else

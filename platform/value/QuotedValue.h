@@ -10,14 +10,18 @@ namespace platform {
 inline constexpr qsizetype MostQuotedCharacters = 60;
 
 // A value from outside (a file's text) as a message quotes it: between
-// double quotes, each control character (U+0000 to U+001F, U+007F to
-// U+009F), line and paragraph separator and bidirectional control written as
-// an escape, \xHH below U+0080 and \uHHHH above (upper-case hexadecimal
-// digits), so that what the message shows cannot break its lines or turn
-// the text that follows around; a lone surrogate is written \uHHHH too. A
-// value whose quoted characters would be more than MostQuotedCharacters
-// shows its first ones, an ellipsis and, after the quotes, how many
-// characters it has: "Alder Creek Elem…" (1048576 characters).
+// double quotes, so that the quoted text names exactly the value and what
+// the message shows cannot break its lines or turn the text that follows
+// around. A backslash and a double quote are written \\ and \"; each control
+// character (U+0000 to U+001F, U+007F to U+009F), line and paragraph
+// separator and format character (Unicode category Cf: bidirectional
+// controls, zero-width spaces, byte-order marks, soft hyphens, tags) is
+// written as an escape with upper-case hexadecimal digits: \xHH below
+// U+0080, \uHHHH up to U+FFFF and \UHHHHHHHH above; a lone surrogate is
+// written \uHHHH too. A value whose quoted characters would be more than
+// MostQuotedCharacters shows its first ones, an ellipsis and, after the
+// quotes, how many characters it has: "Alder Creek Elem…" (1048576
+// characters).
 QString quotedText(QStringView text);
 
 // The same of UTF-8 bytes, which may not be well-formed: each byte that is

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+
 using platform::MostQuotedCharacters;
 using platform::quotedText;
 using platform::quotedUtf8;
@@ -14,9 +16,10 @@ namespace {
 const QString Ellipsis(QChar(0x2026));
 
 // What a message shows of a value: every character that would break its
-// lines or turn it around is escaped as a NUL or a wrong byte is; the rest
-// shows as it is, between double quotes.
-TEST(QuotedValueTest, EscapesWhatWouldBreakOrTurnTheMessage)
+// lines, turn it around or show as nothing is escaped as a NUL or a wrong
+// byte is, and a backslash or a double quote is escaped so that no value
+// reads as another; the rest shows as it is, between double quotes.
+TEST(QuotedValueTest, EscapesWhatWouldBreakTurnOrHideTheMessage)
 {
     const struct {
         const char* name;
@@ -35,7 +38,12 @@ TEST(QuotedValueTest, EscapesWhatWouldBreakOrTurnTheMessage)
         {"a right-to-left override and its end", QString::fromUtf8("\u202Eelif eht\u202C"), "\"\\u202Eelif eht\\u202C\""},
         {"marks and isolates", QString::fromUtf8("\u200E\u200F\u061C\u2066\u2069"),
             "\"\\u200E\\u200F\\u061C\\u2066\\u2069\""},
-        {"quotes stay as they are", QStringLiteral("\"20"), "\"\"20\""},
+        {"a backslash sequence that reads as an escape", QStringLiteral("\\x00"), "\"\\\\x00\""},
+        {"a double quote", QStringLiteral("a\"b"), "\"a\\\"b\""},
+        {"a zero-width space", QString::fromUtf8("6201\u200B0"), "\"6201\\u200B0\""},
+        {"a byte-order mark", QChar(0xFEFF) + QStringLiteral("61010"), "\"\\uFEFF61010\""},
+        {"a soft hyphen", QString::fromUtf8("Alder\u00ADCreek"), "\"Alder\\u00ADCreek\""},
+        {"a format character beyond the BMP", QString::fromUtf8("\U000E0001en"), "\"\\U000E0001en\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,10 +87,16 @@ TEST(QuotedValueTest, CutsALongValueAndSaysHowLongItIs)
     const QString shown = quotedUtf8(megabyte);
     EXPECT_EQ(shown, QLatin1Char('"') + first + Ellipsis + QStringLiteral("\" (1048577 characters)"));
 
-    // Escapes of four and six characters: whole ones up to the ellipsis.
+    // Escapes of two to ten characters: whole ones up to the ellipsis.
     const QString escapes = quotedText(QString(1000, QChar(0x202E)));
     EXPECT_EQ(escapes, QLatin1Char('"') + QStringLiteral("\\u202E").repeated(9) + Ellipsis
                            + QStringLiteral("\" (1000 characters)"));
+    const QString tags = quotedText(QString::fromUcs4(std::u32string(1000, U'\U000E0001').data(), 1000));
+    EXPECT_EQ(tags, QLatin1Char('"') + QStringLiteral("\\U000E0001").repeated(5) + Ellipsis
+                        + QStringLiteral("\" (1000 characters)"));
+    const QString backslashes = quotedText(QString(1000, QLatin1Char('\\')));
+    EXPECT_EQ(backslashes, QLatin1Char('"') + QStringLiteral("\\\\").repeated(29) + Ellipsis
+                               + QStringLiteral("\" (1000 characters)"));
     const QString nuls = quotedUtf8(QByteArray(1000, '\0'));
     EXPECT_EQ(nuls, QLatin1Char('"') + QStringLiteral("\\x00").repeated(14) + Ellipsis
                         + QStringLiteral("\" (1000 characters)"));
