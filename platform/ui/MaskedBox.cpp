@@ -1,6 +1,7 @@
 #include "platform/ui/MaskedBox.h"
 
 #include "platform/ui/CharacterCode.h"
+#include "platform/ui/PasteMenuItem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -157,13 +158,7 @@ void MaskedBox::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The menu's Paste item is the one the line edit connected to its paste.
-    for (QAction* item : menu->actions()) {
-        const bool paste = disconnect(item, &QAction::triggered, this, &QLineEdit::paste)
-            || disconnect(item, SIGNAL(triggered()), this, SLOT(paste()));
-        if (paste)
-            connect(item, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
-    }
+    routePasteItem(*menu, this, [this] { pasteFrom(QClipboard::Clipboard); });
     menu->popup(event->globalPos());
     event->accept();
 }
