@@ -348,8 +348,8 @@ TEST_F(TextImportWrite, RefusedFilesChangeNothingAndSayWhy)
         // value, the line is split at every comma, and the value refused is
         // the one with the quote, for its column.
         {"an unbalanced quote", cspFile({QString(good).replace(",20,", ",\"20,")}), 2,
-            "the value \"\"20\" does not fit the column AVG_CLASS_ENROLL_SIZE"},
-        {"a grade with a quote", cspFile({QString(good).replace(",K,", ",\"K,")}), 2, "the grade \"\"K\""},
+            "the value \"\\\"20\" does not fit the column AVG_CLASS_ENROLL_SIZE"},
+        {"a grade with a quote", cspFile({QString(good).replace(",K,", ",\"K,")}), 2, "the grade \"\\\"K\""},
         {"a line with one value more", cspFile({good + ",1"}), 2, "more than the"},
         {"a line with one value fewer", cspFile({good.left(good.lastIndexOf(','))}), 2, "fewer than the"},
         {"a blank line", cspFile({good, " "}), 3, "the line is empty"},
