@@ -16,7 +16,6 @@ ReportFont courier(double size, bool bold = false) { return {QStringLiteral("Cou
 
 struct LabelOptions {
     TextAlign align = TextAlign::Left;
-    bool canGrow = false;
     bool visible = true;
 };
 
@@ -24,7 +23,7 @@ ControlLayout label(const char* name, QRect rect, const ReportFont& font, const 
     LabelOptions options = {})
 {
     return {.kind = ControlKind::Label, .name = QString::fromLatin1(name), .rect = rect, .caption = caption,
-        .font = font, .align = options.align, .canGrow = options.canGrow, .visible = options.visible};
+        .font = font, .align = options.align, .visible = options.visible};
 }
 
 ControlLayout field(const char* name, const char* column, QRect rect, const ReportFont& font,
@@ -32,7 +31,7 @@ ControlLayout field(const char* name, const char* column, QRect rect, const Repo
 {
     return {.kind = ControlKind::Field, .name = QString::fromLatin1(name), .rect = rect,
         .dataField = QString::fromLatin1(column), .format = fmt, .font = font, .align = options.align,
-        .canGrow = options.canGrow, .visible = options.visible};
+        .visible = options.visible};
 }
 
 ControlLayout rule(const char* name, QRect rect, bool visible = true)
@@ -47,9 +46,6 @@ ControlLayout line(const char* name, QRect rect)
 
 constexpr LabelOptions Right{.align = TextAlign::Right};
 constexpr LabelOptions Centre{.align = TextAlign::Center};
-constexpr LabelOptions Grows{.canGrow = true};
-constexpr LabelOptions GrowsRight{.align = TextAlign::Right, .canGrow = true};
-constexpr LabelOptions GrowsCentre{.align = TextAlign::Center, .canGrow = true};
 constexpr LabelOptions Hidden{.visible = false};
 constexpr LabelOptions HiddenCentre{.align = TextAlign::Center, .visible = false};
 
@@ -115,7 +111,7 @@ ReportLayout buildCert()
             emptySection("Section4", SectionKind::ReportHeader),
             {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1620,
                 .controls = {
-                    label("lblformname", {144, 0, 9792, 384}, title, QStringLiteral("Certification"), GrowsCentre),
+                    label("lblformname", {144, 0, 9792, 384}, title, QStringLiteral("Certification"), Centre),
                     label("lblCountyName", {144, 576, 7200, 240}, bold),
                     label("lblDistrictName", {144, 864, 7200, 240}, bold),
                     label("Label9", {144, 1152, 1440, 240}, smallBold, QStringLiteral("CDS CODE")),
@@ -129,7 +125,7 @@ ReportLayout buildCert()
                 }},
             {.name = QStringLiteral("Section12"), .kind = SectionKind::Detail, .height = 4560,
                 .controls = {
-                    field("Text1", "FORM_TITLE1", {144, 144, 9792, 288}, title, GrowsCentre),
+                    field("Text1", "FORM_TITLE1", {144, 144, 9792, 288}, title, Centre),
                     label("Label7", {144, 3888, 1584, 240}, smallBold, QStringLiteral("CDS CODE"), Hidden),
                     label("Label6", {144, 1728, 1440, 240}, bold, QStringLiteral("CONTACT NAME"), Right),
                     label("Label10", {144, 2016, 1440, 240}, bold, QStringLiteral("PHONE"), Right),
@@ -137,9 +133,9 @@ ReportLayout buildCert()
                     label("Label14", {144, 2364, 1440, 240}, bold, QStringLiteral("FAX"), Right),
                     label("Label15", {1872, 3888, 6336, 240}, smallBold, QStringLiteral("LEA NAME"), Hidden),
                     label("Label16", {8352, 3888, 1584, 240}, smallBold, QStringLiteral("CERTIFICATE NO"), Hidden),
-                    certifiedList(label("Label17", {144, 4320, 1584, 240}, small, {}, Grows)),
-                    certifiedList(label("Label18", {1872, 4320, 6912, 240}, small, {}, Grows)),
-                    certifiedList(label("Label19", {8928, 4320, 1008, 240}, small, {}, GrowsRight)),
+                    certifiedList(label("Label17", {144, 4320, 1584, 240}, small)),
+                    certifiedList(label("Label18", {1872, 4320, 6912, 240}, small)),
+                    certifiedList(label("Label19", {8928, 4320, 1008, 240}, small, {}, Right)),
                     label("Label20", {144, 3600, 9792, 240}, smallBold, QStringLiteral("CERTIFIED LEA LIST"),
                         HiddenCentre),
                     label("Label21", {1872, 1728, 4176, 240}, bold),
@@ -148,7 +144,7 @@ ReportLayout buildCert()
                     label("Label24", {1872, 2364, 4176, 240}, bold),
                     rule("Shape3", {144, 4176, 9792, 30}, false),
                     rule("Shape4", {144, 3168, 9792, 30}, false),
-                    field("Text2", "CERT_CONTENT", {144, 720, 9792, 288}, plain, Grows),
+                    field("Text2", "CERT_CONTENT", {144, 720, 9792, 288}, plain),
                     line("Line1", {1872, 1994, 4176, 0}),
                     line("Line2", {1872, 2282, 4176, 0}),
                     line("Line4", {1872, 3002, 4176, 0}),
@@ -189,13 +185,13 @@ ReportLayout buildCertPage()
                 .controls = {
                     label("lblCountyDist", {144, 432, 6912, 240}, bold, QStringLiteral("%i")),
                     label("lblFiscalYear", {7344, 432, 2724, 240}, bold, QStringLiteral("lblFiscalYear"), Right),
-                    label("Label1", {144, 0, 9936, 240}, title, QStringLiteral("Certification"), GrowsCentre),
+                    label("Label1", {144, 0, 9936, 240}, title, QStringLiteral("Certification"), Centre),
                     rule("Shape1", {144, 288, 9936, 45}),
                 }},
             emptySection("Section6", SectionKind::GroupHeader),
             {.name = QStringLiteral("Section8"), .kind = SectionKind::GroupHeader, .height = 675,
                 .controls = {
-                    field("Text1", "CERTIFICATE", {7632, 288, 2445, 240}, bold, GrowsRight),
+                    field("Text1", "CERTIFICATE", {7632, 288, 2445, 240}, bold, Right),
                     label("lblSchoolDistrict", {5472, 288, 435, 240}, bold, QStringLiteral("lblSchoolDistrict"),
                         Hidden),
                     label("lblDistrictCode", {5904, 288, 1155, 240}, bold, QStringLiteral("lblDistrictCode"),
@@ -205,27 +201,27 @@ ReportLayout buildCertPage()
                     label("lblCountyCode", {1152, 288, 585, 240}, bold, QStringLiteral("lblCountyCode"), Centre),
                     label("lblperiod", {8208, 0, 1860, 240}, bold, QStringLiteral("lblperiod"), Right),
                     field("Text8", "school_id", {2736, 288, 1440, 240}, bold, {}, QStringLiteral("0000000")),
-                    field("Text9", "SCHOOL_NAME", {4752, 0, 4320, 240}, bold, Grows),
+                    field("Text9", "SCHOOL_NAME", {4752, 0, 4320, 240}, bold),
                     field("Text10", "school_district_id", {1728, 288, 855, 240}, bold, Centre),
-                    field("Text12", "school_district_name", {1152, 0, 3456, 240}, bold, Grows),
+                    field("Text12", "school_district_name", {1152, 0, 3456, 240}, bold),
                     label("Label8", {144, 0, 1005, 240}, smallBold, QStringLiteral("District:")),
                 }},
             {.name = QStringLiteral("Section1"), .kind = SectionKind::Detail, .height = 1230, .keepTogether = true,
                 .controls = {
-                    field("Text2", "CERT_CONTENT", {144, 864, 9927, 288}, plain, Grows),
-                    field("Text7", "form_TITLE1", {144, 288, 9924, 288}, title, GrowsCentre),
+                    field("Text2", "CERT_CONTENT", {144, 864, 9927, 288}, plain),
+                    field("Text7", "form_TITLE1", {144, 288, 9924, 288}, title, Centre),
                 }},
             {.name = QStringLiteral("Section9"), .kind = SectionKind::GroupFooter, .height = 1552,
                 .pageBreak = PageBreak::After,
                 .controls = {
-                    field("Text3", "PHONE", {1872, 720, 4035, 240}, plain, Grows),
-                    field("Text4", "Email", {1872, 1296, 4032, 240}, plain, Grows),
-                    field("Text5", "Fax", {1872, 1008, 4038, 240}, plain, Grows),
-                    label("Label5", {144, 720, 1584, 240}, bold, QStringLiteral("PHONE"), GrowsRight),
-                    label("Label9", {144, 1296, 1584, 240}, bold, QStringLiteral("E-Mail"), GrowsRight),
-                    label("Label10", {1152, 1008, 576, 240}, bold, QStringLiteral("FAX"), GrowsRight),
-                    field("Text6", "CONTACT", {1872, 432, 4035, 240}, plain, Grows),
-                    label("Label3", {153, 432, 1575, 240}, bold, QStringLiteral("CONTACT NAME"), GrowsRight),
+                    field("Text3", "PHONE", {1872, 720, 4035, 240}, plain),
+                    field("Text4", "Email", {1872, 1296, 4032, 240}, plain),
+                    field("Text5", "Fax", {1872, 1008, 4038, 240}, plain),
+                    label("Label5", {144, 720, 1584, 240}, bold, QStringLiteral("PHONE"), Right),
+                    label("Label9", {144, 1296, 1584, 240}, bold, QStringLiteral("E-Mail"), Right),
+                    label("Label10", {1152, 1008, 576, 240}, bold, QStringLiteral("FAX"), Right),
+                    field("Text6", "CONTACT", {1872, 432, 4035, 240}, plain),
+                    label("Label3", {153, 432, 1575, 240}, bold, QStringLiteral("CONTACT NAME"), Right),
                     line("Line1", {1872, 688, 4032, 0}),
                     line("Line2", {1872, 976, 4032, 0}),
                     line("Line3", {1872, 1264, 4032, 0}),
@@ -245,7 +241,7 @@ SectionLayout nssPageHeader()
     const ReportFont bold = courier(9, true);
     return {.name = QStringLiteral("Section2"), .kind = SectionKind::PageHeader, .height = 1305,
         .controls = {
-            label("Label1", {144, 0, 9936, 288}, courier(11.25, true), QStringLiteral("Certification"), GrowsCentre),
+            label("Label1", {144, 0, 9936, 288}, courier(11.25, true), QStringLiteral("Certification"), Centre),
             rule("Shape1", {144, 288, 9936, 45}),
             label("lblCountyName", {144, 432, 6912, 240}, bold),
             label("lblFiscalYear", {7344, 432, 2724, 240}, bold, QStringLiteral("lblFiscalYear"), Right),
@@ -295,12 +291,11 @@ ReportLayout buildNssCertPage()
     const ReportFont plain = courier(9);
     std::vector<ControlLayout> detail{
         label("lblTitle", {144, 144, 9936, 288}, courier(11.25, true),
-            QStringLiteral("Necessary Small School Certification Selection"), GrowsCentre),
+            QStringLiteral("Necessary Small School Certification Selection"), Centre),
         label("lblStatement", {144, 576, 9936, 480}, plain,
             QStringLiteral("To the best of my knowledge, all schools listed below and their districts have, in either "
                            "current or prior year, met the conditions for funding of necessary small schools set "
-                           "forth in Zerirovad Code sections 42280 through 42286."),
-            Grows),
+                           "forth in Zerirovad Code sections 42280 through 42286.")),
     };
     for (ControlLayout& control : nssContactBlock(1296, "County Superintendent of Schools:", true))
         detail.push_back(std::move(control));
@@ -308,7 +303,7 @@ ReportLayout buildNssCertPage()
     detail.push_back(label("lblListHeading", {144, 3528, 9936, 240}, bold,
         QStringLiteral("Certification of Schools meeting the criteria to be funded as NSS"), Centre));
     detail.push_back(rule("Shape4", {144, 3816, 9936, 30}));
-    detail.push_back(label("lblSchoolList", {144, 3960, 9936, 240}, plain, {}, Grows));
+    detail.push_back(label("lblSchoolList", {144, 3960, 9936, 240}, plain));
     return ReportLayout{
         .name = QStringLiteral("rptNSSCertPage"),
         .orientation = 1,
@@ -331,16 +326,14 @@ ReportLayout buildNssFundCertPage()
     const ReportFont heading = courier(9.75, true);
     std::vector<ControlLayout> detail{
         label("Label14", {144, 0, 9936, 288}, courier(11.25, true),
-            QStringLiteral("Necessary Small School Funding Selection"), GrowsCentre),
+            QStringLiteral("Necessary Small School Funding Selection"), Centre),
         label("Label12", {144, 432, 9936, 480}, plain,
             QStringLiteral("To the best of my knowledge, all schools listed below have met the conditions for funding "
-                           "of necessary small schools set forth in Zerirovad Code sections 42280 through 42286."),
-            Grows),
+                           "of necessary small schools set forth in Zerirovad Code sections 42280 through 42286.")),
         label("Label13", {144, 1008, 9936, 720}, plain,
             QStringLiteral("Pursuant to Zerirovad Code Section 42280, the district elects funding using the Necessary "
                            "Small Schools Funding formula in lieu of VNTQ Grade Span Base Grant for the schools listed "
-                           "below."),
-            Grows),
+                           "below.")),
         label("Label4", {144, 2592, 3600, 240}, courier(9, true), QStringLiteral("School District Superintendent:")),
         line("Line6", {3744, 2822, 3600, 0}),
         label("Label8", {7488, 2592, 720, 240}, courier(9, true), QStringLiteral("Date:")),
@@ -352,8 +345,8 @@ ReportLayout buildNssFundCertPage()
         QStringLiteral("Certification of schools selected to be funded"), Centre));
     detail.push_back(label("Label11", {144, 5760, 9936, 255}, heading,
         QStringLiteral("using the Necessary Small School Funding formula"), Centre));
-    detail.push_back(label("lblSchoolList", {144, 6192, 4896, 240}, plain, {}, Grows));
-    detail.push_back(label("lblNssSchoolList", {5184, 6192, 4896, 240}, plain, {}, Grows));
+    detail.push_back(label("lblSchoolList", {144, 6192, 4896, 240}, plain));
+    detail.push_back(label("lblNssSchoolList", {5184, 6192, 4896, 240}, plain));
     return ReportLayout{
         .name = QStringLiteral("rptNSSFundCertPage"),
         .orientation = 1,
@@ -457,21 +450,21 @@ ReportLayout buildMulvLeaNotes(ExceptionQuestions questions)
         field("Text5", "school_district_id", {144, 144, 1008, 240}, bold),
         field("Text6", "school_id", {5328, 144, 864, 240}, bold, {}, QStringLiteral("0000000")),
         // The names wrap downwards in their columns, moving the questions below them down.
-        field("Text4", "school_district_name", {1296, 144, 3888, 240}, bold, Grows),
-        field("Text7", "school_name", {6336, 144, 6624, 240}, bold, Grows),
+        field("Text4", "school_district_name", {1296, 144, 3888, 240}, bold),
+        field("Text7", "school_name", {6336, 144, 6624, 240}, bold),
         label("Label5", {144, 2016, 7776, 288}, plain),
     };
     int column = 1;
     for (const QuestionBlock& block : variant.blocks) {
         const QString answer = QStringLiteral("Qn%1").arg(column);
         detail.push_back(label(block.questionName, QRect({144, block.top}, block.questionSize), plain,
-            QString::fromLatin1(block.question), Grows));
+            QString::fromLatin1(block.question)));
         detail.push_back(field(block.answerName, answer.toLatin1().constData(), {9504, block.top, 1335, 300}, plain,
-            GrowsRight));
+            Right));
         detail.push_back(label(block.commentsName, {144, block.top + 576, block.commentsLeftWidth, 300}, bold,
-            QStringLiteral("Comments"), Grows));
+            QStringLiteral("Comments")));
         detail.push_back(field(block.commentName, (answer + QStringLiteral("Comments")).toLatin1().constData(),
-            {144, block.top + 1008, 13968, 285}, comment, Grows));
+            {144, block.top + 1008, 13968, 285}, comment));
         ++column;
     }
     if (variant.spacer12)
@@ -490,7 +483,7 @@ ReportLayout buildMulvLeaNotes(ExceptionQuestions questions)
             {.name = QStringLiteral("Section1"), .kind = SectionKind::PageHeader, .height = 1629,
                 .controls = {
                     label("lblformname", {144, 288, 14112, 240}, courier(10.5, true), QStringLiteral("lblformname"),
-                        GrowsCentre),
+                        Centre),
                     label("lblCountyName", {144, 720, 7920, 240}, heading),
                     label("lblDistrictName", {144, 1008, 7920, 240}, heading),
                     label("Label9", {144, 1296, 1440, 240}, heading, QStringLiteral("CDS CODE")),

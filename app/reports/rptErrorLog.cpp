@@ -27,19 +27,11 @@ ControlLayout rule(const char* name, QRect rect)
     return {.kind = ControlKind::FilledRect, .name = QString::fromLatin1(name), .rect = rect};
 }
 
-ControlLayout grows(ControlLayout control)
-{
-    control.canGrow = true;
-    return control;
-}
-
-// Long captions and messages grow to more lines rather than being cut off.
 ControlLayout field(const char* name, const char* column, QRect rect, const ReportFont& font,
-                    const QString& fmt = {}, bool visible = true, bool canGrow = false)
+                    const QString& fmt = {}, bool visible = true)
 {
     return {.kind = ControlKind::Field, .name = QString::fromLatin1(name), .rect = rect,
-            .dataField = QString::fromLatin1(column), .format = fmt, .font = font, .canGrow = canGrow,
-            .visible = visible};
+            .dataField = QString::fromLatin1(column), .format = fmt, .font = font, .visible = visible};
 }
 
 ReportLayout buildLayout()
@@ -65,7 +57,7 @@ ReportLayout buildLayout()
                  label("Label5", {144, 0, 9927, 288}, title, Centre, QStringLiteral("Edit Check Report")),
                  // A title too long for one line takes more, moving the
                  // rule and the lines below down.
-                 grows(label("lblFormName", {144, 288, 9927, 285}, title, Centre)),
+                 label("lblFormName", {144, 288, 9927, 285}, title, Centre),
                  rule("Shape1", {144, 720, 9936, 45}),
                  label("lblCountyName", {144, 864, 6048, 240}, heading, Left),
                  label("lblFiscalYear", {6480, 864, 3600, 240}, heading, Right),
@@ -95,9 +87,9 @@ ReportLayout buildLayout()
                  field("Text9", "WHERE_CLAUSE", {144, 0, 9660, 240}, heading, {}, false),
                  field("Text1", "LINE_NAME", {144, 432, 576, 240}, line),
                  field("Text3", "column_no", {720, 432, 420, 240}, line),
-                 field("Text2", "CAPTION", {1296, 432, 3168, 240}, line, {}, true, true),
+                 field("Text2", "CAPTION", {1296, 432, 3168, 240}, line),
                  field("Text5", "ERROR_TYPE", {4608, 432, 285, 240}, line),
-                 field("Text4", "Error_msg", {5040, 432, 5040, 240}, line, {}, true, true),
+                 field("Text4", "Error_msg", {5040, 432, 5040, 240}, line),
              }},
             {.name = QStringLiteral("Section3"), .kind = SectionKind::PageFooter, .height = 2520,
              .controls = {

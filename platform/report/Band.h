@@ -15,6 +15,7 @@ struct BandItem {
     bool printable = true;     // false: an empty, transparent box that only takes room
     bool keepTogether = false; // a stretch of the band not to be divided (never printed)
     bool recordList = false;   // a text whose lines are the records of a list
+    bool wholeText = false;    // a text that wraps and grows to print whole (see fitWholeTexts)
 };
 
 struct Band {

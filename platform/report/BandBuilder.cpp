@@ -1,11 +1,11 @@
 #include "platform/report/BandBuilder.h"
 
-#include "platform/report/HeaderNameLines.h"
 #include "platform/report/Placeholders.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportNameError.h"
 #include "platform/report/ReportSection.h"
 #include "platform/report/TextMeasure.h"
+#include "platform/report/WholeTexts.h"
 #include "platform/value/Format.h"
 
 namespace platform::report {
@@ -151,10 +151,11 @@ Band BandBuilder::build(const ReportSection& section, const RowContext& row)
             // keeps its first record above it.
             kept.push_back({std::min(layout.recordList->headingsTop, item.rect.top()), item.rect.top() + 1});
         }
-        int height = item.rect.height();
-        if (layout.canGrow && item.kind == PageItemKind::Text && !item.text.isEmpty())
-            height = std::max(height, textHeight(item.text, item.font, item.rect.width(), item.wordWrap));
-        needed.push_back(height);
+        // Captions and texts print whole; a formatted figure or date is sized
+        // for its widest value, and a caption's page number is not known yet.
+        b.wholeText = item.kind == PageItemKind::Text && !b.placeholders
+            && (layout.kind == ControlKind::Label || (layout.kind == ControlKind::Field && layout.format.isEmpty()));
+        needed.push_back(item.rect.height());
         band.items.push_back(std::move(b));
     }
     for (const KeepTogetherSpan& span : kept) {
@@ -167,8 +168,7 @@ Band BandBuilder::build(const ReportSection& section, const RowContext& row)
         needed.push_back(b.item.rect.height());
         band.items.push_back(std::move(b));
     }
-    if (section.kind() == SectionKind::PageHeader)
-        fitHeaderNameLines(band, needed);
+    fitWholeTexts(band, needed);
     growBand(band, needed);
     return band;
 }

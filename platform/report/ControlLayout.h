@@ -59,7 +59,6 @@ struct ControlLayout {
     std::optional<ReportFont> font{}; // none: the report's default font
     TextAlign align = TextAlign::Left;
     bool wordWrap = true;  // text breaks at word boundaries within the width
-    bool canGrow = false;  // the control grows in height to show all of its text
     bool visible = true;
     QColor foreColor = QColor(0, 0, 0);
     QColor backColor{};    // invalid: transparent

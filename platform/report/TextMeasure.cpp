@@ -59,6 +59,7 @@ TextLines measure(const QString& text, const ReportFont& font, int width, bool w
     TextLines result;
     result.lineHeight = int(std::ceil(metrics.ascent() + metrics.descent()));
     result.leading = std::max(0, int(std::lround(metrics.leading())));
+    result.blank = int(std::ceil(metrics.horizontalAdvance(QLatin1Char(' '))));
 
     const QString normalized = normalizedText(text);
     if (normalized.isEmpty())
@@ -78,6 +79,12 @@ TextLines measure(const QString& text, const ReportFont& font, int width, bool w
             result.lines << paragraph.mid(line.textStart(), line.textLength());
         }
         layout.endLayout();
+    }
+    for (const QString& line : result.lines) {
+        qsizetype end = line.size();
+        while (end > 0 && line.at(end - 1).isSpace())
+            --end;
+        result.widths.push_back(int(std::ceil(metrics.horizontalAdvance(line.left(end)))));
     }
     return result;
 }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 namespace platform::report {
 
 // Text as the painter draws it in a box: line breaks in a caption ("\r\n",
@@ -22,8 +25,12 @@ int textHeight(const QString& text, const ReportFont& font, int width, bool word
 // The lines the text is drawn in, and the height of `count` of those lines.
 struct TextLines {
     QStringList lines;
+    std::vector<int> widths{}; // per line, the twips it prints across (trailing blanks take none)
     int lineHeight = 0; // one line
     int leading = 0;    // between two lines
+    int blank = 0;      // the twips of one blank in the font
+
+    int widest() const { return widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end()); }
 
     int heightOf(int count) const { return count <= 0 ? 0 : count * lineHeight + (count - 1) * leading; }
     int linesWithin(int height) const; // how many whole lines fit in the height

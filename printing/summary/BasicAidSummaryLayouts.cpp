@@ -264,9 +264,8 @@ ReportLayout charterSummary()
 
     // The district of residence's name reaches to the first amount column;
     // a name longer than that wraps, and its line grows to hold it whole.
-    ControlLayout residenceName = box(QStringLiteral("Text3"), {1728, 0, columns[0].left - 1728, LineHeight},
+    const ControlLayout residenceName = box(QStringLiteral("Text3"), {1728, 0, columns[0].left - 1728, LineHeight},
         QStringLiteral("RES_SCHOOL_DISTRICT_NAME"), Plain);
-    residenceName.canGrow = true;
     std::vector<ControlLayout> line{box("RES_SCHOOL_DISTRICT_ID", 432, 1152, Plain), residenceName};
     addAmounts(line, columns, Amount::Box, {}, 0, Plain);
     std::vector<ControlLayout> total{bar(QStringLiteral("Shape1"), {144, 0, 14682, Bar}),

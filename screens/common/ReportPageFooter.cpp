@@ -15,7 +15,7 @@ std::vector<ControlLayout> reportPageFooter(const PageFooterPlacement& p)
     const int pageTop = productTop + p.lineStep;
     const auto line = [&p](const QString& name, QRect rect, const QString& caption, TextAlign align) {
         return ControlLayout{.kind = ControlKind::Label, .name = name, .rect = rect, .caption = caption,
-            .font = p.font, .align = align, .canGrow = p.canGrow};
+            .font = p.font, .align = align};
     };
     return {
         ControlLayout{.kind = ControlKind::FilledRect, .name = p.names.rule, .rect = {left, p.top, p.ruleWidth, 45},

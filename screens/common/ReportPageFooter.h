@@ -41,7 +41,6 @@ struct PageFooterPlacement {
     // The version label's caption until the print code fills it.
     QString version = QStringLiteral("lblVersion");
     platform::report::ReportFont font = {QStringLiteral("Courier New"), 9, true};
-    bool canGrow = false;
     QColor ruleColour = QColor(64, 0, 64);
     PageFooterNames names{};
 };

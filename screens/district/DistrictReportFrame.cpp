@@ -15,11 +15,9 @@ const QColor ruleColour(64, 0, 64);
 
 } // namespace
 
-ControlLayout label(const QString& name, QRect rect, const ReportFont& font, TextAlign align, const QString& caption,
-    bool canGrow)
+ControlLayout label(const QString& name, QRect rect, const ReportFont& font, TextAlign align, const QString& caption)
 {
-    return {.kind = ControlKind::Label, .name = name, .rect = rect, .caption = caption, .font = font, .align = align,
-        .canGrow = canGrow};
+    return {.kind = ControlKind::Label, .name = name, .rect = rect, .caption = caption, .font = font, .align = align};
 }
 
 ControlLayout filledRule(const QString& name, QRect rect)

@@ -12,7 +12,7 @@
 namespace screens::district::report {
 
 platform::report::ControlLayout label(const QString& name, QRect rect, const platform::report::ReportFont& font,
-    platform::report::TextAlign align, const QString& caption, bool canGrow = false);
+    platform::report::TextAlign align, const QString& caption);
 platform::report::ControlLayout filledRule(const QString& name, QRect rect);
 
 // Where a report's page header puts its lines: the title at `titleTop` and

@@ -37,14 +37,14 @@ constexpr int lineGap = 60;
 ControlLayout field(const QString& column, QRect rect, const QString& format, TextAlign align)
 {
     return {.kind = ControlKind::Field, .name = QStringLiteral("txt") + column, .rect = rect, .dataField = column,
-        .format = format, .font = plain, .align = align, .canGrow = true};
+        .format = format, .font = plain, .align = align};
 }
 
 void addLineLabels(std::vector<ControlLayout>& controls, const QString& code, int top, const QString& caption,
     int captionHeight, bool boldCaption)
 {
     controls.push_back(label(QStringLiteral("lblCaption_") + code, {144, top, 5200, captionHeight},
-        boldCaption ? bold : plain, TextAlign::Left, caption, true));
+        boldCaption ? bold : plain, TextAlign::Left, caption));
     controls.push_back(
         label(QStringLiteral("lblLine_") + code, {5444, top, 510, cellHeight}, plain, TextAlign::Center, code));
 }

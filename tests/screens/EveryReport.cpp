@@ -1,10 +1,15 @@
 #include "tests/screens/EveryReport.h"
 
 #include "app/GetReport.h"
+#include "app/reports/rptErrorLog.h"
+#include "app/reports/rptStatus.h"
+#include "app/reports/rptStatusRevLt.h"
+#include "app/reports/rptStatusSelpa.h"
 #include "printing/CertificationLayouts.h"
 #include "printing/calculation/TrackLayouts.h"
 #include "printing/summary/SummaryLayouts.h"
 #include "screens/ScreenCatalogue.h"
+#include "screens/district/ADATRANSFER/rptADATransfer.h"
 
 #include <map>
 
@@ -38,6 +43,11 @@ std::vector<MadeReport> everyReport()
     reports.push_back({QStringLiteral("rptSingleTrackAdj"), printing::calculation::createRptSingleTrackAdj, Filler::Track});
     reports.push_back({QStringLiteral("rptTrackPenalty"), printing::calculation::createRptTrackPenalty, Filler::Track});
     reports.push_back({QStringLiteral("rptADATrack"), printing::calculation::createRptADATrack, Filler::Track});
+    reports.push_back({QStringLiteral("rptStatus"), app::createRptStatus, Filler::Written});
+    reports.push_back({QStringLiteral("rptStatusSelpa"), app::createRptStatusSelpa, Filler::Written});
+    reports.push_back({QStringLiteral("rptStatusRevLt"), app::createRptStatusRevLt, Filler::Written});
+    reports.push_back({QStringLiteral("rptADATransfer"), screens::district::createRptADATransfer, Filler::Written});
+    reports.push_back({QStringLiteral("rptErrorLog"), app::createRptErrorLog, Filler::Written});
     return reports;
 }
 

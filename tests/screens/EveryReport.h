@@ -21,12 +21,15 @@ struct MadeReport {
     // the exception reports' run, the track reports' run; Written for the
     // layouts whose header no run fills with an LEA line (the small school
     // certification pages, which no run prints, and the certificate page,
-    // whose header names the county only), whose lines a test writes.
+    // whose header names the county only) and for the status, transfer and
+    // error reports, whose runs write their header lines beside their rows:
+    // a test writes those lines.
     enum class Filler { EntryScreen, Summary, Certification, Exceptions, Track, Written } filler = Filler::EntryScreen;
 };
 
 // Every report: the report table's, the summary and basic aid summary
-// layouts, the certification layouts and the track layouts.
+// layouts, the certification layouts, the track layouts, and the status,
+// transfer and error reports.
 std::vector<MadeReport> everyReport();
 
 // One row of every column the report reads: its longest figure where a

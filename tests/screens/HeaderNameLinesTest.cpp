@@ -4,7 +4,6 @@
 // on another text of the header; with the demo directory's names each header
 // prints as its layout places it.
 #include "platform/db/Recordset.h"
-#include "platform/report/HeaderNameLines.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportNameError.h"
 #include "platform/report/TextMeasure.h"
@@ -272,6 +271,16 @@ protected:
         }
     }
 };
+
+// The lines of a page header that name the LEA a page is about: the county,
+// the district or the district and school, the SELPA, its unit and the
+// district beside them.
+bool isHeaderNameLine(const QString& control)
+{
+    static const QStringList names{QStringLiteral("lblCountyName"), QStringLiteral("lblDistrictName"),
+        QStringLiteral("lblName"), QStringLiteral("lblAu"), QStringLiteral("lblLea")};
+    return names.contains(control, Qt::CaseInsensitive);
+}
 
 // The section names of a report's page header and footer.
 std::pair<QString, QString> frameSections(const Report& report)

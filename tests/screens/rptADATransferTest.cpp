@@ -28,7 +28,7 @@ TEST(rptADATransferTest, EveryTextFitsItsLabel)
     };
     for (const SectionLayout& section : rptADATransferLayout().sections) {
         for (const ControlLayout& control : section.controls) {
-            if (control.kind != ControlKind::Label || control.canGrow)
+            if (control.kind != ControlKind::Label)
                 continue;
             const auto filled = widestFilled.find(control.name);
             const QString text = filled != widestFilled.end() ? filled->second : control.caption;

@@ -104,7 +104,7 @@ int addDetail(std::vector<ControlLayout>& controls, std::vector<KeepTogetherSpan
             top += 360;
         }
         controls.push_back(frame::label(QStringLiteral("lblCaption_") + code, {144, top, 5200, line.height},
-            line.caption, false, TextAlign::Left, true));
+            line.caption));
         controls.push_back(frame::label(QStringLiteral("lblLine_") + code, {5444, top, 510, frame::CellHeight}, code,
             false, TextAlign::Center));
         for (size_t i = 0; i < 3; ++i) {

@@ -51,7 +51,7 @@ std::vector<ControlLayout> detail(int& height)
     for (const Line& line : lines) {
         const QString code = QString::fromLatin1(line.code);
         controls.push_back(frame::label(QStringLiteral("lblCaption_") + code, {144, top, 5200, line.height},
-            line.caption, false, TextAlign::Left, true));
+            line.caption));
         controls.push_back(frame::label(QStringLiteral("lblLine_") + code, {5500, top, 510, 300}, code, false,
             TextAlign::Center));
         constexpr std::array<char16_t, 3> letters{u'E', u'H', u'T'};

@@ -75,7 +75,7 @@ int addLines(std::vector<ControlLayout>& controls, const std::vector<ReportLine>
 {
     for (const ReportLine& line : lines) {
         controls.push_back(frame::label(QStringLiteral("lblCaption_") + line.number, {144, top, 5200, line.height},
-            line.caption, false, TextAlign::Left, true));
+            line.caption));
         controls.push_back(frame::label(QStringLiteral("lblLine_") + line.number, {5444, top, 560, frame::CellHeight},
             line.number, false, TextAlign::Center));
         for (size_t i = 0; i < line.columns.size(); ++i) {

@@ -58,7 +58,7 @@ std::vector<ControlLayout> detail()
     for (const Line& line : lines) {
         const QString code = QString::fromLatin1(line.code);
         controls.push_back(frame::label(QStringLiteral("lblCaption_") + code,
-            {144, line.top, line.captionWidth, line.captionHeight}, line.caption, line.bold, TextAlign::Left, true));
+            {144, line.top, line.captionWidth, line.captionHeight}, line.caption, line.bold));
         controls.push_back(frame::label(QStringLiteral("lblLine_") + code, {5500, line.top, 510, 300}, code, false,
             TextAlign::Center));
         for (size_t i = 0; i < Spans.size(); ++i) {

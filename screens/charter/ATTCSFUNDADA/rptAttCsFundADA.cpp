@@ -87,11 +87,11 @@ std::vector<ControlLayout> detail()
     controls.push_back(frame::label(QStringLiteral("lblCheckA9"), {432, 9150, 6912, 300},
         QStringLiteral("Check all that are applicable to the ADA reported on Line A-9:"), true));
     controls.push_back(frame::label(
-        QStringLiteral("lblOpportunity"), {432, 9500, 4176, 750}, fundada::Opportunity, false, TextAlign::Left, true));
+        QStringLiteral("lblOpportunity"), {432, 9500, 4176, 750}, fundada::Opportunity, false, TextAlign::Left));
     frame::addValueBox(controls, QStringLiteral("txtOther_OpportunityYN"), QStringLiteral("Other_OpportunityYN"),
         {4752, 9500, 600, frame::CellHeight}, {});
     controls.push_back(frame::label(
-        QStringLiteral("lblSpecialized"), {5904, 9500, 2445, 750}, fundada::Specialized, false, TextAlign::Left, true));
+        QStringLiteral("lblSpecialized"), {5904, 9500, 2445, 750}, fundada::Specialized, false, TextAlign::Left));
     frame::addValueBox(controls, QStringLiteral("txtOther_SpecializedYN"), QStringLiteral("Other_SpecializedYN"),
         {8496, 9500, 600, frame::CellHeight}, {});
     for (ControlLayout& control : controls)

@@ -51,11 +51,11 @@ std::vector<ControlLayout> detail()
     controls.push_back(frame::label(QStringLiteral("lblCheckC11"), {576, 8352, 6912, 300},
         QStringLiteral("Check all that are applicable to the ADA reported on Line C-11:"), true));
     controls.push_back(frame::label(
-        QStringLiteral("lblOpportunity"), {576, 8784, 4035, 500}, fundada::Opportunity, false, TextAlign::Left, true));
+        QStringLiteral("lblOpportunity"), {576, 8784, 4035, 500}, fundada::Opportunity, false, TextAlign::Left));
     frame::addValueBox(controls, QStringLiteral("txtOther_Opportunity"), QStringLiteral("Other_Opportunity"),
         {4752, 8784, 1000, frame::CellHeight}, {});
     controls.push_back(frame::label(
-        QStringLiteral("lblSpecialized"), {6336, 8784, 3315, 495}, fundada::Specialized, false, TextAlign::Left, true));
+        QStringLiteral("lblSpecialized"), {6336, 8784, 3315, 495}, fundada::Specialized, false, TextAlign::Left));
     frame::addValueBox(controls, QStringLiteral("txtOther_SpecializedSecondarySchools"),
         QStringLiteral("Other_SpecializedSecondarySchools"), {9792, 8784, 1000, frame::CellHeight}, {});
     for (ControlLayout& control : controls)

@@ -69,10 +69,10 @@ std::vector<ControlLayout> detail()
     controls.push_back(frame::label(QStringLiteral("lblCheckD9"), {576, 7948, 6915, 300},
         QStringLiteral("Check all that are applicable to the ADA reported on Line D-9:"), true));
     controls.push_back(frame::label(
-        QStringLiteral("lblOpportunity"), {576, 8352, 4035, 600}, fundada::Opportunity, false, TextAlign::Left, true));
+        QStringLiteral("lblOpportunity"), {576, 8352, 4035, 600}, fundada::Opportunity, false, TextAlign::Left));
     addFlag(controls, QStringLiteral("Other_Opportunity"), {4752, 8352, 990, frame::CellHeight});
     controls.push_back(frame::label(
-        QStringLiteral("lblSpecialized"), {6336, 8352, 3315, 600}, fundada::Specialized, false, TextAlign::Left, true));
+        QStringLiteral("lblSpecialized"), {6336, 8352, 3315, 600}, fundada::Specialized, false, TextAlign::Left));
     addFlag(controls, QStringLiteral("Other_SpecializedSecondarySchools"), {9792, 8352, 1005, frame::CellHeight});
     return controls;
 }

@@ -125,7 +125,7 @@ public:
         TextAlign align = TextAlign::Left, int left = 0)
     {
         controls.push_back(frame::label(QStringLiteral("lbl%1").arg(++m_labels), {left, top, width, 240 * rows},
-            text, bold, align, true));
+            text, bold, align));
     }
     void code(const QString& text, int left)
     {

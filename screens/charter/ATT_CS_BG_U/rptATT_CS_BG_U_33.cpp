@@ -72,7 +72,7 @@ std::vector<ControlLayout> detail()
     top += 480;
     controls.push_back(frame::label(QStringLiteral("lblHours"), {0, top, 5700, 480},
         QStringLiteral("Supplemental Instructional Hours  Summer School/Before School/After School/Saturday/Intersession"),
-        true, TextAlign::Left, true));
+        true, TextAlign::Left));
     controls.push_back(frame::label(QStringLiteral("lblElementary"), {ElementaryLeft, top, ValueWidth, 240},
         QStringLiteral("Elementary"), true, TextAlign::Right));
     controls.push_back(frame::label(QStringLiteral("lblHigh"), {HighLeft, top, ValueWidth, 240},
@@ -83,7 +83,7 @@ std::vector<ControlLayout> detail()
         ++number;
         const int rows = number == 6 || number == 3 ? 2 : 1;
         controls.push_back(frame::label(QStringLiteral("lblD%1").arg(number), {0, top, 5700, 240 * rows},
-            QString::fromLatin1(line.caption), number == 6, TextAlign::Left, true));
+            QString::fromLatin1(line.caption), number == 6, TextAlign::Left));
         controls.push_back(frame::label(QStringLiteral("lblCodeD%1").arg(number), {5900, top, 600, 240},
             QStringLiteral("D-%1").arg(number), true, TextAlign::Center));
         frame::addValueBox(controls, QStringLiteral("txt%1").arg(QLatin1String(line.elementary)),

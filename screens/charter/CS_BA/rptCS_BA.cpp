@@ -95,7 +95,7 @@ std::vector<ControlLayout> detail()
             Centre));
     for (const Line& line : lines()) {
         controls.push_back(frame::label(QString::fromLatin1(line.captionLabel),
-            {144, line.top, line.captionWidth, line.captionHeight}, line.caption, line.bold, Left, true));
+            {144, line.top, line.captionWidth, line.captionHeight}, line.caption, line.bold, Left));
         controls.push_back(frame::label(QString::fromLatin1(line.numberLabel), {5500, line.top, 510, frame::CellHeight},
             QString::fromLatin1(line.code), false, Centre));
         for (const QString& span : Spans) {

@@ -35,17 +35,17 @@ ReportFont plainFont() { return {QStringLiteral("Courier New"), 9, false}; }
 
 ReportFont boldFont() { return {QStringLiteral("Courier New"), 9, true}; }
 
-ControlLayout label(const QString& name, QRect rect, const QString& caption, bool bold, TextAlign align, bool canGrow)
+ControlLayout label(const QString& name, QRect rect, const QString& caption, bool bold, TextAlign align)
 {
     return {.kind = ControlKind::Label, .name = name, .rect = rect, .caption = caption,
-        .font = bold ? boldFont() : plainFont(), .align = align, .canGrow = canGrow};
+        .font = bold ? boldFont() : plainFont(), .align = align};
 }
 
 void addValueBox(std::vector<ControlLayout>& controls, const QString& boxName, const QString& column, QRect rect,
     const QString& format)
 {
     controls.push_back({.kind = ControlKind::Field, .name = boxName, .rect = rect, .dataField = column,
-        .format = format, .font = plainFont(), .align = TextAlign::Right, .canGrow = true});
+        .format = format, .font = plainFont(), .align = TextAlign::Right});
     controls.push_back({.kind = ControlKind::Line, .name = QStringLiteral("lin_") + column,
         .rect = {rect.left(), rect.top() + CellHeight, rect.width(), 0}});
 }

@@ -33,7 +33,7 @@ platform::report::ReportFont plainFont();
 platform::report::ReportFont boldFont();
 
 platform::report::ControlLayout label(const QString& name, QRect rect, const QString& caption, bool bold = false,
-    platform::report::TextAlign align = platform::report::TextAlign::Left, bool canGrow = false);
+    platform::report::TextAlign align = platform::report::TextAlign::Left);
 // A value box bound to a column, with its underline.
 void addValueBox(std::vector<platform::report::ControlLayout>& controls, const QString& boxName,
     const QString& column, QRect rect, const QString& format);

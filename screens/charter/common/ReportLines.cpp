@@ -21,7 +21,7 @@ void addLines(
 {
     for (const ReportLine& line : lines) {
         controls.push_back(label(QStringLiteral("lblCaption_") + line.number, {144, line.top, 5175, line.height},
-            line.caption, line.bold, TextAlign::Left, true));
+            line.caption, line.bold, TextAlign::Left));
         const int numberTop = line.numberTop < 0 ? line.top : line.numberTop;
         controls.push_back(label(QStringLiteral("lblLine_") + line.number, {numberLeft, numberTop, 510, CellHeight},
             line.number, false, TextAlign::Center));

@@ -131,7 +131,7 @@ std::vector<ControlLayout> detailControls()
         ++n;
         controls.push_back(label(QStringLiteral("lblCaption%1").arg(n),
             {CaptionLeft, line.top, line.captionWidth, line.captionHeight}, plain, TextAlign::Left,
-            QString::fromLatin1(line.caption), true));
+            QString::fromLatin1(line.caption)));
         controls.push_back(label(QStringLiteral("lblCode%1").arg(n), {CodeLeft, line.top, CodeWidth, CellHeight}, bold,
             TextAlign::Center, QString::fromLatin1(line.code)));
         for (int c = 0; c < 3; ++c) {

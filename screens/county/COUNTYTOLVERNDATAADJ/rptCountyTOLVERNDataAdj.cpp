@@ -20,7 +20,8 @@ std::vector<ControlLayout> detailControls()
         label(QStringLiteral("Label5"), {144, 111, 2448, 300}, Bold, QStringLiteral("County of Residence")),
         field(QStringLiteral("txtRES_COUNTY_ID"), {2704, 111, 1040, 300}, QStringLiteral("RES_COUNTY_ID"),
             QStringLiteral("00"), Bold),
-        field(QStringLiteral("Text1"), {3856, 111, 4784, 300}, QStringLiteral("RESCOUNTYNAME"), {}, Bold,
+        // Ends where the district's row begins, so that a wrapped name moves it down.
+        field(QStringLiteral("Text1"), {3856, 111, 4784, 288}, QStringLiteral("RESCOUNTYNAME"), {}, Bold,
             TextAlign::Left),
         label(QStringLiteral("Label6"), {144, 399, 2448, 300}, Bold, QStringLiteral("District of Residence")),
         field(QStringLiteral("txtRES_SCHOOL_DISTRICT_ID"), {2704, 399, 1040, 300},

@@ -83,7 +83,7 @@ std::vector<ControlLayout> detailControls(int& height)
     int n = 0;
     for (const Paragraph& paragraph : Paragraphs) {
         controls.push_back(label(QStringLiteral("lblText%1").arg(++n), {Left, top, TextWidth, paragraph.rows * Row},
-            paragraph.bold ? bold : plain, TextAlign::Left, QString::fromLatin1(paragraph.text), true));
+            paragraph.bold ? bold : plain, TextAlign::Left, QString::fromLatin1(paragraph.text)));
         top += paragraph.rows * Row + (paragraph.rows > 1 ? 120 : 0);
     }
     top += 120;
@@ -106,7 +106,7 @@ std::vector<ControlLayout> detailControls(int& height)
         const QString column = QString::fromLatin1(line.column);
         const int left = line.employees ? EmployeesLeft : AdaLeft;
         controls.push_back(label(QStringLiteral("lbl") + column, {Left, top, CaptionWidth, line.rows * Row}, plain,
-            TextAlign::Left, QString::fromLatin1(line.caption), true));
+            TextAlign::Left, QString::fromLatin1(line.caption)));
         controls.push_back(label(QStringLiteral("lblCode") + column, {CodeLeft, top, 600, Row}, bold,
             TextAlign::Left, QString::fromLatin1(line.code)));
         controls.push_back(field(column, {left, top, CellWidth, Row},

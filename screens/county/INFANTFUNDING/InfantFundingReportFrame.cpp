@@ -30,8 +30,7 @@ ControlLayout hidden(ControlLayout control)
 
 ControlLayout label(const QString& name, QRect rect, const QString& caption, const ReportFont& font, TextAlign align)
 {
-    return {.kind = ControlKind::Label, .name = name, .rect = rect, .caption = caption, .font = font, .align = align,
-        .canGrow = true};
+    return {.kind = ControlKind::Label, .name = name, .rect = rect, .caption = caption, .font = font, .align = align};
 }
 
 ControlLayout rule(const QString& name, int top, int width, int left)
@@ -82,7 +81,7 @@ std::vector<ControlLayout> pageHeader(const HeaderPlacement& p)
 std::vector<ControlLayout> pageFooter(int offset)
 {
     return reportPageFooter({.top = offset, .ruleWidth = 9936, .productWidth = 9930, .pageWidth = 9930,
-        .stampLeft = 6912, .stampWidth = 3000, .product = {}, .version = {}, .font = bold, .canGrow = true,
+        .stampLeft = 6912, .stampWidth = 3000, .product = {}, .version = {}, .font = bold,
         .ruleColour = ruleColour});
 }
 

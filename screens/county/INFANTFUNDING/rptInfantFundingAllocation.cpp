@@ -285,8 +285,7 @@ SectionLayout detail()
     c.push_back({.kind = ControlKind::Field, .name = QStringLiteral("txtSelpaAuDist"), .rect = {576, 576, 1008, 240},
         .dataField = QStringLiteral("SelpaAuDist"), .font = frame::bold});
     c.push_back({.kind = ControlKind::Field, .name = QStringLiteral("txtSchoolDistrictName"),
-        .rect = {1728, 576, 3888, 240}, .dataField = QStringLiteral("SchoolDistrictName"), .font = frame::bold,
-        .canGrow = true});
+        .rect = {1728, 576, 3888, 240}, .dataField = QStringLiteral("SchoolDistrictName"), .font = frame::bold});
     c.push_back(frame::label(QStringLiteral("Label10"), {180, 951, 7000, 240},
         QStringLiteral("Comparison of Units Allocated to Units Operated for all settings"), frame::bold));
     // Over the Data ID column, on two rows.

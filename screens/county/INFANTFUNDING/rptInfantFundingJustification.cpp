@@ -16,7 +16,7 @@ ReportLayout buildLayout()
 {
     ControlLayout text{.kind = ControlKind::Field, .name = QStringLiteral("txtJustification"),
         .rect = {165, 540, 9870, 300}, .dataField = QStringLiteral("Justification"), .font = frame::plain,
-        .align = TextAlign::Left, .canGrow = true};
+        .align = TextAlign::Left};
     return ReportLayout{
         .name = Module,
         .reportWidth = 10080,

@@ -16,7 +16,7 @@ ControlLayout boldField(const QString& name, const QString& column, QRect rect, 
     const QString& format = QString())
 {
     return {.kind = ControlKind::Field, .name = name, .rect = rect, .dataField = column, .format = format,
-        .font = frame::bold, .align = align, .canGrow = true};
+        .font = frame::bold, .align = align};
 }
 
 std::vector<ControlLayout> detailControls()

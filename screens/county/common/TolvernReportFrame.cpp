@@ -55,7 +55,7 @@ std::vector<ControlLayout> pageFooterControls(const TolvernPageFooter& f)
 {
     return reportPageFooter({.top = f.top, .ruleWidth = f.ruleWidth, .productWidth = f.productWidth,
         .pageWidth = f.pageWidth, .stampLeft = f.stampLeft, .stampWidth = f.stampWidth, .versionTop = f.versionTop,
-        .font = Bold, .canGrow = true, .ruleColour = RuleColour});
+        .font = Bold, .ruleColour = RuleColour});
 }
 
 } // namespace
@@ -63,14 +63,14 @@ std::vector<ControlLayout> pageFooterControls(const TolvernPageFooter& f)
 ControlLayout label(const QString& name, QRect rect, bool bold, const QString& caption, TextAlign align)
 {
     return {.kind = ControlKind::Label, .name = name, .rect = rect, .caption = caption, .font = bold ? Bold : Plain,
-        .align = align, .canGrow = true};
+        .align = align};
 }
 
 ControlLayout field(const QString& name, QRect rect, const QString& column, const QString& format, bool bold,
     TextAlign align)
 {
     return {.kind = ControlKind::Field, .name = name, .rect = rect, .dataField = column, .format = format,
-        .font = bold ? Bold : Plain, .align = align, .canGrow = true};
+        .font = bold ? Bold : Plain, .align = align};
 }
 
 ControlLayout underline(const QString& name, int left, int top, int width)

@@ -33,8 +33,7 @@ ReportLayout buildLayout()
     constexpr TextAlign Left = TextAlign::Left;
     constexpr TextAlign Right = TextAlign::Right;
     constexpr TextAlign Centre = TextAlign::Center;
-    ControlLayout list = label("lblSelectedCOEList", {288, 6624, 9645, 285}, plain, Left);
-    list.canGrow = true;
+    const ControlLayout list = label("lblSelectedCOEList", {288, 6624, 9645, 285}, plain, Left);
     return ReportLayout{
         .name = QStringLiteral("rptADATransfer"),
         .caption = QStringLiteral("County Served District Funded ADA Transfer Selection"),

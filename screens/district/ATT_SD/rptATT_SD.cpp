@@ -152,7 +152,7 @@ void addLine(std::vector<ControlLayout>& controls, const Line& line)
     const int captionTop = line.captionTop >= 0 ? line.captionTop : line.top;
     controls.push_back(label(QStringLiteral("lblCaption_") + line.code,
                              {144, captionTop, line.captionWidth, line.captionHeight}, line.boldCaption ? bold : plain,
-                             TextAlign::Left, line.caption, true));
+                             TextAlign::Left, line.caption));
     controls.push_back(label(QStringLiteral("lblLine_") + line.code, {5444, line.top, 510, cellHeight}, plain,
                              TextAlign::Center, line.code));
     for (size_t i = 0; i < spans.size(); ++i) {
@@ -166,7 +166,7 @@ void addLine(std::vector<ControlLayout>& controls, const Line& line)
         const auto [left, width] = boxOf(line.boxes, i);
         controls.push_back({.kind = ControlKind::Field, .name = QStringLiteral("txt") + column,
                             .rect = {left, line.top, width, cellHeight}, .dataField = column, .format = money,
-                            .font = plain, .align = TextAlign::Right, .canGrow = true});
+                            .font = plain, .align = TextAlign::Right});
         const int lineLeft = columnLeft[i] + (line.boxes == Boxes::GainLossSum ? 50 : 0);
         controls.push_back({.kind = ControlKind::Line, .name = QStringLiteral("lin%1_%2").arg(line.code, spans[i]),
                             .rect = {lineLeft, line.top + cellHeight, cellWidth, 0}});
@@ -199,25 +199,21 @@ std::vector<ControlLayout> detailControls()
         QStringLiteral("lblBlock1"), {144, 17136, 5472, 1000}, bold, TextAlign::Left,
         QStringLiteral("Prior Year P-2 ADA for pupils attending a charter school sponsored by the district in the "
                        "current year who attended a non-charter school of the district in the prior year [EC "
-                       "42238.051(a)(2)(B)]."),
-        true));
+                       "42238.051(a)(2)(B)].")));
     controls.push_back(label(
         QStringLiteral("lblBlock2"), {144, 20400, 5616, 975}, bold, TextAlign::Left,
         QStringLiteral("Prior Year P-2 ADA for pupils attending a non-charter school in the current year who attended "
-                       "a charter school sponsored by the district in the prior year [EC 42238.051(a)(2)(C)]."),
-        true));
+                       "a charter school sponsored by the district in the prior year [EC 42238.051(a)(2)(C)].")));
     controls.push_back(label(QStringLiteral("lblBlock3"), {144, 25056, 5200, 700}, bold, TextAlign::Left,
                              QStringLiteral("Prior Year P-2 ADA attributable to district resident pupils attending a "
-                                            "non-charter school [EC 42238.052]."),
-                             true));
+                                            "non-charter school [EC 42238.052].")));
     controls.push_back(label(
         QStringLiteral("lblBlock4"), {144, 28000, 5040, 980}, bold, TextAlign::Left,
         QStringLiteral("Gain or Loss of ADA due to a Reorganization or Transfer of Territory [EC 42238.05 (a)(3)]. If "
-                       "the ADA adjustment is a loss, report the loss as a negative number in Line C-10 or C-11."),
-        true));
+                       "the ADA adjustment is a loss, report the loss as a negative number in Line C-10 or C-11.")));
     // Blank boxes that keep two bands of the page empty.
-    controls.push_back(label(QStringLiteral("lblBlank1"), {144, 14544, 5040, 2016}, bold, TextAlign::Left, {}, true));
-    controls.push_back(label(QStringLiteral("lblBlank2"), {144, 23328, 5040, 1584}, bold, TextAlign::Left, {}, true));
+    controls.push_back(label(QStringLiteral("lblBlank1"), {144, 14544, 5040, 2016}, bold, TextAlign::Left, {}));
+    controls.push_back(label(QStringLiteral("lblBlank2"), {144, 23328, 5040, 1584}, bold, TextAlign::Left, {}));
 
     for (const Line& line : lines())
         addLine(controls, line);

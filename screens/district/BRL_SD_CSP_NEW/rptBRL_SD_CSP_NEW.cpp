@@ -13,11 +13,13 @@ const ReportFont plain{QStringLiteral("Courier New"), 8, false};
 const ReportFont bold{QStringLiteral("Courier New"), 8, true};
 const QColor ruleColour(64, 0, 64);
 
+// `lines`: a text of whole lines (a list, figures), each line printed on a
+// line of its own rather than wrapped at the box's width.
 ControlLayout label(const QString& name, QRect rect, const ReportFont& font, const QString& caption,
-    TextAlign align = TextAlign::Left, bool canGrow = false)
+    TextAlign align = TextAlign::Left, bool lines = false)
 {
     return {.kind = ControlKind::Label, .name = name, .rect = rect, .caption = caption, .font = font, .align = align,
-        .wordWrap = !canGrow, .canGrow = canGrow};
+        .wordWrap = !lines};
 }
 
 ControlLayout rule(const QString& name, QRect rect)
@@ -80,7 +82,7 @@ void addBlock(Worksheet& sheet, int& top, int n, const char* heading, const QStr
         const int width = (columns[size_t(c) + 1] - from) * Pitch - ColumnGap;
         controls.push_back({.kind = ControlKind::Label, .name = QStringLiteral("lblLegend%1_%2").arg(n).arg(c + 1),
             .rect = {Left + from * Pitch, top + 260, width, 190}, .caption = legends[c], .font = columnHeading,
-            .align = TextAlign::Left, .wordWrap = true, .canGrow = true});
+            .align = TextAlign::Left, .wordWrap = true});
     }
     ControlLayout lines = label(QString::fromLatin1(listing), {Left, top + 500, 13900, 260}, listingPlain, {},
         TextAlign::Left, true);

@@ -47,7 +47,7 @@ const std::array<QString, ColumnCount> headings{QStringLiteral("Full-time Teache
 ControlLayout field(const QString& name, const QString& column, QRect rect, const QString& format, TextAlign align)
 {
     return {.kind = ControlKind::Field, .name = name, .rect = rect, .dataField = column, .format = format,
-        .font = plain, .align = align, .canGrow = true};
+        .font = plain, .align = align};
 }
 
 // One figure line: its code, caption and height in rows, and its columns.
@@ -76,7 +76,7 @@ public:
     {
         const QString line = QString::fromLatin1(code);
         controls.push_back(label(QStringLiteral("lblCaption_") + line, {CaptionLeft, top, CaptionWidth, rows * Row},
-            plain, TextAlign::Left, text, true));
+            plain, TextAlign::Left, text));
         controls.push_back(label(
             QStringLiteral("lblLine_") + line, {CodeLeft, top, CodeWidth, Row}, bold, TextAlign::Center, line));
     }
@@ -223,8 +223,7 @@ DetailBuilder detail()
     d.controls.push_back(label(QStringLiteral("lblPriorYearNote"), {CaptionLeft, d.top, RuleWidth, Row}, plain,
         TextAlign::Left,
         QStringLiteral("Note: Only enter data in lines D-1 through D-3 if the school was not funded as a necessary "
-                       "small school in the prior year."),
-        true));
+                       "small school in the prior year.")));
     d.top += Row + Gap;
     d.columnHeadings(QStringLiteral("lblPYHeading"));
     for (const FigureLine& line : priorYearLines())

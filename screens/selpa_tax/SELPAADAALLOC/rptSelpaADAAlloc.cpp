@@ -54,7 +54,8 @@ std::vector<ControlLayout> detailControls()
         label(QStringLiteral("Label5"), {180, 111, 1260, 300}, true, QStringLiteral("SELPA")),
         field(QStringLiteral("txtRES_COUNTY_ID"), {1440, 144, 1755, 300}, QStringLiteral("RES_SCHOOL_DISTRICT_ID"),
             QStringLiteral("00"), true),
-        field(QStringLiteral("Text1"), {3600, 144, 6336, 300}, QStringLiteral("ResSchoolDistName"), {}, true,
+        // Ends where the rule below begins, so that a wrapped name moves it down.
+        field(QStringLiteral("Text1"), {3600, 144, 6336, 288}, QStringLiteral("ResSchoolDistName"), {}, true,
             TextAlign::Left),
         {.kind = ControlKind::FilledRect, .name = QStringLiteral("Shape3"), .rect = {144, 432, 9930, 45},
             .foreColor = QColor(64, 0, 64)},

@@ -45,7 +45,7 @@ const std::array<MoneyLine, 16> lines{{
 
 std::vector<ControlLayout> detailControls()
 {
-    std::vector<ControlLayout> controls = report::residenceRows();
+    std::vector<ControlLayout> controls = report::residenceRows(903);
     controls.push_back(
         label(QStringLiteral("lblEC"), {180, 903, 7164, 300}, true, QStringLiteral("E.C. 41760.2")));
     controls.push_back(label(QStringLiteral("lblRevenueCode"), {180, 1335, 8028, 444}, true,

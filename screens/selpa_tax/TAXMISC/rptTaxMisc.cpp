@@ -22,7 +22,7 @@ const std::array<MoneyLine, 3> lines{{
 
 std::vector<ControlLayout> detailControls()
 {
-    std::vector<ControlLayout> controls = report::residenceRows();
+    std::vector<ControlLayout> controls = report::residenceRows(975);
     for (const MoneyLine& line : lines)
         report::addMoneyLine(controls, grid, line);
     return controls;

@@ -17,14 +17,12 @@ const ReportFont Bold{QStringLiteral("Courier New"), 9, true};
 const QColor RuleColour(64, 0, 64);
 constexpr int RuleHeight = 45;
 
-// A header line the print driver fills: one line, cut at its width rather
-// than wrapped into the line below (the report engine prints the LEA name
-// lines whole).
+// A header line the print driver fills: one line (the report engine wraps
+// one too wide for its box).
 ControlLayout headerLine(const QString& name, QRect rect, TextAlign align = TextAlign::Left)
 {
     ControlLayout line = label(name, rect, true, {}, align);
     line.wordWrap = false;
-    line.canGrow = false;
     return line;
 }
 
@@ -82,20 +80,25 @@ ControlLayout field(const QString& name, QRect rect, const QString& column, cons
         .font = bold ? Bold : Plain, .align = align};
 }
 
-std::vector<ControlLayout> residenceRows()
+std::vector<ControlLayout> residenceRows(int nextRowTop)
 {
     constexpr TextAlign Right = TextAlign::Right;
+    constexpr int CountyTop = 111;
+    constexpr int DistrictTop = 471;
+    // Each name's box holds its row down to the next, so that a name that
+    // wraps takes the blank below it before it moves the rows below down.
     return {
-        label(QStringLiteral("lblResCounty"), {180, 111, 2840, 300}, true, QStringLiteral("County of Residence")),
-        field(QStringLiteral("txtRES_COUNTY_ID"), {3280, 111, 1904, 300}, QStringLiteral("RES_COUNTY_ID"),
+        label(QStringLiteral("lblResCounty"), {180, CountyTop, 2840, 300}, true, QStringLiteral("County of Residence")),
+        field(QStringLiteral("txtRES_COUNTY_ID"), {3280, CountyTop, 1904, 300}, QStringLiteral("RES_COUNTY_ID"),
             QStringLiteral("00"), true, Right),
-        field(QStringLiteral("txtResCountyName"), {5296, 111, 4784, 300}, QStringLiteral("ResCountyName"), {}, true,
-            TextAlign::Left),
-        label(QStringLiteral("lblResDistrict"), {180, 471, 2840, 300}, true, QStringLiteral("District of Residence")),
-        field(QStringLiteral("txtRES_SCHOOL_DISTRICT_ID"), {3280, 471, 1900, 300},
+        field(QStringLiteral("txtResCountyName"), {5296, CountyTop, 4784, DistrictTop - CountyTop},
+            QStringLiteral("ResCountyName"), {}, true, TextAlign::Left),
+        label(QStringLiteral("lblResDistrict"), {180, DistrictTop, 2840, 300}, true,
+            QStringLiteral("District of Residence")),
+        field(QStringLiteral("txtRES_SCHOOL_DISTRICT_ID"), {3280, DistrictTop, 1900, 300},
             QStringLiteral("RES_SCHOOL_DISTRICT_ID"), QStringLiteral("0;(0)"), true, Right),
-        field(QStringLiteral("txtResSchoolDistName"), {5296, 471, 4780, 300}, QStringLiteral("ResSchoolDistName"), {},
-            true, TextAlign::Left),
+        field(QStringLiteral("txtResSchoolDistName"), {5296, DistrictTop, 4780, nextRowTop - DistrictTop},
+            QStringLiteral("ResSchoolDistName"), {}, true, TextAlign::Left),
     };
 }
 

@@ -43,8 +43,9 @@ platform::report::ControlLayout label(const QString& name, QRect rect, bool bold
 platform::report::ControlLayout field(const QString& name, QRect rect, const QString& column, const QString& format,
     bool bold, platform::report::TextAlign align = platform::report::TextAlign::Right);
 
-// The county and district of residence of the record: captions, ids and names.
-std::vector<platform::report::ControlLayout> residenceRows();
+// The county and district of residence of the record: captions, ids and
+// names, above the record's next row at `nextRowTop`.
+std::vector<platform::report::ControlLayout> residenceRows(int nextRowTop);
 
 // Appends the controls of `line` on `grid` to `controls`.
 void addMoneyLine(std::vector<platform::report::ControlLayout>& controls, const MoneyGrid& grid, const MoneyLine& line);

@@ -103,8 +103,7 @@ TEST(PaginatorTest, AKeptStretchGrowsWithTheTextInsideIt)
     // caption pushes the total below the end of the page, and the stretch
     // with it. Kept or not, the caption moves whole to page 2; kept, the
     // heading above it goes with it.
-    ControlLayout caption = label(QStringLiteral("lblCaption"), {0, 11000, 3000, 240}, linesText(12));
-    caption.canGrow = true;
+    const ControlLayout caption = label(QStringLiteral("lblCaption"), {0, 11000, 3000, 240}, linesText(12));
     SectionLayout detail = detailOf(12000, {label(QStringLiteral("lblHeading"), {0, 10800, 3000, 200},
                                                   QStringLiteral("heading")),
                                             caption, label(QStringLiteral("lblTotal"), {0, 11300, 3000, 240},
@@ -314,7 +313,6 @@ TEST(PaginatorTest, ARecordListIsDividedBetweenItsRecordsKeepingItsFirstWithItsH
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ControlLayout list = label(QStringLiteral("lblList"), {0, c.listTop, 3000, 240}, c.list);
-        list.canGrow = true;
         list.recordList = RecordList{.headingsTop = c.listTop - 500};
         SectionLayout detail = detailOf(c.listTop + 300, {
             label(QStringLiteral("lblFirst"), {0, 0, 3000, 240}, QStringLiteral("first")),
@@ -347,8 +345,7 @@ TEST(PaginatorTest, ATextTallerThanAPageIsDividedByLines)
     QStringList lines;
     for (int i = 1; i <= 120; ++i)
         lines << QStringLiteral("text line %1").arg(i);
-    ControlLayout tall = label(QStringLiteral("lblTall"), {0, 0, 6000, 240}, lines.join(QStringLiteral("\r\n")));
-    tall.canGrow = true;
+    const ControlLayout tall = label(QStringLiteral("lblTall"), {0, 0, 6000, 240}, lines.join(QStringLiteral("\r\n")));
     Report report(framedLayout({detailOf(240, {tall})}));
     auto rows = numberedRows(1);
     report.setDataSource(*rows);
@@ -434,9 +431,8 @@ TEST(PaginatorTest, EmptyFootersAfterABreakingDetailAddNoPage)
 
 TEST(PaginatorTest, AGrowingLabelPushesTheControlsBelowItDown)
 {
-    ControlLayout caption = label(QStringLiteral("lblCaption"), {0, 0, 1200, 240},
+    const ControlLayout caption = label(QStringLiteral("lblCaption"), {0, 0, 1200, 240},
                                   QStringLiteral("a caption far too long for one line of this box"));
-    caption.canGrow = true;
     Report report(framedLayout({detailOf(600, {caption,
                                                label(QStringLiteral("lblBeside"), {2000, 0, 1000, 240}, QStringLiteral("x")),
                                                label(QStringLiteral("lblBelow"), {0, 300, 1000, 240}, QStringLiteral("y"))})}));
