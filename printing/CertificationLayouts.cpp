@@ -133,7 +133,7 @@ ReportLayout buildCert()
                     label("Label14", {144, 2364, 1440, 240}, bold, QStringLiteral("FAX"), Right),
                     label("Label15", {1872, 3888, 6336, 240}, smallBold, QStringLiteral("LEA NAME"), Hidden),
                     label("Label16", {8352, 3888, 1584, 240}, smallBold, QStringLiteral("CERTIFICATE NO"), Hidden),
-                    certifiedList(label("Label17", {144, 4320, 1584, 240}, small)),
+                    certifiedList(label("Label17", {144, 4320, 1728, 240}, small)),
                     certifiedList(label("Label18", {1872, 4320, 6912, 240}, small)),
                     certifiedList(label("Label19", {8928, 4320, 1008, 240}, small, {}, Right)),
                     label("Label20", {144, 3600, 9792, 240}, smallBold, QStringLiteral("CERTIFIED LEA LIST"),

@@ -111,10 +111,11 @@ void fitWholeTexts(Band& band, std::vector<int>& needed)
                 widths[i] = item.rect.width();
             continue;
         }
-        // The first text to its right on its row, a blank short of which it
-        // ends; only one that begins where the text reaches needs measuring.
-        const int reach = (fitsOwnBox ? item.rect.left() + own.widest() : rightOf(item.rect)) + own.blank;
-        int limit = rightOf(item.rect);
+        // The first text to its right on its row: a text that fits its box
+        // and ends before it stays; one that does not wraps a blank short of
+        // it. Only a text that begins where the text reaches needs measuring.
+        const int reach = fitsOwnBox ? item.rect.left() + own.widest() : rightOf(item.rect) + own.blank;
+        int nextInk = std::numeric_limits<int>::max();
         for (size_t j = 0; j < n; ++j) {
             const BandItem& other = band.items[j];
             const QRect& rect = other.item.rect;
@@ -122,11 +123,14 @@ void fitWholeTexts(Band& band, std::vector<int>& needed)
                 || !sharesRow(rect, item.rect))
                 continue;
             const int inkLeft = inkLeftOf(other.item, linesOf(other.item, lines[j]));
-            if (inkLeft > item.rect.left() && inkLeft != std::numeric_limits<int>::max())
-                limit = std::min(limit, inkLeft - own.blank);
+            if (inkLeft > item.rect.left())
+                nextInk = std::min(nextInk, inkLeft);
         }
-        if (!fitsOwnBox || item.rect.left() + own.widest() > limit)
-            widths[i] = std::max(own.blank, limit - item.rect.left());
+        if (fitsOwnBox && item.rect.left() + own.widest() <= nextInk)
+            continue;
+        const int limit = nextInk == std::numeric_limits<int>::max() ? rightOf(item.rect)
+                                                                       : std::min(rightOf(item.rect), nextInk - own.blank);
+        widths[i] = std::max(own.blank, limit - item.rect.left());
     }
     for (size_t i = 0; i < n; ++i) {
         if (widths[i] < 0)

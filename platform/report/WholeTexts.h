@@ -9,8 +9,8 @@ namespace platform::report {
 // Makes each text of a band that prints whole (BandItem::wholeText: the names,
 // notes and captions a report prints from its rows or its run, whose length
 // no layout can foresee) print whole, in any section. A text that fits its
-// box, and ends short of every text beside it on its row, stays as the layout
-// placed it. Any other wraps at its word boundaries within its box, narrowed
+// box, and ends before the first text to its right on its row, stays as the
+// layout placed it. Any other wraps at its word boundaries within its box, narrowed
 // where needed to end a blank short of the first text to its right on its
 // row; a word wider than the box breaks within the word. It needs the height
 // of its lines: `needed[i]`, the height of item i, is raised to it, so that

@@ -140,9 +140,11 @@ TEST_F(rptErrorLogTest, TheIdentificationFieldsShowWhatTheScreenAsksFor)
         QStringList texts;
         const PageModel model = report->layoutPages();
         const Page& page = model.pages.at(0);
+        // A selection text beside a district of residence wraps short of it,
+        // breaking its words where they are wider than the room left.
         for (const char* control : {"Text6", "Text7", "Text8", "Text9"}) {
             for (const PageItem* item : page.itemsOf(QString::fromLatin1(control)))
-                texts << QStringLiteral("%1=%2").arg(QString::fromLatin1(control), item->text);
+                texts << QStringLiteral("%1=%2").arg(QString::fromLatin1(control), QString(item->text).remove(u'\n'));
         }
         return texts;
     };

@@ -204,7 +204,7 @@ TEST_F(InfantFundingReports, TheEntitlementIsSilentWithoutRowsAndMarksItsPreview
     execute("INSERT INTO EdpNumber (TableName, LineItem1) VALUES ('InfantFundingBP', 'D-7781')");
     EXPECT_EQ(entitlement(true), "Report Printed");
     EXPECT_EQ(core::gReportLog, "\t\t - Number of Record(s) Printed = 1");
-    EXPECT_EQ(tests::firstMissingInOrder(printedText(), {"Infant Entitlement", "FY 2017-18", "Alder Creek", "D-7781"}),
+    EXPECT_EQ(tests::firstMissingInOrder(printedText(), {"Infant Entitlement", "FY 2017-18", "Alder Creek", "D-77", "81"}),
         "");
     EXPECT_FALSE(printedText().contains("Certificate"));
 
@@ -322,9 +322,10 @@ TEST_F(InfantFundingReports, TheWorksheetKeepsEachDistrictOnItsOwnPages)
     }
     EXPECT_EQ(starts, 2);
     EXPECT_TRUE(pages[0].contains(QLatin1String("[E.C. 56432]")));
+    // A data ID wider than its column prints whole on two lines.
     EXPECT_EQ(tests::firstMissingInOrder(text,
-                  {"07", "Alder Creek", "A-1", "2.50", "(1.25)", "D-7781", "A-18", "3.00", "A-19", "4.00", "B-5",
-                      "$", "5,124", "B-14", "0.1235", "C-18", "0.987654321", "C-19", "12,346", "D-9955", "Brightwater"}),
+                  {"07", "Alder Creek", "A-1", "2.50", "(1.25)", "D-77", "81", "A-18", "3.00", "A-19", "4.00", "B-5",
+                      "$", "5,124", "B-14", "0.1235", "C-18", "0.987654321", "C-19", "12,346", "D-99", "55", "Brightwater"}),
         "")
         << text.toStdString();
 }

@@ -12,6 +12,7 @@
 #include "screens/district/ADATRANSFER/rptADATransfer.h"
 
 #include <map>
+#include <set>
 
 namespace screens_test {
 
@@ -88,6 +89,63 @@ std::unique_ptr<platform::db::Recordset> longestRow(const platform::report::Repo
     row->update();
     row->moveFirst();
     return row;
+}
+
+namespace {
+
+// A column of an LEA's or provider's name (not the name of a form's line).
+bool isNameColumn(const QString& column)
+{
+    return column.contains(u"name", Qt::CaseInsensitive) && column.compare(u"LINE_NAME", Qt::CaseInsensitive) != 0;
+}
+
+bool isCountyNameColumn(const QString& column)
+{
+    return isNameColumn(column) && column.contains(u"county", Qt::CaseInsensitive);
+}
+
+} // namespace
+
+std::unique_ptr<platform::db::Recordset> namedRows(
+    const Report& report, const QString& name, const QString& countyName, int count)
+{
+    QStringList order;
+    std::set<QString> figures;
+    auto use = [&](const QString& column, bool figure) {
+        if (!order.contains(column, Qt::CaseInsensitive))
+            order << column;
+        if (figure)
+            figures.insert(column.toLower());
+    };
+    for (const ReportSection& section : report.sections()) {
+        for (const QString& column : section.groupOn())
+            use(column, false);
+        for (const ReportControl& control : section.controls()) {
+            const ControlLayout& layout = control.layout();
+            if (!layout.dataField.trimmed().isEmpty())
+                use(layout.dataField, layout.kind == ControlKind::Function || !layout.format.isEmpty());
+        }
+    }
+    std::vector<platform::db::FieldDefinition> fields;
+    for (const QString& column : order)
+        fields.emplace_back(column);
+    auto rows = platform::db::Recordset::createInMemory(fields);
+    for (int r = 0; r < count; ++r) {
+        rows->addNew();
+        for (const QString& column : order) {
+            if (figures.count(column.toLower()))
+                rows->setValue(column, Value(1.25));
+            else if (isCountyNameColumn(column))
+                rows->setValue(column, Value(countyName));
+            else if (isNameColumn(column))
+                rows->setValue(column, Value(name));
+            else
+                rows->setValue(column, Value(1));
+        }
+        rows->update();
+    }
+    rows->moveFirst();
+    return rows;
 }
 
 } // namespace screens_test

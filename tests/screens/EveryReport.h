@@ -37,4 +37,12 @@ std::vector<MadeReport> everyReport();
 // and school's line.
 std::unique_ptr<platform::db::Recordset> longestRow(const platform::report::Report& report);
 
+// `count` rows of every column the report reads: a figure where a column is
+// summed or formatted (a figure's box is sized for its widest value), `name`
+// where it holds the name of an LEA or provider (a district, school, SELPA,
+// unit, residence or provider), `countyName` where it holds a county's, a
+// digit otherwise.
+std::unique_ptr<platform::db::Recordset> namedRows(
+    const platform::report::Report& report, const QString& name, const QString& countyName, int count);
+
 } // namespace screens_test

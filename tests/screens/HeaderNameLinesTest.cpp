@@ -378,7 +378,8 @@ INSTANTIATE_TEST_SUITE_P(NameSets, HeaderNameLines, testing::ValuesIn(NameSets),
     });
 
 // The property tax and miscellaneous funds forms print a record a page, and
-// still do when the district's name wraps: each record whole on its own page.
+// still do when the district's name wraps in the header and the names of the
+// districts of residence in the records: each record whole on its own page.
 TEST_P(HeaderNameLines, TheTaxFormsPrintEachRecordOnAPageOfItsOwn)
 {
     for (const MadeReport& made : screens_test::everyReport()) {
@@ -387,14 +388,8 @@ TEST_P(HeaderNameLines, TheTaxFormsPrintEachRecordOnAPageOfItsOwn)
         SCOPED_TRACE(made.name.toStdString());
         const std::unique_ptr<Report> report = made.create();
         fillings(made).front().fill(*report);
-        const auto row = screens_test::longestRow(*report);
-        row->moveFirst();
-        row->addNew();
-        for (int c = 0; c < row->fieldCount(); ++c)
-            row->setValue(c, Value(1));
-        row->update();
-        row->moveFirst();
-        report->setDataSource(*row);
+        const auto rows = screens_test::namedRows(*report, Name100, QStringLiteral("Marrowmere"), 2);
+        report->setDataSource(*rows);
         const PageModel model = report->layoutPages();
         EXPECT_EQ(model.pageCount(), 2);
         EXPECT_EQ(tests::dividedControls(*report, model), QStringList());

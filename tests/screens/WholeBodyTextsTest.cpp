@@ -18,8 +18,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iostream>
-#include <set>
 
 namespace {
 
@@ -63,61 +61,6 @@ const QStringList DemoNameWraps{QStringLiteral("rptCertPage"), QStringLiteral("R
 const QStringList Samples{QStringLiteral("TAX"), QStringLiteral("SELPAADAALLOC"), QStringLiteral("ATTCSADAALLOCATION"),
     QStringLiteral("SELPAMENTALHEALTH"), QStringLiteral("rptATT_SD_BSSUMMARY_11"),
     QStringLiteral("rptATT_CS_BG_USUMMARY_11")};
-
-// A column of an LEA's or provider's name (not the name of a form's line).
-bool isNameColumn(const QString& column)
-{
-    return column.contains(u"name", Qt::CaseInsensitive) && column.compare(u"LINE_NAME", Qt::CaseInsensitive) != 0;
-}
-
-bool isCountyNameColumn(const QString& column)
-{
-    return isNameColumn(column) && column.contains(u"county", Qt::CaseInsensitive);
-}
-
-// `count` rows of every column the report reads: a figure where a column is
-// summed or formatted (figures are sized for their widest values apart), the names where it holds a name (a district,
-// school, county, SELPA, unit, residence or provider), a digit otherwise.
-std::unique_ptr<platform::db::Recordset> namedRows(const Report& report, const Names& names, int count)
-{
-    QStringList order;
-    std::set<QString> figures;
-    auto use = [&](const QString& column, bool figure) {
-        if (!order.contains(column, Qt::CaseInsensitive))
-            order << column;
-        if (figure)
-            figures.insert(column.toLower());
-    };
-    for (const ReportSection& section : report.sections()) {
-        for (const QString& column : section.groupOn())
-            use(column, false);
-        for (const ReportControl& control : section.controls()) {
-            const ControlLayout& layout = control.layout();
-            if (!layout.dataField.trimmed().isEmpty())
-                use(layout.dataField, layout.kind == ControlKind::Function || !layout.format.isEmpty());
-        }
-    }
-    std::vector<platform::db::FieldDefinition> fields;
-    for (const QString& column : order)
-        fields.emplace_back(column);
-    auto rows = platform::db::Recordset::createInMemory(fields);
-    for (int r = 0; r < count; ++r) {
-        rows->addNew();
-        for (const QString& column : order) {
-            if (figures.count(column.toLower()))
-                rows->setValue(column, Value(1.25));
-            else if (isCountyNameColumn(column))
-                rows->setValue(column, Value(names.county));
-            else if (isNameColumn(column))
-                rows->setValue(column, Value(names.name));
-            else
-                rows->setValue(column, Value(1));
-        }
-        rows->update();
-    }
-    rows->moveFirst();
-    return rows;
-}
 
 std::unique_ptr<Report> printed(const MadeReport& made)
 {
@@ -178,7 +121,7 @@ TEST_P(WholeBodyTexts, EveryTextOfEveryReportPrintsWholeAndClearOfTheOthers)
         SCOPED_TRACE(made.name.toStdString());
         const std::unique_ptr<Report> report = printed(made);
         ASSERT_TRUE(report);
-        const auto rows = namedRows(*report, names, 2);
+        const auto rows = screens_test::namedRows(*report, names.name, names.county, 2);
         report->setDataSource(*rows);
         // One run time for both layouts below, so that "%d" and "%T" agree.
         const QDateTime runTime(QDate(2017, 12, 15), QTime(9, 30));
@@ -200,7 +143,7 @@ TEST_P(WholeBodyTexts, EveryTextOfEveryReportPrintsWholeAndClearOfTheOthers)
         EXPECT_EQ(over.join(u'\n').toStdString(), "");
         EXPECT_EQ(tests::dividedControls(*report, model).join(u'\n').toStdString(), "");
         if (names.demo && !DemoNameWraps.contains(made.name)) {
-            const auto shortRows = namedRows(*report, {"short names", ShortName, ShortName, false}, 2);
+            const auto shortRows = screens_test::namedRows(*report, ShortName, ShortName, 2);
             report->setDataSource(*shortRows);
             EXPECT_EQ(movedItems(model, report->layoutPages(runTime), names).join(u'\n').toStdString(), "");
         }
@@ -229,31 +172,11 @@ TEST(WholeBodyTexts, TheTaxFormsPrintEachRecordOnAPageOfItsOwnWithTheLongestName
         ReportSection& header = report->section(QStringLiteral("Section1"));
         header.control(QStringLiteral("lblCountyName")).setCaption(QStringLiteral("County: ") + County50);
         header.control(QStringLiteral("lblDistrictName")).setCaption(QStringLiteral("District: ") + Name100);
-        const auto rows = namedRows(*report, NameSets[2], 2);
+        const auto rows = screens_test::namedRows(*report, Name100, County50, 2);
         report->setDataSource(*rows);
         const PageModel model = report->layoutPages();
         EXPECT_EQ(model.pageCount(), 2);
         EXPECT_EQ(tests::cutPrintedTexts(model).join(u'\n').toStdString(), "");
         EXPECT_EQ(tests::dividedControls(*report, model).join(u'\n').toStdString(), "");
-    }
-}
-TEST(WholeBodyTexts, DebugTax)
-{
-    for (const MadeReport& made : screens_test::everyReport()) {
-        if (made.name != u"TAX" && made.name != u"TAXMISC")
-            continue;
-        const std::unique_ptr<Report> report = printed(made);
-        ReportSection& header = report->section(QStringLiteral("Section1"));
-        header.control(QStringLiteral("lblCountyName")).setCaption(QStringLiteral("County: ") + County50);
-        header.control(QStringLiteral("lblDistrictName")).setCaption(QStringLiteral("District: ") + Name100);
-        const auto rows = namedRows(*report, NameSets[2], 2);
-        report->setDataSource(*rows);
-        const PageModel model = report->layoutPages();
-        std::cout << made.name.toStdString() << " pages " << model.pageCount() << " paper " << model.paperSize.height() << "\n";
-        for (const PageItem& item : model.pages[0].items)
-            if (item.kind == PageItemKind::Text && (item.control.contains("Name") || item.section != "Section3"))
-                std::cout << "  " << item.section.toStdString() << "." << item.control.toStdString() << " " << item.rect.top() << "+" << item.rect.height() << " w" << item.rect.width() << "\n";
-        int maxb = 0; for (const PageItem& item : model.pages[0].items) if (item.section == "Section3") maxb = std::max(maxb, item.rect.bottom());
-        std::cout << "  body bottom " << maxb << "\n";
     }
 }
