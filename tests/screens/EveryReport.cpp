@@ -11,6 +11,7 @@
 #include "screens/ScreenCatalogue.h"
 #include "screens/district/ADATRANSFER/rptADATransfer.h"
 
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -146,6 +147,16 @@ std::unique_ptr<platform::db::Recordset> namedRows(
     }
     rows->moveFirst();
     return rows;
+}
+
+std::string testNameOf(const char* label)
+{
+    std::string name;
+    for (const char c : std::string(label)) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    }
+    return name;
 }
 
 } // namespace screens_test

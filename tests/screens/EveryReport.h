@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace screens_test {
@@ -44,5 +45,8 @@ std::unique_ptr<platform::db::Recordset> longestRow(const platform::report::Repo
 // digit otherwise.
 std::unique_ptr<platform::db::Recordset> namedRows(
     const platform::report::Report& report, const QString& name, const QString& countyName, int count);
+
+// A case's label as a test's name: its letters and digits.
+std::string testNameOf(const char* label);
 
 } // namespace screens_test

@@ -28,7 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 
 namespace {
@@ -56,6 +55,8 @@ struct Names {
 const QString Name61 = QStringLiteral("Marrowmere and Fenwick Counties Joint Unified School District");
 const QString Name100
     = QStringLiteral("Marrowmere, Fenwick and Saltmarsh Counties Regional Occupational Joint Unified Union School District");
+// As long as the directory's county names.
+const QString County50 = QStringLiteral("Marrowmere, Fenwick and Saltmarsh Counties Consort");
 const QString School100
     = QStringLiteral("Alder Creek Community Charter Academy of Arts, Sciences and Technology for Middle and High Schoolers");
 const QString Selpa100
@@ -369,13 +370,7 @@ TEST_P(HeaderNameLines, EveryHeaderTextPrintsWholeAndClearOfTheOthers)
 }
 
 INSTANTIATE_TEST_SUITE_P(NameSets, HeaderNameLines, testing::ValuesIn(NameSets),
-    [](const testing::TestParamInfo<Names>& info) {
-        std::string name;
-        for (const char c : std::string(info.param.label))
-            if (std::isalnum(static_cast<unsigned char>(c)))
-                name += c;
-        return name;
-    });
+    [](const testing::TestParamInfo<Names>& info) { return screens_test::testNameOf(info.param.label); });
 
 // The property tax and miscellaneous funds forms print a record a page, and
 // still do when the district's name wraps in the header and the names of the
@@ -388,10 +383,11 @@ TEST_P(HeaderNameLines, TheTaxFormsPrintEachRecordOnAPageOfItsOwn)
         SCOPED_TRACE(made.name.toStdString());
         const std::unique_ptr<Report> report = made.create();
         fillings(made).front().fill(*report);
-        const auto rows = screens_test::namedRows(*report, Name100, QStringLiteral("Marrowmere"), 2);
+        const auto rows = screens_test::namedRows(*report, Name100, County50, 2);
         report->setDataSource(*rows);
         const PageModel model = report->layoutPages();
         EXPECT_EQ(model.pageCount(), 2);
         EXPECT_EQ(tests::dividedControls(*report, model), QStringList());
+        EXPECT_EQ(tests::cutPrintedTexts(model).join(u'\n').toStdString(), "");
     }
 }

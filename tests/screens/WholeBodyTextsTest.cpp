@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -151,32 +150,4 @@ TEST_P(WholeBodyTexts, EveryTextOfEveryReportPrintsWholeAndClearOfTheOthers)
 }
 
 INSTANTIATE_TEST_SUITE_P(NameSets, WholeBodyTexts, testing::ValuesIn(NameSets),
-    [](const testing::TestParamInfo<Names>& info) {
-        std::string name;
-        for (const char c : std::string(info.param.label))
-            if (std::isalnum(static_cast<unsigned char>(c)))
-                name += c;
-        return name;
-    });
-
-// The property tax and miscellaneous funds forms print a record a page, and
-// still do with the longest names in the page header and in the record: each
-// record whole on its own page.
-TEST(WholeBodyTexts, TheTaxFormsPrintEachRecordOnAPageOfItsOwnWithTheLongestNames)
-{
-    for (const MadeReport& made : screens_test::everyReport()) {
-        if (made.name != u"TAX" && made.name != u"TAXMISC")
-            continue;
-        SCOPED_TRACE(made.name.toStdString());
-        const std::unique_ptr<Report> report = printed(made);
-        ReportSection& header = report->section(QStringLiteral("Section1"));
-        header.control(QStringLiteral("lblCountyName")).setCaption(QStringLiteral("County: ") + County50);
-        header.control(QStringLiteral("lblDistrictName")).setCaption(QStringLiteral("District: ") + Name100);
-        const auto rows = screens_test::namedRows(*report, Name100, County50, 2);
-        report->setDataSource(*rows);
-        const PageModel model = report->layoutPages();
-        EXPECT_EQ(model.pageCount(), 2);
-        EXPECT_EQ(tests::cutPrintedTexts(model).join(u'\n').toStdString(), "");
-        EXPECT_EQ(tests::dividedControls(*report, model).join(u'\n').toStdString(), "");
-    }
-}
+    [](const testing::TestParamInfo<Names>& info) { return screens_test::testNameOf(info.param.label); });

@@ -41,15 +41,24 @@ std::vector<QRect> printedLines(const PageItem& item)
     return boxes;
 }
 
-bool printOnEachOther(const PageItem& one, const PageItem& other)
+namespace {
+
+bool anyMeet(const std::vector<QRect>& some, const std::vector<QRect>& others)
 {
-    for (const QRect& a : printedLines(one)) {
-        for (const QRect& b : printedLines(other)) {
+    for (const QRect& a : some) {
+        for (const QRect& b : others) {
             if (a.intersects(b))
                 return true;
         }
     }
     return false;
+}
+
+} // namespace
+
+bool printOnEachOther(const PageItem& one, const PageItem& other)
+{
+    return anyMeet(printedLines(one), printedLines(other));
 }
 
 std::vector<QRect> printedRules(const PageItem& item)
@@ -93,13 +102,7 @@ std::vector<QRect> printedStrokes(const PageItem& item)
 
 bool ruleThroughText(const PageItem& rule, const PageItem& text)
 {
-    for (const QRect& stroke : printedRules(rule)) {
-        for (const QRect& line : printedStrokes(text)) {
-            if (stroke.intersects(line))
-                return true;
-        }
-    }
-    return false;
+    return anyMeet(printedRules(rule), printedStrokes(text));
 }
 
 QStringList textsPrintedOver(const Page& page, int pageNumber)
@@ -119,15 +122,7 @@ QStringList textsPrintedOver(const Page& page, int pageNumber)
             rules.push_back({&item, printedRules(item)});
         }
     }
-    const auto meet = [](const Printed& a, const Printed& b) {
-        for (const QRect& one : a.boxes) {
-            for (const QRect& other : b.boxes) {
-                if (one.intersects(other))
-                    return true;
-            }
-        }
-        return false;
-    };
+    const auto meet = [](const Printed& a, const Printed& b) { return anyMeet(a.boxes, b.boxes); };
     const auto named = [](const PageItem& item) {
         return QStringLiteral("%1.%2 \"%3\"").arg(item.section, item.control, item.text.left(60));
     };
