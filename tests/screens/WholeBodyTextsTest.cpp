@@ -1,8 +1,8 @@
 // The names every report the program builds prints from its rows, as long as
 // the directory holds them: each prints whole, wrapping downwards in its
 // column with the rows and rules below moved down, clear of every other text
-// and rule, and each record stays on its page; with the demo directory's
-// names every report prints as its layout places it.
+// and rule, and no control is divided between pages; with the demo
+// directory's names every report prints as its layout places it.
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
 #include "tests/screens/EveryReport.h"
@@ -59,7 +59,7 @@ const QStringList DemoNameWraps{QStringLiteral("rptCertPage"), QStringLiteral("R
 // The reports whose PDFs with the longest names are kept to look at.
 const QStringList Samples{QStringLiteral("TAX"), QStringLiteral("SELPAADAALLOC"), QStringLiteral("ATTCSADAALLOCATION"),
     QStringLiteral("SELPAMENTALHEALTH"), QStringLiteral("rptATT_SD_BSSUMMARY_11"),
-    QStringLiteral("rptATT_CS_BG_USUMMARY_11")};
+    QStringLiteral("rptATT_CS_BG_USUMMARY_1")};
 
 std::unique_ptr<Report> printed(const MadeReport& made)
 {
