@@ -9,12 +9,16 @@
 // Beside it the property tax form of a county office with 100 county tax
 // rows, one page each, printed to PDF as a report run prints it: at the same
 // pace, under a second.
+// Beside it the county office's district attendance summary of the same
+// county (File > Print > Summary Reports): its three sections over the 500
+// districts, each printed to PDF as the summary run prints it.
 // Beside it the infant funding program of 500 SELPA administrative units,
 // each with its justification and two transfer rows, its three reports
 // printed as the run prints them, through layouts holding the header labels
 // and a few bound boxes (the shipped layouts come with their screen).
 #include "bench/support/BenchInstallation.h"
 #include "app/ScreenCatalogue.h"
+#include "app/frmMain.h"
 #include "core/Globals.h"
 #include "core/clsMyAdoUtils.h"
 #include "platform/db/Connection.h"
@@ -28,6 +32,8 @@
 #include "printing/InfantFundingReports.h"
 #include "printing/PrintChoiceDialogs.h"
 #include "printing/PrintForm.h"
+#include "printing/PrintRun.h"
+#include "printing/summary/SummaryReports.h"
 #include "screens/ScreenCatalogue.h"
 
 #include <benchmark/benchmark.h>
@@ -160,6 +166,48 @@ void ReportRunOf500Leas(benchmark::State& state)
             state.ResumeTiming();
         }
     }
+    state.counters["pages"] = double(pages) / double(state.iterations());
+    state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
+}
+
+constexpr int CountyOffice = 10512;
+
+// The summary run of a county office user over the county: the main
+// window's context on the county office, each section printed as the run
+// prints it, its pages counted out of the timing.
+void DistrictAttendanceSummaryOf500Leas(benchmark::State& state)
+{
+    County county;
+    core::clsGlobalParam& g = core::gGlobalParam;
+    g.UserGroup = 2;
+    g.CountyID = CountyId;
+    g.CountyName = QStringLiteral("Marrowmere");
+    g.DistrictID = CountyOffice;
+    g.LogonDistrictID = CountyOffice;
+    g.DistrictName = QStringLiteral("Marrowmere County Office of Zerirovad");
+    g.SchoolId = 0;
+    app::frmMain window;
+    window.GParam = g;
+    qint64 pages = 0;
+    const printing::PrintRun::PrintJob kept =
+        printing::PrintRun::setPrintJob([&](platform::report::Report& report) {
+            const bool printed = report.printReport();
+            state.PauseTiming();
+            pages += county.printedPages();
+            state.ResumeTiming();
+            return printed;
+        });
+    for (auto _ : state) {
+        printing::PrintRun run(window, QStringLiteral("Summary"));
+        printing::mnuFile_Summary_Print_Click(run, QStringLiteral("ATT_SD"),
+            QStringLiteral("Attendance School District"), QStringLiteral("Attendance School District"));
+        state.PauseTiming();
+        core::gReportLog.clear();
+        state.ResumeTiming();
+    }
+    printing::PrintRun::setPrintJob(kept);
+    if (pages == 0)
+        state.SkipWithError("nothing printed");
     state.counters["pages"] = double(pages) / double(state.iterations());
     state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
 }
@@ -365,5 +413,6 @@ void TaxReportOf100Rows(benchmark::State& state)
 } // namespace
 
 BENCHMARK(ReportRunOf500Leas)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(DistrictAttendanceSummaryOf500Leas)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(InfantFundingRunOf500SelpaLeas)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(TaxReportOf100Rows)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
