@@ -13,6 +13,13 @@ QString pdfText(const QString& path);
 // The text of each page of a PDF file, read as pdfText reads the whole.
 QStringList pdfPages(const QString& path);
 
+// The text of each page of a PDF file as the paper shows it: the words
+// pdftotext reads, in its reading order (the lines of a block one after the
+// other), joined by blanks, with every word that its box's clipping hides in
+// part or whole left out; a text that wraps within its box reads whole, a cut
+// text does not. Empty when the file cannot be read.
+QStringList pdfShownPages(const QString& path);
+
 // The number of pages of a PDF file (pdfinfo), -1 when it cannot be read.
 int pdfPageCount(const QString& path);
 
