@@ -11,7 +11,8 @@
 // pace, under a second.
 // Beside it the county office's district attendance summary of the same
 // county (File > Print > Summary Reports): its three sections over the 500
-// districts, each printed to PDF as the summary run prints it.
+// districts, each printed to PDF as the summary run prints it, in
+// milliseconds a run (five runs: one takes about a tenth of a second).
 // Beside it the infant funding program of 500 SELPA administrative units,
 // each with its justification and two transfer rows, its three reports
 // printed as the run prints them, through layouts holding the header labels
@@ -413,6 +414,6 @@ void TaxReportOf100Rows(benchmark::State& state)
 } // namespace
 
 BENCHMARK(ReportRunOf500Leas)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(DistrictAttendanceSummaryOf500Leas)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(DistrictAttendanceSummaryOf500Leas)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(InfantFundingRunOf500SelpaLeas)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(TaxReportOf100Rows)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
