@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -28,6 +29,15 @@ namespace {
 
 using platform::ui::GTMaskNum;
 using platform::ui::GTMaskText;
+
+// Whether the user comes to the box: the focus arrives, but not back from a
+// menu or list the box opened (its Paste goes where the cursor was left, so
+// the page must not select the text then), as a masked box does.
+bool arrivesInBox(const QEvent* event)
+{
+    return event->type() == QEvent::FocusIn
+        && static_cast<const QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+}
 
 QString boxName(const FieldDescription& description)
 {
@@ -237,7 +247,7 @@ protected:
     // Only the focus is reported: Enter belongs to the box.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_box && event->type() == QEvent::FocusIn)
+        if (watched == m_box && arrivesInBox(event))
             emit gotFocus(m_box);
         return QObject::eventFilter(watched, event);
     }
@@ -384,7 +394,7 @@ void FieldBox::watch(QWidget* control) { control->installEventFilter(this); }
 bool FieldBox::eventFilter(QObject* watched, QEvent* event)
 {
     auto* control = qobject_cast<QWidget*>(watched);
-    if (control && event->type() == QEvent::FocusIn) {
+    if (control && arrivesInBox(event)) {
         emit gotFocus(control);
     } else if (control && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

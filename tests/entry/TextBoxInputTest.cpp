@@ -223,4 +223,27 @@ TEST_F(TextBoxInput, UndoBringsBackTheTextAPasteReplaced)
     }
 }
 
+// A box given the focus back as a menu or list closes keeps the cursor and
+// selection the user left there, as the menu's Paste goes where they were;
+// a box the user comes to by Tab has its text selected.
+TEST_F(TextBoxInput, FocusBackFromAMenuKeepsTheCursorWhereItWas)
+{
+    for (const char* field : {"Reason", "Explanation"}) {
+        SCOPED_TRACE(field);
+        TextsPage& page = *host->page;
+        startWith(page, field, QStringLiteral("kept "));
+        QWidget* box = page.control(QString::fromLatin1(field));
+        QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+        QApplication::sendEvent(box, &back);
+        putOnClipboard(QStringLiteral("pasted"));
+        QTest::keySequence(box, QKeySequence::Paste);
+        EXPECT_EQ(page.text(QString::fromLatin1(field)), QStringLiteral("kept pasted"));
+
+        QFocusEvent tabbed(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &tabbed);
+        QTest::keySequence(box, QKeySequence::Paste);
+        EXPECT_EQ(page.text(QString::fromLatin1(field)), QStringLiteral("pasted"));
+    }
+}
+
 } // namespace
