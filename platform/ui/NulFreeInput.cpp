@@ -209,8 +209,10 @@ private:
     QPlainTextEdit* m_plain;
 };
 
-// Takes the NUL characters out of what a line edit is given in any other way
-// (the program's own text), before it takes it.
+// Takes the NUL characters out of whatever else a line edit's own editing
+// takes in (its insert(), a way in the filter above does not see), before it
+// takes it. Text set with setText() is not validated: the program's own texts
+// come from the database, which holds none.
 class NulDroppingValidator final : public QValidator {
 public:
     using QValidator::QValidator;
@@ -226,7 +228,7 @@ public:
 };
 
 // Takes the NUL characters out of a box of several lines given one in any
-// other way (the program's own text), once it holds it.
+// other way (the program's own text included), once it holds it.
 void removeNulsOnChange(QPlainTextEdit* plain)
 {
     QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [plain] {

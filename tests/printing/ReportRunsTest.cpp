@@ -3,9 +3,8 @@
 #include "printing/ReportPrintSequence.h"
 
 #include "app/frmWait.h"
-#include "core/Utilities.h"
 #include "printing/PrintChoiceDialogs.h"
-#include "tests/printing/CertificationRunFixture.h"
+#include "tests/printing/ReportRunFixture.h"
 #include "tests/support/PrintedTextFits.h"
 
 #include <QRegularExpression>
@@ -34,26 +33,8 @@ void expectLog(const QString& log, const QString& body)
     EXPECT_TRUE(pattern.match(log).hasMatch()) << log.toStdString();
 }
 
-// The report run of the main window on the demo installation: its printed
-// reports go to one PDF file (the last one stays), the pause before each
-// print is short.
-class ReportRuns : public CertificationRunFixture {
+class ReportRuns : public ReportRunFixture {
 protected:
-    void SetUp() override
-    {
-        CertificationRunFixture::SetUp();
-        m_pause = core::Utilities::setTimeProcessPause(0);
-        platform::report::printerService().setOutputFile(printed());
-    }
-    void TearDown() override
-    {
-        platform::report::printerService().setOutputFile(QString());
-        core::Utilities::setTimeProcessPause(m_pause);
-        CertificationRunFixture::TearDown();
-    }
-
-    QString printed() const { return dir.filePath(QStringLiteral("printed.pdf")); }
-
     // A county office user at P-2 with the list of the given LEA kind.
     app::frmMain& countyOffice(void (app::frmMain::*list)())
     {
@@ -74,7 +55,6 @@ protected:
             {district, core::gGlobalParam.ReportPeriod, records});
     }
 
-    int m_pause = 0;
 };
 
 TEST_F(ReportRuns, ProgramsAreTheOuterLoopAndEachLeaLogsItsOutcome)

@@ -2,12 +2,10 @@
 // program prints them and read back as the paper shows them: every name must
 // be found whole on every page that prints it, also where it wraps in its box.
 #include "app/frmMain.h"
-#include "core/Utilities.h"
-#include "platform/report/PrinterService.h"
 #include "printing/PrintChoiceDialogs.h"
 #include "printing/PrintForm.h"
 #include "printing/summary/SummaryReports.h"
-#include "tests/printing/CertificationRunFixture.h"
+#include "tests/printing/ReportRunFixture.h"
 #include "tests/screens/CharterStatusAnswers.h"
 #include "tests/support/PdfText.h"
 
@@ -24,7 +22,7 @@
 
 namespace {
 
-using Fixture = printing_test::CertificationRunFixture;
+using Fixture = printing_test::ReportRunFixture;
 
 // The names the cases print: each as long as its column holds it (100
 // characters, a county 50), a district also at 61; or the demo directory's
@@ -87,27 +85,12 @@ public:
     // What the cases below store.
     using Fixture::execute;
 
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        m_pause = core::Utilities::setTimeProcessPause(0);
-        platform::report::printerService().setOutputFile(runPdf());
-    }
-    void TearDown() override
-    {
-        platform::report::printerService().setOutputFile(QString());
-        core::Utilities::setTimeProcessPause(m_pause);
-        Fixture::TearDown();
-    }
-
-    QString runPdf() const { return dir.filePath(QStringLiteral("run.pdf")); }
-
     // Every PDF file the run printed: the summaries' files, the report run's one.
     QStringList printedFiles() const
     {
         QStringList files = pdfs;
-        if (QFile::exists(runPdf()))
-            files.append(runPdf());
+        if (QFile::exists(printed()))
+            files.append(printed());
         return files;
     }
 
@@ -146,8 +129,6 @@ public:
         printing::modMain::mPrintForm(context, key, false, false);
         core::gBatchPrint = false;
     }
-
-    int m_pause = 0;
 };
 
 struct Case {

@@ -53,8 +53,9 @@ const Names NameSets[] = {
 // Where the demo directory's own district name is wider than its box, so
 // that it wraps: on the certification page, whose district line always grew
 // to its name, and on the charter basic aid summary's district line.
-const QStringList DemoNameWraps{QStringLiteral("rptCertPage"), QStringLiteral("RPTCERTPAGE"),
-    QStringLiteral("rptCS_BASUMMARY_11")};
+// (The certification page is made twice: as its own layout and as the
+// report table's RPTCERTPAGE; names are matched without regard to case.)
+const QStringList DemoNameWraps{QStringLiteral("rptCertPage"), QStringLiteral("rptCS_BASUMMARY_11")};
 
 // The reports whose PDFs with the longest names are kept to look at.
 const QStringList Samples{QStringLiteral("TAX"), QStringLiteral("SELPAADAALLOC"), QStringLiteral("ATTCSADAALLOCATION"),
@@ -141,7 +142,7 @@ TEST_P(WholeBodyTexts, EveryTextOfEveryReportPrintsWholeAndClearOfTheOthers)
         }
         EXPECT_EQ(over.join(u'\n').toStdString(), "");
         EXPECT_EQ(tests::dividedControls(*report, model).join(u'\n').toStdString(), "");
-        if (names.demo && !DemoNameWraps.contains(made.name)) {
+        if (names.demo && !DemoNameWraps.contains(made.name, Qt::CaseInsensitive)) {
             const auto shortRows = screens_test::namedRows(*report, ShortName, ShortName, 2);
             report->setDataSource(*shortRows);
             EXPECT_EQ(movedItems(model, report->layoutPages(runTime), names).join(u'\n').toStdString(), "");
