@@ -18,7 +18,11 @@ namespace {
 // a total of such lines one or two more; the tax lines take twelve digits.
 // A total a screen's save adds up itself is bounded as the calculation's
 // are: the span totals of the charter allocations, four or five lines of
-// seven digits and a sign, take nine characters.
+// seven digits and a sign, take nine characters. A figure a screen sums over
+// the rows of another table is bounded for a thousand rows, three characters
+// more than its terms over one row: the SELPA allocation's district-funded
+// ADA, of totals of eleven characters, and the infant funding's allocated
+// units, of a reference table's amounts of ten.
 struct AmountBound {
     const char* table;
     qsizetype characters;
@@ -100,13 +104,16 @@ const AmountBound Bounds[] = {
         "ADATotal_GradesTKTO3", "ADATotal_Grades4TO6", "ADATotal_Grades7TO8", "ADATotal_Grades9TO12",
         "ADATotal_GradesTKTO3_CB", "ADATotal_Grades4TO6_CB", "ADATotal_Grades7TO8_CB", "ADATotal_Grades9TO12_CB"}},
     {"CS_BA", 12, {"ADATotal_Total", "ADATotal_Total_CB"}},
-    {"InfantFunding", 11, {"InAllocTotal", "InOpSDC1", "InOpSDC2", "InOpTotal"}},
+    {"InfantFunding", 11, {"InOpSDC1", "InOpSDC2", "InOpTotal"}},
+    {"InfantFunding", 13, {"InAllocSDC1", "InAllocSDC2", "InAllocRs", "InAllocDIS"}},
+    {"InfantFunding", 14, {"InAllocTotal"}},
     {"InfantFundingAllocation", 8, {}},
     {"InfantFundingTransfer", 8, {}},
     {"NSS", 11, {"RegularADA_Total", "ExtYearSpEd_Total", "ADATotal_GradesTKTO3", "ADATotal_Grades4TO6",
         "ADATotal_Grades7TO8", "PY_RegularADA_Total", "PY_ExtYearSpEd_Total", "PY_ADATotal_GradesTKTO3",
         "PY_ADATotal_Grades4TO6", "PY_ADATotal_Grades7TO8"}},
     {"NSS", 12, {"ADATotal_Total", "PY_ADATotal_Total"}},
+    {"SelpaADAAlloc", 14, {"AttCoeDistFundADA"}},
     {"Tax", 13, {"Secured", "Unsecured", "HOX", "Subventions", "DistributionTimberYieldTax",
         "DistributionPriorYearTax", "ReleasePriorYearTaxImpound", "SupplementalTax",
         "ZerirovadalRevenueAugmentationFund", "PriorYearRestrictedMonie", "CommRedFunds", "SERAF",

@@ -2,16 +2,19 @@
 // store there: the widest value its entry boxes take and, for a column a
 // calculation writes, the widest its formula gives from its terms at their
 // widest. Derived here from the pages' field descriptions, the formula
-// tables of the calculation and of the screens' saves, and the totals a
-// screen writes without a formula table, so that a box made wider, or a new
-// total, cannot leave the import refusing what a save stored.
+// tables of the calculation and of the screens' saves, the figures screens
+// sum over rows of other tables, and the totals a screen writes without a
+// formula table, so that a box made wider, or a new total, cannot leave the
+// import refusing what a save stored.
 
+#include "app/ReferenceTables.h"
 #include "calculation/modGeneralRoutines.h"
 #include "exchange/AmountBounds.h"
 #include "exchange/import/ImportTables.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "screens/ScreenCatalogue.h"
 #include "screens/charter/SaveTotalTables.h"
+#include "screens/common/RowSums.h"
 #include "tests/tables/BuiltScreenPages.h"
 
 #include "platform/db/Catalog.h"
@@ -116,10 +119,35 @@ void addFormulaSpans(
     }
 }
 
+// A figure a screen sums over rows of other tables is bounded for as many
+// rows as can occur: a thousand, a county office's districts of residence or
+// a region's member districts.
+constexpr double MostSummedRows = 1000;
+
+// What the row sums write into their figures from their terms' spans; a
+// term's column with no span is named in unknown.
+void addRowSumSpans(QHash<QString, Span>& spans, QStringList& unknown)
+{
+    for (const screens::RowSum& sum : screens::rowSums()) {
+        Span result;
+        for (const screens::RowSumTerm& term : sum.terms) {
+            for (const char* column : term.columns) {
+                const QString key = keyOf(QLatin1String(term.table), QLatin1String(column));
+                if (!spans.contains(key))
+                    unknown << key;
+                result.low += MostSummedRows * spans.value(key).low;
+                result.high += MostSummedRows * spans.value(key).high;
+            }
+        }
+        const QString target = keyOf(QLatin1String(sum.table), QLatin1String(sum.column));
+        spans.insert(target, spans.contains(target) ? joined(spans.value(target), result) : result);
+    }
+}
+
 // The totals screens write without a formula table: the SELPA allocation's
 // A-5 (A-3 + A-4), added up by its save, and the infant funding's allocated
-// total of the four allocated lines, which its opening fills with the sums
-// of the SELPA's region (in their boxes).
+// total of the four allocated lines, which its opening fills with the row
+// sums of the SELPA's region.
 const std::pair<const char*, sumforge::FormulaTable> TotalsOutsideFormulaTables[] = {
     {"SelpaADAAlloc",
         {{QStringLiteral("TotalAllocated"), formulas::Operation::Sum,
@@ -172,6 +200,17 @@ TEST_F(AmountBoundsTest, EachAmountColumnIsBoundedByWhatItsBoxesAndFormulasStore
         EXPECT_TRUE(catalog.hasTable(QLatin1String(saved.table), TableKind::Table)) << saved.table;
         addFormulaSpans(QLatin1String(saved.table), saved.totals(), spans, unknown);
     }
+    // A reference table's amount, which the state's files fill and no box
+    // shows, is taken at the least bound of the program's tables.
+    const double least = std::pow(10.0, exchange::LeastProgramAmountCharacters);
+    for (const QString& table : app::referenceTables(db)) {
+        for (const platform::db::ColumnInfo& column : catalog.columns(table)) {
+            const QString key = keyOf(table, column.name);
+            if (exchange::isAmountColumn(column) && !spans.contains(key))
+                spans.insert(key, {-(least / 10 - 1), least - 1});
+        }
+    }
+    addRowSumSpans(spans, unknown);
     for (const auto& [table, totals] : TotalsOutsideFormulaTables)
         addFormulaSpans(QLatin1String(table), totals, spans, unknown);
     EXPECT_TRUE(unknown.isEmpty()) << "operands no box or formula fills: " << unknown.join(QLatin1Char(' ')).toStdString();

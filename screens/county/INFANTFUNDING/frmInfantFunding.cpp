@@ -20,6 +20,7 @@
 #include "platform/ui/Prompter.h"
 #include "platform/ui/Twips.h"
 #include "printing/PrintChoiceDialogs.h"
+#include "screens/common/RowSums.h"
 #include "screens/dialogs/frmNewRec.h"
 #include "screens/county/INFANTFUNDING/ctlInfantFunding_1.h"
 #include "screens/county/INFANTFUNDING/ctlInfantFunding_2.h"
@@ -395,23 +396,19 @@ void frmInfantFunding::preFillFromRegion()
         QStringLiteral("SELECT 1 FROM LeaSelpaParams WHERE County_Id = ? AND School_District_ID = ? "
                        "AND Fiscal_Year = ? AND School_ID = ?"),
         {GParam.CountyID, GParam.DistrictID, GParam.ReportYear, GParam.SchoolId});
-    // The sums of the region whose code begins as the SELPA's (a shorter code
-    // is compared as it is).
-    const auto sums = connection.query(
-        QStringLiteral("SELECT SUM(InAllocSDC1) AS A, SUM(InAllocSDC2) AS B, SUM(InAllocRs) AS C, "
-                       "SUM(InAllocDIS) AS d FROM LeaSelpaParams WHERE Fiscal_Year = ? "
-                       "AND substr(SELPA_AUREGION, 1, 2) = substr(?, 1, 2)"),
-        {GParam.ReportYear, selpaRegion()});
     if (own->eof())
         return;
+    // The sums over the region whose code begins as the SELPA's (a shorter
+    // code is compared as it is).
+    const QString regionRows = QStringLiteral("Fiscal_Year = ? AND substr(SELPA_AUREGION, 1, 2) = substr(?, 1, 2)");
+    const std::vector<Value> region{Value(GParam.ReportYear), Value(selpaRegion())};
     ctlInfantFunding_1& units = *page1();
-    const std::pair<const char*, const char*> fills[] = {
-        {"InAllocSDC1", "A"}, {"InAllocSDC2", "B"}, {"InAllocRs", "C"}, {"InAllocDIS", "d"}};
     double total = 0.0;
-    for (const auto& [field, sum] : fills) {
-        const Value value = sums->eof() ? Value::null() : sums->value(QString::fromLatin1(sum));
-        units.setValue(QString::fromLatin1(field), value.isEmptyOrNull() ? 0.0 : value.toDouble());
-        total += units.value(QString::fromLatin1(field));
+    for (const char* allocated : {"InAllocSDC1", "InAllocSDC2", "InAllocRs", "InAllocDIS"}) {
+        const QString field = QString::fromLatin1(allocated);
+        const RowSum& sum = rowSumOf(QStringLiteral("InfantFunding"), field, GParam.ReportPeriod);
+        units.setValue(field, sumOverRows(connection, sum, GParam.ReportPeriod, regionRows, region));
+        total += units.value(field);
     }
     units.setValue(QStringLiteral("InAllocTotal"), total);
 }

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TransactionGuard.h"
+#include "screens/common/RowSums.h"
 
 #include <QDateTime>
 
@@ -21,21 +22,13 @@ namespace {
 using platform::Value;
 
 const QString Table = QStringLiteral("SelpaADAAlloc");
-const QString LeaKey = QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
+// The county office's rows of the fiscal year, and those of one period.
+const QString CountyOfficeRows = QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ?");
+const QString LeaKey = QStringLiteral(" WHERE ") + CountyOfficeRows + QStringLiteral(" AND PERIOD_ID = ?");
 
 std::vector<Value> leaKey(const core::clsGlobalParam& GParam, qint32 period)
 {
     return {Value(GParam.CountyID), Value(GParam.DistrictID), Value(GParam.ReportYear), Value(period)};
-}
-
-// One aggregate over the county office's district-funded rows of a period;
-// Null when no row adds to it.
-Value districtFundedSum(const core::clsGlobalParam& GParam, const char* terms, qint32 period)
-{
-    auto rows = core::gAdoUtils->getNewRecordSet(
-        QStringLiteral("SELECT SUM(%1) FROM AttCoeDistFundADA").arg(QLatin1String(terms)) + LeaKey,
-        leaKey(GParam, period));
-    return rows->eof() ? Value() : rows->value(0);
 }
 
 bool differs(const Value& stored, double figure)
@@ -55,16 +48,9 @@ CountyOfficeADA readCountyOfficeADA(const core::clsGlobalParam& GParam)
         const Value total = attendance->value(QStringLiteral("TotalADA"));
         figures.attendanceCoe = total.isNull() ? 0.0 : total.toDouble();
     }
-    if (GParam.ReportPeriod == 3) {
-        const Value nonpublic = districtFundedSum(GParam, "SpEd_56366_Total + ExtYearSpEd_56366_Total", 3);
-        const Value programs = districtFundedSum(GParam,
-            "CountyCommunitySchools_Total + SpEd_SpecialDayClass_Total + Other_Total + Tuition_Total", 2);
-        figures.districtFunded = (nonpublic.isNull() ? 0.0 : nonpublic.toDouble())
-            + (programs.isNull() ? 0.0 : programs.toDouble());
-    } else {
-        const Value total = districtFundedSum(GParam, "ADATotal_Total", GParam.ReportPeriod);
-        figures.districtFunded = total.isNull() ? 0.0 : total.toDouble();
-    }
+    figures.districtFunded = sumOverRows(entry::sharedConnection(),
+        rowSumOf(Table, QStringLiteral("AttCoeDistFundADA"), GParam.ReportPeriod), GParam.ReportPeriod,
+        CountyOfficeRows, {Value(GParam.CountyID), Value(GParam.DistrictID), Value(GParam.ReportYear)});
     return figures;
 }
 

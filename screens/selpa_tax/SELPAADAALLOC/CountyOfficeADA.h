@@ -10,8 +10,9 @@ namespace screens::selpa_tax {
 struct CountyOfficeADA {
     // TotalADA of its county office attendance row; 0 without a row or a value.
     double attendanceCoe = 0.0;
-    // Its district-funded county programs ADA: at P-1 and P-2 the sum of
-    // ADATotal_Total over the period's rows; at Annual the two nonpublic
+    // Its district-funded county programs ADA, summed over its
+    // AttCoeDistFundADA rows as rowSumOf gives it for the period: at P-1 and
+    // P-2 ADATotal_Total of the period's rows; at Annual the two nonpublic
     // school lines of the Annual rows plus the four program lines of the P-2
     // rows. A row with one of a sum's columns Null adds nothing to that sum.
     double districtFunded = 0.0;

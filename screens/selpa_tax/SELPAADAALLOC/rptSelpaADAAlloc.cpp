@@ -1,5 +1,6 @@
 #include "screens/selpa_tax/SELPAADAALLOC/rptSelpaADAAlloc.h"
 
+#include "screens/common/FormReportEvents.h"
 #include "screens/selpa_tax/common/TaxReportFrame.h"
 
 #include <QColor>
@@ -14,6 +15,7 @@ using report::label;
 
 namespace {
 
+const QString Module = QStringLiteral("rptSelpaADAAlloc");
 const QString Ada = QStringLiteral("#,##0.00;(#,##0.00)");
 
 // One of the lines: its number, caption and column, where it
@@ -83,7 +85,7 @@ const ReportLayout& rptSelpaADAAllocLayout()
     // The print driver writes the SELPA's school code into the header, but
     // this form never prints it; nor the record's own, in the detail. The
     // county and district names end before the fiscal year and period begin.
-    static const ReportLayout layout = report::taxReportLayout(QStringLiteral("rptSelpaADAAlloc"),
+    static const ReportLayout layout = report::taxReportLayout(Module,
         {.reportWidth = 10224, .productWidth = 9792, .detailHeight = 3051, .pageFooterHeight = 1104,
             .reportFooterHeight = 3, .schoolIdPrints = false, .yearLeft = 6480, .yearWidth = 3588,
             .nameWidth = 5760},
@@ -93,7 +95,8 @@ const ReportLayout& rptSelpaADAAllocLayout()
 
 std::unique_ptr<Report> createRptSelpaADAAlloc()
 {
-    return std::make_unique<Report>(rptSelpaADAAllocLayout());
+    // No initialisation of its own: the layout's orientation stays.
+    return std::make_unique<Report>(rptSelpaADAAllocLayout(), ReportEvents{.error = formReportEvents(Module).error});
 }
 
 } // namespace screens::selpa_tax
