@@ -3,17 +3,27 @@
 // use them.
 #include "screens/selpa_tax/SELPAADAALLOC/frmSelpaADAAlloc.h"
 
+#include "app/reports/PrinterSetupMessage.h"
 #include "core/Globals.h"
+#include "core/clsMyAdoUtils.h"
+#include "exchange/AmountBounds.h"
+#include "exchange/text_import/TextImportCheck.h"
+#include "platform/db/Catalog.h"
+#include "platform/report/PrinterService.h"
 #include "screens/selpa_tax/SELPAADAALLOC/CountyOfficeADA.h"
 #include "screens/selpa_tax/SELPAADAALLOC/ctlSelpaADAAlloc_1.h"
-#include "tests/app/ProgramFixture.h"
+#include "screens/selpa_tax/SELPAADAALLOC/rptSelpaADAAlloc.h"
+#include "tests/exchange/ExportFixture.h"
+#include "tests/screens/CertifiedExchangeFixture.h"
 #include "tests/screens/DialogTestSupport.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/screens/SelpaUnitAnswer.h"
+#include "tests/support/ScriptedErrorHandler.h"
 #include "tests/support/TextFits.h"
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -35,7 +45,7 @@ const QString NorthSelpa = QStringLiteral("Marrowmere North SELPA");
 
 // The Marrowmere county office allocates its ADA at P-2 among the county's
 // SELPAs: the demo's, and a second one here.
-class frmSelpaADAAllocTest : public tests::ProgramFixture {
+class frmSelpaADAAllocTest : public tests::CertifiedExchangeFixture {
 public:
     void SetUp() override
     {
@@ -272,6 +282,55 @@ TEST_F(frmSelpaADAAllocTest, AddNewFillsTheCountyFiguresAndSaveTotalsTheAllocate
     EXPECT_EQ(tests::cutTexts(*screen), QStringList());
 }
 
+// The working period of the allocation: P-2, whose figure adds up the P-2
+// totals, and Annual, whose figure adds up lines of the Annual and the P-2 rows.
+class frmSelpaADAAllocExchange : public frmSelpaADAAllocTest, public ::testing::WithParamInterface<qint32> {};
+
+TEST_P(frmSelpaADAAllocExchange, AFigureSummedFromDistrictFundedRowsAtTheirWidestComesInAsStored)
+{
+    // Three districts of residence at P-2 and at Annual, every amount of
+    // their rows at the widest the import takes in its column.
+    const platform::db::Catalog catalog(core::gAdoUtils->Conn());
+    QStringList widest;
+    for (const platform::db::ColumnInfo& column : catalog.columns(QStringLiteral("AttCoeDistFundADA"))) {
+        if (exchange::isAmountColumn(column)) {
+            widest << column.name + QStringLiteral(" = ")
+                    + QString(exchange::amountWholeCharacters(QStringLiteral("AttCoeDistFundADA"), column.name), u'9');
+        }
+    }
+    const QByteArray assignments = widest.join(QStringLiteral(", ")).toLatin1();
+    for (qint32 period : {2, 3}) {
+        for (qint32 district : {61010, 61040, 10512})
+            districtFunded(period, district, assignments.constData());
+    }
+    const qint32 period = GetParam();
+    setPeriod(period, QString::number(period));
+    selectScreen(QStringLiteral("SELPAADAALLOC"), {51, 10512, 0});
+    attendance(period, 21);
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addUnit(*screen, RegionalSelpa);
+    typeInto(*screen, QStringLiteral("AttCOEAllocated"), QStringLiteral("21"));
+    typeInto(*screen, QStringLiteral("AttCoeDistFundADAAllocated"), QStringLiteral("2.25"));
+    screen->cmdRecalculate->click();
+    EXPECT_FALSE(screen->isDirty());
+    screen->close();
+    // P-2: three totals of eleven nines; Annual: three rows of six lines of ten.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT printf('%.0f', AttCoeDistFundADA) FROM SelpaADAAlloc")).toString(),
+        period == 2 ? QStringLiteral("299999999997") : QStringLiteral("179999999982"));
+    const QStringList stored = rowsOf(installation.databasePath(), QStringLiteral("SelpaADAAlloc"));
+    ASSERT_EQ(stored.size(), 1);
+    // No allocation of its box's seven digits can add up to so wide a figure:
+    // the export is made as after a check that found no error.
+    execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 0, LAST_EDIT_CHECK_DATE = LAST_MODIFIED_DATE "
+                           "WHERE FORM_NO = 88"));
+    const QString certified = exportCertified(88, {tests::leaListRow(installation.databasePath(), 10512)});
+    EXPECT_EQ(rowsOf(importCertified(certified), QStringLiteral("SelpaADAAlloc")), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Periods, frmSelpaADAAllocExchange, ::testing::Values(2, 3),
+    [](const ::testing::TestParamInfo<qint32>& info) { return info.param == 2 ? "P2" : "Annual"; });
+
 TEST_F(frmSelpaADAAllocTest, ThePageNamesTheSelpaOfAnyYear)
 {
     execute(QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
@@ -326,6 +385,45 @@ TEST_F(frmSelpaADAAllocTest, PrintsAPagePerSelpaWithNegativesInParentheses)
     EXPECT_FALSE(text.contains(QStringLiteral("Marrowmere Coast SELPA")));
     EXPECT_TRUE(text.contains(QStringLiteral("Page 2 of 2")));
     EXPECT_FALSE(text.contains(QStringLiteral("Page 3")));
+}
+
+TEST_F(frmSelpaADAAllocTest, ThePrintedFormHandsPrinterErrorsToTheProgramInItsOwnOrientation)
+{
+    using platform::report::printerService;
+    struct PrinterBack {
+        ~PrinterBack()
+        {
+            printerService().overrideInstalledPrinterCount(std::nullopt);
+            printerService().setOutputFile(QString());
+        }
+    } back;
+    allocation(2, 5199001, 61040, "Marrowmere Regional SELPA");
+    auto rows = core::gAdoUtils->getNewRecordSet(QStringLiteral("SELECT * FROM SelpaADAAlloc"));
+    const auto report = screens::selpa_tax::createRptSelpaADAAlloc();
+    // No start-up of its own turns it.
+    EXPECT_EQ(report->orientation(), platform::report::Report(screens::selpa_tax::rptSelpaADAAllocLayout()).orientation());
+    report->setDataSource(*rows);
+    platform::errors::ScriptedErrorHandler handler;
+
+    // Without a printer: the program's printer setup message, and nothing more.
+    printerService().overrideInstalledPrinterCount(0);
+    prompter.expect(PromptKind::Message);
+    EXPECT_FALSE(report->printReport());
+    EXPECT_EQ(tests::messagesOf(prompter), QStringList{app::printerSetupMessage()});
+    EXPECT_TRUE(handler.reports().empty());
+
+    // With one, a printing problem goes to the central error handler under
+    // the report's name; the report's own error display stays on.
+    printerService().overrideInstalledPrinterCount(1);
+    QTemporaryDir dir;
+    printerService().setOutputFile(dir.filePath(QStringLiteral("missing/folder/out.pdf")));
+    handler.expect(platform::errors::ErrorAction::Ignore);
+    prompter.expect(PromptKind::Message);
+    EXPECT_FALSE(report->printReport());
+    ASSERT_EQ(handler.reports().size(), 1u);
+    EXPECT_EQ(handler.reports()[0].module, u"rptSelpaADAAlloc");
+    EXPECT_EQ(handler.reports()[0].procedure, u"DataReport_Error");
+    EXPECT_EQ(prompter.prompts().back().text, handler.reports()[0].description);
 }
 
 } // namespace
