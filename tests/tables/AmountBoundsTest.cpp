@@ -200,14 +200,16 @@ TEST_F(AmountBoundsTest, EachAmountColumnIsBoundedByWhatItsBoxesAndFormulasStore
         EXPECT_TRUE(catalog.hasTable(QLatin1String(saved.table), TableKind::Table)) << saved.table;
         addFormulaSpans(QLatin1String(saved.table), saved.totals(), spans, unknown);
     }
-    // A reference table's amount, which the state's files fill and no box
-    // shows, is taken at the least bound of the program's tables.
-    const double least = std::pow(10.0, exchange::LeastProgramAmountCharacters);
+    // A reference table's amount, which the reference-table refresh writes
+    // and no box shows, is taken at the least bound of the program's tables,
+    // of either sign.
+    const qsizetype least = exchange::LeastProgramAmountCharacters;
+    const Span leastSpan{-(std::pow(10.0, least - 1) - 1), std::pow(10.0, least) - 1};
     for (const QString& table : app::referenceTables(db)) {
         for (const platform::db::ColumnInfo& column : catalog.columns(table)) {
             const QString key = keyOf(table, column.name);
             if (exchange::isAmountColumn(column) && !spans.contains(key))
-                spans.insert(key, {-(least / 10 - 1), least - 1});
+                spans.insert(key, leastSpan);
         }
     }
     addRowSumSpans(spans, unknown);
