@@ -8,16 +8,50 @@ namespace platform {
 
 namespace {
 
+// Unicode's Default_Ignorable_Code_Point: the characters a text shows as
+// nothing where it has no particular use for them (joiners, variation
+// selectors, fillers, tags, format characters, and code points kept for
+// more of them). Qt has no such property.
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+constexpr CodeRange DefaultIgnorable[] = {
+    {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+bool isDefaultIgnorable(char32_t code)
+{
+    for (const CodeRange& range : DefaultIgnorable) {
+        if (code < range.first)
+            return false;
+        if (code <= range.last)
+            return true;
+    }
+    return false;
+}
+
 // The characters a message writes as a hexadecimal escape: those that would
-// break its lines, and those that show as nothing or turn the text around
-// (format characters: zero-width spaces, byte-order marks, soft hyphens,
-// bidirectional controls, tags).
+// break its lines, those that show as nothing or turn the text around
+// (format characters and the other default-ignorable ones: zero-width
+// spaces, byte-order marks, soft hyphens, bidirectional controls, joiners,
+// variation selectors, Hangul fillers, tags), the spaces that read as a
+// plain one, and the ellipsis, which the message writes where it cuts a
+// value.
 bool isEscaped(char32_t code)
 {
+    if (code >= 0x20 && code < 0x7F)
+        return false;
     return code < 0x20 || (code >= 0x7F && code <= 0x9F) // control characters
         || code == 0x2028 || code == 0x2029              // line and paragraph separators
+        || code == 0x2026                                // the ellipsis of a value cut short
+        || (code >= 0xD800 && code <= 0xDFFF)            // a surrogate without its pair
         || QChar::category(code) == QChar::Other_Format
-        || (code >= 0xD800 && code <= 0xDFFF);           // a surrogate without its pair
+        || QChar::category(code) == QChar::Separator_Space // every space but U+0020, which is ASCII
+        || isDefaultIgnorable(code);
 }
 
 QString hexDigits(char32_t code, int digits)

@@ -14,12 +14,16 @@ inline constexpr qsizetype MostQuotedCharacters = 60;
 // the message shows cannot break its lines or turn the text that follows
 // around. A backslash and a double quote are written \\ and \"; each control
 // character (U+0000 to U+001F, U+007F to U+009F), line and paragraph
-// separator and format character (Unicode category Cf: bidirectional
-// controls, zero-width spaces, byte-order marks, soft hyphens, tags) is
-// written as an escape with upper-case hexadecimal digits: \xHH below
-// U+0080, \uHHHH up to U+FFFF and \UHHHHHHHH above; a lone surrogate is
-// written \uHHHH too. A value whose quoted characters would be more than
-// MostQuotedCharacters shows its first ones, an ellipsis and, after the
+// separator, format character (Unicode category Cf: bidirectional controls,
+// zero-width spaces, byte-order marks, soft hyphens, tags), other character
+// that shows as nothing (Unicode's Default_Ignorable_Code_Point: the
+// combining grapheme joiner, variation selectors, Hangul fillers), space
+// other than U+0020 (category Zs: the no-break space, the ideographic space)
+// and ellipsis U+2026 is written as an escape with upper-case hexadecimal
+// digits: \xHH below U+0080, \uHHHH up to U+FFFF and \UHHHHHHHH above; a
+// lone surrogate is written \uHHHH too. A value whose quoted characters
+// would be more than MostQuotedCharacters shows its first ones, an ellipsis
+// (so a bare ellipsis always means the value was cut) and, after the
 // quotes, how many characters it has: "Alder Creek Elem…" (1048576
 // characters).
 QString quotedText(QStringView text);

@@ -16,9 +16,10 @@ namespace {
 const QString Ellipsis(QChar(0x2026));
 
 // What a message shows of a value: every character that would break its
-// lines, turn it around or show as nothing is escaped as a NUL or a wrong
-// byte is, and a backslash or a double quote is escaped so that no value
-// reads as another; the rest shows as it is, between double quotes.
+// lines, turn it around, show as nothing or as a plain space, and the
+// ellipsis that marks a cut, is escaped as a NUL or a wrong byte is, and a
+// backslash or a double quote is escaped so that no value reads as another;
+// the rest shows as it is, between double quotes.
 TEST(QuotedValueTest, EscapesWhatWouldBreakTurnOrHideTheMessage)
 {
     const struct {
@@ -44,6 +45,14 @@ TEST(QuotedValueTest, EscapesWhatWouldBreakTurnOrHideTheMessage)
         {"a byte-order mark", QChar(0xFEFF) + QStringLiteral("61010"), "\"\\uFEFF61010\""},
         {"a soft hyphen", QString::fromUtf8("Alder\u00ADCreek"), "\"Alder\\u00ADCreek\""},
         {"a format character beyond the BMP", QString::fromUtf8("\U000E0001en"), "\"\\U000E0001en\""},
+        {"a combining grapheme joiner", QString::fromUtf8("62\u034F010"), "\"62\\u034F010\""},
+        {"variation selectors", QString::fromUtf8("6\uFE0F2\u180B0\U000E0100"), "\"6\\uFE0F2\\u180B0\\U000E0100\""},
+        {"Khmer inherent vowels", QString::fromUtf8("61\u17B4\u17B5"), "\"61\\u17B4\\u17B5\""},
+        {"Hangul fillers", QString::fromUtf8("\u115F\u1160\u3164\uFFA0"), "\"\\u115F\\u1160\\u3164\\uFFA0\""},
+        {"a no-break space", QString::fromUtf8("Alder\u00A0Creek"), "\"Alder\\u00A0Creek\""},
+        {"an ideographic space and other wide spaces", QString::fromUtf8("a\u3000b\u2003c\u202Fd"),
+            "\"a\\u3000b\\u2003c\\u202Fd\""},
+        {"an ellipsis the value holds", QString::fromUtf8("Alder\u2026"), "\"Alder\\u2026\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,6 +91,13 @@ TEST(QuotedValueTest, CutsALongValueAndSaysHowLongItIs)
     EXPECT_EQ(quotedText(fits), QLatin1Char('"') + fits + QLatin1Char('"'));
     const QString first(MostQuotedCharacters - 1, QLatin1Char('A'));
     EXPECT_EQ(quotedText(fits + QLatin1Char('B')), QLatin1Char('"') + first + Ellipsis + QStringLiteral("\" (61 characters)"));
+
+    // An ellipsis of the value is escaped: a bare one is the cut's alone.
+    const QString held = first + Ellipsis;
+    EXPECT_EQ(quotedText(held), QLatin1Char('"') + first + Ellipsis + QStringLiteral("\" (60 characters)"));
+    EXPECT_EQ(quotedText(QStringLiteral("Alder") + Ellipsis + fits),
+        QStringLiteral("\"Alder\\u2026") + fits.first(MostQuotedCharacters - 12) + Ellipsis
+            + QStringLiteral("\" (66 characters)"));
 
     const QByteArray megabyte = QByteArray(1 << 20, 'A') + "\xFF";
     const QString shown = quotedUtf8(megabyte);
