@@ -200,6 +200,14 @@ QString tooWideReason(const QString& figure, qsizetype characters)
         .arg(figure, QString::number(characters));
 }
 
+// The reason for a figure whose whole text is longer than its bound: "25.5"
+// is too long for two characters.
+QString tooLongReason(const QString& figure, qsizetype characters)
+{
+    return QStringLiteral("%1 is longer than %2 characters, its sign and point counted")
+        .arg(figure, QString::number(characters));
+}
+
 std::optional<double> numberOf(const Value& value)
 {
     if (value.isNull() || value.isEmpty())
@@ -825,14 +833,21 @@ private:
             const bool gradeNotF = known && grade.toString() != QLatin1String("F");
             const bool gradeNotS = known && grade.toString() != QLatin1String("S");
             const Value& average = cell(s, r, averageColumn);
-            if (!average.isNull() && textOf(average).trimmed().size() > (gradeNotF ? 2 : 7))
-                refuse(line, QStringLiteral("AVG_CLASS_ENROLL_SIZE %1 has too many digits").arg(textOf(average)));
+            if (!average.isNull()) {
+                const QString text = textOf(average).trimmed();
+                const qsizetype most = gradeNotF ? 2 : 7;
+                if (text.size() > most)
+                    refuse(line, tooLongReason(QStringLiteral("AVG_CLASS_ENROLL_SIZE ") + quotedText(text), most));
+            }
             const auto school = numberOf(cell(s, r, schoolColumn));
             if (gradeNotS && school && *school > 0)
                 refuse(line, QStringLiteral("only grade S lines belong to a school"));
             const Value& classes = cell(s, r, classesColumn);
-            if (!classes.isNull() && textOf(classes).trimmed().size() > 4)
-                refuse(line, QStringLiteral("NO_CLASSES_SIZE %1 has too many digits").arg(textOf(classes)));
+            if (!classes.isNull()) {
+                const QString text = textOf(classes).trimmed();
+                if (text.size() > 4)
+                    refuse(line, tooLongReason(QStringLiteral("NO_CLASSES_SIZE ") + quotedText(text), 4));
+            }
             const Value& fraction = cell(s, r, fractionColumn);
             if (!fraction.isNull()) {
                 const QString text = textOf(fraction).trimmed();
@@ -840,13 +855,14 @@ private:
                 const double whole = point >= 0 ? text.left(point).toDouble() : text.toDouble();
                 const double digits = point >= 0 ? text.mid(point + 1).toDouble() : 0;
                 const auto full = numberOf(cell(s, r, fullColumn));
+                const auto figure = [&text] { return QStringLiteral("FRACTION_IN_SESSION ") + quotedText(text); };
                 if (gradeNotF && full && *full == 1 && point >= 0 && whole > 0)
-                    refuse(line, QStringLiteral("FRACTION_IN_SESSION %1 is too large for a part period").arg(text));
+                    refuse(line, figure() + QStringLiteral(" is too large for a part period"));
                 if (gradeNotF && full && *full == 0
                     && (point >= 0 ? (whole > 1 || digits > 0) : text.toDouble() > 1))
-                    refuse(line, QStringLiteral("FRACTION_IN_SESSION %1 does not fit a full period").arg(text));
+                    refuse(line, figure() + QStringLiteral(" does not fit a full period"));
                 if (!gradeNotF && (point >= 0 ? text.left(point).size() : text.size()) > 7)
-                    refuse(line, QStringLiteral("FRACTION_IN_SESSION %1 has too many digits").arg(text));
+                    refuse(line, tooWideReason(figure(), 7));
             }
             if (numberIsNot(cell(s, r, periodColumn), {2}))
                 refuseOutsideContext(line, QStringLiteral("class size penalties are P-2 lines"));

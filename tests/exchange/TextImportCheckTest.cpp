@@ -62,31 +62,49 @@ struct ClassSizeCase {
     const char* school;
     const char* period;
     bool passes;
+    const char* problem; // the reason a refused line is given, with the limit it broke
 };
 
 TEST_F(TextImportCheck, ClassSizeRulesByGradeAndFraction)
 {
+    const char* const noProblem = "";
     const std::vector<ClassSizeCase> cases = {
-        {"K", "1", "20", "3", "0.5", "0", "2", true},
-        {"K", "1", "25.5", "3", "0.5", "0", "2", false}, // four characters, at most two below grade F
-        {"F", "1", "25.5", "3", "0.5", "0", "2", true},
-        {"F", "1", "12345678", "3", "0.5", "0", "2", false},
-        {"K", "1", "20", "12345", "0.5", "0", "2", false},
-        {"K", "1", "20", "3", "0.5", "5130041", "2", false}, // only grade S lines belong to a school
-        {"S", "1", "20", "3", "0.5", "5130041", "2", true},
-        {"K", "0", "20", "3", "0.5", "0", "2", false},
-        {"K", "1", "20", "3", "1", "0", "2", true},
-        {"K", "0", "20", "3", "1", "0", "2", true},
-        {"K", "1", "20", "3", "2", "0", "2", true},
-        {"K", "0", "20", "3", "2", "0", "2", false},
-        {"K", "1", "20", "3", "1.5", "0", "2", false},
-        {"F", "0", "20", "3", "1234567.5", "0", "2", true},
-        {"F", "0", "20", "3", "12345678", "0", "2", false},
-        {"X", "1", "20", "3", "0.5", "0", "2", false},
-        {"K", "2", "20", "3", "0.5", "0", "2", false},
-        {"K", "", "20", "3", "0.5", "0", "2", true}, // an empty value makes no rule fire
-        {"", "1", "25.5", "3", "0.5", "0", "2", true}, // an empty grade takes the limits of grade F
-        {"K", "1", "20", "3", "0.5", "0", "3", false},
+        {"K", "1", "20", "3", "0.5", "0", "2", true, noProblem},
+        {"K", "1", "25.5", "3", "0.5", "0", "2", false, // four characters, at most two below grade F
+            "AVG_CLASS_ENROLL_SIZE \"25.5\" is longer than 2 characters, its sign and point counted"},
+        {"K", "1", "-1", "3", "0.5", "0", "2", true, noProblem},
+        {"K", "1", "-10", "3", "0.5", "0", "2", false,
+            "AVG_CLASS_ENROLL_SIZE \"-10\" is longer than 2 characters, its sign and point counted"},
+        {"F", "1", "25.5", "3", "0.5", "0", "2", true, noProblem},
+        {"F", "1", "12345678", "3", "0.5", "0", "2", false,
+            "AVG_CLASS_ENROLL_SIZE \"12345678\" is longer than 7 characters, its sign and point counted"},
+        {"F", "1", "-123456", "3", "0.5", "0", "2", true, noProblem},
+        {"F", "1", "-1234567", "3", "0.5", "0", "2", false, // seven digits and the sign
+            "AVG_CLASS_ENROLL_SIZE \"-1234567\" is longer than 7 characters, its sign and point counted"},
+        {"K", "1", "20", "12345", "0.5", "0", "2", false,
+            "NO_CLASSES_SIZE \"12345\" is longer than 4 characters, its sign and point counted"},
+        {"K", "1", "20", "12.5", "0.5", "0", "2", true, noProblem},
+        {"K", "1", "20", "123.5", "0.5", "0", "2", false, // four digits and the point
+            "NO_CLASSES_SIZE \"123.5\" is longer than 4 characters, its sign and point counted"},
+        {"K", "1", "20", "3", "0.5", "5130041", "2", false, "only grade S lines belong to a school"},
+        {"S", "1", "20", "3", "0.5", "5130041", "2", true, noProblem},
+        {"K", "0", "20", "3", "0.5", "0", "2", false, "FRACTION_IN_SESSION \"0.5\" does not fit a full period"},
+        {"K", "1", "20", "3", "1", "0", "2", true, noProblem},
+        {"K", "0", "20", "3", "1", "0", "2", true, noProblem},
+        {"K", "1", "20", "3", "2", "0", "2", true, noProblem},
+        {"K", "0", "20", "3", "2", "0", "2", false, "FRACTION_IN_SESSION \"2\" does not fit a full period"},
+        {"K", "1", "20", "3", "1.5", "0", "2", false, "FRACTION_IN_SESSION \"1.5\" is too large for a part period"},
+        {"F", "0", "20", "3", "1234567.5", "0", "2", true, noProblem},
+        {"F", "0", "20", "3", "12345678", "0", "2", false,
+            "FRACTION_IN_SESSION \"12345678\" has more than 7 characters before its decimal point, its sign counted"},
+        {"F", "0", "20", "3", "-123456.5", "0", "2", true, noProblem},
+        {"", "0", "20", "3", "-1234567.5", "0", "2", false, // seven digits and the sign before the point
+            "FRACTION_IN_SESSION \"-1234567.5\" has more than 7 characters before its decimal point, its sign counted"},
+        {"X", "1", "20", "3", "0.5", "0", "2", false, "the grade \"X\" is none of O, K, F, S"},
+        {"K", "2", "20", "3", "0.5", "0", "2", false, "FULL_PERIOD is neither 0 nor 1"},
+        {"K", "", "20", "3", "0.5", "0", "2", true, noProblem}, // an empty value makes no rule fire
+        {"", "1", "25.5", "3", "0.5", "0", "2", true, noProblem}, // an empty grade takes the limits of grade F
+        {"K", "1", "20", "3", "0.5", "0", "3", false, "class size penalties are P-2 lines"},
     };
     for (const ClassSizeCase& c : cases) {
         // A line of grade O keeps the district from reporting only grade S lines.
@@ -96,6 +114,8 @@ TEST_F(TextImportCheck, ClassSizeRulesByGradeAndFraction)
         EXPECT_EQ(result.file.has_value(), c.passes)
             << c.grade << " " << c.full << " " << c.average << " " << c.classes << " " << c.fraction << " " << c.school
             << ": " << result.problem.toStdString();
+        EXPECT_EQ(result.problem.toStdString(), c.problem)
+            << c.grade << " " << c.full << " " << c.average << " " << c.classes << " " << c.fraction;
     }
 }
 
