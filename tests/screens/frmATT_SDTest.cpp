@@ -18,6 +18,7 @@
 #include "tests/screens/ScreenDriver.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/TextFits.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -931,16 +932,40 @@ TEST_F(frmATT_SDTest, ResizingLaysThePagesOutAgainBelowTheSwitcherAboveTheCentre
     core::gGlobalParam.ReportPeriod = 2;
 }
 
-// A picture of the screen after a save, for review, in the build folder
-// (screenshots/frmATT_SD.png).
-TEST_F(frmATT_SDTest, ScreenshotAfterASave)
+// After a save every total of the screen shows what was stored, whole: with
+// a figure of seven digits in each box of the Regular ADA page, the totals of
+// its lines and spans, and the ADA total of eight digits, fit their boxes on
+// the screen as the user sees it. A picture of the screen is kept for review
+// in the build folder (screenshots/frmATT_SD.png).
+TEST_F(frmATT_SDTest, AfterASaveEveryTotalShowsWhatWasStoredWhole)
 {
     auto screen = openScreen();
     ASSERT_TRUE(screen);
-    typeInto(*screen, QStringLiteral("RegularADA_GradesTKTO3"), QStringLiteral("1234.5"));
-    typeInto(*screen, QStringLiteral("RegularADA_Grades9TO12"), QStringLiteral("310.75"));
-    typeInto(*screen, QStringLiteral("ExtYearSpEd_Grades4TO6"), QStringLiteral("12"));
+    entry::FieldGridControl* regular = screen->page(QStringLiteral("ctlATT_SD_11"));
+    ASSERT_TRUE(regular && regular->isVisible());
+    int typed = 0;
+    for (const entry::FieldDescription& field : regular->description().fields) {
+        if (field.kind != entry::FieldKind::Number || !field.tag.isEmpty() || !regular->box(field.name)->isEnabled())
+            continue;
+        typeInto(*regular, field.name, QStringLiteral("1234567.25"));
+        ++typed;
+    }
+    ASSERT_GT(typed, 0);
     screen->cmdRecalculate->click();
+    EXPECT_TRUE(prompter.prompts().empty()) << promptText(0).toStdString();
+    EXPECT_FALSE(screen->isDirty());
+
+    EXPECT_EQ(shownValue(*screen, QStringLiteral("ADATotal_Total")), 1234567.25 * typed);
+    for (entry::FieldGridControl* page : screen->pages()) {
+        for (const entry::FieldDescription& field : page->description().fields) {
+            if (field.kind != entry::FieldKind::Number || field.tag != QLatin1String("disabled"))
+                continue;
+            SCOPED_TRACE(field.name.toStdString());
+            EXPECT_EQ(page->box(field.name)->value(), storedValue(field.name).toDouble());
+        }
+    }
+    EXPECT_EQ(tests::cutTexts(*screen), QStringList());
+
     const QString folder = QStringLiteral(VENTRASOL_BINARY_DIR "/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(screen->grab().save(folder + QStringLiteral("/frmATT_SD.png")));
