@@ -96,7 +96,7 @@ public:
             return true; // below its last line the box is blank
         if (b.recordList)
             return above >= firstRecordLines(lines);
-        return !fitsAPage && above >= 1;
+        return (!fitsAPage || b.linesDivide) && above >= 1;
     }
 
 private:

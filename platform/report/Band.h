@@ -15,6 +15,7 @@ struct BandItem {
     bool printable = true;     // false: an empty, transparent box that only takes room
     bool keepTogether = false; // a stretch of the band not to be divided (never printed)
     bool recordList = false;   // a text whose lines are the records of a list
+    bool linesDivide = false;  // a text the page may end between the lines of (ControlLayout::linesDivide)
     bool wholeText = false;    // a text that wraps and grows to print whole (see fitWholeTexts)
 };
 
@@ -34,10 +35,10 @@ void growBand(Band& band, const std::vector<int>& needed);
 // is none. A cut passes above the top of every item that fits in `pageRoom`,
 // so that it moves whole to the next page with the items of its row. It may
 // pass through blank space (an item that prints nothing, a text's box below
-// its last line), through a text taller than `pageRoom` when at least one of
-// its lines stays above the cut, through a record list below its first
-// record, and through a shape or a kept-together stretch taller than
-// `pageRoom`; never through any other item.
+// its last line), through a text taller than `pageRoom` or one whose lines
+// divide when at least one of its lines stays above the cut, through a record
+// list below its first record, and through a shape or a kept-together stretch
+// taller than `pageRoom`; never through any other item.
 int cleanCut(const Band& band, int limit, int pageRoom);
 
 // The band cut at `cut`: the part above it and the part below it (moved up

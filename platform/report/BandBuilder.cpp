@@ -144,6 +144,7 @@ Band BandBuilder::build(const ReportSection& section, const RowContext& row)
         }
         if (item.kind == PageItemKind::Text && item.text.isEmpty() && !item.backColor.isValid())
             b.printable = false;
+        b.linesDivide = layout.linesDivide && item.kind == PageItemKind::Text;
         if (layout.recordList && item.kind == PageItemKind::Text && !item.text.isEmpty()) {
             b.recordList = true;
             // Reaching into the list's first line, the stretch grows and moves

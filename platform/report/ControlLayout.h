@@ -66,6 +66,11 @@ struct ControlLayout {
     AggregateRange range = AggregateRange::Section;   // Function
     int lineWidth = 15;    // Line, Box: pen width in twips
     std::optional<RecordList> recordList{}; // Label, Field: its lines are records
+    // Label, Field: a text the page may end between the lines of, for a note
+    // that can be longer than its box. Where it does not fit on its page, as
+    // many of its lines as fit stay and the rest print at the top of the
+    // next page; without it, a text that fits on a page moves whole.
+    bool linesDivide = false;
 };
 
 } // namespace platform::report

@@ -25,6 +25,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -372,11 +373,38 @@ TEST_P(HeaderNameLines, EveryHeaderTextPrintsWholeAndClearOfTheOthers)
 INSTANTIATE_TEST_SUITE_P(NameSets, HeaderNameLines, testing::ValuesIn(NameSets),
     [](const testing::TestParamInfo<Names>& info) { return screens_test::testNameOf(info.param.label); });
 
+namespace {
+
+// An explanation of the property tax form of four lines, one for each
+// negative line, of 246 characters: the column holds 255.
+const QString FourLineExplanation = QStringLiteral(
+    "A-2 Unsecured: a refund of taxes paid in error on a won appeal.\n"
+    "A-6 Prior year taxes: a roll correction repaid an overpayment.\n"
+    "A-7 Impounds: the released taxes were repaid after an appeal.\n"
+    "A-12 Redevelopment: a pass-through payment was recovered.");
+
+// Sets the column of every row of the recordset.
+void setEveryRow(Recordset& rows, const QString& column, const Value& value)
+{
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        rows.setValue(column, value);
+        rows.update();
+    }
+    rows.moveFirst();
+}
+
+} // namespace
+
 // The property tax and miscellaneous funds forms print a record a page, and
-// still do when the district's name wraps in the header and the names of the
-// districts of residence in the records: each record whole on its own page.
+// still do when the district's name wraps in the header, the names of the
+// county and district of residence wrap in the records and the property tax
+// form's explanation fills its four lines: each record whole on its own page.
+// (The forms are a county office's, whose header names no school; with a
+// school's name as well the header takes two more lines, and a four-line
+// explanation goes on at the top of the next page.)
 TEST_P(HeaderNameLines, TheTaxFormsPrintEachRecordOnAPageOfItsOwn)
 {
+    const Names& names = GetParam();
     for (const MadeReport& made : screens_test::everyReport()) {
         if (made.name != u"TAX" && made.name != u"TAXMISC")
             continue;
@@ -384,10 +412,80 @@ TEST_P(HeaderNameLines, TheTaxFormsPrintEachRecordOnAPageOfItsOwn)
         const std::unique_ptr<Report> report = made.create();
         fillings(made).front().fill(*report);
         const auto rows = screens_test::namedRows(*report, Name100, County50, 2);
+        if (made.name == u"TAX" && names.school.isEmpty())
+            setEveryRow(*rows, QStringLiteral("Explanation"), Value(FourLineExplanation));
         report->setDataSource(*rows);
         const PageModel model = report->layoutPages();
         EXPECT_EQ(model.pageCount(), 2);
         EXPECT_EQ(tests::dividedControls(*report, model), QStringList());
         EXPECT_EQ(tests::cutPrintedTexts(model).join(u'\n').toStdString(), "");
+    }
+}
+
+// An explanation of twelve short lines is taller than its box, and a record
+// with it taller than its page: the lines that fit stay on the record's page,
+// below its residence and money lines, and the others go on at the top of the
+// next page; every line prints once, whole and in its order, on the paper as
+// in the laid-out pages.
+TEST_P(HeaderNameLines, AnExplanationLongerThanItsBoxGoesOnAtTheTopOfTheNextPage)
+{
+    const Names& names = GetParam();
+    QStringList lines;
+    for (int i = 1; i <= 12; ++i)
+        lines << QStringLiteral("Negative line %1 explained.").arg(i, 2, 10, QChar(u'0'));
+    MadeReport tax;
+    for (const MadeReport& made : screens_test::everyReport()) {
+        if (made.name == u"TAX")
+            tax = made;
+    }
+    ASSERT_TRUE(tax.create);
+    const std::unique_ptr<Report> report = tax.create();
+    fillings(tax).front().fill(*report);
+    const auto rows
+        = screens_test::namedRows(*report, names.district, names.demo ? QStringLiteral("Marrowmere") : County50, 2);
+    setEveryRow(*rows, QStringLiteral("Explanation"), Value(lines.join(u'\n')));
+    report->setDataSource(*rows);
+    const PageModel model = report->layoutPages();
+    ASSERT_EQ(model.pageCount(), 4);
+    const int bodyBottom
+        = model.paperSize.height() - report->margins().bottom - report->section(QStringLiteral("Sec45")).height();
+
+    std::vector<qsizetype> onRecordPage; // per record, the explanation's lines on its first page
+    for (int record = 0; record < 2; ++record) {
+        SCOPED_TRACE("record " + std::to_string(record + 1));
+        const Page& first = model.pages[size_t(2 * record)];
+        const Page& next = model.pages[size_t(2 * record + 1)];
+        for (const char* control : {"txtResSchoolDistName", "txtEstExcessERAF"}) {
+            EXPECT_EQ(first.itemsOf(QLatin1String(control)).size(), 1u) << control;
+            EXPECT_TRUE(next.itemsOf(QLatin1String(control)).empty()) << control;
+        }
+        const auto head = first.itemsOf(QStringLiteral("txtExplanation"));
+        const auto tail = next.itemsOf(QStringLiteral("txtExplanation"));
+        ASSERT_EQ(head.size(), 1u);
+        ASSERT_EQ(tail.size(), 1u);
+        const QStringList kept = head[0]->text.split(u'\n');
+        EXPECT_EQ(kept + tail[0]->text.split(u'\n'), lines);
+        // As many lines as fit above the page footer: one more would not.
+        const TextLines measured = breakLines(head[0]->text, head[0]->font, head[0]->rect.width(), true);
+        EXPECT_LE(head[0]->rect.top() + measured.heightOf(int(kept.size())), bodyBottom);
+        EXPECT_GT(head[0]->rect.top() + measured.heightOf(int(kept.size()) + 1), bodyBottom);
+        onRecordPage.push_back(kept.size());
+    }
+    EXPECT_EQ(tests::cutPrintedTexts(model).join(u'\n').toStdString(), "");
+    for (const QString& divided : tests::dividedControls(*report, model))
+        EXPECT_TRUE(divided.startsWith(u"Section3.txtExplanation")) << divided.toStdString();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("rptTax.pdf"));
+    ASSERT_TRUE(report->exportPdf(pdf));
+    const QStringList shown = tests::pdfShownPages(pdf);
+    ASSERT_EQ(shown.size(), 4);
+    for (int record = 0; record < 2; ++record) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const int page = 2 * record + (i < onRecordPage[size_t(record)] ? 0 : 1);
+            for (int p = 2 * record; p < 2 * record + 2; ++p)
+                EXPECT_EQ(shown[p].count(lines[i]), p == page ? 1 : 0)
+                    << "page " << p + 1 << ": " << lines[i].toStdString();
+        }
     }
 }

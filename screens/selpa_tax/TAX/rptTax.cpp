@@ -66,8 +66,15 @@ std::vector<ControlLayout> detailControls()
     controls.push_back(label(QStringLiteral("lblNegative"), {180, 10416, 7632, 570}, false,
         QStringLiteral("If data entered on any line is negative, please provide an explanation for each negative "
                        "value.")));
-    controls.push_back(field(QStringLiteral("txtExplanation"), {144, 11079, 9780, 876}, QStringLiteral("Explanation"),
-        {}, false, TextAlign::Left));
+    // The explanation begins where the note's box ends (10416 + 570), so that
+    // a record whose names wrap in the header and in both residence rows
+    // still fits on its page with an explanation of four lines. One of more
+    // lines than its box holds may go on at the top of the next page, below
+    // as many of its lines as fit on the record's.
+    ControlLayout explanation = field(QStringLiteral("txtExplanation"), {144, 10986, 9780, 876},
+        QStringLiteral("Explanation"), {}, false, TextAlign::Left);
+    explanation.linesDivide = true;
+    controls.push_back(explanation);
     return controls;
 }
 
@@ -75,11 +82,11 @@ std::vector<ControlLayout> detailControls()
 
 const ReportLayout& rptTaxLayout()
 {
-    // Header, record and footer take 14988 twips: with half-inch margins
+    // Header, record and footer take 14895 twips: with half-inch margins
     // above and below a record would run onto a second letter page, so
     // these are a quarter inch.
     static const ReportLayout layout = report::taxReportLayout(QStringLiteral("rptTax"),
-        {.reportWidth = 10081, .productWidth = 9792, .detailHeight = 12111,
+        {.reportWidth = 10081, .productWidth = 9792, .detailHeight = 12018,
             .margins = PageMargins{.left = 720, .top = 360, .right = 720, .bottom = 360}},
         detailControls());
     return layout;

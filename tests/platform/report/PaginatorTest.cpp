@@ -267,6 +267,55 @@ TEST(PaginatorTest, ATextCrossingThePageEndPrintsWholeOnTheNextPage)
     EXPECT_FALSE(whole[0]->rect.intersects(after[0]->rect));
 }
 
+// A text that crosses the page's end and whose lines divide keeps on the
+// page the lines that fit above its end, and prints the others at the top of
+// the next page, each once and whole; the row below it follows them. Without
+// the switch, or when not even its first line fits, it moves whole.
+TEST(PaginatorTest, ATextWhoseLinesDivideKeepsTheLinesThatFitOnItsPage)
+{
+    const QString text = linesText(5);
+    const TextLines lines = breakLines(text, courier9, 3000, true);
+    const int step = lines.heightOf(2) - lines.heightOf(1);
+    const int room = bodyBottom - bodyTop;
+    struct Case {
+        const char* name;
+        bool linesDivide;
+        int top;     // the text's top in the band
+        int onPage1; // its lines that print on page 1
+    };
+    const std::vector<Case> cases{
+        {"two lines and a half fit", true, room - lines.heightOf(2) - step / 2, 2},
+        {"half a line fits", true, room - step / 2, 0},
+        {"not divided", false, room - lines.heightOf(2) - step / 2, 0},
+    };
+    const QStringList all = text.split(QStringLiteral("\r\n"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ControlLayout divided = label(QStringLiteral("lblText"), {0, c.top, 3000, lines.heightOf(2)}, text);
+        divided.linesDivide = c.linesDivide;
+        const int afterTop = c.top + lines.heightOf(2) + 60;
+        SectionLayout detail = detailOf(afterTop + 300, {
+            label(QStringLiteral("lblFirst"), {0, 0, 3000, 240}, QStringLiteral("first")),
+            divided,
+            label(QStringLiteral("lblAfter"), {0, afterTop, 3000, 240}, QStringLiteral("after")),
+        });
+        const PageModel model = oneRowLayout(detail);
+        ASSERT_EQ(model.pageCount(), 2);
+        const QStringList head = textsOf(model.pages[0], QStringLiteral("lblText"));
+        const QStringList tail = textsOf(model.pages[1], QStringLiteral("lblText"));
+        EXPECT_EQ(head, c.onPage1 > 0 ? QStringList{all.mid(0, c.onPage1).join(u'\n')} : QStringList());
+        EXPECT_EQ(tail, QStringList{all.mid(c.onPage1).join(u'\n')});
+        EXPECT_EQ(tests::cutPrintedTexts(model), QStringList());
+        const auto rest = model.pages[1].itemsOf(QStringLiteral("lblText"));
+        const auto after = model.pages[1].itemsOf(QStringLiteral("lblAfter"));
+        ASSERT_EQ(rest.size(), 1u);
+        ASSERT_EQ(after.size(), 1u);
+        EXPECT_EQ(rest[0]->rect.top(), bodyTop);
+        EXPECT_GE(after[0]->rect.top(), bodyTop + lines.heightOf(5 - c.onPage1));
+        expectBodyItemsWithinBody(model);
+    }
+}
+
 // A text whose box reaches below the page's end but whose lines all end
 // above it stays where it is: the page ends in the blank part of its box.
 TEST(PaginatorTest, ATextWhoseLinesEndAboveThePageEndStaysOnThePage)
