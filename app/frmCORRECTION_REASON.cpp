@@ -7,7 +7,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/errors/AppError.h"
 #include "platform/errors/Trap.h"
-#include "platform/ui/NulFreeInput.h"
 #include "platform/ui/Prompter.h"
 
 #include <QApplication>
@@ -89,7 +88,6 @@ void frmCORRECTION_REASON::buildControls()
     txtnotes->setObjectName(QStringLiteral("txtnotes"));
     txtnotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtnotes->setTabChangesFocus(true);
-    platform::ui::dropNulsFromInput(txtnotes);
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);

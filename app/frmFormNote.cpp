@@ -8,7 +8,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/errors/AppError.h"
 #include "platform/errors/Trap.h"
-#include "platform/ui/NulFreeInput.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/Twips.h"
 
@@ -73,7 +72,6 @@ frmFormNote::frmFormNote(QWidget* parent)
     txtformnote->setObjectName(QStringLiteral("txtformnote"));
     txtformnote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtformnote->setTabChangesFocus(true);
-    platform::ui::dropNulsFromInput(txtformnote);
     const auto button = [this](const char* name, const char* caption) {
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));

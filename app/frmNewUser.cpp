@@ -18,7 +18,6 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/CharacterCode.h"
 #include "platform/ui/EnterAsTab.h"
-#include "platform/ui/NulFreeInput.h"
 #include "platform/ui/Prompter.h"
 
 #include <QComboBox>
@@ -180,8 +179,6 @@ void frmNewUser::buildControls()
     txtFax->setInputMask(FaxMask);
     txtEmail = static_cast<QLineEdit*>(named(new QLineEdit(Frame1), "txtEmail"));
     txtEmail->setMaxLength(100);
-    platform::ui::dropNulsFromInput(txtContact);
-    platform::ui::dropNulsFromInput(txtEmail);
 
     Label3 = new QLabel(QStringLiteral("School District"), Frame1);
     Label3->setObjectName(QStringLiteral("Label3"));

@@ -6,7 +6,6 @@
 #include "core/clsDataAccess.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/Trap.h"
-#include "platform/ui/NulFreeInput.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/Twips.h"
 
@@ -288,7 +287,6 @@ void frmQuestions::buildBlocks()
             comment->setObjectName(text(question.comment));
             comment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             comment->setToolTip(text(question.tooltip));
-            platform::ui::dropNulsFromInput(comment);
             comment->setEnabled(false);
             comment->setMinimumHeight(comment->fontMetrics().lineSpacing() * 2 + 8);
             QFont font = comment->font();

@@ -5,7 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/GTMaskText.h"
-#include "platform/ui/NulFreeInput.h"
+#include "platform/ui/PlainTextMaxLength.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -209,7 +209,8 @@ private:
 };
 
 // A box of several lines (a justification or explanation): Enter starts a
-// new line, Tab and Shift+Tab leave the box.
+// new line, Tab and Shift+Tab leave the box. Its largest length holds as a
+// line box's does (PlainTextMaxLength.h).
 class MultiLineTextField : public FieldBox {
 public:
     MultiLineTextField(const FieldDescription& description, QWidget* canvas, const Placement& place, QObject* owner)
@@ -221,26 +222,16 @@ public:
         m_box->setTabChangesFocus(true);
         m_box->setGeometry(place(description.rect));
         m_box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        connect(m_box, &QPlainTextEdit::textChanged, this, [this] {
-            // The largest length holds for typing and pasting alike.
-            const int most = this->description().maxLength;
-            if (most > 0 && m_box->toPlainText().size() > most) {
-                const QSignalBlocker quiet(m_box);
-                m_box->setPlainText(m_box->toPlainText().left(most));
-                m_box->moveCursor(QTextCursor::End);
-            }
-            emit changed();
-        });
+        platform::ui::setMaxLength(*m_box, description.maxLength);
+        connect(m_box, &QPlainTextEdit::textChanged, this, &FieldBox::changed);
         m_box->installEventFilter(this);
     }
 
     QWidget* bound() const override { return m_box; }
     QString text() const override { return m_box->toPlainText(); }
-    void setText(const QString& text) override
-    {
-        const int most = description().maxLength;
-        m_box->setPlainText(most > 0 ? text.left(most) : text);
-    }
+    // Shown whole, as the binding shows a stored text: one longer than the
+    // largest length stays as it is until the user shortens it.
+    void setText(const QString& text) override { m_box->setPlainText(text); }
     void selectAll() override { m_box->selectAll(); }
 
 protected:
@@ -413,10 +404,7 @@ FieldBox* makeFieldBox(const FieldDescription& description, QWidget* canvas, con
     for (const KindFactory& entry : factories) {
         if (entry.kind != description.kind)
             continue;
-        FieldBox* box = entry.factory(description, canvas, place, owner);
-        for (QWidget* control : box->controls())
-            platform::ui::dropNulsFromInput(control);
-        return box;
+        return entry.factory(description, canvas, place, owner);
     }
     return nullptr;
 }

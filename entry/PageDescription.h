@@ -106,7 +106,9 @@ struct FieldDescription {
     // (refillList runs it; the page does not read the database by itself).
     QStringList items{};
     QString itemsQuery{};
-    // The Text box's largest length; 0 for none.
+    // The largest length of a Text or MultiLineText box; 0 for none. What
+    // the user puts in is cut to it, never the text already in the box (a
+    // stored text longer than it shows whole).
     int maxLength = 0;
     // The binding word of a Text or MultiLineText box ("EXPLAIN" for an
     // explanation); empty: "Z".

@@ -1,5 +1,6 @@
 #include "app/modMain.h"
 #include "core/Utilities.h"
+#include "platform/ui/TextInsertion.h"
 #include "screens/ScreenCatalogue.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Ventrasol");
+    platform::ui::filterTextInsertions(application);
     screens::installScreenCatalogue();
     switch (app::modMain::Main()) {
     case app::modMain::StartOutcome::AlreadyRunning:

@@ -2,6 +2,7 @@
 
 #include "platform/ui/CharacterCode.h"
 #include "platform/ui/PasteMenuItem.h"
+#include "platform/ui/TextInsertion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,7 +60,7 @@ MaskedBox::MaskedBox(QWidget* parent)
 {
 }
 
-void MaskedBox::pasteText(const QString& text) { insert(text); }
+void MaskedBox::pasteText(const QString& text) { insertAsOwnEdit(*this, text); }
 
 void MaskedBox::editWithKey(QKeyEvent* event) { QLineEdit::keyPressEvent(event); }
 
@@ -167,7 +168,13 @@ void MaskedBox::pasteFrom(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    pasteText(QApplication::clipboard()->text(mode));
+    // The text as the insertion rules admit it: without its NULs, before the
+    // mask, a validator or the box's own reading of it sees it.
+    const QString text = QApplication::clipboard()->text(mode);
+    const QString admitted = admittedText(*this, text);
+    if (admitted.isEmpty() && !text.isEmpty())
+        return;
+    pasteText(admitted);
 }
 
 } // namespace platform::ui

@@ -23,7 +23,10 @@ namespace platform::ui {
 //   answers (Ctrl+K, Ctrl+U, Ctrl+E on an entry screen) runs it, instead of
 //   deleting or moving in the text.
 // - Every paste (the paste key, the context menu, the middle button) goes
-//   through pasteText(), which each kind of box decides on.
+//   through pasteText(), which each kind of box decides on, with the text as
+//   the insertion rules admit it (TextInsertion.h: no NUL). By default the
+//   text takes the place of the selection as an edit of its own, which Undo
+//   takes back apart from the typing before it.
 //
 // gotFocus() follows the box's own focus handling, the selection included.
 class MaskedBox : public QLineEdit {
@@ -46,7 +49,8 @@ protected:
     // value other than it edits it switches to the editing text here, and
     // answers whether it did (it was not being edited before).
     virtual bool beginEdit() { return false; }
-    // Puts a pasted text into the box; by default as the line edit inserts it.
+    // Puts a pasted text into the box; by default as the line edit inserts it,
+    // as an edit of its own.
     virtual void pasteText(const QString& text);
     // Edits the text with a key that the window's shortcuts and the
     // keyPressed() receivers left to the box; by default as the line edit

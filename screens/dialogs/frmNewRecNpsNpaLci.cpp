@@ -8,7 +8,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/DataCombo.h"
-#include "platform/ui/NulFreeInput.h"
 #include "platform/ui/Prompter.h"
 #include "screens/dialogs/CurrentLeaRow.h"
 
@@ -96,7 +95,6 @@ void frmNewRecNpsNpaLci::buildControls()
         auto* made = new QLineEdit(parent);
         made->setObjectName(QLatin1String(name));
         made->setMaxLength(maxLength);
-        platform::ui::dropNulsFromInput(made);
         made->setEnabled(false);
         made->installEventFilter(this);
         return made;

@@ -1,5 +1,7 @@
 #include "app/frmSearch.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +64,22 @@ TEST(CodeSearch, BackspaceAndEditingKeysStillWorkInAnIdSearch)
     EXPECT_EQ(dialog->txtcode->text(), "10");
     QTest::keyClick(dialog->txtcode, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(dialog->txtcode->text(), "10");
+}
+
+// A code pasted with a NUL in it comes in without the NUL; an id search
+// still refuses the paste key, as every key that types no digit.
+TEST(CodeSearch, APasteWithANulComesInWithoutItAndAnIdSearchStillRefusesThePasteKey)
+{
+    QApplication::clipboard()->setText(QStringLiteral("NPS-10") + QChar(0) + QStringLiteral("02"));
+    const auto codes = shownFor(0);
+    QTest::keySequence(codes->txtcode, QKeySequence::Paste);
+    EXPECT_EQ(codes->txtcode->text(), "NPS-1002");
+
+    QApplication::clipboard()->setText(QStringLiteral("610") + QChar(0) + QStringLiteral("10"));
+    const auto ids = shownFor(13);
+    QTest::keyClicks(ids->txtcode, QStringLiteral("6"));
+    QTest::keySequence(ids->txtcode, QKeySequence::Paste);
+    EXPECT_EQ(ids->txtcode->text(), "6");
 }
 
 TEST(CodeSearch, OkReturnsTheCodeAsTypedOnceItHoldsMoreThanSpaces)

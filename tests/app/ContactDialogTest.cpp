@@ -4,6 +4,8 @@
 #include "core/Globals.h"
 #include "tests/app/ProgramFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -383,6 +385,22 @@ TEST_F(ContactDialog, RenamingTheLoggedOnContactRenamesItEverywhere)
     EXPECT_EQ(core::gGlobalParam.UserPhone, "5550142222");
     EXPECT_EQ(app::frmMain::instance()->statusPanelText(2), "Dana Hale");
     EXPECT_TRUE(app::frmMain::instance()->isEnabled());
+}
+
+// A phone number pasted with a NUL in it is taken without the NUL, before
+// the mask sees it: the box shows the number that is stored.
+TEST_F(ContactDialog, APhonePastedWithANulShowsTheNumberThatIsStored)
+{
+    frmNewUser* dialog = openUserInformation("Dana Whitfield");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    dialog->txtPhone->setFocus();
+    QCoreApplication::processEvents(); // the box selects its whole text as it takes the focus
+    QApplication::clipboard()->setText(QStringLiteral("916") + QChar(0) + QStringLiteral(" 5551234"));
+    QTest::keySequence(dialog->txtPhone, QKeySequence::Paste);
+    EXPECT_EQ(dialog->txtPhone->displayText(), "(916) 555-1234 x ____");
+    dialog->cmdSave->click();
+    flushDeletedWindows();
+    EXPECT_EQ(scalar("SELECT PHONE FROM CONTACTS WHERE id = 1").toString(), "9165551234");
 }
 
 TEST_F(ContactDialog, TheUpdateTakesACaseChangeButNotAnotherContactsName)

@@ -2,27 +2,28 @@
 #include "platform/ui/GTMaskText.h"
 
 #include "tests/entry/EntryTestDatabase.h"
+#include "tests/entry/TextBoxWays.h"
 #include "tests/screens/PageTestSupport.h"
 #include "tests/support/ScriptedErrorHandler.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QInputMethodEvent>
-#include <QMenu>
-#include <QMimeData>
+#include <QFocusEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 
 using entry::FieldDescription;
 using entry::FieldGridControl;
 using entry::FieldKind;
 using screens_test::PageHost;
+using namespace text_box_ways;
 
 namespace {
 
@@ -74,75 +75,6 @@ protected:
 
 const QString Nul(QChar(0));
 
-QLineEdit* lineBox(QWidget* box) { return qobject_cast<QLineEdit*>(box); }
-
-// Where a box of several lines takes the mouse, and so a drop or a menu.
-QWidget* mouseArea(QWidget* box)
-{
-    auto* plain = qobject_cast<QPlainTextEdit*>(box);
-    return plain ? plain->viewport() : box;
-}
-
-// A point of the box after the end of its (one line of) text.
-QPoint afterTheText(QWidget* box) { return {mouseArea(box)->width() - 4, lineBox(box) ? box->height() / 2 : 6}; }
-
-void putOnClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
-
-// The ways a user puts text into a box, each putting the text given.
-const struct Way {
-    const char* name;
-    std::function<void(QWidget*, const QString&)> put;
-    // Whether the box takes it as an edit of its own, which Undo takes back
-    // apart from the typing before it.
-    bool ownUndoStep;
-} ways[] = {
-    {"pasted with the paste key",
-        [](QWidget* box, const QString& text) {
-            putOnClipboard(text);
-            QTest::keySequence(box, QKeySequence::Paste);
-        },
-        true},
-    {"pasted from the context menu",
-        [](QWidget* box, const QString& text) {
-            putOnClipboard(text);
-            QContextMenuEvent opened(QContextMenuEvent::Mouse, afterTheText(box),
-                mouseArea(box)->mapToGlobal(afterTheText(box)));
-            QApplication::sendEvent(mouseArea(box), &opened);
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_TRUE(menu);
-            const QList<QAction*> items = menu->actions();
-            const auto paste = std::find_if(items.begin(), items.end(),
-                [](const QAction* item) { return item->text().startsWith(QLatin1String("&Paste")); });
-            ASSERT_NE(paste, items.end());
-            (*paste)->trigger();
-            menu->close();
-        },
-        true},
-    {"dropped",
-        [](QWidget* box, const QString& text) {
-            QMimeData data;
-            data.setText(text);
-            QDragEnterEvent entered(afterTheText(box), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(mouseArea(box), &entered);
-            QDropEvent dropped(afterTheText(box), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(mouseArea(box), &dropped);
-        },
-        true},
-    {"typed through an input method",
-        [](QWidget* box, const QString& text) {
-            QInputMethodEvent typed;
-            typed.setCommitString(text);
-            QApplication::sendEvent(box, &typed);
-        },
-        true},
-    {"typed as one key",
-        [](QWidget* box, const QString& text) {
-            QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-            QApplication::sendEvent(box, &typed);
-        },
-        false},
-};
-
 // Puts the box's text and its cursor at the end, with no history of edits.
 void startWith(TextsPage& page, const char* field, const QString& text)
 {
@@ -153,12 +85,6 @@ void startWith(TextsPage& page, const char* field, const QString& text)
         line->end(false);
     else
         qobject_cast<QPlainTextEdit*>(box)->moveCursor(QTextCursor::End);
-}
-
-int cursorOf(QWidget* box)
-{
-    auto* line = lineBox(box);
-    return line ? line->cursorPosition() : qobject_cast<QPlainTextEdit*>(box)->textCursor().position();
 }
 
 // No text the program stores holds a NUL: a text box of either kind drops
@@ -243,6 +169,57 @@ TEST_F(TextBoxInput, FocusBackFromAMenuKeepsTheCursorWhereItWas)
         QApplication::sendEvent(box, &tabbed);
         QTest::keySequence(box, QKeySequence::Paste);
         EXPECT_EQ(page.text(QString::fromLatin1(field)), QStringLiteral("pasted"));
+    }
+}
+
+// A line box that checks what comes in, by an input mask, a validator or as
+// a date box, is given the text without its NULs, so it takes and shows what
+// the user meant, however the text comes.
+TEST(CheckedLineBoxInput, ANulIsDroppedBeforeTheMaskOrTheValidatorSeesTheText)
+{
+    const struct {
+        const char* name;
+        std::function<QLineEdit*(QWidget*)> make;
+        QString put;
+        const char* shown;
+    } boxes[] = {
+        {"a phone mask",
+            [](QWidget* window) {
+                auto* box = new QLineEdit(window);
+                box->setInputMask(QStringLiteral("(000) 000-0000 \\x 0000;_"));
+                return box;
+            },
+            QStringLiteral("916") + Nul + QStringLiteral(" 5551234"), "(916) 555-1234 x ____"},
+        {"a validator",
+            [](QWidget* window) {
+                auto* box = new QLineEdit(window);
+                box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+                return box;
+            },
+            QStringLiteral("12") + Nul + QStringLiteral("34"), "1234"},
+        {"a date box",
+            [](QWidget* window) {
+                auto* box = new platform::ui::GTMaskText(window);
+                box->setMaskMode(platform::ui::GTMaskText::MaskMode::Date);
+                return box;
+            },
+            QStringLiteral("01/02") + Nul + QStringLiteral("/2010"), "01/02/2010"},
+    };
+    for (const auto& checked : boxes) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(checked.name) + ", " + way.name);
+            QWidget window;
+            window.resize(400, 100);
+            QLineEdit* box = checked.make(&window);
+            box->setGeometry(10, 10, 300, 30);
+            window.show();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            box->setFocus();
+            placeCursor(box, 0);
+            way.put(box, checked.put);
+            EXPECT_EQ(box->displayText(), QString::fromLatin1(checked.shown));
+        }
     }
 }
 

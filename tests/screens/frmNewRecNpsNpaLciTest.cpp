@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -226,6 +227,26 @@ TEST_F(ProviderDialog, FindSelectsTheEntryWithTheCodeTyped)
     dialog->cmdFindNPaNps->click();
     EXPECT_EQ(prompter.prompts().back().text, "Certification Code not found.");
     EXPECT_EQ(dialog->dcoNPSNPAName->text(), "Cobalt Ridge School");
+}
+
+// A code pasted into the search box with a NUL in it is searched for
+// without the NUL, and found.
+TEST_F(ProviderDialog, FindSearchesForACodePastedWithANulWithoutIt)
+{
+    auto dialog = opened();
+    QTimer::singleShot(0, [] {
+        auto* search = qobject_cast<app::frmSearch*>(QApplication::activeModalWidget());
+        ASSERT_NE(search, nullptr);
+        search->txtcode->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("NPS-10") + QChar(0) + QStringLiteral("02"));
+        QTest::keySequence(search->txtcode, QKeySequence::Paste);
+        EXPECT_EQ(search->txtcode->text(), "NPS-1002");
+        search->cmdOK->click();
+    });
+    dialog->cmdFindNPaNps->click();
+    EXPECT_TRUE(prompter.prompts().empty());
+    EXPECT_EQ(dialog->dcoNPSNPAName->text(), "Cobalt Ridge School");
+    EXPECT_EQ(dialog->txtCode1->text(), "NPS-1002");
 }
 
 TEST_F(ProviderDialog, EnterMovesThroughTheBoxesOfTheSide)

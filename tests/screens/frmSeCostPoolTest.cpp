@@ -12,6 +12,7 @@
 #include "tests/screens/ScreenDriver.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -221,6 +222,26 @@ TEST_F(frmSeCostPoolTest, ASaveChecksBothDatesBeforeTheStudentIdAndWritesNothing
     save(*screen);
     EXPECT_EQ(prompter.prompts().back().text, u"PELDRIN Student ID already exists");
     EXPECT_EQ(stored(QStringLiteral("COUNT(*)"), QStringLiteral(" ")).toLong(), 1);
+}
+
+// A birth date pasted with a NUL in it is taken without the NUL, before the
+// date mask sees it: the box shows the date, and the save stores it.
+TEST_F(frmSeCostPoolTest, ABirthDatePastedWithANulShowsAndSavesTheDate)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addStudent(*screen, QStringLiteral("Bayleaf Learning Center"), QStringLiteral("ab12"));
+    auto* box = qobject_cast<QLineEdit*>(screen->page()->control(QStringLiteral("StudentBirthDate")));
+    ASSERT_TRUE(box);
+    box->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("01/02") + QChar(0) + QStringLiteral("/2010"));
+    QTest::keySequence(box, QKeySequence::Paste);
+    EXPECT_EQ(box->displayText(), u"01/02/2010");
+    EXPECT_EQ(screen->page()->text(QStringLiteral("StudentBirthDate")), u"01/02/2010");
+    save(*screen);
+    EXPECT_TRUE(prompter.scriptDone());
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(stored(QStringLiteral("StudentBirthDate"), QStringLiteral("ab12")).toString(), u"01/02/2010");
 }
 
 TEST_F(frmSeCostPoolTest, CheckSaveWarnsOfANoughtCostAndAnEarlyPlacement)

@@ -380,6 +380,37 @@ TEST_F(frmTaxTest, ANulPastedIntoTheExplanationIsNotStored)
     EXPECT_FALSE(screen->isVisible());
 }
 
+// A full explanation takes nothing more in: a paste in its middle enters as
+// far as there is room, the text after it stays, a key then enters nothing,
+// and what is saved is what the box shows.
+TEST_F(frmTaxTest, AFullExplanationKeepsItsTextAndSavesWhatItShows)
+{
+    auto screen = openTax();
+    ASSERT_TRUE(screen);
+    chooseType(*screen, 0, true);
+    addRecord(*screen, Marrowmere, OwnOffice);
+    typeInto(*screen, QStringLiteral("SERAF"), QStringLiteral("-5"));
+    QString typed;
+    for (int i = 0; i < 250; ++i)
+        typed += QChar(u'a' + i % 26);
+    typeExplanation(*screen, typed);
+    QWidget* box = screen->recordPage()->control(QStringLiteral("Explanation"));
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Right);
+    QTest::keyClick(box, Qt::Key_Right);
+    QApplication::clipboard()->setText(QStringLiteral("PASTED TEXT"));
+    QTest::keySequence(box, QKeySequence::Paste);
+    const QString shown = typed.left(2) + QStringLiteral("PASTE") + typed.mid(2);
+    EXPECT_EQ(screen->recordPage()->text(QStringLiteral("Explanation")), shown);
+    QTest::keyClick(box, Qt::Key_Q);
+    EXPECT_EQ(screen->recordPage()->text(QStringLiteral("Explanation")), shown);
+    screen->cmdRecalculate->click();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Explanation FROM Tax")).toString(), shown);
+    screen->cmdClose->click();
+    EXPECT_FALSE(screen->isVisible());
+}
+
 // Answers the next tax print choice: the option, or Close when none.
 void answerTaxChoice(QRadioButton* printing::frmTaxSummary::*option)
 {
