@@ -18,6 +18,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/GTMaskNum.h"
+#include "platform/ui/GTMaskText.h"
 #include "screens/charter/ATTCSACD/AttCsACDTotals.h"
 #include "screens/charter/ATTCSACD/ctlAttCsACD_1.h"
 #include "screens/charter/ATTCSACD/ctlAttCsACD_2.h"
@@ -39,6 +40,7 @@
 #include <QPushButton>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -569,7 +571,7 @@ TEST_F(frmAttCsACDTest, TheAnswersAndThePeriodOpenTheDaysAndTrackBoxes)
     }
 }
 
-TEST_F(frmAttCsACDTest, TheAnswersComeFromTheCharterStatusRowNeverFromTheMainRow)
+TEST_F(frmAttCsACDTest, TheAnswersComeFromTheCharterStatusRowAndTheOpenBoxesFromTheMainRow)
 {
     Status status;
     status.ceased = 1;
@@ -602,8 +604,8 @@ TEST_F(frmAttCsACDTest, TheAnswersComeFromTheCharterStatusRowNeverFromTheMainRow
     EXPECT_TRUE(single->optionYes());
     EXPECT_EQ(single->Single_Multi(), u"NO");
     EXPECT_EQ(single->Site_IS_Combo(), u"Combination");
-    EXPECT_EQ(single->InstructionCommenceDate(), u"08/15/2017");
-    // The days box is open: it shows the days the row stores.
+    // The days and date boxes are open: they show what the row stores.
+    EXPECT_EQ(single->InstructionCommenceDate(), u"09/01/2017");
     EXPECT_EQ(single->NumberOfSchDayST(), 90);
     EXPECT_EQ(shownValue(*screen, QStringLiteral("RegularADA_GradesTKTO3_Res")), 4);
     EXPECT_FALSE(screen->isDirty());
@@ -1098,26 +1100,109 @@ TEST_F(frmAttCsACDTest, OnlyTheSaveOfACloseRunsTheCalculationComponent)
     EXPECT_DOUBLE_EQ(storedValue(QStringLiteral("RegularADA_GradesTKTO3_Res")).toDouble(), 9);
 }
 
-// The page's commencement date is the charter status row's, whatever the
-// school's own row holds.
-TEST_F(frmAttCsACDTest, OpeningShowsTheStatusRowsCommencementDateEvenWhenItIsEmpty)
+// A first-year school's open commencement date box shows the date its own
+// row stores; a row without a date, and no row, show the charter status
+// row's, the empty mask where that has none. A closed box (not the first
+// year) shows the status row's date, whatever the school's row holds.
+TEST_F(frmAttCsACDTest, TheDateBoxShowsTheRowsOwnDateAndTheStatusDateWithoutOne)
 {
-    for (const char* statusDate : {"", "09/01/2017"}) {
-        SCOPED_TRACE(statusDate);
+    const struct {
+        const char* statusDate;
+        int firstYear;
+        std::optional<const char*> rowDate; // none: no row
+        const char* shown;
+    } cases[] = {
+        {"09/01/2017", 1, "08/15/2017", "08/15/2017"},
+        {"", 1, "08/15/2017", "08/15/2017"},
+        {"09/01/2017", 1, "__/__/____", "09/01/2017"},
+        {"09/01/2017", 1, nullptr, "09/01/2017"},
+        {"09/01/2017", 1, std::nullopt, "09/01/2017"},
+        {"", 1, nullptr, "__/__/____"},
+        {"09/01/2017", 0, "08/15/2017", "09/01/2017"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "status " << c.statusDate << ", first year " << c.firstYear << ", row "
+                                        << (c.rowDate ? (*c.rowDate ? *c.rowDate : "null") : "none"));
         execute(QStringLiteral("DELETE FROM CharterStatus"));
         execute(QStringLiteral("DELETE FROM AttCsACD"));
         Status status;
-        status.firstYear = 1; // a first-year school shows its date
-        status.commenceDate = QString::fromLatin1(statusDate);
+        status.firstYear = c.firstYear;
+        status.commenceDate = QString::fromLatin1(c.statusDate);
         open(2, status);
-        execute(QStringLiteral("INSERT INTO AttCsACD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                               "InstructionCommenceDate) VALUES (?, 2, ?, ?, ?, '08/15/2017')"),
-            {Year, County, District, School});
+        if (c.rowDate) {
+            execute(QStringLiteral("INSERT INTO AttCsACD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                   "SCHOOL_ID, InstructionCommenceDate) VALUES (?, 2, ?, ?, ?, ?)"),
+                {Year, County, District, School,
+                    *c.rowDate ? Value(QString::fromLatin1(*c.rowDate)) : Value::null()});
+        }
         auto screen = openScreen();
         ASSERT_TRUE(screen);
-        EXPECT_EQ(screen->singleTrackPage()->InstructionCommenceDate(),
-            *statusDate ? QString::fromLatin1(statusDate) : QStringLiteral("__/__/____"));
+        EXPECT_EQ(screen->singleTrackPage()->InstructionCommenceDate(), QString::fromLatin1(c.shown));
+        EXPECT_FALSE(screen->isDirty());
     }
+}
+
+// The date a first-year school types is its own: it is stored, shown again
+// on reopening and after a Cancel, and kept by a Save of another figure.
+// Once its row is deleted the box shows the status date, and a Save stores it.
+TEST_F(frmAttCsACDTest, ADateTypedIsStoredAndShownAgainUntilItsRowIsDeleted)
+{
+    const QString date = QStringLiteral("InstructionCommenceDate");
+    const QString a1 = QStringLiteral("RegularADA_GradesTKTO3_Res");
+    const auto typeDate = [](frmAttCsACD& screen, const QString& text) {
+        auto* box = static_cast<platform::ui::GTMaskText*>(
+            screen.singleTrackPage()->control(QStringLiteral("InstructionCommenceDate")));
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(box->isEnabled());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClicks(box, text);
+        box->clearFocus();
+    };
+    Status status;
+    status.firstYear = 1;
+    status.commenceDate = QStringLiteral("08/15/2017");
+    open(2, status);
+    {
+        auto screen = openScreen();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(showActive(*screen));
+        EXPECT_EQ(screen->singleTrackPage()->InstructionCommenceDate(), u"08/15/2017");
+        typeDate(*screen, QStringLiteral("09012017"));
+        ASSERT_EQ(screen->singleTrackPage()->InstructionCommenceDate(), u"09/01/2017");
+        typeInto(*screen, a1, QStringLiteral("5"));
+        screen->cmdRecalculate->click();
+        ASSERT_FALSE(screen->isDirty());
+        EXPECT_EQ(storedValue(date).toString(), u"09/01/2017");
+        screen->cmdClose->click();
+    }
+    auto screen = openScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(showActive(*screen));
+    auto* single = screen->singleTrackPage();
+    EXPECT_EQ(single->InstructionCommenceDate(), u"09/01/2017") << "reopened";
+    EXPECT_FALSE(screen->isDirty());
+
+    typeInto(*screen, a1, QStringLiteral("121"));
+    screen->cmdRecalculate->click();
+    ASSERT_FALSE(screen->isDirty());
+    EXPECT_EQ(storedValue(a1).toDouble(), 121);
+    EXPECT_EQ(storedValue(date).toString(), u"09/01/2017") << "after a Save of A-1";
+
+    typeDate(*screen, QStringLiteral("10012017"));
+    screen->cmdCancel->click();
+    EXPECT_EQ(single->InstructionCommenceDate(), u"09/01/2017") << "after Cancel";
+    EXPECT_FALSE(screen->isDirty());
+
+    prompter.expect(PromptKind::YesNo, platform::ui::Answer::Yes);
+    screen->cmdDelete->click();
+    ASSERT_TRUE(storedValue(date).isNull());
+    EXPECT_EQ(single->InstructionCommenceDate(), u"08/15/2017") << "after Delete";
+    typeInto(*screen, a1, QStringLiteral("3"));
+    screen->cmdRecalculate->click();
+    ASSERT_FALSE(screen->isDirty());
+    EXPECT_EQ(storedValue(date).toString(), u"08/15/2017") << "saved after Delete";
+    screen->cmdClose->click();
 }
 
 // --- Printing, help, notes and the screen end to end -----------------------

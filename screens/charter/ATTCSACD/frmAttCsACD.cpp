@@ -17,6 +17,7 @@
 #include "screens/charter/common/TrackRowSave.h"
 #include "screens/charter/common/TotalsRunner.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace screens::charter {
@@ -30,6 +31,8 @@ const QString Module = QStringLiteral("frmAttCsACD");
 const QString SingleTrackPage = QStringLiteral("ctlAttCsACD_11");
 const QString MultiTrackPage = QStringLiteral("ctlAttCsACD_22");
 const QString TrackTable = QStringLiteral("AttCsACDTrack");
+const QString SingleTrackDays = QStringLiteral("NumberOfSchDayST");
+const QString CommenceDate = QStringLiteral("InstructionCommenceDate");
 
 } // namespace
 
@@ -118,36 +121,44 @@ void frmAttCsACD::answerChanged(bool ceasedNo)
     CharterAttendanceForm::answerChanged(ceasedNo);
 }
 
-// Whether the page's rules leave its days box open, whatever the window's
-// busy state (a busy screen is disabled as a whole).
-bool frmAttCsACD::daysBoxOpen() const
+// Whether the page's rules leave a box of the single-track page open,
+// whatever the window's busy state (a busy screen is disabled as a whole).
+bool frmAttCsACD::boxOpen(const QString& field) const
 {
     const ctlAttCsACD_1* single = singleTrackPage();
-    const platform::ui::GTMaskNum* days = single->box(QStringLiteral("NumberOfSchDayST"));
-    return days && days->isEnabledTo(single);
+    const QWidget* box = single->control(field);
+    return box && box->isEnabledTo(single);
 }
 
-// The single-track days, once the rules have opened or closed their box.
-// The open box is the user's to type in: it shows the days the school's
-// stored row holds, and the status row's where there is no row or the row
-// holds none. A multi-track school's closed box holds 0, as closing it
-// means, so that its save keeps its track rows (a stored single-track figure
-// there would make the save drop every track row); any other closed box
-// keeps what the rules left in it.
+// The single-track days and commencement date, once the rules have opened
+// or closed their boxes. An open box is the user's to type in: it shows what
+// the school's stored row holds, and the status row's where there is no row
+// or the row holds none. A multi-track school's closed days box holds 0, as
+// closing it means, so that its save keeps its track rows (a stored
+// single-track figure there would make the save drop every track row); any
+// other closed box keeps what the rules left in it.
 void frmAttCsACD::answersShown()
 {
     ctlAttCsACD_1* single = singleTrackPage();
-    if (!daysBoxOpen()) {
+    if (hasStoredRow() && boxOpen(CommenceDate)) {
+        const Value stored = recordset()->value(CommenceDate);
+        const QString date = stored.isEmptyOrNull() ? QString() : stored.toString().trimmed();
+        // The empty mask, stored for a box left empty, holds no date.
+        if (date.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+            single->setInstructionCommenceDate(date);
+    }
+    if (!boxOpen(SingleTrackDays)) {
         if (m_answers.multiTrack)
             single->setNumberOfSchDayST(0);
         return;
     }
     const double storedDays
-        = hasStoredRow() ? core::Utilities::FieldToDouble(recordset()->value(QStringLiteral("NumberOfSchDayST"))) : 0.0;
+        = hasStoredRow() ? core::Utilities::FieldToDouble(recordset()->value(SingleTrackDays)) : 0.0;
     single->setNumberOfSchDayST(storedDays > 0 ? storedDays : m_answers.days);
 }
 
-// A Cancel over the stored row: the status row's date, and the days as on opening.
+// A Cancel over the stored row: the status row's date in a closed box, and
+// the open boxes as on opening.
 void frmAttCsACD::showStatusAnswers()
 {
     showStatusDate();

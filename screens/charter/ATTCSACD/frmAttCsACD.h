@@ -44,17 +44,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // "No" to the ceased question also tells the opening the flag was cleared.
     void answerChanged(bool ceasedNo) override;
-    // The open single-track days box shows the stored row's days (the status
-    // row's without them); a multi-track school's closed box holds 0.
+    // The open single-track days and date boxes show the stored row's (the
+    // status row's without them); a multi-track school's closed days box holds 0.
     void answersShown() override;
     void saveTracks() override;
-    // A Cancel over the stored row: the status row's date back in its box,
-    // the days as on opening.
+    // A Cancel over the stored row: the status row's date back in a closed
+    // date box, the open boxes as on opening.
     void showStatusAnswers() override;
     qint32 groupKey() override;
 
 private:
-    bool daysBoxOpen() const;
+    bool boxOpen(const QString& field) const;
     void writeTrackRow(qint32 number);
 
     // The ceased "No" cleared gMultiTrackInUse during the opening.
