@@ -13,7 +13,6 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -56,13 +55,6 @@ bool isRetiredServer(const QString& server)
             return true;
     }
     return false;
-}
-
-bool isNumber(const QString& text)
-{
-    bool numeric = false;
-    text.trimmed().toDouble(&numeric);
-    return numeric;
 }
 
 // Marks a command as running for as long as it lives.
@@ -186,19 +178,6 @@ bool frmTransfer::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
-    case QEvent::MouseButtonPress:
-        // A paste by mouse into the port box brings no text that is not a number.
-        if (edit == txtPort) {
-            QClipboard* clipboard = QApplication::clipboard();
-            m_savedClipboard = clipboard->text();
-            if (!isNumber(m_savedClipboard))
-                clipboard->clear();
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (edit == txtPort && !isNumber(m_savedClipboard))
-            QApplication::clipboard()->setText(m_savedClipboard);
-        break;
     default:
         break;
     }

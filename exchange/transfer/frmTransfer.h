@@ -77,7 +77,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Escape closes the window as its close box does, asking first.
     void reject() override;
-    // The panel's boxes: Enter moves on, entering selects, the port box's paste guard.
+    // The panel's boxes: Enter moves on, entering selects.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -94,7 +94,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_fetchFolder;
     clsFTP* objFTP = nullptr;
     bool m_running = false; // a submission (fetch or upload) is under way
-    QString m_savedClipboard; // the port box's paste guard, from button down to up
     platform::ui::HeldButtons m_heldCommands; // the window's buttons, held from the start of a close
 };
 

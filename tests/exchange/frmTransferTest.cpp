@@ -7,7 +7,14 @@
 #include "platform/settings/Settings.h"
 #include "tests/support/ScriptedErrorHandler.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QColor>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QTimer>
@@ -20,6 +27,8 @@
 #include <QTest>
 
 #include <sodium.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -321,7 +330,7 @@ TEST_F(SubmissionTest, FailuresOfTheAccountSettingsAndOfTheFetchGoToTheErrorHand
     EXPECT_EQ(prompter.prompts().back().text, QStringLiteral("Unable to update dll"));
 }
 
-TEST_F(SubmissionTest, ThePanelsBoxesMoveOnWithEnterAndThePortBoxGuardsItsPaste)
+TEST_F(SubmissionTest, ThePanelsBoxesMoveOnWithEnter)
 {
     exchange::frmTransfer screen(server.port());
     screen.show();
@@ -334,16 +343,73 @@ TEST_F(SubmissionTest, ThePanelsBoxesMoveOnWithEnterAndThePortBoxGuardsItsPaste)
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
     EXPECT_FALSE(screen.mblnChanged);
+}
 
+// The port box takes digits only, by the paste key and by its context
+// menu's Paste alike; a click in it, with either button, leaves the
+// clipboard as the user left it.
+TEST_F(SubmissionTest, ThePortBoxTakesPastedDigitsOnlyAndAClickLeavesTheClipboardAlone)
+{
+    exchange::frmTransfer screen(server.port());
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    screen.cmdConfigure->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    QLineEdit* port = screen.txtPort;
     QClipboard* clipboard = QGuiApplication::clipboard();
-    for (const char* text : {"not a port", "2121"}) {
-        SCOPED_TRACE(text);
-        clipboard->setText(QLatin1String(text));
-        QTest::mousePress(screen.txtPort, Qt::MiddleButton);
-        EXPECT_EQ(clipboard->text(), QString::fromLatin1(text) == "2121" ? QStringLiteral("2121") : QString());
-        QTest::mouseRelease(screen.txtPort, Qt::MiddleButton);
-        EXPECT_EQ(clipboard->text(), QLatin1String(text));
+
+    // A right-click: the press, and the context menu it opens, which takes
+    // the release; the menu's Paste when `pasting`, then Escape closes it.
+    const auto rightClick = [port](bool pasting) {
+        const QPoint at = port->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::RightButton, Qt::RightButton, {});
+        QApplication::sendEvent(port, &press);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, port->mapToGlobal(at));
+        QApplication::sendEvent(port, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(),
+            [](QAction* action) { return action->text().remove(u'&').startsWith(u"Paste"); });
+        ASSERT_NE(paste, actions.end());
+        if (pasting)
+            (*paste)->trigger();
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    };
+
+    const struct {
+        const char* clipboardText;
+        const char* pasted; // what the port box holds after a paste into the empty box
+    } pastes[] = {{"hello world", ""}, {"21x", ""}, {"2121", "2121"}};
+    for (const auto& c : pastes) {
+        SCOPED_TRACE(c.clipboardText);
+        const QString text = QString::fromLatin1(c.clipboardText);
+        clipboard->setText(text);
+        port->setFocus();
+        port->clear();
+        QTest::keyClick(port, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(port->text(), QLatin1String(c.pasted)) << "paste key";
+        port->clear();
+        rightClick(true);
+        EXPECT_EQ(port->text(), QLatin1String(c.pasted)) << "context menu's Paste";
+        EXPECT_EQ(clipboard->text(), text);
     }
+
+    clipboard->setText(QStringLiteral("hello world"));
+    rightClick(false);
+    EXPECT_EQ(clipboard->text(), u"hello world") << "right-click";
+    QTest::mouseClick(port, Qt::LeftButton, {}, port->rect().center());
+    EXPECT_EQ(clipboard->text(), u"hello world") << "left-click";
+
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    clipboard->setImage(picture);
+    QTest::mouseClick(port, Qt::LeftButton, {}, port->rect().center());
+    rightClick(false);
+    EXPECT_TRUE(clipboard->mimeData()->hasImage());
+    EXPECT_EQ(clipboard->image().pixelColor(0, 0), QColor(Qt::red));
 }
 
 TEST_F(SubmissionTest, NoSecondCommandStartsWhileTheListIsFetched)
