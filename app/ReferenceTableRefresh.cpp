@@ -3,10 +3,12 @@
 #include "app/ReferenceFileFields.h"
 #include "app/ReferenceTables.h"
 #include "app/WorkerThreads.h"
+#include "exchange/AmountBounds.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldType.h"
 #include "platform/db/Identifier.h"
+#include "platform/db/RowTestFunctions.h"
 #include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/value/Utf8.h"
@@ -148,12 +150,15 @@ void parseRow(const QByteArray& bytes, ReferenceFileEncoding encoding, const Sha
     parsed.values.clear();
     parsed.key.clear();
     std::vector<std::optional<Value>> row(columns);
-    // Converts field k (from 0) to its column's type. No column takes a NUL:
-    // a field holding one is improper data, as a value its column refuses.
-    bool holdsNul = false;
+    // Converts field k (from 0) to its column's type. No column takes a NUL,
+    // and an amount column no number wider than its bound or not finite: a
+    // field holding one is improper data, as a value its column refuses.
+    bool improper = false;
     const auto take = [&](std::size_t k, const QString& text) {
-        holdsNul = holdsNul || text.contains(QChar(0));
+        improper = improper || text.contains(QChar(0));
         row[k] = platform::db::convertToFieldType(Value(text), shape.columns[k].type);
+        if (const int bound = shape.amountBounds[k]; bound > 0 && !row[k]->isNull())
+            improper = improper || !platform::db::amountWithin(row[k]->toDouble(), bound);
     };
     try {
         if (encoding == ReferenceFileEncoding::Utf8 && !platform::isValidUtf8(bytes)) {
@@ -191,7 +196,7 @@ void parseRow(const QByteArray& bytes, ReferenceFileEncoding encoding, const Sha
         parsed.outcome = Outcome::ImproperData;
         return;
     }
-    if (holdsNul || shape.keyColumns.empty()) {
+    if (improper || shape.keyColumns.empty()) {
         parsed.outcome = Outcome::ImproperData;
         return;
     }
@@ -485,6 +490,12 @@ const ReferenceTableRefresh::TableShape* ReferenceTableRefresh::shapeOf(const QS
             if (index < 0)
                 break;
             shape.keyColumns.push_back(index);
+        }
+        // An amount is held to the bound the program's own files of it are
+        // checked against, so that what a refresh stores can be certified.
+        for (const platform::db::ColumnInfo& column : shape.columns) {
+            shape.amountBounds.push_back(
+                exchange::isAmountColumn(column) ? int(exchange::amountWholeCharacters(shape.name, column.name)) : 0);
         }
         found = m_shapes.insert(key, std::move(shape));
     }

@@ -157,4 +157,10 @@ qsizetype amountWholeCharacters(const QString& table, const QString& column)
     return LeastProgramAmountCharacters;
 }
 
+bool isAmountColumn(const platform::db::ColumnInfo& column)
+{
+    return column.type == platform::db::FieldType::Double
+        && column.name.compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) != 0;
+}
+
 } // namespace exchange

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Catalog.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -22,5 +24,9 @@ inline constexpr qsizetype LeastProgramAmountCharacters = 10;
 // boxes; a column of another table the program has no wider box for takes
 // LeastProgramAmountCharacters.
 qsizetype amountWholeCharacters(const QString& table, const QString& column);
+
+// True for a column that holds an amount (a figure of any numeric storage
+// type but whole numbers), other than CERT_KEY.
+bool isAmountColumn(const platform::db::ColumnInfo& column);
 
 } // namespace exchange

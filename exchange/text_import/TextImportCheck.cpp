@@ -1183,11 +1183,6 @@ Value TextSection::value(size_t row, const QString& column) const
     return at < 0 ? Value::null() : rows[row][size_t(at)];
 }
 
-bool isAmountColumn(const platform::db::ColumnInfo& column)
-{
-    return column.type == platform::db::FieldType::Double && column.name.compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) != 0;
-}
-
 bool isDecimalColumn(const platform::db::ColumnInfo& column)
 {
     const QString base = column.declaredType.section(QLatin1Char('('), 0, 0).trimmed().toUpper();

@@ -122,10 +122,6 @@ private:
     std::unique_ptr<Parts> m_parts;
 };
 
-// True for a column that holds an amount (a figure of any numeric storage
-// type but whole numbers), other than CERT_KEY.
-bool isAmountColumn(const platform::db::ColumnInfo& column);
-
 // The most characters (sign included) an amount of a further section may
 // have before its decimal point.
 inline constexpr qsizetype MaxFurtherSectionWholeCharacters = 7;

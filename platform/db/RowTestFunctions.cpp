@@ -232,9 +232,7 @@ void amountsWithin(sqlite3_context* context, int count, sqlite3_value** argument
         sqlite3_result_error(context, "amounts_within() takes a number of characters from 2 to 18 first", -1);
         return;
     }
-    // A whole part of n digits is below 10^n; a sign takes one of the characters.
-    const double positiveBound = std::pow(10.0, double(sqlite3_value_int64(arguments[0])));
-    const double negativeBound = positiveBound / 10.0;
+    const int most = int(sqlite3_value_int64(arguments[0]));
     for (int i = 1; i < count; ++i) {
         sqlite3_value* value = arguments[i];
         double number = 0.0;
@@ -251,9 +249,7 @@ void amountsWithin(sqlite3_context* context, int count, sqlite3_value** argument
             sqlite3_result_int(context, 0);
             return;
         }
-        // An infinity fails both comparisons.
-        const bool fits = std::signbit(number) ? -number < negativeBound : number < positiveBound;
-        if (!fits) {
+        if (!amountWithin(number, most)) {
             sqlite3_result_int(context, 0);
             return;
         }
@@ -342,6 +338,18 @@ bool hasFunction(sqlite3* db, const char* name)
 }
 
 } // namespace
+
+bool amountWithin(double number, int most)
+{
+    // A whole part of n digits is below 10^n; a sign takes one of the
+    // characters. An infinity or a NaN fails both comparisons. The bounds
+    // come from a table: this runs for every amount of a file.
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+        1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    const double positiveBound
+        = most >= 0 && most <= MostBoundedCharacters ? PowersOfTen[most] : std::pow(10.0, double(most));
+    return std::signbit(number) ? -number < positiveBound / 10.0 : number < positiveBound;
+}
 
 void addRowTestFunctions(Connection& connection)
 {

@@ -58,6 +58,12 @@ void addRowTestFunctions(Connection& connection);
 
 constexpr int RowTestMostArguments = 100;
 
+// Whether a number's whole part, written out in full with its sign, takes at
+// most `most` characters, as amounts_within tests it: below 10^most, or for
+// a negative number (-0.0 too) above -10^(most-1). An infinity or a NaN
+// does not.
+bool amountWithin(double number, int most);
+
 // A test of whole numbers written in C++, as an SQL function of a connection
 // while the object lives: name(x, ...) is 1 when every argument is an
 // integer that fits 32 bits (as whole_numbers) and the test holds for them,

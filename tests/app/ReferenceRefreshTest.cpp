@@ -229,6 +229,67 @@ TEST_F(ReferenceRefresh, ANulInANameRefusesItsSectionAndTheOthersAreWritten)
     }
 }
 
+// An amount of a reference table is held to the width the program's own
+// files of it are checked against (ten characters before the point, the
+// sign counted) and must be finite: a wider one is improper data and nothing
+// of its section is written, the sound row before it neither; one at that
+// width comes in as given.
+TEST_F(ReferenceRefresh, AnAmountWiderThanItsColumnsBoundRefusesItsSection)
+{
+    // Region rows giving SDC 1 units, and the year's COLA for SDC, the other
+    // columns left as they are.
+    const auto units = [](qint32 district, const char* value) {
+        return QStringLiteral("LeaSelpaParams,51,%1,2017,0,,,,,,,,,,,%2,,,").arg(district).arg(QLatin1String(value));
+    };
+    const auto cola = [](const char* value) { return QStringLiteral("Param,2017,%1,,,,").arg(QLatin1String(value)); };
+    const struct {
+        const char* table;
+        const char* value;
+        bool written;
+    } cases[] = {
+        {"LeaSelpaParams", "99999999999", false},
+        {"LeaSelpaParams", "-9999999999", false},
+        {"LeaSelpaParams", "1e300", false},
+        {"LeaSelpaParams", "9999999999", true},
+        {"LeaSelpaParams", "-999999999", true},
+        {"LeaSelpaParams", "9999999999.99", true},
+        {"Param", "1e300", false},
+        {"Param", "99999999999", false},
+        {"Param", "9999999999", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.value);
+        reports.clear();
+        const QString table = QLatin1String(c.table);
+        const QString column = table == u"Param" ? QStringLiteral("COLASDC") : QStringLiteral("InAllocSDC1");
+        const QStringList section = table == u"Param"
+            ? QStringList{"Param,", cola(c.value)}
+            : QStringList{"LeaSelpaParams,", units(61010, "7"), units(61020, c.value)};
+        const QStringList before = dump(table);
+        const QStringList messages = run(writeFile(
+            section + QStringList{"", "PY_CORRECTION_REASON,", "PY_CORRECTION_REASON,6,Late attendance report", "", "End,"}));
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(scalar("SELECT PY_REASON_DESC FROM PY_CORRECTION_REASON WHERE PY_REASON_CODE = 6").toString(),
+            "Late attendance report");
+        const QString row = table == u"Param" ? QStringLiteral(" WHERE Fiscal_Year = 2017")
+                                              : QStringLiteral(" WHERE County_Id = 51 AND School_District_ID = 61020 "
+                                                               "AND Fiscal_Year = 2017 AND School_ID = 0");
+        if (c.written) {
+            EXPECT_EQ(messages, QStringList{"Import process completed. Click OK to see the Status Report."});
+            EXPECT_TRUE(reports[0].contains(table + " Imported Successfully\n")) << reports[0].toStdString();
+            EXPECT_EQ(scalar("SELECT " + column + " FROM " + table + row).toDouble(),
+                QString::fromLatin1(c.value).toDouble());
+        } else {
+            EXPECT_EQ(messages, QStringList{"Import process completed with errors. Click OK to see the Status Report."});
+            EXPECT_TRUE(reports[0].contains("\n\nImproper Data Provided for Table " + table + ". Import Failed\n"
+                                            "PY_CORRECTION_REASON Imported Successfully\n"))
+                << reports[0].toStdString();
+            EXPECT_EQ(dump(table), before);
+        }
+        execute("DELETE FROM PY_CORRECTION_REASON WHERE PY_REASON_CODE = 6");
+    }
+}
+
 TEST_F(ReferenceRefresh, AFileThatCannotBeReadIsRefusedBeforeAnyCheck)
 {
     QTemporaryDir folder;

@@ -29,7 +29,7 @@ QStringList CertifiedExchangeFixture::rowsOf(const QString& database, const QStr
 {
     platform::db::Connection connection;
     connection.open(database);
-    auto rows = connection.query(QStringLiteral("SELECT * FROM %1 ORDER BY RES_SCHOOL_DISTRICT_ID").arg(table));
+    auto rows = connection.query(QStringLiteral("SELECT * FROM %1").arg(table));
     QStringList lines;
     for (int i = 1; i <= rows->recordCount(); ++i) {
         rows->setAbsolutePosition(i);
@@ -40,6 +40,7 @@ QStringList CertifiedExchangeFixture::rowsOf(const QString& database, const QStr
         }
         lines << cells.join(QLatin1Char('|'));
     }
+    lines.sort();
     return lines;
 }
 

@@ -21,8 +21,8 @@ class CertifiedExchangeFixture : public ProgramFixture {
 protected:
     void TearDown() override;
 
-    // The rows of a table as text, every column but the certificate key, by
-    // district of residence.
+    // The rows of a table as text, every column but the certificate key, in
+    // the order of their texts.
     static QStringList rowsOf(const QString& database, const QString& table);
     // The certified file of the program's rows of these LEAs (rows of the
     // main window's LEA list), written into the Export folder.
