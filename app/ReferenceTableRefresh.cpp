@@ -3,7 +3,7 @@
 #include "app/ReferenceFileFields.h"
 #include "app/ReferenceTables.h"
 #include "app/WorkerThreads.h"
-#include "exchange/AmountBounds.h"
+#include "core/AmountBounds.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldType.h"
@@ -495,7 +495,7 @@ const ReferenceTableRefresh::TableShape* ReferenceTableRefresh::shapeOf(const QS
         // checked against, so that what a refresh stores can be certified.
         for (const platform::db::ColumnInfo& column : shape.columns) {
             shape.amountBounds.push_back(
-                exchange::isAmountColumn(column) ? int(exchange::amountWholeCharacters(shape.name, column.name)) : 0);
+                core::isAmountColumn(column) ? int(core::amountWholeCharacters(shape.name, column.name)) : 0);
         }
         found = m_shapes.insert(key, std::move(shape));
     }

@@ -89,7 +89,7 @@ private:
         std::vector<platform::db::ColumnInfo> columns;
         std::vector<int> keyColumns; // indexes into columns, in key order
         // For each column, the most characters the whole part of its amounts
-        // takes (exchange::amountWholeCharacters); 0 for a column of no amounts.
+        // takes (core::amountWholeCharacters); 0 for a column of no amounts.
         std::vector<int> amountBounds;
     };
     class SectionWriter;

@@ -8,7 +8,7 @@
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "entry/SharedConnection.h"
-#include "exchange/AmountBounds.h"
+#include "core/AmountBounds.h"
 #include "exchange/CodeColumns.h"
 #include "exchange/import/CertifiedImport.h"
 #include "exchange/import/CheckedFileCopy.h"
@@ -537,7 +537,7 @@ std::optional<char> valueTestOf(const platform::db::ColumnInfo& column)
     case platform::db::FieldType::Boolean:
         return 'w';
     case platform::db::FieldType::Double:
-        return isAmountColumn(column) ? BoundedAmount : 'n';
+        return core::isAmountColumn(column) ? BoundedAmount : 'n';
     case platform::db::FieldType::Text:
         return 's';
     case platform::db::FieldType::Date:
@@ -726,7 +726,7 @@ bool CertifiedImport::checkValueTypes()
                 tests.push_back({column.name, Code, 0, *codes});
             } else if (const std::optional<char> test = valueTestOf(column)) {
                 tests.push_back({column.name, *test,
-                    *test == BoundedAmount ? amountWholeCharacters(table, column.name) : 0});
+                    *test == BoundedAmount ? core::amountWholeCharacters(table, column.name) : 0});
             }
         }
         // One read of the table tells whether any value fails (a call per

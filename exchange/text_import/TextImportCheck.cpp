@@ -1,7 +1,7 @@
 #include "exchange/text_import/TextImportCheck.h"
 
 #include "core/clsGlobalParam.h"
-#include "exchange/AmountBounds.h"
+#include "core/AmountBounds.h"
 #include "exchange/text_import/FieldText.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "exchange/text_import/WorkerChunks.h"
@@ -441,8 +441,9 @@ private:
             // only that section.
             plan.push_back({column.type, column.name.compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) == 0,
                             keyChecked ? keyCheckOf(column.name) : KeyCheck::None,
-                            keyChecked && isAmountColumn(column) ? amountWholeCharacters(section.storageTable, column.name)
-                                                                 : 0});
+                            keyChecked && core::isAmountColumn(column)
+                                ? core::amountWholeCharacters(section.storageTable, column.name)
+                                : 0});
         }
         return plan;
     }
@@ -1068,7 +1069,7 @@ private:
             const qint32 line = section.lines[r];
             for (size_t c = 0; c < section.columns.size(); ++c) {
                 const auto& column = section.columns[c];
-                if (!isAmountColumn(column))
+                if (!core::isAmountColumn(column))
                     continue;
                 const Value& value = section.rows[r][c];
                 // An empty decimal value has no text to measure: the section's values are incomplete.

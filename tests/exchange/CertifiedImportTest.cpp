@@ -6,7 +6,7 @@
 #include "core/ProgramFolder.h"
 #include "entry/CertificateKeys.h"
 #include "entry/SharedConnection.h"
-#include "exchange/AmountBounds.h"
+#include "core/AmountBounds.h"
 #include "exchange/CodeColumns.h"
 #include "exchange/import/AttachedGroupCopy.h"
 #include "exchange/import/CertifiedImport.h"
@@ -1077,9 +1077,9 @@ TEST_F(CertifiedFileSchemaTest, EachAmountColumnTakesItsBoundAndRefusesOneCharac
             QSet<qsizetype> shown;
             for (const platform::db::ColumnInfo& column : catalog.columns(table.name)) {
                 // A code column is held to its codes instead.
-                if (!exchange::isAmountColumn(column) || exchange::codeColumnRange(table.name, column.name))
+                if (!core::isAmountColumn(column) || exchange::codeColumnRange(table.name, column.name))
                     continue;
-                const Amount amount{table.name, column.name, exchange::amountWholeCharacters(table.name, column.name)};
+                const Amount amount{table.name, column.name, core::amountWholeCharacters(table.name, column.name)};
                 amounts.push_back(amount);
                 if (!shown.contains(amount.bound)) {
                     shown.insert(amount.bound);

@@ -1,6 +1,6 @@
 #include "tests/exchange/TextImportFixture.h"
 
-#include "exchange/AmountBounds.h"
+#include "core/AmountBounds.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "platform/value/QuotedValue.h"
 
@@ -357,10 +357,10 @@ TEST_F(TextImportCheck, EachAmountTakesItsColumnsBoundAndRefusesOneCharacterMore
         ASSERT_TRUE(passing.file) << program.table << ": " << passing.problem.toStdString();
         int amounts = 0;
         for (const auto& column : platform::db::Catalog(core::gAdoUtils->Conn()).columns(table)) {
-            if (!exchange::isAmountColumn(column) || program.values.contains(column.name))
+            if (!core::isAmountColumn(column) || program.values.contains(column.name))
                 continue;
             ++amounts;
-            const qsizetype bound = exchange::amountWholeCharacters(table, column.name);
+            const qsizetype bound = core::amountWholeCharacters(table, column.name);
             for (const bool negative : {false, true}) {
                 const QString sign = negative ? QStringLiteral("-") : QString();
                 const QString at = sign + QString(bound - sign.size(), QLatin1Char('9')) + QStringLiteral(".25");

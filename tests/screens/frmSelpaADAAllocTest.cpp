@@ -6,7 +6,7 @@
 #include "app/reports/PrinterSetupMessage.h"
 #include "core/Globals.h"
 #include "core/clsMyAdoUtils.h"
-#include "exchange/AmountBounds.h"
+#include "core/AmountBounds.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "platform/db/Catalog.h"
 #include "platform/report/PrinterService.h"
@@ -293,9 +293,9 @@ TEST_P(frmSelpaADAAllocExchange, AFigureSummedFromDistrictFundedRowsAtTheirWides
     const platform::db::Catalog catalog(core::gAdoUtils->Conn());
     QStringList widest;
     for (const platform::db::ColumnInfo& column : catalog.columns(QStringLiteral("AttCoeDistFundADA"))) {
-        if (exchange::isAmountColumn(column)) {
+        if (core::isAmountColumn(column)) {
             widest << column.name + QStringLiteral(" = ")
-                    + QString(exchange::amountWholeCharacters(QStringLiteral("AttCoeDistFundADA"), column.name), u'9');
+                    + QString(core::amountWholeCharacters(QStringLiteral("AttCoeDistFundADA"), column.name), u'9');
         }
     }
     const QByteArray assignments = widest.join(QStringLiteral(", ")).toLatin1();

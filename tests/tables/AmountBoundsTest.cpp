@@ -9,7 +9,7 @@
 
 #include "app/ReferenceTables.h"
 #include "calculation/modGeneralRoutines.h"
-#include "exchange/AmountBounds.h"
+#include "core/AmountBounds.h"
 #include "exchange/import/ImportTables.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "screens/ScreenCatalogue.h"
@@ -74,7 +74,7 @@ QHash<QString, Span> boxSpans()
             // Boxes stored under names of their screen's own are held to the
             // least bound of the program's tables.
             if (page.table.isEmpty()) {
-                EXPECT_LE(charactersOf(spanOfBox(field)), exchange::LeastProgramAmountCharacters)
+                EXPECT_LE(charactersOf(spanOfBox(field)), core::LeastProgramAmountCharacters)
                     << page.instanceName.toStdString() << " " << field.name.toStdString();
                 continue;
             }
@@ -186,7 +186,7 @@ TEST_F(AmountBoundsTest, EachAmountColumnIsBoundedByWhatItsBoxesAndFormulasStore
             continue;
         for (const platform::db::ColumnInfo& column : catalog.columns(table.name)) {
             const QString key = keyOf(table.name, column.name);
-            if (exchange::isAmountColumn(column) && !spans.contains(key))
+            if (core::isAmountColumn(column) && !spans.contains(key))
                 spans.insert(key, widestBoxOfTable.value(platform::db::foldedIdentifier(table.name)));
         }
     }
@@ -203,12 +203,12 @@ TEST_F(AmountBoundsTest, EachAmountColumnIsBoundedByWhatItsBoxesAndFormulasStore
     // A reference table's amount, which the reference-table refresh writes
     // and no box shows, is taken at the least bound of the program's tables,
     // of either sign.
-    const qsizetype least = exchange::LeastProgramAmountCharacters;
+    const qsizetype least = core::LeastProgramAmountCharacters;
     const Span leastSpan{-(std::pow(10.0, least - 1) - 1), std::pow(10.0, least) - 1};
     for (const QString& table : app::referenceTables(db)) {
         for (const platform::db::ColumnInfo& column : catalog.columns(table)) {
             const QString key = keyOf(table, column.name);
-            if (exchange::isAmountColumn(column) && !spans.contains(key))
+            if (core::isAmountColumn(column) && !spans.contains(key))
                 spans.insert(key, leastSpan);
         }
     }
@@ -222,16 +222,16 @@ TEST_F(AmountBoundsTest, EachAmountColumnIsBoundedByWhatItsBoxesAndFormulasStore
             continue;
         const bool further = exchange::isImportFurtherTable(table.name);
         for (const platform::db::ColumnInfo& column : catalog.columns(table.name)) {
-            if (!exchange::isAmountColumn(column))
+            if (!core::isAmountColumn(column))
                 continue;
             const QString key = keyOf(table.name, column.name);
-            qsizetype expected = exchange::LeastProgramAmountCharacters;
+            qsizetype expected = core::LeastProgramAmountCharacters;
             if (spans.contains(key)) {
                 expected = charactersOf(spans.value(key));
                 if (!further)
-                    expected = std::max(expected, exchange::LeastProgramAmountCharacters);
+                    expected = std::max(expected, core::LeastProgramAmountCharacters);
             }
-            const qsizetype bound = exchange::amountWholeCharacters(table.name, column.name);
+            const qsizetype bound = core::amountWholeCharacters(table.name, column.name);
             if (bound != expected)
                 wrong << QStringLiteral("%1: %2, not %3").arg(key).arg(expected).arg(bound);
         }

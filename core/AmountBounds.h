@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace exchange {
+namespace core {
 
 // How wide an imported amount may be: the most characters its whole part
 // takes, written out in full with its sign ("-1234.5" takes five). Each
@@ -29,4 +29,4 @@ qsizetype amountWholeCharacters(const QString& table, const QString& column);
 // type but whole numbers), other than CERT_KEY.
 bool isAmountColumn(const platform::db::ColumnInfo& column);
 
-} // namespace exchange
+} // namespace core

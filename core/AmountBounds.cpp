@@ -1,4 +1,4 @@
-#include "exchange/AmountBounds.h"
+#include "core/AmountBounds.h"
 
 #include "platform/db/Identifier.h"
 
@@ -6,7 +6,7 @@
 
 #include <initializer_list>
 
-namespace exchange {
+namespace core {
 
 namespace {
 
@@ -163,4 +163,4 @@ bool isAmountColumn(const platform::db::ColumnInfo& column)
         && column.name.compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) != 0;
 }
 
-} // namespace exchange
+} // namespace core
