@@ -12,6 +12,12 @@
 
 namespace screens_test {
 
+// As wide as the directory's district and school names (100 characters) and
+// its county names (50).
+inline const QString Name100
+    = QStringLiteral("Marrowmere, Fenwick and Saltmarsh Counties Regional Occupational Joint Unified Union School District");
+inline const QString County50 = QStringLiteral("Marrowmere, Fenwick and Saltmarsh Counties Consort");
+
 // One report the program builds, by the name a test reports it under, and
 // how the program makes it.
 struct MadeReport {

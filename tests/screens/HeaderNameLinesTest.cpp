@@ -37,7 +37,9 @@ using namespace platform::report;
 using platform::Value;
 using platform::db::FieldDefinition;
 using platform::db::Recordset;
+using screens_test::County50;
 using screens_test::MadeReport;
+using screens_test::Name100;
 
 // The LEA names of one printing: the district's, the school's (with its
 // code; 0 for the district's own report) and the SELPA's and its unit's.
@@ -54,10 +56,6 @@ struct Names {
 };
 
 const QString Name61 = QStringLiteral("Marrowmere and Fenwick Counties Joint Unified School District");
-const QString Name100
-    = QStringLiteral("Marrowmere, Fenwick and Saltmarsh Counties Regional Occupational Joint Unified Union School District");
-// As long as the directory's county names.
-const QString County50 = QStringLiteral("Marrowmere, Fenwick and Saltmarsh Counties Consort");
 const QString School100
     = QStringLiteral("Alder Creek Community Charter Academy of Arts, Sciences and Technology for Middle and High Schoolers");
 const QString Selpa100

@@ -22,7 +22,9 @@ namespace {
 
 using namespace platform::report;
 using platform::Value;
+using screens_test::County50;
 using screens_test::MadeReport;
+using screens_test::Name100;
 
 // The names of one printing: every name column's and the county names'.
 struct Names {
@@ -34,11 +36,6 @@ struct Names {
     friend void PrintTo(const Names& n, std::ostream* out) { *out << n.label; }
 };
 
-// As wide as the directory's district and school names (100 characters) and
-// its county names (50).
-const QString Name100
-    = QStringLiteral("Marrowmere, Fenwick and Saltmarsh Counties Regional Occupational Joint Unified Union School District");
-const QString County50 = QStringLiteral("Marrowmere, Fenwick and Saltmarsh Counties Consort");
 const QString Name61 = QStringLiteral("Marrowmere and Fenwick Counties Joint Unified School District");
 
 // A name that fits every name box: the report as its layout places it.
