@@ -29,7 +29,8 @@ QString printedField(const Value& value, const QString& fmt)
     Report report(framedLayout({{.name = QStringLiteral("Section1"), .kind = SectionKind::Detail, .height = 300,
                                  .controls = {field(QStringLiteral("txtV"), {0, 0, 3000, 240}, QStringLiteral("v"), fmt)}}}));
     report.setDataSource(*rows);
-    const auto items = report.layoutPages().pages[0].itemsOf(QStringLiteral("txtV"));
+    const PageModel model = report.layoutPages(); // the items point into it
+    const auto items = model.pages[0].itemsOf(QStringLiteral("txtV"));
     return items.empty() ? QString() : items[0]->text;
 }
 
