@@ -142,9 +142,13 @@ Band BandBuilder::build(const ReportSection& section, const RowContext& row)
         case ControlKind::FilledRect:
             break;
         }
+        b.linesDivide = layout.linesDivide && item.kind == PageItemKind::Text;
+        // Blank lines ending a text that may divide take no room: they grow
+        // its box no further and never go on alone to the next page.
+        if (b.linesDivide)
+            item.text = withoutTrailingBlanks(item.text);
         if (item.kind == PageItemKind::Text && item.text.isEmpty() && !item.backColor.isValid())
             b.printable = false;
-        b.linesDivide = layout.linesDivide && item.kind == PageItemKind::Text;
         if (layout.recordList && item.kind == PageItemKind::Text && !item.text.isEmpty()) {
             b.recordList = true;
             // Reaching into the list's first line, the stretch grows and moves

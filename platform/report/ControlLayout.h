@@ -69,7 +69,9 @@ struct ControlLayout {
     // Label, Field: a text the page may end between the lines of, for a note
     // that can be longer than its box. Where it does not fit on its page, as
     // many of its lines as fit stay and the rest print at the top of the
-    // next page; without it, a text that fits on a page moves whole.
+    // next page; without it, a text that fits on a page moves whole. Blank
+    // lines (of spaces and tabs, or empty) at the end of such a text take no
+    // room, so its box grows only down to its last line that prints.
     bool linesDivide = false;
 };
 

@@ -18,6 +18,14 @@ QString normalizedText(const QString& text)
     return result;
 }
 
+QString withoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t' || text.at(end - 1) == u'\n'))
+        --end;
+    return text.left(end);
+}
+
 int textFlags(TextAlign align, bool wordWrap)
 {
     int flags = Qt::AlignTop;

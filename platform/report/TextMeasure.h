@@ -19,6 +19,11 @@ namespace platform::report {
 // The text with its line breaks as "\n".
 QString normalizedText(const QString& text);
 
+// The text without the spaces, tabs and line breaks ("\n") it ends in: the
+// blank lines at its end, and the blanks that would wrap below its last line
+// that prints.
+QString withoutTrailingBlanks(const QString& text);
+
 // The height the text needs in a box of the given width.
 int textHeight(const QString& text, const ReportFont& font, int width, bool wordWrap);
 

@@ -374,12 +374,12 @@ INSTANTIATE_TEST_SUITE_P(NameSets, HeaderNameLines, testing::ValuesIn(NameSets),
 namespace {
 
 // An explanation of the property tax form of four lines, one for each
-// negative line, of 246 characters: the column holds 255.
+// negative line, of 252 characters: the column holds 255.
 const QString FourLineExplanation = QStringLiteral(
     "A-2 Unsecured: a refund of taxes paid in error on a won appeal.\n"
     "A-6 Prior year taxes: a roll correction repaid an overpayment.\n"
     "A-7 Impounds: the released taxes were repaid after an appeal.\n"
-    "A-12 Redevelopment: a pass-through payment was recovered.");
+    "A-12 Redevelopment: a pass-through payment was later recovered.");
 
 // Sets the column of every row of the recordset.
 void setEveryRow(Recordset& rows, const QString& column, const Value& value)
@@ -391,32 +391,56 @@ void setEveryRow(Recordset& rows, const QString& column, const Value& value)
     rows.moveFirst();
 }
 
+// The explanation's box of every record of the laid-out pages: its height.
+std::vector<int> explanationHeights(const PageModel& model)
+{
+    std::vector<int> heights;
+    for (const Page& page : model.pages) {
+        for (const PageItem* item : page.itemsOf(QStringLiteral("txtExplanation")))
+            heights.push_back(item->rect.height());
+    }
+    return heights;
+}
+
 } // namespace
 
 // The property tax and miscellaneous funds forms print a record a page, and
 // still do when the district's name wraps in the header, the names of the
 // county and district of residence wrap in the records and the property tax
-// form's explanation fills its four lines: each record whole on its own page.
-// (The forms are a county office's, whose header names no school; with a
-// school's name as well the header takes two more lines, and a four-line
-// explanation goes on at the top of the next page.)
+// form's explanation fills its four lines, or ends in the two line breaks of
+// Enter pressed twice after them, which take no room: each record whole on
+// its own page. (The forms are a county office's, whose header names no
+// school; with a school's name as well the header takes two more lines, and
+// a four-line explanation goes on at the top of the next page.)
 TEST_P(HeaderNameLines, TheTaxFormsPrintEachRecordOnAPageOfItsOwn)
 {
     const Names& names = GetParam();
     for (const MadeReport& made : screens_test::everyReport()) {
         if (made.name != u"TAX" && made.name != u"TAXMISC")
             continue;
-        SCOPED_TRACE(made.name.toStdString());
-        const std::unique_ptr<Report> report = made.create();
-        fillings(made).front().fill(*report);
-        const auto rows = screens_test::namedRows(*report, Name100, County50, 2);
+        // Empty: the explanation namedRows writes.
+        QStringList explanations{QString()};
         if (made.name == u"TAX" && names.school.isEmpty())
-            setEveryRow(*rows, QStringLiteral("Explanation"), Value(FourLineExplanation));
-        report->setDataSource(*rows);
-        const PageModel model = report->layoutPages();
-        EXPECT_EQ(model.pageCount(), 2);
-        EXPECT_EQ(tests::dividedControls(*report, model), QStringList());
-        EXPECT_EQ(tests::cutPrintedTexts(model).join(u'\n').toStdString(), "");
+            explanations = {FourLineExplanation, FourLineExplanation + QStringLiteral("\n\n")};
+        std::vector<std::vector<int>> heights;
+        for (const QString& explanation : explanations) {
+            SCOPED_TRACE(made.name.toStdString() + ", explanation of " + std::to_string(explanation.size())
+                + " characters");
+            const std::unique_ptr<Report> report = made.create();
+            fillings(made).front().fill(*report);
+            const auto rows = screens_test::namedRows(*report, Name100, County50, 2);
+            if (!explanation.isEmpty())
+                setEveryRow(*rows, QStringLiteral("Explanation"), Value(explanation));
+            report->setDataSource(*rows);
+            const PageModel model = report->layoutPages();
+            EXPECT_EQ(model.pageCount(), 2);
+            EXPECT_EQ(tests::dividedControls(*report, model), QStringList());
+            EXPECT_EQ(tests::cutPrintedTexts(model).join(u'\n').toStdString(), "");
+            heights.push_back(explanationHeights(model));
+        }
+        // The line breaks ending the explanation grow its box no more.
+        for (const std::vector<int>& ended : heights)
+            EXPECT_EQ(ended, heights.front());
     }
 }
 

@@ -316,6 +316,46 @@ TEST(PaginatorTest, ATextWhoseLinesDivideKeepsTheLinesThatFitOnItsPage)
     }
 }
 
+// Blank lines at the end of a text whose lines divide take no room: its box
+// grows only down to its last line holding more than spaces or tabs, so a
+// text whose written lines end at the page's end stays on its page, and no
+// page holds nothing but its blank lines. The box of a text whose lines do
+// not divide grows to every line, blank ones too, and moves whole.
+TEST(PaginatorTest, BlankLinesEndingATextWhoseLinesDivideTakeNoRoom)
+{
+    const QString text = linesText(5);
+    const TextLines lines = breakLines(text, courier9, 3000, true);
+    const int room = bodyBottom - bodyTop;
+    struct Case {
+        const char* name;
+        QString ending;
+        bool linesDivide;
+        int pages;
+        int boxLines; // the height of the text's box, in lines
+    };
+    const std::vector<Case> cases{
+        {"two line breaks", QStringLiteral("\r\n\r\n"), true, 1, 5},
+        {"lines of spaces and tabs", QStringLiteral("\n  \n\t \t"), true, 1, 5},
+        {"spaces and tabs after its last line", QStringLiteral(" \t").repeated(150), true, 1, 5},
+        {"lines that do not divide", QStringLiteral("\r\n\r\n"), false, 2, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ControlLayout ending = label(QStringLiteral("lblText"), {0, room - lines.heightOf(5), 3000, lines.heightOf(1)},
+            text + c.ending);
+        ending.linesDivide = c.linesDivide;
+        const PageModel model = oneRowLayout(
+            detailOf(room, {label(QStringLiteral("lblFirst"), {0, 0, 3000, 240}, QStringLiteral("first")), ending}));
+        ASSERT_EQ(model.pageCount(), c.pages);
+        EXPECT_EQ(pagesOf(model, QStringLiteral("lblText")), std::make_pair(c.pages - 1, c.pages - 1));
+        const auto printed = model.pages.back().itemsOf(QStringLiteral("lblText"));
+        ASSERT_EQ(printed.size(), 1u);
+        EXPECT_EQ(printed[0]->rect.height(), lines.heightOf(c.boxLines));
+        EXPECT_TRUE(printed[0]->text.startsWith(normalizedText(text)));
+        expectBodyItemsWithinBody(model);
+    }
+}
+
 // A text whose box reaches below the page's end but whose lines all end
 // above it stays where it is: the page ends in the blank part of its box.
 TEST(PaginatorTest, ATextWhoseLinesEndAboveThePageEndStaysOnThePage)
