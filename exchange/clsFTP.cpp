@@ -7,9 +7,8 @@
 
 namespace exchange {
 
-clsFTP::clsFTP(int connectPort, QObject* parent)
+clsFTP::clsFTP(QObject* parent)
     : QObject(parent)
-    , m_connectPort(connectPort)
 {
 }
 
@@ -19,7 +18,7 @@ bool clsFTP::Connect()
 {
     Disconnect();
     m_session.setStallSeconds(StallSeconds);
-    if (!m_session.open(Server, m_connectPort, Username, Password)) {
+    if (!m_session.open(Server, Port == 0 ? StandardPort : Port, Username, Password)) {
         mstrLastError = m_session.errorText();
         return false;
     }

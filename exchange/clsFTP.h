@@ -15,10 +15,6 @@ namespace exchange {
 // last failure. Every call is synchronous and reports failure through a false
 // result and LastError(), never through the central error handler. No status
 // or error text ever holds the password.
-//
-// The port that Connect uses is fixed when the client is made (the standard
-// FTP port unless a caller such as a test names another); the Port property
-// is only stored and returned.
 class clsFTP : public QObject {
     Q_OBJECT
 
@@ -26,19 +22,21 @@ public:
     static constexpr qint64 BlockSize = 100000;
     static constexpr int StandardPort = 21;
 
-    explicit clsFTP(int connectPort = StandardPort, QObject* parent = nullptr);
+    explicit clsFTP(QObject* parent = nullptr);
     ~clsFTP() override; // ends an open session
 
     QString Username;
     QString Password;
     QString Server;
+    // The port Connect connects to; 0 stands for StandardPort.
     qint32 Port = 0;
     // How long a server may make no progress (connecting, answering or
     // taking the file's bytes) before the call fails; read by Connect.
     qint32 StallSeconds = qint32(platform::ftp::FtpSession::DefaultStallSeconds);
 
-    // Opens a new session on Server with Username and Password, closing an
-    // open one first. "Connected to <server>" on success.
+    // Opens a new session on Server and Port with Username and Password,
+    // closing an open one first. "Connected to <server>" on success; a
+    // failure to connect names the server and the port tried.
     bool Connect();
     // Ends the session; does nothing when none is open.
     void Disconnect();
@@ -64,7 +62,6 @@ signals:
     void Status(const QString& Message);
 
 private:
-    int m_connectPort;
     platform::ftp::FtpSession m_session;
     QString mstrLastError;
 };

@@ -70,9 +70,8 @@ struct Running {
 
 } // namespace
 
-frmTransfer::frmTransfer(int ftpPort, QWidget* parent)
+frmTransfer::frmTransfer(QWidget* parent)
     : QDialog(parent)
-    , m_ftpPort(ftpPort)
 {
     setObjectName(QStringLiteral("frmTransfer"));
     setWindowTitle(QStringLiteral("Submit Datafile"));
@@ -313,9 +312,13 @@ void frmTransfer::txtLeaPassword_Change()
     LeaPassword = txtLeaPassword->text().toUpper();
 }
 
-std::unique_ptr<clsFTP> frmTransfer::newClient()
+std::unique_ptr<clsFTP> frmTransfer::newClient(const QString& username, const QString& password)
 {
-    auto client = std::make_unique<clsFTP>(m_ftpPort);
+    auto client = std::make_unique<clsFTP>();
+    client->Server = mstrServer;
+    client->Port = mlngPort;
+    client->Username = username;
+    client->Password = password;
     client->StallSeconds = stallSeconds;
     connect(client.get(), &clsFTP::Status, this, &frmTransfer::objFTP_Status);
     return client;
@@ -361,12 +364,8 @@ bool frmTransfer::fetchPasswordList()
         throw std::runtime_error(
             ("No private folder for the fetched file: " + m_fetchFolder->errorString()).toStdString());
     m_passwordList = m_fetchFolder->filePath(QStringLiteral("OzrSubmitPassword.dll"));
-    std::unique_ptr<clsFTP> client = newClient();
+    std::unique_ptr<clsFTP> client = newClient(m_ozrUsername, m_ozrPassword);
     objFTP = client.get();
-    client->Server = mstrServer;
-    client->Username = m_ozrUsername;
-    client->Password = m_ozrPassword;
-    client->Port = 21;
     const bool fetched = client->Connect() && client->SetDirectory(m_ozrDirectory)
         && client->GetFile(QStringLiteral("OzrSubmitPassword.dll"), m_passwordList);
     if (!fetched) {
@@ -443,12 +442,8 @@ void frmTransfer::cmdSelectFile_Click()
 
 void frmTransfer::ExportFile(const QString& path)
 {
-    std::unique_ptr<clsFTP> client = newClient();
+    std::unique_ptr<clsFTP> client = newClient(mstrUsername, mstrPassword);
     objFTP = client.get();
-    client->Server = mstrServer;
-    client->Username = mstrUsername;
-    client->Password = mstrPassword;
-    client->Port = mlngPort;
     // A failure is shown on the status line and in a message box, so that it
     // is seen even when the window is left unattended during a long upload.
     const auto failed = [this](const QString& text) {

@@ -23,9 +23,7 @@ class frmTransfer : public QDialog {
     Q_OBJECT
 
 public:
-    // ftpPort: the port both conversations connect to (the standard FTP
-    // port; tests name their own server's).
-    explicit frmTransfer(int ftpPort = clsFTP::StandardPort, QWidget* parent = nullptr);
+    explicit frmTransfer(QWidget* parent = nullptr);
     ~frmTransfer() override;
 
     QLineEdit* txtExportMDB = nullptr;
@@ -81,12 +79,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::unique_ptr<clsFTP> newClient();
+    // A client for a conversation with the upload server, on the kept
+    // server and port, logging on with the account given.
+    std::unique_ptr<clsFTP> newClient(const QString& username, const QString& password);
     bool fetchPasswordList();
     void fillPanel();
     void setPanelOpen(bool open);
 
-    int m_ftpPort;
     QString m_ozrPassword;
     QString m_ozrUsername;
     QString m_ozrDirectory;

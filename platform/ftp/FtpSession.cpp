@@ -75,6 +75,15 @@ bool FtpSession::open(const QString& host, int port, const QString& user, const 
     m_fromRoot = false;
     m_lastReply.clear();
     m_replyBuilding.clear();
+    // libcurl would refuse such a port as a malformed address, naming neither
+    // the server nor the port.
+    if (port < 1 || port > 65535) {
+        m_errorText = QStringLiteral("%1: Failed to connect to %2 port %3: a port is a number from 1 to 65535")
+                          .arg(int(CURLE_COULDNT_CONNECT))
+                          .arg(host)
+                          .arg(port);
+        return false;
+    }
 
     CURL* curl = curl_easy_init();
     if (!curl) {

@@ -34,7 +34,8 @@ public:
     static constexpr long DefaultStallSeconds = 30;
     void setStallSeconds(long seconds) { m_stallSeconds = seconds; }
 
-    // Opens the session and logs on. Closes an open session first.
+    // Opens the session and logs on. Closes an open session first. A port
+    // outside 1 to 65535 connects nowhere.
     bool open(const QString& host, int port, const QString& user, const QString& password);
     // Ends the session (QUIT); does nothing when none is open.
     void close();
