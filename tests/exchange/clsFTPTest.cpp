@@ -41,12 +41,12 @@ protected:
         client.Server = QStringLiteral("127.0.0.1");
         client.Username = QString::fromLatin1(tests::FtpTestServer::User);
         client.Password = QString::fromLatin1(tests::FtpTestServer::Password);
-        client.Port = 21;
+        client.Port = server.port();
         QObject::connect(&client, &clsFTP::Status, [this](const QString& m) { statuses << m; });
     }
 
     tests::FtpTestServer server;
-    clsFTP client{server.port()};
+    clsFTP client;
     QStringList statuses;
     QTemporaryDir local;
 };

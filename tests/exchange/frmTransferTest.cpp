@@ -2,6 +2,7 @@
 #include "tests/support/FtpTestServer.h"
 
 #include "core/Globals.h"
+#include "exchange/MainWindowScreens.h"
 #include "exchange/transfer/frmTransfer.h"
 #include "platform/errors/ErrorHandler.h"
 #include "platform/settings/Settings.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sodium.h>
@@ -52,6 +54,7 @@ protected:
         save("OZR", "OzrPasswordListKey",
             QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(publicKey), crypto_sign_PUBLICKEYBYTES).toBase64()));
         save("OZR-KIV", "FTPServer", QStringLiteral("127.0.0.1"));
+        storePort(QString::number(server.port()));
         save("OZR-KIV", "FTPUsername", QLatin1String(tests::FtpTestServer::User));
         save("OZR-KIV", "FTPPassword", QLatin1String(tests::FtpTestServer::Password));
         save("OZR", "FtpOzrUsername", QLatin1String(tests::FtpTestServer::AgencyUser));
@@ -63,6 +66,12 @@ protected:
         QFile file(dataFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(250000, 'x'));
+    }
+
+    // The upload settings' port, as the settings panel stores it.
+    static void storePort(const QString& port)
+    {
+        platform::saveSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FTPPort"), port);
     }
 
     static QByteArray hashOf(const char* password)
@@ -105,7 +114,7 @@ protected:
 
 TEST_F(SubmissionTest, TheRightCountyPasswordUploadsTheFileAndAFileOnTheServerIsNamed)
 {
-    exchange::frmTransfer screen(server.port());
+    exchange::frmTransfer screen;
     screen.txtLeaPassword->setText(QStringLiteral("secret8"));
     EXPECT_EQ(screen.LeaPassword, QStringLiteral("SECRET8"));
     prompter.expect(PromptKind::OpenFile, Answer::Ok, dataFile).expect(PromptKind::YesNo, Answer::Yes);
@@ -155,7 +164,8 @@ TEST_F(SubmissionTest, AnUploadThatFailsIsShownAndLeavesNoPartialFile)
         prepare(faulty);
         platform::saveSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FTPPassword"),
             c.wrongAccountPassword ? QStringLiteral("not-the-password") : QLatin1String(tests::FtpTestServer::Password));
-        exchange::frmTransfer screen(faulty.port());
+        storePort(QString::number(faulty.port()));
+        exchange::frmTransfer screen;
         screen.stallSeconds = 2;
         screen.txtLeaPassword->setText(QStringLiteral("secret8"));
         prompter.expect(PromptKind::OpenFile, Answer::Ok, dataFile).expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message);
@@ -205,7 +215,7 @@ TEST_F(SubmissionTest, PasswordsAndPasswordListsThatFailAreRefusedBeforeAnyUploa
         SCOPED_TRACE(c.name);
         if (c.list)
             servePasswordList(*c.list);
-        exchange::frmTransfer screen(server.port());
+        exchange::frmTransfer screen;
         screen.txtLeaPassword->setText(QLatin1String(c.password));
         const std::size_t before = prompter.prompts().size();
         prompter.expect(PromptKind::Message);
@@ -218,7 +228,7 @@ TEST_F(SubmissionTest, PasswordsAndPasswordListsThatFailAreRefusedBeforeAnyUploa
 
 TEST_F(SubmissionTest, TheCountyPasswordKeepsEightCharacters)
 {
-    exchange::frmTransfer screen(server.port());
+    exchange::frmTransfer screen;
     screen.txtLeaPassword->setText(QStringLiteral("abcdefgh"));
     screen.txtLeaPassword->setText(QStringLiteral("abcdefghi"));
     EXPECT_EQ(screen.txtLeaPassword->text(), QStringLiteral("ABCDEFGH")); // the ninth is dropped
@@ -231,16 +241,17 @@ namespace {
 
 TEST_F(SubmissionTest, TheSettingsPanelKeepsTheUploadSettingsOnlyWhenAccepted)
 {
-    exchange::frmTransfer screen(server.port());
+    exchange::frmTransfer screen;
     screen.show();
     EXPECT_FALSE(screen.fraConfigure->isVisible());
     screen.cmdConfigure->click();
     ASSERT_TRUE(screen.fraConfigure->isVisible());
     EXPECT_EQ(screen.txtServer->text(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(screen.txtPort->text(), QStringLiteral("21"));
+    const QString port = QString::number(server.port());
+    EXPECT_EQ(screen.txtPort->text(), port);
 
     QTest::keyClicks(screen.txtPort, QStringLiteral("x9"));
-    EXPECT_EQ(screen.txtPort->text(), QStringLiteral("219")); // letters are dropped
+    EXPECT_EQ(screen.txtPort->text(), port + QLatin1Char('9')); // letters are dropped
     EXPECT_FALSE(screen.cmdSelectFile->isEnabled());
     EXPECT_FALSE(screen.cmdCancel->isEnabled());
     screen.txtUsername->selectAll();
@@ -285,7 +296,7 @@ TEST_F(SubmissionTest, ARetiredUploadServerGivesWayToTheInstallationsServer)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         platform::saveSetting("OZR-KIV", "Setting", "FTPServer", QLatin1String(c.stored));
-        exchange::frmTransfer screen(server.port());
+        exchange::frmTransfer screen;
         EXPECT_EQ(screen.mstrServer, QLatin1String(c.used));
         EXPECT_EQ(platform::getSetting("OZR-KIV", "Setting", "FTPServer"), QLatin1String(c.used));
     }
@@ -294,7 +305,7 @@ TEST_F(SubmissionTest, ARetiredUploadServerGivesWayToTheInstallationsServer)
 TEST_F(SubmissionTest, FailuresOfTheAccountSettingsAndOfTheFetchGoToTheErrorHandler)
 {
     platform::errors::ScriptedErrorHandler errors;
-    exchange::frmTransfer screen(server.port());
+    exchange::frmTransfer screen;
     screen.txtLeaPassword->setText(QStringLiteral("secret8"));
 
     // No private folder for the fetched list: error 6666, and Ignore ends the command.
@@ -332,7 +343,7 @@ TEST_F(SubmissionTest, FailuresOfTheAccountSettingsAndOfTheFetchGoToTheErrorHand
 
 TEST_F(SubmissionTest, ThePanelsBoxesMoveOnWithEnter)
 {
-    exchange::frmTransfer screen(server.port());
+    exchange::frmTransfer screen;
     screen.show();
     QApplication::setActiveWindow(&screen);
     screen.cmdConfigure->click();
@@ -350,7 +361,7 @@ TEST_F(SubmissionTest, ThePanelsBoxesMoveOnWithEnter)
 // clipboard as the user left it.
 TEST_F(SubmissionTest, ThePortBoxTakesPastedDigitsOnlyAndAClickLeavesTheClipboardAlone)
 {
-    exchange::frmTransfer screen(server.port());
+    exchange::frmTransfer screen;
     screen.show();
     QApplication::setActiveWindow(&screen);
     screen.cmdConfigure->click();
@@ -412,9 +423,92 @@ TEST_F(SubmissionTest, ThePortBoxTakesPastedDigitsOnlyAndAClickLeavesTheClipboar
     EXPECT_EQ(clipboard->image().pixelColor(0, 0), QColor(Qt::red));
 }
 
+// The upload screen as the main window's Upload Certified Data command makes it.
+std::unique_ptr<QDialog> uploadScreen()
+{
+    return exchange::mainWindowScreens().upload();
+}
+
+exchange::frmTransfer& asTransfer(const std::unique_ptr<QDialog>& dialog)
+{
+    auto* screen = qobject_cast<exchange::frmTransfer*>(dialog.get());
+    EXPECT_NE(screen, nullptr);
+    return *screen;
+}
+
+// Types the port under Advanced.. and confirms it with OK.
+void confirmPortInPanel(exchange::frmTransfer& screen, const QString& port)
+{
+    screen.cmdConfigure->click();
+    screen.txtPort->selectAll();
+    QTest::keyClick(screen.txtPort, Qt::Key_Delete);
+    QTest::keyClicks(screen.txtPort, port);
+    ASSERT_TRUE(screen.cmdOkFTP->isEnabled());
+    screen.cmdOkFTP->click();
+}
+
+// Both conversations, the password list's fetch and the upload, connect to
+// the port the upload settings hold: the stored one, or the one confirmed
+// in the settings panel of the same window.
+TEST_F(SubmissionTest, TheListAndTheUploadGoToThePortTheSettingsHold)
+{
+    for (const bool typedInPanel : {false, true}) {
+        SCOPED_TRACE(typedInPanel ? "typed under Advanced.." : "stored");
+        QFile::remove(uploaded());
+        const QString port = QString::number(server.port());
+        storePort(typedInPanel ? QStringLiteral("21") : port);
+        const std::unique_ptr<QDialog> dialog = uploadScreen();
+        exchange::frmTransfer& screen = asTransfer(dialog);
+        screen.show();
+        if (typedInPanel)
+            confirmPortInPanel(screen, port);
+        EXPECT_EQ(platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FTPPort")), port);
+
+        screen.txtLeaPassword->setText(QStringLiteral("secret8"));
+        prompter.expect(PromptKind::OpenFile, Answer::Ok, dataFile).expect(PromptKind::YesNo, Answer::Yes);
+        screen.cmdSelectFile->click();
+        EXPECT_EQ(screen.lblStatus->text(), QStringLiteral("Upload Complete"));
+        EXPECT_EQ(QFileInfo(uploaded()).size(), 250000);
+    }
+}
+
+// A port of 0, however written, is the standard port; one above the last
+// port connects nowhere. The fetch's failure names the port tried.
+TEST_F(SubmissionTest, APortOfZeroTriesTheStandardPortAndOneTooLargeFailsNamingIt)
+{
+    const struct {
+        const char* port;
+        bool typedInPanel;
+        int tried; // the port the status line names
+    } cases[] = {
+        {"", false, 21},
+        {"0", false, 21},
+        {"00", false, 21},
+        {"00", true, 21},
+        {"70000", false, 70000},
+        {"65536", true, 65536},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.port) + (c.typedInPanel ? " typed under Advanced.." : " stored"));
+        storePort(c.typedInPanel ? QString::number(server.port()) : QLatin1String(c.port));
+        const std::unique_ptr<QDialog> dialog = uploadScreen();
+        exchange::frmTransfer& screen = asTransfer(dialog);
+        screen.show();
+        if (c.typedInPanel)
+            confirmPortInPanel(screen, QLatin1String(c.port));
+        screen.txtLeaPassword->setText(QStringLiteral("secret8"));
+        prompter.expect(PromptKind::Message);
+        screen.cmdSelectFile->click();
+        EXPECT_EQ(prompter.prompts().back().text, QStringLiteral("Unable to update dll"));
+        const QRegularExpression tried(QStringLiteral("Failed to connect to 127\\.0\\.0\\.1 port %1\\b").arg(c.tried));
+        EXPECT_TRUE(screen.lblStatus->text().contains(tried)) << screen.lblStatus->text().toStdString();
+        EXPECT_FALSE(QFile::exists(uploaded()));
+    }
+}
+
 TEST_F(SubmissionTest, NoSecondCommandStartsWhileTheListIsFetched)
 {
-    exchange::frmTransfer screen(server.port());
+    exchange::frmTransfer screen;
     screen.show();
     screen.txtLeaPassword->setText(QStringLiteral("secret8"));
     bool closed = true;
