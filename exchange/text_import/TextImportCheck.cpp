@@ -11,7 +11,6 @@
 
 #include <QDate>
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -122,21 +121,20 @@ bool oneOf(const QString& name, std::initializer_list<const char*> names)
     return false;
 }
 
-// Program names: these are compared as the file spells them, all others
-// upper-cased. The answers for the file's program are kept, as every value
-// of every row asks them.
+// Program names are compared without regard to case, as the database finds
+// the program's table: a file that spells its program another way still
+// undergoes every check of that program. The answers for the file's program
+// are kept, as the checks of every block ask them; each thread keeps its
+// own, so that check passes on several threads never read each other's.
 bool isProgramUncached(const QString& formName, const char* name)
 {
-    static const QSet<QString> exact = {"ATT_SD", "ATT_SD_BS", "ATT_SD_SUPP", "CS_BA", "BRL_SD_CSP_NEW",
-                                        "NSS", "AttCsACD", "SPEDTAXALLOC", "EDS_CS"};
-    const QString n = QLatin1String(name);
-    return exact.contains(n) ? formName == n : formName.toUpper() == n;
+    return formName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
 bool isProgram(const QString& formName, const char* name)
 {
-    static QString cachedFor;
-    static QHash<const char*, bool> answers;
+    thread_local QString cachedFor;
+    thread_local QHash<const char*, bool> answers;
     if (formName != cachedFor) {
         cachedFor = formName;
         answers.clear();
@@ -524,7 +522,7 @@ private:
         const std::vector<ColumnPlan>& plan = m_mainPlan;
         const qint32 columns = qint32(main.columns.size());
         const bool keyChecked = std::any_of(plan.begin(), plan.end(), [](const ColumnPlan& p) { return p.check != KeyCheck::None; });
-        const bool auditorRefused = m_file.formName == QLatin1String("SPEDTAXALLOC") && m_context.LogonUserGroup == 7;
+        const bool auditorRefused = isProgram(m_file.formName, "SPEDTAXALLOC") && m_context.LogonUserGroup == 7;
         // The checks in line order, each line's fields in column order: a
         // field's key check, then its value.
         for (size_t i = 0; i < parsed.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "core/AmountBounds.h"
 #include "exchange/text_import/TextDataFormat.h"
+#include "exchange/text_import/TextImportRun.h"
 #include "platform/value/QuotedValue.h"
 
 #include <QElapsedTimer>
@@ -10,10 +11,21 @@
 
 namespace {
 
+using platform::ui::PromptKind;
 using tests::TextImportFixture;
 
 class TextImportCheck : public TextImportFixture {
 protected:
+    const QDateTime start{QDate(2017, 12, 1), QTime(10, 0, 0)};
+
+    // The lines with the program named as `program` in every table field.
+    static QStringList spelledAs(QStringList lines, const QString& program)
+    {
+        for (QString& line : lines)
+            line = program + line.mid(line.indexOf(QLatin1Char(',')));
+        return lines;
+    }
+
     // A SELPA of the infant program and a member district of the allocation program.
     void infantProgram()
     {
@@ -243,6 +255,114 @@ TEST_F(TextImportCheck, KeysAreHeldAgainstTheDirectoryAndTheWorkingContext)
     EXPECT_FALSE(check({headOf("ATT_SD_BAOE"), baoeLine("61020")}).file);
     const auto other = check({headOf("ATT_SD_BAOE"), baoeLine("61030")});
     EXPECT_TRUE(other.file) << other.problem.toStdString();
+}
+
+// The file's head line names its program in any letter case: the program's
+// checks run all the same, so a line they refuse under one spelling is
+// refused under every other for the same cause, and nothing is written.
+TEST_F(TextImportCheck, AProgramSpelledInAnyCaseIsRefusedForTheSameCause)
+{
+    // Alder Creek takes the attendance supplement, whose list of districts of residence leaves Brightwater out.
+    execute("UPDATE KIV_LEAS SET EXCEPTION_ATT_SUPP = -1 WHERE SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0");
+    const QMap<QString, QString> p2{{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}};
+    const auto row = [&p2](const char* table, const QMap<QString, QString>& values) {
+        QMap<QString, QString> all = p2;
+        all.insert(values);
+        return lineOf(QLatin1String(table), all);
+    };
+    const auto selpaTax = [&row](const char* selpaName) {
+        return row("SpEdTaxAlloc", {{"SCHOOL_DISTRICT_ID", "61040"}, {"SCHOOL_ID", "5199001"},
+                                    {"RES_SCHOOL_DISTRICT_ID", "61040"}, {"ResSchoolDistName", selpaName}});
+    };
+    const struct {
+        const char* name;
+        qint32 userGroup;
+        const char* table;     // the program's table
+        QStringList spellings; // the first as the checks have always named the program
+        QString line;
+        const char* problem;
+    } cases[] = {
+        {"a class size grade X", 3, "BRL_SD_CSP_NEW", {"BRL_SD_CSP_NEW", "brl_sd_csp_new", "Brl_Sd_Csp_New"},
+            cspLine("X", "1", "20", "3", "0.5"), "the grade \"X\" is none of O, K, F, S"},
+        {"a class size line of grade K for a school", 3, "BRL_SD_CSP_NEW", {"BRL_SD_CSP_NEW", "brl_sd_csp_new"},
+            cspLine("K", "1", "20", "3", "0.5", "5"), "only grade S lines belong to a school"},
+        {"a supplement residence off the list", 3, "ATT_SD_SUPP", {"ATT_SD_SUPP", "att_sd_supp", "Att_Sd_Supp"},
+            row("ATT_SD_SUPP", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "0"}, {"RES_COUNTY_ID", "51"},
+                                {"RES_SCHOOL_DISTRICT_ID", "61020"}}),
+            "district of residence \"61020\" is not in the LEA directory"},
+        {"a necessary small school row of a school that is none", 3, "NSS", {"NSS", "nss", "Nss"},
+            row("NSS", {{"SCHOOL_DISTRICT_ID", "61030"}, {"SCHOOL_ID", "5130111"}}),
+            "school \"5130111\" is not in the LEA directory"},
+        {"a basic aid choice row of a district that is none", 3, "ATT_SD_BS", {"ATT_SD_BS", "att_sd_bs", "Att_Sd_Bs"},
+            row("ATT_SD_BS", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "0"}}),
+            "basic aid choice district \"61010\" is not in the LEA directory"},
+        {"an all-charter row of a school not in the directory", 3, "AttCsACD", {"AttCsACD", "ATTCSACD", "attcsacd"},
+            row("AttCsACD", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "5139999"}}),
+            "school \"5139999\" is not in the LEA directory"},
+        {"a SELPA tax line naming no SELPA", 2, "SpEdTaxAlloc", {"SPEDTAXALLOC", "SpEdTaxAlloc", "spedtaxalloc"},
+            selpaTax("Nowhere SELPA"), "the SELPA is not in its directory"},
+        {"a county auditor's SELPA tax line", 7, "SpEdTaxAlloc", {"SPEDTAXALLOC", "SpEdTaxAlloc", "spedtaxalloc"},
+            selpaTax("Marrowmere Regional SELPA"), "a county auditor does not import this program"},
+    };
+    for (const auto& c : cases) {
+        core::gGlobalParam.LogonUserGroup = c.userGroup;
+        const auto stored = [&] { return (dump(QLatin1String(c.table)) + dump("LEA_FORMS_STATUS")).join('\n').toStdString(); };
+        const std::string before = stored();
+        for (const QString& spelling : c.spellings) {
+            SCOPED_TRACE(std::string(c.name) + " as " + spelling.toStdString());
+            prompter.expect(PromptKind::Message);
+            EXPECT_FALSE(exchange::runTextImport(fileOf(spelledAs({headOf(QLatin1String(c.table)), c.line}, spelling)), start));
+            ASSERT_FALSE(prompter.prompts().empty());
+            EXPECT_EQ(prompter.prompts().back().text.toStdString(),
+                      (exchange::importFailureMessage() + "\r\nLine 2: " + c.problem + ".").toStdString());
+            EXPECT_EQ(stored(), before);
+        }
+    }
+}
+
+// An honest file whose program is spelled in another case imports what the
+// same file spelled as the forms catalogue spells it imports: the same rows,
+// status row and log. A county office's all-charter rows keep the district
+// each row names for the check of its school.
+TEST_F(TextImportCheck, AProgramSpelledInAnyCaseImportsTheSameRowsStatusAndLog)
+{
+    const auto charter = lineOf("AttCsACD", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"},
+                                             {"SCHOOL_DISTRICT_ID", "61040"}, {"SCHOOL_ID", "5130031"},
+                                             {"RegularADA_GradesTKTO3_Res", "12.5"}});
+    const struct {
+        qint32 userGroup;
+        const char* table;
+        QStringList spellings; // the first as the forms catalogue spells the program
+        QStringList lines;
+    } cases[] = {
+        {3, "BRL_SD_CSP_NEW", {"BRL_SD_CSP_NEW", "brl_sd_csp_new", "Brl_Sd_Csp_New"},
+            {cspLine("O", "1", "20", "2", "0.5"), cspLine("S", "1", "20", "3", "0.5", "5130041")}},
+        {2, "AttCsACD", {"ATTCSACD", "AttCsACD", "attcsacd"}, {charter}},
+    };
+    for (const auto& c : cases) {
+        core::gGlobalParam.LogonUserGroup = c.userGroup;
+        const QString table = QLatin1String(c.table);
+        std::optional<QString> firstLog;
+        std::string firstRows;
+        for (const QString& spelling : c.spellings) {
+            SCOPED_TRACE(spelling.toStdString());
+            execute("DELETE FROM " + table);
+            execute("DELETE FROM LEA_FORMS_STATUS");
+            const std::optional<QString> log
+                = exchange::runTextImport(fileOf(spelledAs(QStringList{headOf(table)} + c.lines, spelling)), start);
+            ASSERT_TRUE(log);
+            const std::string rows = (dump(table) + dump("LEA_FORMS_STATUS")).join('\n').toStdString();
+            if (!firstLog) {
+                ASSERT_EQ(dump(table).size(), c.lines.size());
+                ASSERT_EQ(dump("LEA_FORMS_STATUS").size(), 1);
+                firstLog = log;
+                firstRows = rows;
+                continue;
+            }
+            EXPECT_EQ(log->toStdString(), firstLog->toStdString());
+            EXPECT_EQ(rows, firstRows);
+        }
+    }
 }
 
 // A district user's charter-school rows are held against the district it
