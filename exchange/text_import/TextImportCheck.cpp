@@ -206,12 +206,17 @@ QString tooLongReason(const QString& figure, qsizetype characters)
         .arg(figure, QString::number(characters));
 }
 
+// The number a value stands for where a rule compares it with a number: a
+// Yes/No value (read into a Yes/No column, from "True", "False", "-1" or
+// "0") is -1 or 0, as the column stores it.
 std::optional<double> numberOf(const Value& value)
 {
     if (value.isNull() || value.isEmpty())
         return std::nullopt;
     if (value.type() == Value::Type::Long)
         return double(value.toLong()); // the text of a whole number reads back as itself
+    if (value.type() == Value::Type::Boolean)
+        return value.toBool() ? -1.0 : 0.0;
     bool ok = false;
     const double n = textOf(value).trimmed().toDouble(&ok);
     return ok ? std::optional(n) : std::nullopt;
@@ -901,6 +906,7 @@ private:
         const bool nonpublic = isProgram(form, "SENPSLCI");
         const bool infant = isProgram(form, "INFANTFUNDING");
         const bool selpa = isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC"});
+        const int userAddedColumn = s.columnIndex(QStringLiteral("USERADDED"));
         checkRows(from, to, [&](size_t r) {
             const qint32 line = s.lines[r];
             if (differs(cell(s, r, periodColumn), m_context.ReportPeriod)
@@ -931,8 +937,10 @@ private:
                 leaLookup();
                 need(m_lookups.found("KivNps", {eq("NpsCode", trimmed(s, r, "LICENSENUMBER")), eq("NpsName", trimmed(s, r, "NAME"))}),
                      "the nonpublic school");
-                if (numberIsNot(s.value(r, QStringLiteral("USERADDED")), {0}))
-                    refuse(line, QStringLiteral("the provider was added by the user"));
+                if (numberIsNot(cell(s, r, userAddedColumn), {0})) {
+                    refuse(line, QStringLiteral("%1 is %2: the provider was added by the user")
+                                     .arg(s.columns[size_t(userAddedColumn)].name, textOf(cell(s, r, userAddedColumn))));
+                }
             } else if (mentalHealth) {
                 dateRule("StudentBirthDate");
                 dateRule("StudentPlacementDate");

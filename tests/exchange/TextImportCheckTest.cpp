@@ -365,6 +365,52 @@ TEST_F(TextImportCheck, AProgramSpelledInAnyCaseImportsTheSameRowsStatusAndLog)
     }
 }
 
+// UserAdded of a cost pool line is a Yes/No column, read from the words the
+// text export writes or from the numbers the column stores: a provider taken
+// from the directory passes and is imported, one the user added is refused,
+// the reason naming the column and the value read.
+TEST_F(TextImportCheck, ACostPoolLineIsRefusedOnlyForAProviderTheUserAdded)
+{
+    auto& context = core::gGlobalParam;
+    context.ReportPeriod = 3;
+    context.LogonUserGroup = 5; // the Marrowmere Regional SELPA's contact
+    context.LogonDistrictID = 61040;
+    const struct {
+        const char* userAdded;
+        const char* refusal; // none: the line is imported
+    } cases[] = {
+        {"0", nullptr},
+        {"False", nullptr},
+        {"True", "UserAdded is True: the provider was added by the user"},
+        {"-1", "UserAdded is True: the provider was added by the user"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.userAdded);
+        execute("DELETE FROM SeCostPool");
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        const QString line = lineOf("SECOSTPOOL",
+            {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "3"}, {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", "61040"},
+                {"SCHOOL_ID", "5199001"}, {"SelpaLocation", "51"}, {"Name", "Bayleaf Learning Center"},
+                {"LicenseNumber", "NPS-1001"}, {"UserAdded", c.userAdded}, {"StudentBirthDate", "03/14/2004"},
+                {"PELDRINStudentID", "ab12"}, {"TotalNonPubSinglePlace", "1200"}});
+        const QString file = fileOf({headOf("SeCostPool"), line});
+        if (c.refusal) {
+            prompter.expect(PromptKind::Message);
+            EXPECT_FALSE(exchange::runTextImport(file, start));
+            ASSERT_FALSE(prompter.prompts().empty());
+            EXPECT_EQ(prompter.prompts().back().text.toStdString(),
+                      (exchange::importFailureMessage() + "\r\nLine 2: " + c.refusal + ".").toStdString());
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM SeCostPool").toLong(), 0);
+        } else {
+            const std::optional<QString> log = exchange::runTextImport(file, start);
+            ASSERT_TRUE(log);
+            EXPECT_TRUE(log->contains("Number of Records Copied      = 1")) << log->toStdString();
+            EXPECT_EQ(scalar("SELECT quote(UserAdded) FROM SeCostPool WHERE PELDRINStudentID = 'ab12'").toString(), "0");
+            EXPECT_EQ(scalar("SELECT NUM_RECORD FROM LEA_FORMS_STATUS WHERE FORM_NO = 100").toLong(), 1);
+        }
+    }
+}
+
 // A district user's charter-school rows are held against the district it
 // logged on for, not the district of the row it highlighted last.
 TEST_F(TextImportCheck, ADistrictUsersSchoolsAreThoseOfItsOwnDistrict)

@@ -5,15 +5,20 @@
 #include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
 
 #include "core/Globals.h"
+#include "exchange/text_export/AsciiDataExport.h"
+#include "exchange/text_import/TextImportRun.h"
+#include "platform/db/Connection.h"
 #include "screens/dialogs/frmNewRecNpsNpaLci.h"
 #include "screens/selpa_tax/SECOSTPOOL/ctlSeCostPool_1.h"
-#include "tests/app/ProgramFixture.h"
+#include "tests/exchange/ExportFixture.h"
+#include "tests/screens/CertifiedExchangeFixture.h"
 #include "tests/screens/DialogTestSupport.h"
 #include "tests/screens/ScreenDriver.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -61,11 +66,11 @@ void answerSchoolDialog(const QString& name, const QString& typedCode = QString(
     timer->start();
 }
 
-class frmSeCostPoolTest : public tests::ProgramFixture {
+class frmSeCostPoolTest : public tests::CertifiedExchangeFixture {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
+        CertifiedExchangeFixture::SetUp();
         logOnAs(QStringLiteral("Helen Stroud"));
         setPeriod(3);
         selectScreen(QStringLiteral("SECOSTPOOL"), {51, 61040, 5199001});
@@ -167,6 +172,49 @@ TEST_F(frmSeCostPoolTest, AddsStudentsAtTheirSchoolsAndSavesWithoutACalculation)
     EXPECT_EQ(screen->page()->schoolValue(QStringLiteral("Name")), u"");
     EXPECT_TRUE(statusValue(FormNo, QStringLiteral("CERTIFICATE_NUMBER")).isNull());
     EXPECT_TRUE(prompter.scriptDone());
+}
+
+// A student saved on the screen, written to a text data file by the text
+// export (its provider's Yes/No as the word False) and imported into a fresh
+// installation, comes back as stored: every column, and its status row.
+TEST_F(frmSeCostPoolTest, ASavedStudentComesBackFromItsTextDataFileAsStored)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addStudent(*screen, QStringLiteral("Bayleaf Learning Center"), QStringLiteral("ab12"));
+    save(*screen);
+    screen->close();
+    const auto keysAndStatus = [](const QString& database) {
+        platform::db::Connection connection;
+        connection.open(database);
+        return QStringList{connection.scalar(QStringLiteral("SELECT group_concat(CERT_KEY) FROM SeCostPool")).toString(),
+            connection.scalar(QStringLiteral("SELECT group_concat(COUNTY_ID || ' ' || SCHOOL_DISTRICT_ID || ' ' || SCHOOL_ID "
+                                             "|| ' ' || PERIOD_ID || ' ' || FISCAL_YEAR || ' ' || NUM_RECORD || ' ' "
+                                             "|| CERTIFICATE_NUMBER) FROM LEA_FORMS_STATUS WHERE FORM_NO = 100"))
+                .toString()};
+    };
+    const QStringList stored = rowsOf(installation.databasePath(), QStringLiteral("SeCostPool"));
+    ASSERT_EQ(stored.size(), 1);
+    const QStringList storedKeys = keysAndStatus(installation.databasePath());
+    ASSERT_FALSE(storedKeys[1].isEmpty());
+
+    exchange::AsciiExportRequest request;
+    request.displayName = QStringLiteral("SeCostPool");
+    request.formCode = QStringLiteral("SECOSTPOOL");
+    request.formNo = FormNo;
+    request.leas = {tests::leaListRow(installation.databasePath(), 61040, 5199001)};
+    request.year = 2017;
+    request.period = 3;
+    request.userGroup = core::gGlobalParam.LogonUserGroup;
+    request.path = installation.basePath() + QStringLiteral("/Export/SeCostPool.txt");
+    ASSERT_TRUE(exchange::ExportAsciiFile(core::gAdoUtils->Conn(), request).rowsExported);
+    QFile file(request.path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(",NPS-1001,False,"));
+
+    const QString imported = intoAnotherInstallation([&] { EXPECT_TRUE(exchange::runTextImport(request.path)); });
+    EXPECT_EQ(rowsOf(imported, QStringLiteral("SeCostPool")), stored);
+    EXPECT_EQ(keysAndStatus(imported), storedKeys);
 }
 
 TEST_F(frmSeCostPoolTest, ASaveChecksBothDatesBeforeTheStudentIdAndWritesNothingWhenRefused)
