@@ -1107,6 +1107,21 @@ private:
         return Outcome::Read;
     }
 
+    // The sections that follow the section headed at line `head` of the
+    // lines after the program's: the table of each head line, the line after
+    // an End line.
+    QStringList sectionsAfter(size_t head) const
+    {
+        const StagedTextCheck::Lines& lines = *m_lines;
+        const auto isEnd = [&](size_t at) { return lineRestView(lines[at]) == QLatin1String("End"); };
+        QStringList names;
+        for (size_t at = head + 1; at + 1 < lines.size(); ++at) {
+            if (isEnd(at) && !isEnd(at + 1) && !isBlankText(lines[at + 1]))
+                names << lineTableName(lines[at + 1].toString());
+        }
+        return names;
+    }
+
     void furtherSections(size_t& at)
     {
         const QStringList allowed = furtherSectionsOf(m_file.formName);
@@ -1117,6 +1132,7 @@ private:
             TextSection section;
             QString why;
             qint32 failedLine = 0;
+            const size_t head = at;
             const Outcome outcome = loadSection(at, allowed, section, why, failedLine);
             if (outcome == Outcome::NoSection)
                 return;
@@ -1124,6 +1140,7 @@ private:
                 refuse(failedLine, why);
             if (outcome == Outcome::None) {
                 m_file.skippedSections << QStringLiteral("%1 (%2)").arg(section.table, why);
+                m_file.unreadSections = sectionsAfter(head);
                 return;
             }
             const QString upper = section.table.toUpper();

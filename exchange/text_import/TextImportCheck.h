@@ -39,7 +39,8 @@ struct TextSection {
 
 // A file that passed the check pass: the program's rows and the further
 // sections accepted, in file order. A further section that failed a rule is
-// named in skippedSections and is not imported.
+// named in skippedSections and is not imported; the reading ends there, and
+// the sections the file holds after it are named in unreadSections.
 struct CheckedTextFile {
     QString formName; // the program, as the file spells it
     TextSection main;
@@ -48,6 +49,7 @@ struct CheckedTextFile {
     bool mblnTransferSection = false;
     bool mblnBgCoeAdaSection = false;
     QStringList skippedSections;
+    QStringList unreadSections;
 };
 
 // The outcome of the check pass: the checked file, or why it was refused.

@@ -445,6 +445,8 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
         notes += QStringLiteral("Not written, the database refused the row of %1\r\n").arg(refused);
     for (const QString& skipped : result.file->skippedSections)
         notes += QStringLiteral("Section skipped, it failed its checks: %1\r\n").arg(skipped);
+    for (const QString& unread : result.file->unreadSections)
+        notes += QStringLiteral("Section after the skipped section, not read: %1\r\n").arg(unread);
     if (result.file->mblnBgCoeAdaSection)
         notes += QStringLiteral("Section not imported: AttCsBgCoeAda\r\n");
     core::Utilities::ScreenMouseEnabled(true);

@@ -183,6 +183,7 @@ struct SectionCase {
     bool skipped;
     qint32 failedLine = 0; // the line a refusal of the file names
     const char* skippedAs = nullptr; // the skipped section's line in the log, when given
+    QStringList unread = {};         // the sections after the skipped one, not read
 };
 
 TEST_F(TextImportCheck, FurtherSectionsAreReadSkippedOrRefuseTheFile)
@@ -204,6 +205,15 @@ TEST_F(TextImportCheck, FurtherSectionsAreReadSkippedOrRefuseTheFile)
         {"another period", {end, allocationHead, allocationLine("5").replace(",2017,2,", ",2017,1,")}, true, false, false, true},
         {"a table of another program", {end, headOf("NSS"), lineOf("NSS", selpaKey())}, true, false, false, true},
         {"a blank line", {end, allocationHead, "   "}, true, false, false, true},
+        {"a skipped allocation before a transfer",
+            {end, allocationHead, allocationLine("12345678"), end, transferHead, transferLine("1")}, true, false, false, true,
+            0, nullptr, {"InfantFundingTransfer"}},
+        {"a blank line in an allocation before a transfer",
+            {end, allocationHead, "   ", allocationLine("5"), end, transferHead, transferLine("1"), end}, true, false, false,
+            true, 0, nullptr, {"InfantFundingTransfer"}},
+        {"a section of another program before a transfer",
+            {end, headOf("NSS"), lineOf("NSS", selpaKey()), end, transferHead, transferLine("1")}, true, false, false, true,
+            0, nullptr, {"InfantFundingTransfer"}},
         {"transfer type 3", {end, transferHead, transferLine("3")}, false, false, false, false, 5},
         {"an empty decimal value", {end, allocationHead, allocationLine("")}, false, false, false, false, 5},
         {"a value that does not convert", {end, allocationHead, allocationLine("many")}, false, false, false, false, 5},
@@ -224,6 +234,7 @@ TEST_F(TextImportCheck, FurtherSectionsAreReadSkippedOrRefuseTheFile)
         if (c.skippedAs) {
             EXPECT_EQ(result.file->skippedSections, QStringList{QString::fromUtf8(c.skippedAs)}) << c.name;
         }
+        EXPECT_EQ(result.file->unreadSections.join(u';').toStdString(), c.unread.join(u';').toStdString()) << c.name;
     }
 }
 

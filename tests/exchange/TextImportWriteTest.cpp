@@ -611,9 +611,15 @@ TEST_F(InfantFundingImport, ASectionThatFailsItsChecksIsNamedInTheLog)
     lines[5].replace(",61030,0,", ",61060,0,"); // a member district that is closed
     const auto log = import(lines);
     ASSERT_TRUE(log);
-    EXPECT_TRUE(log->contains("Section skipped, it failed its checks: InfantFundingAllocation")) << log->toStdString();
+    // The reading ends at the skipped section: the transfer section after it is named, not read.
+    EXPECT_TRUE(log->contains("\r\nSection skipped, it failed its checks: InfantFundingAllocation (line 6: the row's LEA "
+                              "is not in the LEA directory)\r\nSection after the skipped section, not read: "
+                              "InfantFundingTransfer\r\n"))
+        << log->toStdString();
     EXPECT_TRUE(log->contains(summary(0, 1, 0, "Infant Funding"))) << log->toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM InfantFunding").toLong(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM InfantFundingAllocation").toLong(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM InfantFundingTransfer").toLong(), 0);
 }
 
 } // namespace
