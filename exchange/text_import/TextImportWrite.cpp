@@ -44,6 +44,10 @@ using platform::db::Recordset;
 
 namespace {
 
+// The wait window's words for the rows of a section taken so far: each one
+// written, skipped at the user's answer or refused by the database.
+const QString RowsGoneThrough = QStringLiteral("Rows gone through");
+
 enum class KeyKind { Number, Text };
 
 struct KeyColumn {
@@ -1241,6 +1245,29 @@ struct WrittenGroup {
     HeldGroupRows rows; // the rows written, while whole
 };
 
+// A school's status row takes over the row of its program that an earlier
+// import left under the district (SCHOOL_ID 0) when the program was not yet
+// kept per school: a row with a certificate number while the table holds
+// no rows of the district itself. The row moves to the school, or goes
+// when the school has a row already, so that one status row remains.
+void takeOverDistrictStatusRow(Connection& connection, const QString& table, qint32 formNo, const WrittenGroup& g)
+{
+    const QString leftByAnImport = QStringLiteral(
+        "FORM_NO = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = 0 AND PERIOD_ID = ? AND FISCAL_YEAR = ? "
+        "AND CERTIFICATE_NUMBER IS NOT NULL AND NOT EXISTS (SELECT 1 FROM %1 WHERE FISCAL_YEAR = ? AND PERIOD_ID = ? "
+        "AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = 0)")
+                                       .arg(platform::db::quoteIdentifier(table));
+    const std::vector<Value> key{formNo, g.county, g.district, g.period, g.year, g.year, g.period, g.county, g.district};
+    std::vector<Value> moved{g.school};
+    moved.insert(moved.end(), key.begin(), key.end());
+    moved.insert(moved.end(), {formNo, g.county, g.district, g.school, g.period, g.year});
+    connection.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET SCHOOL_ID = ? WHERE ") + leftByAnImport
+                           + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND COUNTY_ID = ? "
+                                            "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND PERIOD_ID = ? AND FISCAL_YEAR = ?)"),
+                       moved);
+    connection.execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS WHERE ") + leftByAnImport, key);
+}
+
 // True when the group's values of the row are whole numbers, which a stored
 // row's values meet only when they are the same numbers.
 bool wholeNumberGroup(const FilterShape& shape, const TextSection& section, size_t r)
@@ -1259,15 +1286,18 @@ size_t setHeldGroupRowsInMemory(size_t rows)
     return heldRowsInMemory.exchange(rows);
 }
 
-bool isSchoolKeyedForm(qint32 formNo)
+bool isSchoolKeyedForm(Connection& connection, qint32 formNo)
 {
-    return formNo == 50 || formNo == 51 || formNo == 100 || formNo == 102 || formNo == 502 || formNo == 513 || formNo == 514;
+    const QString kind = connection.scalar(QStringLiteral("SELECT program_type FROM OZR_MULV_FORMS WHERE FORM_NO = ?"), {formNo})
+                             .toString()
+                             .trimmed();
+    return kind == QLatin1String("4") || kind == QLatin1String("5");
 }
 
 void UpdateCOEFormsStatus(Connection& connection, qint32 formNo, qint32 county, qint32 district, qint32 school,
     qint32 period, qint32 fiscalYear, qint32 certificateKey, qint32 recordCount, const QDateTime& now)
 {
-    const bool bySchool = isSchoolKeyedForm(formNo);
+    const bool bySchool = isSchoolKeyedForm(connection, formNo);
     QString where = QStringLiteral("FORM_NO = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND PERIOD_ID = ? AND FISCAL_YEAR = ?");
     std::vector<Value> key{formNo, county, district, period, fiscalYear};
     if (bySchool) {
@@ -1388,7 +1418,7 @@ TextSection shapeOf(const TextSection& section)
 struct TextImportWriting::State {
     State(const TextSection& section, const QString& formName, Connection& c, const QDateTime& when, size_t rows)
         : main(shapeOf(section)), connection(c), now(when), form(importedForm(c, formName)),
-          schoolKeyed(isSchoolKeyedForm(form.number)), keys(programKeys(c, main.storageTable)), cache(c), import(c),
+          schoolKeyed(isSchoolKeyedForm(c, form.number)), keys(programKeys(c, main.storageTable)), cache(c), import(c),
           shape(main, keys, false, schoolKeyed), writer(c, main.storageTable, shape, rows), keyRule(c, main),
           heldKey(c, main, shape), groupsApart(!shape.groupWhere.isEmpty()), rowCount(rows),
           title(QStringLiteral("Importing ASCII File - ") + form.displayName)
@@ -1617,7 +1647,7 @@ bool TextImportWriting::writeRows(TextRowBlock& block, size_t count, bool mayAsk
     const size_t rows = block.rows->rows.size();
     const size_t end = rows - block.next > count ? block.next + count : rows;
     while (block.next < end) {
-        app::runStepInWaitWindow(QStringLiteral("Rows written"), qint64(s.done), qint64(s.rowCount));
+        app::runStepInWaitWindow(RowsGoneThrough, qint64(s.done), qint64(s.rowCount));
         if (!s.writeRow(block, block.next, mayAsk))
             return false; // the rows waiting were written first
         ++block.next;
@@ -1648,6 +1678,8 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
         const std::optional<std::pair<qint32, qint32>> held = s.groupsApart && g.whole ? s.heldKey.of(g.rows) : std::nullopt;
         lastKey = held ? *held : groupKey(connection, table, g.filter);
         s.heldKey.drop(g.rows);
+        if (s.schoolKeyed && g.school != 0)
+            takeOverDistrictStatusRow(connection, table, formNo, g);
         UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, lastKey.first,
                              lastKey.second, now);
         dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
@@ -1667,7 +1699,7 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
             std::vector<std::optional<size_t>> likes;
             sectionWriter.likeKeys(section, likes);
             for (size_t r = 0; r < section.rows.size(); ++r) {
-                app::runStepInWaitWindow(QStringLiteral("Rows written"), qint64(r), qint64(section.rows.size()));
+                app::runStepInWaitWindow(RowsGoneThrough, qint64(r), qint64(section.rows.size()));
                 const bool stored = sectionWriter.exists(section, r, likes[r]);
                 try {
                     sectionWriter.write(section, r, sectionCertificates[r], stored, likes[r]);

@@ -107,7 +107,12 @@ void UpdateCOEFormsStatus(platform::db::Connection& connection, qint32 formNo, q
 qint32 getGroupCertKey(platform::db::Connection& connection, qint32 formNo, qint32 county, qint32 district,
     qint32 school, qint32 period, qint32 fiscalYear, qint32 mainKey, qint32& recordCount);
 
-// Forms whose status rows are kept per school.
-bool isSchoolKeyedForm(qint32 formNo);
+// Forms whose status rows are kept per school: the programs of charter
+// schools and of SELPAs (program_type 4 and 5 of the forms catalogue), whose
+// screens open on the school or SELPA itself and keep the status row under
+// its SCHOOL_ID, where the certified export looks for it. The programs of
+// districts and county offices are entered on the district or county office
+// (SCHOOL_ID 0).
+bool isSchoolKeyedForm(platform::db::Connection& connection, qint32 formNo);
 
 } // namespace exchange

@@ -2,8 +2,10 @@
 
 #include "app/GetSortOrder.h"
 #include "app/RunProgress.h"
+#include "app/modMainDialogs.h"
 #include "core/clsMyCRC32.h"
 #include "entry/CertificateKeys.h"
+#include "entry/FormStatus.h"
 #include "exchange/text_export/AsciiDataExport.h"
 #include "exchange/text_import/TextImportRun.h"
 #include "exchange/text_import/TextImportWrite.h"
@@ -11,6 +13,8 @@
 #include "platform/db/Recordset.h"
 
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -533,6 +537,165 @@ TEST_F(TextImportWrite, CharterBasicAidRowsAreKeyedAndNumberedAsTheScreensDo)
               crc.GetCRC32("201725110512513007151" "61010"));
     EXPECT_EQ(scalar("SELECT CERT_KEY FROM CS_BA WHERE SCHOOL_DISTRICT_ID = 61010 AND RES_SCHOOL_DISTRICT_ID = 61020").toLong(),
               crc.GetCRC32("201725161010051" "61020"));
+}
+
+// The LEA a program's screen opens on (a charter school's programs on the
+// school, a SELPA's on the SELPA, the others on the district or county
+// office), and the school its rows carry there.
+struct ProgramLea {
+    const char* form;
+    qint32 district;
+    qint32 school;
+    qint32 rowSchool;
+};
+
+constexpr ProgramLea ProgramLeas[] = {
+    {"ATT_SD", 61010, 0, 0}, {"ATT_SD_BS", 61010, 0, 0}, {"ATT_SD_SUPP", 61010, 0, 0}, {"ATT_SD_BAOE", 61010, 0, 0},
+    {"BRL_SD_CSP_NEW", 61010, 0, 0}, {"ADATRANSFER", 61010, 0, 0}, {"NSS", 61010, 0, 6101002}, {"AICF", 61010, 0, 0},
+    {"MIGRANTCERT", 61010, 0, 0}, {"SDTOLVERNDATAAUDITADJ", 61010, 0, 0},
+    {"ATTCOE", 10512, 0, 0}, {"ATTCOEDISTFUNDADA", 10512, 0, 0}, {"SELPAADAALLOC", 10512, 0, 0},
+    {"FOSTERYOUTHNSHS", 10512, 0, 0}, {"COUNTYTOLVERNDATAADJ", 10512, 0, 0}, {"COUNTYTOLVERNDATAAUDITADJ", 10512, 0, 0},
+    {"TAX", 10512, 0, 0}, {"TAXMISC", 10512, 0, 0}, {"SPEDTAXALLOC", 10512, 0, 0},
+    {"CHARTERSTATUS", 61010, 5130041, 5130041}, {"ATTCS", 61010, 5130041, 5130041},
+    {"ATTCSACD", 61050, 5130061, 5130061}, {"ATTCSFUNDADA", 10512, 5130021, 5130021},
+    {"ATTCOECS", 10512, 5130021, 5130021}, {"CS_BA", 61040, 5130031, 5130031},
+    {"CHARTERTOLVERNDATAADJ", 10512, 5130021, 5130021}, {"CHARTERTOLVERNDATAAUDITADJ", 61010, 5130041, 5130041},
+    {"CHARTERPHYSICALLOCATION", 61010, 5130041, 5130041}, {"ATT_CS_BG_U", 61010, 5130041, 5130041},
+    {"SECOSTPOOL", 61040, 5199001, 5199001}, {"INFANTFUNDING", 61040, 5199001, 5199001},
+    {"SELPAMENTALHEALTH", 61040, 5199001, 5199001},
+};
+
+// A checked file of one row of the program for the LEA: its key columns
+// set, every other column 0.
+exchange::CheckedTextFile oneRowFile(const QString& form, qint32 district, qint32 school)
+{
+    exchange::CheckedTextFile file;
+    file.formName = form;
+    file.main.table = form;
+    file.main.storageTable = form;
+    file.main.columns = platform::db::Catalog(core::gAdoUtils->Conn()).columns(form);
+    std::vector<Value> row;
+    for (const auto& column : file.main.columns) {
+        const QString name = column.name.toUpper();
+        row.push_back(name == "FISCAL_YEAR" ? Value(2017)
+                      : name == "PERIOD_ID" ? Value(2)
+                      : name == "COUNTY_ID" ? Value(51)
+                      : name == "SCHOOL_DISTRICT_ID" ? Value(district)
+                      : name == "SCHOOL_ID" ? Value(school)
+                      : name == "CERT_KEY" ? Value::null()
+                                           : Value(0));
+    }
+    file.main.rows.push_back(row);
+    file.main.lines.push_back(2);
+    return file;
+}
+
+// Every program a text data file may hold keeps its status row where its
+// screen's save keeps it: under the LEA the screen opens on.
+TEST_F(TextImportWrite, EachProgramsStatusRowIsWhereItsScreenWritesIt)
+{
+    QStringList listed;
+    for (const ProgramLea& p : ProgramLeas)
+        listed << QLatin1String(p.form);
+    QStringList programs; // the forms whose table may head a text data file
+    const platform::db::Catalog catalog(core::gAdoUtils->Conn());
+    auto forms = platform::db::Recordset::openDetached(core::gAdoUtils->Conn(), "SELECT FORM_NAME FROM OZR_MULV_FORMS");
+    for (forms->moveFirst(); !forms->eof(); forms->moveNext()) {
+        const QString form = forms->value(0).toString();
+        if (catalog.hasColumn(form, "SCHOOL_ID") && catalog.hasColumn(form, "CERT_KEY"))
+            programs << form;
+    }
+    listed.sort();
+    programs.sort();
+    ASSERT_EQ(listed, programs);
+
+    for (const ProgramLea& p : ProgramLeas) {
+        SCOPED_TRACE(p.form);
+        const qint32 formNo = scalar("SELECT FORM_NO FROM OZR_MULV_FORMS WHERE FORM_NAME = ?", {p.form}).toLong();
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        core::clsGlobalParam screen = core::gGlobalParam;
+        screen.FormNo = formNo;
+        screen.DistrictID = p.district;
+        screen.SchoolId = p.school;
+        screen.CertKey = 1;
+        screen.NumRecord = 1;
+        screen.LastModifiedDate = start;
+        ASSERT_TRUE(entry::modCOE::UpdateCOEFormsStatus(screen, false));
+        const Value screens = scalar("SELECT SCHOOL_ID FROM LEA_FORMS_STATUS WHERE FORM_NO = ?", {formNo});
+        ASSERT_FALSE(screens.isNull());
+
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        const exchange::TextImportOutcome outcome
+            = exchange::ImportRows(oneRowFile(p.form, p.district, p.rowSchool), core::gAdoUtils->Conn(), start);
+        ASSERT_EQ(outcome.mintCopied, 1) << outcome.refusedRows.join(" ").toStdString();
+        EXPECT_EQ(dump("LEA_FORMS_STATUS").size(), 1);
+        EXPECT_EQ(scalar("SELECT SCHOOL_ID FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND SCHOOL_DISTRICT_ID = ?",
+                         {formNo, p.district}).toLong(), screens.toLong());
+    }
+}
+
+// A charter's adjustments imported once their status row is kept under the
+// school: the row an earlier import left under the district is taken over,
+// a row the district's own rows stand behind (or a placeholder) is left.
+TEST_F(TextImportWrite, TheSchoolsStatusRowTakesOverTheOneAnEarlierImportLeftUnderTheDistrict)
+{
+    const QString form = "CHARTERTOLVERNDATAADJ";
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::vector<qint32> schools; // of the program's status rows afterwards
+    };
+    const std::vector<Case> cases = {
+        {"a row left under the district", [&] { addStatus({516, 10512, 0}); }, {5130021}},
+        {"that row beside the school's own", [&] { addStatus({516, 10512, 0}); addStatus({516, 10512, 5130021}); },
+         {5130021}},
+        {"a row of the district's own rows",
+         [&] { exchange::ImportRows(oneRowFile(form, 10512, 0), core::gAdoUtils->Conn(), start); }, {0, 5130021}},
+        {"a placeholder under the district", [&] { addStatus({516, 10512, 0, Value::null(), 0, Value::null()}); },
+         {0, 5130021}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        execute("DELETE FROM " + form);
+        c.before();
+        const exchange::TextImportOutcome outcome
+            = exchange::ImportRows(oneRowFile(form, 10512, 5130021), core::gAdoUtils->Conn(), start);
+        ASSERT_EQ(outcome.mintCopied, 1);
+        std::vector<qint32> schools;
+        auto rows = platform::db::Recordset::openDetached(
+            core::gAdoUtils->Conn(), "SELECT SCHOOL_ID FROM LEA_FORMS_STATUS WHERE FORM_NO = 516 ORDER BY SCHOOL_ID");
+        for (rows->recordCount() ? rows->moveFirst() : void(); rows->recordCount() && !rows->eof(); rows->moveNext())
+            schools.push_back(rows->value(0).toLong());
+        EXPECT_EQ(schools, c.schools);
+        EXPECT_EQ(scalar("SELECT NUM_RECORD FROM LEA_FORMS_STATUS WHERE FORM_NO = 516 AND SCHOOL_ID = 5130021").toLong(), 1);
+    }
+}
+
+// The wait window counts the rows gone through: a row skipped at the
+// user's No is not called written.
+TEST_F(TextImportWrite, TheWaitWindowDoesNotCallASkippedRowWritten)
+{
+    storeCsp("K", 20, 0.5);
+    storeCsp("F", 250, 12.5);
+    class ShowingPrompter final : public platform::ui::Prompter {
+    public:
+        platform::ui::PromptResult show(const platform::ui::Prompt&) override
+        {
+            shown << app::modMain::waitMessage();
+            return {Answer::No, {}};
+        }
+        QStringList shown; // the wait window's text at each question
+    } showing;
+    const qint64 delay = app::setRunProgressDelay(0);
+    platform::ui::setPrompter(&showing);
+    const auto log = import(cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("F", "1", "250", "3", "12.5")}));
+    platform::ui::setPrompter(&prompter);
+    app::setRunProgressDelay(delay);
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->contains(summary(2, 0, 0))) << log->toStdString();
+    ASSERT_EQ(showing.shown.size(), 2);
+    EXPECT_EQ(showing.shown[1].toStdString(), "Rows gone through: 1 of 2");
 }
 
 class InfantFundingImport : public TextImportWrite {
