@@ -15,6 +15,7 @@
 #include "exchange/import/FileIntegrityCheck.h"
 #include "exchange/import/ImportTables.h"
 #include "exchange/PrivateWorkFolder.h"
+#include "exchange/SelpaRegionLeas.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -44,14 +45,7 @@ using platform::quotedText;
 using platform::Value;
 using platform::db::quoteIdentifier;
 
-const QSet<qint32> SelpaForms = {100, 101, 102, 502};
 constexpr qint32 AnyForm = -1;
-
-QString cdsCode(qint32 district, qint32 school)
-{
-    return QString::number(district).rightJustified(5, QLatin1Char('0')).right(5) + QLatin1Char(' ')
-        + QString::number(school).rightJustified(7, QLatin1Char('0')).right(7);
-}
 
 QSet<QString> valueList(platform::db::Connection& local, const QString& sql, const std::vector<Value>& params)
 {
@@ -97,13 +91,7 @@ public:
         case 3:
             if (core::gGlobalParam.bSelpaAu) {
                 m_selpaDistrict = true;
-                QSet<QString> regions = valueList(local,
-                    QStringLiteral("SELECT SELPA_AU_REGION FROM KIV_LEAS WHERE LEA_TYPE = 5 "
-                                   "AND SCHOOL_DISTRICT_ID = ? AND STAT_TYPE = 'OPEN'"),
-                    {m_district});
-                if (regions.isEmpty())
-                    regions.insert(GParam.AURegion);
-                m_codes = codesOfRegions(local, regions, true);
+                m_region = SelpaRegionLeas::administeredBy(local, m_district, GParam.AURegion);
             } else {
                 m_charterSupplement = !local
                                            .scalar(QStringLiteral(
@@ -122,7 +110,7 @@ public:
             }
             break;
         case 5:
-            m_codes = codesOfRegions(local, {GParam.AURegion}, false);
+            m_region = SelpaRegionLeas::ofRegion(local, GParam.AURegion);
             break;
         default:
             break;
@@ -134,19 +122,19 @@ public:
     bool allows(qint32 county, qint32 district, qint32 school, qint32 formNo) const
     {
         const bool anyForm = formNo == AnyForm;
-        const bool selpaForm = anyForm || SelpaForms.contains(formNo);
+        const bool selpaForm = anyForm || isSelpaProgram(formNo);
         switch (m_group) {
         case 2:
             if (county != m_county)
                 return selpaForm && m_servedCounties.contains(QString::number(county));
-            if (anyForm || !SelpaForms.contains(formNo))
+            if (anyForm || !isSelpaProgram(formNo))
                 return true;
             return m_adminRegion ? !m_foreignDistricts.contains(QString::number(district)) : district == m_district;
         case 3:
             if (district == m_district && county == m_county)
                 return true;
             if (m_selpaDistrict)
-                return selpaForm && m_codes.contains(cdsCode(district, school));
+                return selpaForm && m_region.contains(district, school);
             return m_charterSupplement && m_officeDistrict && district == *m_officeDistrict && county == m_county
                 && (anyForm || formNo == 50);
         case 4:
@@ -158,7 +146,7 @@ public:
                 return false;
             if (district == m_district)
                 return school == m_school && county == m_county;
-            return m_codes.contains(cdsCode(district, school));
+            return m_region.contains(district, school);
         default:
             // Scope lists deny by default: a user group without one brings nothing.
             return false;
@@ -166,21 +154,6 @@ public:
     }
 
 private:
-    static QSet<QString> codesOfRegions(platform::db::Connection& local, const QSet<QString>& regions, bool openOnly)
-    {
-        QSet<QString> codes;
-        platform::db::Statement statement(local,
-            QStringLiteral("SELECT SCHOOL_DISTRICT_ID, SCHOOL_ID, SELPA_AU_REGION FROM KIV_LEAS "
-                           "WHERE LEA_TYPE IN (3, 2, 5) AND SELPA_AU_REGION IS NOT NULL "
-                           "AND SELPA_DISTRICTREGION IS NOT NULL")
-                + (openOnly ? QStringLiteral(" AND STAT_TYPE = 'OPEN'") : QString()));
-        while (statement.step()) {
-            if (regions.contains(statement.value(2).toString()))
-                codes.insert(cdsCode(statement.value(0).toLong(), statement.value(1).toLong()));
-        }
-        return codes;
-    }
-
     qint32 m_group;
     qint32 m_county;
     qint32 m_district;
@@ -191,7 +164,7 @@ private:
     std::optional<qint32> m_officeDistrict;
     QSet<QString> m_foreignDistricts;
     QSet<QString> m_servedCounties;
-    QSet<QString> m_codes;
+    SelpaRegionLeas m_region;
 };
 
 // Form numbers of the catalogue by the tables their rows live in (upper case).

@@ -4,6 +4,7 @@
 #include "core/AmountBounds.h"
 #include "exchange/text_import/FieldText.h"
 #include "exchange/text_import/TextDataFormat.h"
+#include "exchange/text_import/TextImportScope.h"
 #include "exchange/text_import/WorkerChunks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FieldType.h"
@@ -316,6 +317,7 @@ public:
         if (m_file.main.columns.empty() || !isProgramTable())
             refuse(1, QStringLiteral("%1 is not a program of this installation").arg(quotedText(m_file.formName)));
         m_mainPlan = planOf(m_file.main, true);
+        m_scope.emplace(m_context, m_file.formName, m_connection);
         m_programLines = programLines;
     }
 
@@ -899,6 +901,8 @@ private:
         const int periodColumn = s.columnIndex(QStringLiteral("PERIOD_ID"));
         const int yearColumn = s.columnIndex(QStringLiteral("FISCAL_YEAR"));
         const int countyColumn = s.columnIndex(QStringLiteral("COUNTY_ID"));
+        const int districtColumn = s.columnIndex(QStringLiteral("SCHOOL_DISTRICT_ID"));
+        const int schoolColumn = s.columnIndex(QStringLiteral("SCHOOL_ID"));
         const bool countyKeyed = !isAnyProgram(form, {"SENPSLCI", "SECOSTPOOL", "INFANTFUNDING"});
         const bool blockGrant = isAnyProgram(form, {"ATT_CS_BG_U", "ATTCSBGCOE", "ATTCSSBC", "ATTCSEHS"});
         const bool costPool = isProgram(form, "SECOSTPOOL");
@@ -914,6 +918,8 @@ private:
                 refuseOutsideContext(line, QStringLiteral("the row is not of the working fiscal year and period"));
             if (countyKeyed && differs(cell(s, r, countyColumn), m_context.CountyID))
                 refuseOutsideContext(line, QStringLiteral("the row is not of the working county"));
+            if (const auto outside = m_scope->refusal(cell(s, r, countyColumn), cell(s, r, districtColumn), cell(s, r, schoolColumn)))
+                refuse(line, *outside);
             auto dateRule = [&](const char* column) {
                 if (!validDateText(s.value(r, QLatin1String(column))))
                     refuse(line, QStringLiteral("%1 is not a date").arg(QLatin1String(column)));
@@ -1104,6 +1110,14 @@ private:
             failedLine = unfitLine;
             return Outcome::Failed;
         }
+        for (size_t r = 0; r < section.rows.size(); ++r) {
+            auto v = [&](const char* column) { return section.value(r, QLatin1String(column)); };
+            if (const auto outside = m_scope->refusal(v("COUNTY_ID"), v("SCHOOL_DISTRICT_ID"), v("SCHOOL_ID"))) {
+                why = *outside;
+                failedLine = section.lines[r];
+                return Outcome::Failed;
+            }
+        }
         return Outcome::Read;
     }
 
@@ -1164,6 +1178,7 @@ private:
     Lookups m_lookups;
     CheckedTextFile& m_file;
     std::vector<ColumnPlan> m_mainPlan;
+    std::optional<TextImportScope> m_scope; // the LEAs the user may bring in, known with the program
     size_t m_programLines = 0; // the program's data lines
     size_t m_rowsChecked = 0;  // of them, those whose lines were checked
     // The rules of single rows checked block by block, in the order the

@@ -133,6 +133,7 @@ TEST_F(TextImportCheck, ClassSizeRulesByGradeAndFraction)
 
 TEST_F(TextImportCheck, ADistrictOfOnlyGradeSLinesMustBeASmallDistrict)
 {
+    logOnAs("Dana Whitfield"); // its files bring in every district of the county
     EXPECT_TRUE(check(cspFile({cspLine("S", "1", "20", "3", "0.5", "5130041")})).file); // Alder Creek is small
     const QStringList file = cspFile({cspLine("S", "1", "20", "3", "0.5", "0", "2", "61030")});
     EXPECT_FALSE(check(file).file);
@@ -188,6 +189,7 @@ struct SectionCase {
 
 TEST_F(TextImportCheck, FurtherSectionsAreReadSkippedOrRefuseTheFile)
 {
+    logOnAs("Helen Stroud"); // the SELPA
     infantProgram();
     const QString end = QStringLiteral("End");
     const QString allocationHead = headOf("InfantFundingAllocation");
@@ -240,6 +242,7 @@ TEST_F(TextImportCheck, FurtherSectionsAreReadSkippedOrRefuseTheFile)
 
 TEST_F(TextImportCheck, KeysAreHeldAgainstTheDirectoryAndTheWorkingContext)
 {
+    logOnAs("Dana Whitfield"); // its files bring in every district of the county
     const struct {
         const char* name;
         QString line;
@@ -445,6 +448,7 @@ TEST_F(TextImportCheck, ADistrictUsersSchoolsAreThoseOfItsOwnDistrict)
 // characters before its point (its sign included), whatever it looks like.
 TEST_F(TextImportCheck, AmountsLongerThanTheirColumnsBoundRefuseTheFile)
 {
+    logOnAs("Dana Whitfield"); // its files bring in every district of the county
     const struct {
         const char* amount;
         bool passes;
@@ -510,6 +514,7 @@ TEST_F(TextImportCheck, ARefusalQuotesTheFileShortAndEscaped)
 // county office's tax lines (thirteen, the totals fourteen).
 TEST_F(TextImportCheck, EachAmountTakesItsColumnsBoundAndRefusesOneCharacterMore)
 {
+    logOnAs("Dana Whitfield"); // its files bring in every district of the county
     const QMap<QString, QString> lea{{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_ID", "0"}};
     const auto with = [&lea](const QMap<QString, QString>& values) {
         QMap<QString, QString> all = lea;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/LogonContext.h"
 #include "core/Globals.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "tests/exchange/ExportFixture.h"
 
 #include <QFile>
@@ -54,6 +56,20 @@ protected:
     static QStringList cspFile(const QStringList& data)
     {
         return QStringList{headOf(QStringLiteral("BRL_SD_CSP_NEW"))} + data;
+    }
+
+    // Logs on as a contact of the demo installation, as the logon screen
+    // does: the user group, the LEA and the SELPA facts become the contact's;
+    // the fiscal year and period stay.
+    static void logOnAs(const QString& contact)
+    {
+        const auto contacts = platform::db::Recordset::openDetached(core::gAdoUtils->Conn(),
+            QStringLiteral("SELECT CONTACTS.*, (SELECT COUNTY_NAME FROM KIV_LEAS WHERE KIV_LEAS.COUNTY_ID = CONTACTS.COUNTY_ID "
+                           "AND FISCAL_YEAR = ? LIMIT 1) AS COUNTY FROM CONTACTS WHERE CONTACT = ?"),
+            {core::gGlobalParam.ReportYear, contact});
+        ASSERT_EQ(contacts->recordCount(), 1) << contact.toStdString();
+        contacts->moveFirst();
+        app::fillLogonContext(core::gGlobalParam, *contacts);
     }
 
     exchange::TextCheckResult check(const QStringList& lines)

@@ -20,6 +20,11 @@ using tests::TextImportFixture;
 // thread does.
 class TextImportWorkers : public TextImportFixture {
 protected:
+    void SetUp() override
+    {
+        TextImportFixture::SetUp();
+        logOnAs("Dana Whitfield"); // the files hold lines of three districts of its county
+    }
     void TearDown() override
     {
         exchange::setTextImportThreads(m_threads);

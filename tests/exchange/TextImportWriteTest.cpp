@@ -246,6 +246,7 @@ TEST_F(TextImportWrite, ARefusedWriteIsReportedNotCountedAndKeepsTheStoredRow)
 // the refused line before held): each stored row holds its own line's values.
 TEST_F(TextImportWrite, EachRowHoldsItsOwnValuesWhereItsNeighboursShareSome)
 {
+    logOnAs("Dana Whitfield"); // its files bring in every district of the county
     execute("CREATE TRIGGER refuse BEFORE INSERT ON BRL_SD_CSP_NEW WHEN NEW.NO_CLASSES_SIZE = 7 "
             "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
     const auto log = import(cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("K", "1", "21", "3", "0.5"),
@@ -507,6 +508,7 @@ TEST_F(TextImportWrite, ClosingTheDialogDuringARunAsksAndStopsItWritingNothing)
 // them, whatever district the working context is on.
 TEST_F(TextImportWrite, CharterBasicAidRowsAreKeyedAndNumberedAsTheScreensDo)
 {
+    logOnAs("Dana Whitfield"); // its files bring in every district of the county
     // Brightwater (61020) fills in its charter school's supplement; Alder Creek (61010) does not.
     const auto csBa = [&](const char* district, const char* school, const char* resDistrict) {
         return lineOf("CS_BA", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", district},
@@ -809,6 +811,7 @@ protected:
     void SetUp() override
     {
         TextImportWrite::SetUp();
+        logOnAs("Helen Stroud"); // the SELPA
         execute("UPDATE KIV_LEAS SET AllocationProgram = -1 WHERE SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0");
     }
     static QMap<QString, QString> key(QMap<QString, QString> more = {})
