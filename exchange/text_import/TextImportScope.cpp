@@ -32,15 +32,13 @@ bool TextImportScope::allows(qint32 county, qint32 district, qint32 school) cons
     case CharterSchoolUser:
         return county == m_county && school == m_school;
     default:
-        return true;
+        return true; // the directory checks of the keys hold the other user groups
     }
 }
 
 std::optional<QString> TextImportScope::refusal(
     const platform::Value& county, const platform::Value& district, const platform::Value& school) const
 {
-    if (m_group != SchoolDistrictUser && m_group != CharterSchoolUser)
-        return std::nullopt;
     const auto number = [](const platform::Value& v) { return v.isNull() || v.isEmpty() ? -1 : v.toLong(); };
     if (allows(number(county), number(district), number(school)))
         return std::nullopt;
