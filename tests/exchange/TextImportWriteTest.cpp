@@ -746,6 +746,7 @@ TEST_F(TextImportWrite, ACharterSchoolsImportedProgramsGoThroughTheCertifiedExpo
         g.DistrictID = district;
         g.LogonDistrictID = district;
         g.SchoolId = school;
+        g.lnglogonSchool = school;
         return g;
     };
     // Each program on its own: a failed step ends its case only.
