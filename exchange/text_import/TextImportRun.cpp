@@ -61,12 +61,23 @@ struct RunResult {
     const CheckedTextFile* file = nullptr; // the file that passed
     TextImportOutcome outcome;
     QString stop;                    // why the writing stopped (nothing written then)
+    bool failed = false;             // the writing failed, rather than the user stopping it
     bool stopped = false;            // the user stopped the run before the file passed
 };
 
 QString stopText(const std::exception& e)
 {
     return QString::fromUtf8(e.what());
+}
+
+// The writing of the file ended before its commit, which leaves the
+// database as it was: the user stopped it, or it failed (a row the
+// database refused, a status row it could not write).
+void writingStopped(RunResult& result, const std::exception& e)
+{
+    result.outcome = {};
+    result.stop = stopText(e);
+    result.failed = dynamic_cast<const app::RunStopped*>(&e) == nullptr;
 }
 
 // Check first, then write: the run on one thread, the file held whole.
@@ -90,9 +101,7 @@ void checkThenWrite(platform::db::Connection& connection, const QDateTime& start
     try {
         result.outcome = ImportRows(*result.file, connection, start);
     } catch (const std::exception& e) {
-        // The file is written in one transaction: a stop leaves the database as it was.
-        result.outcome = {};
-        result.stop = stopText(e);
+        writingStopped(result, e);
     }
 }
 
@@ -372,8 +381,7 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
             result.outcome = ImportRows(whole, connection, start);
         }
     } catch (const std::exception& e) {
-        result.outcome = {};
-        result.stop = stopText(e);
+        writingStopped(result, e);
     }
 }
 
@@ -440,9 +448,8 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
     QString notes;
     const bool completed = result.stop.isEmpty();
     if (!completed)
-        notes += QStringLiteral("The import stopped: %1\r\n").arg(result.stop);
-    for (const QString& refused : result.outcome.refusedRows)
-        notes += QStringLiteral("Not written, the database refused the row of %1\r\n").arg(refused);
+        notes += (result.failed ? QStringLiteral("The import failed: %1\r\n") : QStringLiteral("The import stopped: %1\r\n"))
+                     .arg(result.stop);
     for (const QString& skipped : result.file->skippedSections)
         notes += QStringLiteral("Section skipped, it failed its checks: %1\r\n").arg(skipped);
     for (const QString& unread : result.file->unreadSections)

@@ -16,8 +16,8 @@ namespace exchange {
 std::optional<QString> runTextImport(const QString& path, const QDateTime& start = QDateTime::currentDateTime());
 
 // The log of a run: its start, the file, the summary of the writing of rows,
-// what was not written (refused rows, skipped sections) and whether the
-// writing completed or stopped.
+// what was not written (why the writing failed or stopped, skipped sections)
+// and whether the writing completed or stopped.
 QString importLog(const QDateTime& start, const QString& path, const QString& summary, const QString& notes, bool completed);
 
 } // namespace exchange

@@ -13,6 +13,7 @@
 #include "exchange/text_import/WorkerChunks.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/FieldType.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
@@ -35,6 +36,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 
 namespace exchange {
 
@@ -45,8 +47,20 @@ using platform::db::Recordset;
 namespace {
 
 // The wait window's words for the rows of a section taken so far: each one
-// written, skipped at the user's answer or refused by the database.
+// written or skipped at the user's answer.
 const QString RowsGoneThrough = QStringLiteral("Rows gone through");
+
+// A row the database refuses fails the whole file: what was written of it is
+// undone with the import's transaction, and the failure names the line and
+// the database's reason (without the statement, which tells the user nothing).
+[[noreturn]] void rowRefused(const TextSection& section, size_t r, const std::exception& e)
+{
+    const auto* refusal = dynamic_cast<const platform::db::DbError*>(&e);
+    throw std::runtime_error(QStringLiteral("the database refused the row of Line %1: %2")
+                                 .arg(section.lines[r])
+                                 .arg(refusal ? refusal->message() : QString::fromUtf8(e.what()))
+                                 .toStdString());
+}
 
 enum class KeyKind { Number, Text };
 
@@ -1432,8 +1446,8 @@ struct TextImportWriting::State {
     const bool schoolKeyed;
     const QStringList keys;
     LargerPageCache cache;
-    // One transaction for the whole import, each row in a savepoint of its
-    // own: a refused row is undone alone, and the file's rows reach the disk
+    // One transaction for the whole import: a row the database refuses
+    // undoes the file whole (nothing of it stays), and its rows reach the disk
     // in one commit instead of one per row.
     platform::db::TransactionGuard import;
     const FilterShape shape;
@@ -1516,8 +1530,7 @@ struct TextImportWriting::State {
         try {
             writer.write(main, r, block.certificates[r], overwrite, block.likeKeys[r]);
         } catch (const std::exception& e) {
-            refused(main, r, e);
-            return true;
+            rowRefused(main, r, e);
         }
         written(block, r, overwrite, sameGroup, filters, groupText);
         return true;
@@ -1531,8 +1544,8 @@ struct TextImportWriting::State {
 
     // The rows waiting inserted, together when they are as many as the
     // statement takes and the database takes them all, else one by one (a
-    // row it refuses is reported as it would be alone); then what the
-    // writing of each does besides.
+    // row it refuses fails the file, named as it would be alone); then what
+    // the writing of each does besides.
     void writeQueued(TextRowBlock& block)
     {
         if (queued.empty())
@@ -1554,8 +1567,7 @@ struct TextImportWriting::State {
                 try {
                     writer.write(main, r, certificate, false, block.likeKeys[r]);
                 } catch (const std::exception& e) {
-                    refused(main, r, e);
-                    continue;
+                    rowRefused(main, r, e);
                 }
             }
             const bool sameGroup = lastWritten && shape.sameGroup(*lastWritten, main, r);
@@ -1567,11 +1579,6 @@ struct TextImportWriting::State {
             }
             written(block, r, false, sameGroup, filters, groupText);
         }
-    }
-
-    void refused(const TextSection& main, size_t r, const std::exception& e)
-    {
-        outcome.refusedRows << QStringLiteral("Line %1: %2").arg(main.lines[r]).arg(QString::fromUtf8(e.what()));
     }
 
     // What follows the writing of row r: its count, its LEA group and the
@@ -1704,8 +1711,7 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
                 try {
                     sectionWriter.write(section, r, sectionCertificates[r], stored, likes[r]);
                 } catch (const std::exception& e) {
-                    outcome.refusedRows << QStringLiteral("Line %1: %2").arg(section.lines[r]).arg(QString::fromUtf8(e.what()));
-                    continue;
+                    rowRefused(section, r, e);
                 }
                 ++(stored ? outcome.mintOverwritten : outcome.mintCopied);
             }

@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QStringList>
 
 #include <QtGlobal>
 
@@ -27,17 +26,18 @@ struct TextImportOutcome {
     qint32 mintSkipped = 0;
     qint32 mintCopied = 0;
     qint32 mintOverwritten = 0;
-    QStringList refusedRows;      // rows the database refused, by file line
     QString mstrImportSummary;    // "Import Group: ..." and the three counts
 };
 
-// Writes the rows of a checked file, one at a time in file order: a row whose
-// key is stored replaces it only when the user agrees (Yes, No, Yes to All,
-// No to All); each row's delete and insert are one transaction, and each
-// written record gets a fresh certificate key. The group certificate number
-// and the status row of every LEA written are recomputed, and the edit-check
-// results of dependent forms are cleared. The infant funding sections that
-// follow their program replace their stored rows without a question.
+// Writes the rows of a checked file in file order, in one transaction: a row
+// whose key is stored replaces it only when the user agrees (Yes, No, Yes to
+// All, No to All), and each written record gets a fresh certificate key. The
+// group certificate number and the status row of every LEA written are
+// recomputed, and the edit-check results of dependent forms are cleared. The
+// infant funding sections that follow their program replace their stored
+// rows without a question. The file comes in whole or not at all: a row the
+// database refuses throws, naming its line and the database's reason, and
+// nothing of the file stays (no row, no status row, no reset).
 TextImportOutcome ImportRows(const CheckedTextFile& file, platform::db::Connection& connection,
     const QDateTime& now = QDateTime::currentDateTime());
 

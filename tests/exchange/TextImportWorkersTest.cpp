@@ -77,9 +77,9 @@ protected:
     };
 
     // One import of the file on a database holding the same stored rows,
-    // with a trigger refusing rows of 7 classes, the questions answered Yes,
-    // No, then Yes to All.
-    Outcome importOn(int threads, const QString& path)
+    // the first `answers` questions answered Yes, No, then Yes to All; with
+    // `refusing`, a trigger refuses rows of 7 classes.
+    Outcome importOn(int threads, const QString& path, bool refusing = false, size_t answers = 3)
     {
         exchange::setTextImportThreads(threads);
         execute("DROP TRIGGER IF EXISTS refuse");
@@ -91,12 +91,14 @@ protected:
                     "VALUES (?, 51, 2017, 2, 0, 'K', 1, 20, 3, 0.5, 777), (?, 51, 2017, 2, 0, 'F', 1, 210, 3, 12.5, 777)",
                     {QString(district), QString(district)});
         }
-        execute("CREATE TRIGGER refuse BEFORE INSERT ON BRL_SD_CSP_NEW WHEN NEW.NO_CLASSES_SIZE = 7 "
-                "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+        if (refusing) {
+            execute("CREATE TRIGGER refuse BEFORE INSERT ON BRL_SD_CSP_NEW WHEN NEW.NO_CLASSES_SIZE = 7 "
+                    "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+        }
         const size_t asked = prompter.prompts().size();
-        prompter.expect(PromptKind::YesNoAll, Answer::Yes)
-            .expect(PromptKind::YesNoAll, Answer::No)
-            .expect(PromptKind::YesNoAll, Answer::YesToAll);
+        const Answer script[] = {Answer::Yes, Answer::No, Answer::YesToAll};
+        for (size_t q = 0; q < answers; ++q)
+            prompter.expect(PromptKind::YesNoAll, script[q]);
         Outcome outcome;
         outcome.log = exchange::runTextImport(path, QDateTime(QDate(2017, 12, 1), QTime(10, 0, 0)));
         outcome.rows = dump("BRL_SD_CSP_NEW");
@@ -224,11 +226,10 @@ TEST_F(TextImportWorkers, AMixedFileIsStoredAsOneThreadStoresIt)
     const QString path = fileOf(cspFile(mixedLines(600)));
     const Outcome single = importOn(1, path);
     ASSERT_TRUE(single.log);
-    // The file holds what the comparison is about: rows copied, overwritten,
-    // skipped and refused, in several districts.
+    // The file holds what the comparison is about: rows copied, overwritten
+    // and skipped, in several districts.
     for (const char* part : {"Skipped     = ", "Copied      = ", "Overwritten = "})
         EXPECT_FALSE(single.log->contains(QLatin1String(part) + QLatin1String("0\r\n"))) << part << single.log->toStdString();
-    EXPECT_TRUE(single.log->contains("Not written, the database refused the row of Line")) << single.log->toStdString();
     EXPECT_EQ(single.questions, 3u);
     EXPECT_EQ(single.status.size(), 3);
     for (int threads : {2, 3, 8, 0}) {
@@ -332,6 +333,41 @@ TEST_F(TextImportWorkers, ARefusedRunWritesAndAsksNothing)
             EXPECT_EQ(dump("BRL_SD_CSP_NEW"), before) << c.name << " " << threads;
             EXPECT_TRUE(dump("LEA_FORMS_STATUS").isEmpty()) << c.name << " " << threads;
         }
+    }
+}
+
+// A row the database refuses fails the file on any number of threads as on
+// one: refused among the rows written while the file is still checked, or
+// after the questions of stored keys once the checks ended, it asks what one
+// thread asks, leaves the stored rows as they were and writes no status row,
+// and the log names the same line.
+TEST_F(TextImportWorkers, ARowTheDatabaseRefusesFailsTheFileAsOnOneThread)
+{
+    const struct {
+        const char* name;
+        int refused; // data line (from 0) of 7 classes
+        size_t questions;
+    } cases[] = {
+        {"before the first stored key", 3000, 0},
+        {"after the questions of stored keys", 17000, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList lines = distinctLines(20000);
+        lines[12000] = cspLine("K", "1", "20", "3", "0.5");
+        lines[15000] = cspLine("K", "1", "20", "3", "0.5", "0", "2", "61020");
+        lines[16000] = cspLine("F", "1", "210", "3", "12.5");
+        lines[c.refused] = cspLine("F", "1", "5000", "7", "0.5");
+        const QString path = fileOf(cspFile(lines));
+        const Outcome single = importOn(1, path, true, c.questions);
+        ASSERT_TRUE(single.log);
+        EXPECT_TRUE(single.log->contains(
+            QStringLiteral("The import failed: the database refused the row of Line %1: refused by the test").arg(c.refused + 2)))
+            << single.log->toStdString();
+        EXPECT_EQ(single.questions, c.questions);
+        EXPECT_EQ(single.rows.size(), 4);
+        EXPECT_TRUE(single.status.isEmpty());
+        EXPECT_EQ(importOn(0, path, true, c.questions), single);
     }
 }
 

@@ -228,34 +228,83 @@ TEST_F(TextImportWrite, ALineRepeatingTheKeyOfAnEarlierLineMeetsTheRowItWrote)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM BRL_SD_CSP_NEW").toLong(), 1);
 }
 
-TEST_F(TextImportWrite, ARefusedWriteIsReportedNotCountedAndKeepsTheStoredRow)
+// A row the database refuses while the file is written (here a trigger of
+// the test) fails the whole file: none of its other rows, no status row and
+// no reset of a dependent form's edit checks stay, stored rows keep their
+// values, and the log names the line and the database's reason instead of
+// saying the import completed. The first refused line is the one named.
+TEST_F(TextImportWrite, ARowTheDatabaseRefusesFailsTheWholeFile)
 {
-    storeCsp("K", 20, 0.5);
-    execute("CREATE TRIGGER refuse BEFORE INSERT ON BRL_SD_CSP_NEW WHEN NEW.NO_CLASSES_SIZE = 7 "
-            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
-    prompter.expect(PromptKind::YesNoAll, Answer::Yes);
-    const auto log = import(cspFile({cspLine("K", "1", "20", "7", "0.5"), cspLine("O", "1", "21", "3", "0.5")}));
-    ASSERT_TRUE(log);
-    EXPECT_TRUE(log->contains(summary(0, 1, 0))) << log->toStdString();
-    EXPECT_TRUE(log->contains("Not written, the database refused the row of Line 2")) << log->toStdString();
-    EXPECT_EQ(scalar("SELECT NO_CLASSES_SIZE FROM BRL_SD_CSP_NEW WHERE GRADE = 'K'").toDouble(), 9.0);
+    const auto attSd = [](const char* district) {
+        return lineOf("ATT_SD", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"},
+                                 {"SCHOOL_DISTRICT_ID", district}, {"SCHOOL_ID", "0"}});
+    };
+    QStringList longRun; // new rows of one district, inserted together in runs
+    for (int average = 10; average <= 99; ++average) {
+        const bool refused = average == 45 || average == 80;
+        longRun << cspLine("O", "1", QString::number(average), refused ? "7" : QString::number(average % 5 + 1), "0.5");
+    }
+    const struct {
+        const char* name;
+        const char* contact; // null: the fixture's district user of 61010
+        QString table;
+        QStringList lines; // with their head line
+        const char* refuses; // the trigger's condition on the new row
+        int questions;       // overwrite questions answered Yes before the refusal
+        int refusedLine;
+    } cases[] = {
+        {"a new row after new rows", nullptr, "BRL_SD_CSP_NEW",
+            cspFile({cspLine("K", "1", "22", "3", "0.5"), cspLine("O", "1", "21", "7", "0.5"), cspLine("F", "1", "250", "3", "12.5")}),
+            "NEW.NO_CLASSES_SIZE = 7", 0, 3},
+        {"an overwrite the user agreed to", nullptr, "BRL_SD_CSP_NEW",
+            cspFile({cspLine("O", "1", "21", "3", "0.5"), cspLine("K", "1", "20", "7", "0.5")}), "NEW.NO_CLASSES_SIZE = 7", 1, 3},
+        {"rows in a long run of new rows", nullptr, "BRL_SD_CSP_NEW", cspFile(longRun), "NEW.NO_CLASSES_SIZE = 7", 0, 37},
+        {"a district's row after a district whose dependent form's edit checks it would clear", "Dana Whitfield", "ATT_SD",
+            {headOf("ATT_SD"), attSd("61010"), attSd("61020")}, "NEW.SCHOOL_DISTRICT_ID = 61020", 0, 3},
+    };
+    const core::clsGlobalParam districtUser = core::gGlobalParam;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::gGlobalParam = districtUser;
+        if (c.contact)
+            logOnAs(QString::fromLatin1(c.contact));
+        execute("DELETE FROM BRL_SD_CSP_NEW");
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        storeCsp("K", 20, 0.5);
+        addStatus({24, 61010});
+        addStatus({115, 61010}); // its edit checks are cleared by an ATT_SD row of 61010 written
+        execute("DROP TRIGGER IF EXISTS refuse");
+        execute("CREATE TRIGGER refuse BEFORE INSERT ON " + c.table + " WHEN " + QLatin1String(c.refuses)
+                + " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+        const QStringList rows = dump(c.table);
+        const QStringList status = dump("LEA_FORMS_STATUS");
+        for (int q = 0; q < c.questions; ++q)
+            prompter.expect(PromptKind::YesNoAll, Answer::Yes);
+        const auto log = import(c.lines);
+        ASSERT_TRUE(log);
+        EXPECT_TRUE(log->contains(QStringLiteral("\r\nThe import failed: the database refused the row of Line %1: refused by the test\r\n")
+                                      .arg(c.refusedLine)))
+            << log->toStdString();
+        EXPECT_EQ(log->count("the database refused"), 1) << log->toStdString();
+        EXPECT_FALSE(log->contains("Completed")) << log->toStdString();
+        EXPECT_TRUE(log->endsWith("\r\nImport Operation Stopped: nothing was written.")) << log->toStdString();
+        EXPECT_EQ(dump(c.table), rows);
+        EXPECT_EQ(dump("LEA_FORMS_STATUS"), status);
+    }
 }
 
 // Neighbouring lines that share some values and differ in others (a grade
 // that changes and changes back, a whole number beside a fraction, a value
-// the refused line before held): each stored row holds its own line's values.
+// the line before held): each stored row holds its own line's values.
 TEST_F(TextImportWrite, EachRowHoldsItsOwnValuesWhereItsNeighboursShareSome)
 {
     logOnAs("Dana Whitfield"); // its files bring in every district of the county
-    execute("CREATE TRIGGER refuse BEFORE INSERT ON BRL_SD_CSP_NEW WHEN NEW.NO_CLASSES_SIZE = 7 "
-            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
     const auto log = import(cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("K", "1", "21", "3", "0.5"),
                                      cspLine("O", "1", "21", "3", "0.5"), cspLine("K", "0", "21", "4", "1"),
                                      cspLine("K", "0", "22", "7", "1"), cspLine("K", "", "22", "4.5", "1"),
                                      cspLine("F", "0", "22.5", "4.5", "12.5", "0", "2", "61020")}));
     ASSERT_TRUE(log);
-    EXPECT_TRUE(log->contains(summary(0, 6, 0))) << log->toStdString();
-    EXPECT_TRUE(log->contains("Not written, the database refused the row of Line 6")) << log->toStdString();
+    EXPECT_TRUE(log->contains(summary(0, 7, 0))) << log->toStdString();
     auto rows = platform::db::Recordset::openDetached(
         core::gAdoUtils->Conn(), "SELECT SCHOOL_DISTRICT_ID || ' ' || GRADE || ' ' || quote(full_period) || ' ' || AVG_CLASS_ENROLL_SIZE "
                                  "|| ' ' || NO_CLASSES_SIZE || ' ' || FRACTION_IN_SESSION FROM BRL_SD_CSP_NEW ORDER BY rowid");
@@ -263,34 +312,23 @@ TEST_F(TextImportWrite, EachRowHoldsItsOwnValuesWhereItsNeighboursShareSome)
     for (rows->recordCount() ? rows->moveFirst() : void(); rows->recordCount() && !rows->eof(); rows->moveNext())
         stored << rows->value(0).toString();
     EXPECT_EQ(stored, QStringList({"61010 K 1 20.0 3.0 0.5", "61010 K 1 21.0 3.0 0.5", "61010 O 1 21.0 3.0 0.5",
-                                   "61010 K 0 21.0 4.0 1.0", "61010 K NULL 22.0 4.5 1.0", "61020 F 0 22.5 4.5 12.5"}));
+                                   "61010 K 0 21.0 4.0 1.0", "61010 K 0 22.0 7.0 1.0", "61010 K NULL 22.0 4.5 1.0",
+                                   "61020 F 0 22.5 4.5 12.5"}));
 }
 
-// A long run of new rows of one district, in which the database refuses
-// some: every other row is stored, in file order, and each refused line is
-// reported alone, wherever it falls in the run.
-TEST_F(TextImportWrite, RowsTheDatabaseRefusesInALongRunOfNewRowsAreReportedAlone)
+// A long run of new rows of one district, inserted together in runs: every
+// row is stored, in file order, keyed and numbered as the screens do.
+TEST_F(TextImportWrite, ALongRunOfNewRowsIsStoredInFileOrder)
 {
-    execute("CREATE TRIGGER refuse BEFORE INSERT ON BRL_SD_CSP_NEW WHEN NEW.NO_CLASSES_SIZE = 7 "
-            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
-    const QList<int> refusedAverages{12, 40, 41, 75, 99};
     QStringList lines;
     QStringList expected;
-    QStringList refusals;
     for (int average = 10; average <= 99; ++average) {
-        const bool refused = refusedAverages.contains(average);
-        lines << cspLine("K", "1", QString::number(average), refused ? "7" : QString::number(average % 5 + 1), "0.5");
-        if (refused)
-            refusals << QStringLiteral("Not written, the database refused the row of Line %1").arg(lines.size() + 1);
-        else
-            expected << QStringLiteral("%1 %2.0").arg(average).arg(average % 5 + 1);
+        lines << cspLine("K", "1", QString::number(average), QString::number(average % 5 + 1), "0.5");
+        expected << QStringLiteral("%1 %2.0").arg(average).arg(average % 5 + 1);
     }
     const auto log = import(cspFile(lines));
     ASSERT_TRUE(log);
     EXPECT_TRUE(log->contains(summary(0, int(expected.size()), 0))) << log->toStdString();
-    for (const QString& refusal : refusals)
-        EXPECT_TRUE(log->contains(refusal + ": ")) << refusal.toStdString() << log->toStdString();
-    EXPECT_EQ(log->count("Not written"), refusals.size());
     auto rows = platform::db::Recordset::openDetached(
         core::gAdoUtils->Conn(), "SELECT CAST(AVG_CLASS_ENROLL_SIZE AS INTEGER) || ' ' || NO_CLASSES_SIZE FROM BRL_SD_CSP_NEW ORDER BY rowid");
     QStringList stored;
@@ -313,7 +351,7 @@ TEST_F(TextImportWrite, AnImportThatStopsWritesNothingAndSaysSo)
     prompter.expect(PromptKind::YesNoAll, Answer::Yes);
     const auto log = import(cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("O", "1", "21", "3", "0.5")}));
     ASSERT_TRUE(log);
-    EXPECT_TRUE(log->contains("The import stopped: refused by the test")) << log->toStdString();
+    EXPECT_TRUE(log->contains("The import failed: refused by the test")) << log->toStdString();
     EXPECT_TRUE(log->endsWith("\r\n\r\nImport Operation Stopped: nothing was written.")) << log->toStdString();
     EXPECT_EQ(dump("BRL_SD_CSP_NEW"), before);
 }
@@ -630,7 +668,7 @@ TEST_F(TextImportWrite, EachProgramsStatusRowIsWhereItsScreenWritesIt)
         execute("DELETE FROM LEA_FORMS_STATUS");
         const exchange::TextImportOutcome outcome
             = exchange::ImportRows(oneRowFile(p.form, p.district, p.rowSchool), core::gAdoUtils->Conn(), start);
-        ASSERT_EQ(outcome.mintCopied, 1) << outcome.refusedRows.join(" ").toStdString();
+        ASSERT_EQ(outcome.mintCopied, 1);
         EXPECT_EQ(dump("LEA_FORMS_STATUS").size(), 1);
         EXPECT_EQ(scalar("SELECT SCHOOL_ID FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND SCHOOL_DISTRICT_ID = ?",
                          {formNo, p.district}).toLong(), screens.toLong());
@@ -893,6 +931,24 @@ TEST_F(InfantFundingImport, ASectionThatFailsItsChecksIsNamedInTheLog)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM InfantFunding").toLong(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM InfantFundingAllocation").toLong(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM InfantFundingTransfer").toLong(), 0);
+}
+
+// A row of a section that follows the program, refused by the database,
+// fails the file as a row of the program does: the program's row, the
+// sections' rows and the status row are not written.
+TEST_F(InfantFundingImport, ARefusedRowOfAFollowingSectionFailsTheWholeFile)
+{
+    execute("CREATE TRIGGER refuse BEFORE INSERT ON InfantFundingAllocation WHEN NEW.SelpaAuDist = 61030 "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    const QStringList status = dump("LEA_FORMS_STATUS");
+    const auto log = import(file());
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->contains("\r\nThe import failed: the database refused the row of Line 6: refused by the test\r\n"))
+        << log->toStdString();
+    EXPECT_TRUE(log->endsWith("\r\nImport Operation Stopped: nothing was written.")) << log->toStdString();
+    for (const char* table : {"InfantFunding", "InfantFundingAllocation", "InfantFundingTransfer"})
+        EXPECT_TRUE(dump(table).isEmpty()) << table;
+    EXPECT_EQ(dump("LEA_FORMS_STATUS"), status);
 }
 
 } // namespace
