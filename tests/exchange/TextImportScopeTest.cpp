@@ -32,6 +32,16 @@ protected:
         return {lineOf("INFANTFUNDING", selpa), "End", headOf("InfantFundingAllocation"),
                 lineOf("InfantFundingAllocation", allocation, "1")};
     }
+    static QString aicfOf(const char* school)
+    {
+        return lineOf("AICF", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"},
+                               {"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", school}});
+    }
+    static QString auditAdjustmentOf(const char* district, const char* school)
+    {
+        return lineOf("CHARTERTOLVERNDATAAUDITADJ", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"},
+                                                     {"SCHOOL_DISTRICT_ID", district}, {"SCHOOL_ID", school}});
+    }
     static QString taxOf(const char* district, const char* residence)
     {
         return lineOf("TaxMisc", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "3"}, {"COUNTY_ID", "51"},
@@ -41,11 +51,13 @@ protected:
 };
 
 // A text data file brings in the rows of the LEAs its user reports for: a
-// district user its own district's (a district administering a SELPA also
-// the SELPA programs of its region's LEAs), a charter school user its own
-// school's. A row of any other LEA refuses the whole file, naming the LEA,
-// and nothing is written. The county office, the county auditor and the
-// SELPA bring in their files as the directory checks let them.
+// district user its own district's and those of the schools the directory
+// lists under it (a district administering a SELPA also the SELPA programs
+// of its region's LEAs), a charter school user its own school's, under the
+// district the directory lists it with. A row of any other LEA refuses the
+// whole file, naming the LEA as the line writes it, and nothing is written.
+// The county office, the county auditor and the SELPA bring in their files
+// as the directory checks let them.
 TEST_F(TextImportUserScope, AFileBringsInOnlyTheLeasItsUserReportsFor)
 {
     const struct {
@@ -55,11 +67,18 @@ TEST_F(TextImportUserScope, AFileBringsInOnlyTheLeasItsUserReportsFor)
         const char* table;
         QStringList lines;
         qint32 refusedLine; // 0: the file is imported
-        const char* lea;    // the LEA the refusal names
+        const char* lea;    // the LEA the refusal names; null: only its line is asserted
     } cases[] = {
         {"a district's own rows", nullptr, 2, "BRL_SD_CSP_NEW", {cspOf("61010")}, 0, nullptr},
         {"a district's file with a row of another district", nullptr, 2, "BRL_SD_CSP_NEW", {cspOf("61010"), cspOf("61020")},
             3, "51-61020"},
+        {"a district's rows of its schools", nullptr, 2, "AICF", {aicfOf("0"), aicfOf("5130041"), aicfOf("5130101")}, 0, nullptr},
+        {"a district's row of a school no directory row lists", nullptr, 2, "AICF", {aicfOf("0"), aicfOf("99999999")}, 3,
+            "51-61010-99999999"},
+        {"a district's row of a negative school", nullptr, 2, "AICF", {aicfOf("-5130041")}, 2, "51-61010--5130041"},
+        {"a district's row of a school number with a fraction", nullptr, 2, "AICF", {aicfOf("5130041.5")}, 2, nullptr},
+        {"a district's row of a school of the county office", nullptr, 2, "AICF", {aicfOf("5130131")}, 2, "51-61010-5130131"},
+        {"a district's row of a school of another district", nullptr, 2, "AICF", {aicfOf("5130031")}, 2, "51-61010-5130031"},
         {"a district's file of another district's SELPA program", nullptr, 3, "SelpaMentalHealth",
             {mentalHealthOf("61040", "5199001")}, 2, "51-61040-5199001"},
         {"a SELPA-administering district's own rows", "Marcus Ocampo", 2, "BRL_SD_CSP_NEW", {cspOf("61040")}, 0, nullptr},
@@ -76,6 +95,14 @@ TEST_F(TextImportUserScope, AFileBringsInOnlyTheLeasItsUserReportsFor)
             {charterOf("61040", "5130031"), charterOf("61010", "5130041")}, 3, "51-61010-5130041"},
         {"a charter school's file with a row of its district", "Priya Raman", 2, "AttCs", {charterOf("61040", "0")}, 2,
             "51-61040"},
+        {"a charter school's own audit adjustment", "Priya Raman", 2, "CharterTOLVERNDataAuditAdj",
+            {auditAdjustmentOf("61040", "5130031")}, 0, nullptr},
+        {"a charter school's row under the county office", "Priya Raman", 2, "CharterTOLVERNDataAuditAdj",
+            {auditAdjustmentOf("10512", "5130031")}, 2, "51-10512-5130031"},
+        {"a charter school's row under another district", "Priya Raman", 2, "CharterTOLVERNDataAuditAdj",
+            {auditAdjustmentOf("61040", "5130031"), auditAdjustmentOf("61010", "5130031")}, 3, "51-61010-5130031"},
+        {"a charter school's row of its negative school", "Priya Raman", 2, "CharterTOLVERNDataAuditAdj",
+            {auditAdjustmentOf("61040", "-5130031")}, 2, "51-61040--5130031"},
         {"a county office's file of the county's districts", "Dana Whitfield", 2, "BRL_SD_CSP_NEW",
             {cspOf("61010"), cspOf("61020"), cspOf("61040")}, 0, nullptr},
         {"a county office's SELPA program", "Dana Whitfield", 3, "SelpaMentalHealth", {mentalHealthOf("61040", "5199001")},
@@ -106,11 +133,16 @@ TEST_F(TextImportUserScope, AFileBringsInOnlyTheLeasItsUserReportsFor)
             continue;
         }
         EXPECT_FALSE(log);
-        const QString refusal = exchange::importFailureMessage()
-            + QStringLiteral("\r\nLine %1: the row is of LEA %2, which is outside the LEAs of the logged-on user.")
-                  .arg(c.refusedLine)
-                  .arg(QLatin1String(c.lea));
-        EXPECT_EQ(prompter.prompts().size() > shown ? prompter.prompts().back().text : QString(), refusal);
+        const QString shownText = prompter.prompts().size() > shown ? prompter.prompts().back().text : QString();
+        if (c.lea) {
+            const QString refusal = exchange::importFailureMessage()
+                + QStringLiteral("\r\nLine %1: the row is of LEA %2, which is outside the LEAs of the logged-on user.")
+                      .arg(c.refusedLine)
+                      .arg(QLatin1String(c.lea));
+            EXPECT_EQ(shownText, refusal);
+        } else {
+            EXPECT_TRUE(shownText.contains(QStringLiteral("Line %1: ").arg(c.refusedLine))) << shownText.toStdString();
+        }
         EXPECT_TRUE(dump(table).isEmpty());
         EXPECT_TRUE(dump("LEA_FORMS_STATUS").isEmpty());
     }
