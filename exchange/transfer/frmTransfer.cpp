@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace exchange {
@@ -55,6 +56,15 @@ bool isRetiredServer(const QString& server)
             return true;
     }
     return false;
+}
+
+// A port an upload can use, or 0 for the standard port: what the panel's
+// port box must hold for OK.
+bool isUploadPort(const QString& text)
+{
+    bool numeric = false;
+    const qlonglong port = text.toLongLong(&numeric);
+    return numeric && port >= 0 && port <= platform::ftp::FtpSession::HighestPort;
 }
 
 // Marks a command as running for as long as it lives.
@@ -102,6 +112,7 @@ frmTransfer::frmTransfer(QWidget* parent)
 
     fraConfigure = new QGroupBox(QStringLiteral("FTP Configuration"), this);
     auto* panel = new QFormLayout(fraConfigure);
+    m_panelForm = panel;
     const auto box = [this, panel](const QString& label, int maxLength) {
         auto* edit = new QLineEdit(fraConfigure);
         edit->setMaxLength(maxLength);
@@ -116,6 +127,9 @@ frmTransfer::frmTransfer(QWidget* parent)
     txtDirectory = box(QStringLiteral("Directory"), 50);
     txtPort = box(QStringLiteral("Port"), 10);
     txtPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtPort));
+    lblPortRange = new QLabel(QStringLiteral("a port is a number from 1 to 65535; 0 is the standard port (21)"), fraConfigure);
+    panel->addRow(nullptr, lblPortRange);
+    panel->setRowVisible(lblPortRange, false);
     txtUsername = box(QStringLiteral("Username"), 30);
     txtPassword = box(QStringLiteral("Password"), 30);
     txtPassword->setEchoMode(QLineEdit::Password);
@@ -155,6 +169,16 @@ frmTransfer::frmTransfer(QWidget* parent)
 
 frmTransfer::~frmTransfer() = default;
 
+bool frmTransfer::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // What the window shows can need another height: the port's line, a
+    // status of two lines.
+    if (event->type() == QEvent::LayoutRequest)
+        fitHeight();
+    return handled;
+}
+
 bool frmTransfer::eventFilter(QObject* watched, QEvent* event)
 {
     auto* edit = qobject_cast<QLineEdit*>(watched);
@@ -185,9 +209,16 @@ bool frmTransfer::eventFilter(QObject* watched, QEvent* event)
 
 void frmTransfer::setPanelOpen(bool open)
 {
-    // The window shows 2000 twips of its height, 4215 with the panel.
     fraConfigure->setVisible(open);
-    setFixedHeight(platform::ui::twipsToPixels(open ? 4215 : 2000));
+    fitHeight();
+}
+
+void frmTransfer::fitHeight()
+{
+    // The window shows 2000 twips of its height, 4215 with the panel, or
+    // more where its controls need more in the fonts in use.
+    const int twips = fraConfigure->isVisibleTo(this) ? 4215 : 2000;
+    setFixedHeight(std::max(platform::ui::twipsToPixels(twips), sizeHint().height()));
 }
 
 void frmTransfer::fillPanel()
@@ -197,6 +228,19 @@ void frmTransfer::fillPanel()
     txtPort->setText(QString::number(mlngPort));
     txtUsername->setText(mstrUsername);
     txtPassword->setText(mstrPassword);
+    checkPanelBoxes();
+}
+
+void frmTransfer::checkPanelBoxes()
+{
+    bool complete = true;
+    for (QLineEdit* edit : {txtServer, txtDirectory, txtPort, txtUsername, txtPassword})
+        complete = complete && !edit->text().trimmed().isEmpty();
+    const bool usablePort = isUploadPort(txtPort->text());
+    cmdOkFTP->setEnabled(complete && usablePort);
+    // A stored port can be outside the range too (-1 from an earlier
+    // installation): it shows as stored, with the line, until it is changed.
+    m_panelForm->setRowVisible(lblPortRange, !txtPort->text().isEmpty() && !usablePort);
 }
 
 void frmTransfer::cmdConfigure_Click()
@@ -212,12 +256,7 @@ void frmTransfer::cmdConfigure_Click()
 
 void frmTransfer::CheckFTPParameters()
 {
-    bool complete = true;
-    for (QLineEdit* edit : {txtServer, txtDirectory, txtPort, txtUsername, txtPassword})
-        complete = complete && !edit->text().trimmed().isEmpty();
-    bool numeric = false;
-    txtPort->text().toInt(&numeric);
-    cmdOkFTP->setEnabled(complete && numeric);
+    checkPanelBoxes();
     cmdSelectFile->setEnabled(false);
     cmdCancel->setEnabled(false);
 }

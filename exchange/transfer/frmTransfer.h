@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -37,6 +38,8 @@ public:
     QLineEdit* txtServer = nullptr;
     QLineEdit* txtDirectory = nullptr;
     QLineEdit* txtPort = nullptr;
+    // Shown under the port box while it holds no port an upload can use.
+    QLabel* lblPortRange = nullptr;
     QLineEdit* txtUsername = nullptr;
     QLineEdit* txtPassword = nullptr;
     QPushButton* cmdOkFTP = nullptr;
@@ -75,6 +78,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Escape closes the window as its close box does, asking first.
     void reject() override;
+    bool event(QEvent* event) override;
     // The panel's boxes: Enter moves on, entering selects.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -84,8 +88,13 @@ private:
     std::unique_ptr<clsFTP> newClient(const QString& username, const QString& password);
     bool fetchPasswordList();
     void fillPanel();
+    // Enables OK when every panel box is filled and the port is one an upload
+    // can use; shows the port's line under its box when it is not.
+    void checkPanelBoxes();
     void setPanelOpen(bool open);
+    void fitHeight();
 
+    QFormLayout* m_panelForm = nullptr; // the panel's rows
     QString m_ozrPassword;
     QString m_ozrUsername;
     QString m_ozrDirectory;

@@ -77,7 +77,7 @@ bool FtpSession::open(const QString& host, int port, const QString& user, const 
     m_replyBuilding.clear();
     // libcurl would refuse such a port as a malformed address, naming neither
     // the server nor the port.
-    if (port < 1 || port > 65535) {
+    if (port < 1 || port > HighestPort) {
         m_errorText = QStringLiteral("%1: Failed to connect to %2 port %3: a port is a number from 1 to 65535")
                           .arg(int(CURLE_COULDNT_CONNECT))
                           .arg(host)

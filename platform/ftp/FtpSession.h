@@ -34,8 +34,11 @@ public:
     static constexpr long DefaultStallSeconds = 30;
     void setStallSeconds(long seconds) { m_stallSeconds = seconds; }
 
+    // The highest port a server can listen on.
+    static constexpr int HighestPort = 65535;
+
     // Opens the session and logs on. Closes an open session first. A port
-    // outside 1 to 65535 connects nowhere.
+    // outside 1 to HighestPort connects nowhere.
     bool open(const QString& host, int port, const QString& user, const QString& password);
     // Ends the session (QUIT); does nothing when none is open.
     void close();

@@ -7,6 +7,7 @@
 #include "platform/errors/ErrorHandler.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/ScriptedErrorHandler.h"
+#include "tests/support/TextFits.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -166,6 +167,7 @@ TEST_F(SubmissionTest, AnUploadThatFailsIsShownAndLeavesNoPartialFile)
             c.wrongAccountPassword ? QStringLiteral("not-the-password") : QLatin1String(tests::FtpTestServer::Password));
         storePort(QString::number(faulty.port()));
         exchange::frmTransfer screen;
+        screen.show();
         screen.stallSeconds = 2;
         screen.txtLeaPassword->setText(QStringLiteral("secret8"));
         prompter.expect(PromptKind::OpenFile, Answer::Ok, dataFile).expect(PromptKind::YesNo, Answer::Yes).expect(PromptKind::Message);
@@ -186,6 +188,9 @@ TEST_F(SubmissionTest, AnUploadThatFailsIsShownAndLeavesNoPartialFile)
             EXPECT_TRUE(lines[1].startsWith(QStringLiteral("530 "))) << shown.toStdString();
             EXPECT_FALSE(lines[0].contains(QStringLiteral("530"))) << shown.toStdString();
         }
+        QCoreApplication::processEvents();
+        const QStringList cuts = tests::cutTexts(*screen.lblStatus);
+        EXPECT_TRUE(cuts.isEmpty()) << cuts.join(u'\n').toStdString();
         EXPECT_TRUE(shownLogs.isEmpty());
         if (c.fault != Fault::Die) {
             EXPECT_FALSE(QFile::exists(uploaded(faulty)));
@@ -472,8 +477,8 @@ TEST_F(SubmissionTest, TheListAndTheUploadGoToThePortTheSettingsHold)
     }
 }
 
-// A port of 0, however written, is the standard port; one above the last
-// port connects nowhere. The fetch's failure names the port tried.
+// A stored port of 0, however written, is the standard port; one outside the
+// range connects nowhere. The fetch's failure names the port tried.
 TEST_F(SubmissionTest, APortOfZeroTriesTheStandardPortAndOneTooLargeFailsNamingIt)
 {
     const struct {
@@ -486,7 +491,7 @@ TEST_F(SubmissionTest, APortOfZeroTriesTheStandardPortAndOneTooLargeFailsNamingI
         {"00", false, 21},
         {"00", true, 21},
         {"70000", false, 70000},
-        {"65536", true, 65536},
+        {"-1", false, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.port) + (c.typedInPanel ? " typed under Advanced.." : " stored"));
@@ -503,6 +508,65 @@ TEST_F(SubmissionTest, APortOfZeroTriesTheStandardPortAndOneTooLargeFailsNamingI
         const QRegularExpression tried(QStringLiteral("Failed to connect to 127\\.0\\.0\\.1 port %1\\b").arg(c.tried));
         EXPECT_TRUE(screen.lblStatus->text().contains(tried)) << screen.lblStatus->text().toStdString();
         EXPECT_FALSE(QFile::exists(uploaded()));
+    }
+}
+
+// The panel takes only a port an upload can use, or 0 for the standard port:
+// for any other, OK stays disabled and a line under the port box says why.
+TEST_F(SubmissionTest, ThePanelTakesOnlyAPortAnUploadCanUse)
+{
+    const QString serverPort = QString::number(server.port());
+    const auto stored = [] {
+        return platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FTPPort"));
+    };
+    const struct {
+        const char* typed;
+        bool taken;
+    } typings[] = {{"65536", false}, {"70000", false}, {"99999", false}, {"65535", true}, {"1", true}, {"0", true}};
+    for (const auto& c : typings) {
+        SCOPED_TRACE(c.typed);
+        storePort(serverPort);
+        exchange::frmTransfer screen;
+        screen.show();
+        screen.cmdConfigure->click();
+        EXPECT_FALSE(screen.lblPortRange->isVisible());
+        screen.txtPort->setFocus();
+        screen.txtPort->selectAll();
+        QTest::keyClick(screen.txtPort, Qt::Key_Delete);
+        EXPECT_FALSE(screen.lblPortRange->isVisible()) << "an empty box";
+        QTest::keyClicks(screen.txtPort, QLatin1String(c.typed));
+        EXPECT_EQ(screen.cmdOkFTP->isEnabled(), c.taken);
+        EXPECT_EQ(screen.lblPortRange->isVisible(), !c.taken);
+        EXPECT_EQ(screen.lblPortRange->text(), QStringLiteral("a port is a number from 1 to 65535; 0 is the standard port (21)"));
+        QCoreApplication::processEvents(); // the window fits its height to the line
+        const QStringList cuts = tests::cutTexts(screen);
+        EXPECT_TRUE(cuts.isEmpty()) << cuts.join(u'\n').toStdString();
+        screen.cmdOkFTP->click();
+        EXPECT_EQ(screen.fraConfigure->isVisible(), !c.taken);
+        EXPECT_EQ(stored(), c.taken ? QLatin1String(c.typed) : serverPort);
+    }
+
+    // A stored port outside the range shows as stored, with the line and OK
+    // disabled, until the user changes it.
+    for (const char* port : {"70000", "-1"}) {
+        SCOPED_TRACE(port);
+        storePort(QLatin1String(port));
+        exchange::frmTransfer screen;
+        screen.show();
+        screen.cmdConfigure->click();
+        EXPECT_EQ(screen.txtPort->text(), QLatin1String(port));
+        EXPECT_TRUE(screen.lblPortRange->isVisible());
+        EXPECT_FALSE(screen.cmdOkFTP->isEnabled());
+        screen.cmdCancelFTP->click();
+        screen.cmdConfigure->click();
+        EXPECT_TRUE(screen.lblPortRange->isVisible()) << "opened again";
+        EXPECT_FALSE(screen.cmdOkFTP->isEnabled()) << "opened again";
+        screen.txtPort->selectAll();
+        QTest::keyClicks(screen.txtPort, serverPort);
+        EXPECT_FALSE(screen.lblPortRange->isVisible());
+        ASSERT_TRUE(screen.cmdOkFTP->isEnabled());
+        screen.cmdOkFTP->click();
+        EXPECT_EQ(stored(), serverPort);
     }
 }
 
