@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "core/Utilities.h"
+#include "exchange/CertifiedFileName.h"
 #include "exchange/transfer/SubmitPasswordList.h"
 #include "platform/errors/AppError.h"
 #include "platform/errors/Trap.h"
@@ -17,6 +18,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -67,6 +70,42 @@ bool isUploadPort(const QString& text)
     return numeric && port >= 0 && port <= platform::ftp::FtpSession::HighestPort;
 }
 
+// The width of the widest name a certified data file can have, in `metrics`:
+// every part at its longest, in the month whose abbreviation is widest.
+int certifiedFileNameWidth(const QFontMetrics& metrics)
+{
+    CertifiedFileNameParts parts = programVersionParts();
+    parts.selpaExport = true;
+    parts.period = 3;
+    parts.correctionMark = QStringLiteral("C");
+    parts.countyId = 99;
+    parts.districtId = 99999;
+    parts.schoolId = 9999999;
+    parts.logonUserGroup = 4; // district and school
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        parts.start = QDateTime(QDate(2017, month, 28), QTime(23, 59, 59));
+        widest = std::max(widest, metrics.horizontalAdvance(certifiedFileName(parts)));
+    }
+    return widest;
+}
+
+// The width at which a line edit shows a text of `textWidth` pixels whole,
+// with the cursor after it, inside the margins and the frame it lays its
+// text out in.
+int lineEditWidthFor(const QLineEdit& box, int textWidth)
+{
+    constexpr int textMargin = 2; // the line edit's own margin on each side of its text
+    constexpr int cursorWidth = 1;
+    const QMargins margins = box.textMargins();
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QSize text(textWidth + cursorWidth + 2 * textMargin + margins.left() + margins.right(), box.sizeHint().height());
+    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &box).width();
+}
+
 // Marks a command as running for as long as it lives.
 struct Running {
     explicit Running(bool& flag)
@@ -91,6 +130,14 @@ frmTransfer::frmTransfer(QWidget* parent)
     txtLeaPassword->setEchoMode(QLineEdit::Password);
     txtExportMDB = new QLineEdit(this);
     txtExportMDB->setReadOnly(true);
+    // The box keeps the whole path, which the upload reads; it is wide enough
+    // to show, from the path's end, the whole name of any certified file
+    // after its folder's separator, and its tool tip shows the whole path.
+    txtExportMDB->ensurePolished();
+    const QFontMetrics fileMetrics(txtExportMDB->font());
+    txtExportMDB->setMinimumWidth(lineEditWidthFor(
+        *txtExportMDB, fileMetrics.horizontalAdvance(QLatin1Char('/')) + certifiedFileNameWidth(fileMetrics)));
+    connect(txtExportMDB, &QLineEdit::textChanged, txtExportMDB, &QWidget::setToolTip);
     lblStatus = new QLabel(this);
     QFont bold = lblStatus->font();
     bold.setBold(true);
@@ -209,6 +256,10 @@ bool frmTransfer::eventFilter(QObject* watched, QEvent* event)
 
 void frmTransfer::setPanelOpen(bool open)
 {
+    // The focus leaves the panel for the county password box, where the user
+    // types next, rather than falling to the read-only file box.
+    if (!open && fraConfigure->isAncestorOf(focusWidget()))
+        txtLeaPassword->setFocus(Qt::OtherFocusReason);
     fraConfigure->setVisible(open);
     fitHeight();
 }

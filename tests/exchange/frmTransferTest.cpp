@@ -2,6 +2,7 @@
 #include "tests/support/FtpTestServer.h"
 
 #include "core/Globals.h"
+#include "exchange/CertifiedFileName.h"
 #include "exchange/MainWindowScreens.h"
 #include "exchange/transfer/frmTransfer.h"
 #include "platform/errors/ErrorHandler.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -513,6 +515,7 @@ TEST_F(SubmissionTest, APortOfZeroTriesTheStandardPortAndOneTooLargeFailsNamingI
 
 // The panel takes only a port an upload can use, or 0 for the standard port:
 // for any other, OK stays disabled and a line under the port box says why.
+// Closing the panel with OK puts the focus in the county password box.
 TEST_F(SubmissionTest, ThePanelTakesOnlyAPortAnUploadCanUse)
 {
     const QString serverPort = QString::number(server.port());
@@ -528,6 +531,8 @@ TEST_F(SubmissionTest, ThePanelTakesOnlyAPortAnUploadCanUse)
         storePort(serverPort);
         exchange::frmTransfer screen;
         screen.show();
+        QApplication::setActiveWindow(&screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
         screen.cmdConfigure->click();
         EXPECT_FALSE(screen.lblPortRange->isVisible());
         screen.txtPort->setFocus();
@@ -544,6 +549,9 @@ TEST_F(SubmissionTest, ThePanelTakesOnlyAPortAnUploadCanUse)
         screen.cmdOkFTP->click();
         EXPECT_EQ(screen.fraConfigure->isVisible(), !c.taken);
         EXPECT_EQ(stored(), c.taken ? QLatin1String(c.typed) : serverPort);
+        if (c.taken) {
+            EXPECT_EQ(QApplication::focusWidget(), screen.txtLeaPassword);
+        }
     }
 
     // A stored port outside the range shows as stored, with the line and OK
@@ -568,6 +576,49 @@ TEST_F(SubmissionTest, ThePanelTakesOnlyAPortAnUploadCanUse)
         screen.cmdOkFTP->click();
         EXPECT_EQ(stored(), serverPort);
     }
+}
+
+// The file box keeps the chosen file's whole path and shows it from its
+// end, wide enough for the whole name of a certified file in a long folder.
+TEST_F(SubmissionTest, TheFileBoxShowsTheWholeNameOfTheChosenFile)
+{
+    exchange::CertifiedFileNameParts parts = exchange::programVersionParts();
+    parts.selpaExport = true;
+    parts.period = 3;
+    parts.correctionMark = QStringLiteral("C");
+    parts.countyId = 51;
+    parts.districtId = 61010;
+    parts.schoolId = 1930023;
+    parts.logonUserGroup = 4;
+    parts.start = QDateTime(QDate(2017, 9, 28), QTime(23, 58, 48));
+    const QString name = exchange::certifiedFileName(parts);
+    const QString folder = installation.basePath()
+        + QStringLiteral("/Export/Second period submissions, corrected after the county office's review");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("certified");
+    file.close();
+
+    exchange::frmTransfer screen;
+    screen.show();
+    screen.txtLeaPassword->setText(QStringLiteral("secret8"));
+    prompter.expect(PromptKind::OpenFile, Answer::Ok, path).expect(PromptKind::YesNo, Answer::Yes);
+    screen.cmdSelectFile->click();
+    ASSERT_EQ(screen.lblStatus->text(), QStringLiteral("Upload Complete"));
+
+    QLineEdit* box = screen.txtExportMDB;
+    EXPECT_EQ(box->text(), path);
+    EXPECT_EQ(box->toolTip(), path);
+    screen.grab(); // a line edit scrolls its text to the cursor as it paints
+    EXPECT_EQ(box->cursorPosition(), path.size());
+    // The cursor, at the path's end, is in sight.
+    EXPECT_TRUE(box->rect().contains(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
+    EXPECT_GE(tests::lineEditTextWidth(*box), QFontMetrics(box->font()).horizontalAdvance(name));
+    QStringList cuts = tests::cutTexts(screen);
+    cuts.removeIf([&path](const QString& cut) { return cut.contains(path); });
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join(u'\n').toStdString();
 }
 
 TEST_F(SubmissionTest, NoSecondCommandStartsWhileTheListIsFetched)

@@ -60,20 +60,6 @@ void checkLabel(const QLabel& label, QStringList& cuts)
         cuts.append(describe(label, text, needed.height(), area.height()) + QStringLiteral(" in height"));
 }
 
-int lineEditTextWidth(const QLineEdit& box)
-{
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.rect = box.contentsRect();
-    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    option.features = QStyleOptionFrame::None;
-    const QRect contents
-        = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).marginsRemoved(box.textMargins());
-    return contents.width() - 2 * LineEditTextMargin;
-}
-
 // A line edit scrolls its text when the text and the cursor need more than
 // its text rectangle: the start or the end of the text is then out of sight.
 void checkLineEdit(const QLineEdit& box, QStringList& cuts)
@@ -138,6 +124,20 @@ void checkEntries(const QAbstractItemView& view, const QModelIndex& parent, QStr
 }
 
 } // namespace
+
+int lineEditTextWidth(const QLineEdit& box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.contentsRect();
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents
+        = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).marginsRemoved(box.textMargins());
+    return contents.width() - 2 * LineEditTextMargin;
+}
 
 QStringList cutTexts(const QWidget& root)
 {

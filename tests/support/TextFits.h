@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QLineEdit;
 class QTableView;
 class QWidget;
 
@@ -16,6 +17,10 @@ namespace tests {
 // list), list and tree (every entry shown) of `root` that is visible to it;
 // `root` included.
 QStringList cutTexts(const QWidget& root);
+
+// The pixels a line edit has for its text: its contents less its frame and
+// the margins it keeps beside its text.
+int lineEditTextWidth(const QLineEdit& box);
 
 // The column headers of a grid's visible columns that are shorter than their text.
 QStringList cutHeaders(const QTableView& grid);
