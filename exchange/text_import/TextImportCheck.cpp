@@ -2,6 +2,7 @@
 
 #include "core/clsGlobalParam.h"
 #include "core/AmountBounds.h"
+#include "core/WholeNumberColumns.h"
 #include "exchange/text_import/FieldText.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "exchange/text_import/TextImportScope.h"
@@ -157,13 +158,22 @@ bool isAnyProgram(const QString& formName, std::initializer_list<const char*> na
     return false;
 }
 
+// The reason for a value with a fraction in a column of whole numbers.
+QString notWholeReason(QStringView field, const QString& column)
+{
+    return QStringLiteral("the value %1 of %2 is not a whole number").arg(quotedText(field), column);
+}
+
+// A key's number, never rounded: a fraction would name another LEA.
 qint32 wholeNumber(const QString& text, qint32 line, const QString& column)
 {
     bool ok = false;
     const double number = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(number) || std::fabs(number) > 2147483647.0)
         refuse(line, QStringLiteral("the value %1 of %2 is not a number").arg(quotedText(text), column));
-    return qint32(std::lround(number));
+    if (std::trunc(number) != number)
+        refuse(line, notWholeReason(text, column));
+    return qint32(number);
 }
 
 // The text of a value as a rule measures it: numbers without thousands
@@ -275,18 +285,124 @@ size_t qHash(const PassedCheck& key, size_t seed = 0)
     return qHashMulti(seed, int(key.check), key.value, key.district, key.resCounty, key.resDistrict);
 }
 
+// How each column of a section is read: its type, whether the import
+// leaves it empty (CERT_KEY), the key check its values undergo, and the
+// rules its values keep. Decided once per section, so that a value's rules
+// ask nothing of the database.
+struct ColumnPlan {
+    platform::db::FieldType type = platform::db::FieldType::Variant;
+    bool certificateKey = false;
+    KeyCheck check = KeyCheck::None;
+    // The most characters before the decimal point; 0 for no limit.
+    qsizetype wholeCharacters = 0;
+    // A value with a fraction refuses its line: an INTEGER column, whose
+    // conversion would round it, or a column whose entry boxes take whole
+    // numbers only.
+    bool wholeOnly = false;
+    // A column its table declares NOT NULL: an empty value takes the
+    // column's default where it has one outside the key, and refuses its
+    // line otherwise (empty optional).
+    bool required = false;
+    std::optional<Value> emptyValue;
+};
+
+// The value an empty field of a NOT NULL column takes: the column's
+// default, as a save that leaves the column out stores it, for a column
+// outside the table's key; none (the line is refused) for a key column or
+// a column without a default that its type takes.
+std::optional<Value> emptyValueOf(const platform::db::ColumnInfo& column)
+{
+    if (column.primaryKeyOrder > 0 || column.defaultValue.isEmpty())
+        return std::nullopt;
+    try {
+        return fieldValue(column.defaultValue, column.type);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Why a field's value breaks its column's rules.
+enum class FieldFault : quint8 {
+    None,
+    Unfit,    // the text does not convert to the column's type
+    Empty,    // a column that takes no empty value
+    Fraction, // a number with a fraction in a column of whole numbers
+    TooWide,  // more characters before the point than the column's bound
+};
+
+// True when the number a field's text stands for has a fraction, read as
+// the field's conversion (`value`) read it: an INTEGER column's value was
+// rounded, so its text is read again as a decimal unless it is plain digits.
+bool hasFraction(QStringView field, const Value& value)
+{
+    if (value.type() == Value::Type::Double) {
+        const double number = value.toDouble();
+        return std::isfinite(number) && std::trunc(number) != number;
+    }
+    if (value.type() != Value::Type::Long)
+        return false;
+    const bool digits = std::all_of(field.begin(), field.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; });
+    return !digits && hasFraction(field, fieldValue(field, platform::db::FieldType::Double));
+}
+
+// A field read into its column's value (in `value`, left as it is for an
+// empty field of a column that takes empty values), by the column's rules;
+// the first rule it breaks is returned. Both readings of a data line (block
+// by block on the worker threads, and line by line) read each field here.
+FieldFault readField(QStringView field, const ColumnPlan& plan, Value& value)
+{
+    if (plan.certificateKey)
+        return FieldFault::None;
+    if (field.isEmpty()) {
+        if (!plan.required)
+            return FieldFault::None;
+        if (!plan.emptyValue)
+            return FieldFault::Empty;
+        value = *plan.emptyValue;
+        return FieldFault::None;
+    }
+    try {
+        value = fieldValue(field, plan.type);
+        if (plan.wholeOnly && hasFraction(field, value))
+            return FieldFault::Fraction;
+    } catch (const std::exception&) {
+        return FieldFault::Unfit;
+    }
+    if (plan.wholeCharacters > 0 && charactersBeforePoint(value) > plan.wholeCharacters)
+        return FieldFault::TooWide;
+    return FieldFault::None;
+}
+
+// The reason a line is refused for a field that broke its column's rule.
+QString fieldFaultReason(FieldFault fault, QStringView field, const QString& column, const ColumnPlan& plan)
+{
+    switch (fault) {
+    case FieldFault::None:
+        break;
+    case FieldFault::Unfit:
+        return QStringLiteral("the value %1 does not fit the column %2").arg(quotedText(field), column);
+    case FieldFault::Empty:
+        return QStringLiteral("%1 is empty, and its table holds no row without it").arg(column);
+    case FieldFault::Fraction:
+        return notWholeReason(field, column);
+    case FieldFault::TooWide:
+        return tooWideReason(QStringLiteral("the value %1 of %2").arg(quotedText(field), column), plan.wholeCharacters);
+    }
+    return {};
+}
+
 class CheckPass {
 public:
     // A data line of the program's section as the worker threads read it:
     // whether it is blank, its number of fields and, when that is the
-    // section's, its values and the first field whose text does not fit its
-    // column (-1: none).
+    // section's, its values and the first field that breaks its column's
+    // rules (-1: none).
     struct ParsedLine {
         bool blank = false;
         bool nul = false; // the line holds a NUL byte
         qint32 count = 0;
         int badField = -1;
-        bool tooLong = false; // the bad field converted, but has more digits than its column takes
+        FieldFault fault = FieldFault::None; // the rule the bad field broke
     };
 
     CheckPass(CheckedTextFile& file, const core::clsGlobalParam& context, platform::db::Connection& connection,
@@ -426,29 +542,27 @@ private:
         return section;
     }
 
-    // How each column of a section is read: its type, whether the import
-    // leaves it empty (CERT_KEY), and the key check its values undergo.
-    struct ColumnPlan {
-        platform::db::FieldType type;
-        bool certificateKey;
-        KeyCheck check;
-        // The most characters before the decimal point; 0 for no limit.
-        qsizetype wholeCharacters;
-    };
-
     std::vector<ColumnPlan> planOf(const TextSection& section, bool keyChecked) const
     {
         std::vector<ColumnPlan> plan;
         plan.reserve(section.columns.size());
         for (const auto& column : section.columns) {
+            ColumnPlan p;
+            p.type = column.type;
+            p.certificateKey = column.name.compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) == 0;
+            p.check = keyChecked ? keyCheckOf(column.name) : KeyCheck::None;
             // The program's own amounts are held to what an entry box takes; a
             // further section's amounts have their own rule, which rejects
             // only that section.
-            plan.push_back({column.type, column.name.compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) == 0,
-                            keyChecked ? keyCheckOf(column.name) : KeyCheck::None,
-                            keyChecked && core::isAmountColumn(column)
-                                ? core::amountWholeCharacters(section.storageTable, column.name)
-                                : 0});
+            if (keyChecked && core::isAmountColumn(column))
+                p.wholeCharacters = core::amountWholeCharacters(section.storageTable, column.name);
+            p.wholeOnly = column.type == platform::db::FieldType::Long
+                || core::isWholeNumberColumn(section.storageTable, column.name);
+            if (!column.nullable && !p.certificateKey) {
+                p.required = true;
+                p.emptyValue = emptyValueOf(column);
+            }
+            plan.push_back(std::move(p));
         }
         return plan;
     }
@@ -461,20 +575,12 @@ private:
         std::vector<Value> row(section.columns.size(), Value::null());
         for (size_t i = 0; i < section.columns.size() && i < m_fields.size(); ++i) {
             const QStringView field = m_fields[i];
-            if (field.isEmpty() || plan[i].certificateKey)
-                continue;
             const auto& column = section.columns[i];
-            if (plan[i].check != KeyCheck::None)
+            if (!field.isEmpty() && !plan[i].certificateKey && plan[i].check != KeyCheck::None)
                 keyChecks(plan[i].check, column.name, field, line);
-            try {
-                row[i] = fieldValue(field, plan[i].type);
-            } catch (const std::exception&) {
-                refuse(line, QStringLiteral("the value %1 does not fit the column %2").arg(quotedText(field), column.name));
-            }
-            if (plan[i].wholeCharacters > 0 && charactersBeforePoint(row[i]) > plan[i].wholeCharacters) {
-                refuse(line, tooWideReason(QStringLiteral("the value %1 of %2").arg(quotedText(field), column.name),
-                                 plan[i].wholeCharacters));
-            }
+            const FieldFault fault = readField(field, plan[i], row[i]);
+            if (fault != FieldFault::None)
+                refuse(line, fieldFaultReason(fault, field, column.name, plan[i]));
         }
         return row;
     }
@@ -504,17 +610,9 @@ private:
                     continue;
                 splitFieldViews(rest, fields);
                 for (size_t f = 0; f < columns && f < fields.size(); ++f) {
-                    if (fields[f].isEmpty() || plan[f].certificateKey)
-                        continue;
-                    try {
-                        row[f] = fieldValue(fields[f], plan[f].type);
-                    } catch (const std::exception&) {
+                    line.fault = readField(fields[f], plan[f], row[f]);
+                    if (line.fault != FieldFault::None) {
                         line.badField = int(f);
-                        break;
-                    }
-                    if (plan[f].wholeCharacters > 0 && charactersBeforePoint(row[f]) > plan[f].wholeCharacters) {
-                        line.badField = int(f);
-                        line.tooLong = true;
                         break;
                     }
                 }
@@ -549,18 +647,10 @@ private:
                 splitFieldViews(lineRestView(lines[i]), m_fields);
                 for (size_t f = 0; f < main.columns.size() && f < m_fields.size(); ++f) {
                     const QStringView field = m_fields[f];
-                    if (field.isEmpty() || plan[f].certificateKey)
-                        continue;
-                    if (plan[f].check != KeyCheck::None)
+                    if (!field.isEmpty() && !plan[f].certificateKey && plan[f].check != KeyCheck::None)
                         keyChecks(plan[f].check, main.columns[f].name, field, line);
-                    if (int(f) == p.badField && !p.tooLong)
-                        refuse(line, QStringLiteral("the value %1 does not fit the column %2")
-                                         .arg(quotedText(field), main.columns[f].name));
-                    if (int(f) == p.badField) {
-                        const QString figure
-                            = QStringLiteral("the value %1 of %2").arg(quotedText(field), main.columns[f].name);
-                        refuse(line, tooWideReason(figure, plan[f].wholeCharacters));
-                    }
+                    if (int(f) == p.badField)
+                        refuse(line, fieldFaultReason(p.fault, field, main.columns[f].name, plan[f]));
                 }
             }
             m_step(QStringLiteral("Lines checked"), qint64(m_rowsChecked + i + 1), qint64(m_programLines));
@@ -1007,11 +1097,18 @@ private:
             return Outcome::None;
         }
         const QString upper = name.toUpper();
-        // The first line with a value that does not convert or an empty
-        // decimal value (0: none); it fails the file once the rules that
-        // skip the section have passed.
+        // The first line with a value that breaks its column's rules or an
+        // empty decimal value (0: none), and what its value broke where that
+        // is told; it fails the file once the rules that skip the section
+        // have passed.
         qint32 unfitLine = 0;
-        const auto unfit = [&](qint32 line) { unfitLine = unfitLine ? std::min(unfitLine, line) : line; };
+        QString unfitProblem;
+        const auto unfit = [&](qint32 line, const QString& problem = QString()) {
+            if (unfitLine && unfitLine <= line)
+                return;
+            unfitLine = line;
+            unfitProblem = problem;
+        };
         const std::vector<ColumnPlan> plan = planOf(section, false);
         for (; at < lines.size(); ++at) {
             const qint32 line = m_firstLine + qint32(at);
@@ -1031,8 +1128,8 @@ private:
                 return none(QStringLiteral("the line does not have the %1 values of %2").arg(section.columns.size()).arg(name));
             try {
                 section.rows.push_back(rowOf(section, plan, rest, line));
-            } catch (const Refusal&) {
-                unfit(line);
+            } catch (const Refusal& refusal) {
+                unfit(line, refusal.problem);
                 section.rows.emplace_back(section.columns.size(), Value::null());
             }
             section.lines.push_back(line);
@@ -1106,7 +1203,9 @@ private:
             m_step(QStringLiteral("Lines checked"), qint64(r + 1), qint64(section.rows.size()));
         }
         if (unfitLine) {
-            why = QStringLiteral("a value of the %1 section does not fit its column or is empty").arg(name);
+            why = unfitProblem.isEmpty()
+                ? QStringLiteral("a value of the %1 section does not fit its column or is empty").arg(name)
+                : unfitProblem;
             failedLine = unfitLine;
             return Outcome::Failed;
         }

@@ -1,9 +1,11 @@
 #include "tests/exchange/TextImportFixture.h"
 
 #include "core/AmountBounds.h"
+#include "core/WholeNumberColumns.h"
 #include "exchange/text_import/TextDataFormat.h"
 #include "exchange/text_import/TextImportRun.h"
 #include "platform/value/QuotedValue.h"
+#include "tests/tables/BuiltScreenPages.h"
 
 #include <QElapsedTimer>
 
@@ -62,6 +64,82 @@ protected:
         values.insert("SelpaDistrictName", "Alder Creek Elementary School District");
         values.insert("TrType", type);
         return lineOf("InfantFundingTransfer", values, "1");
+    }
+
+    // The line with the value of `column` (a column of the line's table) replaced by `value`.
+    static QString withValue(const QString& line, const QString& column, const QString& value)
+    {
+        QStringList fields = line.split(QLatin1Char(','));
+        const auto columns = platform::db::Catalog(core::gAdoUtils->Conn()).columns(fields.front());
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i].name.compare(column, Qt::CaseInsensitive) == 0) {
+                fields[qsizetype(i) + 1] = value;
+                return fields.join(QLatin1Char(','));
+            }
+        }
+        ADD_FAILURE() << fields.front().toStdString() << " has no column " << column.toStdString();
+        return line;
+    }
+
+    // Imports the file: it is refused, the message naming the line and the
+    // problem, and none of the tables changes.
+    void expectRefusedWritingNothing(const QStringList& file, qint32 line, const QString& problem, const QStringList& tables)
+    {
+        const auto stored = [&] {
+            QStringList rows;
+            for (const QString& table : tables + QStringList{QStringLiteral("LEA_FORMS_STATUS")})
+                rows << table << dump(table);
+            return rows.join(QLatin1Char('\n')).toStdString();
+        };
+        const std::string before = stored();
+        prompter.expect(PromptKind::Message);
+        EXPECT_FALSE(exchange::runTextImport(fileOf(file), start));
+        ASSERT_FALSE(prompter.prompts().empty());
+        EXPECT_EQ(prompter.prompts().back().text.toStdString(),
+                  (exchange::importFailureMessage() + QStringLiteral("\r\nLine %1: ").arg(line) + problem + ".").toStdString());
+        EXPECT_EQ(stored(), before);
+    }
+
+    // A file of each fault class: an honest file, the line and column given
+    // another value, and the tables the file would write.
+    struct ValueCase {
+        const char* contact; // who imports it; nullptr: the district user of 61010
+        QStringList file;
+        qint32 line;
+        const char* column; // as the schema spells it
+        QStringList tables;
+    };
+
+    // Honest files of the programs the cases change: class size lines of
+    // three grades, a supplement line, a county office's tax line and an
+    // infant funding file with its allocation section.
+    QStringList classSizeFile() const
+    {
+        return cspFile({cspLine("O", "1", "20", "2", "0.5"), cspLine("K", "1", "20", "3", "0.5"),
+                        cspLine("F", "0", "250", "4", "12.5")});
+    }
+    static QString p2Line(const char* table, const QMap<QString, QString>& values)
+    {
+        QMap<QString, QString> all{{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_ID", "0"}};
+        all.insert(values);
+        return lineOf(QLatin1String(table), all);
+    }
+    QStringList supplementFile()
+    {
+        // Alder Creek takes the attendance supplement; Saltmarsh (61030) is on its list of districts of residence.
+        execute("UPDATE KIV_LEAS SET EXCEPTION_ATT_SUPP = -1 WHERE SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0");
+        return {headOf("ATT_SD_SUPP"), p2Line("ATT_SD_SUPP", {{"SCHOOL_DISTRICT_ID", "61010"}, {"RES_COUNTY_ID", "51"},
+                                                              {"RES_SCHOOL_DISTRICT_ID", "61030"}})};
+    }
+    static QStringList taxFile()
+    {
+        return {headOf("TAX"), p2Line("TAX", {{"SCHOOL_DISTRICT_ID", "61010"}, {"TaxType", "1"}, {"RES_COUNTY_ID", "51"},
+                                              {"RES_SCHOOL_DISTRICT_ID", "61020"}})};
+    }
+    QStringList infantFile()
+    {
+        infantProgram();
+        return {headOf("INFANTFUNDING"), infantLine(), "End", headOf("InfantFundingAllocation"), allocationLine("5")};
     }
 };
 
@@ -269,6 +347,171 @@ TEST_F(TextImportCheck, KeysAreHeldAgainstTheDirectoryAndTheWorkingContext)
     EXPECT_FALSE(check({headOf("ATT_SD_BAOE"), baoeLine("61020")}).file);
     const auto other = check({headOf("ATT_SD_BAOE"), baoeLine("61030")});
     EXPECT_TRUE(other.file) << other.problem.toStdString();
+}
+
+// A column its table declares NOT NULL takes no empty value: a key of the
+// LEA, of the residence, the tax type or a key of a further section left
+// empty refuses the file, naming the line and the column, before anything is
+// written. (The columns a class size grade line may leave empty are no such
+// columns.)
+TEST_F(TextImportCheck, AnEmptyValueInARequiredColumnRefusesTheFileBeforeAnythingIsWritten)
+{
+    const core::clsGlobalParam districtUser = core::gGlobalParam;
+    const QStringList classSize = classSizeFile();
+    const QStringList supplement = supplementFile();
+    const QStringList tax = taxFile();
+    const QStringList infant = infantFile();
+    const ValueCase cases[] = {
+        {nullptr, classSize, 3, "PERIOD_ID", {"BRL_SD_CSP_NEW"}},
+        {nullptr, classSize, 2, "FISCAL_YEAR", {"BRL_SD_CSP_NEW"}},
+        {nullptr, classSize, 4, "SCHOOL_DISTRICT_ID", {"BRL_SD_CSP_NEW"}},
+        {nullptr, classSize, 3, "SCHOOL_ID", {"BRL_SD_CSP_NEW"}},
+        {nullptr, supplement, 2, "RES_COUNTY_ID", {"ATT_SD_SUPP"}},
+        {nullptr, supplement, 2, "RES_SCHOOL_DISTRICT_ID", {"ATT_SD_SUPP"}},
+        {"Dana Whitfield", tax, 2, "TaxType", {"Tax"}},
+        {"Dana Whitfield", tax, 2, "RES_SCHOOL_DISTRICT_ID", {"Tax"}},
+        {"Helen Stroud", infant, 5, "SelpaAuDist", {"InfantFunding", "InfantFundingAllocation"}},
+        // A key column is given even where the table has a default for it.
+        {"Helen Stroud", infant, 5, "SelpaAuDistSchoolId", {"InfantFunding", "InfantFundingAllocation"}},
+    };
+    for (const ValueCase& c : cases) {
+        SCOPED_TRACE(c.file.front().section(',', 0, 0).toStdString() + " " + c.column);
+        core::gGlobalParam = districtUser;
+        if (c.contact)
+            logOnAs(c.contact);
+        const auto honest = check(c.file);
+        ASSERT_TRUE(honest.file) << honest.problem.toStdString();
+        QStringList file = c.file;
+        file[c.line - 1] = withValue(file[c.line - 1], c.column, QString());
+        expectRefusedWritingNothing(file, c.line, QStringLiteral("%1 is empty, and its table holds no row without it").arg(c.column),
+                                    c.tables);
+    }
+}
+
+// An empty SelectedCOE of an ADA transfer line, a column outside the key
+// with a default, takes the default (0), as a save that leaves it out does.
+TEST_F(TextImportCheck, AnEmptySelectedCOETakesItsDefault)
+{
+    const QString line = p2Line("ADATransfer", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SelectedCountyID", "51"},
+                                                {"SelectedDistrictID", "10512"}, {"SelectedDName", "Marrowmere"}});
+    const std::optional<QString> log = exchange::runTextImport(fileOf({headOf("ADATransfer"), line}), start);
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->contains("Number of Records Copied      = 1")) << log->toStdString();
+    EXPECT_EQ(scalar("SELECT quote(SelectedCOE) FROM ADATransfer WHERE SelectedDistrictID = 10512").toString(), "0");
+}
+
+// A whole-number (INTEGER) column takes no fraction, a key or not: the line
+// is refused as written, naming the line, the column and the value, never
+// rounded into another LEA or another figure; a whole number written with a
+// point passes.
+TEST_F(TextImportCheck, AFractionInAWholeNumberColumnRefusesItsLineNeverRounded)
+{
+    const core::clsGlobalParam districtUser = core::gGlobalParam;
+    const QStringList aicf = {headOf("AICF"), p2Line("AICF", {{"SCHOOL_DISTRICT_ID", "61010"},
+                                                              {"AdultsInCorrectionalFacilities", "12.5"},
+                                                              {"AICFParticipation", "1"}})};
+    const QStringList supplement = supplementFile();
+    const QStringList infant = infantFile();
+    const QStringList countyClassSize = cspFile({cspLine("K", "1", "20", "3", "0.5", "0", "2", "61030")});
+    const struct {
+        ValueCase file;
+        const char* fraction;
+        const char* whole; // the same number written with a point
+    } cases[] = {
+        {{"Dana Whitfield", countyClassSize, 2, "SCHOOL_DISTRICT_ID", {"BRL_SD_CSP_NEW"}}, "61030.4", "61030.0"},
+        {{nullptr, classSizeFile(), 3, "FISCAL_YEAR", {"BRL_SD_CSP_NEW"}}, "2017.5", "2017.0"},
+        {{nullptr, aicf, 2, "SCHOOL_ID", {"AICF"}}, "5130041.5", "0.0"},
+        {{nullptr, aicf, 2, "AICFParticipation", {"AICF"}}, "0.6", "1.0"},
+        {{nullptr, supplement, 2, "RES_COUNTY_ID", {"ATT_SD_SUPP"}}, "51.5", "51.0"},
+        {{"Helen Stroud", infant, 5, "SelpaAuDist", {"InfantFunding", "InfantFundingAllocation"}}, "61010.5", "61010.0"},
+    };
+    for (const auto& [c, fraction, whole] : cases) {
+        SCOPED_TRACE(c.file.front().section(',', 0, 0).toStdString() + " " + c.column + " " + fraction);
+        core::gGlobalParam = districtUser;
+        if (c.contact)
+            logOnAs(c.contact);
+        QStringList file = c.file;
+        file[c.line - 1] = withValue(c.file[c.line - 1], c.column, QLatin1String(whole));
+        const auto written = check(file);
+        ASSERT_TRUE(written.file) << written.problem.toStdString();
+        file[c.line - 1] = withValue(c.file[c.line - 1], c.column, QLatin1String(fraction));
+        expectRefusedWritingNothing(
+            file, c.line, QStringLiteral("the value \"%1\" of %2 is not a whole number").arg(fraction, c.column), c.tables);
+    }
+}
+
+// Every box without decimal places of the programs a text data file brings
+// in, read from the pages' box descriptions, takes a whole number however it
+// is written and refuses a fraction, naming the line, the column and the
+// value: its screen would show the fraction rounded while the stored figure
+// went out as the file wrote it.
+TEST_F(TextImportCheck, AFractionInABoxOfWholeNumbersRefusesItsLine)
+{
+    logOnAs("Dana Whitfield"); // the county office: every program's rows of the county
+    const qint32 period = core::gGlobalParam.ReportPeriod;
+    // A line of each such program that passes (its LEA as its screen opens
+    // on it), by the table as the pages name it.
+    const QMap<QString, QMap<QString, QString>> passing = {
+        {"AttCoeCs", {{"SCHOOL_DISTRICT_ID", "10512"}, {"SCHOOL_ID", "5130021"}}},
+        {"AttCs", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "5130041"}}},
+        {"AttCsACD", {{"SCHOOL_DISTRICT_ID", "61050"}, {"SCHOOL_ID", "5130061"}}},
+        {"AttCsFundADA", {{"SCHOOL_DISTRICT_ID", "10512"}, {"SCHOOL_ID", "5130021"}}},
+        {"CharterStatus", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "5130041"}}},
+        {"CharterTOLVERNDataAdj", {{"SCHOOL_DISTRICT_ID", "10512"}, {"SCHOOL_ID", "5130021"}}},
+        {"CharterTOLVERNDataAuditAdj", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "5130041"}}},
+        {"CountyTOLVERNDataAdj", {{"SCHOOL_DISTRICT_ID", "10512"}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}}},
+        {"CountyTOLVERNDataAuditAdj",
+            {{"SCHOOL_DISTRICT_ID", "10512"}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}}},
+        {"SDTOLVERNDataAuditAdj", {{"SCHOOL_DISTRICT_ID", "61010"}}},
+        {"FosterYouthNSHS", {{"SCHOOL_DISTRICT_ID", "10512"}, {"SCHOOL_ID", "5130131"}}},
+        {"NSS", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "5130101"}}},
+        {"Tax", {{"SCHOOL_DISTRICT_ID", "61010"}, {"TaxType", "1"}, {"RES_COUNTY_ID", "51"},
+                 {"RES_SCHOOL_DISTRICT_ID", "61020"}}},
+        {"TaxMisc", {{"PERIOD_ID", "3"}, {"SCHOOL_DISTRICT_ID", "61010"}, {"RES_COUNTY_ID", "51"},
+                     {"RES_SCHOOL_DISTRICT_ID", "61020"}}},
+    };
+    const platform::db::Catalog catalog(core::gAdoUtils->Conn());
+    QStringList checked;
+    QStringList unknownPrograms;
+    for (const auto& [table, column] : tests::wholeNumberBoxColumns()) {
+        core::gGlobalParam.ReportPeriod = period;
+        if (!catalog.hasTable(table, platform::db::TableKind::Table))
+            continue;
+        const auto empty = check({headOf(table)});
+        if (!empty.file && empty.problem.endsWith(QLatin1String("is not a program of this installation")))
+            continue; // a further table of its screen, which no file's head line names
+        const QString storage = catalog.table(table)->name; // the pages name a program's table as its form
+        if (!passing.contains(storage)) {
+            unknownPrograms << storage + QLatin1Char('.') + column;
+            continue;
+        }
+        QMap<QString, QString> values{{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_ID", "0"}};
+        values.insert(passing.value(storage));
+        core::gGlobalParam.ReportPeriod = values.value(QStringLiteral("PERIOD_ID")).toInt();
+        checked << storage + QLatin1Char('.') + catalog.column(table, column)->name;
+        for (const char* number : {"12", "12.0", "-3", "12.5", "-0.5"}) {
+            SCOPED_TRACE(table.toStdString() + " " + column.toStdString() + " " + number);
+            QMap<QString, QString> line = values;
+            line.insert(column, QLatin1String(number));
+            const auto result = check({headOf(table), lineOf(table, line)});
+            const bool whole = !QByteArray(number).contains(".5");
+            EXPECT_EQ(result.file.has_value(), whole) << result.problem.toStdString();
+            if (!whole) {
+                EXPECT_EQ(result.failureLine, 2);
+                EXPECT_EQ(result.problem.toStdString(), QStringLiteral("the value \"%1\" of %2 is not a whole number")
+                                                            .arg(QLatin1String(number), catalog.column(table, column)->name)
+                                                            .toStdString());
+            }
+        }
+    }
+    core::gGlobalParam.ReportPeriod = period;
+    EXPECT_TRUE(unknownPrograms.isEmpty()) << "no passing line for " << unknownPrograms.join(' ').toStdString();
+    for (const char* box : {"CharterTOLVERNDataAdj.InformationDayEnrollment", "Tax.Secured", "TaxMisc.RoyaltiesBonuses"})
+        EXPECT_TRUE(checked.contains(QLatin1String(box))) << box << " among " << checked.join(' ').toStdString();
+    for (const char* program : {"FosterYouthNSHS.", "NSS."}) {
+        EXPECT_TRUE(std::any_of(checked.begin(), checked.end(), [&](const QString& box) { return box.startsWith(program); }))
+            << program;
+    }
 }
 
 // The file's head line names its program in any letter case: the program's
@@ -545,7 +788,9 @@ TEST_F(TextImportCheck, EachAmountTakesItsColumnsBoundAndRefusesOneCharacterMore
             const qsizetype bound = core::amountWholeCharacters(table, column.name);
             for (const bool negative : {false, true}) {
                 const QString sign = negative ? QStringLiteral("-") : QString();
-                const QString at = sign + QString(bound - sign.size(), QLatin1Char('9')) + QStringLiteral(".25");
+                // A fraction where the column's boxes take one.
+                const QString point = core::isWholeNumberColumn(table, column.name) ? QString() : QStringLiteral(".25");
+                const QString at = sign + QString(bound - sign.size(), QLatin1Char('9')) + point;
                 const QString beyond = sign + QString(bound + 1 - sign.size(), QLatin1Char('9'));
                 for (const QString& amount : {at, beyond}) {
                     QMap<QString, QString> values = program.values;

@@ -767,7 +767,7 @@ TEST_F(TextImportWrite, ACharterSchoolsImportedProgramsGoThroughTheCertifiedExpo
         qint32 school;
         QMap<QString, QString> values;
     } cases[] = {
-        {"CHARTERTOLVERNDATAADJ", 516, 10512, 5130021, {{"InformationDayEnrollment", "125.5"}}},
+        {"CHARTERTOLVERNDATAADJ", 516, 10512, 5130021, {{"InformationDayEnrollment", "125"}}},
         {"ATTCS", 507, 61010, 5130041, {{"RegularADA_GradesTKTO3", "12.25"}, {"SiteType", "Site-based"}}},
         {"ATTCSFUNDADA", 512, 10512, 5130021, {{"CountyCommunitySchools_GradesTKTO3", "3.5"}}},
         {"ATTCOECS", 511, 10512, 5130021, {{"ProbationElementary", "4.5"}}},

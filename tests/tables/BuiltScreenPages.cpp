@@ -1,6 +1,7 @@
 #include "tests/tables/BuiltScreenPages.h"
 
 #include "entry/EntryFormDescription.h"
+#include "platform/db/Identifier.h"
 #include "entry/FieldGridControl.h"
 #include "entry/MultiRecordEntryFormDescription.h"
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
@@ -118,6 +119,35 @@ const std::vector<BuiltScreenPage>& builtScreenPages()
         return all;
     }();
     return pages;
+}
+
+std::vector<std::pair<QString, QString>> wholeNumberBoxColumns()
+{
+    std::vector<std::pair<QString, QString>> columns;
+    QHash<QString, size_t> at; // by table and column as SQLite matches them: the place in columns
+    std::vector<bool> whole;
+    for (const BuiltScreenPage& page : builtScreenPages()) {
+        if (page.table.isEmpty())
+            continue;
+        for (const entry::FieldDescription& field : page.description.fields) {
+            if (field.kind != entry::FieldKind::Number && field.kind != entry::FieldKind::Skipped)
+                continue;
+            const QString key = platform::db::foldedIdentifier(page.table) + QLatin1Char('.')
+                + platform::db::foldedIdentifier(field.name);
+            if (!at.contains(key)) {
+                at.insert(key, columns.size());
+                columns.emplace_back(page.table, field.name);
+                whole.push_back(true);
+            }
+            whole[at.value(key)] = whole[at.value(key)] && field.decimals == 0;
+        }
+    }
+    std::vector<std::pair<QString, QString>> wholeOnly;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (whole[i])
+            wholeOnly.push_back(columns[i]);
+    }
+    return wholeOnly;
 }
 
 } // namespace tests

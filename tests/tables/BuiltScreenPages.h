@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace tests {
@@ -22,5 +23,10 @@ struct BuiltScreenPage {
 // order of the screens' descriptions. Needs a QApplication (each page is
 // made once to read its description).
 const std::vector<BuiltScreenPage>& builtScreenPages();
+
+// The columns (table and column, as the pages name them) every number box of
+// which takes whole numbers only (no decimal places), in the pages' order.
+// Needs a QApplication, as builtScreenPages.
+std::vector<std::pair<QString, QString>> wholeNumberBoxColumns();
 
 } // namespace tests
