@@ -113,7 +113,7 @@ protected:
     // Honest files of the programs the cases change: class size lines of
     // three grades, a supplement line, a county office's tax line and an
     // infant funding file with its allocation section.
-    QStringList classSizeFile() const
+    static QStringList classSizeFile()
     {
         return cspFile({cspLine("O", "1", "20", "2", "0.5"), cspLine("K", "1", "20", "3", "0.5"),
                         cspLine("F", "0", "250", "4", "12.5")});
