@@ -33,23 +33,15 @@ const QString NulByteProblem = QStringLiteral("the line holds a NUL byte, which 
 
 // A refusal of the file: a failed rule, or a run-time problem of a line.
 // Its message names the line and the problem, so that the sender can mend
-// the file; a row of another year, period or county (or of a period its
-// program is not reported in) shows the one failure message alone, which
-// names that criterion first.
+// the file.
 struct Refusal {
     qint32 line;
     QString problem;
-    bool reasonShown;
 };
 
 [[noreturn]] void refuse(qint32 line, const QString& problem)
 {
-    throw Refusal{line, problem, true};
-}
-
-[[noreturn]] void refuseOutsideContext(qint32 line, const QString& problem)
-{
-    throw Refusal{line, problem, false};
+    throw Refusal{line, problem};
 }
 
 // One condition of a lookup: SQL text with at most one bound value.
@@ -266,13 +258,15 @@ enum class KeyCheck {
 };
 
 // A key check with its value and the district and residence state it ran
-// under; and the state it left.
+// under (and the row's own district of residence, for the check that reads
+// it); and the state it left.
 struct PassedCheck {
     KeyCheck check;
     QString value;
     qint32 district;
     qint32 resCounty;
     qint32 resDistrict;
+    QString rowResidence;
     bool operator==(const PassedCheck&) const = default;
 };
 struct CheckState {
@@ -282,7 +276,7 @@ struct CheckState {
 };
 size_t qHash(const PassedCheck& key, size_t seed = 0)
 {
-    return qHashMulti(seed, int(key.check), key.value, key.district, key.resCounty, key.resDistrict);
+    return qHashMulti(seed, int(key.check), key.value, key.district, key.resCounty, key.resDistrict, key.rowResidence);
 }
 
 // How each column of a section is read: its type, whether the import
@@ -433,6 +427,8 @@ public:
         if (m_file.main.columns.empty() || !isProgramTable())
             refuse(1, QStringLiteral("%1 is not a program of this installation").arg(quotedText(m_file.formName)));
         m_mainPlan = planOf(m_file.main, true);
+        if (isAnyProgram(m_file.formName, {"SELPAADAALLOC", "SPEDTAXALLOC"}))
+            m_residenceColumn = m_file.main.columnIndex(QStringLiteral("RES_SCHOOL_DISTRICT_ID"));
         m_scope.emplace(m_context, m_file.formName, m_connection);
         m_programLines = programLines;
     }
@@ -645,6 +641,9 @@ private:
                 refuse(line, QStringLiteral("a county auditor does not import this program"));
             if (keyChecked || p.badField >= 0) {
                 splitFieldViews(lineRestView(lines[i]), m_fields);
+                m_rowResidence = m_residenceColumn >= 0 && size_t(m_residenceColumn) < m_fields.size()
+                    ? m_fields[size_t(m_residenceColumn)]
+                    : QStringView();
                 for (size_t f = 0; f < main.columns.size() && f < m_fields.size(); ++f) {
                     const QStringView field = m_fields[f];
                     if (!field.isEmpty() && !plan[f].certificateKey && plan[f].check != KeyCheck::None)
@@ -695,17 +694,21 @@ private:
     // a later line, which takes over the state it left.
     void keyChecks(KeyCheck check, const QString& column, QStringView field, qint32 line)
     {
+        // The SELPA allocations' school is a SELPA administrative unit's,
+        // looked for under the unit's district: the row's own district of
+        // residence, whose column follows.
+        const QStringView rowResidence = check == KeyCheck::School ? m_rowResidence : QStringView();
         // Lines of one LEA follow each other: the check a line passed last
         // is tried first, without making its key.
         LastPassed& last = m_lastPassed[size_t(check)];
         if (last.valid && last.key.value == field && last.key.district == m_district && last.key.resCounty == m_resCounty
-            && last.key.resDistrict == m_resDistrict) {
+            && last.key.resDistrict == m_resDistrict && last.key.rowResidence == rowResidence) {
             m_district = last.state.district;
             m_resCounty = last.state.resCounty;
             m_resDistrict = last.state.resDistrict;
             return;
         }
-        const PassedCheck key{check, field.toString(), m_district, m_resCounty, m_resDistrict};
+        const PassedCheck key{check, field.toString(), m_district, m_resCounty, m_resDistrict, rowResidence.toString()};
         last.valid = false;
         const auto passed = m_passedChecks.constFind(key);
         if (passed != m_passedChecks.constEnd()) {
@@ -715,28 +718,49 @@ private:
             last = {true, key, *passed};
             return;
         }
-        runKeyCheck(check, column, key.value, line);
+        runKeyCheck(check, column, key.value, key.rowResidence, line);
         m_passedChecks.insert(key, {m_district, m_resCounty, m_resDistrict});
         last = {true, key, {m_district, m_resCounty, m_resDistrict}};
     }
 
-    void runKeyCheck(KeyCheck check, const QString& column, const QString& value, qint32 line)
+    // A mark of the LEA directory that a key check asks of the LEA it looks for.
+    struct Mark {
+        const char* column;
+        const char* meaning; // what the directory marks with it
+    };
+
+    void runKeyCheck(KeyCheck check, const QString& column, const QString& value, const QString& rowResidence, qint32 line)
     {
+        static constexpr Mark Supplement{"EXCEPTION_ATT_SUPP", "as taking the attendance supplement"};
+        static constexpr Mark SupplementResidence{"EXCEPTION_ATT_SUPP_LIST", "as a residence of the attendance supplement"};
+        static constexpr Mark SmallSchool{"IsNSS", "as a necessary small school"};
         const QString& form = m_file.formName;
         const qint32 county = m_context.CountyID;
-        auto need = [&](bool ok, const char* what) {
-            if (!ok)
-                refuse(line, QStringLiteral("%1 %2 is not in the LEA directory").arg(QLatin1String(what), quotedText(value)));
+        const Mark* supplementResidence = isProgram(form, "ATT_SD_SUPP") ? &SupplementResidence : nullptr;
+        // The LEA the conditions find, with the mark when one is asked: a
+        // refusal tells a directory without the LEA from one that holds it
+        // without the mark.
+        auto need = [&](std::vector<Condition> c, const char* what, const Mark* mark = nullptr) {
+            if (mark)
+                c.push_back(flag(mark->column));
+            if (m_lookups.found("KIV_LEAS", c))
+                return;
+            if (mark) {
+                c.pop_back();
+                if (m_lookups.found("KIV_LEAS", c)) {
+                    refuse(line, QStringLiteral("%1 %2 is in the LEA directory but not marked %3 (%4)")
+                                     .arg(QLatin1String(what), quotedText(value), QLatin1String(mark->meaning),
+                                         QLatin1String(mark->column)));
+                }
+            }
+            refuse(line, QStringLiteral("%1 %2 is not in the LEA directory").arg(QLatin1String(what), quotedText(value)));
         };
         if (check == KeyCheck::County) {
-            need(m_lookups.found("KIV_LEAS", {eq("LEA_TYPE", 2), eq("COUNTY_ID", county)}), "the county office of county");
+            need({eq("LEA_TYPE", 2), eq("COUNTY_ID", county)}, "the county office of county");
         } else if (check == KeyCheck::District) {
             const qint32 district = wholeNumber(value, line, column);
-            std::vector<Condition> base = {eq("SCHOOL_DISTRICT_ID", district), eq("COUNTY_ID", county)};
-            std::vector<Condition> first = base;
-            if (isProgram(form, "ATT_SD_SUPP"))
-                first.push_back(flag("EXCEPTION_ATT_SUPP"));
-            need(m_lookups.found("KIV_LEAS", first), "district");
+            const std::vector<Condition> base = {eq("SCHOOL_DISTRICT_ID", district), eq("COUNTY_ID", county)};
+            need(base, "district", isProgram(form, "ATT_SD_SUPP") ? &Supplement : nullptr);
             std::vector<Condition> charter = base;
             charter.push_back(flag("CS_BA_CHARTER_FILL_BY_DIST"));
             if (m_lookups.found("KIV_LEAS", charter) && !isAnyProgram(form, {"ATT_SD", "CS_BA", "BRL_SD_CSP_NEW", "NSS"}))
@@ -745,7 +769,7 @@ private:
             if (isProgram(form, "ATT_SD_BS")) {
                 std::vector<Condition> choice = base;
                 choice.push_back(flag("is_basic_aid_CHOICE"));
-                need(m_lookups.found("KIV_LEAS", choice), "basic aid choice district");
+                need(choice, "basic aid choice district");
             }
             if (isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC", "NSS", "FOSTERYOUTHNSHS", "AttCsACD"}))
                 m_district = district;
@@ -753,53 +777,55 @@ private:
             // A district user's schools are those of the district it logged on
             // for: the working district is whichever row was highlighted last.
             const qint32 district = m_context.LogonUserGroup == 3 ? m_context.LogonDistrictID : m_district;
-            need(m_lookups.found("KIV_LEAS", {eq("SCHOOL_ID", wholeNumber(value, line, column)), eq("COUNTY_ID", county),
-                                              eq("SCHOOL_DISTRICT_ID", district)}), "school");
+            need({eq("SCHOOL_ID", wholeNumber(value, line, column)), eq("COUNTY_ID", county),
+                     eq("SCHOOL_DISTRICT_ID", district)},
+                "school");
         } else if (check == KeyCheck::School) {
-            std::vector<Condition> c = {eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", m_district),
-                                        eq("SCHOOL_ID", wholeNumber(value, line, column))};
             const qint32 group = m_context.LogonUserGroup;
             const bool nss = isProgram(form, "NSS");
-            if ((group == 3 || group == 2) && nss) {
-                c.insert(c.end(), {eq("LEA_TYPE", 4), eq("CHARTER_ID", "N"), flag("IsNSS")});
-            } else if (group == 3 || (group == 2 && isProgram(form, "FOSTERYOUTHNSHS"))) {
-                c.insert(c.end(), {eq("LEA_TYPE", 4), eq("CHARTER_ID", "N")});
-            } else if (group == 2) {
-                c.push_back(eq("LEA_TYPE", 5));
-            } else {
+            const bool selpaUnit = group == 2 && isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC"});
+            const qint32 school = wholeNumber(value, line, column);
+            if (selpaUnit) {
+                // The county office keeps these rows under its own district.
+                const Value unitDistrict = rowResidence.isEmpty()
+                    ? Value::null()
+                    : Value(wholeNumber(rowResidence, line, QStringLiteral("RES_SCHOOL_DISTRICT_ID")));
+                if (!m_lookups.found("KIV_LEAS", {eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", unitDistrict),
+                                                  eq("SCHOOL_ID", school), eq("LEA_TYPE", 5)})) {
+                    refuse(line, QStringLiteral("school %1 is not in the LEA directory as a SELPA administrative unit of "
+                                                "district of residence %2")
+                                     .arg(quotedText(value), quotedText(rowResidence)));
+                }
                 return;
             }
-            need(m_lookups.found("KIV_LEAS", c), "school");
+            std::vector<Condition> c = {eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", m_district), eq("SCHOOL_ID", school)};
+            if ((group == 3 || group == 2) && nss) {
+                c.insert(c.end(), {eq("LEA_TYPE", 4), eq("CHARTER_ID", "N")});
+                need(c, "school", &SmallSchool);
+            } else if (group == 3 || (group == 2 && isProgram(form, "FOSTERYOUTHNSHS"))) {
+                c.insert(c.end(), {eq("LEA_TYPE", 4), eq("CHARTER_ID", "N")});
+                need(c, "school");
+            }
         } else if (check == KeyCheck::ResidenceCounty) {
             const qint32 resCounty = wholeNumber(value, line, column);
-            std::vector<Condition> c = {eq("COUNTY_ID", resCounty)};
-            if (isProgram(form, "ATT_SD_SUPP"))
-                c.push_back(flag("EXCEPTION_ATT_SUPP_LIST"));
-            need(m_lookups.found("KIV_LEAS", c), "county of residence");
+            need({eq("COUNTY_ID", resCounty)}, "county of residence", supplementResidence);
             m_resCounty = resCounty;
         } else if (check == KeyCheck::ResidenceCountyName) {
-            std::vector<Condition> c = {eq("SCHOOL_ID", 0), eq("COUNTY_ID", m_resCounty), eq("COUNTY_NAME", value)};
-            if (isProgram(form, "ATT_SD_SUPP"))
-                c.push_back(flag("EXCEPTION_ATT_SUPP_LIST"));
-            need(m_lookups.found("KIV_LEAS", c), "county name");
+            need({eq("SCHOOL_ID", 0), eq("COUNTY_ID", m_resCounty), eq("COUNTY_NAME", value)}, "county name",
+                supplementResidence);
         } else if (check == KeyCheck::ResidenceDistrict) {
             const qint32 resDistrict = wholeNumber(value, line, column);
-            std::vector<Condition> c;
             if (isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC"})) {
-                c = {eq("LEA_TYPE", 5), eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", resDistrict)};
+                need({eq("LEA_TYPE", 5), eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", resDistrict)},
+                    "district of residence");
             } else {
-                c = {eq("SCHOOL_ID", 0), eq("COUNTY_ID", m_resCounty), eq("SCHOOL_DISTRICT_ID", resDistrict)};
-                if (isProgram(form, "ATT_SD_SUPP"))
-                    c.push_back(flag("EXCEPTION_ATT_SUPP_LIST"));
+                need({eq("SCHOOL_ID", 0), eq("COUNTY_ID", m_resCounty), eq("SCHOOL_DISTRICT_ID", resDistrict)},
+                    "district of residence", supplementResidence);
             }
-            need(m_lookups.found("KIV_LEAS", c), "district of residence");
             m_resDistrict = resDistrict;
         } else if (check == KeyCheck::ResidenceDistrictName) {
-            std::vector<Condition> c = {eq("SCHOOL_DISTRICT_ID", m_resDistrict), eq("SCHOOL_ID", 0),
-                                        eq("SCHOOL_DISTRICT_NAME", value)};
-            if (isProgram(form, "ATT_SD_SUPP"))
-                c.push_back(flag("EXCEPTION_ATT_SUPP_LIST"));
-            need(m_lookups.found("KIV_LEAS", c), "district name");
+            need({eq("SCHOOL_DISTRICT_ID", m_resDistrict), eq("SCHOOL_ID", 0), eq("SCHOOL_DISTRICT_NAME", value)},
+                "district name", supplementResidence);
         }
     }
 
@@ -904,9 +930,9 @@ private:
                     refuse(line, QStringLiteral("FORM_NO is neither 43 nor 45"));
             }
             if (edsCs && numberIsNot(cell(s, r, periodColumn), {1, 2}))
-                refuseOutsideContext(line, QStringLiteral("PERIOD_ID is neither 1 nor 2"));
+                refuse(line, QStringLiteral("PERIOD_ID is neither 1 nor 2"));
             if (taxMisc && numberIsNot(cell(s, r, periodColumn), {3}))
-                refuseOutsideContext(line, QStringLiteral("PERIOD_ID is not 3"));
+                refuse(line, QStringLiteral("PERIOD_ID is not 3"));
         });
     }
 
@@ -961,7 +987,7 @@ private:
                     refuse(line, tooWideReason(figure(), 7));
             }
             if (numberIsNot(cell(s, r, periodColumn), {2}))
-                refuseOutsideContext(line, QStringLiteral("class size penalties are P-2 lines"));
+                refuse(line, QStringLiteral("class size penalties are P-2 lines"));
         });
     }
 
@@ -1005,9 +1031,9 @@ private:
             const qint32 line = s.lines[r];
             if (differs(cell(s, r, periodColumn), m_context.ReportPeriod)
                 || differs(cell(s, r, yearColumn), m_context.ReportYear))
-                refuseOutsideContext(line, QStringLiteral("the row is not of the working fiscal year and period"));
+                refuse(line, QStringLiteral("the row is not of the working fiscal year and period"));
             if (countyKeyed && differs(cell(s, r, countyColumn), m_context.CountyID))
-                refuseOutsideContext(line, QStringLiteral("the row is not of the working county"));
+                refuse(line, QStringLiteral("the row is not of the working county"));
             if (const auto outside = m_scope->refusal(cell(s, r, countyColumn), cell(s, r, districtColumn), cell(s, r, schoolColumn)))
                 refuse(line, *outside);
             auto dateRule = [&](const char* column) {
@@ -1235,11 +1261,24 @@ private:
         return names;
     }
 
+    // The sections the lines after the program's hold from line `at` on:
+    // the first line that is neither blank nor an End line heads the first.
+    QStringList sectionsFrom(size_t at) const
+    {
+        const StagedTextCheck::Lines& lines = *m_lines;
+        while (at < lines.size() && (isBlankText(lines[at]) || lineRestView(lines[at]) == QLatin1String("End")))
+            ++at;
+        if (at >= lines.size())
+            return {};
+        return QStringList{lineTableName(lines[at].toString())} + sectionsAfter(at);
+    }
+
+    // The further sections the program takes, in file order; the reading
+    // ends at a section skipped or after the last one the program takes,
+    // and the sections after it are named as not read.
     void furtherSections(size_t& at)
     {
         const QStringList allowed = furtherSectionsOf(m_file.formName);
-        if (allowed.isEmpty())
-            return;
         const bool infant = m_file.formName.toUpper() == QLatin1String("INFANTFUNDING");
         for (int step = 0; step < allowed.size(); ++step) {
             TextSection section;
@@ -1266,8 +1305,9 @@ private:
             m_file.sections.push_back(std::move(section));
             // After the allocation section only the transfer section may follow.
             if (!infant || upper != QLatin1String("INFANTFUNDINGALLOCATION"))
-                return;
+                break;
         }
+        m_file.unreadSections = sectionsFrom(at);
     }
 
     const core::clsGlobalParam& m_context;
@@ -1294,6 +1334,10 @@ private:
     qint32 m_district = 0;
     qint32 m_resCounty = 0;
     qint32 m_resDistrict = 0;
+    // The SELPA allocations' district of residence: its column (-1: the
+    // program has none), and its field in the line whose keys are checked.
+    int m_residenceColumn = -1;
+    QStringView m_rowResidence;
     QHash<PassedCheck, CheckState> m_passedChecks;
     struct LastPassed {
         bool valid = false;
@@ -1366,7 +1410,7 @@ struct StagedTextCheck::Parts {
             refused = true;
             result.failureLine = refusal.line;
             result.problem = refusal.problem;
-            result.reasonShown = refusal.reasonShown;
+            result.reasonShown = true;
         }
         return !refused;
     }

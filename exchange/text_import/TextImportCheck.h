@@ -39,8 +39,9 @@ struct TextSection {
 
 // A file that passed the check pass: the program's rows and the further
 // sections accepted, in file order. A further section that failed a rule is
-// named in skippedSections and is not imported; the reading ends there, and
-// the sections the file holds after it are named in unreadSections.
+// named in skippedSections and is not imported; the reading ends there, or
+// after the last section the program takes, and the sections the file holds
+// after that are named in unreadSections.
 struct CheckedTextFile {
     QString formName; // the program, as the file spells it
     TextSection main;
@@ -57,13 +58,14 @@ struct TextCheckResult {
     std::optional<CheckedTextFile> file;
     qint32 failureLine = 0; // the line that failed (0: the file as a whole)
     QString problem;        // what was wrong (a rule failure or a run-time problem)
-    bool reasonShown = false; // the message names the line and the problem
+    bool reasonShown = false; // the message names the line and the problem, as for every refusal of the check
 };
 
 // The one message of a refused file.
 QString importFailureMessage();
 // The message shown for a refused file: the one message, then the line and
-// the problem, but for a row outside the working year, period or county.
+// the problem (the criterion of the one message a row of another year,
+// period or county breaks included).
 QString refusalMessage(const TextCheckResult& result);
 
 // The check pass over the lines of a text data file: the head line, every

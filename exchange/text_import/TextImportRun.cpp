@@ -251,11 +251,12 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
                 moved.notify_all();
             }
             if (!refused) {
-                // The lines after the program's End line, for the programs that carry further sections.
+                // The lines after the program's End line: its further sections,
+                // and any the program does not take (named as not read).
                 QString furtherText;
                 StagedTextCheck::Lines further;
                 const qint32 furtherLine = qint32(programEnd + 2);
-                if (!furtherSectionsOf(check.file().formName).isEmpty() && programEnd < file.lineCount()) {
+                if (programEnd < file.lineCount()) {
                     file.seek(file.place());
                     file.read(1, furtherText, further); // the End line
                     file.read(qsizetype(file.lineCount()), furtherText, further);
@@ -452,8 +453,11 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
                      .arg(result.stop);
     for (const QString& skipped : result.file->skippedSections)
         notes += QStringLiteral("Section skipped, it failed its checks: %1\r\n").arg(skipped);
+    const QString unreadNote = result.file->skippedSections.isEmpty()
+        ? QStringLiteral("Section after the last section its program takes, not read: %1\r\n")
+        : QStringLiteral("Section after the skipped section, not read: %1\r\n");
     for (const QString& unread : result.file->unreadSections)
-        notes += QStringLiteral("Section after the skipped section, not read: %1\r\n").arg(unread);
+        notes += unreadNote.arg(unread);
     if (result.file->mblnBgCoeAdaSection)
         notes += QStringLiteral("Section not imported: AttCsBgCoeAda\r\n");
     core::Utilities::ScreenMouseEnabled(true);

@@ -294,6 +294,14 @@ TEST_F(TextImportCheck, FurtherSectionsAreReadSkippedOrRefuseTheFile)
         {"a section of another program before a transfer",
             {end, headOf("NSS"), lineOf("NSS", selpaKey()), end, transferHead, transferLine("1")}, true, false, false, true,
             0, nullptr, {"InfantFundingTransfer"}},
+        // The reading ends after the last section the program takes.
+        {"a third section after both",
+            {end, allocationHead, allocationLine("5"), end, transferHead, transferLine("1"), end, headOf("NSS"),
+                lineOf("NSS", selpaKey()), end, allocationHead, allocationLine("6")},
+            true, true, true, false, 0, nullptr, {"NSS", "InfantFundingAllocation"}},
+        {"an allocation after the transfer", {end, transferHead, transferLine("1"), end, allocationHead, allocationLine("5")},
+            true, false, true, false, 0, nullptr, {"InfantFundingAllocation"}},
+        {"blank lines after the last section", {end, transferHead, transferLine("1"), end, " ", ""}, true, false, true, false},
         {"transfer type 3", {end, transferHead, transferLine("3")}, false, false, false, false, 5},
         {"an empty decimal value", {end, allocationHead, allocationLine("")}, false, false, false, false, 5},
         {"a value that does not convert", {end, allocationHead, allocationLine("many")}, false, false, false, false, 5},
@@ -546,10 +554,11 @@ TEST_F(TextImportCheck, AProgramSpelledInAnyCaseIsRefusedForTheSameCause)
         {"a supplement residence off the list", 3, "ATT_SD_SUPP", {"ATT_SD_SUPP", "att_sd_supp", "Att_Sd_Supp"},
             row("ATT_SD_SUPP", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "0"}, {"RES_COUNTY_ID", "51"},
                                 {"RES_SCHOOL_DISTRICT_ID", "61020"}}),
-            "district of residence \"61020\" is not in the LEA directory"},
+            "district of residence \"61020\" is in the LEA directory but not marked as a residence of the attendance "
+            "supplement (EXCEPTION_ATT_SUPP_LIST)"},
         {"a necessary small school row of a school that is none", 3, "NSS", {"NSS", "nss", "Nss"},
             row("NSS", {{"SCHOOL_DISTRICT_ID", "61030"}, {"SCHOOL_ID", "5130111"}}),
-            "school \"5130111\" is not in the LEA directory"},
+            "school \"5130111\" is in the LEA directory but not marked as a necessary small school (IsNSS)"},
         {"a basic aid choice row of a district that is none", 3, "ATT_SD_BS", {"ATT_SD_BS", "att_sd_bs", "Att_Sd_Bs"},
             row("ATT_SD_BS", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "0"}}),
             "basic aid choice district \"61010\" is not in the LEA directory"},
@@ -573,6 +582,125 @@ TEST_F(TextImportCheck, AProgramSpelledInAnyCaseIsRefusedForTheSameCause)
             EXPECT_EQ(prompter.prompts().back().text.toStdString(),
                       (exchange::importFailureMessage() + "\r\nLine 2: " + c.problem + ".").toStdString());
             EXPECT_EQ(stored(), before);
+        }
+    }
+}
+
+// A key check that asks a mark of the LEA directory (the supplement's
+// district and districts of residence, the necessary small school) tells an
+// LEA the directory does not hold from one it holds without the mark, and
+// names the mark.
+TEST_F(TextImportCheck, AKeyCheckOfAMarkNamesTheMarkTheDirectoryDoesNotGive)
+{
+    logOnAs("Dana Whitfield"); // its files bring in every district of the county
+    const auto line = [](const char* table, const QMap<QString, QString>& values) {
+        QMap<QString, QString> all{{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_ID", "0"}};
+        all.insert(values);
+        return lineOf(QLatin1String(table), all);
+    };
+    // Alder Creek (61010) takes the supplement here; the list of its
+    // districts of residence holds Alder Creek, not Brightwater (61020), nor
+    // any LEA of county 52.
+    execute("UPDATE KIV_LEAS SET EXCEPTION_ATT_SUPP = -1 WHERE SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0");
+    const auto supplement = [&line](const char* district, const char* resCounty, const char* resDistrict) {
+        return line("ATT_SD_SUPP", {{"SCHOOL_DISTRICT_ID", district}, {"RES_COUNTY_ID", resCounty},
+                                    {"RES_SCHOOL_DISTRICT_ID", resDistrict}});
+    };
+    const auto smallSchool = [&line](const char* district, const char* school) {
+        return line("NSS", {{"SCHOOL_DISTRICT_ID", district}, {"SCHOOL_ID", school}});
+    };
+    const QString supplementList = QStringLiteral(
+        " is in the LEA directory but not marked as a residence of the attendance supplement (EXCEPTION_ATT_SUPP_LIST)");
+    const struct {
+        const char* name;
+        const char* table;
+        QString line;
+        QString problem; // empty: the line passes
+    } cases[] = {
+        {"a supplement district with the mark", "ATT_SD_SUPP", supplement("61010", "51", "61010"), {}},
+        {"a supplement district without the mark", "ATT_SD_SUPP", supplement("61040", "51", "61010"),
+            "district \"61040\" is in the LEA directory but not marked as taking the attendance supplement "
+            "(EXCEPTION_ATT_SUPP)"},
+        {"a supplement district the directory does not hold", "ATT_SD_SUPP", supplement("61060", "51", "61010"),
+            "district \"61060\" is not in the LEA directory"},
+        {"a county of residence off the list", "ATT_SD_SUPP", supplement("61010", "52", "62010"),
+            "county of residence \"52\"" + supplementList},
+        {"a county of residence the directory does not hold", "ATT_SD_SUPP", supplement("61010", "59", "61010"),
+            "county of residence \"59\" is not in the LEA directory"},
+        {"a district of residence off the list", "ATT_SD_SUPP", supplement("61010", "51", "61020"),
+            "district of residence \"61020\"" + supplementList},
+        {"a district of residence the directory does not hold", "ATT_SD_SUPP", supplement("61010", "51", "61060"),
+            "district of residence \"61060\" is not in the LEA directory"},
+        {"a necessary small school", "NSS", smallSchool("61010", "5130101"), {}},
+        {"a school that is no necessary small school", "NSS", smallSchool("61030", "5130111"),
+            "school \"5130111\" is in the LEA directory but not marked as a necessary small school (IsNSS)"},
+        {"a school the directory does not hold", "NSS", smallSchool("61030", "5130199"),
+            "school \"5130199\" is not in the LEA directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = check({headOf(QLatin1String(c.table)), c.line});
+        EXPECT_EQ(result.file.has_value(), c.problem.isEmpty()) << result.problem.toStdString();
+        EXPECT_EQ(result.problem.toStdString(), c.problem.toStdString());
+        EXPECT_EQ(result.failureLine, c.problem.isEmpty() ? 0 : 2);
+    }
+}
+
+// A county office keeps its SELPA allocations under its own district, each
+// row's school the SELPA administrative unit's and its district of
+// residence the unit's district: the unit is looked for under the row's own
+// district of residence. Rows keyed under the unit's district pass as well.
+TEST_F(TextImportCheck, ASelpaAllocationsUnitIsLookedForUnderTheRowsOwnDistrictOfResidence)
+{
+    logOnAs("Dana Whitfield");
+    execute("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, COUNTY_NAME, SCHOOL_DISTRICT_NAME, "
+            "SELPA_NAME, LEA_TYPE, STAT_TYPE) VALUES (2017, 51, 61010, 5199002, 'Marrowmere', 'Alder Creek Elementary "
+            "School District', 'Marrowmere North SELPA', 5, 'OPEN')");
+    const char* const regional = "Marrowmere Regional SELPA";
+    const char* const north = "Marrowmere North SELPA";
+    const auto unitNotFound = [](const char* school, const char* residence) {
+        return QStringLiteral("school \"%1\" is not in the LEA directory as a SELPA administrative unit of district of "
+                              "residence \"%2\"")
+            .arg(QLatin1String(school), QLatin1String(residence));
+    };
+    struct Row {
+        const char* district;
+        const char* school;
+        const char* residence;
+        const char* selpa;
+    };
+    const struct {
+        const char* name;
+        std::vector<Row> rows;
+        qint32 line;     // the line refused (0: the file passes)
+        QString problem;
+    } cases[] = {
+        {"keyed as the screen keeps it", {{"10512", "5199001", "61040", regional}}, 0, {}},
+        {"keyed under the unit's district", {{"61040", "5199001", "61040", regional}}, 0, {}},
+        {"two units, each under its own district",
+            {{"10512", "5199001", "61040", regional}, {"10512", "5199002", "61010", north}}, 0, {}},
+        {"a school that is no SELPA unit", {{"10512", "5199099", "61040", regional}}, 2, unitNotFound("5199099", "61040")},
+        {"a unit under another unit's district",
+            {{"10512", "5199001", "61040", regional}, {"10512", "5199001", "61010", north}}, 3,
+            unitNotFound("5199001", "61010")},
+        {"a unit under a district that holds none", {{"10512", "5199001", "61020", regional}}, 2,
+            unitNotFound("5199001", "61020")},
+    };
+    for (const char* table : {"SpEdTaxAlloc", "SelpaADAAlloc"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(table) + ": " + c.name);
+            QStringList lines{headOf(QLatin1String(table))};
+            for (const Row& row : c.rows) {
+                lines << lineOf(QLatin1String(table),
+                    {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", row.district},
+                        {"SCHOOL_ID", row.school}, {"RES_SCHOOL_DISTRICT_ID", row.residence},
+                        {"ResSchoolDistName", row.selpa}},
+                    "1");
+            }
+            const auto result = check(lines);
+            EXPECT_EQ(result.file.has_value(), c.line == 0) << result.problem.toStdString();
+            EXPECT_EQ(result.failureLine, c.line);
+            EXPECT_EQ(result.problem.toStdString(), c.problem.toStdString());
         }
     }
 }

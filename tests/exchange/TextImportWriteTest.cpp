@@ -357,8 +357,8 @@ TEST_F(TextImportWrite, AnImportThatStopsWritesNothingAndSaysSo)
 }
 
 // Every refused file changes nothing; after the one failure message it names
-// the line and the reason, but for a row of another year, period or county,
-// which gets the message alone (its first criterion).
+// the line and the reason, a row of another year, period or county (the
+// message's first criterion) as well.
 TEST_F(TextImportWrite, RefusedFilesChangeNothingAndSayWhy)
 {
     storeCsp("K", 20, 0.5);
@@ -374,7 +374,7 @@ TEST_F(TextImportWrite, RefusedFilesChangeNothingAndSayWhy)
     const struct {
         const char* name;
         QStringList lines;
-        qint32 line;        // the line the message names (0: the file as a whole; -1: the message alone)
+        qint32 line;        // the line the message names (0: the file as a whole)
         const char* reason; // a part of the reason it gives
     } cases[] = {
         {"an empty file", {}, 0, "the file is empty"},
@@ -413,9 +413,11 @@ TEST_F(TextImportWrite, RefusedFilesChangeNothingAndSayWhy)
             "XXXXXXXXXX\u2026\" (1048576 characters) is none of"},
         {"control characters in a value", cspFile({cspLine("K", "1", "2\a\x1b\x7f" "0", "3", "0.5")}), 2,
             "the value \"2\\x07\\x1B\\x7F0\" does not fit the column AVG_CLASS_ENROLL_SIZE"},
-        {"a row of another period", cspFile({good, cspLine("K", "1", "22", "3", "0.5", "0", "1")}), -1, nullptr},
-        {"a row of another year", cspFile({good, withValues({{"FISCAL_YEAR", "2016"}})}), -1, nullptr},
-        {"a row of another county", cspFile({withValues({{"COUNTY_ID", "52"}})}), -1, nullptr},
+        {"a row of another period", cspFile({good, cspLine("K", "1", "22", "3", "0.5", "0", "1")}), 3,
+            "class size penalties are P-2 lines"},
+        {"a row of another year", cspFile({good, withValues({{"FISCAL_YEAR", "2016"}})}), 3,
+            "the row is not of the working fiscal year and period"},
+        {"a row of another county", cspFile({withValues({{"COUNTY_ID", "52"}})}), 2, "the row is not of the working county"},
     };
     const QStringList before = dump("BRL_SD_CSP_NEW") + dump("LEA_FORMS_STATUS");
     for (const auto& c : cases) {
@@ -427,20 +429,37 @@ TEST_F(TextImportWrite, RefusedFilesChangeNothingAndSayWhy)
         const QString message = prompter.prompts().back().text;
         ASSERT_TRUE(message.startsWith(exchange::importFailureMessage())) << message.toStdString();
         const QString why = message.mid(exchange::importFailureMessage().size());
-        if (c.line < 0) {
-            EXPECT_EQ(why, QString());
-        } else {
-            const QString where = c.line > 0 ? QStringLiteral("\r\nLine %1: ").arg(c.line) : QStringLiteral("\r\n");
-            EXPECT_TRUE(why.startsWith(where)) << why.toStdString();
-            EXPECT_TRUE(why.contains(QString::fromUtf8(c.reason))) << why.toStdString();
-            EXPECT_TRUE(why.endsWith(QLatin1Char('.'))) << why.toStdString();
-            EXPECT_LE(why.size(), 300);
-        }
+        const QString where = c.line > 0 ? QStringLiteral("\r\nLine %1: ").arg(c.line) : QStringLiteral("\r\n");
+        EXPECT_TRUE(why.startsWith(where)) << why.toStdString();
+        EXPECT_TRUE(why.contains(QString::fromUtf8(c.reason))) << why.toStdString();
+        EXPECT_TRUE(why.endsWith(QLatin1Char('.'))) << why.toStdString();
+        EXPECT_LE(why.size(), 300);
         EXPECT_EQ(dump("BRL_SD_CSP_NEW") + dump("LEA_FORMS_STATUS"), before);
     }
     prompter.expect(PromptKind::Message);
     EXPECT_FALSE(exchange::runTextImport(scratch.filePath("none.txt"), start));
     EXPECT_EQ(prompter.prompts().back().text, "Import file is not available");
+}
+
+// A program that takes no further section reads none: the sections after
+// its End line are not read, and the log names each.
+TEST_F(TextImportWrite, SectionsAfterAProgramThatTakesNoneAreNamedInTheLogAsNotRead)
+{
+    const QMap<QString, QString> key{{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"},
+        {"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "0"}};
+    QMap<QString, QString> aicf = key;
+    aicf.insert({{"AdultsInCorrectionalFacilities", "5"}, {"AICFParticipation", "1"}});
+    QMap<QString, QString> nss = key;
+    nss.insert("SCHOOL_ID", "5130101");
+    const auto log = import({headOf("AICF"), lineOf("AICF", aicf), "End", headOf("NSS"), lineOf("NSS", nss), "End",
+        headOf("ATT_SD"), lineOf("ATT_SD", key), "End"});
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->contains("\r\nSection after the last section its program takes, not read: NSS\r\n"
+                              "Section after the last section its program takes, not read: ATT_SD\r\n"))
+        << log->toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM AICF").toLong(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM NSS").toLong(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ATT_SD").toLong(), 0);
 }
 
 // Rows written as a screen writes them, put into a text data file, removed
@@ -902,6 +921,19 @@ TEST_F(InfantFundingImport, TheSectionsFollowTheProgramAndTheStatusCarriesTheCom
     const auto again = import(file());
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->contains(summary(0, 0, 4, "Infant Funding"))) << again->toStdString();
+}
+
+// The transfer section is the last the program takes: a section after it is
+// not read, and the log names it.
+TEST_F(InfantFundingImport, ASectionAfterTheTransferSectionIsNamedInTheLogAsNotRead)
+{
+    const QStringList lines = file() + QStringList{"End", file()[3], file()[4]};
+    const auto log = import(lines);
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->contains("\r\nSection after the last section its program takes, not read: InfantFundingAllocation\r\n"))
+        << log->toStdString();
+    EXPECT_TRUE(log->contains(summary(0, 4, 0, "Infant Funding"))) << log->toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM InfantFundingAllocation").toLong(), 2);
 }
 
 TEST_F(InfantFundingImport, DecliningEveryMainRowSkipsTheSections)
