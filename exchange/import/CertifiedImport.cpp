@@ -386,12 +386,19 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
 
     copyFurtherTables(group, run);
 
+    // The block grant's status row counts and numbers its lines as its
+    // screen does: the school's own row of type 2 is copied but is none of them.
+    GroupSelection numbered = selection;
+    if (upper == QLatin1String("ATT_CS_BG_U")) {
+        numbered.where += QStringLiteral(" AND TYPE <> 2");
+        numbered.columns.clear();
+    }
     // A program kept in one table: its number from the rows' keys alone where that gives the same.
     std::optional<SingleTableGroupKey::Result> fromKeys;
     if (!groupKeyRoutineOf(upper) && columns.contains(QStringLiteral("CERT_KEY"), Qt::CaseInsensitive))
-        fromKeys = m_groupKeys->compute(table, key, m_lookups->sortOrder(group.form), selection.where, selection.params);
+        fromKeys = m_groupKeys->compute(table, key, m_lookups->sortOrder(group.form), numbered.where, numbered.params);
     const GroupNumber number
-        = fromKeys ? GroupNumber{fromKeys->certificate, fromKeys->records} : numberFromWholeRows(group, table, selection);
+        = fromKeys ? GroupNumber{fromKeys->certificate, fromKeys->records} : numberFromWholeRows(group, table, numbered);
     step();
     updateStatusRow(group, number.certificate, number.records, localRowsBefore);
     copyNote(group);
