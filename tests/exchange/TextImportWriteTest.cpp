@@ -6,7 +6,6 @@
 #include "core/clsMyCRC32.h"
 #include "entry/CertificateKeys.h"
 #include "entry/FormStatus.h"
-#include "exchange/import/CertifiedImport.h"
 #include "exchange/text_export/AsciiDataExport.h"
 #include "exchange/text_import/TextImportRun.h"
 #include "exchange/text_import/TextImportWrite.h"
@@ -756,112 +755,6 @@ TEST_F(TextImportWrite, TheWaitWindowDoesNotCallASkippedRowWritten)
     EXPECT_TRUE(log->contains(summary(2, 0, 0))) << log->toStdString();
     ASSERT_EQ(showing.shown.size(), 2);
     EXPECT_EQ(showing.shown[1].toStdString(), "Rows gone through: 1 of 2");
-}
-
-// The rows of a table in a database, in rowid order.
-QStringList rowsIn(const QString& database, const QString& table, const QString& where)
-{
-    platform::db::Connection connection;
-    connection.open(database);
-    auto rows = connection.query("SELECT * FROM " + table + where + " ORDER BY rowid");
-    QStringList lines;
-    for (rows->recordCount() ? rows->moveFirst() : void(); rows->recordCount() && !rows->eof(); rows->moveNext()) {
-        QStringList cells;
-        for (int i = 0; i < rows->fieldCount(); ++i)
-            cells << (rows->value(i).isNull() ? QStringLiteral("<null>") : rows->value(i).toString());
-        lines << cells.join('|');
-    }
-    return lines;
-}
-
-// A charter school's programs imported from a text file by the school's own
-// user, checked, exported certified and imported into a fresh installation
-// of the county office: the same rows, and their status row under the school.
-TEST_F(TextImportWrite, ACharterSchoolsImportedProgramsGoThroughTheCertifiedExportToItsCountyOffice)
-{
-    const struct {
-        const char* form;
-        qint32 formNo;
-        qint32 district;
-        qint32 school;
-        QMap<QString, QString> values;
-    } cases[] = {
-        {"CHARTERTOLVERNDATAADJ", 516, 10512, 5130021, {{"InformationDayEnrollment", "125"}}},
-        {"ATTCS", 507, 61010, 5130041, {{"RegularADA_GradesTKTO3", "12.25"}, {"SiteType", "Site-based"}}},
-        {"ATTCSFUNDADA", 512, 10512, 5130021, {{"CountyCommunitySchools_GradesTKTO3", "3.5"}}},
-        {"ATTCOECS", 511, 10512, 5130021, {{"ProbationElementary", "4.5"}}},
-        {"ATTCSACD", 41, 61050, 5130061, {{"RegularADA_GradesTKTO3_Res", "7.5"}}},
-        {"ATT_CS_BG_U", 45, 61010, 5130041,
-         {{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}, {"TYPE", "1"}, {"FORM_NO", "45"}, {"Kinder1", "2"}}},
-    };
-    const core::clsGlobalParam start = core::gGlobalParam;
-    const auto actAs = [&](qint32 group, qint32 district, qint32 school) {
-        core::clsGlobalParam& g = core::gGlobalParam;
-        g = start;
-        g.LogonUserGroup = group;
-        g.UserGroup = group;
-        g.DistrictID = district;
-        g.LogonDistrictID = district;
-        g.SchoolId = school;
-        g.lnglogonSchool = school;
-        return g;
-    };
-    // Each program on its own: a failed step ends its case only.
-    const auto roundTrip = [&](const auto& c) {
-        const QString form = QLatin1String(c.form);
-        *screen = actAs(4, c.district, c.school);
-        QMap<QString, QString> values = c.values;
-        values.insert("FISCAL_YEAR", "2017");
-        values.insert("PERIOD_ID", "2");
-        values.insert("COUNTY_ID", "51");
-        values.insert("SCHOOL_DISTRICT_ID", QString::number(c.district));
-        values.insert("SCHOOL_ID", QString::number(c.school));
-        const auto log = import({headOf(form), lineOf(form, values)});
-        ASSERT_TRUE(log);
-        ASSERT_TRUE(log->contains("Number of Records Copied      = 1")) << log->toStdString();
-        ASSERT_EQ(scalar("SELECT NUM_RECORD FROM LEA_FORMS_STATUS WHERE FORM_NO = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?",
-                         {c.formNo, c.district, c.school}).toLong(), 1);
-        EXPECT_EQ(scalar("SELECT COUNT(*) FROM LEA_FORMS_STATUS WHERE FORM_NO = ?", {c.formNo}).toLong(), 1);
-
-        // Checked since the import, as the screen's Check/Save leaves it.
-        execute("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 0, LAST_EDIT_CHECK_DATE = LAST_MODIFIED_DATE WHERE FORM_NO = ?",
-                {c.formNo});
-        for (const QString& earlier : exportFolderFiles())
-            QFile::remove(installation.basePath() + "/Export/" + earlier);
-        host.leas = {leaRow(c.district, c.school)};
-        ASSERT_EQ(runExport(argumentsFor(QStringLiteral("(%1)").arg(c.formNo))), exchange::ExportOutcome::Written)
-            << shownLogs.join("\n").toStdString();
-        ASSERT_EQ(exportFolderFiles().size(), 1);
-        const QString file = scratch.filePath(form + ".certified");
-        ASSERT_TRUE(QFile::rename(installation.basePath() + "/Export/" + exportFolderFiles().first(), file));
-
-        tests::FreshInstallation countyOffice;
-        ASSERT_TRUE(countyOffice.isValid());
-        core::gAdoUtils->ResetMDBFile(countyOffice.databasePath());
-        core::clsGlobalParam context = actAs(2, 10512, 0);
-        exchange::CertifiedImport certified(context);
-        const bool taken = certified.bDatabaseValid(file);
-        QString imported;
-        if (taken)
-            certified.ImportCertified(imported, QStringLiteral("2017-12-02T10:00:00"));
-        core::gAdoUtils->ResetMDBFile(installation.databasePath());
-        ASSERT_TRUE(taken) << certified.reason().toStdString();
-        EXPECT_TRUE(imported.contains("Number of Records Copied = 1")) << imported.toStdString();
-        const auto same = [&](const QString& table, const QString& where) {
-            const QStringList sent = rowsIn(installation.databasePath(), table, where);
-            EXPECT_EQ(sent.size(), 1) << table.toStdString();
-            EXPECT_EQ(rowsIn(countyOffice.databasePath(), table, where).join('\n').toStdString(), sent.join('\n').toStdString());
-        };
-        same(form, QStringLiteral(" WHERE SCHOOL_ID = %1").arg(c.school));
-        // The status row (its certificate number the receiving import computes anew).
-        same("(SELECT FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, FISCAL_YEAR, NUM_RECORD, NUM_ERROR "
-             "FROM LEA_FORMS_STATUS)",
-             QStringLiteral(" WHERE FORM_NO = %1").arg(c.formNo));
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.form);
-        roundTrip(c);
-    }
 }
 
 class InfantFundingImport : public TextImportWrite {

@@ -1,0 +1,134 @@
+// A charter school's programs imported from a text data file by the school's
+// own user, passed by the screen's Check/Save, exported certified and
+// imported into a fresh installation of the county office.
+#include "core/Globals.h"
+#include "exchange/text_import/TextImportRun.h"
+#include "platform/db/Catalog.h"
+#include "tests/exchange/ExportFixture.h"
+#include "tests/screens/CertifiedExchangeFixture.h"
+#include "tests/screens/CharterStatusAnswers.h"
+
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+namespace {
+
+using platform::ui::PromptKind;
+
+const QString PassedCheck = QStringLiteral("The data has passed the edit check process");
+
+// A charter program as the school's own user keeps it, at P-2.
+struct CharterProgram {
+    const char* form;
+    qint32 formNo;
+    const char* contact; // the school's own user
+    qint32 district;
+    qint32 school;
+    QMap<QString, QString> values; // a site-based school's: its ADA all classroom-based
+    QString further = {};          // a row of a further table the screen's checks ask for
+};
+
+const CharterProgram CharterPrograms[] = {
+    {"CHARTERTOLVERNDATAADJ", 516, "Rafael Okonkwo", 10512, 5130021, {{"InformationDayEnrollment", "125"}}},
+    {"ATTCS", 507, "Priya Raman", 61040, 5130031,
+        {{"RegularADA_GradesTKTO3", "12.25"}, {"RegularADA_GradesTKTO3_CB", "12.25"}, {"SiteType", "Site-based"}}},
+    {"ATTCSFUNDADA", 512, "Rafael Okonkwo", 10512, 5130021,
+        {{"CountyCommunitySchools_GradesTKTO3", "3.5"}, {"CountyCommunitySchools_GradesTKTO3_CB", "3.5"}},
+        QStringLiteral("INSERT INTO AttCsFundADAAllocation (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                       "SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, ResCountyName, ResSchoolDistName, "
+                       "CountyCommunitySchools_GradesTKTO3, CountyCommunitySchools_GradesTKTO3_CB) VALUES (2017, 2, 51, "
+                       "10512, 5130021, 51, 61010, 'Marrowmere', 'Alder Creek', 3.5, 3.5)")},
+    {"ATTCOECS", 511, "Rafael Okonkwo", 10512, 5130021, {{"ProbationElementary", "4.5"}, {"ProbationElementary_CB", "4.5"}}},
+    {"ATTCSACD", 41, "Ines Halvorsen", 61050, 5130061,
+        {{"RegularADA_GradesTKTO3_Res", "7.5"}, {"RegularADA_GradesTKTO3_CB_Res", "7.5"}}},
+    // The screen's save adds the school's own row (type 2) beside the line.
+    {"ATT_CS_BG_U", 45, "Priya Raman", 61040, 5130031,
+        {{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}, {"TYPE", "1"}, {"FORM_NO", "45"}, {"Kinder1", "2"}}},
+};
+
+class CharterTextImportExchange : public tests::CertifiedExchangeFixture,
+                                  public ::testing::WithParamInterface<CharterProgram> {
+protected:
+    // A text data file of one line of the program: the values given by
+    // column, every other column empty.
+    QString fileOf(const QString& form, const QMap<QString, QString>& values)
+    {
+        QStringList head{form};
+        QStringList line{form};
+        for (const platform::db::ColumnInfo& column : platform::db::Catalog(core::gAdoUtils->Conn()).columns(form)) {
+            head << column.name;
+            QString value;
+            for (auto it = values.begin(); it != values.end(); ++it) {
+                if (it.key().compare(column.name, Qt::CaseInsensitive) == 0)
+                    value = it.value();
+            }
+            line << value;
+        }
+        const QString path = files.filePath(form + QStringLiteral(".txt"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((head.join(u',') + QStringLiteral("\r\n") + line.join(u',') + QStringLiteral("\r\n")).toLatin1());
+        return path;
+    }
+
+    QTemporaryDir files;
+};
+
+// The school's rows, their keys and the status row (its count, errors and
+// certificate number) come in at the county office as the school keeps them.
+TEST_P(CharterTextImportExchange, ACharterSchoolsImportedProgramGoesThroughTheCertifiedExportToItsCountyOffice)
+{
+    const CharterProgram& c = GetParam();
+    const QString form = QLatin1String(c.form);
+    logOnAs(QLatin1String(c.contact));
+    setPeriod(2, QStringLiteral("2"));
+    selectScreen(form, {51, c.district, c.school});
+    // The school's charter status, which the attendance screens read.
+    tests::storeCharterStatus(*this, 2017, 2, 51, c.district, c.school, {});
+    QMap<QString, QString> values = c.values;
+    values.insert("FISCAL_YEAR", "2017");
+    values.insert("PERIOD_ID", "2");
+    values.insert("COUNTY_ID", "51");
+    values.insert("SCHOOL_DISTRICT_ID", QString::number(c.district));
+    values.insert("SCHOOL_ID", QString::number(c.school));
+    const std::optional<QString> log = exchange::runTextImport(fileOf(form, values));
+    ASSERT_TRUE(log);
+    ASSERT_TRUE(log->contains("Number of Records Copied      = 1")) << log->toStdString();
+    if (!c.further.isEmpty())
+        execute(c.further);
+
+    // The user's Check/Save on the screen, as before every export.
+    auto screen = openScreen<entry::EntryForm>();
+    ASSERT_TRUE(screen);
+    const size_t shown = prompter.prompts().size();
+    prompter.expect(PromptKind::Message);
+    check(*screen);
+    ASSERT_TRUE(shownErrorReports.empty()) << shownErrorReports.back().join(u'\n').toStdString();
+    ASSERT_EQ(prompter.prompts().size(), shown + 1);
+    ASSERT_EQ(prompter.prompts().back().text, PassedCheck);
+    screen->close();
+    const QString status = QStringLiteral("(SELECT FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, "
+                                          "FISCAL_YEAR, NUM_RECORD, NUM_ERROR, CERTIFICATE_NUMBER "
+                                          "FROM LEA_FORMS_STATUS WHERE FORM_NO = %1 AND SCHOOL_ID = %2)")
+                               .arg(c.formNo)
+                               .arg(c.school);
+    ASSERT_EQ(rowsOf(installation.databasePath(), status).size(), 1);
+
+    const QString certified
+        = exportCertified(c.formNo, {tests::leaListRow(installation.databasePath(), c.district, c.school)});
+    ASSERT_FALSE(certified.isEmpty());
+    logOnAs(QStringLiteral("Dana Whitfield"));
+    setPeriod(2, QStringLiteral("2"));
+    const QString countyOffice = importCertified(certified);
+    const QString table = QStringLiteral("(SELECT * FROM %1 WHERE SCHOOL_ID = %2)").arg(form).arg(c.school);
+    EXPECT_EQ(rowsOf(countyOffice, table), rowsOf(installation.databasePath(), table));
+    const QString keys = QStringLiteral("(SELECT CERT_KEY AS KEPT FROM %1 WHERE SCHOOL_ID = %2)").arg(form).arg(c.school);
+    EXPECT_EQ(rowsOf(countyOffice, keys), rowsOf(installation.databasePath(), keys));
+    EXPECT_EQ(rowsOf(countyOffice, status), rowsOf(installation.databasePath(), status));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, CharterTextImportExchange, ::testing::ValuesIn(CharterPrograms),
+    [](const ::testing::TestParamInfo<CharterProgram>& info) { return std::string(info.param.form); });
+
+} // namespace
