@@ -21,6 +21,7 @@
 namespace {
 
 using platform::ui::PromptKind;
+using tests::addUnit;
 using tests::typeInto;
 
 const QString RegionalSelpa = QStringLiteral("Marrowmere Regional SELPA");
@@ -46,14 +47,6 @@ protected:
         for (int shown = 0; shown < prompts; ++shown)
             prompter.expect(PromptKind::Message); // a notice, then "Click Add New"
         return openScreen<Screen>();
-    }
-
-    void addUnit(entry::MultiRecordEntryForm& screen, const QString& unit)
-    {
-        tests::answerUnit(unit);
-        screen.cmdAddNew->click();
-        screen.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&screen));
     }
 
     void checkAndClose(entry::MultiRecordEntryForm& screen)

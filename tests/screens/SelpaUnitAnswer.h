@@ -1,11 +1,15 @@
 #pragma once
 
+#include "entry/MultiRecordEntryForm.h"
 #include "screens/dialogs/frmNewRec.h"
 #include "tests/screens/DialogTestSupport.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 namespace tests {
 
@@ -36,6 +40,16 @@ inline void answerUnit(const QString& unit, QStringList* offered = nullptr, bool
         }
     });
     timer->start();
+}
+
+// Adds a record for the SELPA unit of that name through Add New, as the user
+// does, and waits until the screen is the active window again.
+inline void addUnit(entry::MultiRecordEntryForm& screen, const QString& unit)
+{
+    answerUnit(unit);
+    screen.cmdAddNew->click();
+    screen.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&screen));
 }
 
 } // namespace tests

@@ -33,6 +33,7 @@ using platform::Value;
 using platform::ui::PromptKind;
 using screens::selpa_tax::ctlSelpaADAAlloc_1;
 using screens::selpa_tax::frmSelpaADAAlloc;
+using tests::addUnit;
 using tests::answerUnit;
 using tests::shownValue;
 using tests::typeInto;
@@ -96,13 +97,6 @@ public:
         auto screen = openScreen<frmSelpaADAAlloc>();
         EXPECT_EQ(tests::messagesOf(prompter), (QStringList{Notice, AddNewPrompt}));
         return screen;
-    }
-    void addUnit(frmSelpaADAAlloc& screen, const QString& unit)
-    {
-        answerUnit(unit);
-        screen.cmdAddNew->click();
-        screen.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&screen));
     }
     Value stored(qint32 school, const char* column)
     {

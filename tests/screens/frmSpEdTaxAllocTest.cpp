@@ -29,6 +29,7 @@ using platform::ui::Answer;
 using platform::ui::PromptKind;
 using screens::selpa_tax::ctlSpEdTaxAlloc_1;
 using screens::selpa_tax::frmSpEdTaxAlloc;
+using tests::addUnit;
 using tests::answerUnit;
 using tests::shownValue;
 using tests::typeInto;
@@ -59,14 +60,6 @@ protected:
         auto screen = openScreen<frmSpEdTaxAlloc>();
         EXPECT_EQ(tests::messagesOf(prompter).back(), AddNewPrompt);
         return screen;
-    }
-
-    void addUnit(frmSpEdTaxAlloc& screen, const QString& unit)
-    {
-        answerUnit(unit);
-        screen.cmdAddNew->click();
-        screen.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&screen));
     }
 
     qint64 records() { return scalar(QStringLiteral("SELECT COUNT(*) FROM SpEdTaxAlloc")).toLong(); }
