@@ -64,8 +64,7 @@ struct TextCheckResult {
 // The one message of a refused file.
 QString importFailureMessage();
 // The message shown for a refused file: the one message, then the line and
-// the problem (the criterion of the one message a row of another year,
-// period or county breaks included).
+// the problem.
 QString refusalMessage(const TextCheckResult& result);
 
 // The check pass over the lines of a text data file: the head line, every
