@@ -19,6 +19,7 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
+        skipPauses();
         startToLogon();
     }
 

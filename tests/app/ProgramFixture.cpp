@@ -7,6 +7,7 @@
 #include "app/mainwindow/EntryScreenRegistry.h"
 #include "app/modValidationCalculation.h"
 #include "core/Globals.h"
+#include "core/Utilities.h"
 #include "core/clsMyAdoUtils.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Identifier.h"
@@ -69,6 +70,8 @@ void ProgramFixture::TearDown()
         app::modValidationCalculation::setErrorReportViewer({});
     app::modMain::ExitProgram();
     flushDeletedWindows();
+    if (m_pause)
+        core::Utilities::setTimeProcessPause(*m_pause);
 }
 
 app::modMain::StartOutcome ProgramFixture::start()
@@ -204,6 +207,13 @@ void ProgramFixture::save(entry::EntryForm& screen)
 void ProgramFixture::check(entry::EntryForm& screen)
 {
     screen.cmdEditCheck->click();
+}
+
+void ProgramFixture::skipPauses()
+{
+    const int previous = core::Utilities::setTimeProcessPause(0);
+    if (!m_pause)
+        m_pause = previous;
 }
 
 void ProgramFixture::printToPdf(const QString& file)

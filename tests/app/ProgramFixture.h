@@ -117,6 +117,11 @@ protected:
     // when it is open (the selected screen and LEA stay selected), else
     // directly.
     void setPeriod(qint32 period, const QString& mode = QString());
+    // From now on until the test ends, the pause of a little more than a
+    // second the program makes after a screen closes and on logging out
+    // (core::Utilities::Time_Process) takes no time: for tests that close
+    // screens or log out often and are not about that pause.
+    void skipPauses();
 
     // Opens the selected screen as the main window does (its window from the
     // screen catalogue, made and loaded anew), shows it and makes it the
@@ -192,6 +197,7 @@ private:
     QString m_pdf;
     bool m_reportsCaptured = false;
     bool m_printHooked = false;
+    std::optional<int> m_pause;
 };
 
 } // namespace tests

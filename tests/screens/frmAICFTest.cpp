@@ -25,6 +25,12 @@ const QString Amount = QStringLiteral("AdultsInCorrectionalFacilities");
 
 class frmAICFTest : public tests::ProgramFixture {
 protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        skipPauses();
+    }
+
     void addRow(qint32 county, qint32 district, qint32 school, double amount, const Value& participation = 1)
     {
         execute(QStringLiteral("INSERT INTO AICF (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "

@@ -55,6 +55,7 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
+        skipPauses();
         logOnAs(QStringLiteral("Marcus Ocampo"));
         setPeriod(2, QStringLiteral("2"));
         selectScreen(QStringLiteral("ATT_SD"), {County, District, 0});

@@ -50,6 +50,12 @@ using Status = tests::CharterStatusAnswers;
 
 class frmAttCoeCsTest : public tests::ProgramFixture {
 protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        skipPauses();
+    }
+
     void open(qint32 period, const Status& status, const QString& mode = QString())
     {
         if (!m_loggedOn)

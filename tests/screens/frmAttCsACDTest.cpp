@@ -62,6 +62,12 @@ const QString NotSaved = QStringLiteral("The data could not be saved. The screen
 
 class frmAttCsACDTest : public tests::ProgramFixture {
 protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        skipPauses();
+    }
+
     void open(qint32 period, int multi = 0, double days = 180)
     {
         Status status;
