@@ -6,6 +6,10 @@
 
 #include <QLabel>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 using app::frmMain;
@@ -309,10 +313,32 @@ TEST_F(LeaListOnScreen, TheRowChangeCopiesTheHighlightedLeaIntoTheWorkingContext
     EXPECT_EQ(core::gGlobalParam.SchoolId, 5130021);
 }
 
+// The LEAs one list of a contact holds: the LEA menu's kind and, in name
+// order, the LEAs as the grid shows them.
+struct KindList {
+    qint32 kind;
+    QString leas;
+};
+
+// A contact's lists in the order they are shown, and the one whose rows are
+// highlighted in turn.
+struct ListWalk {
+    std::string name;
+    const char* contact;
+    std::vector<KindList> lists;
+    size_t walked;
+};
+
+void PrintTo(const ListWalk& walk, std::ostream* os)
+{
+    *os << walk.contact << ", kind " << walk.lists[walk.walked].kind;
+}
+
 // The lists of each kind a user can show hold the LEAs it reports for in
 // that kind, whatever row of any list was highlighted before, and a new list
-// puts the working context on its first row.
-class LeaListAfterHighlights : public tests::MainWindowFixture {
+// puts the working context on its first row. Each case highlights the rows
+// of one list and after each shows every list of the contact.
+class LeaListAfterHighlights : public tests::MainWindowFixture, public ::testing::WithParamInterface<ListWalk> {
 protected:
     // The LEAs the list shows, each as its district name with the school name
     // after a slash when it has one, in name order. Read from the grid, so the
@@ -365,7 +391,26 @@ protected:
     }
 };
 
-TEST_F(LeaListAfterHighlights, EveryListHoldsTheLeasTheUserReportsForAndStartsOnItsFirstRow)
+TEST_P(LeaListAfterHighlights, EveryListHoldsTheLeasTheUserReportsForAndStartsOnItsFirstRow)
+{
+    const ListWalk& walk = GetParam();
+    const KindList& highlighted = walk.lists[walk.walked];
+    frmMain& window = logOnAs(walk.contact);
+    showAndCheck(window, highlighted.kind, highlighted.leas);
+    const int rows = window.rsDist() ? window.rsDist()->recordCount() : 0;
+    for (int row = 0; row < rows; ++row) {
+        SCOPED_TRACE(testing::Message() << "after row " << row + 1 << " of kind " << highlighted.kind);
+        showAndCheck(window, highlighted.kind, highlighted.leas);
+        click(window.dgLEA, row, -1);
+        ASSERT_EQ(window.rsDist()->absolutePosition(), row + 1);
+        for (const KindList& shown : walk.lists)
+            showAndCheck(window, shown.kind, shown.leas);
+    }
+    EXPECT_TRUE(prompter.prompts().empty());
+}
+
+// Each contact's lists, one walk for each list.
+std::vector<ListWalk> listWalks()
 {
     const QString marrowmereRegion
         = sorted("Marrowmere County Office of Zerirovad, Alder Creek Elementary School District, Brightwater "
@@ -374,14 +419,10 @@ TEST_F(LeaListAfterHighlights, EveryListHoldsTheLeasTheUserReportsForAndStartsOn
                  "School District, Greywater County Office of Zerirovad");
     const QString marrowmereOffice = "Marrowmere County Office of Zerirovad";
     const QString greywaterOffice = "Greywater County Office of Zerirovad";
-    struct KindList {
-        qint32 kind;
-        QString leas;
-    };
     const struct {
         const char* contact;
         std::vector<KindList> lists;
-    } cases[] = {
+    } contacts[] = {
         {"Marcus Ocampo", // a district that administers its SELPA
             {{3, "Quarry Hill Unified School District"},
                 {4, "Quarry Hill Unified School District/Quarry Hill Discovery Charter"}, {5, marrowmereRegion}}},
@@ -413,23 +454,21 @@ TEST_F(LeaListAfterHighlights, EveryListHoldsTheLeasTheUserReportsForAndStartsOn
         {"Helen Stroud", {{5, marrowmereRegion}}},
         {"Tomas Lindqvist", {{7, marrowmereOffice}}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.contact);
-        frmMain& window = logOnAs(c.contact);
-        for (const KindList& highlighted : c.lists) {
-            showAndCheck(window, highlighted.kind, highlighted.leas);
-            const int rows = window.rsDist() ? window.rsDist()->recordCount() : 0;
-            for (int row = 0; row < rows; ++row) {
-                SCOPED_TRACE(testing::Message() << "after row " << row + 1 << " of kind " << highlighted.kind);
-                showAndCheck(window, highlighted.kind, highlighted.leas);
-                click(window.dgLEA, row, -1);
-                ASSERT_EQ(window.rsDist()->absolutePosition(), row + 1);
-                for (const KindList& shown : c.lists)
-                    showAndCheck(window, shown.kind, shown.leas);
-            }
-        }
+    // The kinds by the LEA menu's items.
+    const std::map<qint32, std::string> kindNames{
+        {2, "COE"}, {3, "SchoolDistrict"}, {4, "CharterSchool"}, {5, "SELPA"}, {7, "CountyAuditor"}};
+    std::vector<ListWalk> walks;
+    for (const auto& c : contacts) {
+        std::string contact = c.contact;
+        std::erase(contact, ' ');
+        for (size_t walked = 0; walked < c.lists.size(); ++walked)
+            walks.push_back({contact + "_AfterEach" + kindNames.at(c.lists[walked].kind) + "Row", c.contact,
+                c.lists, walked});
     }
-    EXPECT_TRUE(prompter.prompts().empty());
+    return walks;
 }
+
+INSTANTIATE_TEST_SUITE_P(Contacts, LeaListAfterHighlights, ::testing::ValuesIn(listWalks()),
+    [](const testing::TestParamInfo<ListWalk>& info) { return info.param.name; });
 
 } // namespace
