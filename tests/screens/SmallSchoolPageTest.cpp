@@ -282,6 +282,9 @@ TEST_F(Looks, Screenshot)
     host->window.resize(1200, 720);
     host->page->setGeometry(0, 0, 1200, 720);
     ASSERT_TRUE(host->show());
+    // What the pictures show must be whole at this size: no caption or
+    // figure of the window, its canvas included, is cut.
+    EXPECT_THAT(tests::cutTexts(host->window), ::testing::IsEmpty());
     const QString folder = QStringLiteral(VENTRASOL_BINARY_DIR "/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(host->window.grab().save(folder + QStringLiteral("/ctlNSS_1.png")));
