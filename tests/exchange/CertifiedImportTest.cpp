@@ -39,7 +39,11 @@
 #include <cmath>
 #include <csignal>
 #include <functional>
+#include <future>
+#include <limits>
+#include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -131,16 +135,25 @@ protected:
     }
 
     // A fresh installation with the district's small schools and the rows
-    // `stored` adds, made the working database.
-    static std::unique_ptr<tests::FreshInstallation> receivingInstallation(const QString& stored = QString())
+    // `stored` adds, made the working database. Its database is laid out on
+    // the first call for `stored` and copied on the next ones.
+    std::unique_ptr<tests::FreshInstallation> receivingInstallation(const QString& stored = QString())
     {
         auto fresh = std::make_unique<tests::FreshInstallation>();
         EXPECT_TRUE(fresh->isValid());
-        addSmallSchools(fresh->databasePath());
-        if (!stored.isEmpty()) {
-            platform::db::Connection local;
-            local.open(fresh->databasePath());
-            local.executeScript(stored);
+        QString& laidOut = receivingDatabases[stored];
+        if (laidOut.isEmpty()) {
+            addSmallSchools(fresh->databasePath());
+            if (!stored.isEmpty()) {
+                platform::db::Connection local;
+                local.open(fresh->databasePath());
+                local.executeScript(stored);
+            }
+            laidOut = scratch.filePath(QStringLiteral("receiving-%1.db").arg(receivingDatabases.size()));
+            EXPECT_TRUE(QFile::copy(fresh->databasePath(), laidOut));
+        } else {
+            EXPECT_TRUE(QFile::remove(fresh->databasePath()));
+            EXPECT_TRUE(QFile::copy(laidOut, fresh->databasePath()));
         }
         core::gAdoUtils->ResetMDBFile(fresh->databasePath());
         return fresh;
@@ -158,6 +171,10 @@ protected:
     {
         platform::db::Connection connection;
         connection.open(database);
+        return dumpOf(connection, table, where);
+    }
+    static QStringList dumpOf(platform::db::Connection& connection, const QString& table, const QString& where)
+    {
         auto rows = connection.query(QStringLiteral("SELECT * FROM ") + table + where + QStringLiteral(" ORDER BY rowid"));
         QStringList lines;
         for (int i = 1; i <= rows->recordCount(); ++i) {
@@ -198,10 +215,12 @@ protected:
     QStringList secondState() { return stateOf(second.databasePath()); }
     static QStringList stateOf(const QString& database)
     {
+        platform::db::Connection connection;
+        connection.open(database);
         QStringList state;
         for (const char* table : {"ATT_SD", "NSS", "LEA_FORMS_STATUS", "MULV_FORM_NOTES", "MulvLeaNotes", "ImportContactInfo",
                  "CONTACTS", "ComponentConfiguration"})
-            state << dumpOf(database, QLatin1String(table), QString());
+            state << dumpOf(connection, QLatin1String(table), QString());
         return state;
     }
 
@@ -220,25 +239,45 @@ protected:
     core::clsGlobalParam* screen_() { return screen; }
 
     // A copy of the exported file whose plain database was changed by `change`
-    // and sealed again with `password`.
+    // and sealed again with `password`. Opening and sealing derive a key,
+    // which takes a deliberate time: the exported file is opened once, on the
+    // first call, and from the second call on the key of the next file sealed
+    // with the export's password is derived on another thread while the test
+    // reads this one.
     QString alteredFile(const std::function<void(platform::db::Connection&)>& change,
                         const QString& password = QStringLiteral("XWQ"))
     {
+        const QString exportPassword = QStringLiteral("XWQ");
+        if (opened.isEmpty()) {
+            opened = scratch.filePath(QStringLiteral("exported.db"));
+            EXPECT_EQ(platform::seal::openFile(sealed, opened, exportPassword), platform::seal::OpenResult::Opened);
+        }
         const QString plain = scratch.filePath(QStringLiteral("plain-%1.db").arg(++altered));
-        EXPECT_EQ(platform::seal::openFile(sealed, plain, QStringLiteral("XWQ")), platform::seal::OpenResult::Opened);
+        EXPECT_TRUE(QFile::copy(opened, plain));
         {
             platform::db::Connection file;
             file.open(plain);
             change(file);
         }
         const QString path = scratch.filePath(QStringLiteral("QLDXSV-altered-%1").arg(altered));
-        platform::seal::sealFile(plain, path, password);
+        if (password != exportPassword) {
+            platform::seal::sealFile(plain, path, password);
+            return path;
+        }
+        const platform::seal::SealingKey key
+            = nextSealingKey.valid() ? nextSealingKey.get() : platform::seal::SealingKey::derive(password);
+        if (altered > 1)
+            nextSealingKey = std::async(std::launch::async, [password] { return platform::seal::SealingKey::derive(password); });
+        platform::seal::sealFile(plain, path, key);
         return path;
     }
 
     tests::FreshInstallation second;
     QString sealed;
+    QString opened; // the exported file's plain database, for alteredFile
     int altered = 0;
+    std::map<QString, QString> receivingDatabases; // by the rows stored: the database laid out
+    std::future<platform::seal::SealingKey> nextSealingKey; // for alteredFile; waited for when the test ends
 };
 
 TEST_F(CertifiedImportTest, ARoundTripBringsEveryRowStatusNoteAnswerAndContact)
@@ -570,6 +609,95 @@ protected:
                                     "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, TaxType) VALUES (2017, 2, 51, ?, 0, ?, ?, 0)"),
             {district, resCounty, resDistrict});
     }
+
+    struct Amount {
+        QString table;
+        QString column;
+        qsizetype bound;
+    };
+    // Every amount column of every table a certified file may bring, table
+    // by table (a code column is held to its codes instead).
+    std::vector<Amount> amountColumns()
+    {
+        std::vector<Amount> amounts;
+        platform::db::Connection local;
+        local.open(second.databasePath());
+        const platform::db::Catalog catalog(local);
+        const QStringList programTables = exchange::catalogueProgramTables(local);
+        for (const platform::db::TableInfo& table : catalog.tables()) {
+            if (table.kind != platform::db::TableKind::Table
+                || !programTables.contains(platform::db::foldedIdentifier(table.name)))
+                continue;
+            for (const platform::db::ColumnInfo& column : catalog.columns(table.name)) {
+                if (core::isAmountColumn(column) && !exchange::codeColumnRange(table.name, column.name))
+                    amounts.push_back({table.name, column.name, core::amountWholeCharacters(table.name, column.name)});
+            }
+        }
+        return amounts;
+    }
+    // Of each table, the first of the amounts of each of its bounds.
+    static std::vector<Amount> boundsOfTables(const std::vector<Amount>& amounts)
+    {
+        std::vector<Amount> bounds;
+        std::set<std::pair<QString, qsizetype>> shown;
+        for (const Amount& amount : amounts) {
+            if (shown.insert({amount.table, amount.bound}).second)
+                bounds.push_back(amount);
+        }
+        return bounds;
+    }
+    // Gives the table's columns the values: on its rows where the file holds
+    // some, else on two rows of another year (given keys, texts and dates).
+    void giveAmounts(platform::db::Connection& f, const QString& table,
+        const std::function<std::vector<std::pair<QString, Value>>(int row)>& valuesOfRow)
+    {
+        const QString quoted = platform::db::quoteIdentifier(table);
+        if (!platform::db::Catalog(f).hasTable(table))
+            addLocalTable(f, table);
+        std::vector<Value> rowids;
+        for (platform::db::Statement rows(f, QStringLiteral("SELECT rowid FROM ") + quoted); rows.step();)
+            rowids.push_back(rows.value(0));
+        if (!rowids.empty()) {
+            for (size_t row = 0; row < rowids.size(); ++row) {
+                for (const auto& [column, value] : valuesOfRow(int(row))) {
+                    f.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                                  .arg(quoted, platform::db::quoteIdentifier(column)),
+                        {value, rowids[row]});
+                }
+            }
+            return;
+        }
+        for (int row = 0; row < 2; ++row) {
+            QStringList names;
+            std::vector<Value> values;
+            const auto given = valuesOfRow(row);
+            for (const platform::db::ColumnInfo& column : platform::db::Catalog(f).columns(table)) {
+                Value value = Value::null();
+                for (const auto& [name, amount] : given) {
+                    if (name == column.name)
+                        value = amount;
+                }
+                const QString upper = column.name.toUpper();
+                if (upper == QLatin1String("FISCAL_YEAR"))
+                    value = Value(2016);
+                else if (const auto codes = exchange::codeColumnRange(table, column.name))
+                    value = Value(double(codes->least));
+                else if (column.type == platform::db::FieldType::Long || column.type == platform::db::FieldType::Boolean
+                    || (value.isNull() && !column.nullable))
+                    value = Value(row + 1);
+                else if (column.type == platform::db::FieldType::Text)
+                    value = Value(QStringLiteral("t%1").arg(row));
+                else if (column.type == platform::db::FieldType::Date)
+                    value = Value(QStringLiteral("2017-11-01T08:00:00"));
+                names << platform::db::quoteIdentifier(column.name);
+                values.push_back(value);
+            }
+            f.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(quoted, names.join(QStringLiteral(", ")),
+                              QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                values);
+        }
+    }
 };
 
 // A trigger of the file would run its statements on the check's deletes and
@@ -810,6 +938,124 @@ TEST_F(CertifiedFileSchemaTest, ForeignKeyUpdateActionsOfTheFileRewriteNoRowOnTh
     }
 }
 
+// A value that no local save could have stored in its column, though the
+// column is declared as the local one, put in a copy of the exported file.
+struct UnstorableValue {
+    const char* name;
+    const char* change;
+    const char* table;
+    const char* column;
+    const char* lea;
+    const char* shown;
+    bool correctionMode = false;
+    // A charter group with these track and allocation figures, when given.
+    const char* trackFigure = nullptr;
+    const char* allocationFigure = nullptr;
+    // A table of the installation added to the file before the change, when given.
+    const char* addedTable = nullptr;
+};
+struct UnstorableValues {
+    const char* kind;
+    std::vector<UnstorableValue> cases;
+};
+void PrintTo(const UnstorableValues& values, std::ostream* out)
+{
+    *out << values.kind;
+}
+
+const std::vector<UnstorableValues> unstorableValues = {
+    {"BlobsAndBrokenTexts",
+        {
+            {"a blob 'Yes' status outside a correction mode",
+                "UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = CAST('Yes' AS BLOB) WHERE FORM_NO = 21", "LEA_FORMS_STATUS",
+                "PY_FORMS_CORRECTED", "51-61010-0", "X'596573'"},
+            {"a blob 'No' status in a correction mode",
+                "UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = CAST('No' AS BLOB)", "LEA_FORMS_STATUS",
+                "PY_FORMS_CORRECTED", "51-61010-0", "X'4E6F'", true},
+            {"a blob note name", "UPDATE MULV_FORM_NOTES SET form_name = CAST('ATT_SD' AS BLOB)", "MULV_FORM_NOTES",
+                "form_name", "51-61010-0", "X'4154545F5344'"},
+            {"a blob group name",
+                "UPDATE EXPORT_FILE_INFO SET FORM_GROUP_NAME = CAST('NSS' AS BLOB) WHERE FORM_GROUP_NAME = 'NSS'",
+                "EXPORT_FILE_INFO", "FORM_GROUP_NAME", "51-61010-0", "X'4E5353'"},
+            {"a blob in a text column", "UPDATE NSS SET EdCodeNSES = CAST('46.01' AS BLOB) WHERE SCHOOL_ID = 6101003",
+                "NSS", "EdCodeNSES", "51-61010-6101003", "X'34362E3031'"},
+            {"a text with a zero byte", "UPDATE MulvLeaNotes SET Qn1Comments = CAST(X'7361696400796573' AS TEXT)",
+                "MulvLeaNotes", "Qn1Comments", "51-61010-0", "said\\x00yes"},
+            {"a text with a byte that is not UTF-8", "UPDATE ImportContactInfo SET CONTACT = CAST(X'526F62696EE9' AS TEXT)",
+                "ImportContactInfo", "CONTACT", "51-61010-0", "Robin\\xE9"},
+        }},
+    {"Amounts",
+        {
+            {"an infinite amount", "UPDATE ATT_SD SET RegularADA_GradesTKTO3 = 9e999", "ATT_SD", "RegularADA_GradesTKTO3",
+                "51-61010-0", "Infinity"},
+            {"an amount of 1e15", "UPDATE ATT_SD SET RegularADA_GradesTKTO3 = 1e15", "ATT_SD", "RegularADA_GradesTKTO3",
+                "51-61010-0", "1E+15"},
+            {"an amount of eleven digits", "UPDATE ATT_SD SET RegularADA_GradesTKTO3 = 12345678901.25", "ATT_SD",
+                "RegularADA_GradesTKTO3", "51-61010-0", "12345678901.25"},
+            {"a negative amount of ten digits", "UPDATE ATT_SD SET RegularADA_Grades4TO6 = -1234567890.5", "ATT_SD",
+                "RegularADA_Grades4TO6", "51-61010-0", "-1234567890.5"},
+        }},
+    {"TrackAndAllocationFigures",
+        {
+            {"an infinite track figure", "", "AttCsTrack", "RegularADA_GradesTKTO3_Track", "51-61010-5130041", "Infinity",
+                false, "9e999", "2.5"},
+            {"an infinite allocation figure", "", "AttCsADAAllocation", "RegularADA_GradesTKTO3", "51-61010-5130041",
+                "-Infinity", false, "2.5", "-9e999"},
+            {"a track figure of 1e300", "", "AttCsTrack", "RegularADA_GradesTKTO3_Track", "51-61010-5130041", "1E+300",
+                false, "1e300", "2.5"},
+            {"a track figure of nine digits", "", "AttCsTrack", "RegularADA_GradesTKTO3_Track", "51-61010-5130041",
+                "123456789.0", false, "123456789", "2.5"},
+            {"an allocation figure of eight digits and a sign", "", "AttCsADAAllocation", "RegularADA_GradesTKTO3",
+                "51-61010-5130041", "-12345678.5", false, "2.5", "-12345678.5"},
+        }},
+    {"WholeNumbersAndCodes",
+        {
+            {"a fraction in a whole-number column", "UPDATE NSS SET CYOrPYFundingNSES = 1.5 WHERE SCHOOL_ID = 6101002",
+                "NSS", "CYOrPYFundingNSES", "51-61010-6101002", "1.5"},
+            {"a whole number beyond 32 bits",
+                "UPDATE NSS SET CYOrPYFundingNSES = 1099511627776 WHERE SCHOOL_ID = 6101003", "NSS", "CYOrPYFundingNSES",
+                "51-61010-6101003", "1099511627776"},
+            {"a block-grant line kind beyond 32 bits",
+                "INSERT INTO ATT_CS_BG_U (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
+                "RES_SCHOOL_DISTRICT_ID, TYPE, FORM_NO) VALUES (2017, 2, 51, 61010, 5130041, 51, 61010, 9999999999, 45)",
+                "ATT_CS_BG_U", "TYPE", "51-61010-5130041", "9999999999", false, nullptr, nullptr, "ATT_CS_BG_U"},
+            {"a tax type beyond 16 bits",
+                "INSERT INTO Tax (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
+                "RES_SCHOOL_DISTRICT_ID, TaxType) VALUES (2017, 2, 51, 10512, 0, 51, 61010, 70000)",
+                "Tax", "TaxType", "51-10512-0", "70000", false, nullptr, nullptr, "Tax"},
+            {"a tax type neither county nor district",
+                "INSERT INTO Tax (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
+                "RES_SCHOOL_DISTRICT_ID, TaxType) VALUES (2017, 2, 51, 10512, 0, 51, 61010, 2)",
+                "Tax", "TaxType", "51-10512-0", "2", false, nullptr, nullptr, "Tax"},
+            {"a fraction in a yes/no column", "UPDATE NSS SET FundAsNSSYN = -0.5 WHERE SCHOOL_ID = 6101003", "NSS",
+                "FundAsNSSYN", "51-61010-6101003", "-0.5"},
+        }},
+    {"LeaIds",
+        {
+            {"a fractional school id of an answer", "UPDATE MulvLeaNotes SET SCHOOL_ID = 0.4", "MulvLeaNotes", "SCHOOL_ID",
+                "51-61010-0.4", "0.4"},
+            {"a fractional district id of a contact", "UPDATE ImportContactInfo SET school_district_id = 61010.4",
+                "ImportContactInfo", "school_district_id", "51-61010.4-0", "61010.4"},
+            {"a fractional school id of a row the scope passes over",
+                "INSERT INTO MulvLeaNotes (County_id, School_District_id, SCHOOL_ID, Fiscal_Year, period_id, TYPE) "
+                "VALUES (52, 61010, 0.5, 2016, 1, 'DISTRICT')",
+                "MulvLeaNotes", "SCHOOL_ID", "52-61010-0.5", "0.5"},
+        }},
+    {"Dates",
+        {
+            {"a date of 'yesterday'", "UPDATE LEA_FORMS_STATUS SET LAST_MODIFIED_DATE = 'yesterday' WHERE FORM_NO = 115",
+                "LEA_FORMS_STATUS", "LAST_MODIFIED_DATE", "51-61010-0", "yesterday"},
+            {"a date as a number", "UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = 43069.5 WHERE FORM_NO = 115",
+                "LEA_FORMS_STATUS", "LAST_EDIT_CHECK_DATE", "51-61010-0", "43069.5"},
+            {"a date as digits", "UPDATE EXPORT_FILE_INFO SET CERTIFIED_DATE = 20171201", "EXPORT_FILE_INFO",
+                "CERTIFIED_DATE", "51-61010-0", "20171201"},
+            {"a date as a blob", "UPDATE ImportContactInfo SET CERTIFIED_DATE = CAST('2017-12-01T10:00:00' AS BLOB)",
+                "ImportContactInfo", "CERTIFIED_DATE", "51-61010-0", "X'323031372D31322D30315431303A30303A3030'"},
+        }},
+};
+
+class CertifiedFileValueTest : public CertifiedFileSchemaTest, public ::testing::WithParamInterface<UnstorableValues> {};
+
 // A file altered to hold a value that no local save could have stored in
 // its column, though the column is declared as the local one (a value of
 // another storage class, beyond the column's range or beyond what the text
@@ -817,92 +1063,10 @@ TEST_F(CertifiedFileSchemaTest, ForeignKeyUpdateActionsOfTheFileRewriteNoRowOnTh
 // test would pass over: refused before anything is written, with the
 // reason naming the table, column, LEA and value as the file holds it, for
 // a district user and for its county office.
-TEST_F(CertifiedFileSchemaTest, AValueNoLocalSaveCouldStoreIsRefusedWithItsReasonAndChangesNothing)
+TEST_P(CertifiedFileValueTest, AValueNoLocalSaveCouldStoreIsRefusedWithItsReasonAndChangesNothing)
 {
-    const struct {
-        const char* name;
-        const char* change;
-        const char* table;
-        const char* column;
-        const char* lea;
-        const char* shown;
-        bool correctionMode = false;
-        // A charter group with these track and allocation figures, when given.
-        const char* trackFigure = nullptr;
-        const char* allocationFigure = nullptr;
-        // A table of the installation added to the file before the change, when given.
-        const char* addedTable = nullptr;
-    } cases[] = {
-        {"a blob 'Yes' status outside a correction mode",
-            "UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = CAST('Yes' AS BLOB) WHERE FORM_NO = 21", "LEA_FORMS_STATUS",
-            "PY_FORMS_CORRECTED", "51-61010-0", "X'596573'"},
-        {"a blob 'No' status in a correction mode", "UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = CAST('No' AS BLOB)",
-            "LEA_FORMS_STATUS", "PY_FORMS_CORRECTED", "51-61010-0", "X'4E6F'", true},
-        {"a blob note name", "UPDATE MULV_FORM_NOTES SET form_name = CAST('ATT_SD' AS BLOB)", "MULV_FORM_NOTES", "form_name",
-            "51-61010-0", "X'4154545F5344'"},
-        {"an infinite amount", "UPDATE ATT_SD SET RegularADA_GradesTKTO3 = 9e999", "ATT_SD", "RegularADA_GradesTKTO3",
-            "51-61010-0", "Infinity"},
-        {"an amount of 1e15", "UPDATE ATT_SD SET RegularADA_GradesTKTO3 = 1e15", "ATT_SD", "RegularADA_GradesTKTO3",
-            "51-61010-0", "1E+15"},
-        {"an amount of eleven digits", "UPDATE ATT_SD SET RegularADA_GradesTKTO3 = 12345678901.25", "ATT_SD",
-            "RegularADA_GradesTKTO3", "51-61010-0", "12345678901.25"},
-        {"a negative amount of ten digits", "UPDATE ATT_SD SET RegularADA_Grades4TO6 = -1234567890.5", "ATT_SD",
-            "RegularADA_Grades4TO6", "51-61010-0", "-1234567890.5"},
-        {"an infinite track figure", "", "AttCsTrack", "RegularADA_GradesTKTO3_Track", "51-61010-5130041", "Infinity", false,
-            "9e999", "2.5"},
-        {"an infinite allocation figure", "", "AttCsADAAllocation", "RegularADA_GradesTKTO3", "51-61010-5130041",
-            "-Infinity", false, "2.5", "-9e999"},
-        {"a track figure of 1e300", "", "AttCsTrack", "RegularADA_GradesTKTO3_Track", "51-61010-5130041", "1E+300", false,
-            "1e300", "2.5"},
-        {"a track figure of nine digits", "", "AttCsTrack", "RegularADA_GradesTKTO3_Track", "51-61010-5130041",
-            "123456789.0", false, "123456789", "2.5"},
-        {"an allocation figure of eight digits and a sign", "", "AttCsADAAllocation", "RegularADA_GradesTKTO3",
-            "51-61010-5130041", "-12345678.5", false, "2.5", "-12345678.5"},
-        {"a fraction in a whole-number column", "UPDATE NSS SET CYOrPYFundingNSES = 1.5 WHERE SCHOOL_ID = 6101002", "NSS",
-            "CYOrPYFundingNSES", "51-61010-6101002", "1.5"},
-        {"a whole number beyond 32 bits", "UPDATE NSS SET CYOrPYFundingNSES = 1099511627776 WHERE SCHOOL_ID = 6101003", "NSS",
-            "CYOrPYFundingNSES", "51-61010-6101003", "1099511627776"},
-        {"a block-grant line kind beyond 32 bits",
-            "INSERT INTO ATT_CS_BG_U (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
-            "RES_SCHOOL_DISTRICT_ID, TYPE, FORM_NO) VALUES (2017, 2, 51, 61010, 5130041, 51, 61010, 9999999999, 45)",
-            "ATT_CS_BG_U", "TYPE", "51-61010-5130041", "9999999999", false, nullptr, nullptr, "ATT_CS_BG_U"},
-        {"a tax type beyond 16 bits",
-            "INSERT INTO Tax (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
-            "RES_SCHOOL_DISTRICT_ID, TaxType) VALUES (2017, 2, 51, 10512, 0, 51, 61010, 70000)",
-            "Tax", "TaxType", "51-10512-0", "70000", false, nullptr, nullptr, "Tax"},
-        {"a tax type neither county nor district",
-            "INSERT INTO Tax (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
-            "RES_SCHOOL_DISTRICT_ID, TaxType) VALUES (2017, 2, 51, 10512, 0, 51, 61010, 2)",
-            "Tax", "TaxType", "51-10512-0", "2", false, nullptr, nullptr, "Tax"},
-        {"a fraction in a yes/no column", "UPDATE NSS SET FundAsNSSYN = -0.5 WHERE SCHOOL_ID = 6101003", "NSS", "FundAsNSSYN",
-            "51-61010-6101003", "-0.5"},
-        {"a fractional school id of an answer", "UPDATE MulvLeaNotes SET SCHOOL_ID = 0.4", "MulvLeaNotes", "SCHOOL_ID",
-            "51-61010-0.4", "0.4"},
-        {"a fractional district id of a contact", "UPDATE ImportContactInfo SET school_district_id = 61010.4",
-            "ImportContactInfo", "school_district_id", "51-61010.4-0", "61010.4"},
-        {"a fractional school id of a row the scope passes over",
-            "INSERT INTO MulvLeaNotes (County_id, School_District_id, SCHOOL_ID, Fiscal_Year, period_id, TYPE) "
-            "VALUES (52, 61010, 0.5, 2016, 1, 'DISTRICT')",
-            "MulvLeaNotes", "SCHOOL_ID", "52-61010-0.5", "0.5"},
-        {"a blob group name", "UPDATE EXPORT_FILE_INFO SET FORM_GROUP_NAME = CAST('NSS' AS BLOB) WHERE FORM_GROUP_NAME = 'NSS'",
-            "EXPORT_FILE_INFO", "FORM_GROUP_NAME", "51-61010-0", "X'4E5353'"},
-        {"a blob in a text column", "UPDATE NSS SET EdCodeNSES = CAST('46.01' AS BLOB) WHERE SCHOOL_ID = 6101003", "NSS",
-            "EdCodeNSES", "51-61010-6101003", "X'34362E3031'"},
-        {"a text with a zero byte", "UPDATE MulvLeaNotes SET Qn1Comments = CAST(X'7361696400796573' AS TEXT)", "MulvLeaNotes",
-            "Qn1Comments", "51-61010-0", "said\\x00yes"},
-        {"a text with a byte that is not UTF-8", "UPDATE ImportContactInfo SET CONTACT = CAST(X'526F62696EE9' AS TEXT)",
-            "ImportContactInfo", "CONTACT", "51-61010-0", "Robin\\xE9"},
-        {"a date of 'yesterday'", "UPDATE LEA_FORMS_STATUS SET LAST_MODIFIED_DATE = 'yesterday' WHERE FORM_NO = 115",
-            "LEA_FORMS_STATUS", "LAST_MODIFIED_DATE", "51-61010-0", "yesterday"},
-        {"a date as a number", "UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = 43069.5 WHERE FORM_NO = 115",
-            "LEA_FORMS_STATUS", "LAST_EDIT_CHECK_DATE", "51-61010-0", "43069.5"},
-        {"a date as digits", "UPDATE EXPORT_FILE_INFO SET CERTIFIED_DATE = 20171201", "EXPORT_FILE_INFO", "CERTIFIED_DATE",
-            "51-61010-0", "20171201"},
-        {"a date as a blob", "UPDATE ImportContactInfo SET CERTIFIED_DATE = CAST('2017-12-01T10:00:00' AS BLOB)",
-            "ImportContactInfo", "CERTIFIED_DATE", "51-61010-0", "X'323031372D31322D30315431303A30303A3030'"},
-    };
     const core::clsGlobalParam start = core::gGlobalParam;
-    for (const auto& c : cases) {
+    for (const UnstorableValue& c : GetParam().cases) {
         const QString path = alteredFile([&](platform::db::Connection& f) {
             if (c.trackFigure)
                 addCharterGroup(f, QLatin1String(c.trackFigure), QLatin1String(c.allocationFigure));
@@ -936,6 +1100,9 @@ TEST_F(CertifiedFileSchemaTest, AValueNoLocalSaveCouldStoreIsRefusedWithItsReaso
     }
     core::gGlobalParam.LogonUserGroup = start.LogonUserGroup;
 }
+
+INSTANTIATE_TEST_SUITE_P(, CertifiedFileValueTest, ::testing::ValuesIn(unstorableValues),
+    [](const ::testing::TestParamInfo<UnstorableValues>& info) { return std::string(info.param.kind); });
 
 // Values made to be hard to show: the reason quotes each at a readable
 // length, its first characters and then how many it has, with every
@@ -1050,131 +1217,72 @@ TEST_F(CertifiedFileSchemaTest, ValuesAtTheEdgesOfWhatTheProgramStoresImport)
 }
 
 // Every amount column of every table a certified file may bring takes a
-// value as wide as its bound, positive and negative (in one file), and
-// refuses a value one character wider, each bound of a table shown by one of
-// its columns (a file each, the sign taking the character on every other
-// one). Rows of the file's own groups are given the values; the other
-// tables are given rows of another year, which the check reads before it
-// passes them over.
-TEST_F(CertifiedFileSchemaTest, EachAmountColumnTakesItsBoundAndRefusesOneCharacterMore)
+// value as wide as its bound, positive and negative (in one file). Rows of
+// the file's own groups are given the values; the other tables are given
+// rows of another year, which the check reads before it passes them over.
+TEST_F(CertifiedFileSchemaTest, EveryAmountColumnTakesAValueAsWideAsItsBound)
 {
-    struct Amount {
-        QString table;
-        QString column;
-        qsizetype bound;
-    };
-    std::vector<Amount> amounts;
-    std::vector<Amount> boundsOfTables; // the first column of each bound of a table
-    {
-        platform::db::Connection local;
-        local.open(second.databasePath());
-        const platform::db::Catalog catalog(local);
-        const QStringList programTables = exchange::catalogueProgramTables(local);
-        for (const platform::db::TableInfo& table : catalog.tables()) {
-            if (table.kind != platform::db::TableKind::Table
-                || !programTables.contains(platform::db::foldedIdentifier(table.name)))
-                continue;
-            QSet<qsizetype> shown;
-            for (const platform::db::ColumnInfo& column : catalog.columns(table.name)) {
-                // A code column is held to its codes instead.
-                if (!core::isAmountColumn(column) || exchange::codeColumnRange(table.name, column.name))
-                    continue;
-                const Amount amount{table.name, column.name, core::amountWholeCharacters(table.name, column.name)};
-                amounts.push_back(amount);
-                if (!shown.contains(amount.bound)) {
-                    shown.insert(amount.bound);
-                    boundsOfTables.push_back(amount);
-                }
-            }
-        }
-    }
-    ASSERT_FALSE(boundsOfTables.empty());
+    const std::vector<Amount> amounts = amountColumns();
+    ASSERT_FALSE(amounts.empty());
     const auto widest = [](qsizetype characters, bool negative) {
         return negative ? -(std::pow(10.0, double(characters - 1)) - 1) : std::pow(10.0, double(characters)) - 1;
     };
-    // Gives the table's columns the values: on its rows where the file holds
-    // some, else on two rows of another year (given keys, texts and dates).
-    const auto give = [this](platform::db::Connection& f, const QString& table,
-                          const std::function<std::vector<std::pair<QString, Value>>(int row)>& valuesOfRow) {
-        const QString quoted = platform::db::quoteIdentifier(table);
-        if (!platform::db::Catalog(f).hasTable(table))
-            addLocalTable(f, table);
-        std::vector<Value> rowids;
-        for (platform::db::Statement rows(f, QStringLiteral("SELECT rowid FROM ") + quoted); rows.step();)
-            rowids.push_back(rows.value(0));
-        if (!rowids.empty()) {
-            for (size_t row = 0; row < rowids.size(); ++row) {
-                for (const auto& [column, value] : valuesOfRow(int(row))) {
-                    f.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                                  .arg(quoted, platform::db::quoteIdentifier(column)),
-                        {value, rowids[row]});
-                }
-            }
-            return;
+    const QString path = alteredFile([&](platform::db::Connection& f) {
+        QStringList tables;
+        for (const Amount& amount : amounts) {
+            if (!tables.contains(amount.table))
+                tables << amount.table;
         }
-        for (int row = 0; row < 2; ++row) {
-            QStringList names;
-            std::vector<Value> values;
-            const auto given = valuesOfRow(row);
-            for (const platform::db::ColumnInfo& column : platform::db::Catalog(f).columns(table)) {
-                Value value = Value::null();
-                for (const auto& [name, amount] : given) {
-                    if (name == column.name)
-                        value = amount;
+        for (const QString& table : tables) {
+            giveAmounts(f, table, [&](int row) {
+                std::vector<std::pair<QString, Value>> values;
+                for (const Amount& amount : amounts) {
+                    if (amount.table == table)
+                        values.emplace_back(amount.column, Value(widest(amount.bound, row % 2 == 1)));
                 }
-                const QString upper = column.name.toUpper();
-                if (upper == QLatin1String("FISCAL_YEAR"))
-                    value = Value(2016);
-                else if (const auto codes = exchange::codeColumnRange(table, column.name))
-                    value = Value(double(codes->least));
-                else if (column.type == platform::db::FieldType::Long || column.type == platform::db::FieldType::Boolean
-                    || (value.isNull() && !column.nullable))
-                    value = Value(row + 1);
-                else if (column.type == platform::db::FieldType::Text)
-                    value = Value(QStringLiteral("t%1").arg(row));
-                else if (column.type == platform::db::FieldType::Date)
-                    value = Value(QStringLiteral("2017-11-01T08:00:00"));
-                names << platform::db::quoteIdentifier(column.name);
-                values.push_back(value);
-            }
-            f.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(quoted, names.join(QStringLiteral(", ")),
-                              QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                values);
+                return values;
+            });
         }
-    };
+    });
     core::clsGlobalParam context = *screen_();
-    {
-        SCOPED_TRACE("every amount at its bound");
-        const QString path = alteredFile([&](platform::db::Connection& f) {
-            QStringList tables;
-            for (const Amount& amount : amounts) {
-                if (!tables.contains(amount.table))
-                    tables << amount.table;
-            }
-            for (const QString& table : tables) {
-                give(f, table, [&](int row) {
-                    std::vector<std::pair<QString, Value>> values;
-                    for (const Amount& amount : amounts) {
-                        if (amount.table == table)
-                            values.emplace_back(amount.column, Value(widest(amount.bound, row % 2 == 1)));
-                    }
-                    return values;
-                });
-            }
-        });
-        exchange::CertifiedImport import(context);
-        EXPECT_TRUE(import.bDatabaseValid(path)) << import.reason().toStdString();
-    }
-    for (size_t i = 0; i < boundsOfTables.size(); ++i) {
-        const Amount& amount = boundsOfTables[i];
+    exchange::CertifiedImport import(context);
+    EXPECT_TRUE(import.bDatabaseValid(path)) << import.reason().toStdString();
+}
+
+// The bounds of amounts of a range of widths, in characters.
+struct AmountWidths {
+    const char* name;
+    qsizetype least;
+    qsizetype most;
+};
+void PrintTo(const AmountWidths& widths, std::ostream* out)
+{
+    *out << widths.name;
+}
+
+class CertifiedFileAmountTest : public CertifiedFileSchemaTest, public ::testing::WithParamInterface<AmountWidths> {};
+
+// Every amount column refuses a value one character wider than its bound,
+// each bound of a table shown by one of its columns (a file each, the sign
+// taking the character on every other bound of all tables), the bounds of
+// each range of widths apart.
+TEST_P(CertifiedFileAmountTest, EachAmountColumnRefusesOneCharacterMoreThanItsBound)
+{
+    const std::vector<Amount> bounds = boundsOfTables(amountColumns());
+    core::clsGlobalParam context = *screen_();
+    bool anyOfTheWidths = false;
+    for (size_t i = 0; i < bounds.size(); ++i) {
+        const Amount& amount = bounds[i];
+        if (amount.bound < GetParam().least || amount.bound > GetParam().most)
+            continue;
+        anyOfTheWidths = true;
         const bool negative = i % 2 == 1;
         const double beyond = negative ? -std::pow(10.0, double(amount.bound - 1)) : std::pow(10.0, double(amount.bound));
         const QString shown = Value(beyond).toString();
         SCOPED_TRACE((amount.table + QLatin1Char('.') + amount.column + QLatin1Char(' ') + shown).toStdString());
         ASSERT_EQ(shown.size(), amount.bound + 1);
         const QString path = alteredFile([&](platform::db::Connection& f) {
-            give(f, amount.table, [&](int row) {
+            giveAmounts(f, amount.table, [&](int row) {
                 return row == 0 ? std::vector<std::pair<QString, Value>>{{amount.column, Value(beyond)}}
                                 : std::vector<std::pair<QString, Value>>{};
             });
@@ -1187,7 +1295,14 @@ TEST_F(CertifiedFileSchemaTest, EachAmountColumnTakesItsBoundAndRefusesOneCharac
         EXPECT_TRUE(import.reason().contains(QRegularExpression(QStringLiteral("\"%1(\\.0)?\"").arg(shown))))
             << import.reason().toStdString();
     }
+    EXPECT_TRUE(anyOfTheWidths);
 }
+
+INSTANTIATE_TEST_SUITE_P(, CertifiedFileAmountTest,
+    ::testing::Values(AmountWidths{"UpToNineCharacters", 1, 9}, AmountWidths{"TenCharacters", 10, 10},
+        AmountWidths{"ElevenCharacters", 11, 11},
+        AmountWidths{"TwelveCharactersOrMore", 12, std::numeric_limits<qsizetype>::max()}),
+    [](const ::testing::TestParamInfo<AmountWidths>& info) { return std::string(info.param.name); });
 
 // A group whose table the file lacks imports nothing and the log says where
 // the table is missing; the file's other groups come in.
