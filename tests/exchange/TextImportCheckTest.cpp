@@ -364,7 +364,6 @@ TEST_F(TextImportCheck, KeysAreHeldAgainstTheDirectoryAndTheWorkingContext)
 // columns.)
 TEST_F(TextImportCheck, AnEmptyValueInARequiredColumnRefusesTheFileBeforeAnythingIsWritten)
 {
-    const core::clsGlobalParam districtUser = core::gGlobalParam;
     const QStringList classSize = classSizeFile();
     const QStringList supplement = supplementFile();
     const QStringList tax = taxFile();
@@ -384,9 +383,7 @@ TEST_F(TextImportCheck, AnEmptyValueInARequiredColumnRefusesTheFileBeforeAnythin
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.file.front().section(',', 0, 0).toStdString() + " " + c.column);
-        core::gGlobalParam = districtUser;
-        if (c.contact)
-            logOnAs(c.contact);
+        actAs(c.contact);
         const auto honest = check(c.file);
         ASSERT_TRUE(honest.file) << honest.problem.toStdString();
         QStringList file = c.file;
@@ -414,7 +411,6 @@ TEST_F(TextImportCheck, AnEmptySelectedCOETakesItsDefault)
 // point passes.
 TEST_F(TextImportCheck, AFractionInAWholeNumberColumnRefusesItsLineNeverRounded)
 {
-    const core::clsGlobalParam districtUser = core::gGlobalParam;
     const QStringList aicf = {headOf("AICF"), p2Line("AICF", {{"SCHOOL_DISTRICT_ID", "61010"},
                                                               {"AdultsInCorrectionalFacilities", "12.5"},
                                                               {"AICFParticipation", "1"}})};
@@ -435,9 +431,7 @@ TEST_F(TextImportCheck, AFractionInAWholeNumberColumnRefusesItsLineNeverRounded)
     };
     for (const auto& [c, fraction, whole] : cases) {
         SCOPED_TRACE(c.file.front().section(',', 0, 0).toStdString() + " " + c.column + " " + fraction);
-        core::gGlobalParam = districtUser;
-        if (c.contact)
-            logOnAs(c.contact);
+        actAs(c.contact);
         QStringList file = c.file;
         file[c.line - 1] = withValue(c.file[c.line - 1], c.column, QLatin1String(whole));
         const auto written = check(file);

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QMap>
 
+#include <optional>
+
 namespace tests {
 
 // The export fixture's installation and working context (district 61010 of
@@ -72,6 +74,18 @@ protected:
         app::fillLogonContext(core::gGlobalParam, *contacts);
     }
 
+    // Works as a case's contact, logged on as the logon screen does, or, for
+    // no contact, as the user the test started with (the context at the
+    // first call), so each case of a table starts from the same user.
+    void actAs(const char* contact)
+    {
+        if (!m_startUser)
+            m_startUser = core::gGlobalParam;
+        core::gGlobalParam = *m_startUser;
+        if (contact)
+            logOnAs(QString::fromLatin1(contact));
+    }
+
     exchange::TextCheckResult check(const QStringList& lines)
     {
         return exchange::CheckImportFile(lines, core::gGlobalParam, core::gAdoUtils->Conn());
@@ -88,6 +102,9 @@ protected:
             file.write(line.toLatin1() + "\r\n");
         return path;
     }
+
+private:
+    std::optional<core::clsGlobalParam> m_startUser;
 };
 
 } // namespace tests

@@ -112,12 +112,9 @@ TEST_F(TextImportUserScope, AFileBringsInOnlyTheLeasItsUserReportsFor)
         {"a SELPA's file of itself and a district of its region", "Helen Stroud", 3, "SelpaMentalHealth",
             {mentalHealthOf("61040", "5199001"), mentalHealthOf("61010", "0")}, 0, nullptr},
     };
-    const core::clsGlobalParam districtUser = core::gGlobalParam;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        core::gGlobalParam = districtUser;
-        if (c.contact)
-            logOnAs(QString::fromLatin1(c.contact));
+        actAs(c.contact);
         core::gGlobalParam.ReportPeriod = c.period;
         const QString table = QLatin1String(c.table);
         execute("DELETE FROM " + table);

@@ -261,12 +261,9 @@ TEST_F(TextImportWrite, ARowTheDatabaseRefusesFailsTheWholeFile)
         {"a district's row after a district whose dependent form's edit checks it would clear", "Dana Whitfield", "ATT_SD",
             {headOf("ATT_SD"), attSd("61010"), attSd("61020")}, "NEW.SCHOOL_DISTRICT_ID = 61020", 0, 3},
     };
-    const core::clsGlobalParam districtUser = core::gGlobalParam;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        core::gGlobalParam = districtUser;
-        if (c.contact)
-            logOnAs(QString::fromLatin1(c.contact));
+        actAs(c.contact);
         execute("DELETE FROM BRL_SD_CSP_NEW");
         execute("DELETE FROM LEA_FORMS_STATUS");
         storeCsp("K", 20, 0.5);
