@@ -1381,7 +1381,7 @@ QString importFailureMessage()
 
 QString refusalMessage(const TextCheckResult& result)
 {
-    if (!result.reasonShown)
+    if (result.problem.isEmpty())
         return importFailureMessage();
     const QString where = result.failureLine > 0 ? QStringLiteral("Line %1: ").arg(result.failureLine) : QString();
     return importFailureMessage() + QStringLiteral("\r\n") + where + result.problem + QLatin1Char('.');
@@ -1410,7 +1410,6 @@ struct StagedTextCheck::Parts {
             refused = true;
             result.failureLine = refusal.line;
             result.problem = refusal.problem;
-            result.reasonShown = true;
         }
         return !refused;
     }

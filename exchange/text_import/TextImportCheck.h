@@ -58,7 +58,6 @@ struct TextCheckResult {
     std::optional<CheckedTextFile> file;
     qint32 failureLine = 0; // the line that failed (0: the file as a whole)
     QString problem;        // what was wrong (a rule failure or a run-time problem)
-    bool reasonShown = false; // the message names the line and the problem, as for every refusal of the check
 };
 
 // The one message of a refused file.

@@ -91,7 +91,6 @@ void checkThenWrite(platform::db::Connection& connection, const QDateTime& start
         return;
     } catch (const std::exception& e) {
         result.checked.problem = stopText(e);
-        result.checked.reasonShown = true;
         return;
     }
     result.checked = check.takeResult();
@@ -169,7 +168,6 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
         return;
     } catch (const std::exception& e) {
         result.checked.problem = stopText(e);
-        result.checked.reasonShown = true;
         return;
     }
     const TextDataFileBlocks::Place firstRow = file.place();
@@ -347,7 +345,6 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
             result.stopped = true;
         } catch (const std::exception& e) {
             result.checked.problem = stopText(e);
-            result.checked.reasonShown = true;
         }
         return;
     }

@@ -313,7 +313,7 @@ TEST_F(TextImportCheck, FurtherSectionsAreReadSkippedOrRefuseTheFile)
         ASSERT_EQ(result.file.has_value(), c.passes) << c.name << ": " << result.problem.toStdString();
         if (!result.file) {
             EXPECT_EQ(result.failureLine, c.failedLine) << c.name;
-            EXPECT_TRUE(result.reasonShown) << c.name;
+            EXPECT_FALSE(result.problem.isEmpty()) << c.name;
             continue;
         }
         EXPECT_EQ(result.file->mblnAllocationSection, c.allocation) << c.name;

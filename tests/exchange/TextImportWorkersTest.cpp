@@ -292,7 +292,6 @@ TEST_F(TextImportWorkers, ARefusedFileNamesTheSameLineAndProblem)
             EXPECT_FALSE(several.file) << c.name;
             EXPECT_EQ(several.failureLine, single.failureLine) << c.name << " " << threads;
             EXPECT_EQ(several.problem, single.problem) << c.name << " " << threads;
-            EXPECT_EQ(several.reasonShown, single.reasonShown) << c.name << " " << threads;
         }
     }
 }
