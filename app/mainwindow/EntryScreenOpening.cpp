@@ -76,7 +76,20 @@ bool startsWithTen(const QString& text)
     return platform::val(text.left(2)) == 10.0;
 }
 
+// The screens that open on a charter school's row: those whose test is the
+// charter test, with the charter status test or without it.
+const QStringList CharterStatusScreens{
+    QStringLiteral("ATTCS"), QStringLiteral("ATTCSACD"), QStringLiteral("ATTCSFUNDADA"), QStringLiteral("ATTCOECS")};
+const QStringList CharterScreensWithoutStatus{QStringLiteral("CS_BA"), QStringLiteral("CHARTERTOLVERNDATAAUDITADJ"),
+    QStringLiteral("CHARTERPHYSICALLOCATION"), QStringLiteral("CHARTERTOLVERNDATAADJ")};
+
 } // namespace
+
+bool opensOnCharterSchool(const QString& formCode)
+{
+    const QString code = formCode.toUpper();
+    return CharterStatusScreens.contains(code) || CharterScreensWithoutStatus.contains(code);
+}
 
 qint32 certificateKeyFromText(const QString& text)
 {
@@ -176,12 +189,10 @@ OpeningVerdict testEntryScreen(platform::db::Connection& connection, core::clsGl
         ok = tests.IsDistrictAttendanceFormApplicable(code)
             && row(
                 QStringLiteral("LEA_TYPE IN (2, 3) AND AICFParticipant <> 0 AND SCHOOL_DISTRICT_ID = ?"), {district});
-    } else if (code == QLatin1String("ATTCS") || code == QLatin1String("ATTCSACD")
-        || code == QLatin1String("ATTCSFUNDADA") || code == QLatin1String("ATTCOECS")) {
+    } else if (CharterStatusScreens.contains(code)) {
         ok = tests.IsCharterFormApplicable(code);
         verdict.statusComplete = tests.IsCharterStatusFilled(code);
-    } else if (code == QLatin1String("CS_BA") || code == QLatin1String("CHARTERTOLVERNDATAAUDITADJ")
-        || code == QLatin1String("CHARTERPHYSICALLOCATION") || code == QLatin1String("CHARTERTOLVERNDATAADJ")) {
+    } else if (CharterScreensWithoutStatus.contains(code)) {
         ok = tests.IsCharterFormApplicable(code);
     } else if (code == QLatin1String("FOSTERYOUTHNSHS")) {
         ok = row(QStringLiteral("LEA_TYPE = 2 AND FosterYouthParticipant <> 0 AND SCHOOL_DISTRICT_ID = ?"), {district});

@@ -50,6 +50,10 @@ struct OpeningVerdict {
     bool smallSchoolRefused = false; // the Annual small-school test itself refused
 };
 
+// True for a form code (any case) whose screen the opening table opens only
+// on a charter school's row (its test is the charter test).
+bool opensOnCharterSchool(const QString& formCode);
+
 // Runs the tests of the opening table for the upper-cased form code, in
 // their order (a test runs only when the ones before it passed, except that
 // the charter test and the charter status test always both run), and sets
