@@ -85,6 +85,7 @@ public:
         g.PeriodText = QStringLiteral("P-2");
         g.CountyID = CountyId;
         g.DistrictID = CountyOffice;
+        g.LogonCountyID = CountyId;
         g.LogonDistrictID = CountyOffice;
         g.Username = QStringLiteral("Bench Contact");
         core::gAdoUtils = std::make_unique<core::clsMyAdoUtils>();

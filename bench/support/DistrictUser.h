@@ -25,6 +25,7 @@ inline void workAsDistrictUser(const QString& base)
     g.ReportPeriod = 2;
     g.CountyID = 51;
     g.DistrictID = 61010;
+    g.LogonCountyID = 51;
     g.LogonDistrictID = 61010;
     core::gAdoUtils = std::make_unique<core::clsMyAdoUtils>();
     core::gAdoUtils->OpenConn();

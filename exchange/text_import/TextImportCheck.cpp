@@ -59,13 +59,15 @@ public:
         : m_connection(connection), m_year(year), m_guard(connectionGuard ? *connectionGuard : m_ownGuard) {}
 
     // True when the table holds a row that meets every condition; the LEA
-    // directory is always read for the working year's open LEAs.
-    bool found(const QString& table, std::vector<Condition> conditions)
+    // directory is always read for the working year's open LEAs, or its
+    // closed ones when asked.
+    bool found(const QString& table, std::vector<Condition> conditions, bool closed = false)
     {
         const std::lock_guard lock(m_guard); // the walks ask from several threads
         if (table == QLatin1String("KIV_LEAS")) {
-            conditions.insert(conditions.begin(), {Condition{QStringLiteral("FISCAL_YEAR = ?"), Value(m_year)},
-                                                   Condition{QStringLiteral("STAT_TYPE = 'OPEN'")}});
+            conditions.insert(conditions.begin(),
+                {Condition{QStringLiteral("FISCAL_YEAR = ?"), Value(m_year)},
+                    Condition{closed ? QStringLiteral("STAT_TYPE <> 'OPEN'") : QStringLiteral("STAT_TYPE = 'OPEN'")}});
         }
         QStringList texts;
         std::vector<Value> params;
@@ -640,6 +642,8 @@ private:
             if (auditorRefused)
                 refuse(line, QStringLiteral("a county auditor does not import this program"));
             if (keyChecked || p.badField >= 0) {
+                // Each line's keys are checked under its own district and residence.
+                m_district = m_resCounty = m_resDistrict = 0;
                 splitFieldViews(lineRestView(lines[i]), m_fields);
                 m_rowResidence = m_residenceColumn >= 0 && size_t(m_residenceColumn) < m_fields.size()
                     ? m_fields[size_t(m_residenceColumn)]
@@ -669,17 +673,17 @@ private:
             return KeyCheck::ChoiceSchool;
         if (column == QLatin1String("SCHOOL_ID") && isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC", "NSS", "FOSTERYOUTHNSHS"}))
             return KeyCheck::School;
-        if (column == QLatin1String("RES_COUNTY_ID")
-            && isAnyProgram(form, {"ATT_CS_BG_U", "BASICAID", "TAXMISC", "TAX", "ATTCOECCSE", "ATTCOEDISTFUNDADA",
-                                   "ATTCOECHCCSE", "ATT_SD_BS", "ATT_SD_SUPP", "CS_BA"}))
+        // Every program's residence is one the directory holds, as its
+        // screen's lists offer them; the ADA transfer's chosen county office
+        // is looked for as a residence.
+        if (column == QLatin1String("RES_COUNTY_ID") || (column == QLatin1String("SelectedCountyID") && isProgram(form, "ADATRANSFER")))
             return KeyCheck::ResidenceCounty;
         if ((column == QLatin1String("RES_COUNTY_NAME") || column.toUpper() == QLatin1String("RESCOUNTYNAME"))
             && isAnyProgram(form, {"TAXMISC", "TAX", "ATTCOECCSE", "ATTCOEDISTFUNDADA", "ATTCOECHCCSE", "ATT_SD_BS",
                                    "ATT_SD_SUPP", "CS_BA"}))
             return KeyCheck::ResidenceCountyName;
         if (column == QLatin1String("RES_SCHOOL_DISTRICT_ID")
-            && isAnyProgram(form, {"ATT_CS_BG_U", "SELPAADAALLOC", "BASICAID", "TAXMISC", "TAX", "ATTCOECCSE",
-                                   "ATTCOEDISTFUNDADA", "ATTCOECHCCSE", "SPEDTAXALLOC", "ATT_SD_BS", "ATT_SD_SUPP", "CS_BA"}))
+            || (column == QLatin1String("SelectedDistrictID") && isProgram(form, "ADATRANSFER")))
             return KeyCheck::ResidenceDistrict;
         if ((column == QLatin1String("RES_SCHOOL_DISTRICT_NAME") || column.toUpper() == QLatin1String("RESSCHOOLDISTNAME"))
             && isAnyProgram(form, {"TAXMISC", "TAX", "ATTCOECCSE", "ATTCOEDISTFUNDADA", "ATTCOECHCCSE", "ATT_SD_BS",
@@ -734,12 +738,16 @@ private:
         static constexpr Mark Supplement{"EXCEPTION_ATT_SUPP", "as taking the attendance supplement"};
         static constexpr Mark SupplementResidence{"EXCEPTION_ATT_SUPP_LIST", "as a residence of the attendance supplement"};
         static constexpr Mark SmallSchool{"IsNSS", "as a necessary small school"};
+        static constexpr Mark BasicAidChoice{"IS_BASIC_AID_CHOICE", "as a basic aid choice district"};
         const QString& form = m_file.formName;
         const qint32 county = m_context.CountyID;
         const Mark* supplementResidence = isProgram(form, "ATT_SD_SUPP") ? &SupplementResidence : nullptr;
+        // A residence is named with its column: several columns take one.
+        const bool residence = check == KeyCheck::ResidenceCounty || check == KeyCheck::ResidenceDistrict;
+        const QString shown = residence ? quotedText(value) + QStringLiteral(" (") + column + QLatin1Char(')') : quotedText(value);
         // The LEA the conditions find, with the mark when one is asked: a
         // refusal tells a directory without the LEA from one that holds it
-        // without the mark.
+        // without the mark, or holds it closed for the working year.
         auto need = [&](std::vector<Condition> c, const char* what, const Mark* mark = nullptr) {
             if (mark)
                 c.push_back(flag(mark->column));
@@ -749,11 +757,15 @@ private:
                 c.pop_back();
                 if (m_lookups.found("KIV_LEAS", c)) {
                     refuse(line, QStringLiteral("%1 %2 is in the LEA directory but not marked %3 (%4)")
-                                     .arg(QLatin1String(what), quotedText(value), QLatin1String(mark->meaning),
+                                     .arg(QLatin1String(what), shown, QLatin1String(mark->meaning),
                                          QLatin1String(mark->column)));
                 }
             }
-            refuse(line, QStringLiteral("%1 %2 is not in the LEA directory").arg(QLatin1String(what), quotedText(value)));
+            if (m_lookups.found("KIV_LEAS", c, true)) {
+                refuse(line, QStringLiteral("%1 %2 is in the LEA directory but closed for the working year")
+                                 .arg(QLatin1String(what), shown));
+            }
+            refuse(line, QStringLiteral("%1 %2 is not in the LEA directory").arg(QLatin1String(what), shown));
         };
         if (check == KeyCheck::County) {
             need({eq("LEA_TYPE", 2), eq("COUNTY_ID", county)}, "the county office of county");
@@ -766,11 +778,8 @@ private:
             if (m_lookups.found("KIV_LEAS", charter) && !isAnyProgram(form, {"ATT_SD", "CS_BA", "BRL_SD_CSP_NEW", "NSS"}))
                 refuse(line, QStringLiteral("district %1 reports its charter schools' basic aid on other programs")
                                  .arg(quotedText(value)));
-            if (isProgram(form, "ATT_SD_BS")) {
-                std::vector<Condition> choice = base;
-                choice.push_back(flag("is_basic_aid_CHOICE"));
-                need(choice, "basic aid choice district");
-            }
+            if (isProgram(form, "ATT_SD_BS"))
+                need(base, "district", &BasicAidChoice);
             if (isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC", "NSS", "FOSTERYOUTHNSHS", "AttCsACD"}))
                 m_district = district;
         } else if (check == KeyCheck::ChoiceSchool) {
@@ -786,15 +795,23 @@ private:
             const bool selpaUnit = group == 2 && isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC"});
             const qint32 school = wholeNumber(value, line, column);
             if (selpaUnit) {
-                // The county office keeps these rows under its own district.
-                const Value unitDistrict = rowResidence.isEmpty()
-                    ? Value::null()
-                    : Value(wholeNumber(rowResidence, line, QStringLiteral("RES_SCHOOL_DISTRICT_ID")));
+                const QString residenceColumn = QStringLiteral("RES_SCHOOL_DISTRICT_ID");
+                if (rowResidence.isEmpty())
+                    refuse(line, fieldFaultReason(FieldFault::Empty, rowResidence, residenceColumn, ColumnPlan{}));
+                const qint32 unitDistrict = wholeNumber(rowResidence, line, residenceColumn);
                 if (!m_lookups.found("KIV_LEAS", {eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", unitDistrict),
                                                   eq("SCHOOL_ID", school), eq("LEA_TYPE", 5)})) {
                     refuse(line, QStringLiteral("school %1 is not in the LEA directory as a SELPA administrative unit of "
                                                 "district of residence %2")
                                      .arg(quotedText(value), quotedText(rowResidence)));
+                }
+                // The county office keeps these rows under its own district,
+                // as its screen does, or under the unit's own district.
+                if (m_district != unitDistrict
+                    && !m_lookups.found("KIV_LEAS", {eq("LEA_TYPE", 2), eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", m_district)})) {
+                    refuse(line, QStringLiteral("the row is of LEA %1, but a SELPA allocation is kept under the county "
+                                                "office's own district or under its unit's district (%2)")
+                                     .arg(leaCodeText(Value(county), Value(m_district), Value(school)), rowResidence));
                 }
                 return;
             }
@@ -808,7 +825,8 @@ private:
             }
         } else if (check == KeyCheck::ResidenceCounty) {
             const qint32 resCounty = wholeNumber(value, line, column);
-            need({eq("COUNTY_ID", resCounty)}, "county of residence", supplementResidence);
+            need({eq("COUNTY_ID", resCounty)}, isProgram(form, "ADATRANSFER") ? "county" : "county of residence",
+                supplementResidence);
             m_resCounty = resCounty;
         } else if (check == KeyCheck::ResidenceCountyName) {
             need({eq("SCHOOL_ID", 0), eq("COUNTY_ID", m_resCounty), eq("COUNTY_NAME", value)}, "county name",
@@ -819,8 +837,21 @@ private:
                 need({eq("LEA_TYPE", 5), eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", resDistrict)},
                     "district of residence");
             } else {
-                need({eq("SCHOOL_ID", 0), eq("COUNTY_ID", m_resCounty), eq("SCHOOL_DISTRICT_ID", resDistrict)},
-                    "district of residence", supplementResidence);
+                std::vector<Condition> c{eq("SCHOOL_ID", 0), eq("COUNTY_ID", m_resCounty), eq("SCHOOL_DISTRICT_ID", resDistrict)};
+                const char* what = "district of residence";
+                if (isProgram(form, "ADATRANSFER")) {
+                    // The transfer's list offers the county offices of the state.
+                    c.push_back(eq("LEA_TYPE", 2));
+                    what = "county office";
+                } else if (isAnyProgram(form, {"ATT_SD_BAOE", "CHARTERPHYSICALLOCATION", "COUNTYTOLVERNDATAADJ"})
+                    || (isProgram(form, "COUNTYTOLVERNDATAAUDITADJ") && m_resCounty != county)) {
+                    // The new-record lists of these screens offer the districts of the county of residence.
+                    c.push_back(eq("LEA_TYPE", 3));
+                } else if (isProgram(form, "COUNTYTOLVERNDATAAUDITADJ")) {
+                    // In its own county the audit adjustment's list offers the county office too.
+                    c.push_back({QStringLiteral("LEA_TYPE IN (2, 3)")});
+                }
+                need(c, what, supplementResidence);
             }
             m_resDistrict = resDistrict;
         } else if (check == KeyCheck::ResidenceDistrictName) {
@@ -872,6 +903,8 @@ private:
             if (district.isNull())
                 continue;
             DistrictGrades& c = m_districtGrades[district.toLong()];
+            if (c.firstLine == 0)
+                c.firstLine = s.lines[r];
             if (grade.isNull())
                 continue;
             (grade.toString() == QLatin1String("S") ? c.s : c.other) += 1;
@@ -888,7 +921,7 @@ private:
             if (c.s > 0 && c.other == 0
                 && !m_lookups.found("KIV_LEAS", {eq("LEA_TYPE", 3), flag("SMALL_DISTRICT"), eq("SCHOOL_DISTRICT_ID", id),
                                                  eq("COUNTY_ID", m_context.CountyID)})) {
-                refuse(0, QStringLiteral("district %1 reports only grade S lines and is no small school district").arg(id));
+                refuse(c.firstLine, QStringLiteral("district %1 reports only grade S lines and is no small school district").arg(id));
             }
         }
     }
@@ -1044,12 +1077,17 @@ private:
                 if (!ok)
                     refuse(line, QStringLiteral("%1 is not in its directory").arg(QLatin1String(what)));
             };
+            // The row's LEA with the SELPA location it names, which is the LEA's AU_COUNTY.
             auto leaLookup = [&] {
-                need(m_lookups.found("KIV_LEAS", {eq("SCHOOL_DISTRICT_ID", s.value(r, QStringLiteral("SCHOOL_DISTRICT_ID"))),
-                                                  eq("SCHOOL_ID", s.value(r, QStringLiteral("SCHOOL_ID"))),
-                                                  eq("COUNTY_ID", s.value(r, QStringLiteral("COUNTY_ID"))),
-                                                  eq("AU_COUNTY", s.value(r, QStringLiteral("SELPALOCATION")))}),
-                     "the LEA");
+                const Value county = cell(s, r, countyColumn);
+                const Value district = cell(s, r, districtColumn);
+                const Value school = cell(s, r, schoolColumn);
+                const Value location = s.value(r, QStringLiteral("SELPALOCATION"));
+                if (!m_lookups.found("KIV_LEAS", {eq("SCHOOL_DISTRICT_ID", district), eq("SCHOOL_ID", school),
+                                                  eq("COUNTY_ID", county), eq("AU_COUNTY", location)})) {
+                    refuse(line, QStringLiteral("the LEA %1 of SELPA location %2 (SelpaLocation) is not in the LEA directory")
+                                     .arg(leaCodeText(county, district, school), quotedText(textOf(location))));
+                }
             };
             if (blockGrant) {
                 dateRule("DATER");
@@ -1327,6 +1365,7 @@ private:
     struct DistrictGrades {
         int s = 0;
         int other = 0;
+        qint32 firstLine = 0; // the district's first line
     };
     QHash<qint32, DistrictGrades> m_districtGrades; // the grades of the class size rows, by district
     const StagedTextCheck::Lines* m_lines = nullptr; // the lines after the program's, while they are read

@@ -1,20 +1,31 @@
 #include "exchange/text_import/TextImportScope.h"
 
+#include "app/mainwindow/EntryScreenOpening.h"
+#include "app/mainwindow/LeaListQuery.h"
 #include "core/LeaDirectory.h"
 #include "core/clsGlobalParam.h"
+#include "exchange/SelpaRegionLeas.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 
+#include <QStringList>
+
 #include <cmath>
-#include <limits>
 
 namespace exchange {
 
 using core::LeaDirectory::CharterSchoolUser;
+using core::LeaDirectory::CountyAuditorUser;
+using core::LeaDirectory::CountyOfficeUser;
 using core::LeaDirectory::SchoolDistrictUser;
+using core::LeaDirectory::SelpaUser;
 using platform::Value;
 
 namespace {
+
+// The kinds of LEA list the main window shows that this scope reads.
+constexpr qint32 SelpaList = 5;
+constexpr qint32 CountyAuditorList = 7;
 
 // The whole number a key value holds; nothing for one that holds none (an
 // empty value, a fraction, a text that is not a number), which no LEA has.
@@ -49,59 +60,135 @@ QString codePart(const Value& value, int digits)
     return value.toString();
 }
 
+bool isSelpaAllocation(const QString& formName)
+{
+    return formName.compare(QLatin1String("SPEDTAXALLOC"), Qt::CaseInsensitive) == 0
+        || formName.compare(QLatin1String("SELPAADAALLOC"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
+
+QString leaCodeText(const Value& county, const Value& district, const Value& school)
+{
+    QString lea = codePart(county, 2) + QLatin1Char('-') + codePart(district, 5);
+    if (!school.isNull() && !school.isEmpty() && wholeNumberOf(school) != std::optional<qint64>(0))
+        lea += QLatin1Char('-') + codePart(school, 7);
+    return lea;
+}
+
+bool keepsRowsOfItsSchools(const QString& formName)
+{
+    static const QStringList programs{QStringLiteral("NSS"), QStringLiteral("BRL_SD_CSP_NEW"),
+        QStringLiteral("FOSTERYOUTHNSHS"), QStringLiteral("AICF"), QStringLiteral("SPEDTAXALLOC"),
+        QStringLiteral("SELPAADAALLOC")};
+    return programs.contains(formName, Qt::CaseInsensitive);
+}
+
+size_t qHash(const TextImportScope::Lea& lea, size_t seed)
+{
+    return qHashMulti(seed, lea.county, lea.district, lea.school);
+}
 
 TextImportScope::TextImportScope(
     const core::clsGlobalParam& context, const QString& formName, platform::db::Connection& connection)
-    : m_group(context.LogonUserGroup), m_county(context.CountyID)
+    : m_formName(formName)
 {
-    const QString openRows = QStringLiteral(" FROM KIV_LEAS WHERE FISCAL_YEAR = ? AND STAT_TYPE = 'OPEN' AND COUNTY_ID = ?");
-    if (m_group == SchoolDistrictUser) {
-        m_own.insert({context.LogonDistrictID, 0});
-        platform::db::Statement schools(connection, QStringLiteral("SELECT SCHOOL_ID") + openRows
-                                                        + QStringLiteral(" AND SCHOOL_DISTRICT_ID = ? AND LEA_TYPE = 4"));
-        schools.bindAll({context.ReportYear, m_county, context.LogonDistrictID});
-        while (schools.step())
-            m_own.insert({context.LogonDistrictID, schools.value(0).toLong()});
-    } else if (m_group == CharterSchoolUser) {
-        platform::db::Statement districts(connection, QStringLiteral("SELECT SCHOOL_DISTRICT_ID") + openRows
-                                                          + QStringLiteral(" AND SCHOOL_ID = ? AND LEA_TYPE = 4"));
-        districts.bindAll({context.ReportYear, m_county, context.lnglogonSchool});
-        while (districts.step())
-            m_own.insert({districts.value(0).toLong(), context.lnglogonSchool});
+    platform::db::Statement catalogue(connection,
+        QStringLiteral("SELECT FORM_NO, CHARTER, SELPA FROM OZR_MULV_FORMS WHERE FORM_NAME = ? COLLATE NOCASE"));
+    catalogue.bindAll({formName});
+    bool selpaProgram = false;
+    if (catalogue.step()) {
+        selpaProgram = isSelpaProgram(catalogue.value(0).toLong());
+        const auto offered = [&catalogue](int kind) {
+            return catalogue.value(kind).toString().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+        };
+        // Opened only on a district's or a county office's row, and keyed under it.
+        m_schoolZeroOnly = !offered(1) && !offered(2) && !app::opensOnCharterSchool(formName)
+            && !keepsRowsOfItsSchools(formName);
     }
-    if (m_group != SchoolDistrictUser || !context.bSelpaAu)
-        return;
-    const Value formNo = connection.scalar(
-        QStringLiteral("SELECT FORM_NO FROM OZR_MULV_FORMS WHERE FORM_NAME = ? COLLATE NOCASE"), {formName});
-    m_selpaProgram = !formNo.isNull() && isSelpaProgram(formNo.toLong());
-    if (m_selpaProgram)
-        m_region = SelpaRegionLeas::administeredBy(connection, context.LogonDistrictID, context.AURegion);
+
+    const qint32 year = context.ReportYear;
+    const qint32 county = context.LogonCountyID;
+    switch (context.LogonUserGroup) {
+    case SchoolDistrictUser:
+        addLeas(connection, year, QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND (SCHOOL_ID = 0 OR LEA_TYPE = 4)"),
+            {county, context.LogonDistrictID});
+        if (selpaProgram && context.bSelpaAu)
+            addListedLeas(connection, context, SelpaList);
+        break;
+    case CharterSchoolUser:
+        addLeas(connection, year, QStringLiteral("COUNTY_ID = ? AND SCHOOL_ID = ? AND LEA_TYPE = 4"),
+            {county, context.lnglogonSchool});
+        break;
+    case CountyOfficeUser:
+        if (selpaProgram)
+            addListedLeas(connection, context, SelpaList);
+        else
+            addLeas(connection, year, QStringLiteral("COUNTY_ID = ?"), {county});
+        m_keeperOnly = isSelpaAllocation(formName);
+        break;
+    case SelpaUser:
+        addListedLeas(connection, context, SelpaList);
+        break;
+    case CountyAuditorUser:
+        addListedLeas(connection, context, CountyAuditorList);
+        break;
+    default:
+        break;
+    }
 }
 
-bool TextImportScope::allows(const Value& county, const Value& district, const Value& school) const
+void TextImportScope::addLeas(
+    platform::db::Connection& connection, qint32 year, const QString& conditions, const std::vector<Value>& params)
 {
-    if (m_group != SchoolDistrictUser && m_group != CharterSchoolUser)
-        return true; // the directory checks of the keys hold the other user groups
-    const std::optional<qint64> countyId = wholeNumberOf(county);
-    const std::optional<qint64> districtId = wholeNumberOf(district);
-    // A program without a school column is kept by the district itself.
-    const std::optional<qint64> schoolId = school.isNull() ? std::optional<qint64>(0) : wholeNumberOf(school);
-    if (!countyId || !districtId || !schoolId)
-        return false;
-    if (*countyId == m_county && m_own.contains({*districtId, *schoolId}))
-        return true;
-    const auto fits = [](qint64 id) { return id >= std::numeric_limits<qint32>::min() && id <= std::numeric_limits<qint32>::max(); };
-    return m_selpaProgram && fits(*districtId) && fits(*schoolId) && m_region.contains(qint32(*districtId), qint32(*schoolId));
+    std::vector<Value> bound{year};
+    bound.insert(bound.end(), params.begin(), params.end());
+    platform::db::Statement leas(connection,
+        QStringLiteral("SELECT COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID FROM KIV_LEAS WHERE FISCAL_YEAR = ? "
+                       "AND STAT_TYPE = 'OPEN' AND ")
+            + conditions);
+    leas.bindAll(bound);
+    while (leas.step())
+        m_leas.insert({leas.value(0).toLong(), leas.value(1).toLong(), leas.value(2).toLong()});
+}
+
+void TextImportScope::addListedLeas(platform::db::Connection& connection, const core::clsGlobalParam& context, qint32 kind)
+{
+    app::LeaListScope list;
+    list.logonUserGroup = context.LogonUserGroup;
+    list.userGroup = kind;
+    list.ownCountyId = context.LogonCountyID;
+    list.ownDistrictId = context.LogonDistrictID;
+    list.ownSchoolId = context.lnglogonSchool;
+    list.reportYear = context.ReportYear;
+    list.auRegion = context.AURegion;
+    list.auCountyId = context.AuCountyId;
+    list.selpaAu = context.bSelpaAu;
+    list.districtType = context.DistrictType;
+    const app::SqlQuery query = app::leaListQuery(connection, list);
+    platform::db::Statement leas(
+        connection, QStringLiteral("SELECT COUNTY_ID, DISTRICT_ID, SCHOOL_ID FROM (") + query.sql + QLatin1Char(')'));
+    leas.bindAll(query.params);
+    while (leas.step())
+        m_leas.insert({leas.value(0).toLong(), leas.value(1).toLong(), leas.value(2).toLong()});
 }
 
 std::optional<QString> TextImportScope::refusal(const Value& county, const Value& district, const Value& school) const
 {
-    if (allows(county, district, school))
-        return std::nullopt;
-    QString lea = codePart(county, 2) + QLatin1Char('-') + codePart(district, 5);
-    if (!school.isNull() && !school.isEmpty() && wholeNumberOf(school) != std::optional<qint64>(0))
-        lea += QLatin1Char('-') + codePart(school, 7);
+    const std::optional<qint64> countyId = wholeNumberOf(county);
+    const std::optional<qint64> districtId = wholeNumberOf(district);
+    // A program without a school column is kept by the district itself.
+    const std::optional<qint64> schoolId = school.isNull() ? std::optional<qint64>(0) : wholeNumberOf(school);
+    const QString lea = leaCodeText(county, district, school);
+    if (countyId && districtId && schoolId) {
+        if (m_schoolZeroOnly && *schoolId != 0) {
+            return QStringLiteral("the row is of LEA %1, but %2 keeps every row under the district or county office "
+                                  "itself, at school 0")
+                .arg(lea, m_formName);
+        }
+        if (m_leas.contains({*countyId, *districtId, m_keeperOnly ? 0 : *schoolId}))
+            return std::nullopt;
+    }
     return QStringLiteral("the row is of LEA %1, which is outside the LEAs of the logged-on user").arg(lea);
 }
 

@@ -62,6 +62,7 @@ void ExportFixture::SetUp()
     g.UserGroup = 3;
     g.CountyID = 51;
     g.DistrictID = 61010;
+    g.LogonCountyID = 51;
     g.LogonDistrictID = 61010;
     g.DistrictName = QStringLiteral("Alder Creek Elementary School District");
     g.Username = QStringLiteral("Robin O'Hara");

@@ -548,14 +548,14 @@ TEST_F(TextImportCheck, AProgramSpelledInAnyCaseIsRefusedForTheSameCause)
         {"a supplement residence off the list", 3, "ATT_SD_SUPP", {"ATT_SD_SUPP", "att_sd_supp", "Att_Sd_Supp"},
             row("ATT_SD_SUPP", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "0"}, {"RES_COUNTY_ID", "51"},
                                 {"RES_SCHOOL_DISTRICT_ID", "61020"}}),
-            "district of residence \"61020\" is in the LEA directory but not marked as a residence of the attendance "
-            "supplement (EXCEPTION_ATT_SUPP_LIST)"},
+            "district of residence \"61020\" (RES_SCHOOL_DISTRICT_ID) is in the LEA directory but not marked as a "
+            "residence of the attendance supplement (EXCEPTION_ATT_SUPP_LIST)"},
         {"a necessary small school row of a school that is none", 3, "NSS", {"NSS", "nss", "Nss"},
             row("NSS", {{"SCHOOL_DISTRICT_ID", "61030"}, {"SCHOOL_ID", "5130111"}}),
             "school \"5130111\" is in the LEA directory but not marked as a necessary small school (IsNSS)"},
         {"a basic aid choice row of a district that is none", 3, "ATT_SD_BS", {"ATT_SD_BS", "att_sd_bs", "Att_Sd_Bs"},
             row("ATT_SD_BS", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "0"}}),
-            "basic aid choice district \"61010\" is not in the LEA directory"},
+            "district \"61010\" is in the LEA directory but not marked as a basic aid choice district (IS_BASIC_AID_CHOICE)"},
         {"an all-charter row of a school not in the directory", 3, "AttCsACD", {"AttCsACD", "ATTCSACD", "attcsacd"},
             row("AttCsACD", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "5139999"}}),
             "school \"5139999\" is not in the LEA directory"},
@@ -615,16 +615,21 @@ TEST_F(TextImportCheck, AKeyCheckOfAMarkNamesTheMarkTheDirectoryDoesNotGive)
         {"a supplement district without the mark", "ATT_SD_SUPP", supplement("61040", "51", "61010"),
             "district \"61040\" is in the LEA directory but not marked as taking the attendance supplement "
             "(EXCEPTION_ATT_SUPP)"},
-        {"a supplement district the directory does not hold", "ATT_SD_SUPP", supplement("61060", "51", "61010"),
-            "district \"61060\" is not in the LEA directory"},
+        {"a supplement district the directory holds closed", "ATT_SD_SUPP", supplement("61060", "51", "61010"),
+            "district \"61060\" is in the LEA directory but closed for the working year"},
+        {"a supplement district the directory does not hold", "ATT_SD_SUPP", supplement("61099", "51", "61010"),
+            "district \"61099\" is not in the LEA directory"},
         {"a county of residence off the list", "ATT_SD_SUPP", supplement("61010", "52", "62010"),
-            "county of residence \"52\"" + supplementList},
+            "county of residence \"52\" (RES_COUNTY_ID)" + supplementList},
         {"a county of residence the directory does not hold", "ATT_SD_SUPP", supplement("61010", "59", "61010"),
-            "county of residence \"59\" is not in the LEA directory"},
+            "county of residence \"59\" (RES_COUNTY_ID) is not in the LEA directory"},
         {"a district of residence off the list", "ATT_SD_SUPP", supplement("61010", "51", "61020"),
-            "district of residence \"61020\"" + supplementList},
-        {"a district of residence the directory does not hold", "ATT_SD_SUPP", supplement("61010", "51", "61060"),
-            "district of residence \"61060\" is not in the LEA directory"},
+            "district of residence \"61020\" (RES_SCHOOL_DISTRICT_ID)" + supplementList},
+        {"a district of residence the directory holds closed", "ATT_SD_SUPP", supplement("61010", "51", "61060"),
+            "district of residence \"61060\" (RES_SCHOOL_DISTRICT_ID) is in the LEA directory but closed for the working "
+            "year"},
+        {"a district of residence the directory does not hold", "ATT_SD_SUPP", supplement("61010", "51", "61099"),
+            "district of residence \"61099\" (RES_SCHOOL_DISTRICT_ID) is not in the LEA directory"},
         {"a necessary small school", "NSS", smallSchool("61010", "5130101"), {}},
         {"a school that is no necessary small school", "NSS", smallSchool("61030", "5130111"),
             "school \"5130111\" is in the LEA directory but not marked as a necessary small school (IsNSS)"},
@@ -679,6 +684,15 @@ TEST_F(TextImportCheck, ASelpaAllocationsUnitIsLookedForUnderTheRowsOwnDistrictO
             unitNotFound("5199001", "61010")},
         {"a unit under a district that holds none", {{"10512", "5199001", "61020", regional}}, 2,
             unitNotFound("5199001", "61020")},
+        {"a row kept under a district that holds no unit", {{"61010", "5199001", "61040", regional}}, 2,
+            QStringLiteral("the row is of LEA 51-61010-5199001, but a SELPA allocation is kept under the county office's "
+                           "own district or under its unit's district (61040)")},
+        {"a row kept under another unit's district",
+            {{"10512", "5199002", "61010", north}, {"61040", "5199002", "61010", north}}, 3,
+            QStringLiteral("the row is of LEA 51-61040-5199002, but a SELPA allocation is kept under the county office's "
+                           "own district or under its unit's district (61010)")},
+        {"an empty district of residence", {{"10512", "5199001", "", regional}}, 2,
+            QStringLiteral("RES_SCHOOL_DISTRICT_ID is empty, and its table holds no row without it")},
     };
     for (const char* table : {"SpEdTaxAlloc", "SelpaADAAlloc"}) {
         for (const auto& c : cases) {
@@ -696,6 +710,146 @@ TEST_F(TextImportCheck, ASelpaAllocationsUnitIsLookedForUnderTheRowsOwnDistrictO
             EXPECT_EQ(result.failureLine, c.line);
             EXPECT_EQ(result.problem.toStdString(), c.problem.toStdString());
         }
+    }
+}
+
+// Every program's residence is one the directory holds, as the screen's
+// lists offer them: a county of residence the directory holds, and a
+// district of residence it holds under that county for the working year (a
+// district, or a county office where the list offers one; the ADA transfer
+// chooses county offices). Any other refuses the file, naming the line, the
+// column and the value, and nothing is written.
+TEST_F(TextImportCheck, AResidenceTheDirectoryDoesNotHoldRefusesTheFile)
+{
+    const auto line = [](const char* table, qint32 period, const char* district, const char* school,
+                          QMap<QString, QString> values) {
+        values.insert({{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", QString::number(period)}, {"COUNTY_ID", "51"},
+                       {"SCHOOL_DISTRICT_ID", district}, {"SCHOOL_ID", school}});
+        return QStringList{headOf(QLatin1String(table)), lineOf(QLatin1String(table), values)};
+    };
+    const QMap<QString, QString> alderCreek{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}};
+    const struct Program {
+        const char* table;
+        const char* contact;
+        qint32 period;
+        QStringList file; // an honest file of one line, residing in Alder Creek (61010)
+    } programs[] = {
+        {"CountyTOLVERNDataAdj", "Dana Whitfield", 2, line("CountyTOLVERNDataAdj", 2, "10512", "0", alderCreek)},
+        {"CountyTOLVERNDataAuditAdj", "Dana Whitfield", 3, line("CountyTOLVERNDataAuditAdj", 3, "10512", "0", alderCreek)},
+        {"ATT_SD_BAOE", "Dana Whitfield", 2, line("ATT_SD_BAOE", 2, "61030", "0", alderCreek)},
+        {"CharterPhysicalLocation", "Priya Raman", 1, line("CharterPhysicalLocation", 1, "61040", "5130031", alderCreek)},
+        {"ADATransfer", nullptr, 1,
+            line("ADATransfer", 1, "61010", "0", {{"SelectedCountyID", "51"}, {"SelectedDistrictID", "10512"}})},
+    };
+    const auto residence = [](const char* column, const char* value) {
+        return QStringLiteral("%1 \"%2\" (%3) is not in the LEA directory")
+            .arg(QLatin1String(column).startsWith(QLatin1String("RES_COUNTY")) ? "county of residence" : "district of residence",
+                QLatin1String(value), QLatin1String(column));
+    };
+    const struct {
+        const Program& program;
+        const char* column;
+        const char* value;
+        QString problem; // empty: the file passes
+    } cases[] = {
+        {programs[0], "RES_SCHOOL_DISTRICT_ID", "-1", residence("RES_SCHOOL_DISTRICT_ID", "-1")},
+        {programs[0], "RES_SCHOOL_DISTRICT_ID", "16", residence("RES_SCHOOL_DISTRICT_ID", "16")},
+        {programs[0], "RES_SCHOOL_DISTRICT_ID", "&H10", "the value \"&H10\" of RES_SCHOOL_DISTRICT_ID is not a number"},
+        {programs[0], "RES_SCHOOL_DISTRICT_ID", "99", residence("RES_SCHOOL_DISTRICT_ID", "99")},
+        {programs[0], "RES_SCHOOL_DISTRICT_ID", "10512", residence("RES_SCHOOL_DISTRICT_ID", "10512")},
+        {programs[0], "RES_SCHOOL_DISTRICT_ID", "61060",
+            "district of residence \"61060\" (RES_SCHOOL_DISTRICT_ID) is in the LEA directory but closed for the working year"},
+        {programs[0], "RES_COUNTY_ID", "-1", residence("RES_COUNTY_ID", "-1")},
+        {programs[0], "RES_COUNTY_ID", "99", residence("RES_COUNTY_ID", "99")},
+        {programs[0], "RES_COUNTY_ID", "52", residence("RES_SCHOOL_DISTRICT_ID", "61010")},
+        // The audit adjustment's list offers the county office of its own county, and other counties' districts.
+        {programs[1], "RES_SCHOOL_DISTRICT_ID", "10512", {}},
+        {programs[1], "RES_SCHOOL_DISTRICT_ID", "-1", residence("RES_SCHOOL_DISTRICT_ID", "-1")},
+        {programs[1], "RES_SCHOOL_DISTRICT_ID", "16", residence("RES_SCHOOL_DISTRICT_ID", "16")},
+        {programs[1], "RES_COUNTY_ID", "99", residence("RES_COUNTY_ID", "99")},
+        {programs[2], "RES_SCHOOL_DISTRICT_ID", "-1", residence("RES_SCHOOL_DISTRICT_ID", "-1")},
+        {programs[2], "RES_SCHOOL_DISTRICT_ID", "16", residence("RES_SCHOOL_DISTRICT_ID", "16")},
+        {programs[2], "RES_COUNTY_ID", "99", residence("RES_COUNTY_ID", "99")},
+        {programs[3], "RES_SCHOOL_DISTRICT_ID", "-1", residence("RES_SCHOOL_DISTRICT_ID", "-1")},
+        {programs[3], "RES_SCHOOL_DISTRICT_ID", "16", residence("RES_SCHOOL_DISTRICT_ID", "16")},
+        {programs[3], "RES_COUNTY_ID", "99", residence("RES_COUNTY_ID", "99")},
+        {programs[4], "SelectedDistrictID", "10520", "county office \"10520\" (SelectedDistrictID) is not in the LEA directory"},
+        {programs[4], "SelectedDistrictID", "-1", "county office \"-1\" (SelectedDistrictID) is not in the LEA directory"},
+        {programs[4], "SelectedDistrictID", "61010", "county office \"61010\" (SelectedDistrictID) is not in the LEA directory"},
+        {programs[4], "SelectedCountyID", "99", "county \"99\" (SelectedCountyID) is not in the LEA directory"},
+    };
+    for (const Program& program : programs) {
+        SCOPED_TRACE(program.table);
+        actAs(program.contact);
+        core::gGlobalParam.ReportPeriod = program.period;
+        const auto honest = check(program.file);
+        EXPECT_TRUE(honest.file) << honest.problem.toStdString();
+    }
+    // Another county's district, and its county office, for the audit adjustment and the transfer.
+    actAs("Dana Whitfield");
+    core::gGlobalParam.ReportPeriod = 3;
+    const QString audit = programs[1].file[1];
+    EXPECT_TRUE(check({programs[1].file[0], withValue(withValue(audit, "RES_COUNTY_ID", "52"), "RES_SCHOOL_DISTRICT_ID", "62010")}).file);
+    EXPECT_EQ(check({programs[1].file[0], withValue(withValue(audit, "RES_COUNTY_ID", "52"), "RES_SCHOOL_DISTRICT_ID", "10520")})
+                  .problem.toStdString(),
+        residence("RES_SCHOOL_DISTRICT_ID", "10520").toStdString());
+    actAs(nullptr);
+    core::gGlobalParam.ReportPeriod = 1;
+    const QString transfer = programs[4].file[1];
+    EXPECT_TRUE(check({programs[4].file[0], withValue(withValue(transfer, "SelectedCountyID", "52"), "SelectedDistrictID", "10520")}).file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program.table) + " " + c.column + " " + c.value);
+        actAs(c.program.contact);
+        core::gGlobalParam.ReportPeriod = c.program.period;
+        QStringList file = c.program.file;
+        file[1] = withValue(file[1], c.column, c.value);
+        if (c.problem.isEmpty()) {
+            const auto result = check(file);
+            EXPECT_TRUE(result.file) << result.problem.toStdString();
+            continue;
+        }
+        expectRefusedWritingNothing(file, 2, c.problem, {QLatin1String(c.program.table)});
+    }
+}
+
+// A refusal names the line it is about and the LEA or value that broke the
+// rule: the first line of a district of only grade S class size lines, a
+// school the directory holds closed, a cost pool LEA of another SELPA
+// location.
+TEST_F(TextImportCheck, ARefusalNamesTheLineAndWhatItRefused)
+{
+    execute("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, COUNTY_NAME, SCHOOL_DISTRICT_NAME, "
+            "SCHOOL_NAME, LEA_TYPE, CHARTER_ID, IsNSS, STAT_TYPE) VALUES (2017, 51, 61010, 5130991, 'Marrowmere', "
+            "'Alder Creek Elementary School District', 'Old Quarry School', 4, 'N', -1, 'CLOSED')");
+    const struct {
+        const char* name;
+        const char* contact; // null: the fixture's user of Alder Creek (61010)
+        qint32 period;
+        const char* table;
+        QStringList lines;
+        qint32 line;
+        const char* problem;
+    } cases[] = {
+        {"a class size file with a district of only grade S lines", nullptr, 2, "BRL_SD_CSP_NEW",
+            {cspLine("K", "1", "20", "3", "0.5"), cspLine("S", "1", "20", "3", "0.5", "0", "2", "61020"),
+                cspLine("S", "1", "20", "3", "0.5", "0", "2", "61020")},
+            3, "district 61020 reports only grade S lines and is no small school district"},
+        {"a small school the directory holds closed", nullptr, 2, "NSS",
+            {p2Line("NSS", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "5130991"}})}, 2,
+            "school \"5130991\" is in the LEA directory but closed for the working year"},
+        {"a cost pool LEA of another SELPA location", "Helen Stroud", 3, "SeCostPool",
+            {lineOf("SECOSTPOOL", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "3"}, {"COUNTY_ID", "51"},
+                                   {"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "0"}, {"SelpaLocation", "52"},
+                                   {"Name", "Bayleaf Learning Center"}, {"LicenseNumber", "NPS-1001"}, {"UserAdded", "0"},
+                                   {"PELDRINStudentID", "S1"}})},
+            2, "the LEA 51-61010 of SELPA location \"52\" (SelpaLocation) is not in the LEA directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        actAs(c.contact);
+        core::gGlobalParam.ReportPeriod = c.period;
+        expectRefusedWritingNothing(QStringList{headOf(QLatin1String(c.table))} + c.lines, c.line,
+            QLatin1String(c.problem), {QLatin1String(c.table)});
     }
 }
 
@@ -750,10 +904,8 @@ TEST_F(TextImportCheck, AProgramSpelledInAnyCaseImportsTheSameRowsStatusAndLog)
 // the reason naming the column and the value read.
 TEST_F(TextImportCheck, ACostPoolLineIsRefusedOnlyForAProviderTheUserAdded)
 {
-    auto& context = core::gGlobalParam;
-    context.ReportPeriod = 3;
-    context.LogonUserGroup = 5; // the Marrowmere Regional SELPA's contact
-    context.LogonDistrictID = 61040;
+    logOnAs("Helen Stroud"); // the Marrowmere Regional SELPA's contact
+    core::gGlobalParam.ReportPeriod = 3;
     const struct {
         const char* userAdded;
         const char* refusal; // none: the line is imported

@@ -48,6 +48,60 @@ protected:
                                   {"SCHOOL_DISTRICT_ID", district}, {"SCHOOL_ID", "0"}, {"RES_COUNTY_ID", "51"},
                                   {"RES_SCHOOL_DISTRICT_ID", residence}});
     }
+    // A district tax row (tax type 1) of the LEA, at P-2.
+    static QString districtTaxOf(const char* district, const char* school, const char* residence = "61020")
+    {
+        return lineOf("Tax", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"},
+                              {"SCHOOL_DISTRICT_ID", district}, {"SCHOOL_ID", school}, {"RES_COUNTY_ID", "51"},
+                              {"RES_SCHOOL_DISTRICT_ID", residence}, {"TaxType", "1"}});
+    }
+    // A cost pool claim of the LEA, with a provider of the directory.
+    static QString costPoolOf(const char* county, const char* district, const char* school, const char* location = "51")
+    {
+        return lineOf("SECOSTPOOL", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "3"}, {"COUNTY_ID", county},
+                                     {"SCHOOL_DISTRICT_ID", district}, {"SCHOOL_ID", school}, {"SelpaLocation", location},
+                                     {"Name", "Bayleaf Learning Center"}, {"LicenseNumber", "NPS-1001"}, {"UserAdded", "0"},
+                                     {"PELDRINStudentID", QStringLiteral("S%1").arg(QLatin1String(district))}});
+    }
+    // Imports the lines of the table as the contact (the fixture's user
+    // for none) in the period: with refusedLine 0 every line comes in with
+    // a status row; else the file is refused, the message naming the line
+    // and the problem (when given), and nothing is written.
+    void expectImport(const char* contact, qint32 period, const char* tableName, const QStringList& lines,
+        qint32 refusedLine, const QString& problem)
+    {
+        actAs(contact);
+        core::gGlobalParam.ReportPeriod = period;
+        const QString table = QLatin1String(tableName);
+        execute("DELETE FROM " + table);
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        const size_t shown = prompter.prompts().size();
+        if (refusedLine)
+            prompter.expect(PromptKind::Message);
+        const auto log = exchange::runTextImport(fileOf(QStringList{headOf(table)} + lines));
+        if (!refusedLine) {
+            ASSERT_TRUE(log) << (prompter.prompts().size() > shown ? prompter.prompts().back().text.toStdString() : "");
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table).toLong(), lines.size());
+            EXPECT_FALSE(dump("LEA_FORMS_STATUS").isEmpty());
+            return;
+        }
+        EXPECT_FALSE(log);
+        const QString shownText = prompter.prompts().size() > shown ? prompter.prompts().back().text : QString();
+        if (!problem.isEmpty())
+            EXPECT_EQ(shownText, exchange::importFailureMessage() + QStringLiteral("\r\nLine %1: ").arg(refusedLine) + problem + u'.');
+        else
+            EXPECT_TRUE(shownText.contains(QStringLiteral("Line %1: ").arg(refusedLine))) << shownText.toStdString();
+        EXPECT_TRUE(dump(table).isEmpty());
+        EXPECT_TRUE(dump("LEA_FORMS_STATUS").isEmpty());
+    }
+
+    // The Greywater county office (53-10530), whose county's SELPA is
+    // administered from county 51, as a contact of its own.
+    void addGreywaterContact()
+    {
+        execute("INSERT INTO CONTACTS (id, CONTACT, USER_GROUP, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FISCAL_YEAR) "
+                "VALUES (90, 'Greywater Office', 2, 53, 10530, 0, 2017)");
+    }
 };
 
 // A text data file brings in the rows of the LEAs its user reports for: a
@@ -107,41 +161,109 @@ TEST_F(TextImportUserScope, AFileBringsInOnlyTheLeasItsUserReportsFor)
             {cspOf("61010"), cspOf("61020"), cspOf("61040")}, 0, nullptr},
         {"a county office's SELPA program", "Dana Whitfield", 3, "SelpaMentalHealth", {mentalHealthOf("61040", "5199001")},
             0, nullptr},
-        {"a county auditor's tax file of the county's districts", "Tomas Lindqvist", 3, "TaxMisc",
-            {taxOf("61010", "61020"), taxOf("61030", "61010")}, 0, nullptr},
+        {"a county office's row of a school no directory row lists", "Dana Whitfield", 2, "AICF",
+            {aicfOf("0"), aicfOf("99999999")}, 3, "51-61010-99999999"},
+        {"a county office's row of a negative school", "Dana Whitfield", 2, "AICF", {aicfOf("(5)")}, 2, "51-61010--5"},
+        {"a county office's cost pool of the LEAs its SELPA list holds in other counties", "Dana Whitfield", 3,
+            "SECOSTPOOL", {costPoolOf("52", "62040", "0"), costPoolOf("53", "10530", "0")}, 0, nullptr},
+        {"a county office's cost pool of another region's unit", "Dana Whitfield", 3, "SECOSTPOOL",
+            {costPoolOf("52", "62030", "5299001", "52")}, 2, "52-62030-5299001"},
+        {"a county office's cost pool of another county's district outside its SELPA list", "Dana Whitfield", 3,
+            "SECOSTPOOL", {costPoolOf("51", "61040", "5199001"), costPoolOf("52", "62010", "0", "52")}, 3, "52-62010"},
+        {"a county office whose SELPA is administered from another county, its own cost pool", "Greywater Office", 3,
+            "SECOSTPOOL", {costPoolOf("53", "10530", "0")}, 0, nullptr},
+        {"a county office whose SELPA is administered from another county, a cost pool of that county", "Greywater Office",
+            3, "SECOSTPOOL", {costPoolOf("52", "62040", "0")}, 2, "52-62040"},
+        {"a county auditor's tax file under the county office", "Tomas Lindqvist", 3, "TaxMisc",
+            {taxOf("10512", "61020"), taxOf("10512", "61010")}, 0, nullptr},
+        {"a county auditor's district tax rows under the county office", "Tomas Lindqvist", 2, "Tax",
+            {districtTaxOf("10512", "0", "61020"), districtTaxOf("10512", "0", "61030")}, 0, nullptr},
+        {"a county auditor's tax row under a district", "Tomas Lindqvist", 2, "Tax",
+            {districtTaxOf("10512", "0"), districtTaxOf("61010", "0")}, 3, "51-61010"},
+        {"a county auditor's miscellaneous funds under a district", "Tomas Lindqvist", 3, "TaxMisc", {taxOf("61030", "61010")},
+            2, "51-61030"},
         {"a SELPA's file of itself and a district of its region", "Helen Stroud", 3, "SelpaMentalHealth",
             {mentalHealthOf("61040", "5199001"), mentalHealthOf("61010", "0")}, 0, nullptr},
+        {"a SELPA's cost pool of the LEAs of its region in other counties", "Helen Stroud", 3, "SECOSTPOOL",
+            {costPoolOf("52", "62040", "0"), costPoolOf("53", "10530", "0")}, 0, nullptr},
+        {"a SELPA's cost pool of another region's unit", "Helen Stroud", 3, "SECOSTPOOL",
+            {costPoolOf("52", "62030", "5299001", "52")}, 2, "52-62030-5299001"},
+        {"a SELPA's row of a school no directory row lists", "Helen Stroud", 3, "SECOSTPOOL",
+            {costPoolOf("51", "61010", "99999999")}, 2, "51-61010-99999999"},
+    };
+    addGreywaterContact();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString refusal = QStringLiteral("the row is of LEA %1, which is outside the LEAs of the logged-on user");
+        expectImport(c.contact, c.period, c.table, c.lines, c.refusedLine, c.lea ? refusal.arg(QLatin1String(c.lea)) : QString());
+    }
+}
+
+// A program whose screen opens only on a district's or a county office's
+// row keeps every row under it, at school 0: a row at a school, one of the
+// user's own included, is refused for every user group that reports the
+// program, naming the LEA, and writes nothing; the row at school 0 comes in
+// as the screen's one record. The programs that keep rows of the schools
+// under their LEA (and the charter and SELPA programs) take those schools.
+TEST_F(TextImportUserScope, AProgramKeptUnderItsDistrictOrCountyOfficeTakesRowsOfSchoolZeroOnly)
+{
+    const auto keys = [](const char* table, qint32 period, const char* district, const char* school,
+                          QMap<QString, QString> values = {}) {
+        values.insert({{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", QString::number(period)}, {"COUNTY_ID", "51"},
+                       {"SCHOOL_DISTRICT_ID", district}, {"SCHOOL_ID", school}});
+        return lineOf(QLatin1String(table), values);
+    };
+    const QMap<QString, QString> countyTax{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "10512"}, {"TaxType", "0"}};
+    const QMap<QString, QString> allocation{{"RES_SCHOOL_DISTRICT_ID", "61040"}, {"ResSchoolDistName", "Marrowmere Regional SELPA"}};
+    const struct {
+        const char* name;
+        const char* contact; // null: the fixture's user of Alder Creek (61010)
+        qint32 period;
+        const char* table;
+        QString line;
+        const char* lea; // the school row's LEA as the refusal names it; null: the line is imported
+    } cases[] = {
+        {"a district's attendance", "Marcus Ocampo", 2, "ATT_SD", keys("ATT_SD", 2, "61040", "0"), nullptr},
+        {"a district's attendance at one of its schools", "Marcus Ocampo", 2, "ATT_SD", keys("ATT_SD", 2, "61040", "5130121"),
+            "51-61040-5130121"},
+        {"a district's attendance by its county office", "Dana Whitfield", 2, "ATT_SD", keys("ATT_SD", 2, "61010", "0"),
+            nullptr},
+        {"a district's attendance at a school by its county office", "Dana Whitfield", 2, "ATT_SD",
+            keys("ATT_SD", 2, "61010", "5130101"), "51-61010-5130101"},
+        {"a district's migrant certification at a school", nullptr, 3, "MIGRANTCERT",
+            keys("MIGRANTCERT", 3, "61010", "5130101"), "51-61010-5130101"},
+        {"a county office's attendance", "Dana Whitfield", 2, "ATTCOE", keys("ATTCOE", 2, "10512", "0"), nullptr},
+        {"a county office's attendance at its school", "Dana Whitfield", 2, "ATTCOE", keys("ATTCOE", 2, "10512", "5130131"),
+            "51-10512-5130131"},
+        {"a county office's taxes", "Dana Whitfield", 2, "TAX", keys("TAX", 2, "10512", "0", countyTax), nullptr},
+        {"a county office's taxes at a school no directory row lists", "Dana Whitfield", 2, "TAX",
+            keys("TAX", 2, "10512", "99999999", countyTax), "51-10512-99999999"},
+        {"a county office's taxes at a negative school", "Dana Whitfield", 2, "TAX", keys("TAX", 2, "10512", "(5)", countyTax),
+            "51-10512--5"},
+        {"a county auditor's taxes", "Tomas Lindqvist", 2, "TAX", keys("TAX", 2, "10512", "0", countyTax), nullptr},
+        {"a county auditor's taxes at a school", "Tomas Lindqvist", 2, "TAX", keys("TAX", 2, "10512", "5130131", countyTax),
+            "51-10512-5130131"},
+        // The programs that keep rows of schools.
+        {"a district's small school", nullptr, 2, "NSS", keys("NSS", 2, "61010", "5130101"), nullptr},
+        {"a district's class size line of grade S", nullptr, 2, "BRL_SD_CSP_NEW", cspLine("S", "1", "20", "3", "0.5", "5130041"),
+            nullptr},
+        {"a district's adults in correctional facilities at a school", nullptr, 2, "AICF", keys("AICF", 2, "61010", "5130101"),
+            nullptr},
+        {"a county office's foster youth school", "Dana Whitfield", 2, "FOSTERYOUTHNSHS",
+            keys("FOSTERYOUTHNSHS", 2, "10512", "5130131"), nullptr},
+        {"a county office's SELPA tax allocation", "Dana Whitfield", 2, "SPEDTAXALLOC",
+            keys("SPEDTAXALLOC", 2, "10512", "5199001", allocation), nullptr},
+        {"a charter school's attendance", "Priya Raman", 2, "AttCs", charterOf("61040", "5130031"), nullptr},
+        {"a SELPA's cost pool", "Helen Stroud", 3, "SECOSTPOOL", costPoolOf("51", "61040", "5199001"), nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        actAs(c.contact);
-        core::gGlobalParam.ReportPeriod = c.period;
-        const QString table = QLatin1String(c.table);
-        execute("DELETE FROM " + table);
-        execute("DELETE FROM LEA_FORMS_STATUS");
-        const size_t shown = prompter.prompts().size();
-        if (c.refusedLine)
-            prompter.expect(PromptKind::Message);
-        const auto log = exchange::runTextImport(fileOf(QStringList{headOf(table)} + c.lines));
-        if (!c.refusedLine) {
-            ASSERT_TRUE(log);
-            EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table).toLong(), c.lines.size());
-            EXPECT_FALSE(dump("LEA_FORMS_STATUS").isEmpty());
-            continue;
-        }
-        EXPECT_FALSE(log);
-        const QString shownText = prompter.prompts().size() > shown ? prompter.prompts().back().text : QString();
-        if (c.lea) {
-            const QString refusal = exchange::importFailureMessage()
-                + QStringLiteral("\r\nLine %1: the row is of LEA %2, which is outside the LEAs of the logged-on user.")
-                      .arg(c.refusedLine)
-                      .arg(QLatin1String(c.lea));
-            EXPECT_EQ(shownText, refusal);
-        } else {
-            EXPECT_TRUE(shownText.contains(QStringLiteral("Line %1: ").arg(c.refusedLine))) << shownText.toStdString();
-        }
-        EXPECT_TRUE(dump(table).isEmpty());
-        EXPECT_TRUE(dump("LEA_FORMS_STATUS").isEmpty());
+        const QString refusal = QStringLiteral("the row is of LEA %1, but %2 keeps every row under the district or county "
+                                               "office itself, at school 0");
+        expectImport(c.contact, c.period, c.table, {c.line}, c.lea ? 2 : 0,
+            c.lea ? refusal.arg(QLatin1String(c.lea), QLatin1String(c.table)) : QString());
+        if (!c.lea)
+            EXPECT_EQ(scalar("SELECT NUM_RECORD FROM LEA_FORMS_STATUS").toLong(), 1);
     }
 }
 
