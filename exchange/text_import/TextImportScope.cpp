@@ -179,17 +179,17 @@ std::optional<QString> TextImportScope::refusal(const Value& county, const Value
     const std::optional<qint64> districtId = wholeNumberOf(district);
     // A program without a school column is kept by the district itself.
     const std::optional<qint64> schoolId = school.isNull() ? std::optional<qint64>(0) : wholeNumberOf(school);
-    const QString lea = leaCodeText(county, district, school);
     if (countyId && districtId && schoolId) {
         if (m_schoolZeroOnly && *schoolId != 0) {
             return QStringLiteral("the row is of LEA %1, but %2 keeps every row under the district or county office "
                                   "itself, at school 0")
-                .arg(lea, m_formName);
+                .arg(leaCodeText(county, district, school), m_formName);
         }
         if (m_leas.contains({*countyId, *districtId, m_keeperOnly ? 0 : *schoolId}))
             return std::nullopt;
     }
-    return QStringLiteral("the row is of LEA %1, which is outside the LEAs of the logged-on user").arg(lea);
+    return QStringLiteral("the row is of LEA %1, which is outside the LEAs of the logged-on user")
+        .arg(leaCodeText(county, district, school));
 }
 
 } // namespace exchange
