@@ -87,10 +87,11 @@ protected:
         }
         EXPECT_FALSE(log);
         const QString shownText = prompter.prompts().size() > shown ? prompter.prompts().back().text : QString();
-        if (!problem.isEmpty())
+        if (!problem.isEmpty()) {
             EXPECT_EQ(shownText, exchange::importFailureMessage() + QStringLiteral("\r\nLine %1: ").arg(refusedLine) + problem + u'.');
-        else
+        } else {
             EXPECT_TRUE(shownText.contains(QStringLiteral("Line %1: ").arg(refusedLine))) << shownText.toStdString();
+        }
         EXPECT_TRUE(dump(table).isEmpty());
         EXPECT_TRUE(dump("LEA_FORMS_STATUS").isEmpty());
     }
@@ -262,8 +263,9 @@ TEST_F(TextImportUserScope, AProgramKeptUnderItsDistrictOrCountyOfficeTakesRowsO
                                                "office itself, at school 0");
         expectImport(c.contact, c.period, c.table, {c.line}, c.lea ? 2 : 0,
             c.lea ? refusal.arg(QLatin1String(c.lea), QLatin1String(c.table)) : QString());
-        if (!c.lea)
+        if (!c.lea) {
             EXPECT_EQ(scalar("SELECT NUM_RECORD FROM LEA_FORMS_STATUS").toLong(), 1);
+        }
     }
 }
 
