@@ -9,6 +9,7 @@
 #include "core/clsTableCols.h"
 #include "entry/CertificateKeys.h"
 #include "entry/HeldRowKeys.h"
+#include "entry/StatusRowLines.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "exchange/text_import/WorkerChunks.h"
 #include "platform/db/Catalog.h"
@@ -751,12 +752,17 @@ bool inOrder(const Recordset& rows, const QString& order)
     return true;
 }
 
-// The group certificate number and row count of the rows under a filter.
-std::pair<qint32, qint32> groupKey(Connection& connection, const QString& table, const Filter& group)
+// The group certificate number and row count of the rows under a filter
+// that are lines (statusRowLinesCondition; empty: every row).
+std::pair<qint32, qint32> groupKey(Connection& connection, const QString& table, const Filter& group,
+    const QString& lines = QString())
 {
-    auto rows = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table)
-                                                        + QStringLiteral(" WHERE ") + (group.isEmpty() ? QStringLiteral("1 = 1") : group.where()),
-                                        group.values);
+    QString where = group.isEmpty() ? QStringLiteral("1 = 1") : group.where();
+    if (!lines.isEmpty())
+        where += QStringLiteral(" AND (") + lines + QLatin1Char(')');
+    auto rows = Recordset::openDetached(
+        connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table) + QStringLiteral(" WHERE ") + where,
+        group.values);
     const qint32 count = rows->recordCount();
     if (count == 0)
         return {0, 0};
@@ -833,9 +839,12 @@ std::atomic<size_t> heldRowsInMemory{256 * 1024};
 
 class HeldGroupKey {
 public:
-    HeldGroupKey(Connection& connection, const TextSection& section, const FilterShape& shape)
+    // lines: the condition on the rows that are lines (statusRowLinesCondition).
+    HeldGroupKey(Connection& connection, const TextSection& section, const FilterShape& shape, const QString& lines)
         : m_columns(section.columns)
     {
+        if (!lines.isEmpty())
+            return; // a group of rows that are not all lines is read back
         QString order = app::modMain::GetSortOrder(core::clsGlobalParam(), section.storageTable);
         order.replace(QStringLiteral(" Order by "), QString());
         if (order.isEmpty())
@@ -1432,9 +1441,10 @@ TextSection shapeOf(const TextSection& section)
 struct TextImportWriting::State {
     State(const TextSection& section, const QString& formName, Connection& c, const QDateTime& when, size_t rows)
         : main(shapeOf(section)), connection(c), now(when), form(importedForm(c, formName)),
-          schoolKeyed(isSchoolKeyedForm(c, form.number)), keys(programKeys(c, main.storageTable)), cache(c), import(c),
-          shape(main, keys, false, schoolKeyed), writer(c, main.storageTable, shape, rows), keyRule(c, main),
-          heldKey(c, main, shape), groupsApart(!shape.groupWhere.isEmpty()), rowCount(rows),
+          schoolKeyed(isSchoolKeyedForm(c, form.number)), keys(programKeys(c, main.storageTable)),
+          lines(entry::statusRowLinesCondition(formName)), cache(c), import(c), shape(main, keys, false, schoolKeyed),
+          writer(c, main.storageTable, shape, rows), keyRule(c, main), heldKey(c, main, shape, lines),
+          groupsApart(!shape.groupWhere.isEmpty()), rowCount(rows),
           title(QStringLiteral("Importing ASCII File - ") + form.displayName)
     {
     }
@@ -1445,6 +1455,7 @@ struct TextImportWriting::State {
     const ImportedForm form;
     const bool schoolKeyed;
     const QStringList keys;
+    const QString lines; // the rows the status row counts and numbers (statusRowLinesCondition)
     LargerPageCache cache;
     // One transaction for the whole import: a row the database refuses
     // undoes the file whole (nothing of it stays), and its rows reach the disk
@@ -1683,7 +1694,7 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
     std::pair<qint32, qint32> lastKey{0, 0};
     for (WrittenGroup& g : groups) {
         const std::optional<std::pair<qint32, qint32>> held = s.groupsApart && g.whole ? s.heldKey.of(g.rows) : std::nullopt;
-        lastKey = held ? *held : groupKey(connection, table, g.filter);
+        lastKey = held ? *held : groupKey(connection, table, g.filter, s.lines);
         s.heldKey.drop(g.rows);
         if (s.schoolKeyed && g.school != 0)
             takeOverDistrictStatusRow(connection, table, formNo, g);
