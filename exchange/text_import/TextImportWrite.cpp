@@ -1291,6 +1291,26 @@ void takeOverDistrictStatusRow(Connection& connection, const QString& table, qin
     connection.execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS WHERE ") + leftByAnImport, key);
 }
 
+// Writes what the rows of a group written make of its status row (and of
+// the status rows whose edit checks they make stale). A statement the
+// database refuses fails the whole file as a refused row does, naming the
+// LEA the status row is kept under and the database's reason (without the
+// statement).
+template <class Write>
+void writeStatusRows(const WrittenGroup& g, bool schoolKeyed, Write write)
+{
+    try {
+        write();
+    } catch (const platform::db::DbError& refused) {
+        throw std::runtime_error(QStringLiteral("the database refused the status row of LEA %1-%2-%3: %4")
+                                     .arg(g.county)
+                                     .arg(g.district)
+                                     .arg(schoolKeyed ? g.school : 0)
+                                     .arg(refused.message())
+                                     .toStdString());
+    }
+}
+
 // True when the group's values of the row are whole numbers, which a stored
 // row's values meet only when they are the same numbers.
 bool wholeNumberGroup(const FilterShape& shape, const TextSection& section, size_t r)
@@ -1696,11 +1716,13 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
         const std::optional<std::pair<qint32, qint32>> held = s.groupsApart && g.whole ? s.heldKey.of(g.rows) : std::nullopt;
         lastKey = held ? *held : groupKey(connection, table, g.filter, s.lines);
         s.heldKey.drop(g.rows);
-        if (s.schoolKeyed && g.school != 0)
-            takeOverDistrictStatusRow(connection, table, formNo, g);
-        UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, lastKey.first,
-                             lastKey.second, now);
-        dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
+        writeStatusRows(g, s.schoolKeyed, [&] {
+            if (s.schoolKeyed && g.school != 0)
+                takeOverDistrictStatusRow(connection, table, formNo, g);
+            UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, lastKey.first,
+                                 lastKey.second, now);
+            dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
+        });
     }
 
     if (file.formName.toUpper() == QLatin1String("INFANTFUNDING")) {
@@ -1732,8 +1754,10 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
             qint32 count = lastKey.second;
             const qint32 key = getGroupCertKey(connection, formNo, g.county, g.district, g.school, g.period, g.year,
                                                lastKey.first, count);
-            UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, key, count, now);
-            dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
+            writeStatusRows(g, s.schoolKeyed, [&] {
+                UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, key, count, now);
+                dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
+            });
         }
     }
 

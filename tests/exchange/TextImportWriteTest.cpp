@@ -339,6 +339,9 @@ TEST_F(TextImportWrite, ALongRunOfNewRowsIsStoredInFileOrder)
               groupNumber("BRL_SD_CSP_NEW", 61010));
 }
 
+// A status row the database refuses fails the file as a refused row does:
+// the log names the LEA the status row is kept under and the database's
+// reason, without the statement.
 TEST_F(TextImportWrite, AnImportThatStopsWritesNothingAndSaysSo)
 {
     storeCsp("K", 20, 0.5);
@@ -347,7 +350,10 @@ TEST_F(TextImportWrite, AnImportThatStopsWritesNothingAndSaysSo)
     prompter.expect(PromptKind::YesNoAll, Answer::Yes);
     const auto log = import(cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("O", "1", "21", "3", "0.5")}));
     ASSERT_TRUE(log);
-    EXPECT_TRUE(log->contains("The import failed: refused by the test")) << log->toStdString();
+    EXPECT_TRUE(log->contains(
+        "\r\nThe import failed: the database refused the status row of LEA 51-61010-0: refused by the test\r\n"))
+        << log->toStdString();
+    EXPECT_FALSE(log->contains("LEA_FORMS_STATUS")) << log->toStdString();
     EXPECT_TRUE(log->endsWith("\r\n\r\nImport Operation Stopped: nothing was written.")) << log->toStdString();
     EXPECT_EQ(dump("BRL_SD_CSP_NEW"), before);
 }
