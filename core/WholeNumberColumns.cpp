@@ -11,15 +11,20 @@ namespace core {
 namespace {
 
 // The columns of a table whose boxes have no decimal places: the days of
-// the charter pages and their tracks, the enrollment and unduplicated counts
-// of the adjustment and audit adjustment pages, the staff counts of the
-// small school and foster youth pages, and the tax amounts.
+// the charter pages and their tracks (the block grant's under each track's
+// letter), the average class sizes (on grades 4-8 the pupils enrolled) and
+// numbers of classes of the class size screen, the enrollment and
+// unduplicated counts of the adjustment and audit adjustment pages, the
+// staff counts of the small school and foster youth pages, and the tax
+// amounts.
 struct WholeNumberColumns {
     const char* table;
     std::initializer_list<const char*> columns;
 };
 
 const WholeNumberColumns Columns[] = {
+    {"ATT_CS_BG_U", {"NumberOfSchDayST", "ANumberOfSchDayMT", "BNumberOfSchDayMT", "CNumberOfSchDayMT",
+        "DNumberOfSchDayMT", "ENumberOfSchDayMT"}},
     {"AttCoeCs", {"NumberOfSchDayST"}},
     {"AttCoeCsTrack", {"NumberOfSchDayMT"}},
     {"AttCs", {"NumberOfSchDayST"}},
@@ -28,6 +33,7 @@ const WholeNumberColumns Columns[] = {
     {"AttCsFundADA", {"NumberOfSchDayST"}},
     {"AttCsFundADATrack", {"NumberOfSchDayMT"}},
     {"AttCsTrack", {"NumberOfSchDayMT"}},
+    {"BRL_SD_CSP_NEW", {"AVG_CLASS_ENROLL_SIZE", "NO_CLASSES_SIZE"}},
     {"CharterStatus", {"NumberOfSchDayST"}},
     {"CharterTOLVERNDataAdj", {"InformationDayEnrollment", "UnduplicatedPupilEnrollment"}},
     {"CharterTOLVERNDataAuditAdj", {"CharterFundedStudentsEnrollCount", "CharterFundedStudentsUnduplicatedCount",

@@ -8,6 +8,7 @@
 #include "entry/CertificateKeys.h"
 #include "entry/FormStatus.h"
 #include "entry/SharedConnection.h"
+#include "entry/StatusRowLines.h"
 #include "entry/WideRowWriter.h"
 #include "exchange/import/AttachedGroupCopy.h"
 #include "exchange/import/CertifiedImportRun.h"
@@ -386,11 +387,11 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
 
     copyFurtherTables(group, run);
 
-    // The block grant's status row counts and numbers its lines as its
-    // screen does: the school's own row of type 2 is copied but is none of them.
+    // The status row counts and numbers the program's lines as its screen
+    // does: the block grant's school row of type 2 is copied but is none of them.
     GroupSelection numbered = selection;
-    if (upper == QLatin1String("ATT_CS_BG_U")) {
-        numbered.where += QStringLiteral(" AND TYPE <> 2");
+    if (const QString lines = entry::statusRowLinesCondition(group.form); !lines.isEmpty()) {
+        numbered.where += QStringLiteral(" AND (") + lines + QLatin1Char(')');
         numbered.columns.clear();
     }
     // A program kept in one table: its number from the rows' keys alone where that gives the same.

@@ -99,8 +99,10 @@ void TextExportCommand::run()
 
     QString displayName = program.value(0);
     displayName.replace(QLatin1Char('/'), QLatin1Char(' ')).replace(QLatin1Char('"'), QLatin1Char(' '));
+    // The proposed name ends in ".txt", which the import dialog lists; a name
+    // the user types is taken as typed.
     const QString path = platform::ui::prompter().saveFileName(QString(), core::programFolder() + QStringLiteral("/Export"),
-        QStringLiteral("Text (*.txt)"), displayName);
+        QStringLiteral("Text (*.txt)"), displayName + QStringLiteral(".txt"));
     const auto finish = [&] {
         m_window.dgLEA->setColumnWidthTwips(QStringLiteral("CORRECTED"), m_window.correctionMode() ? 1100 : 0);
         m_window.setEnabled(true);

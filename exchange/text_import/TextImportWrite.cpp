@@ -9,6 +9,7 @@
 #include "core/clsTableCols.h"
 #include "entry/CertificateKeys.h"
 #include "entry/HeldRowKeys.h"
+#include "entry/StatusRowLines.h"
 #include "exchange/text_import/TextImportCheck.h"
 #include "exchange/text_import/WorkerChunks.h"
 #include "platform/db/Catalog.h"
@@ -751,12 +752,17 @@ bool inOrder(const Recordset& rows, const QString& order)
     return true;
 }
 
-// The group certificate number and row count of the rows under a filter.
-std::pair<qint32, qint32> groupKey(Connection& connection, const QString& table, const Filter& group)
+// The group certificate number and row count of the rows under a filter
+// that are lines (statusRowLinesCondition; empty: every row).
+std::pair<qint32, qint32> groupKey(Connection& connection, const QString& table, const Filter& group,
+    const QString& lines = QString())
 {
-    auto rows = Recordset::openDetached(connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table)
-                                                        + QStringLiteral(" WHERE ") + (group.isEmpty() ? QStringLiteral("1 = 1") : group.where()),
-                                        group.values);
+    QString where = group.isEmpty() ? QStringLiteral("1 = 1") : group.where();
+    if (!lines.isEmpty())
+        where += QStringLiteral(" AND (") + lines + QLatin1Char(')');
+    auto rows = Recordset::openDetached(
+        connection, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table) + QStringLiteral(" WHERE ") + where,
+        group.values);
     const qint32 count = rows->recordCount();
     if (count == 0)
         return {0, 0};
@@ -833,9 +839,12 @@ std::atomic<size_t> heldRowsInMemory{256 * 1024};
 
 class HeldGroupKey {
 public:
-    HeldGroupKey(Connection& connection, const TextSection& section, const FilterShape& shape)
+    // lines: the condition on the rows that are lines (statusRowLinesCondition).
+    HeldGroupKey(Connection& connection, const TextSection& section, const FilterShape& shape, const QString& lines)
         : m_columns(section.columns)
     {
+        if (!lines.isEmpty())
+            return; // a group of rows that are not all lines is read back
         QString order = app::modMain::GetSortOrder(core::clsGlobalParam(), section.storageTable);
         order.replace(QStringLiteral(" Order by "), QString());
         if (order.isEmpty())
@@ -1282,6 +1291,26 @@ void takeOverDistrictStatusRow(Connection& connection, const QString& table, qin
     connection.execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS WHERE ") + leftByAnImport, key);
 }
 
+// Writes what the rows of a group written make of its status row (and of
+// the status rows whose edit checks they make stale). A statement the
+// database refuses fails the whole file as a refused row does, naming the
+// LEA the status row is kept under and the database's reason (without the
+// statement).
+template <class Write>
+void writeStatusRows(const WrittenGroup& g, bool schoolKeyed, Write write)
+{
+    try {
+        write();
+    } catch (const platform::db::DbError& refused) {
+        throw std::runtime_error(QStringLiteral("the database refused the status row of LEA %1-%2-%3: %4")
+                                     .arg(g.county)
+                                     .arg(g.district)
+                                     .arg(schoolKeyed ? g.school : 0)
+                                     .arg(refused.message())
+                                     .toStdString());
+    }
+}
+
 // True when the group's values of the row are whole numbers, which a stored
 // row's values meet only when they are the same numbers.
 bool wholeNumberGroup(const FilterShape& shape, const TextSection& section, size_t r)
@@ -1432,9 +1461,10 @@ TextSection shapeOf(const TextSection& section)
 struct TextImportWriting::State {
     State(const TextSection& section, const QString& formName, Connection& c, const QDateTime& when, size_t rows)
         : main(shapeOf(section)), connection(c), now(when), form(importedForm(c, formName)),
-          schoolKeyed(isSchoolKeyedForm(c, form.number)), keys(programKeys(c, main.storageTable)), cache(c), import(c),
-          shape(main, keys, false, schoolKeyed), writer(c, main.storageTable, shape, rows), keyRule(c, main),
-          heldKey(c, main, shape), groupsApart(!shape.groupWhere.isEmpty()), rowCount(rows),
+          schoolKeyed(isSchoolKeyedForm(c, form.number)), keys(programKeys(c, main.storageTable)),
+          lines(entry::statusRowLinesCondition(formName)), cache(c), import(c), shape(main, keys, false, schoolKeyed),
+          writer(c, main.storageTable, shape, rows), keyRule(c, main), heldKey(c, main, shape, lines),
+          groupsApart(!shape.groupWhere.isEmpty()), rowCount(rows),
           title(QStringLiteral("Importing ASCII File - ") + form.displayName)
     {
     }
@@ -1445,6 +1475,7 @@ struct TextImportWriting::State {
     const ImportedForm form;
     const bool schoolKeyed;
     const QStringList keys;
+    const QString lines; // the rows the status row counts and numbers (statusRowLinesCondition)
     LargerPageCache cache;
     // One transaction for the whole import: a row the database refuses
     // undoes the file whole (nothing of it stays), and its rows reach the disk
@@ -1683,13 +1714,15 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
     std::pair<qint32, qint32> lastKey{0, 0};
     for (WrittenGroup& g : groups) {
         const std::optional<std::pair<qint32, qint32>> held = s.groupsApart && g.whole ? s.heldKey.of(g.rows) : std::nullopt;
-        lastKey = held ? *held : groupKey(connection, table, g.filter);
+        lastKey = held ? *held : groupKey(connection, table, g.filter, s.lines);
         s.heldKey.drop(g.rows);
-        if (s.schoolKeyed && g.school != 0)
-            takeOverDistrictStatusRow(connection, table, formNo, g);
-        UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, lastKey.first,
-                             lastKey.second, now);
-        dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
+        writeStatusRows(g, s.schoolKeyed, [&] {
+            if (s.schoolKeyed && g.school != 0)
+                takeOverDistrictStatusRow(connection, table, formNo, g);
+            UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, lastKey.first,
+                                 lastKey.second, now);
+            dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
+        });
     }
 
     if (file.formName.toUpper() == QLatin1String("INFANTFUNDING")) {
@@ -1721,8 +1754,10 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
             qint32 count = lastKey.second;
             const qint32 key = getGroupCertKey(connection, formNo, g.county, g.district, g.school, g.period, g.year,
                                                lastKey.first, count);
-            UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, key, count, now);
-            dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
+            writeStatusRows(g, s.schoolKeyed, [&] {
+                UpdateCOEFormsStatus(connection, formNo, g.county, g.district, g.school, g.period, g.year, key, count, now);
+                dependentResets(connection, formNo, g.period, g.year, g.county, g.district, g.school);
+            });
         }
     }
 

@@ -56,7 +56,8 @@ void frmImportAscii::cmdAction_Click()
     platform::ui::Prompt open;
     open.kind = platform::ui::PromptKind::OpenFile;
     open.title = QStringLiteral("Import Data File");
-    open.filter = QStringLiteral("Text (*.txt)");
+    // A text data file named without ".txt" can be chosen too.
+    open.filter = QStringLiteral("Text (*.txt);;All files (*)");
     open.folder = QDir(core::gGlobalParam.BasePath).filePath(QStringLiteral("Import"));
     const platform::ui::PromptResult chosen = platform::ui::prompter().show(open);
     if (chosen.answer != platform::ui::Answer::Ok || chosen.text.isEmpty()) {

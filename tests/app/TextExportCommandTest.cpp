@@ -46,7 +46,7 @@ TEST_F(TextExportCommand, ARunWritesTheFileAndShowsItsLogACancelWritesNothing)
 
     prompter.expect(PromptKind::SaveFile, Answer::Cancel);
     window.mnuNew_ExportASCII_Click();
-    EXPECT_EQ(prompter.prompts().back().value, "Attendance School District");
+    EXPECT_EQ(prompter.prompts().back().value, "Attendance School District.txt");
     EXPECT_TRUE(prompter.prompts().back().folder.endsWith("/Export"));
     EXPECT_TRUE(shownLogs.isEmpty());
 

@@ -160,12 +160,14 @@ TEST_F(TextImportCheck, ClassSizeRulesByGradeAndFraction)
     const char* const noProblem = "";
     const std::vector<ClassSizeCase> cases = {
         {"K", "1", "20", "3", "0.5", "0", "2", true, noProblem},
-        {"K", "1", "25.5", "3", "0.5", "0", "2", false, // four characters, at most two below grade F
-            "AVG_CLASS_ENROLL_SIZE \"25.5\" is longer than 2 characters, its sign and point counted"},
+        {"K", "1", "250", "3", "0.5", "0", "2", false, // three characters, at most two below grade F
+            "AVG_CLASS_ENROLL_SIZE \"250\" is longer than 2 characters, its sign and point counted"},
+        {"K", "1", "2.5", "3", "0.5", "0", "2", false, "the value \"2.5\" of AVG_CLASS_ENROLL_SIZE is not a whole number"},
         {"K", "1", "-1", "3", "0.5", "0", "2", true, noProblem},
         {"K", "1", "-10", "3", "0.5", "0", "2", false,
             "AVG_CLASS_ENROLL_SIZE \"-10\" is longer than 2 characters, its sign and point counted"},
-        {"F", "1", "25.5", "3", "0.5", "0", "2", true, noProblem},
+        {"F", "1", "250", "3", "0.5", "0", "2", true, noProblem},
+        {"F", "1", "25.5", "3", "0.5", "0", "2", false, "the value \"25.5\" of AVG_CLASS_ENROLL_SIZE is not a whole number"},
         {"F", "1", "12345678", "3", "0.5", "0", "2", false,
             "AVG_CLASS_ENROLL_SIZE \"12345678\" is longer than 7 characters, its sign and point counted"},
         {"F", "1", "-123456", "3", "0.5", "0", "2", true, noProblem},
@@ -173,9 +175,8 @@ TEST_F(TextImportCheck, ClassSizeRulesByGradeAndFraction)
             "AVG_CLASS_ENROLL_SIZE \"-1234567\" is longer than 7 characters, its sign and point counted"},
         {"K", "1", "20", "12345", "0.5", "0", "2", false,
             "NO_CLASSES_SIZE \"12345\" is longer than 4 characters, its sign and point counted"},
-        {"K", "1", "20", "12.5", "0.5", "0", "2", true, noProblem},
-        {"K", "1", "20", "123.5", "0.5", "0", "2", false, // four digits and the point
-            "NO_CLASSES_SIZE \"123.5\" is longer than 4 characters, its sign and point counted"},
+        {"K", "1", "20", "1234", "0.5", "0", "2", true, noProblem},
+        {"K", "1", "20", "12.5", "0.5", "0", "2", false, "the value \"12.5\" of NO_CLASSES_SIZE is not a whole number"},
         {"K", "1", "20", "3", "0.5", "5130041", "2", false, "only grade S lines belong to a school"},
         {"S", "1", "20", "3", "0.5", "5130041", "2", true, noProblem},
         {"K", "0", "20", "3", "0.5", "0", "2", false, "FRACTION_IN_SESSION \"0.5\" does not fit a full period"},
@@ -193,7 +194,7 @@ TEST_F(TextImportCheck, ClassSizeRulesByGradeAndFraction)
         {"X", "1", "20", "3", "0.5", "0", "2", false, "the grade \"X\" is none of O, K, F, S"},
         {"K", "2", "20", "3", "0.5", "0", "2", false, "FULL_PERIOD is neither 0 nor 1"},
         {"K", "", "20", "3", "0.5", "0", "2", true, noProblem}, // an empty value makes no rule fire
-        {"", "1", "25.5", "3", "0.5", "0", "2", true, noProblem}, // an empty grade takes the limits of grade F
+        {"", "1", "250", "3", "0.5", "0", "2", true, noProblem}, // an empty grade takes the limits of grade F
         {"K", "1", "20", "3", "0.5", "0", "3", false, "class size penalties are P-2 lines"},
     };
     for (const ClassSizeCase& c : cases) {
@@ -443,17 +444,28 @@ TEST_F(TextImportCheck, AFractionInAWholeNumberColumnRefusesItsLineNeverRounded)
 }
 
 // Every box without decimal places of the programs a text data file brings
-// in, read from the pages' box descriptions, takes a whole number however it
-// is written and refuses a fraction, naming the line, the column and the
-// value: its screen would show the fraction rounded while the stored figure
-// went out as the file wrote it.
+// in, read from the pages' box descriptions and the boxes of the screens
+// that build their own, takes a whole number however it is written and
+// refuses a fraction, naming the line, the column and the value: its screen
+// would show the fraction rounded while the stored figure went out as the
+// file wrote it.
 TEST_F(TextImportCheck, AFractionInABoxOfWholeNumbersRefusesItsLine)
 {
     logOnAs("Dana Whitfield"); // the county office: every program's rows of the county
+    execute("UPDATE OZR_MULV_FORMS SET FY_2017 = 'Y' WHERE FORM_NAME = 'ATT_CS_BG_U'"); // the block grant in use
     const qint32 period = core::gGlobalParam.ReportPeriod;
     // A line of each such program that passes (its LEA as its screen opens
-    // on it), by the table as the pages name it.
+    // on it), by the table as the pages name it, or by table and column
+    // where the box is on a line of its own kind.
     const QMap<QString, QMap<QString, QString>> passing = {
+        {"ATT_CS_BG_U", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "5130041"}, {"RES_COUNTY_ID", "51"},
+                         {"RES_SCHOOL_DISTRICT_ID", "61010"}, {"TYPE", "1"}, {"FORM_NO", "45"}}},
+        {"BRL_SD_CSP_NEW.AVG_CLASS_ENROLL_SIZE", // of grades 4-8: the pupils enrolled
+            {{"SCHOOL_DISTRICT_ID", "61010"}, {"GRADE", "F"}, {"full_period", "0"}, {"NO_CLASSES_SIZE", "0"},
+                {"FRACTION_IN_SESSION", "12.5"}}},
+        {"BRL_SD_CSP_NEW.NO_CLASSES_SIZE", // of kindergarten
+            {{"SCHOOL_DISTRICT_ID", "61010"}, {"GRADE", "K"}, {"full_period", "1"}, {"AVG_CLASS_ENROLL_SIZE", "20"},
+                {"FRACTION_IN_SESSION", "0.5"}}},
         {"AttCoeCs", {{"SCHOOL_DISTRICT_ID", "10512"}, {"SCHOOL_ID", "5130021"}}},
         {"AttCs", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "5130041"}}},
         {"AttCsACD", {{"SCHOOL_DISTRICT_ID", "61050"}, {"SCHOOL_ID", "5130061"}}},
@@ -483,14 +495,16 @@ TEST_F(TextImportCheck, AFractionInABoxOfWholeNumbersRefusesItsLine)
         if (!empty.file && empty.problem.endsWith(QLatin1String("is not a program of this installation")))
             continue; // a further table of its screen, which no file's head line names
         const QString storage = catalog.table(table)->name; // the pages name a program's table as its form
-        if (!passing.contains(storage)) {
-            unknownPrograms << storage + QLatin1Char('.') + column;
+        const QString box = storage + QLatin1Char('.') + catalog.column(table, column)->name;
+        const QString passingKey = passing.contains(box) ? box : storage;
+        if (!passing.contains(passingKey)) {
+            unknownPrograms << box;
             continue;
         }
         QMap<QString, QString> values{{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_ID", "0"}};
-        values.insert(passing.value(storage));
+        values.insert(passing.value(passingKey));
         core::gGlobalParam.ReportPeriod = values.value(QStringLiteral("PERIOD_ID")).toInt();
-        checked << storage + QLatin1Char('.') + catalog.column(table, column)->name;
+        checked << box;
         for (const char* number : {"12", "12.0", "-3", "12.5", "-0.5"}) {
             SCOPED_TRACE(table.toStdString() + " " + column.toStdString() + " " + number);
             QMap<QString, QString> line = values;
@@ -508,7 +522,9 @@ TEST_F(TextImportCheck, AFractionInABoxOfWholeNumbersRefusesItsLine)
     }
     core::gGlobalParam.ReportPeriod = period;
     EXPECT_TRUE(unknownPrograms.isEmpty()) << "no passing line for " << unknownPrograms.join(' ').toStdString();
-    for (const char* box : {"CharterTOLVERNDataAdj.InformationDayEnrollment", "Tax.Secured", "TaxMisc.RoyaltiesBonuses"})
+    for (const char* box : {"CharterTOLVERNDataAdj.InformationDayEnrollment", "Tax.Secured", "TaxMisc.RoyaltiesBonuses",
+             "BRL_SD_CSP_NEW.NO_CLASSES_SIZE", "BRL_SD_CSP_NEW.AVG_CLASS_ENROLL_SIZE", "ATT_CS_BG_U.NumberOfSchDayST",
+             "ATT_CS_BG_U.ANumberOfSchDayMT", "ATT_CS_BG_U.ENumberOfSchDayMT"})
         EXPECT_TRUE(checked.contains(QLatin1String(box))) << box << " among " << checked.join(' ').toStdString();
     for (const char* program : {"FosterYouthNSHS.", "NSS."}) {
         EXPECT_TRUE(std::any_of(checked.begin(), checked.end(), [&](const QString& box) { return box.startsWith(program); }))
@@ -1092,7 +1108,7 @@ TEST_F(TextImportCheck, MutatedFilesAreRefusedOrReadWithoutFault)
 {
     infantProgram();
     const std::vector<QStringList> seeds = {
-        cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("F", "0", "25.5", "4", "1.5"), "End"}),
+        cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("F", "0", "255", "0", "1.5"), "End"}),
         {headOf("INFANTFUNDING"), infantLine(), "End", headOf("InfantFundingAllocation"), allocationLine("5"), "End",
          headOf("InfantFundingTransfer"), transferLine("1")},
     };

@@ -297,8 +297,8 @@ TEST_F(TextImportWrite, EachRowHoldsItsOwnValuesWhereItsNeighboursShareSome)
     logOnAs("Dana Whitfield"); // its files bring in every district of the county
     const auto log = import(cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("K", "1", "21", "3", "0.5"),
                                      cspLine("O", "1", "21", "3", "0.5"), cspLine("K", "0", "21", "4", "1"),
-                                     cspLine("K", "0", "22", "7", "1"), cspLine("K", "", "22", "4.5", "1"),
-                                     cspLine("F", "0", "22.5", "4.5", "12.5", "0", "2", "61020")}));
+                                     cspLine("K", "0", "22", "7", "1"), cspLine("K", "", "22", "5", "1"),
+                                     cspLine("F", "0", "225", "0", "12.5", "0", "2", "61020")}));
     ASSERT_TRUE(log);
     EXPECT_TRUE(log->contains(summary(0, 7, 0))) << log->toStdString();
     auto rows = platform::db::Recordset::openDetached(
@@ -308,8 +308,8 @@ TEST_F(TextImportWrite, EachRowHoldsItsOwnValuesWhereItsNeighboursShareSome)
     for (rows->recordCount() ? rows->moveFirst() : void(); rows->recordCount() && !rows->eof(); rows->moveNext())
         stored << rows->value(0).toString();
     EXPECT_EQ(stored, QStringList({"61010 K 1 20.0 3.0 0.5", "61010 K 1 21.0 3.0 0.5", "61010 O 1 21.0 3.0 0.5",
-                                   "61010 K 0 21.0 4.0 1.0", "61010 K 0 22.0 7.0 1.0", "61010 K NULL 22.0 4.5 1.0",
-                                   "61020 F 0 22.5 4.5 12.5"}));
+                                   "61010 K 0 21.0 4.0 1.0", "61010 K 0 22.0 7.0 1.0", "61010 K NULL 22.0 5.0 1.0",
+                                   "61020 F 0 225.0 0.0 12.5"}));
 }
 
 // A long run of new rows of one district, inserted together in runs: every
@@ -339,6 +339,9 @@ TEST_F(TextImportWrite, ALongRunOfNewRowsIsStoredInFileOrder)
               groupNumber("BRL_SD_CSP_NEW", 61010));
 }
 
+// A status row the database refuses fails the file as a refused row does:
+// the log names the LEA the status row is kept under and the database's
+// reason, without the statement.
 TEST_F(TextImportWrite, AnImportThatStopsWritesNothingAndSaysSo)
 {
     storeCsp("K", 20, 0.5);
@@ -347,7 +350,10 @@ TEST_F(TextImportWrite, AnImportThatStopsWritesNothingAndSaysSo)
     prompter.expect(PromptKind::YesNoAll, Answer::Yes);
     const auto log = import(cspFile({cspLine("K", "1", "20", "3", "0.5"), cspLine("O", "1", "21", "3", "0.5")}));
     ASSERT_TRUE(log);
-    EXPECT_TRUE(log->contains("The import failed: refused by the test")) << log->toStdString();
+    EXPECT_TRUE(log->contains(
+        "\r\nThe import failed: the database refused the status row of LEA 51-61010-0: refused by the test\r\n"))
+        << log->toStdString();
+    EXPECT_FALSE(log->contains("LEA_FORMS_STATUS")) << log->toStdString();
     EXPECT_TRUE(log->endsWith("\r\n\r\nImport Operation Stopped: nothing was written.")) << log->toStdString();
     EXPECT_EQ(dump("BRL_SD_CSP_NEW"), before);
 }

@@ -28,7 +28,7 @@ TEST_F(frmImportAsciiTest, EachClickIsOneRunWithItsOwnLog)
     EXPECT_TRUE(dialog.isEnabled());
     const auto& open = prompter.prompts().back();
     EXPECT_EQ(open.title, "Import Data File");
-    EXPECT_EQ(open.filter, "Text (*.txt)");
+    EXPECT_EQ(open.filter, "Text (*.txt);;All files (*)");
     EXPECT_EQ(open.folder, installation.basePath() + "/Import");
 
     const QString path = fileOf(cspFile({cspLine("K", "1", "20", "3", "0.5")}));

@@ -71,15 +71,10 @@ QHash<QString, Span> boxSpans()
         for (const entry::FieldDescription& field : page.description.fields) {
             if (field.kind != entry::FieldKind::Number && field.kind != entry::FieldKind::Skipped)
                 continue;
-            // Boxes stored under names of their screen's own are held to the
-            // least bound of the program's tables.
-            if (page.table.isEmpty()) {
-                EXPECT_LE(charactersOf(spanOfBox(field)), core::LeastProgramAmountCharacters)
-                    << page.instanceName.toStdString() << " " << field.name.toStdString();
-                continue;
+            for (const QString& column : page.columnsOf(field.name)) {
+                const QString key = keyOf(page.table, column);
+                spans.insert(key, spans.contains(key) ? joined(spans.value(key), spanOfBox(field)) : spanOfBox(field));
             }
-            const QString key = keyOf(page.table, field.name);
-            spans.insert(key, spans.contains(key) ? joined(spans.value(key), spanOfBox(field)) : spanOfBox(field));
         }
     }
     return spans;

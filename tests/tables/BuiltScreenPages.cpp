@@ -4,12 +4,15 @@
 #include "platform/db/Identifier.h"
 #include "entry/FieldGridControl.h"
 #include "entry/MultiRecordEntryFormDescription.h"
+#include "platform/ui/GTMaskNum.h"
 #include "screens/charter/ATTCOECS/frmAttCoeCs.h"
 #include "screens/charter/ATTCS/frmAttCs.h"
 #include "screens/charter/ATTCSACD/frmAttCsACD.h"
 #include "screens/charter/ATTCSADAALLOCATION/frmAttCsADAAllocation.h"
 #include "screens/charter/ATTCSFUNDADA/frmAttCsFundADA.h"
 #include "screens/charter/ATTCSFUNDADAALLOCATION/frmAttCsFundADAAllocation.h"
+#include "screens/charter/ATT_CS_BG_U/BlockGrantRows.h"
+#include "screens/charter/ATT_CS_BG_U/TrackQuantity.h"
 #include "screens/charter/ATT_CS_BG_U/frmATT_CS_BG_U.h"
 #include "screens/charter/CHARTERPHYSICALLOCATION/frmCharterPhysicalLocation.h"
 #include "screens/charter/CHARTERSTATUS/frmCharterStatus.h"
@@ -29,6 +32,7 @@
 #include "screens/district/ATT_SD_BAOE/frmATT_SD_BAOE.h"
 #include "screens/district/ATT_SD_BS/frmATT_SD_BS.h"
 #include "screens/district/ATT_SD_SUPP/frmATT_SD_SUPP.h"
+#include "screens/district/BRL_SD_CSP_NEW/frmBRL_SD_CSP_NEW.h"
 #include "screens/district/MIGRANTCERT/frmMigrantCert.h"
 #include "screens/district/NSS/frmNSS.h"
 #include "screens/selpa_tax/SECOSTPOOL/frmSeCostPool.h"
@@ -39,6 +43,7 @@
 #include "screens/selpa_tax/TAXMISC/frmTaxMisc.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -90,12 +95,27 @@ const std::vector<std::function<entry::EntryFormDescription()>> screenDescriptio
     &screens::selpa_tax::frmSeCostPool::entryFormDescription,
 };
 
-// Pages bound to a table of their own rather than their screen's, or (an
-// empty name) stored under names of their screen's own.
+// Pages bound to a table of their own rather than their screen's.
 const QHash<QString, QString> pageTables{
     {QStringLiteral("ctlInfantFunding_22"), QStringLiteral("InfantFundingAllocation")},
     {QStringLiteral("ctlInfantFunding_33"), QStringLiteral("InfantFundingTransfer")},
-    {QStringLiteral("ctlATT_CS_BG_U_33"), QString()},
+};
+
+// Track pages whose screen keeps the figures of every track in its own row,
+// each under the track's letter.
+const QSet<QString> pagesByTrackLetter{QStringLiteral("ctlATT_CS_BG_U_33")};
+
+// The class size screen's number boxes and the columns of its rows they
+// store in: on the "Grades 4-8" tab the 'F' row keeps the pupils enrolled in
+// the average and the full-time-equivalent teachers in the fraction.
+using screens::district::frmBRL_SD_CSP_NEW;
+const QString ClassSizeTable = QStringLiteral("BRL_SD_CSP_NEW");
+const std::pair<platform::ui::GTMaskNum* frmBRL_SD_CSP_NEW::*, const char*> classSizeBoxColumns[] = {
+    {&frmBRL_SD_CSP_NEW::txtAVG_CLASS_ENROLL_SIZE, "AVG_CLASS_ENROLL_SIZE"},
+    {&frmBRL_SD_CSP_NEW::txt_NO_CLASSES_SIZE, "NO_CLASSES_SIZE"},
+    {&frmBRL_SD_CSP_NEW::txt_FRACTION, "FRACTION_IN_SESSION"},
+    {&frmBRL_SD_CSP_NEW::txt_NO_PUPILS_ENROLL, "AVG_CLASS_ENROLL_SIZE"},
+    {&frmBRL_SD_CSP_NEW::txt_NO_FULLTIME_TEACHERS, "FRACTION_IN_SESSION"},
 };
 
 } // namespace
@@ -109,11 +129,12 @@ const std::vector<BuiltScreenPage>& builtScreenPages()
             for (const entry::EntryPageDescription& page : screen.pages) {
                 // A page not bound to the screen's row is a track page, whose
                 // boxes are the columns of the track table, unless it names
-                // its table.
+                // its table or its screen keeps the tracks by letter.
+                const bool byTrackLetter = pagesByTrackLetter.contains(page.instanceName);
                 const QString table = pageTables.value(page.instanceName,
-                    page.boundToRow ? screen.formCode : screen.formCode + QStringLiteral("Track"));
+                    page.boundToRow || byTrackLetter ? screen.formCode : screen.formCode + QStringLiteral("Track"));
                 const std::unique_ptr<entry::FieldGridControl> control(page.create(nullptr));
-                all.push_back({screen.formCode, page.instanceName, table, control->description()});
+                all.push_back({screen.formCode, page.instanceName, table, control->description(), byTrackLetter});
             }
         }
         return all;
@@ -121,26 +142,61 @@ const std::vector<BuiltScreenPage>& builtScreenPages()
     return pages;
 }
 
+QStringList BuiltScreenPage::columnsOf(const QString& field) const
+{
+    if (!figuresByTrackLetter || !screens::charter::TrackQuantity().contains(field))
+        return {field};
+    QStringList columns;
+    for (const QString& letter : screens::charter::BlockGrantRows::trackLetters())
+        columns << letter + field;
+    return columns;
+}
+
+const std::vector<OwnBuiltBox>& ownBuiltBoxes()
+{
+    static const std::vector<OwnBuiltBox> boxes = [] {
+        const frmBRL_SD_CSP_NEW screen;
+        std::vector<OwnBuiltBox> all;
+        for (const platform::ui::GTMaskNum* box : screen.findChildren<platform::ui::GTMaskNum*>()) {
+            if (box == screen.txtFIND)
+                continue;
+            QString column;
+            for (const auto& [member, stored] : classSizeBoxColumns) {
+                if (screen.*member == box)
+                    column = QLatin1String(stored);
+            }
+            all.push_back({box->objectName(), ClassSizeTable, column, box->decimals()});
+        }
+        return all;
+    }();
+    return boxes;
+}
+
 std::vector<std::pair<QString, QString>> wholeNumberBoxColumns()
 {
     std::vector<std::pair<QString, QString>> columns;
     QHash<QString, size_t> at; // by table and column as SQLite matches them: the place in columns
     std::vector<bool> whole;
+    const auto addBox = [&](const QString& table, const QString& column, int decimals) {
+        const QString key = platform::db::foldedIdentifier(table) + QLatin1Char('.') + platform::db::foldedIdentifier(column);
+        if (!at.contains(key)) {
+            at.insert(key, columns.size());
+            columns.emplace_back(table, column);
+            whole.push_back(true);
+        }
+        whole[at.value(key)] = whole[at.value(key)] && decimals == 0;
+    };
     for (const BuiltScreenPage& page : builtScreenPages()) {
-        if (page.table.isEmpty())
-            continue;
         for (const entry::FieldDescription& field : page.description.fields) {
             if (field.kind != entry::FieldKind::Number && field.kind != entry::FieldKind::Skipped)
                 continue;
-            const QString key = platform::db::foldedIdentifier(page.table) + QLatin1Char('.')
-                + platform::db::foldedIdentifier(field.name);
-            if (!at.contains(key)) {
-                at.insert(key, columns.size());
-                columns.emplace_back(page.table, field.name);
-                whole.push_back(true);
-            }
-            whole[at.value(key)] = whole[at.value(key)] && field.decimals == 0;
+            for (const QString& column : page.columnsOf(field.name))
+                addBox(page.table, column, field.decimals);
         }
+    }
+    for (const OwnBuiltBox& box : ownBuiltBoxes()) {
+        if (!box.column.isEmpty())
+            addBox(box.table, box.column, box.decimals);
     }
     std::vector<std::pair<QString, QString>> wholeOnly;
     for (size_t i = 0; i < columns.size(); ++i) {

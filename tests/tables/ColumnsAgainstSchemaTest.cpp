@@ -259,14 +259,14 @@ TEST_F(ColumnsAgainstSchema, RuleSetsReadOnlyColumnsOfTheSchema)
 TEST_F(ColumnsAgainstSchema, PageFieldsAreColumnsOfTheirScreensTable)
 {
     for (const tests::BuiltScreenPage& page : tests::builtScreenPages()) {
-        if (page.table.isEmpty())
-            continue;
         for (const entry::FieldDescription& field : page.description.fields) {
             // Answers shown in lists and option groups are no boxes of the row.
             if (!field.controlName.isEmpty() && !field.controlName.startsWith(QLatin1String("txt")))
                 continue;
-            EXPECT_TRUE(hasColumn(page.table, field.name))
-                << page.instanceName.toStdString() << " field " << field.name.toStdString();
+            for (const QString& column : page.columnsOf(field.name)) {
+                EXPECT_TRUE(hasColumn(page.table, column))
+                    << page.instanceName.toStdString() << " field " << field.name.toStdString() << " " << column.toStdString();
+            }
         }
     }
 }

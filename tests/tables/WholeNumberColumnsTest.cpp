@@ -1,8 +1,9 @@
 // The figure columns whose entry boxes take whole numbers only (no decimal
 // places) are those the import holds to whole numbers: derived here from
-// the pages' field descriptions, so that a box given decimal places, or a
-// new box without them, cannot leave the import taking a fraction that a box
-// would show rounded, or refusing one that a box takes.
+// the pages' field descriptions and from the boxes of the screens that build
+// their own, so that a box given decimal places, or a new box without them,
+// cannot leave the import taking a fraction that a box would show rounded,
+// or refusing one that a box takes.
 
 #include "core/AmountBounds.h"
 #include "core/WholeNumberColumns.h"
@@ -50,6 +51,10 @@ TEST(WholeNumberColumns, AreTheFiguresEveryBoxOfWhichHasNoDecimalPlaces)
         }
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+    // A box of a screen that builds its own is read only where the
+    // derivation knows the column it stores in.
+    for (const tests::OwnBuiltBox& box : tests::ownBuiltBoxes())
+        EXPECT_FALSE(box.column.isEmpty()) << box.table.toStdString() << " box " << box.box.toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/ctlTabCombo.h"
 #include "core/modWinHelp.h"
 #include "entry/SharedConnection.h"
+#include "entry/StatusRowLines.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/Prompter.h"
@@ -130,7 +131,7 @@ entry::MultiRecordEntryFormDescription frmATT_CS_BG_U::screenDescription()
     description.recordKey = {QStringLiteral("RES_COUNTY_ID"), QStringLiteral("RES_SCHOOL_DISTRICT_ID"),
         QStringLiteral("TYPE"), QStringLiteral("FORM_NO")};
     // The school's companion row is no line.
-    description.readCondition = QStringLiteral("TYPE <> 2");
+    description.readCondition = entry::statusRowLinesCondition(FormCode);
     // The bar: the counter between Move Previous and Move Next, then Add New,
     // Delete, Save, Check/Save, Cancel, Close.
     description.recordBar = entry::counterBetweenMovesRecordBar();
