@@ -148,7 +148,15 @@ private:
                 m_y += rest.height;
                 return;
             }
-            if (rest.keepTogether && rest.height <= pageRoom && bodyUsed()) {
+            // What prints fits: the band's blank foot runs past the page end,
+            // which fills the page, and starts no page of its own.
+            const int printed = printedHeight(rest);
+            if (printed <= room) {
+                emitAt(rest, m_y);
+                m_y = bodyBottom();
+                return;
+            }
+            if (rest.keepTogether && printed <= pageRoom && bodyUsed()) {
                 nextPage();
                 continue;
             }
@@ -162,7 +170,7 @@ private:
             }
             auto [head, tail] = splitBand(rest, cut);
             emitAt(head, m_y);
-            if (std::none_of(tail.items.begin(), tail.items.end(), [](const BandItem& b) { return b.printable; })) {
+            if (printedHeight(tail) == 0) {
                 // Only blank space is left of the band: it needs no page of its own.
                 m_y = bodyBottom();
                 return;

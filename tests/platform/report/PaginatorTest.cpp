@@ -540,4 +540,46 @@ TEST(PaginatorTest, AGrowingLabelPushesTheControlsBelowItDown)
     EXPECT_EQ(captions[1]->rect.top(), bodyTop + 600 + grownBy);
 }
 
+// A band's blank foot takes no room past the end of the page: a band whose
+// printed part fits stays, the page ending in its foot, and blank space left
+// over (of a band, or a blank report footer) starts no page.
+TEST(PaginatorTest, BlankSpaceEndingABandStartsNoPage)
+{
+    const std::vector<ControlLayout> topAndBottom{
+        field(QStringLiteral("txtTop"), {0, 0, 1000, 240}, QStringLiteral("No")),
+        field(QStringLiteral("txtBottom"), {0, 6000, 3000, 240}, QStringLiteral("Name"))};
+    const std::vector<ControlLayout> topOnly{field(QStringLiteral("txtTop"), {0, 0, 1000, 240}, QStringLiteral("No"))};
+    struct Case {
+        const char* name;
+        SectionLayout detail;
+        int rows;
+        int reportFooterHeight;
+        std::vector<int> rowPages; // the page each row's txtTop prints on
+    };
+    const std::vector<Case> cases{
+        // The second band's 6240 printed twips fit the 6400 left; its 7000 do not.
+        {"a kept band whose foot runs past the page end", detailOf(7000, topAndBottom, true), 3, 0, {0, 0, 1}},
+        {"a band taller than the page, then a blank report footer", detailOf(14000, topOnly), 1, 2, {0}},
+        {"bands filling the page, then a blank report footer", detailOf(13400, topOnly), 2, 300, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportLayout layout = framedLayout({c.detail});
+        layout.sections.push_back(
+            {.name = QStringLiteral("Section4"), .kind = SectionKind::ReportFooter, .height = c.reportFooterHeight});
+        Report report(layout);
+        auto rows = numberedRows(c.rows);
+        report.setDataSource(*rows);
+        const PageModel model = report.layoutPages();
+        std::vector<int> rowPages;
+        for (int p = 0; p < model.pageCount(); ++p) {
+            const QStringList tops = textsOf(model.pages[size_t(p)], QStringLiteral("txtTop"));
+            EXPECT_FALSE(tops.isEmpty()) << "page " << p + 1 << " holds only its page header and footer";
+            rowPages.insert(rowPages.end(), size_t(tops.size()), p);
+        }
+        EXPECT_EQ(rowPages, c.rowPages);
+        expectBodyItemsWithinBody(model);
+    }
+}
+
 } // namespace platform::report::test
