@@ -28,6 +28,8 @@ struct PaginationInput {
 
 // Lays the sections out over the rows into pages:
 //  - the page header at the top of every page, the page footer at the bottom;
+//    a header line that grows takes the blank space below the header's last
+//    control before the header takes more of the page;
 //  - the report header first (under the page header), the report footer last;
 //  - per group of each level its header, its rows (or inner groups), its footer;
 //  - bands flow down the page; one that does not fit goes on in the next page,

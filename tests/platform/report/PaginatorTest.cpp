@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace platform::report::test {
 
 namespace {
@@ -579,6 +581,35 @@ TEST(PaginatorTest, BlankSpaceEndingABandStartsNoPage)
         }
         EXPECT_EQ(rowPages, c.rowPages);
         expectBodyItemsWithinBody(model);
+    }
+}
+
+// A page header line that wraps moves the header's rows below it down, into
+// the blank space the header leaves below its last control first: the body
+// starts lower only where the header's controls reach below its height.
+TEST(PaginatorTest, AWrappedPageHeaderLineTakesTheHeadersBlankFootFirst)
+{
+    const QString wrapping = QStringLiteral("a page header line far too long for its box");
+    for (const int headerHeight : {900, 500}) {
+        SCOPED_TRACE("page header of " + std::to_string(headerHeight));
+        ReportLayout layout = framedLayout({detailOf(300, {label(QStringLiteral("lblBody"), {0, 0, 1000, 240},
+                                                                 QStringLiteral("body"))})});
+        SectionLayout& header = layout.sections.front();
+        header.height = headerHeight;
+        header.controls = {label(QStringLiteral("lblHead"), {0, 0, 3000, 240}, wrapping),
+                           {.kind = ControlKind::FilledRect, .name = QStringLiteral("Shape1"),
+                            .rect = {0, 300, 3000, 45}}};
+        const Report report(layout);
+        const Page page = report.layoutPages().pages.front();
+        const int growth = page.itemsOf(QStringLiteral("lblHead")).front()->rect.height() - 240;
+        ASSERT_GT(growth, 0);
+        const int ruleBottom = 720 + 300 + growth + 45;
+        const auto rule = std::find_if(page.items.begin(), page.items.end(),
+                                       [](const PageItem& item) { return item.control == u"Shape1"; });
+        ASSERT_NE(rule, page.items.end());
+        EXPECT_EQ(rule->rect.top() + rule->rect.height(), ruleBottom);
+        const int bodyStart = std::max(720 + headerHeight, ruleBottom);
+        EXPECT_EQ(page.itemsOf(QStringLiteral("lblBody")).front()->rect.top(), bodyStart);
     }
 }
 
