@@ -15,6 +15,16 @@ int bottomOf(const QRect& r) { return r.top() + r.height(); }
 
 } // namespace
 
+int printedHeight(const Band& band)
+{
+    int height = 0;
+    for (const BandItem& b : band.items) {
+        if (b.printable)
+            height = std::max(height, bottomOf(b.item.rect));
+    }
+    return height;
+}
+
 void growBand(Band& band, const std::vector<int>& needed)
 {
     struct Growth {

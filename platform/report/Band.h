@@ -25,6 +25,11 @@ struct Band {
     bool keepTogether = false;
 };
 
+// The height the band needs on a page: down to the bottom of its lowest item
+// that prints. Below it the band is blank, and where the page ends in that
+// blank foot the band ends there. 0 for a band that prints nothing.
+int printedHeight(const Band& band);
+
 // Grows the items to the heights they need and moves every item that lies
 // below a grown item down by as much as that item grew, as the section
 // itself grows. `needed[i]` is the height item i needs (its own when it does

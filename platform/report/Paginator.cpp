@@ -148,7 +148,15 @@ private:
                 m_y += rest.height;
                 return;
             }
-            if (rest.keepTogether && rest.height <= pageRoom && bodyUsed()) {
+            // What prints fits: the band's blank foot runs past the page end,
+            // which fills the page, and starts no page of its own.
+            const int printed = printedHeight(rest);
+            if (printed <= room) {
+                emitAt(rest, m_y);
+                m_y = bodyBottom();
+                return;
+            }
+            if (rest.keepTogether && printed <= pageRoom && bodyUsed()) {
                 nextPage();
                 continue;
             }
@@ -162,7 +170,7 @@ private:
             }
             auto [head, tail] = splitBand(rest, cut);
             emitAt(head, m_y);
-            if (std::none_of(tail.items.begin(), tail.items.end(), [](const BandItem& b) { return b.printable; })) {
+            if (printedHeight(tail) == 0) {
                 // Only blank space is left of the band: it needs no page of its own.
                 m_y = bodyBottom();
                 return;
@@ -196,8 +204,7 @@ public:
         const int n = int(m_tree.order.size());
         const RowContext first{n > 0 ? 0 : -1, 0, n, 0, n};
         const RowContext last{n > 0 ? n - 1 : -1, 0, n, 0, n};
-        PageFlow flow(m_input.geometry, bandOf(m_plan.pageHeader, first), bandOf(m_plan.pageFooter, first),
-                      m_input.reportName);
+        PageFlow flow(m_input.geometry, pageHeaderBand(first), bandOf(m_plan.pageFooter, first), m_input.reportName);
         m_flow = &flow;
 
         placeSection(m_plan.reportHeader, first);
@@ -217,6 +224,18 @@ private:
         if (!section || !section->visible())
             return Band{};
         return m_builder.build(*section, row);
+    }
+
+    // The page header takes the height its layout gives it. A line of it that
+    // grows (a long name wrapping) moves the rows below it down, into the blank
+    // space the header leaves below its last control first: the header takes
+    // more room from every page only where its controls reach below its height.
+    Band pageHeaderBand(const RowContext& row)
+    {
+        Band header = bandOf(m_plan.pageHeader, row);
+        if (m_plan.pageHeader && m_plan.pageHeader->visible())
+            header.height = std::max(m_plan.pageHeader->height(), printedHeight(header));
+        return header;
     }
 
     void placeSection(const ReportSection* section, const RowContext& row)

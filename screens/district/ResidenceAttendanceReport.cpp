@@ -49,6 +49,11 @@ void addLineLabels(std::vector<ControlLayout>& controls, const QString& code, in
         label(QStringLiteral("lblLine_") + code, {5444, top, 510, cellHeight}, plain, TextAlign::Center, code));
 }
 
+// The height of the district of residence's name: where no rule parts the
+// residence lines from "Regular ADA", a name of two lines wraps into the blank
+// space between them without moving the lines below down.
+int residenceNameHeight(ResidenceBlockRule rule) { return rule == ResidenceBlockRule::AtTheEnd ? 480 : 240; }
+
 // The block of one record; its height leaves room for a closing rule below
 // the last line.
 std::vector<ControlLayout> detailControls(
@@ -62,7 +67,8 @@ std::vector<ControlLayout> detailControls(
         label(QStringLiteral("lblResDistrict"), {144, 385, 2600, 240}, bold, TextAlign::Left,
             QStringLiteral("District of Residence")),
         field(QStringLiteral("RES_SCHOOL_DISTRICT_ID"), {2880, 385, 600, 240}, wholeNumber, TextAlign::Left),
-        field(QStringLiteral("RES_SCHOOL_DISTRICT_NAME"), {3600, 385, 6000, 240}, QString(), TextAlign::Left),
+        field(QStringLiteral("RES_SCHOOL_DISTRICT_NAME"), {3600, 385, 6000, residenceNameHeight(rule)}, QString(),
+            TextAlign::Left),
         label(QStringLiteral("lblRegularADA"), {144, 900, 5200, 240}, bold, TextAlign::Left,
             QStringLiteral("Regular ADA")),
         label(QStringLiteral("lblOther"), {144, otherHeadingTop, 5200, 240}, bold, TextAlign::Left,

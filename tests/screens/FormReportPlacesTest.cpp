@@ -190,15 +190,19 @@ const ReportCase Cases[] = {
         {
             {"Section1", "Label9", std::nullopt, ControlKind::Label, QStringLiteral("CDS CODE")},
             {"Section3", "lblResDistrict", QRect(144, 385, 2600, 240)},
+            {"Section3", "txtRES_SCHOOL_DISTRICT_NAME", QRect(3600, 385, 6000, 240), ControlKind::Field},
             {"Section3", "ShapeBlock", QRect(144, 755, 14106, 20), ControlKind::FilledRect},
             {"Section3", "lblRegularADA", QRect(144, 900, 5200, 240), ControlKind::Label,
                 QStringLiteral("Regular ADA")},
         },
         {{"Section3", 1}}},
-    // The two other residence forms part their records with a rule at the end of each.
+    // The two other residence forms part their records with a rule at the end
+    // of each, and a district of residence's name of two lines wraps into the
+    // blank space above "Regular ADA".
     {"rptATT_SD_SUPP", screens::district::createRptATT_SD_SUPP,
         {
             {"Section1", "Label9", std::nullopt, ControlKind::Label, QStringLiteral("CDS CODE")},
+            {"Section3", "txtRES_SCHOOL_DISTRICT_NAME", QRect(3600, 385, 6000, 480), ControlKind::Field},
             {"Section3", "lblCaption_B-2", QRect(144, 6645, 5200, 475)},
             {"Section3", "ShapeBlock", QRect(144, 7300, 14106, 20), ControlKind::FilledRect},
         },
@@ -206,8 +210,11 @@ const ReportCase Cases[] = {
     {"rptATT_SD_BAOE", screens::district::createRptATT_SD_BAOE,
         {
             {"Section1", "Label9", std::nullopt, ControlKind::Label, QStringLiteral("CDS CODE")},
-            {"Section3", "lblCaption_B-3", QRect(144, 7385, 5200, 475)},
-            {"Section3", "ShapeBlock", QRect(144, 8040, 14106, 20), ControlKind::FilledRect},
+            {"Section3", "txtRES_SCHOOL_DISTRICT_NAME", QRect(3600, 385, 6000, 480), ControlKind::Field},
+            {"Section3", "lblCaption_B-1", QRect(144, 5885, 5200, 816)},
+            {"Section3", "lblCaption_B-2", QRect(144, 6761, 5200, 612)},
+            {"Section3", "lblCaption_B-3", QRect(144, 7433, 5200, 408)},
+            {"Section3", "ShapeBlock", QRect(144, 8021, 14106, 20), ControlKind::FilledRect},
         },
         {{"Section3", 1}}},
     // The property tax frame, each of its reports with its own width, footer

@@ -53,4 +53,41 @@ QStringList dividedControls(const platform::report::Report& report, const platfo
     return divided;
 }
 
+QStringList dividedKeptStretches(const platform::report::Report& report, const platform::report::PageModel& model)
+{
+    using namespace platform::report;
+    // Per printed band and kept stretch of its section (-1: the whole band), the pages it prints on.
+    std::map<std::tuple<int, QString, int>, std::set<int>> printed;
+    for (int p = 0; p < model.pageCount(); ++p) {
+        for (const PageItem& item : model.pages[size_t(p)].items) {
+            const ReportSection& section = report.section(item.section);
+            if (section.kind() == SectionKind::PageHeader || section.kind() == SectionKind::PageFooter)
+                continue;
+            if (section.keepTogether())
+                printed[{item.band, section.name(), -1}].insert(p + 1);
+            const QRect placed = section.control(item.controlIndex).layout().rect;
+            const std::vector<KeepTogetherSpan>& spans = section.keepTogetherSpans();
+            for (size_t s = 0; s < spans.size(); ++s) {
+                if (placed.top() >= spans[s].top && placed.top() + placed.height() <= spans[s].bottom)
+                    printed[{item.band, section.name(), int(s)}].insert(p + 1);
+            }
+        }
+    }
+    QStringList divided;
+    for (const auto& [key, pages] : printed) {
+        if (pages.size() < 2)
+            continue;
+        const auto& [band, section, span] = key;
+        QStringList numbers;
+        for (int page : pages)
+            numbers << QString::number(page);
+        divided << QStringLiteral("%1 band %2%3 on pages %4")
+                       .arg(section)
+                       .arg(band)
+                       .arg(span < 0 ? QString() : QStringLiteral(", kept stretch %1").arg(span + 1))
+                       .arg(numbers.join(u','));
+    }
+    return divided;
+}
+
 } // namespace tests

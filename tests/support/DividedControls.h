@@ -18,4 +18,11 @@ namespace tests {
 // empty when none is divided.
 QStringList dividedControls(const platform::report::Report& report, const platform::report::PageModel& model);
 
+// The kept-together stretches of a report's body that a page break divided:
+// a printed band of a section kept together, or the controls of one printed
+// band that a kept stretch of its section holds (those placed within it),
+// with pieces on more than one page. Each entry names the section, the band
+// and the pages; empty when each prints on one page.
+QStringList dividedKeptStretches(const platform::report::Report& report, const platform::report::PageModel& model);
+
 } // namespace tests

@@ -13,8 +13,10 @@ const QString Module = QStringLiteral("rptATT_SD_BAOE");
 
 ReportLayout buildLayout()
 {
-    // The captions of lines B-1 to B-3 take these heights on paper.
-    return report::residenceAttendanceLayout(Module, report::basicAidOtherLines({900, 480, 475}));
+    // The captions of lines B-1 to B-3 are as high as their four, three and
+    // two lines, so that a record with a wrapped name and a page header with
+    // a wrapped district line fit one page.
+    return report::residenceAttendanceLayout(Module, report::basicAidOtherLines({816, 612, 408}));
 }
 
 } // namespace

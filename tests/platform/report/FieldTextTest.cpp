@@ -109,7 +109,10 @@ TEST(PlaceholderTest, CaptionsGetPageNumbersDateTimeAndTitle)
 
 TEST(PlaceholderTest, TheReportFillsThemPerPageWithItsTitle)
 {
-    ReportLayout layout = framedLayout({{.name = QStringLiteral("Section1"), .kind = SectionKind::Detail, .height = 13400}});
+    // A row a page: each prints its value at the top of a detail as high as the page body.
+    ReportLayout layout = framedLayout(
+        {{.name = QStringLiteral("Section1"), .kind = SectionKind::Detail, .height = 13400,
+          .controls = {field(QStringLiteral("txtV"), {0, 0, 1000, 240}, QStringLiteral("V"))}}});
     layout.sections[0].controls.push_back(label(QStringLiteral("lblTitle"), {4000, 0, 4000, 240}, QStringLiteral("%i")));
     layout.sections[0].controls.push_back(label(QStringLiteral("lblWhen"), {8000, 0, 3000, 240}, QStringLiteral("%d  %T")));
     auto rows = makeRows({QStringLiteral("V")}, {{Value(1)}, {Value(2)}});

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace platform::report::test {
 
 namespace {
@@ -538,6 +540,77 @@ TEST(PaginatorTest, AGrowingLabelPushesTheControlsBelowItDown)
     EXPECT_EQ(below[0]->rect.top(), bodyTop + 300 + grownBy);
     // The section grew as much: the second row starts that much lower.
     EXPECT_EQ(captions[1]->rect.top(), bodyTop + 600 + grownBy);
+}
+
+// A band's blank foot takes no room past the end of the page: a band whose
+// printed part fits stays, the page ending in its foot, and blank space left
+// over (of a band, or a blank report footer) starts no page.
+TEST(PaginatorTest, BlankSpaceEndingABandStartsNoPage)
+{
+    const std::vector<ControlLayout> topAndBottom{
+        field(QStringLiteral("txtTop"), {0, 0, 1000, 240}, QStringLiteral("No")),
+        field(QStringLiteral("txtBottom"), {0, 6000, 3000, 240}, QStringLiteral("Name"))};
+    const std::vector<ControlLayout> topOnly{field(QStringLiteral("txtTop"), {0, 0, 1000, 240}, QStringLiteral("No"))};
+    struct Case {
+        const char* name;
+        SectionLayout detail;
+        int rows;
+        int reportFooterHeight;
+        std::vector<int> rowPages; // the page each row's txtTop prints on
+    };
+    const std::vector<Case> cases{
+        // The second band's 6240 printed twips fit the 6400 left; its 7000 do not.
+        {"a kept band whose foot runs past the page end", detailOf(7000, topAndBottom, true), 3, 0, {0, 0, 1}},
+        {"a band taller than the page, then a blank report footer", detailOf(14000, topOnly), 1, 2, {0}},
+        {"bands filling the page, then a blank report footer", detailOf(13400, topOnly), 2, 300, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportLayout layout = framedLayout({c.detail});
+        layout.sections.push_back(
+            {.name = QStringLiteral("Section4"), .kind = SectionKind::ReportFooter, .height = c.reportFooterHeight});
+        Report report(layout);
+        auto rows = numberedRows(c.rows);
+        report.setDataSource(*rows);
+        const PageModel model = report.layoutPages();
+        std::vector<int> rowPages;
+        for (int p = 0; p < model.pageCount(); ++p) {
+            const QStringList tops = textsOf(model.pages[size_t(p)], QStringLiteral("txtTop"));
+            EXPECT_FALSE(tops.isEmpty()) << "page " << p + 1 << " holds only its page header and footer";
+            rowPages.insert(rowPages.end(), size_t(tops.size()), p);
+        }
+        EXPECT_EQ(rowPages, c.rowPages);
+        expectBodyItemsWithinBody(model);
+    }
+}
+
+// A page header line that wraps moves the header's rows below it down, into
+// the blank space the header leaves below its last control first: the body
+// starts lower only where the header's controls reach below its height.
+TEST(PaginatorTest, AWrappedPageHeaderLineTakesTheHeadersBlankFootFirst)
+{
+    const QString wrapping = QStringLiteral("a page header line far too long for its box");
+    for (const int headerHeight : {900, 500}) {
+        SCOPED_TRACE("page header of " + std::to_string(headerHeight));
+        ReportLayout layout = framedLayout({detailOf(300, {label(QStringLiteral("lblBody"), {0, 0, 1000, 240},
+                                                                 QStringLiteral("body"))})});
+        SectionLayout& header = layout.sections.front();
+        header.height = headerHeight;
+        header.controls = {label(QStringLiteral("lblHead"), {0, 0, 3000, 240}, wrapping),
+                           {.kind = ControlKind::FilledRect, .name = QStringLiteral("Shape1"),
+                            .rect = {0, 300, 3000, 45}}};
+        const Report report(layout);
+        const Page page = report.layoutPages().pages.front();
+        const int growth = page.itemsOf(QStringLiteral("lblHead")).front()->rect.height() - 240;
+        ASSERT_GT(growth, 0);
+        const int ruleBottom = 720 + 300 + growth + 45;
+        const auto rule = std::find_if(page.items.begin(), page.items.end(),
+                                       [](const PageItem& item) { return item.control == u"Shape1"; });
+        ASSERT_NE(rule, page.items.end());
+        EXPECT_EQ(rule->rect.top() + rule->rect.height(), ruleBottom);
+        const int bodyStart = std::max(720 + headerHeight, ruleBottom);
+        EXPECT_EQ(page.itemsOf(QStringLiteral("lblBody")).front()->rect.top(), bodyStart);
+    }
 }
 
 } // namespace platform::report::test

@@ -69,11 +69,13 @@ TEST(WholeTexts, ALongHeaderLineWrapsShortOfThePeriodAndMovesTheRowsBelowDown)
         EXPECT_FALSE(tests::printOnEachOther(district, period));
         EXPECT_EQ(period.rect, QRect(4720, 720, 4000, 240));
         EXPECT_GT(district.rect.height(), 240);
-        // The rows below move down by the line's growth, clear of it.
+        // The rows below move down by the line's growth, clear of it; the
+        // body starts under the moved rule, the header's 3-twip blank foot
+        // taken first.
         const int growth = district.rect.height() - 240;
         EXPECT_EQ(itemOf(page, "Label9").rect, QRect(720, 1008 + growth, 1440, 240));
         EXPECT_EQ(itemOf(page, "Shape1").rect, QRect(720, 1272 + growth, 8000, 45));
-        EXPECT_EQ(itemOf(page, "lblBody").rect.top(), 720 + 600 + growth);
+        EXPECT_EQ(itemOf(page, "lblBody").rect.top(), 1272 + growth + 45);
     }
 }
 
