@@ -738,10 +738,8 @@ TEST_F(TextImportCheck, ASelpaAllocationsUnitIsLookedForUnderTheRowsOwnDistrictO
 TEST_F(TextImportCheck, AResidenceTheDirectoryDoesNotHoldRefusesTheFile)
 {
     const auto line = [](const char* table, qint32 period, const char* district, const char* school,
-                          QMap<QString, QString> values) {
-        values.insert({{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", QString::number(period)}, {"COUNTY_ID", "51"},
-                       {"SCHOOL_DISTRICT_ID", district}, {"SCHOOL_ID", school}});
-        return QStringList{headOf(QLatin1String(table)), lineOf(QLatin1String(table), values)};
+                          const QMap<QString, QString>& values) {
+        return QStringList{headOf(QLatin1String(table)), keyedLine(table, period, district, school, values)};
     };
     const QMap<QString, QString> alderCreek{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}};
     const struct Program {

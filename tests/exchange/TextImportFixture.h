@@ -36,6 +36,15 @@ protected:
         }
         return fields.join(QLatin1Char(','));
     }
+    // A data line of the table keyed to an LEA of county 51 in a period of
+    // 2017, with the values given (the other columns empty).
+    static QString keyedLine(const char* table, qint32 period, const char* district, const char* school,
+        QMap<QString, QString> values = {})
+    {
+        values.insert({{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", QString::number(period)}, {"COUNTY_ID", "51"},
+                       {"SCHOOL_DISTRICT_ID", district}, {"SCHOOL_ID", school}});
+        return lineOf(QLatin1String(table), values);
+    }
     // A head line: the table name and the column names as captions.
     static QString headOf(const QString& table)
     {

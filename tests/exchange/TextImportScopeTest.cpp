@@ -208,12 +208,6 @@ TEST_F(TextImportUserScope, AFileBringsInOnlyTheLeasItsUserReportsFor)
 // under their LEA (and the charter and SELPA programs) take those schools.
 TEST_F(TextImportUserScope, AProgramKeptUnderItsDistrictOrCountyOfficeTakesRowsOfSchoolZeroOnly)
 {
-    const auto keys = [](const char* table, qint32 period, const char* district, const char* school,
-                          QMap<QString, QString> values = {}) {
-        values.insert({{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", QString::number(period)}, {"COUNTY_ID", "51"},
-                       {"SCHOOL_DISTRICT_ID", district}, {"SCHOOL_ID", school}});
-        return lineOf(QLatin1String(table), values);
-    };
     const QMap<QString, QString> countyTax{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "10512"}, {"TaxType", "0"}};
     const QMap<QString, QString> allocation{{"RES_SCHOOL_DISTRICT_ID", "61040"}, {"ResSchoolDistName", "Marrowmere Regional SELPA"}};
     const struct {
@@ -224,36 +218,36 @@ TEST_F(TextImportUserScope, AProgramKeptUnderItsDistrictOrCountyOfficeTakesRowsO
         QString line;
         const char* lea; // the school row's LEA as the refusal names it; null: the line is imported
     } cases[] = {
-        {"a district's attendance", "Marcus Ocampo", 2, "ATT_SD", keys("ATT_SD", 2, "61040", "0"), nullptr},
-        {"a district's attendance at one of its schools", "Marcus Ocampo", 2, "ATT_SD", keys("ATT_SD", 2, "61040", "5130121"),
+        {"a district's attendance", "Marcus Ocampo", 2, "ATT_SD", keyedLine("ATT_SD", 2, "61040", "0"), nullptr},
+        {"a district's attendance at one of its schools", "Marcus Ocampo", 2, "ATT_SD", keyedLine("ATT_SD", 2, "61040", "5130121"),
             "51-61040-5130121"},
-        {"a district's attendance by its county office", "Dana Whitfield", 2, "ATT_SD", keys("ATT_SD", 2, "61010", "0"),
+        {"a district's attendance by its county office", "Dana Whitfield", 2, "ATT_SD", keyedLine("ATT_SD", 2, "61010", "0"),
             nullptr},
         {"a district's attendance at a school by its county office", "Dana Whitfield", 2, "ATT_SD",
-            keys("ATT_SD", 2, "61010", "5130101"), "51-61010-5130101"},
+            keyedLine("ATT_SD", 2, "61010", "5130101"), "51-61010-5130101"},
         {"a district's migrant certification at a school", nullptr, 3, "MIGRANTCERT",
-            keys("MIGRANTCERT", 3, "61010", "5130101"), "51-61010-5130101"},
-        {"a county office's attendance", "Dana Whitfield", 2, "ATTCOE", keys("ATTCOE", 2, "10512", "0"), nullptr},
-        {"a county office's attendance at its school", "Dana Whitfield", 2, "ATTCOE", keys("ATTCOE", 2, "10512", "5130131"),
+            keyedLine("MIGRANTCERT", 3, "61010", "5130101"), "51-61010-5130101"},
+        {"a county office's attendance", "Dana Whitfield", 2, "ATTCOE", keyedLine("ATTCOE", 2, "10512", "0"), nullptr},
+        {"a county office's attendance at its school", "Dana Whitfield", 2, "ATTCOE", keyedLine("ATTCOE", 2, "10512", "5130131"),
             "51-10512-5130131"},
-        {"a county office's taxes", "Dana Whitfield", 2, "TAX", keys("TAX", 2, "10512", "0", countyTax), nullptr},
+        {"a county office's taxes", "Dana Whitfield", 2, "TAX", keyedLine("TAX", 2, "10512", "0", countyTax), nullptr},
         {"a county office's taxes at a school no directory row lists", "Dana Whitfield", 2, "TAX",
-            keys("TAX", 2, "10512", "99999999", countyTax), "51-10512-99999999"},
-        {"a county office's taxes at a negative school", "Dana Whitfield", 2, "TAX", keys("TAX", 2, "10512", "(5)", countyTax),
+            keyedLine("TAX", 2, "10512", "99999999", countyTax), "51-10512-99999999"},
+        {"a county office's taxes at a negative school", "Dana Whitfield", 2, "TAX", keyedLine("TAX", 2, "10512", "(5)", countyTax),
             "51-10512--5"},
-        {"a county auditor's taxes", "Tomas Lindqvist", 2, "TAX", keys("TAX", 2, "10512", "0", countyTax), nullptr},
-        {"a county auditor's taxes at a school", "Tomas Lindqvist", 2, "TAX", keys("TAX", 2, "10512", "5130131", countyTax),
+        {"a county auditor's taxes", "Tomas Lindqvist", 2, "TAX", keyedLine("TAX", 2, "10512", "0", countyTax), nullptr},
+        {"a county auditor's taxes at a school", "Tomas Lindqvist", 2, "TAX", keyedLine("TAX", 2, "10512", "5130131", countyTax),
             "51-10512-5130131"},
         // The programs that keep rows of schools.
-        {"a district's small school", nullptr, 2, "NSS", keys("NSS", 2, "61010", "5130101"), nullptr},
+        {"a district's small school", nullptr, 2, "NSS", keyedLine("NSS", 2, "61010", "5130101"), nullptr},
         {"a district's class size line of grade S", nullptr, 2, "BRL_SD_CSP_NEW", cspLine("S", "1", "20", "3", "0.5", "5130041"),
             nullptr},
-        {"a district's adults in correctional facilities at a school", nullptr, 2, "AICF", keys("AICF", 2, "61010", "5130101"),
+        {"a district's adults in correctional facilities at a school", nullptr, 2, "AICF", keyedLine("AICF", 2, "61010", "5130101"),
             nullptr},
         {"a county office's foster youth school", "Dana Whitfield", 2, "FOSTERYOUTHNSHS",
-            keys("FOSTERYOUTHNSHS", 2, "10512", "5130131"), nullptr},
+            keyedLine("FOSTERYOUTHNSHS", 2, "10512", "5130131"), nullptr},
         {"a county office's SELPA tax allocation", "Dana Whitfield", 2, "SPEDTAXALLOC",
-            keys("SPEDTAXALLOC", 2, "10512", "5199001", allocation), nullptr},
+            keyedLine("SPEDTAXALLOC", 2, "10512", "5199001", allocation), nullptr},
         {"a charter school's attendance", "Priya Raman", 2, "AttCs", charterOf("61040", "5130031"), nullptr},
         {"a SELPA's cost pool", "Helen Stroud", 3, "SECOSTPOOL", costPoolOf("51", "61040", "5199001"), nullptr},
     };
