@@ -114,6 +114,7 @@ void ProgramFixture::selectScreen(const QString& formCode, const Lea& lea)
     platform::db::Connection& connection = core::gAdoUtils->Conn();
     m_lea = lea;
     m_formCode = formCode;
+    m_opens = false;
 
     // The LEA as the highlighted row of the main window's list gives it.
     const auto leaRow = connection.query(
@@ -147,7 +148,8 @@ void ProgramFixture::selectScreen(const QString& formCode, const Lea& lea)
     app::copyScreenRowToContext(*formRow, context);
     app::readDistrictDirectoryValues(connection, context);
     app::ApplicabilityTests tests([]() -> platform::db::Connection& { return core::gAdoUtils->Conn(); }, context);
-    app::testEntryScreen(connection, context, tests, formCode.toUpper(), leaTexts);
+    const app::OpeningVerdict verdict = app::testEntryScreen(connection, context, tests, formCode.toUpper(), leaTexts);
+    m_opens = verdict.known && verdict.applicable && verdict.statusComplete;
     captureErrorReports();
 }
 

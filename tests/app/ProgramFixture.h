@@ -107,6 +107,9 @@ protected:
     // on the edit-check reports a screen would show are kept in
     // shownErrorReports instead (see captureErrorReports). Call after logOnAs.
     void selectScreen(const QString& formCode, const Lea& lea);
+    // Whether the main window would open the selected screen for its LEA:
+    // every opening test passed, the charter status row included.
+    bool selectedScreenOpens() const { return m_opens; }
     // From now on until the test ends, each edit-check error report a screen
     // would show in its preview window is kept in shownErrorReports instead:
     // a Check/Save that finds failures never waits for a window to close.
@@ -194,6 +197,7 @@ private:
     std::vector<SavedVariable> m_saved;
     Lea m_lea;
     QString m_formCode;
+    bool m_opens = false;
     QString m_pdf;
     bool m_reportsCaptured = false;
     bool m_printHooked = false;

@@ -25,7 +25,7 @@ void CertifiedExchangeFixture::keepLogs()
         m_shownBefore = before;
 }
 
-QStringList CertifiedExchangeFixture::rowsOf(const QString& database, const QString& table)
+QStringList CertifiedExchangeFixture::rowsOf(const QString& database, const QString& table, bool withKeys)
 {
     platform::db::Connection connection;
     connection.open(database);
@@ -35,7 +35,7 @@ QStringList CertifiedExchangeFixture::rowsOf(const QString& database, const QStr
         rows->setAbsolutePosition(i);
         QStringList cells;
         for (int k = 0; k < rows->fieldCount(); ++k) {
-            if (rows->field(k).name().compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) != 0)
+            if (withKeys || rows->field(k).name().compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) != 0)
                 cells << (rows->value(k).isNull() ? QStringLiteral("<null>") : rows->value(k).toString());
         }
         lines << cells.join(QLatin1Char('|'));

@@ -21,9 +21,9 @@ class CertifiedExchangeFixture : public ProgramFixture {
 protected:
     void TearDown() override;
 
-    // The rows of a table as text, every column but the certificate key, in
-    // the order of their texts.
-    static QStringList rowsOf(const QString& database, const QString& table);
+    // The rows of a table as text, every column but the certificate key
+    // (every column with `withKeys`), in the order of their texts.
+    static QStringList rowsOf(const QString& database, const QString& table, bool withKeys = false);
     // The certified file of the program's rows of these LEAs (rows of the
     // main window's LEA list), written into the Export folder.
     QString exportCertified(qint32 formNo, const exchange::TextRows& leas);
