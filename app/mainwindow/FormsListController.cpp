@@ -26,9 +26,29 @@ namespace {
 
 using platform::Value;
 
-bool charterKindRequested(const core::clsGlobalParam& context)
+// The item of the LEA menu that puts a kind on show; none for a kind without one.
+QAction* itemOfKind(const MainMenus& m, qint32 kind)
 {
-    return context.UserGroup == 4 && context.LogonUserGroup != 2;
+    switch (kind) {
+    case 2:
+        return m.mnuLEA_COE;
+    case 3:
+        return m.mnuLEA_SD;
+    case 4:
+        return m.mnuLEA_Charter;
+    case 5:
+        return m.mnuSELPA;
+    case 7:
+        return m.mnuLEA_COE_Auditor;
+    default:
+        return nullptr;
+    }
+}
+
+// The category of the entry-screen list of the kind.
+QString categoryOfKind(qint32 kind)
+{
+    return kindScreenList(kind, core::gGlobalParam.LogonUserGroup, core::gGlobalParam.DistrictID, std::nullopt).category;
 }
 
 } // namespace
@@ -50,11 +70,10 @@ void FormsListController::refreshForms(std::optional<QList<qint32>> formNumbers,
     platform::db::Connection& connection = core::gAdoUtils->Conn();
 
     std::optional<qint32> charterType;
-    if (charterKindRequested(context))
+    if (listReadsCharterType(context.UserGroup, context.LogonUserGroup))
         charterType = charterTypeOf(connection, context);
-    const FormsListFlag flag
-        = formsListFlag(context.UserGroup, context.LogonUserGroup, context.DistrictID, charterType);
-    m_window.lblLeaList->setText(flag.caption);
+    const KindScreenList screens = kindScreenList(context.UserGroup, context.LogonUserGroup, context.DistrictID, charterType);
+    m_window.lblLeaList->setText(screens.caption);
 
     const platform::db::Recordset* leas = m_window.rsDist();
     if (!leas || leas->eof()) {
@@ -64,7 +83,7 @@ void FormsListController::refreshForms(std::optional<QList<qint32>> formNumbers,
     }
 
     FormsListRequest request;
-    request.flagColumn = flag.column;
+    request.flagColumn = screens.flagColumn;
     request.correctedP2 = m_window.menus.mnu_PY_P2->isChecked();
     if (formNumbers)
         request.formNumbers = formNumbers;
@@ -113,18 +132,13 @@ void FormsListController::refresh_dgForms()
 
 void FormsListController::Refresh_Forms_By_Category()
 {
-    const MainMenus& m = m_window.menus;
-    std::optional<QString> category;
-    if (m.mnuLEA_Charter->isChecked())
-        category = QStringLiteral("CA");
-    else if (m.mnuLEA_COE->isChecked() || m.mnuLEA_SD->isChecked())
-        category = QStringLiteral("A");
-    else if (m.mnuLEA_COE_Auditor->isChecked())
-        category = QStringLiteral("T");
-    else if (m.mnuSELPA->isChecked())
-        category = QStringLiteral("S");
-    if (category)
-        refreshForms(std::nullopt, category);
+    // The first checked item of the LEA menu, in this order.
+    for (qint32 kind : {4, 2, 3, 7, 5}) {
+        if (itemOfKind(m_window.menus, kind)->isChecked()) {
+            refreshForms(std::nullopt, categoryOfKind(kind));
+            return;
+        }
+    }
 }
 
 void FormsListController::Initialize_Forms_status()
@@ -241,20 +255,8 @@ void FormsListController::correctionReason()
         context.DistrictID, school);
     w.RefreshLEAs();
 
-    const MainMenus& m = w.menus;
-    std::optional<QString> category;
-    if (context.UserGroup == 2 && m.mnuLEA_COE->isChecked())
-        category = QStringLiteral("A");
-    else if (context.UserGroup == 7 && m.mnuLEA_COE_Auditor->isChecked())
-        category = QStringLiteral("T");
-    else if (context.UserGroup == 3 && m.mnuLEA_SD->isChecked())
-        category = QStringLiteral("A");
-    else if (context.UserGroup == 4 && m.mnuLEA_Charter->isChecked())
-        category = QStringLiteral("CA");
-    else if (context.UserGroup == 5 && m.mnuSELPA->isChecked())
-        category = QStringLiteral("S");
-    if (category)
-        refreshForms(std::nullopt, category);
+    if (QAction* item = itemOfKind(w.menus, context.UserGroup); item && item->isChecked())
+        refreshForms(std::nullopt, categoryOfKind(context.UserGroup));
 
     refresh_dgForms();
     w.RefreshTopandBottomGrid(false);

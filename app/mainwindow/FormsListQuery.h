@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/mainwindow/ListedScreens.h"
 #include "app/mainwindow/SqlQuery.h"
 
 #include <QList>
@@ -18,27 +19,10 @@ class Connection;
 
 namespace app {
 
-// The catalogue flag column that the entry-screen list of the kind on show
-// tests, and the caption the LEA list label takes while it is built.
-struct FormsListFlag {
-    QString column; // "COE", "SCHD", "CHARTER" or "SELPA"
-    QString caption;
-};
-
 // The CHARTER_TYPE of the working context's charter school (its open KIV_LEAS
 // row of the year with LEA_TYPE 4 and CHARTER_ID 'Y'); nothing without such a
 // row or with an empty type.
 std::optional<qint32> charterTypeOf(platform::db::Connection& connection, const core::clsGlobalParam& context);
-
-// True when the decimal text of a district id begins with "10" (100 and 10999
-// both do): county offices carry such ids.
-bool isCountyOfficeDistrictId(qint32 districtId);
-
-// The flag column and caption for the kind on show (userGroup) and the
-// logged-on group. A charter school of a county office (district id from 10)
-// or of charter type 5 uses the COE flag, any other charter school CHARTER.
-FormsListFlag formsListFlag(
-    qint32 userGroup, qint32 logonUserGroup, qint32 districtId, std::optional<qint32> charterType);
 
 // The options of one build of the entry-screen list.
 struct FormsListRequest {

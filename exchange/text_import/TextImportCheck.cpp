@@ -5,6 +5,7 @@
 #include "core/WholeNumberColumns.h"
 #include "exchange/text_import/FieldText.h"
 #include "exchange/text_import/TextDataFormat.h"
+#include "exchange/text_import/TextImportMarks.h"
 #include "exchange/text_import/TextImportScope.h"
 #include "exchange/text_import/WorkerChunks.h"
 #include "platform/db/Connection.h"
@@ -300,6 +301,8 @@ struct ColumnPlan {
     // line otherwise (empty optional).
     bool required = false;
     std::optional<Value> emptyValue;
+    // The marks a mark column takes (Any: the column is none).
+    MarkValues marks = MarkValues::Any;
 };
 
 // The value an empty field of a NOT NULL column takes: the column's
@@ -324,6 +327,7 @@ enum class FieldFault : quint8 {
     Empty,    // a column that takes no empty value
     Fraction, // a number with a fraction in a column of whole numbers
     TooWide,  // more characters before the point than the column's bound
+    NotAMark, // a value no screen writes into a mark column
 };
 
 // True when the number a field's text stands for has a fraction, read as
@@ -350,6 +354,9 @@ FieldFault readField(QStringView field, const ColumnPlan& plan, Value& value)
     if (plan.certificateKey)
         return FieldFault::None;
     if (field.isEmpty()) {
+        // Every row its screen writes holds the mark.
+        if (plan.marks == MarkValues::One)
+            return FieldFault::NotAMark;
         if (!plan.required)
             return FieldFault::None;
         if (!plan.emptyValue)
@@ -366,6 +373,11 @@ FieldFault readField(QStringView field, const ColumnPlan& plan, Value& value)
     }
     if (plan.wholeCharacters > 0 && charactersBeforePoint(value) > plan.wholeCharacters)
         return FieldFault::TooWide;
+    if (plan.marks != MarkValues::Any) {
+        const std::optional<double> mark = numberOf(value);
+        if (!mark || !(*mark == 1 || (*mark == 0 && plan.marks == MarkValues::OneOrZero)))
+            return FieldFault::NotAMark;
+    }
     return FieldFault::None;
 }
 
@@ -383,6 +395,13 @@ QString fieldFaultReason(FieldFault fault, QStringView field, const QString& col
         return notWholeReason(field, column);
     case FieldFault::TooWide:
         return tooWideReason(QStringLiteral("the value %1 of %2").arg(quotedText(field), column), plan.wholeCharacters);
+    case FieldFault::NotAMark: {
+        const QString written = plan.marks == MarkValues::One ? QStringLiteral("its screen writes 1 only")
+                                                              : QStringLiteral("its check box holds 1 or 0");
+        if (field.isEmpty())
+            return QStringLiteral("%1 is empty, but %2").arg(column, written);
+        return QStringLiteral("%1 holds %2, but %3").arg(column, quotedText(field), written);
+    }
     }
     return {};
 }
@@ -560,6 +579,7 @@ private:
                 p.required = true;
                 p.emptyValue = emptyValueOf(column);
             }
+            p.marks = markValuesOf(section.storageTable, column.name);
             plan.push_back(std::move(p));
         }
         return plan;
@@ -805,14 +825,8 @@ private:
                                                 "district of residence %2")
                                      .arg(quotedText(value), quotedText(rowResidence)));
                 }
-                // The county office keeps these rows under its own district,
-                // as its screen does, or under the unit's own district.
-                if (m_district != unitDistrict
-                    && !m_lookups.found("KIV_LEAS", {eq("LEA_TYPE", 2), eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", m_district)})) {
-                    refuse(line, QStringLiteral("the row is of LEA %1, but a SELPA allocation is kept under the county "
-                                                "office's own district or under its unit's district (%2)")
-                                     .arg(leaCodeText(Value(county), Value(m_district), Value(school)), rowResidence));
-                }
+                // The district keeping the row is the scope's to judge: the
+                // county office's own, whose list offers the program.
                 return;
             }
             std::vector<Condition> c = {eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", m_district), eq("SCHOOL_ID", school)};
@@ -964,8 +978,10 @@ private:
             }
             if (edsCs && numberIsNot(cell(s, r, periodColumn), {1, 2}))
                 refuse(line, QStringLiteral("PERIOD_ID is neither 1 nor 2"));
-            if (taxMisc && numberIsNot(cell(s, r, periodColumn), {3}))
-                refuse(line, QStringLiteral("PERIOD_ID is not 3"));
+            if (taxMisc && numberIsNot(cell(s, r, periodColumn), {3})) {
+                refuse(line, QStringLiteral("TAXMISC rows come in for period 3 (Annual) only; PERIOD_ID is %1")
+                                 .arg(textOf(cell(s, r, periodColumn))));
+            }
         });
     }
 

@@ -2,9 +2,10 @@
 
 #include "app/mainwindow/EntryScreenOpening.h"
 #include "app/mainwindow/LeaListQuery.h"
-#include "core/LeaDirectory.h"
+#include "app/mainwindow/ListedScreens.h"
+#include "app/modMain.h"
+#include "core/Globals.h"
 #include "core/clsGlobalParam.h"
-#include "exchange/SelpaRegionLeas.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 
@@ -14,18 +15,13 @@
 
 namespace exchange {
 
-using core::LeaDirectory::CharterSchoolUser;
-using core::LeaDirectory::CountyAuditorUser;
-using core::LeaDirectory::CountyOfficeUser;
-using core::LeaDirectory::SchoolDistrictUser;
-using core::LeaDirectory::SelpaUser;
 using platform::Value;
 
 namespace {
 
-// The kinds of LEA list the main window shows that this scope reads.
-constexpr qint32 SelpaList = 5;
-constexpr qint32 CountyAuditorList = 7;
+// The kinds of LEA list of the main window's LEA menu: a pair of logged-on
+// group and kind that the menu does not offer has an empty list.
+constexpr qint32 LeaKinds[] = {2, 3, 4, 5, 7};
 
 // The whole number a key value holds; nothing for one that holds none (an
 // empty value, a fraction, a text that is not a number), which no LEA has.
@@ -92,67 +88,36 @@ size_t qHash(const TextImportScope::Lea& lea, size_t seed)
 TextImportScope::TextImportScope(
     const core::clsGlobalParam& context, const QString& formName, platform::db::Connection& connection)
     : m_formName(formName)
+    , m_keptAbove(keepsRowsOfItsSchools(formName))
+    , m_unitSchools(isSelpaAllocation(formName))
 {
     platform::db::Statement catalogue(connection,
-        QStringLiteral("SELECT FORM_NO, CHARTER, SELPA FROM OZR_MULV_FORMS WHERE FORM_NAME = ? COLLATE NOCASE"));
+        QStringLiteral("SELECT CHARTER, SELPA FROM OZR_MULV_FORMS WHERE FORM_NAME = ? COLLATE NOCASE"));
     catalogue.bindAll({formName});
-    bool selpaProgram = false;
     if (catalogue.step()) {
-        selpaProgram = isSelpaProgram(catalogue.value(0).toLong());
         const auto offered = [&catalogue](int kind) {
             return catalogue.value(kind).toString().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
         };
         // Opened only on a district's or a county office's row, and keyed under it.
-        m_schoolZeroOnly = !offered(1) && !offered(2) && !app::opensOnCharterSchool(formName)
-            && !keepsRowsOfItsSchools(formName);
+        m_schoolZeroOnly = !offered(0) && !offered(1) && !app::opensOnCharterSchool(formName) && !m_keptAbove;
     }
 
-    const qint32 year = context.ReportYear;
-    const qint32 county = context.LogonCountyID;
-    switch (context.LogonUserGroup) {
-    case SchoolDistrictUser:
-        addLeas(connection, year, QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND (SCHOOL_ID = 0 OR LEA_TYPE = 4)"),
-            {county, context.LogonDistrictID});
-        if (selpaProgram && context.bSelpaAu)
-            addListedLeas(connection, context, SelpaList);
-        break;
-    case CharterSchoolUser:
-        addLeas(connection, year, QStringLiteral("COUNTY_ID = ? AND SCHOOL_ID = ? AND LEA_TYPE = 4"),
-            {county, context.lnglogonSchool});
-        break;
-    case CountyOfficeUser:
-        if (selpaProgram)
-            addListedLeas(connection, context, SelpaList);
-        else
-            addLeas(connection, year, QStringLiteral("COUNTY_ID = ?"), {county});
-        m_keeperOnly = isSelpaAllocation(formName);
-        break;
-    case SelpaUser:
-        addListedLeas(connection, context, SelpaList);
-        break;
-    case CountyAuditorUser:
-        addListedLeas(connection, context, CountyAuditorList);
-        break;
-    default:
-        break;
+    QHash<QString, bool> listed;
+    for (const qint32 kind : LeaKinds)
+        addList(connection, context, kind, listed);
+
+    if (m_keptAbove && !m_unitSchools) {
+        platform::db::Statement schools(connection,
+            QStringLiteral("SELECT COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID FROM KIV_LEAS WHERE FISCAL_YEAR = ? "
+                           "AND STAT_TYPE = 'OPEN' AND LEA_TYPE = 4"));
+        schools.bindAll({context.ReportYear});
+        while (schools.step())
+            m_schools.insert({schools.value(0).toLong(), schools.value(1).toLong(), schools.value(2).toLong()});
     }
 }
 
-void TextImportScope::addLeas(
-    platform::db::Connection& connection, qint32 year, const QString& conditions, const std::vector<Value>& params)
-{
-    std::vector<Value> bound{year};
-    bound.insert(bound.end(), params.begin(), params.end());
-    platform::db::Statement leas(connection,
-        QStringLiteral("SELECT COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID FROM KIV_LEAS WHERE FISCAL_YEAR = ? "
-                       "AND STAT_TYPE = 'OPEN' AND ")
-            + conditions);
-    leas.bindAll(bound);
-    while (leas.step())
-        m_leas.insert({leas.value(0).toLong(), leas.value(1).toLong(), leas.value(2).toLong()});
-}
-
-void TextImportScope::addListedLeas(platform::db::Connection& connection, const core::clsGlobalParam& context, qint32 kind)
+void TextImportScope::addList(platform::db::Connection& connection, const core::clsGlobalParam& context,
+    qint32 kind, QHash<QString, bool>& listed)
 {
     app::LeaListScope list;
     list.logonUserGroup = context.LogonUserGroup;
@@ -169,8 +134,34 @@ void TextImportScope::addListedLeas(platform::db::Connection& connection, const 
     platform::db::Statement leas(
         connection, QStringLiteral("SELECT COUNTY_ID, DISTRICT_ID, SCHOOL_ID FROM (") + query.sql + QLatin1Char(')'));
     leas.bindAll(query.params);
+    std::vector<Lea> rows;
     while (leas.step())
-        m_leas.insert({leas.value(0).toLong(), leas.value(1).toLong(), leas.value(2).toLong()});
+        rows.push_back({leas.value(0).toLong(), leas.value(1).toLong(), leas.value(2).toLong()});
+
+    const QString program = m_formName.toUpper();
+    for (const Lea& lea : rows) {
+        m_listed.insert(lea);
+        std::optional<qint32> charterType;
+        if (app::listReadsCharterType(kind, context.LogonUserGroup))
+            charterType = app::charterTypeOf(connection, context.ReportYear, qint32(lea.county), qint32(lea.district),
+                qint32(lea.school));
+        const app::KindScreenList screens
+            = app::kindScreenList(kind, context.LogonUserGroup, qint32(lea.district), charterType);
+        const QString key = screens.flagColumn + QLatin1Char('|') + screens.category;
+        auto answer = listed.constFind(key);
+        if (answer == listed.constEnd()) {
+            app::ListedScreensFilter filter;
+            filter.flagColumn = screens.flagColumn;
+            filter.category = screens.category;
+            filter.correctedP2 = core::gPeriodMode == QLatin1String("PY_P2");
+            filter.logonUserGroup = context.LogonUserGroup;
+            filter.reportYear = context.ReportYear;
+            filter.periodText = app::modMain::periodText(context.ReportPeriod);
+            answer = listed.insert(key, app::listedScreenCodes(connection, filter).contains(program));
+        }
+        if (*answer)
+            m_offering.insert(lea);
+    }
 }
 
 std::optional<QString> TextImportScope::refusal(const Value& county, const Value& district, const Value& school) const
@@ -179,17 +170,26 @@ std::optional<QString> TextImportScope::refusal(const Value& county, const Value
     const std::optional<qint64> districtId = wholeNumberOf(district);
     // A program without a school column is kept by the district itself.
     const std::optional<qint64> schoolId = school.isNull() ? std::optional<qint64>(0) : wholeNumberOf(school);
-    if (countyId && districtId && schoolId) {
-        if (m_schoolZeroOnly && *schoolId != 0) {
-            return QStringLiteral("the row is of LEA %1, but %2 keeps every row under the district or county office "
-                                  "itself, at school 0")
-                .arg(leaCodeText(county, district, school), m_formName);
-        }
-        if (m_leas.contains({*countyId, *districtId, m_keeperOnly ? 0 : *schoolId}))
-            return std::nullopt;
+    const QString outside = QStringLiteral("the row is of LEA %1, which is outside the LEAs of the logged-on user")
+                                .arg(leaCodeText(county, district, school));
+    if (!countyId || !districtId || !schoolId)
+        return outside;
+    if (m_schoolZeroOnly && *schoolId != 0) {
+        return QStringLiteral("the row is of LEA %1, but %2 keeps every row under the district or county office "
+                              "itself, at school 0")
+            .arg(leaCodeText(county, district, school), m_formName);
     }
-    return QStringLiteral("the row is of LEA %1, which is outside the LEAs of the logged-on user")
-        .arg(leaCodeText(county, district, school));
+    const Lea opening{*countyId, *districtId, m_keptAbove ? 0 : *schoolId};
+    if (m_offering.contains(opening)) {
+        if (!m_keptAbove || m_unitSchools || *schoolId == 0 || m_schools.contains({*countyId, *districtId, *schoolId}))
+            return std::nullopt;
+        return outside;
+    }
+    if (m_listed.contains(opening)) {
+        return QStringLiteral("%1 is not a program of LEA %2 for the logged-on user")
+            .arg(m_formName, leaCodeText(county, district, m_keptAbove ? Value(0) : school));
+    }
+    return outside;
 }
 
 } // namespace exchange

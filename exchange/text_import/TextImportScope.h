@@ -2,6 +2,7 @@
 
 #include "platform/value/Value.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -28,36 +29,32 @@ QString leaCodeText(const platform::Value& county, const platform::Value& distri
 // administrative units.
 bool keepsRowsOfItsSchools(const QString& formName);
 
-// The LEAs whose rows a text data file may bring in for the logged-on user:
-// the LEAs of the user's lists that the LEA directory holds open for the
-// working year.
-//   - A district user: its district and the schools the directory lists under
-//     it; a district that administers a SELPA also, for a SELPA program, the
-//     LEAs of its SELPA list.
-//   - A charter school user: its school, under the county and each district
-//     the directory lists it with.
-//   - A county office: for a SELPA program the LEAs of its SELPA list (of any
-//     county); for the other programs the LEAs of its county. Its SELPA
-//     allocations are kept under its own district at the unit's school, an
-//     LEA the directory does not hold: for them the district keeping the row
-//     is held here, and the unit by the key check of the school.
-//   - A SELPA: the LEAs of its region.
-//   - A county auditor: the county office (the districts come in only as
-//     residences).
-//   - Any other user group: none.
-// For every user group, a program whose screen keeps every row under the
-// district or county office it opens for (no charter school or SELPA opens
-// it, and it keeps no rows of its schools) takes rows of school 0 only.
-// The lists are those of the LEA the user logged on for, whichever row the
-// main window highlights. Built once per file; answering reads nothing, so
-// the check's worker threads may ask at once.
+// Where the rows of a text data file may come in for the logged-on user: at
+// an LEA whose row opens the row's screen in the user's main window. That
+// LEA is the row's own, or for a program whose screen keeps rows of the
+// schools under it (keepsRowsOfItsSchools) the district or county office
+// above the row's school. The main window, logged on as this user at the
+// working period, must hold it in one of the user's LEA lists (every kind
+// of list the LEA menu offers the logged-on group, each scoped by the LEA
+// the user logged on for, whichever row the main window highlights) and
+// list the program in that kind's entry-screen list for it (its flag
+// column, category, fiscal year, period and left-out forms). A school row
+// of a program kept under its district is of a school the LEA directory
+// holds open under it (the SELPA allocations' units are checked by their
+// own key check). For every user group, a program whose screen keeps every
+// row under the district or county office it opens for (no charter school
+// or SELPA opens it, and it keeps no rows of its schools) takes rows of
+// school 0 only. Built once per file; answering reads nothing, so the
+// check's worker threads may ask at once.
 class TextImportScope {
 public:
     TextImportScope(const core::clsGlobalParam& context, const QString& formName, platform::db::Connection& connection);
 
     // Why a row keyed to this county, district and school (Null where the
-    // program has no such column) is outside the scope, naming its LEA as
-    // the row writes it; nothing for a row inside it.
+    // program has no such column) does not come in: the program is not
+    // listed for the LEA that opens the row's screen, naming that LEA; or
+    // the row's LEA is in none of the user's lists, naming it as the row
+    // writes it. Nothing for a row that comes in.
     std::optional<QString> refusal(const platform::Value& county, const platform::Value& district,
         const platform::Value& school) const;
 
@@ -69,16 +66,19 @@ public:
     };
 
 private:
-    // The open LEAs of the working year that meet the conditions.
-    void addLeas(platform::db::Connection& connection, qint32 year, const QString& conditions,
-        const std::vector<platform::Value>& params);
-    // The LEAs of the logged-on user's list of the kind on show.
-    void addListedLeas(platform::db::Connection& connection, const core::clsGlobalParam& context, qint32 kind);
+    // The LEAs of the logged-on user's list of a kind, and those of them
+    // for which the kind's entry-screen list lists the program (`listed`
+    // keeps whether a flag column and category list it).
+    void addList(platform::db::Connection& connection, const core::clsGlobalParam& context, qint32 kind,
+        QHash<QString, bool>& listed);
 
     QString m_formName;
-    QSet<Lea> m_leas;
+    QSet<Lea> m_listed;   // the LEAs of every list of the user
+    QSet<Lea> m_offering; // those whose entry-screen list lists the program
+    QSet<Lea> m_schools;  // the open schools of the directory, for a program kept under a district
     bool m_schoolZeroOnly = false; // the program keeps every row under its district or county office
-    bool m_keeperOnly = false;     // the row's school is checked elsewhere: the district keeping it is held here
+    bool m_keptAbove = false;      // the program's rows of schools are kept by the district or county office
+    bool m_unitSchools = false;    // the row's school is checked elsewhere (a SELPA administrative unit)
 };
 
 size_t qHash(const TextImportScope::Lea& lea, size_t seed = 0);

@@ -133,7 +133,7 @@ protected:
     }
     static QStringList taxFile()
     {
-        return {headOf("TAX"), p2Line("TAX", {{"SCHOOL_DISTRICT_ID", "61010"}, {"TaxType", "1"}, {"RES_COUNTY_ID", "51"},
+        return {headOf("TAX"), p2Line("TAX", {{"SCHOOL_DISTRICT_ID", "10512"}, {"TaxType", "1"}, {"RES_COUNTY_ID", "51"},
                                               {"RES_SCHOOL_DISTRICT_ID", "61020"}})};
     }
     QStringList infantFile()
@@ -230,6 +230,7 @@ struct TaxCase {
 
 TEST_F(TextImportCheck, TaxTypeRulesFireOnTheDecimalTaxTypeColumn)
 {
+    logOnAs("Dana Whitfield"); // the county office keeps its taxes
     for (const char* taxType : {"DECIMAL", "INTEGER"}) {
         execute("DROP TABLE IF EXISTS TAX");
         execute(QStringLiteral("CREATE TABLE TAX (FISCAL_YEAR INTEGER, PERIOD_ID INTEGER, COUNTY_ID INTEGER, "
@@ -244,7 +245,7 @@ TEST_F(TextImportCheck, TaxTypeRulesFireOnTheDecimalTaxTypeColumn)
         };
         for (const TaxCase& c : cases) {
             const QString line = lineOf("TAX", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"},
-                                                {"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "0"}, {"TAXTYPE", c.type},
+                                                {"SCHOOL_DISTRICT_ID", "10512"}, {"SCHOOL_ID", "0"}, {"TAXTYPE", c.type},
                                                 {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", c.residence},
                                                 {"Amount", "12.5"}});
             const auto result = check({headOf("TAX"), line});
@@ -351,7 +352,7 @@ TEST_F(TextImportCheck, KeysAreHeldAgainstTheDirectoryAndTheWorkingContext)
     const auto baoeLine = [](const char* district) {
         return lineOf(QStringLiteral("ATT_SD_BAOE"),
             {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", district},
-                {"SCHOOL_ID", "0"}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}});
+                {"SCHOOL_ID", "0"}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}, {"OptYes", "1"}});
     };
     EXPECT_FALSE(check({headOf("ATT_SD_BAOE"), baoeLine("61020")}).file);
     const auto other = check({headOf("ATT_SD_BAOE"), baoeLine("61030")});
@@ -394,16 +395,77 @@ TEST_F(TextImportCheck, AnEmptyValueInARequiredColumnRefusesTheFileBeforeAnythin
     }
 }
 
-// An empty SelectedCOE of an ADA transfer line, a column outside the key
-// with a default, takes the default (0), as a save that leaves it out does.
-TEST_F(TextImportCheck, AnEmptySelectedCOETakesItsDefault)
+// A mark comes in only as its screen writes it: a county office chosen for
+// a transfer and an open enrollment record answered yes hold 1, a check box
+// 1 or 0. Any other value, an empty one of the marks written 1 only among
+// them, refuses the file, naming the line, the column and the value; a
+// value taken is stored as written.
+TEST_F(TextImportCheck, AMarkComesInOnlyAsItsScreenWritesIt)
 {
-    const QString line = p2Line("ADATransfer", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SelectedCountyID", "51"},
-                                                {"SelectedDistrictID", "10512"}, {"SelectedDName", "Marrowmere"}});
-    const std::optional<QString> log = exchange::runTextImport(fileOf({headOf("ADATransfer"), line}), start);
-    ASSERT_TRUE(log);
-    EXPECT_TRUE(log->contains("Number of Records Copied      = 1")) << log->toStdString();
-    EXPECT_EQ(scalar("SELECT quote(SelectedCOE) FROM ADATransfer WHERE SelectedDistrictID = 10512").toString(), "0");
+    execute("UPDATE OZR_MULV_FORMS SET FY_2017 = 'Y' WHERE FORM_NAME = 'ATT_CS_BG_U'"); // the block grant in use
+    const QMap<QString, QString> alderCreek{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}};
+    QMap<QString, QString> blockGrant = alderCreek;
+    blockGrant.insert({{"TYPE", "1"}, {"FORM_NO", "45"}});
+    const struct {
+        const char* contact; // null: the district user of 61010
+        qint32 period;
+        const char* table;
+        QString line; // an honest line but for the mark
+        const char* column;
+        bool checkBox; // else written 1 only
+    } cases[] = {
+        {nullptr, 1, "ADATransfer",
+            keyedLine("ADATransfer", 1, "61010", "0", {{"SelectedCountyID", "51"}, {"SelectedDistrictID", "10512"}}),
+            "SelectedCOE", false},
+        {nullptr, 2, "ATT_SD_BAOE", keyedLine("ATT_SD_BAOE", 2, "61010", "0", alderCreek), "OptYes", false},
+        {nullptr, 2, "AICF", keyedLine("AICF", 2, "61010", "0"), "AICFParticipation", true},
+        {nullptr, 3, "MigrantCert", keyedLine("MigrantCert", 3, "61010", "0"), "MigrantCertification", true},
+        {"Dana Whitfield", 2, "AttCoeDistFundADA", keyedLine("AttCoeDistFundADA", 2, "10512", "0", alderCreek),
+            "Tuition_Rate2", true},
+        {"Dana Whitfield", 2, "AttCsFundADA", keyedLine("AttCsFundADA", 2, "10512", "5130021"), "Other_Opportunity", true},
+        {"Dana Whitfield", 2, "ATT_CS_BG_U", keyedLine("ATT_CS_BG_U", 2, "61010", "5130041", blockGrant), "ChkQ47", true},
+    };
+    for (const auto& c : cases) {
+        actAs(c.contact);
+        core::gGlobalParam.ReportPeriod = c.period;
+        for (const char* mark : {"1", "0", "", "-1", "2", "7", "1000", "1.0"}) {
+            SCOPED_TRACE(std::string(c.table) + " " + c.column + " \"" + mark + "\"");
+            const QString line = withValue(c.line, QLatin1String(c.column), QLatin1String(mark));
+            const QString value = QString::fromLatin1(mark);
+            const bool taken = value == u"1" || value == u"1.0" || (c.checkBox && (value == u"0" || value.isEmpty()));
+            const auto result = check({headOf(QLatin1String(c.table)), line});
+            ASSERT_EQ(result.file.has_value(), taken) << result.problem.toStdString();
+            if (taken) {
+                const platform::Value stored = result.file->main.value(0, QLatin1String(c.column));
+                EXPECT_EQ(stored.isNull() ? QStringLiteral("") : stored.toString(), value.left(1));
+                continue;
+            }
+            const QString written = c.checkBox ? QStringLiteral("its check box holds 1 or 0")
+                                               : QStringLiteral("its screen writes 1 only");
+            EXPECT_EQ(result.failureLine, 2);
+            EXPECT_EQ(result.problem, value.isEmpty()
+                    ? QStringLiteral("%1 is empty, but %2").arg(QLatin1String(c.column), written)
+                    : QStringLiteral("%1 holds \"%2\", but %3").arg(QLatin1String(c.column), value, written));
+        }
+    }
+    // A refused mark writes nothing.
+    actAs(nullptr);
+    core::gGlobalParam.ReportPeriod = 1;
+    expectRefusedWritingNothing({headOf("ADATransfer"), withValue(cases[0].line, "SelectedCOE", "-1")}, 2,
+        "SelectedCOE holds \"-1\", but its screen writes 1 only", {"ADATransfer"});
+}
+
+// Miscellaneous funds come in for the Annual period only, at whichever
+// period the user works: a row of P-1 is refused saying so, naming its
+// period, and nothing is written.
+TEST_F(TextImportCheck, MiscellaneousFundsOfAnotherPeriodThanAnnualAreRefusedSayingSo)
+{
+    logOnAs("Dana Whitfield");
+    core::gGlobalParam.ReportPeriod = 1;
+    const QString line = keyedLine("TAXMISC", 1, "10512", "0", {{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61020"},
+                                                                   {"RoyaltiesBonuses", "250"}});
+    expectRefusedWritingNothing({headOf("TAXMISC"), line}, 2,
+        "TAXMISC rows come in for period 3 (Annual) only; PERIOD_ID is 1", {"TAXMISC"});
 }
 
 // A whole-number (INTEGER) column takes no fraction, a key or not: the line
@@ -472,16 +534,16 @@ TEST_F(TextImportCheck, AFractionInABoxOfWholeNumbersRefusesItsLine)
         {"AttCsFundADA", {{"SCHOOL_DISTRICT_ID", "10512"}, {"SCHOOL_ID", "5130021"}}},
         {"CharterStatus", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "5130041"}}},
         {"CharterTOLVERNDataAdj", {{"SCHOOL_DISTRICT_ID", "10512"}, {"SCHOOL_ID", "5130021"}}},
-        {"CharterTOLVERNDataAuditAdj", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "5130041"}}},
+        {"CharterTOLVERNDataAuditAdj", {{"PERIOD_ID", "3"}, {"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "5130041"}}},
         {"CountyTOLVERNDataAdj", {{"SCHOOL_DISTRICT_ID", "10512"}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}}},
-        {"CountyTOLVERNDataAuditAdj",
-            {{"SCHOOL_DISTRICT_ID", "10512"}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}}},
-        {"SDTOLVERNDataAuditAdj", {{"SCHOOL_DISTRICT_ID", "61010"}}},
+        {"CountyTOLVERNDataAuditAdj", {{"PERIOD_ID", "3"}, {"SCHOOL_DISTRICT_ID", "10512"}, {"RES_COUNTY_ID", "51"},
+            {"RES_SCHOOL_DISTRICT_ID", "61010"}}},
+        {"SDTOLVERNDataAuditAdj", {{"PERIOD_ID", "3"}, {"SCHOOL_DISTRICT_ID", "61010"}}},
         {"FosterYouthNSHS", {{"SCHOOL_DISTRICT_ID", "10512"}, {"SCHOOL_ID", "5130131"}}},
         {"NSS", {{"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "5130101"}}},
-        {"Tax", {{"SCHOOL_DISTRICT_ID", "61010"}, {"TaxType", "1"}, {"RES_COUNTY_ID", "51"},
+        {"Tax", {{"SCHOOL_DISTRICT_ID", "10512"}, {"TaxType", "1"}, {"RES_COUNTY_ID", "51"},
                  {"RES_SCHOOL_DISTRICT_ID", "61020"}}},
-        {"TaxMisc", {{"PERIOD_ID", "3"}, {"SCHOOL_DISTRICT_ID", "61010"}, {"RES_COUNTY_ID", "51"},
+        {"TaxMisc", {{"PERIOD_ID", "3"}, {"SCHOOL_DISTRICT_ID", "10512"}, {"RES_COUNTY_ID", "51"},
                      {"RES_SCHOOL_DISTRICT_ID", "61020"}}},
     };
     const platform::db::Catalog catalog(core::gAdoUtils->Conn());
@@ -502,7 +564,7 @@ TEST_F(TextImportCheck, AFractionInABoxOfWholeNumbersRefusesItsLine)
             continue;
         }
         QMap<QString, QString> values{{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_ID", "0"}};
-        values.insert(passing.value(passingKey));
+        values.insert(passing.value(passingKey)); // of a period whose list offers the program
         core::gGlobalParam.ReportPeriod = values.value(QStringLiteral("PERIOD_ID")).toInt();
         checked << box;
         for (const char* number : {"12", "12.0", "-3", "12.5", "-0.5"}) {
@@ -546,7 +608,7 @@ TEST_F(TextImportCheck, AProgramSpelledInAnyCaseIsRefusedForTheSameCause)
         return lineOf(QLatin1String(table), all);
     };
     const auto selpaTax = [&row](const char* selpaName) {
-        return row("SpEdTaxAlloc", {{"SCHOOL_DISTRICT_ID", "61040"}, {"SCHOOL_ID", "5199001"},
+        return row("SpEdTaxAlloc", {{"SCHOOL_DISTRICT_ID", "10512"}, {"SCHOOL_ID", "5199001"},
                                     {"RES_SCHOOL_DISTRICT_ID", "61040"}, {"ResSchoolDistName", selpaName}});
     };
     const struct {
@@ -664,7 +726,8 @@ TEST_F(TextImportCheck, AKeyCheckOfAMarkNamesTheMarkTheDirectoryDoesNotGive)
 // A county office keeps its SELPA allocations under its own district, each
 // row's school the SELPA administrative unit's and its district of
 // residence the unit's district: the unit is looked for under the row's own
-// district of residence. Rows keyed under the unit's district pass as well.
+// district of residence. A row kept under a district, the unit's own among
+// them, is refused: no district's list offers the program.
 TEST_F(TextImportCheck, ASelpaAllocationsUnitIsLookedForUnderTheRowsOwnDistrictOfResidence)
 {
     logOnAs("Dana Whitfield");
@@ -684,6 +747,10 @@ TEST_F(TextImportCheck, ASelpaAllocationsUnitIsLookedForUnderTheRowsOwnDistrictO
         const char* residence;
         const char* selpa;
     };
+    // The program as the file spells it takes the place of {program}.
+    const auto notOffered = [](const char* district) {
+        return QStringLiteral("{program} is not a program of LEA 51-%1 for the logged-on user").arg(QLatin1String(district));
+    };
     const struct {
         const char* name;
         std::vector<Row> rows;
@@ -691,7 +758,7 @@ TEST_F(TextImportCheck, ASelpaAllocationsUnitIsLookedForUnderTheRowsOwnDistrictO
         QString problem;
     } cases[] = {
         {"keyed as the screen keeps it", {{"10512", "5199001", "61040", regional}}, 0, {}},
-        {"keyed under the unit's district", {{"61040", "5199001", "61040", regional}}, 0, {}},
+        {"keyed under the unit's district", {{"61040", "5199001", "61040", regional}}, 2, notOffered("61040")},
         {"two units, each under its own district",
             {{"10512", "5199001", "61040", regional}, {"10512", "5199002", "61010", north}}, 0, {}},
         {"a school that is no SELPA unit", {{"10512", "5199099", "61040", regional}}, 2, unitNotFound("5199099", "61040")},
@@ -701,12 +768,9 @@ TEST_F(TextImportCheck, ASelpaAllocationsUnitIsLookedForUnderTheRowsOwnDistrictO
         {"a unit under a district that holds none", {{"10512", "5199001", "61020", regional}}, 2,
             unitNotFound("5199001", "61020")},
         {"a row kept under a district that holds no unit", {{"61010", "5199001", "61040", regional}}, 2,
-            QStringLiteral("the row is of LEA 51-61010-5199001, but a SELPA allocation is kept under the county office's "
-                           "own district or under its unit's district (61040)")},
+            notOffered("61010")},
         {"a row kept under another unit's district",
-            {{"10512", "5199002", "61010", north}, {"61040", "5199002", "61010", north}}, 3,
-            QStringLiteral("the row is of LEA 51-61040-5199002, but a SELPA allocation is kept under the county office's "
-                           "own district or under its unit's district (61010)")},
+            {{"10512", "5199002", "61010", north}, {"61040", "5199002", "61010", north}}, 3, notOffered("61040")},
         {"an empty district of residence", {{"10512", "5199001", "", regional}}, 2,
             QStringLiteral("RES_SCHOOL_DISTRICT_ID is empty, and its table holds no row without it")},
     };
@@ -724,7 +788,8 @@ TEST_F(TextImportCheck, ASelpaAllocationsUnitIsLookedForUnderTheRowsOwnDistrictO
             const auto result = check(lines);
             EXPECT_EQ(result.file.has_value(), c.line == 0) << result.problem.toStdString();
             EXPECT_EQ(result.failureLine, c.line);
-            EXPECT_EQ(result.problem.toStdString(), c.problem.toStdString());
+            EXPECT_EQ(result.problem.toStdString(),
+                QString(c.problem).replace(QStringLiteral("{program}"), QLatin1String(table)).toStdString());
         }
     }
 }
@@ -742,6 +807,8 @@ TEST_F(TextImportCheck, AResidenceTheDirectoryDoesNotHoldRefusesTheFile)
         return QStringList{headOf(QLatin1String(table)), keyedLine(table, period, district, school, values)};
     };
     const QMap<QString, QString> alderCreek{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}};
+    QMap<QString, QString> openEnrollment = alderCreek;
+    openEnrollment.insert("OptYes", "1");
     const struct Program {
         const char* table;
         const char* contact;
@@ -750,10 +817,10 @@ TEST_F(TextImportCheck, AResidenceTheDirectoryDoesNotHoldRefusesTheFile)
     } programs[] = {
         {"CountyTOLVERNDataAdj", "Dana Whitfield", 2, line("CountyTOLVERNDataAdj", 2, "10512", "0", alderCreek)},
         {"CountyTOLVERNDataAuditAdj", "Dana Whitfield", 3, line("CountyTOLVERNDataAuditAdj", 3, "10512", "0", alderCreek)},
-        {"ATT_SD_BAOE", "Dana Whitfield", 2, line("ATT_SD_BAOE", 2, "61030", "0", alderCreek)},
+        {"ATT_SD_BAOE", "Dana Whitfield", 2, line("ATT_SD_BAOE", 2, "61030", "0", openEnrollment)},
         {"CharterPhysicalLocation", "Priya Raman", 1, line("CharterPhysicalLocation", 1, "61040", "5130031", alderCreek)},
         {"ADATransfer", nullptr, 1,
-            line("ADATransfer", 1, "61010", "0", {{"SelectedCountyID", "51"}, {"SelectedDistrictID", "10512"}})},
+            line("ADATransfer", 1, "61010", "0", {{"SelectedCountyID", "51"}, {"SelectedDistrictID", "10512"}, {"SelectedCOE", "1"}})},
     };
     const auto residence = [](const char* column, const char* value) {
         return QStringLiteral("%1 \"%2\" (%3) is not in the LEA directory")
@@ -990,7 +1057,7 @@ TEST_F(TextImportCheck, AmountsLongerThanTheirColumnsBoundRefuseTheFile)
     for (const auto& c : cases) {
         const QString line = lineOf(QStringLiteral("ATT_SD_BAOE"),
             {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", "61030"},
-                {"SCHOOL_ID", "0"}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"},
+                {"SCHOOL_ID", "0"}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}, {"OptYes", "1"},
                 {"RegularADA_Grades4TO6", c.amount}});
         const auto result = check({headOf("ATT_SD_BAOE"), line});
         EXPECT_EQ(result.file.has_value(), c.passes) << c.amount << ": " << result.problem.toStdString();
@@ -1056,10 +1123,11 @@ TEST_F(TextImportCheck, EachAmountTakesItsColumnsBoundAndRefusesOneCharacterMore
         const char* table;
         QMap<QString, QString> values; // a line that passes
     } programs[] = {
-        {"ATT_SD_BAOE", with({{"SCHOOL_DISTRICT_ID", "61030"}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}})},
-        {"TAX", with({{"SCHOOL_DISTRICT_ID", "61010"}, {"TaxType", "1"}, {"RES_COUNTY_ID", "51"},
+        {"ATT_SD_BAOE", with({{"SCHOOL_DISTRICT_ID", "61030"}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"},
+                                {"OptYes", "1"}})},
+        {"TAX", with({{"SCHOOL_DISTRICT_ID", "10512"}, {"TaxType", "1"}, {"RES_COUNTY_ID", "51"},
                      {"RES_SCHOOL_DISTRICT_ID", "61020"}})},
-        {"TAXMISC", with({{"PERIOD_ID", "3"}, {"SCHOOL_DISTRICT_ID", "61010"}, {"RES_COUNTY_ID", "51"},
+        {"TAXMISC", with({{"PERIOD_ID", "3"}, {"SCHOOL_DISTRICT_ID", "10512"}, {"RES_COUNTY_ID", "51"},
                          {"RES_SCHOOL_DISTRICT_ID", "61020"}})},
     };
     const qint32 period = core::gGlobalParam.ReportPeriod;

@@ -37,10 +37,11 @@ protected:
         return lineOf("AICF", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"},
                                {"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", school}});
     }
-    static QString auditAdjustmentOf(const char* district, const char* school)
+    static QString auditAdjustmentOf(const char* district, const char* school, qint32 period = 2)
     {
-        return lineOf("CHARTERTOLVERNDATAAUDITADJ", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"},
-                                                     {"SCHOOL_DISTRICT_ID", district}, {"SCHOOL_ID", school}});
+        return lineOf("CHARTERTOLVERNDATAAUDITADJ", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", QString::number(period)},
+                                                     {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", district},
+                                                     {"SCHOOL_ID", school}});
     }
     static QString taxOf(const char* district, const char* residence)
     {
@@ -105,63 +106,144 @@ protected:
     }
 };
 
-// A text data file brings in the rows of the LEAs its user reports for: a
-// district user its own district's and those of the schools the directory
-// lists under it (a district administering a SELPA also the SELPA programs
-// of its region's LEAs), a charter school user its own school's, under the
-// district the directory lists it with. A row of any other LEA refuses the
-// whole file, naming the LEA as the line writes it, and nothing is written.
-// The county office, the county auditor and the SELPA bring in their files
-// as the directory checks let them.
-TEST_F(TextImportUserScope, AFileBringsInOnlyTheLeasItsUserReportsFor)
+// A row comes in where the user's main window, at the working period,
+// holds the LEA that opens the row's screen (the row's own, or the district
+// or county office above a school of a program kept there) in one of the
+// user's LEA lists and lists the program for it there: the programs each
+// list offers are taken, by every user group. The same program under an
+// LEA of the user's lists whose list does not offer it refuses the whole
+// file, naming the line, the program and the LEA; a row of an LEA in none
+// of the user's lists, naming the line and the LEA; nothing is written.
+TEST_F(TextImportUserScope, ARowComesInOnlyWhereTheUsersListsOfferItsProgramForTheLeaThatOpensIt)
 {
+    const QMap<QString, QString> alderCreek{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}};
+    const QMap<QString, QString> charterResidence{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61020"}};
+    const QMap<QString, QString> countyTax{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "10512"}, {"TaxType", "0"}};
+    const QMap<QString, QString> districtTax{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61020"}, {"TaxType", "1"}};
+    const QMap<QString, QString> miscellaneous{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61020"}};
     const struct {
         const char* name;
-        const char* contact; // of the demo installation; null: the fixture's user of Alder Creek (61010)
+        const char* contact; // of the demo installation, or Alder Creek Clerk, added here
         qint32 period;
         const char* table;
         QStringList lines;
-        qint32 refusedLine; // 0: the file is imported
-        const char* lea;    // the LEA the refusal names; null: only its line is asserted
+        qint32 refusedLine;  // 0: the file is imported
+        const char* lea;     // the LEA the refusal names; null: only its line is asserted
+        bool listed = false; // the LEA is in one of the user's lists, whose list does not offer the program
     } cases[] = {
-        {"a district's own rows", nullptr, 2, "BRL_SD_CSP_NEW", {cspOf("61010")}, 0, nullptr},
-        {"a district's file with a row of another district", nullptr, 2, "BRL_SD_CSP_NEW", {cspOf("61010"), cspOf("61020")},
-            3, "51-61020"},
-        {"a district's rows of its schools", nullptr, 2, "AICF", {aicfOf("0"), aicfOf("5130041"), aicfOf("5130101")}, 0, nullptr},
-        {"a district's row of a school no directory row lists", nullptr, 2, "AICF", {aicfOf("0"), aicfOf("99999999")}, 3,
-            "51-61010-99999999"},
-        {"a district's row of a negative school", nullptr, 2, "AICF", {aicfOf("-5130041")}, 2, "51-61010--5130041"},
-        {"a district's row of a school number with a fraction", nullptr, 2, "AICF", {aicfOf("5130041.5")}, 2, nullptr},
-        {"a district's row of a school of the county office", nullptr, 2, "AICF", {aicfOf("5130131")}, 2, "51-61010-5130131"},
-        {"a district's row of a school of another district", nullptr, 2, "AICF", {aicfOf("5130031")}, 2, "51-61010-5130031"},
-        {"a district's file of another district's SELPA program", nullptr, 3, "SelpaMentalHealth",
+        // A district that administers no SELPA: its district, its charter school, its own SELPA list.
+        {"a district's attendance", "Alder Creek Clerk", 2, "ATT_SD", {keyedLine("ATT_SD", 2, "61010", "0")}, 0, nullptr},
+        {"a district's adults in correctional facilities at its school", "Alder Creek Clerk", 2, "AICF",
+            {keyedLine("AICF", 2, "61010", "0"), keyedLine("AICF", 2, "61010", "5130101")}, 0, nullptr},
+        {"a district's charter school's attendance", "Alder Creek Clerk", 2, "AttCs", {charterOf("61010", "5130041")}, 0,
+            nullptr},
+        {"a district's cost pool of its own SELPA list", "Alder Creek Clerk", 3, "SECOSTPOOL",
+            {costPoolOf("51", "61010", "0")}, 0, nullptr},
+        {"a district's county office attendance", "Alder Creek Clerk", 2, "ATTCOE", {keyedLine("ATTCOE", 2, "61010", "0")}, 2,
+            "51-61010", true},
+        {"a district's taxes", "Alder Creek Clerk", 2, "TAX", {keyedLine("TAX", 2, "61010", "0", districtTax)}, 2, "51-61010",
+            true},
+        {"a district's cost pool at its school", "Alder Creek Clerk", 3, "SECOSTPOOL",
+            {costPoolOf("51", "61010", "0"), costPoolOf("51", "61010", "5130101")}, 3, "51-61010-5130101"},
+        {"a district's file of another district's SELPA program", "Alder Creek Clerk", 3, "SelpaMentalHealth",
             {mentalHealthOf("61040", "5199001")}, 2, "51-61040-5199001"},
+        {"a district's file with a row of another district", "Alder Creek Clerk", 2, "BRL_SD_CSP_NEW",
+            {cspOf("61010"), cspOf("61020")}, 3, "51-61020"},
+        {"a district's rows of its schools", "Alder Creek Clerk", 2, "AICF",
+            {aicfOf("0"), aicfOf("5130041"), aicfOf("5130101")}, 0, nullptr},
+        {"a district's row of a school no directory row lists", "Alder Creek Clerk", 2, "AICF",
+            {aicfOf("0"), aicfOf("99999999")}, 3, "51-61010-99999999"},
+        {"a district's row of a negative school", "Alder Creek Clerk", 2, "AICF", {aicfOf("-5130041")}, 2, "51-61010--5130041"},
+        {"a district's row of a school number with a fraction", "Alder Creek Clerk", 2, "AICF", {aicfOf("5130041.5")}, 2,
+            nullptr},
+        {"a district's row of a school of the county office", "Alder Creek Clerk", 2, "AICF", {aicfOf("5130131")}, 2,
+            "51-61010-5130131"},
+        {"a district's row of a school of another district", "Alder Creek Clerk", 2, "AICF", {aicfOf("5130031")}, 2,
+            "51-61010-5130031"},
+        // A district that administers a SELPA: also the SELPA programs of its region's LEAs.
         {"a SELPA-administering district's own rows", "Marcus Ocampo", 2, "BRL_SD_CSP_NEW", {cspOf("61040")}, 0, nullptr},
         {"a SELPA-administering district's SELPA program of its SELPA and its region's districts", "Marcus Ocampo", 3,
             "SelpaMentalHealth", {mentalHealthOf("61040", "5199001"), mentalHealthOf("61010", "0")}, 0, nullptr},
+        {"a SELPA-administering district's charter school's attendance", "Marcus Ocampo", 2, "AttCs",
+            {charterOf("61040", "5130031")}, 0, nullptr},
         {"a SELPA-administering district's SELPA program of an LEA outside its region", "Marcus Ocampo", 3,
             "SelpaMentalHealth", {mentalHealthOf("61010", "0"), mentalHealthOf("69510", "0")}, 3, "51-69510"},
         {"a SELPA-administering district's other program of a district of its region", "Marcus Ocampo", 2,
-            "BRL_SD_CSP_NEW", {cspOf("61010")}, 2, "51-61010"},
+            "BRL_SD_CSP_NEW", {cspOf("61010")}, 2, "51-61010", true},
         {"a SELPA-administering district's infant funding with an allocation row of an LEA outside its region",
             "Marcus Ocampo", 2, "INFANTFUNDING", infantFundingWithAllocationOf("69510"), 5, "51-69510"},
+        {"a SELPA-administering district's county office attendance", "Marcus Ocampo", 2, "ATTCOE",
+            {keyedLine("ATTCOE", 2, "61040", "0")}, 2, "51-61040", true},
+        {"a SELPA-administering district's taxes", "Marcus Ocampo", 2, "TAX",
+            {keyedLine("TAX", 2, "61040", "0", districtTax)}, 2, "51-61040", true},
+        {"a SELPA-administering district's county charter program at its charter school", "Marcus Ocampo", 2, "ATTCOECS",
+            {keyedLine("ATTCOECS", 2, "61040", "5130031")}, 2, "51-61040-5130031", true},
+        {"a SELPA-administering district's cost pool at a school that is no SELPA", "Marcus Ocampo", 3, "SECOSTPOOL",
+            {costPoolOf("51", "61040", "5130121")}, 2, "51-61040-5130121"},
+        {"a SELPA-administering district's mental health at a school that is no SELPA", "Marcus Ocampo", 3,
+            "SELPAMENTALHEALTH", {mentalHealthOf("61040", "5130121")}, 2, "51-61040-5130121"},
+        {"a SELPA-administering district's charter basic aid at a school that is no charter school", "Marcus Ocampo", 2,
+            "CS_BA", {keyedLine("CS_BA", 2, "61040", "5130121", charterResidence)}, 2, "51-61040-5130121"},
+        {"a SELPA-administering district's charter audit adjustments at a school that is no charter school",
+            "Marcus Ocampo", 3, "CHARTERTOLVERNDATAAUDITADJ", {auditAdjustmentOf("61040", "5130121", 3)}, 2,
+            "51-61040-5130121"},
+        {"a SELPA-administering district's charter location at a school that is no charter school", "Marcus Ocampo", 1,
+            "CHARTERPHYSICALLOCATION", {keyedLine("CHARTERPHYSICALLOCATION", 1, "61040", "5130121", alderCreek)}, 2,
+            "51-61040-5130121"},
+        // A charter school chartered by its district, and one of the county office.
         {"a charter school's own rows", "Priya Raman", 2, "AttCs", {charterOf("61040", "5130031")}, 0, nullptr},
+        {"a charter school's own audit adjustment", "Priya Raman", 3, "CharterTOLVERNDataAuditAdj",
+            {auditAdjustmentOf("61040", "5130031", 3)}, 0, nullptr},
+        {"a charter school's county charter program", "Priya Raman", 2, "ATTCSFUNDADA",
+            {keyedLine("ATTCSFUNDADA", 2, "61040", "5130031")}, 2, "51-61040-5130031", true},
+        {"a charter school's audit adjustment out of its period", "Priya Raman", 2, "CharterTOLVERNDataAuditAdj",
+            {auditAdjustmentOf("61040", "5130031", 2)}, 2, "51-61040-5130031", true},
         {"a charter school's file with a row of another charter school", "Priya Raman", 2, "AttCs",
             {charterOf("61040", "5130031"), charterOf("61010", "5130041")}, 3, "51-61010-5130041"},
         {"a charter school's file with a row of its district", "Priya Raman", 2, "AttCs", {charterOf("61040", "0")}, 2,
             "51-61040"},
-        {"a charter school's own audit adjustment", "Priya Raman", 2, "CharterTOLVERNDataAuditAdj",
-            {auditAdjustmentOf("61040", "5130031")}, 0, nullptr},
-        {"a charter school's row under the county office", "Priya Raman", 2, "CharterTOLVERNDataAuditAdj",
-            {auditAdjustmentOf("10512", "5130031")}, 2, "51-10512-5130031"},
-        {"a charter school's row under another district", "Priya Raman", 2, "CharterTOLVERNDataAuditAdj",
-            {auditAdjustmentOf("61040", "5130031"), auditAdjustmentOf("61010", "5130031")}, 3, "51-61010-5130031"},
-        {"a charter school's row of its negative school", "Priya Raman", 2, "CharterTOLVERNDataAuditAdj",
-            {auditAdjustmentOf("61040", "-5130031")}, 2, "51-61040--5130031"},
+        {"a charter school's row under the county office", "Priya Raman", 3, "CharterTOLVERNDataAuditAdj",
+            {auditAdjustmentOf("10512", "5130031", 3)}, 2, "51-10512-5130031"},
+        {"a charter school's row under another district", "Priya Raman", 3, "CharterTOLVERNDataAuditAdj",
+            {auditAdjustmentOf("61040", "5130031", 3), auditAdjustmentOf("61010", "5130031", 3)}, 3, "51-61010-5130031"},
+        {"a charter school's row of its negative school", "Priya Raman", 3, "CharterTOLVERNDataAuditAdj",
+            {auditAdjustmentOf("61040", "-5130031", 3)}, 2, "51-61040--5130031"},
+        {"a county office's charter school's county charter program", "Rafael Okonkwo", 2, "ATTCOECS",
+            {keyedLine("ATTCOECS", 2, "10512", "5130021")}, 0, nullptr},
+        {"a county office's charter school's cost pool", "Rafael Okonkwo", 3, "SECOSTPOOL",
+            {costPoolOf("51", "10512", "5130021")}, 2, "51-10512-5130021", true},
+        // The county office: its own, its districts', its charter schools', its SELPA list's and its taxes.
+        {"a county office's attendance", "Dana Whitfield", 2, "ATTCOE", {keyedLine("ATTCOE", 2, "10512", "0")}, 0, nullptr},
+        {"a county office's taxes", "Dana Whitfield", 2, "TAX", {keyedLine("TAX", 2, "10512", "0", countyTax)}, 0, nullptr},
         {"a county office's file of the county's districts", "Dana Whitfield", 2, "BRL_SD_CSP_NEW",
             {cspOf("61010"), cspOf("61020"), cspOf("61040")}, 0, nullptr},
+        {"a county office's charter schools", "Dana Whitfield", 2, "AttCs",
+            {charterOf("61040", "5130031"), charterOf("10512", "5130021")}, 0, nullptr},
         {"a county office's SELPA program", "Dana Whitfield", 3, "SelpaMentalHealth", {mentalHealthOf("61040", "5199001")},
             0, nullptr},
+        {"a county office's attendance under a district", "Dana Whitfield", 2, "ATTCOE",
+            {keyedLine("ATTCOE", 2, "10512", "0"), keyedLine("ATTCOE", 2, "61010", "0")}, 3, "51-61010", true},
+        {"a county office's district funded programs under a district", "Dana Whitfield", 2, "ATTCOEDISTFUNDADA",
+            {keyedLine("ATTCOEDISTFUNDADA", 2, "61010", "0", alderCreek)}, 2, "51-61010", true},
+        {"a county office's adjustments under a district", "Dana Whitfield", 2, "COUNTYTOLVERNDATAADJ",
+            {keyedLine("COUNTYTOLVERNDATAADJ", 2, "61010", "0", alderCreek)}, 2, "51-61010", true},
+        {"a county office's taxes under a district", "Dana Whitfield", 2, "TAX",
+            {keyedLine("TAX", 2, "61010", "0", districtTax)}, 2, "51-61010", true},
+        {"a county office's miscellaneous funds under a district", "Dana Whitfield", 3, "TAXMISC",
+            {keyedLine("TAXMISC", 3, "61010", "0", miscellaneous)}, 2, "51-61010", true},
+        {"a county office's attendance under the regional occupational program", "Dana Whitfield", 2, "ATTCOE",
+            {keyedLine("ATTCOE", 2, "69510", "0")}, 2, "51-69510"},
+        {"a district's attendance under the regional occupational program", "Dana Whitfield", 2, "ATT_SD",
+            {keyedLine("ATT_SD", 2, "69510", "0")}, 2, "51-69510"},
+        {"a district's attendance under the county office", "Dana Whitfield", 2, "ATT_SD",
+            {keyedLine("ATT_SD", 2, "10512", "0")}, 2, "51-10512", true},
+        {"a district's migrant certification under the county office", "Dana Whitfield", 3, "MIGRANTCERT",
+            {keyedLine("MIGRANTCERT", 3, "10512", "0")}, 2, "51-10512", true},
+        {"a county office's charter basic aid at a school that is no charter school", "Dana Whitfield", 2, "CS_BA",
+            {keyedLine("CS_BA", 2, "61010", "5130101", charterResidence)}, 2, "51-61010-5130101"},
+        {"a county office's charter location at a school that is no charter school", "Dana Whitfield", 1,
+            "CHARTERPHYSICALLOCATION", {keyedLine("CHARTERPHYSICALLOCATION", 1, "61010", "5130101", alderCreek)}, 2,
+            "51-61010-5130101"},
         {"a county office's row of a school no directory row lists", "Dana Whitfield", 2, "AICF",
             {aicfOf("0"), aicfOf("99999999")}, 3, "51-61010-99999999"},
         {"a county office's row of a negative school", "Dana Whitfield", 2, "AICF", {aicfOf("(5)")}, 2, "51-61010--5"},
@@ -175,14 +257,7 @@ TEST_F(TextImportUserScope, AFileBringsInOnlyTheLeasItsUserReportsFor)
             "SECOSTPOOL", {costPoolOf("53", "10530", "0")}, 0, nullptr},
         {"a county office whose SELPA is administered from another county, a cost pool of that county", "Greywater Office",
             3, "SECOSTPOOL", {costPoolOf("52", "62040", "0")}, 2, "52-62040"},
-        {"a county auditor's tax file under the county office", "Tomas Lindqvist", 3, "TaxMisc",
-            {taxOf("10512", "61020"), taxOf("10512", "61010")}, 0, nullptr},
-        {"a county auditor's district tax rows under the county office", "Tomas Lindqvist", 2, "Tax",
-            {districtTaxOf("10512", "0", "61020"), districtTaxOf("10512", "0", "61030")}, 0, nullptr},
-        {"a county auditor's tax row under a district", "Tomas Lindqvist", 2, "Tax",
-            {districtTaxOf("10512", "0"), districtTaxOf("61010", "0")}, 3, "51-61010"},
-        {"a county auditor's miscellaneous funds under a district", "Tomas Lindqvist", 3, "TaxMisc", {taxOf("61030", "61010")},
-            2, "51-61030"},
+        // The SELPA: the SELPA programs of its region's LEAs.
         {"a SELPA's file of itself and a district of its region", "Helen Stroud", 3, "SelpaMentalHealth",
             {mentalHealthOf("61040", "5199001"), mentalHealthOf("61010", "0")}, 0, nullptr},
         {"a SELPA's cost pool of the LEAs of its region in other counties", "Helen Stroud", 3, "SECOSTPOOL",
@@ -191,12 +266,44 @@ TEST_F(TextImportUserScope, AFileBringsInOnlyTheLeasItsUserReportsFor)
             {costPoolOf("52", "62030", "5299001", "52")}, 2, "52-62030-5299001"},
         {"a SELPA's row of a school no directory row lists", "Helen Stroud", 3, "SECOSTPOOL",
             {costPoolOf("51", "61010", "99999999")}, 2, "51-61010-99999999"},
+        {"a SELPA's district attendance of its administering district", "Helen Stroud", 2, "ATT_SD",
+            {keyedLine("ATT_SD", 2, "61040", "0")}, 2, "51-61040", true},
+        {"a SELPA's district attendance of another district", "Helen Stroud", 2, "ATT_SD",
+            {keyedLine("ATT_SD", 2, "61010", "0")}, 2, "51-61010", true},
+        {"a SELPA's adults in correctional facilities of a district", "Helen Stroud", 2, "AICF",
+            {keyedLine("AICF", 2, "61040", "0")}, 2, "51-61040", true},
+        {"a SELPA's migrant certification of a district", "Helen Stroud", 3, "MIGRANTCERT",
+            {keyedLine("MIGRANTCERT", 3, "61040", "0")}, 2, "51-61040", true},
+        {"a SELPA's county office attendance", "Helen Stroud", 2, "ATTCOE", {keyedLine("ATTCOE", 2, "10512", "0")}, 2,
+            "51-10512", true},
+        // The county auditor: the county office's taxes, its forms 89 and 30 left out.
+        {"a county auditor's taxes under the county office", "Tomas Lindqvist", 2, "Tax",
+            {districtTaxOf("10512", "0", "61020"), districtTaxOf("10512", "0", "61030")}, 0, nullptr},
+        {"a county auditor's miscellaneous funds under the county office", "Tomas Lindqvist", 3, "TaxMisc",
+            {taxOf("10512", "61020")}, 2, "51-10512", true},
+        {"a county auditor's county office attendance", "Tomas Lindqvist", 2, "ATTCOE", {keyedLine("ATTCOE", 2, "10512", "0")},
+            2, "51-10512", true},
+        {"a county auditor's adults in correctional facilities", "Tomas Lindqvist", 2, "AICF",
+            {keyedLine("AICF", 2, "10512", "0")}, 2, "51-10512", true},
+        {"a county auditor's tax row under a district", "Tomas Lindqvist", 2, "Tax",
+            {districtTaxOf("10512", "0"), districtTaxOf("61010", "0")}, 3, "51-61010"},
+        {"a county auditor's miscellaneous funds under a district", "Tomas Lindqvist", 3, "TaxMisc", {taxOf("61030", "61010")},
+            2, "51-61030"},
     };
     addGreywaterContact();
+    execute("INSERT INTO CONTACTS (id, CONTACT, USER_GROUP, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FISCAL_YEAR) "
+            "VALUES (91, 'Alder Creek Clerk', 3, 51, 61010, 0, 2017)");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString refusal = QStringLiteral("the row is of LEA %1, which is outside the LEAs of the logged-on user");
-        expectImport(c.contact, c.period, c.table, c.lines, c.refusedLine, c.lea ? refusal.arg(QLatin1String(c.lea)) : QString());
+        QString refusal;
+        if (c.lea && c.listed) {
+            refusal = QStringLiteral("%1 is not a program of LEA %2 for the logged-on user")
+                          .arg(QLatin1String(c.table), QLatin1String(c.lea));
+        } else if (c.lea) {
+            refusal = QStringLiteral("the row is of LEA %1, which is outside the LEAs of the logged-on user")
+                          .arg(QLatin1String(c.lea));
+        }
+        expectImport(c.contact, c.period, c.table, c.lines, c.refusedLine, refusal);
     }
 }
 

@@ -564,27 +564,39 @@ TEST_F(TextImportWrite, ClosingTheDialogDuringARunAsksAndStopsItWritingNothing)
 
 // Charter basic aid rows of a district whose charter school the district
 // fills in are keyed under the county office, row by row as the screens key
-// them, whatever district the working context is on.
+// them, whatever district the working context is on; another charter
+// school's rows under its own district. Each district's user brings in its
+// own charter school's rows: the filled-in charter school is on no county
+// office's list.
 TEST_F(TextImportWrite, CharterBasicAidRowsAreKeyedAndNumberedAsTheScreensDo)
 {
-    logOnAs("Dana Whitfield"); // its files bring in every district of the county
+    execute("INSERT INTO CONTACTS (id, CONTACT, USER_GROUP, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FISCAL_YEAR) "
+            "VALUES (91, 'Brightwater Clerk', 3, 51, 61020, 0, 2017)");
     // Brightwater (61020) fills in its charter school's supplement; Alder Creek (61010) does not.
     const auto csBa = [&](const char* district, const char* school, const char* resDistrict) {
         return lineOf("CS_BA", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", district},
                                 {"SCHOOL_ID", school}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", resDistrict}});
     };
-    const QStringList file{headOf("CS_BA"), csBa("61020", "5130071", "61010"), csBa("61020", "5130071", "61030"),
-                           csBa("61010", "0", "61020"), csBa("61010", "0", "61040")};
+    const struct {
+        const char* contact; // null: the fixture's user of Alder Creek
+        QStringList file;
+    } files[] = {
+        {"Brightwater Clerk", {headOf("CS_BA"), csBa("61020", "5130071", "61010"), csBa("61020", "5130071", "61030")}},
+        {nullptr, {headOf("CS_BA"), csBa("61010", "5130041", "61020"), csBa("61010", "5130041", "61040")}},
+    };
     for (const qint32 working : {61020, 61010}) {
         execute("DELETE FROM CS_BA");
         execute("DELETE FROM LEA_FORMS_STATUS");
-        core::gGlobalParam.DistrictID = working;
-        ASSERT_TRUE(import(file)) << working;
+        for (const auto& [contact, file] : files) {
+            actAs(contact);
+            core::gGlobalParam.DistrictID = working;
+            ASSERT_TRUE(import(file)) << working;
+        }
         const auto keys = storedAndComputedKeys("CS_BA");
         ASSERT_EQ(keys.size(), 4u) << working;
         for (const auto& [stored, computed] : keys)
             EXPECT_EQ(stored, computed) << working;
-        for (const auto& [district, school] : {std::pair{61020, 5130071}, std::pair{61010, 0}}) {
+        for (const auto& [district, school] : {std::pair{61020, 5130071}, std::pair{61010, 5130041}}) {
             auto rows = platform::db::Recordset::openDetached(
                 core::gAdoUtils->Conn(), "SELECT * FROM CS_BA WHERE SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?", {district, school});
             const qint32 screens = entry::modCOE::GetGroupCertKey(*rows, app::modMain::GetSortOrder(core::clsGlobalParam(), "CS_BA"));
@@ -593,12 +605,12 @@ TEST_F(TextImportWrite, CharterBasicAidRowsAreKeyedAndNumberedAsTheScreensDo)
                 << working << " " << district;
         }
     }
-    // The filled-in charter's rows are keyed under the county office, the other district's under its own.
+    // The filled-in charter's rows are keyed under the county office, the other charter's under its own district.
     const core::clsMyCRC32 crc;
     EXPECT_EQ(scalar("SELECT CERT_KEY FROM CS_BA WHERE SCHOOL_DISTRICT_ID = 61020 AND RES_SCHOOL_DISTRICT_ID = 61010").toLong(),
               crc.GetCRC32("201725110512513007151" "61010"));
     EXPECT_EQ(scalar("SELECT CERT_KEY FROM CS_BA WHERE SCHOOL_DISTRICT_ID = 61010 AND RES_SCHOOL_DISTRICT_ID = 61020").toLong(),
-              crc.GetCRC32("201725161010051" "61020"));
+              crc.GetCRC32("2017251610105130041" "51" "61020"));
 }
 
 // The LEA a program's screen opens on (a charter school's programs on the

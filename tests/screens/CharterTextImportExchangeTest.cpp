@@ -40,6 +40,10 @@ QString statusOf(const CharterProgram& c)
         .arg(c.school);
 }
 
+// The block grant is not in use in 2017 but where a test puts it in use.
+constexpr qint32 BlockGrantFormNo = 45;
+const QString BlockGrantInUse = QStringLiteral("UPDATE OZR_MULV_FORMS SET FY_2017 = 'Y' WHERE FORM_NAME = 'ATT_CS_BG_U'");
+
 // The screen's save adds the school's own row (type 2) beside the line.
 const CharterProgram BlockGrant = {"ATT_CS_BG_U", 45, "Priya Raman", 61040, 5130031,
     {{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}, {"TYPE", "1"}, {"FORM_NO", "45"}, {"Kinder1", "2"}}};
@@ -68,6 +72,8 @@ protected:
     void importAndCheck(const CharterProgram& c)
     {
         const QString form = QLatin1String(c.form);
+        if (c.formNo == BlockGrantFormNo)
+            execute(BlockGrantInUse); // the main window lists it, so its file comes in
         logOnAs(QLatin1String(c.contact));
         setPeriod(2, QStringLiteral("2"));
         selectScreen(form, {51, c.district, c.school});
@@ -155,7 +161,6 @@ INSTANTIATE_TEST_SUITE_P(Programs, CharterTextImportExchange, ::testing::ValuesI
 // the school's row none of them.
 TEST_F(CharterSchoolExchange, TheBlockGrantsOwnTextExportComesInWithItsScreensStatusRow)
 {
-    execute("UPDATE OZR_MULV_FORMS SET FY_2017 = 'Y' WHERE FORM_NAME = 'ATT_CS_BG_U'"); // the block grant in use
     ASSERT_NO_FATAL_FAILURE(importAndCheck(BlockGrant));
     const QString rows = QStringLiteral("ATT_CS_BG_U");
     const QStringList stored = rowsOf(installation.databasePath(), rows);
@@ -177,6 +182,7 @@ TEST_F(CharterSchoolExchange, TheBlockGrantsOwnTextExportComesInWithItsScreensSt
     request.path = files.filePath(QStringLiteral("exported.txt"));
     ASSERT_TRUE(exchange::ExportAsciiFile(core::gAdoUtils->Conn(), request).rowsExported);
     const QString imported = intoAnotherInstallation([&] {
+        core::gAdoUtils->Conn().execute(BlockGrantInUse);
         const std::optional<QString> log = exchange::runTextImport(request.path);
         ASSERT_TRUE(log);
         EXPECT_TRUE(log->contains("Number of Records Copied      = 2")) << log->toStdString();

@@ -1,15 +1,16 @@
 // Every program the text export offers, saved on its screen by each user
 // group that reports it, for an LEA of the user's list: the file the main
-// window's File > Export > ASCII File writes of that LEA's rows, imported by
-// the same user into a fresh installation, brings in the rows (their keys
-// included) and the status row as the exporting installation holds them.
+// window's File > Export > ASCII File writes of that LEA's rows, imported
+// through File > Import > ASCII File by the same contact logged on in a
+// fresh installation, brings in the rows (their keys included) and the
+// status row as the exporting installation holds them, its edit check
+// results cleared.
 #include "app/frmMain.h"
 #include "core/Globals.h"
+#include "core/StatusWindow.h"
 #include "entry/EntryForm.h"
-#include "entry/SharedConnection.h"
-#include "exchange/text_export/AsciiDataExport.h"
 #include "exchange/text_import/TextImportCheck.h"
-#include "exchange/text_import/TextImportRun.h"
+#include "exchange/text_import/frmImportAscii.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/RecordsetGrid.h"
 #include "platform/ui/RecordsetModel.h"
@@ -152,6 +153,11 @@ const Lea CountyOffice{51, 10512, 0};
 const Lea DiscoveryCharter{51, 61040, 5130031};
 const Lea CommunityCharter{51, 10512, 5130021};
 const Lea RegionalSelpa{51, 61040, 5199001};
+const Lea AlderCreekLea{51, 61010, 0};
+const Lea Oxbow{52, 62030, 0};
+const Lea OxbowCharter{52, 62030, 5230011};
+const Lea FenwickSelpa{52, 62030, 5299001};
+const Lea FenwickElementary{52, 62010, 0};
 
 // What the import makes otherwise of a case's file than the screen stored:
 // `refusal`, the problem of line 2 for which a rule of the import refuses
@@ -168,7 +174,7 @@ struct ImportedOtherwise {
 // BRL_SD_CSP_NEW and NSS only.
 const ImportedOtherwise BasicAidByDistrict{"district \"61020\" reports its charter schools' basic aid on other programs"};
 // Miscellaneous funds come in for the Annual period only.
-const ImportedOtherwise TaxMiscBeforeAnnual{"PERIOD_ID is not 3"};
+const ImportedOtherwise TaxMiscBeforeAnnual{"TAXMISC rows come in for period 3 (Annual) only; PERIOD_ID is 2"};
 // A text data file has no empty text apart from an empty field: the
 // justification the screen stores as an empty text comes in as Null.
 const ImportedOtherwise EmptyJustification{nullptr, "UPDATE InfantFunding SET Justification = NULL WHERE Justification = ''"};
@@ -252,6 +258,18 @@ const RoundTrip RoundTrips[] = {
     {&MentalHealth, "Helen Stroud", 3, RegionalSelpa},
     {&MentalHealth, "Marcus Ocampo", 3, RegionalSelpa},
     {&MentalHealth, "Dana Whitfield", 3, RegionalSelpa},
+    // A SELPA program at an LEA of a SELPA list other than the unit.
+    {&CostPool, "Helen Stroud", 3, AlderCreekLea},
+    {&CostPool, "Marcus Ocampo", 3, AlderCreekLea},
+    // A district of the second county that administers its SELPA, with its charter school.
+    {&AttSd, "Grace Ndiaye", 2, Oxbow},
+    {&ClassSize, "Grace Ndiaye", 2, Oxbow},
+    {&Aicf, "Grace Ndiaye", 2, Oxbow},
+    {&Migrant, "Grace Ndiaye", 3, Oxbow},
+    {&DistrictAudit, "Grace Ndiaye", 3, Oxbow},
+    {&CharterAudit, "Grace Ndiaye", 3, OxbowCharter},
+    {&CostPool, "Grace Ndiaye", 3, FenwickSelpa},
+    {&CostPool, "Grace Ndiaye", 3, FenwickElementary},
 };
 
 // Shows a case by its program, user, period and LEA.
@@ -417,6 +435,26 @@ protected:
         FAIL() << "the list does not hold the LEA";
     }
 
+    // The import dialog that comes up next: "Select File" (the file is the
+    // answer to its question), then "Close".
+    static void selectFileInImportDialog()
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        auto tries = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, [timer, tries] {
+            auto* dialog = qobject_cast<exchange::frmImportAscii*>(QApplication::activeModalWidget());
+            if ((!dialog || !dialog->isVisible()) && ++*tries < 1000)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            ASSERT_NE(dialog, nullptr) << "no import dialog came up";
+            dialog->cmdAction->click();
+            dialog->cmdClose->click();
+        });
+        timer->start();
+    }
+
     void perform(QDialog& screen, const Step& step)
     {
         SCOPED_TRACE(step.control);
@@ -432,7 +470,8 @@ protected:
 };
 
 // The rows of every table of the file and the program's status rows (but for
-// their dates) are the exporting installation's.
+// their dates) are the exporting installation's, with the columns the import
+// sets: no errors, no warnings, no edit check date.
 TEST_P(TextExportRoundTrip, TheProgramsTextExportImportsIntoAFreshInstallationAsStored)
 {
     const RoundTrip& c = GetParam();
@@ -455,42 +494,42 @@ TEST_P(TextExportRoundTrip, TheProgramsTextExportImportsIntoAFreshInstallationAs
     ASSERT_TRUE(prompter.scriptDone());
     ASSERT_TRUE(shownErrorReports.empty());
 
-    // File > Export > ASCII File for the ticked LEA and program.
-    const exchange::TextRows leas = window.GetSelected();
-    const exchange::TextRows programs = window.GetSelectedProgram();
-    ASSERT_EQ(leas.size(), 1);
-    ASSERT_EQ(programs.size(), 1);
-    exchange::AsciiExportRequest request;
-    request.displayName = programs.first().value(0);
-    request.displayName.replace(QLatin1Char('/'), QLatin1Char(' ')).replace(QLatin1Char('"'), QLatin1Char(' '));
-    request.formCode = programs.first().value(2);
-    request.formNo = programs.first().value(1).toInt();
-    request.leas = leas;
-    request.year = core::gGlobalParam.ReportYear;
-    request.period = core::gGlobalParam.ReportPeriod;
-    request.userGroup = core::gGlobalParam.LogonUserGroup;
-    request.path = installation.basePath() + QStringLiteral("/Export/") + request.displayName + QStringLiteral(".txt");
-    ASSERT_EQ(request.formCode, form);
-    const exchange::AsciiExportResult result = exchange::ExportAsciiFile(entry::sharedConnection(), request);
-    ASSERT_TRUE(result.rowsExported) << result.unwritableRows.join(u'\n').toStdString();
+    // File > Export > ASCII File for the ticked LEA and program, saved under the name the user gives.
+    const QString path = installation.basePath() + QStringLiteral("/Export/") + form + QStringLiteral(".txt");
+    QStringList exportLogs;
+    const core::StatusWindowHandler shownBefore
+        = core::setStatusWindowHandler([&exportLogs](const QString& text) { exportLogs << text; });
+    prompter.expect(PromptKind::SaveFile, Answer::Ok, path);
+    window.mnuNew_ExportASCII_Click();
+    core::setStatusWindowHandler(shownBefore);
+    ASSERT_TRUE(prompter.scriptDone());
+    ASSERT_EQ(exportLogs.size(), 1);
+    ASSERT_TRUE(exportLogs.first().contains(QStringLiteral("ASCII Data FileName: ") + path)) << exportLogs.first().toStdString();
+    const qint32 formNo
+        = qint32(scalar(QStringLiteral("SELECT FORM_NO FROM OZR_MULV_FORMS WHERE FORM_NAME = ?"), {form}).toLong());
 
+    // The same contact logs on in a fresh installation, highlights the LEA
+    // and brings the file in with File > Import > ASCII File.
     const bool refused = c.otherwise && c.otherwise->refusal;
-    if (refused)
-        prompter.expect(PromptKind::Message);
-    std::optional<QString> log;
     const QString imported = intoAnotherInstallation([&] {
         if (*c.setUp)
             core::gAdoUtils->Conn().execute(QLatin1String(c.setUp));
-        log = exchange::runTextImport(request.path);
+        app::frmMain& receiving = logOnAs(QLatin1String(c.contact));
+        setPeriod(c.period);
+        chooseInMainWindow(receiving, c.lea, form);
+        prompter.expect(PromptKind::OpenFile, Answer::Ok, path);
+        if (refused)
+            prompter.expect(PromptKind::Message);
+        selectFileInImportDialog();
+        receiving.mnuNew_ImportASCII_Click();
     });
+    ASSERT_TRUE(prompter.scriptDone());
     if (refused) {
-        ASSERT_FALSE(log);
         EXPECT_EQ(prompter.prompts().back().text,
             exchange::importFailureMessage() + QStringLiteral("\r\nLine 2: ") + QLatin1String(c.otherwise->refusal) + u'.');
         EXPECT_TRUE(rowsOf(imported, form).isEmpty());
         return;
     }
-    ASSERT_TRUE(log);
     const QString exporting = installation.databasePath();
     if (c.otherwise) {
         EXPECT_NE(rowsOf(imported, form, true), rowsOf(exporting, form, true));
@@ -504,9 +543,13 @@ TEST_P(TextExportRoundTrip, TheProgramsTextExportImportsIntoAFreshInstallationAs
     const QString status = QStringLiteral("(SELECT FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, "
                                           "FISCAL_YEAR, NUM_RECORD, CERTIFICATE_NUMBER FROM LEA_FORMS_STATUS "
                                           "WHERE FORM_NO = %1 AND NUM_RECORD IS NOT NULL)")
-                               .arg(request.formNo);
+                               .arg(formNo);
     EXPECT_EQ(rowsOf(imported, status), rowsOf(exporting, status));
     EXPECT_EQ(rowsOf(exporting, status).size(), 1);
+    const QString checkResults = QStringLiteral("(SELECT NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE FROM LEA_FORMS_STATUS "
+                                                "WHERE FORM_NO = %1 AND NUM_RECORD IS NOT NULL)")
+                                     .arg(formNo);
+    EXPECT_EQ(rowsOf(imported, checkResults), QStringList{QStringLiteral("0|0|<null>")});
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramsAndUsers, TextExportRoundTrip, ::testing::ValuesIn(RoundTrips),
