@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -25,55 +26,169 @@ int printedHeight(const Band& band)
     return height;
 }
 
-void growBand(Band& band, const std::vector<int>& needed)
-{
-    struct Growth {
+namespace {
+
+// Where the items of a band go as some of them grow, found top down: each
+// item is pushed down by the items that end at or above its top, each of
+// which pushes from its new top by its reach (its new height, or the height
+// of its printed lines where a text ends in blank lines).
+class Placement {
+public:
+    // How close below a pushing item the items it pushes come: as far below
+    // it as the layout placed them, or at most `keptBlank` twips.
+    static constexpr int WholeBlank = std::numeric_limits<int>::max();
+
+    Placement(const Band& band, const std::vector<size_t>& byTop, const std::vector<int>& heights,
+        const std::vector<int>& reach, int keptBlank = WholeBlank)
+        : m_keptBlank(keptBlank)
+    {
+        for (size_t i : byTop) {
+            const BandItem& b = band.items[i];
+            if (b.keepTogether)
+                continue; // a kept stretch moves with what it holds
+            const QRect& rect = b.item.rect;
+            const int top = rect.top() + shiftAt(rect.top());
+            const int originalBottom = bottomOf(rect);
+            if (top + reach[i] > originalBottom)
+                m_pushing.push_back({originalBottom, top + reach[i]});
+            if (b.printable)
+                m_printed = std::max(m_printed, top + heights[i]);
+        }
+    }
+
+    // How far a point of the band at `y` moves.
+    int shiftAt(int y) const
+    {
+        int shift = 0;
+        for (const Pushing& p : m_pushing) {
+            if (p.originalBottom <= y)
+                shift = std::max(shift, p.newBottom + std::min(y - p.originalBottom, m_keptBlank) - y);
+        }
+        return shift;
+    }
+
+    // Down to the bottom of the lowest printed item, as placed.
+    int printedHeight() const { return m_printed; }
+
+private:
+    struct Pushing {
         int originalBottom;
-        int delta; // how far the item's new bottom lies below its original bottom
+        int newBottom;
     };
+    int m_keptBlank;
+    std::vector<Pushing> m_pushing;
+    int m_printed = 0;
+};
+
+// A placement between two, `low` and `high` (which places every point at
+// least as low): each point as `low` places it, moved on towards where
+// `high` places it by at most `slack`. Items that keep clear of each other
+// in both keep clear in this one.
+struct Blend {
+    const Placement& low;
+    const Placement& high;
+    int slack;
+
+    int shiftAt(int y) const
+    {
+        const int lowShift = low.shiftAt(y);
+        return lowShift + std::min(high.shiftAt(y) - lowShift, slack);
+    }
+};
+
+// The blank space a band kept together keeps between a row and the rows it
+// pushes down, where the layout left more: as its rows are set 48 twips
+// apart (a line of 240 every 288).
+constexpr int KeptRowBlank = 48;
+
+// Grows the band; with `printed`, taking blank space inside it first where
+// the growth would print it past its height.
+void grow(Band& band, const std::vector<int>& needed, const std::vector<int>* printed)
+{
     const size_t n = band.items.size();
     std::vector<size_t> byTop(n);
     std::iota(byTop.begin(), byTop.end(), size_t(0));
     std::stable_sort(byTop.begin(), byTop.end(), [&](size_t a, size_t b) {
         return band.items[a].item.rect.top() < band.items[b].item.rect.top();
     });
+    std::vector<int> heights(n);
+    std::vector<int> reach(n);
+    for (size_t i = 0; i < n; ++i) {
+        const int own = band.items[i].item.rect.height();
+        heights[i] = std::max(own, needed[i]);
+        reach[i] = printed ? std::min(heights[i], std::max(own, (*printed)[i])) : heights[i];
+    }
+    const Placement grown(band, byTop, heights, heights);
 
-    // An item moves by the largest growth of the items that end at or above
-    // its top; items are handled top down, so those are final when it comes.
-    std::vector<Growth> growths;
-    auto shiftAt = [&growths](int y) {
-        int shift = 0;
-        for (const Growth& g : growths) {
-            if (g.originalBottom <= y)
-                shift = std::max(shift, g.delta);
+    auto apply = [&](auto shiftAt) {
+        for (size_t i = 0; i < n; ++i) {
+            QRect& rect = band.items[i].item.rect;
+            if (band.items[i].keepTogether) {
+                const int top = rect.top() + shiftAt(rect.top());
+                const int bottom = bottomOf(rect) + shiftAt(bottomOf(rect));
+                rect = QRect(rect.left(), top, rect.width(), bottom - top);
+            } else {
+                rect = QRect(rect.left(), rect.top() + shiftAt(rect.top()), rect.width(), heights[i]);
+            }
         }
-        return shift;
+        band.height += shiftAt(band.height);
+        // A control that reaches below its section makes the band as tall, so the
+        // next band never prints over it.
+        for (const BandItem& b : band.items)
+            band.height = std::max(band.height, bottomOf(b.item.rect));
     };
-    for (size_t i : byTop) {
-        if (band.items[i].keepTogether)
-            continue;
-        QRect& rect = band.items[i].item.rect;
-        const int originalBottom = rect.top() + rect.height();
-        const int shift = shiftAt(rect.top());
-        const int height = std::max(rect.height(), needed[i]);
-        rect = QRect(rect.left(), rect.top() + shift, rect.width(), height);
-        const int delta = rect.top() + height - originalBottom;
-        if (delta > 0)
-            growths.push_back({originalBottom, delta});
+    auto place = [&](const Placement& placement) { apply([&placement](int y) { return placement.shiftAt(y); }); };
+    auto blend = [&](const Blend& blend) { apply([&blend](int y) { return blend.shiftAt(y); }); };
+
+    // Growth that prints within the section's height moves the rows below by as much.
+    if (!printed || grown.printedHeight() <= band.height) {
+        place(grown);
+        return;
     }
-    for (BandItem& b : band.items) {
-        if (!b.keepTogether)
-            continue;
-        QRect& rect = b.item.rect;
-        const int top = rect.top() + shiftAt(rect.top());
-        const int bottom = bottomOf(rect) + shiftAt(bottomOf(rect));
-        rect = QRect(rect.left(), top, rect.width(), bottom - top);
+    // What the band may print down to: its section's height, or as far as its
+    // texts' blank ending lines take it, as they do without any other growth.
+    std::vector<int> blankGrowth(n);
+    bool blankLines = false;
+    for (size_t i = 0; i < n; ++i) {
+        blankGrowth[i] = band.items[i].item.rect.height() + heights[i] - reach[i];
+        blankLines = blankLines || reach[i] < heights[i];
     }
-    band.height += shiftAt(band.height);
-    // A control that reaches below its section makes the band as tall, so the
-    // next band never prints over it.
-    for (const BandItem& b : band.items)
-        band.height = std::max(band.height, b.item.rect.top() + b.item.rect.height());
+    const int limit = std::max(band.height, Placement(band, byTop, blankGrowth, blankGrowth).printedHeight());
+    if (grown.printedHeight() <= limit) {
+        place(grown);
+        return;
+    }
+    // Past it, a growing text takes first the blank lines ending the texts
+    // above it: the items between move up over them.
+    std::optional<Placement> overBlankLines;
+    if (blankLines) {
+        overBlankLines.emplace(band, byTop, heights, reach);
+        if (overBlankLines->printedHeight() <= limit) {
+            blend({*overBlankLines, grown, limit - overBlankLines->printedHeight()});
+            return;
+        }
+    }
+    const Placement& pushed = overBlankLines ? *overBlankLines : grown;
+    // A band kept on one page takes the blank space between its rows next,
+    // where that keeps it within its height: an item moves only as far as
+    // keeps it clear of the items above it.
+    if (band.keepTogether) {
+        const Placement tight(band, byTop, heights, reach, KeptRowBlank);
+        if (tight.printedHeight() <= limit) {
+            blend({tight, pushed, limit - tight.printedHeight()});
+            return;
+        }
+    }
+    place(pushed);
+}
+
+} // namespace
+
+void growBand(Band& band, const std::vector<int>& needed) { grow(band, needed, nullptr); }
+
+void growBand(Band& band, const std::vector<int>& needed, const std::vector<int>& printed)
+{
+    grow(band, needed, &printed);
 }
 
 namespace {

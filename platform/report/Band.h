@@ -36,6 +36,20 @@ int printedHeight(const Band& band);
 // not grow). A kept-together stretch moves and grows with what it holds.
 void growBand(Band& band, const std::vector<int>& needed);
 
+// The same for a band that prints whole on one page (a page header, a band
+// kept together): where the growth would print it past its section's
+// height, the blank space inside the band is taken first. `printed[i]` is
+// the height of the printed lines of item i (below them a text ending in
+// blank lines is blank), and the band may print down to its section's
+// height, or as far as those blank lines take it without any other growth.
+// A growing item takes the blank lines of the texts above it first (the
+// items between move up over them); then, in a band kept together and where
+// that keeps it within that height, the blank space between the rows below
+// it (an item moves only as far as keeps it clear of the items above it, by
+// the layout's blank between rows). Only then does the band print past that
+// height.
+void growBand(Band& band, const std::vector<int>& needed, const std::vector<int>& printed);
+
 // The largest height in (0, limit] at which the band can be cut; 0 when there
 // is none. A cut passes above the top of every item that fits in `pageRoom`,
 // so that it moves whole to the next page with the items of its row. It may

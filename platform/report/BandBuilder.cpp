@@ -35,6 +35,24 @@ PageItemKind itemKindOf(ControlKind kind)
     return PageItemKind::Text;
 }
 
+// The height each item needs for what it prints: a text that grows and ends
+// in blank lines (a title given a blank second line) prints down to its last
+// line holding more than blanks.
+std::vector<int> printedHeights(const Band& band, const std::vector<int>& needed)
+{
+    std::vector<int> printed = needed;
+    for (size_t i = 0; i < band.items.size(); ++i) {
+        const PageItem& item = band.items[i].item;
+        if (item.kind != PageItemKind::Text || needed[i] <= item.rect.height() || item.text.isEmpty()
+            || !item.text.back().isSpace())
+            continue;
+        const QString written = withoutTrailingBlanks(item.text);
+        if (written.size() < item.text.size())
+            printed[i] = textHeight(written, item.font, item.rect.width(), item.wordWrap);
+    }
+    return printed;
+}
+
 QString textOf(const Value& value, const QString& fmt)
 {
     if (value.isEmptyOrNull())
@@ -174,7 +192,13 @@ Band BandBuilder::build(const ReportSection& section, const RowContext& row)
         band.items.push_back(std::move(b));
     }
     fitWholeTexts(band, needed);
-    growBand(band, needed);
+    // The page header and a band kept together print on one page: where they
+    // would print past their height, a growing text takes the blank lines
+    // ending the texts above it first. Every other band grows as its texts do.
+    if (section.kind() == SectionKind::PageHeader || band.keepTogether)
+        growBand(band, needed, printedHeights(band, needed));
+    else
+        growBand(band, needed);
     return band;
 }
 

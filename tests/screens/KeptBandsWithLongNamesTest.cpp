@@ -1,18 +1,18 @@
-// The landscape forms that print a district of residence a band kept whole,
-// printed with three rows as the print run prints them: the page header's
-// LEA lines filled from the directory row, the district's forms with school
-// 0, a charter school's with its school. With names of 45 and of 61
-// characters (the district, the school and the district of residence), which
-// wrap in the header and in the body, each prints as many pages as with the
-// demo directory's names, no kept band or kept stretch divided between pages,
-// no page with only its page header and footer, and every text whole and
-// clear of the others.
-#include "app/GetReport.h"
-#include "platform/db/Recordset.h"
+// The forms whose band or stretch is kept whole on one page, printed through
+// the program's own form printing on the demo installation for an LEA that
+// prints them: the page header filled from the LEA's directory row (a charter
+// school's title with the blank line its funding type gives it), its saved
+// rows read by the form's report query, three rows of districts of residence
+// where the form keeps one row a district. With names of 45 and of 61
+// characters (the district, the charter school and the districts of
+// residence), which wrap in the header and in the body, each prints as many
+// pages as with the demo directory's names, no kept band or kept stretch
+// divided between pages, no page with only its page header and footer, and
+// every text whole and clear of the others.
+#include "core/Globals.h"
 #include "platform/report/Report.h"
-#include "printing/PrintContext.h"
-#include "printing/ReportHeader.h"
-#include "tests/entry/EntryTestDatabase.h"
+#include "printing/PrintForm.h"
+#include "tests/printing/ReportRunFixture.h"
 #include "tests/screens/EveryReport.h"
 #include "tests/support/DividedControls.h"
 #include "tests/support/PdfText.h"
@@ -24,16 +24,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 using namespace platform::report;
-using platform::Value;
-using platform::db::FieldDefinition;
-using platform::db::Recordset;
 
-// The names of one printing: the district's, the charter school's, and the
-// district of residence's in every row.
+// The names of one printing: the LEA's district's, the charter school's, and
+// the districts' of residence of its rows.
 struct Names {
     const char* label;
     QString district;
@@ -41,99 +39,78 @@ struct Names {
     QString residence;
 };
 
-const QString DemoDistrict = QStringLiteral("Quarry Hill Unified School District");
 const QString District45 = QStringLiteral("Lower Saltmarsh Joint Unified School District");
 const QString District61 = QStringLiteral("Marrowmere and Fenwick Counties Joint Unified School District");
 
-const Names NameSets[] = {
-    {"demo names", DemoDistrict, QStringLiteral("Summit Ridge High"), DemoDistrict},
+// The demo directory's names stay as they are.
+const Names DemoNames{"demo names", {}, {}, QStringLiteral("Brightwater Elementary School District")};
+const Names LongNames[] = {
     {"names of 45 characters", District45, QStringLiteral("Alder Creek Community Charter Academy of Arts"),
         District45},
     {"names of 61 characters", District61,
         QStringLiteral("Alder Creek Community Charter Academy for Arts and Technology"), District61},
 };
 
-// Whose form it is: a district's prints school 0 in its header.
-enum class Lea { District, CharterSchool };
+// Where a form's rows keep their district of residence: its columns of the
+// county's and the district's code and name. No table: one row an LEA.
+struct ResidenceColumns {
+    const char* countyId;
+    const char* countyName;
+    const char* districtId;
+    const char* districtName;
+};
 
 struct Form {
-    const char* formCode;
-    Lea lea;
+    const char* formCode; // the form printed
+    qint16 choice;        // the report of the charter report choice; 0: the form has no choice
+    const char* table;    // the table its rows are saved in
+    tests::Lea lea;
+    qint32 period;
+    const char* figure;   // a figure column the rows fill
+    std::optional<ResidenceColumns> residence;
 
-    friend void PrintTo(const Form& form, std::ostream* out) { *out << form.formCode; }
+    friend void PrintTo(const Form& form, std::ostream* out)
+    {
+        *out << form.formCode;
+        if (form.choice)
+            *out << " report " << form.choice;
+    }
 };
 
+constexpr ResidenceColumns ResColumns{"RES_COUNTY_ID", "RES_COUNTY_NAME", "RES_SCHOOL_DISTRICT_ID",
+    "RES_SCHOOL_DISTRICT_NAME"};
+constexpr ResidenceColumns ResNameColumns{"RES_COUNTY_ID", "ResCountyName", "RES_SCHOOL_DISTRICT_ID",
+    "ResSchoolDistName"};
+
+const tests::Lea AlderCreekArtsCharter{51, 61010, 5130041};
+const tests::Lea QuarryHill{51, 61040, 0};
+const tests::Lea CountyOffice{51, 10512, 0};
+const tests::Lea SaltmarshCharterAcademy{51, 61050, 5130061};
+
+// The county office's attendance and the all-charter district's form keep one row an LEA.
 const Form Forms[] = {
-    {"ATTCSADAALLOCATION", Lea::CharterSchool},
-    {"CS_BA", Lea::CharterSchool},
-    {"ATT_SD_BAOE", Lea::District},
+    {"ATTCS", 3, "AttCsADAAllocation", AlderCreekArtsCharter, 2, "RegularADA_GradesTKTO3", ResColumns},
+    {"CS_BA", 0, "CS_BA", AlderCreekArtsCharter, 2, "RegularADA_GradesTKTO3", ResColumns},
+    {"ATT_SD_BAOE", 0, "ATT_SD_BAOE", QuarryHill, 2, "RegularADA_GradesTKTO3", ResColumns},
+    {"ATT_SD_BS", 0, "ATT_SD_BS", QuarryHill, 2, "RegularADA_GradesTKTO3", ResColumns},
+    {"ATTCOEDISTFUNDADA", 0, "ATTCOEDISTFUNDADA", CountyOffice, 2, "CountyCommunitySchools_GradesTKTO3",
+        ResNameColumns},
+    {"ATTCOE", 0, "ATTCOE", CountyOffice, 2, "CountyGroupHomeInstitutionPupilsElementary", std::nullopt},
+    {"ATTCSACD", 1, "ATTCSACD", SaltmarshCharterAcademy, 2, "RegularADA_GradesTKTO3_Res", std::nullopt},
+    {"COUNTYTOLVERNDATAADJ", 0, "CountyTOLVERNDataAdj", CountyOffice, 2, "InformationDayEnrollment", ResNameColumns},
+    {"COUNTYTOLVERNDATAAUDITADJ", 0, "CountyTOLVERNDataAuditAdj", CountyOffice, 3, "CountforJuvCourtStEC",
+        ResColumns},
 };
 
-constexpr qint32 County = 19;
-constexpr qint32 District = 64733;
-constexpr qint32 School = 5130121;
-constexpr int Rows = 3;
+// The districts of residence of the three rows of a form that keeps one a district.
+constexpr qint32 ResidenceDistricts[] = {61020, 61030, 61060};
 
-class KeptBandsWithLongNames : public entry_test::EntryTestDatabase, public testing::WithParamInterface<Form> {
-protected:
-    // The title, fiscal year and period lines of the page header.
-    void SetUp() override
-    {
-        entry_test::EntryTestDatabase::SetUp();
-        core::gGlobalParam.FormDisplayTitle = QStringLiteral("Report");
-        core::gGlobalParam.FiscalYearText = QStringLiteral("FY 2017-18");
-        core::gGlobalParam.PeriodText = QStringLiteral("P-2");
-    }
-
-    // The directory's row of the LEA, as the report query reads it.
-    static std::unique_ptr<Recordset> leaRow(const Names& names, qint32 school)
-    {
-        const std::vector<std::pair<QString, Value>> columns{
-            {QStringLiteral("school_district_name"), Value(names.district)},
-            {QStringLiteral("county_name"), Value(QStringLiteral("Marrowmere"))},
-            {QStringLiteral("school_name"), school == 0 ? Value() : Value(names.school)},
-            {QStringLiteral("charter_no"), Value(QStringLiteral("1234"))},
-            {QStringLiteral("CERT_KEY"), Value()},
-            {QStringLiteral("kiv_leas.county_id"), Value(County)},
-            {QStringLiteral("kiv_leas.school_district_id"), Value(District)},
-            {QStringLiteral("kiv_leas.school_id"), Value(school)},
-        };
-        std::vector<FieldDefinition> fields;
-        for (const auto& column : columns)
-            fields.emplace_back(column.first);
-        auto row = Recordset::createInMemory(fields);
-        row->addNew();
-        for (const auto& [column, value] : columns)
-            row->setValue(column, value);
-        row->update();
-        row->moveFirst();
-        return row;
-    }
-
-    // The form's report over three rows, its page header filled as the print run fills it.
-    struct Printed {
-        std::unique_ptr<Report> report;
-        std::unique_ptr<Recordset> rows;
-        PageModel pages;
-    };
-    Printed print(const Names& names)
-    {
-        const Form& form = GetParam();
-        const qint32 school = form.lea == Lea::District ? 0 : School;
-        Printed printed{app::modMain::GetReport(QLatin1String(form.formCode)), nullptr, {}};
-        Report& report = *printed.report;
-        printing::PrintContext context = printing::PrintContext::of(districtContext());
-        context.formName = QLatin1String(form.formCode);
-        printing::fillStandardHeader(report, context);
-        const auto row = leaRow(names, school);
-        printing::addCharterFundingLine(report, *row);
-        std::unique_ptr<Recordset> status;
-        printing::headerFirstPass(report, context, *row, status);
-        printed.rows = screens_test::namedRows(report, names.residence, QStringLiteral("Marrowmere"), Rows);
-        report.setDataSource(*printed.rows);
-        printed.pages = report.layoutPages();
-        return printed;
-    }
+// What one printing showed: its pages and what is wrong with them.
+struct Printed {
+    int pages = 0;
+    QString title;          // the title as the first page prints it
+    int districtLineHeight = 0;
+    QStringList faults;     // divided kept stretches, bare pages, cut and overprinted texts
 };
 
 // The pages that hold nothing but texts of the page header and footer.
@@ -151,33 +128,105 @@ QStringList barePages(const Report& report, const PageModel& model)
     return bare;
 }
 
+class KeptBandsWithLongNames : public printing_test::ReportRunFixture, public testing::WithParamInterface<Form> {
+protected:
+    void TearDown() override
+    {
+        if (m_previousWindow)
+            printing::modMain::setReportWindow(*m_previousWindow);
+        printing_test::ReportRunFixture::TearDown();
+    }
+
+    // Names the LEA's district and school in the directory, saves the form's
+    // rows and status row, and prints the form through the form printing as
+    // its screen's Print does, the report shown in the report window.
+    // With `sample`, the report is also written to the report samples' folder.
+    Printed print(const Names& names, bool sample = false)
+    {
+        const Form& form = GetParam();
+        const tests::Lea& lea = form.lea;
+        if (!names.district.isEmpty())
+            execute("UPDATE KIV_LEAS SET SCHOOL_DISTRICT_NAME = ? WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?",
+                {names.district, lea.county, lea.district});
+        if (!names.school.isEmpty() && lea.school != 0)
+            execute("UPDATE KIV_LEAS SET SCHOOL_NAME = ? WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
+                    "AND SCHOOL_ID = ?",
+                {names.school, lea.county, lea.district, lea.school});
+        const QString table = QLatin1String(form.table);
+        execute(QStringLiteral("DELETE FROM %1").arg(table));
+        const QString keys = QStringLiteral("FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, ")
+            + QLatin1String(form.figure);
+        if (const auto& res = form.residence) {
+            for (const qint32 district : ResidenceDistricts)
+                execute(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (2017, ?, ?, ?, ?, 12, 51, "
+                                       "'Marrowmere', ?, ?)")
+                            .arg(table, keys, QLatin1String(res->countyId), QLatin1String(res->countyName),
+                                QLatin1String(res->districtId), QLatin1String(res->districtName)),
+                    {form.period, lea.county, lea.district, lea.school, district, names.residence});
+        } else {
+            execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (2017, ?, ?, ?, ?, 12)").arg(table, keys),
+                {form.period, lea.county, lea.district, lea.school});
+        }
+        const QString formCode = QLatin1String(form.formCode);
+        execute("INSERT OR REPLACE INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                "PERIOD_ID, FISCAL_YEAR, NUM_RECORD, NUM_ERROR, CERTIFICATE_NUMBER, LAST_MODIFIED_DATE) SELECT FORM_NO, "
+                "?, ?, ?, ?, 2017, 3, 0, 4242, '2017-10-01T09:00:00' FROM OZR_MULV_FORMS WHERE FORM_NAME = ?",
+            {lea.county, lea.district, lea.school, form.period, formCode});
+
+        logOnAs(QStringLiteral("Dana Whitfield"));
+        setPeriod(form.period);
+        selectScreen(formCode, lea);
+        Printed printed;
+        const auto window = printing::modMain::setReportWindow([&printed, sample](Report& report) {
+            const PageModel model = report.layoutPages();
+            printed.pages = model.pageCount();
+            if (const auto title = model.pages.front().itemsOf(QStringLiteral("lblformname")); title.size() == 1)
+                printed.title = title.front()->text;
+            if (const auto line = model.pages.front().itemsOf(QStringLiteral("lblDistrictName")); line.size() == 1)
+                printed.districtLineHeight = line.front()->rect.height();
+            printed.faults << tests::dividedKeptStretches(report, model) << barePages(report, model)
+                           << tests::cutPrintedTexts(model);
+            for (int p = 0; p < model.pageCount(); ++p)
+                printed.faults << tests::textsPrintedOver(model.pages[size_t(p)], p + 1);
+            if (sample) {
+                EXPECT_TRUE(report.exportPdf(QDir(tests::reportSampleFolder())
+                        .filePath(report.name() + QStringLiteral("-61-character-names.pdf"))));
+            }
+        });
+        if (!m_previousWindow)
+            m_previousWindow = window;
+        core::clsGlobalParam context;
+        core::gGlobalParam.CopyTo(context);
+        QString key = formCode;
+        core::gReportSelection = form.choice;
+        printing::modMain::mPrintForm(context, key, false, form.choice != 0);
+        return printed;
+    }
+
+private:
+    std::optional<printing::modMain::ReportWindow> m_previousWindow;
+};
+
 } // namespace
 
 TEST_P(KeptBandsWithLongNames, EachBandPrintsWholeOnOnePageAsWithTheDemoNames)
 {
-    const int demoPages = print(NameSets[0]).pages.pageCount();
-    EXPECT_EQ(demoPages, Rows);
-    for (const Names& names : NameSets) {
+    const Form& form = GetParam();
+    const Printed demo = print(DemoNames);
+    ASSERT_GT(demo.pages, 0) << "nothing printed";
+    EXPECT_EQ(demo.faults.join(u'\n').toStdString(), "");
+    // A charter school's funding type gives the title its blank second line.
+    EXPECT_EQ(demo.title.contains(u'\n'), form.lea.school != 0) << demo.title.toStdString();
+    for (const Names& names : LongNames) {
         SCOPED_TRACE(names.label);
-        const Printed printed = print(names);
-        const Report& report = *printed.report;
-        const PageModel& model = printed.pages;
-        EXPECT_EQ(model.orientation, 2);
-        EXPECT_EQ(model.pageCount(), demoPages);
-        EXPECT_EQ(tests::dividedKeptStretches(report, model).join(u'\n').toStdString(), "");
-        EXPECT_EQ(barePages(report, model).join(u'\n').toStdString(), "");
-        EXPECT_EQ(tests::cutPrintedTexts(model).join(u'\n').toStdString(), "");
-        QStringList over;
-        for (int p = 0; p < model.pageCount(); ++p)
-            over << tests::textsPrintedOver(model.pages[size_t(p)], p + 1);
-        EXPECT_EQ(over.join(u'\n').toStdString(), "");
-        if (&names == &NameSets[2]) {
-            // The names of 61 characters wrap the page header's district line on every form.
-            const auto districtLine = model.pages.front().itemsOf(QStringLiteral("lblDistrictName"));
-            ASSERT_EQ(districtLine.size(), 1u);
-            EXPECT_GT(districtLine.front()->rect.height(), 240);
-            EXPECT_TRUE(printed.report->exportPdf(
-                QDir(tests::reportSampleFolder()).filePath(report.name() + QStringLiteral("-61-character-names.pdf"))));
+        const bool longest = &names == &LongNames[1];
+        const Printed printed = print(names, longest);
+        EXPECT_EQ(printed.pages, demo.pages);
+        EXPECT_EQ(printed.title, demo.title);
+        EXPECT_EQ(printed.faults.join(u'\n').toStdString(), "");
+        // The names of 61 characters wrap the page header's district line.
+        if (longest) {
+            EXPECT_GT(printed.districtLineHeight, 240);
         }
     }
 }

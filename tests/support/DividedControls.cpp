@@ -9,7 +9,10 @@
 
 namespace tests {
 
-QStringList dividedControls(const platform::report::Report& report, const platform::report::PageModel& model)
+namespace {
+
+// The room a page leaves between the page header and footer as the layout makes them.
+int pageRoomOf(const platform::report::Report& report, const platform::report::PageModel& model)
 {
     using namespace platform::report;
     int frame = 0; // the page header's and footer's height
@@ -17,7 +20,15 @@ QStringList dividedControls(const platform::report::Report& report, const platfo
         if (section.visible() && (section.kind() == SectionKind::PageHeader || section.kind() == SectionKind::PageFooter))
             frame += section.height();
     }
-    const int pageRoom = model.paperSize.height() - report.margins().top - report.margins().bottom - frame;
+    return model.paperSize.height() - report.margins().top - report.margins().bottom - frame;
+}
+
+} // namespace
+
+QStringList dividedControls(const platform::report::Report& report, const platform::report::PageModel& model)
+{
+    using namespace platform::report;
+    const int pageRoom = pageRoomOf(report, model);
 
     struct Pieces {
         const PageItem* first = nullptr;
@@ -56,6 +67,7 @@ QStringList dividedControls(const platform::report::Report& report, const platfo
 QStringList dividedKeptStretches(const platform::report::Report& report, const platform::report::PageModel& model)
 {
     using namespace platform::report;
+    const int pageRoom = pageRoomOf(report, model);
     // Per printed band and kept stretch of its section (-1: the whole band), the pages it prints on.
     std::map<std::tuple<int, QString, int>, std::set<int>> printed;
     for (int p = 0; p < model.pageCount(); ++p) {
@@ -63,11 +75,13 @@ QStringList dividedKeptStretches(const platform::report::Report& report, const p
             const ReportSection& section = report.section(item.section);
             if (section.kind() == SectionKind::PageHeader || section.kind() == SectionKind::PageFooter)
                 continue;
-            if (section.keepTogether())
+            if (section.keepTogether() && section.height() <= pageRoom)
                 printed[{item.band, section.name(), -1}].insert(p + 1);
             const QRect placed = section.control(item.controlIndex).layout().rect;
             const std::vector<KeepTogetherSpan>& spans = section.keepTogetherSpans();
             for (size_t s = 0; s < spans.size(); ++s) {
+                if (spans[s].bottom - spans[s].top > pageRoom)
+                    continue;
                 if (placed.top() >= spans[s].top && placed.top() + placed.height() <= spans[s].bottom)
                     printed[{item.band, section.name(), int(s)}].insert(p + 1);
             }

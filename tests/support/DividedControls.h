@@ -21,8 +21,10 @@ QStringList dividedControls(const platform::report::Report& report, const platfo
 // The kept-together stretches of a report's body that a page break divided:
 // a printed band of a section kept together, or the controls of one printed
 // band that a kept stretch of its section holds (those placed within it),
-// with pieces on more than one page. Each entry names the section, the band
-// and the pages; empty when each prints on one page.
+// with pieces on more than one page. Left out are the band and the stretches
+// that the layout makes taller than a page's room, which go on to the next
+// page. Each entry names the section, the band and the pages; empty when each
+// prints on one page.
 QStringList dividedKeptStretches(const platform::report::Report& report, const platform::report::PageModel& model);
 
 } // namespace tests

@@ -613,4 +613,134 @@ TEST(PaginatorTest, AWrappedPageHeaderLineTakesTheHeadersBlankFootFirst)
     }
 }
 
+namespace {
+
+// The height of `lines` lines of a text in the fixture's font.
+int linesHigh(int lines)
+{
+    return breakLines(QStringLiteral("x"), courier9, 1000, false).heightOf(lines);
+}
+
+// Where the topmost printed piece of a control (a text or a rule) is on a
+// page; an empty rectangle when it has none.
+QRect placeOf(const Page& page, const QString& control)
+{
+    QRect place;
+    for (const PageItem& item : page.items) {
+        if (item.control == control && (place.isNull() || item.rect.top() < place.top()))
+            place = item.rect;
+    }
+    return place;
+}
+
+int topOf(const Page& page, const QString& control) { return placeOf(page, control).top(); }
+
+int bottomOf(const Page& page, const QString& control)
+{
+    const QRect place = placeOf(page, control);
+    return place.top() + place.height();
+}
+
+} // namespace
+
+// A page header whose title ends in a blank line (as a title given a blank
+// second line does) and whose name line below it wraps: the wrapped line
+// takes the room of the title's blank line before the header takes more of
+// the page, the rows below the title moving up over its blank line. Without
+// a wrap the header prints as the blank line alone makes it; a wrap of more
+// than the blank line takes the header down by the rest.
+TEST(PaginatorTest, AWrappedPageHeaderLineSharesTheRoomOfTheTitlesBlankLine)
+{
+    // In boxes of 240 a line high, 27 characters wide.
+    const QString oneLine = QStringLiteral("District: Alder Creek");
+    const QString twoLines = QStringLiteral("District: Lower Saltmarsh Unified");
+    const QString threeLines = QStringLiteral("District: Marrowmere and Fenwick Counties Joint Unified District");
+    const int twoLinesGrowth = linesHigh(2) - 240;
+    const int threeLinesGrowth = linesHigh(3) - 240;
+    struct Case {
+        const char* name;
+        QString title;
+        QString line;
+        int grownBy; // how far the header's rows below the title move down
+    };
+    const Case cases[] = {
+        {"a title of one line over a line of two", QStringLiteral("Title"), twoLines, twoLinesGrowth},
+        {"a title with a blank line over a line of one", QStringLiteral("Title\r\n "), oneLine, twoLinesGrowth},
+        {"a title with a blank line over a line of two", QStringLiteral("Title\r\n "), twoLines, twoLinesGrowth},
+        {"a title with a blank line over a line of three", QStringLiteral("Title\r\n "), threeLines,
+            threeLinesGrowth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportLayout layout = framedLayout({detailOf(300, {label(QStringLiteral("lblBody"), {0, 0, 1000, 240},
+                                                                 QStringLiteral("body"))})});
+        SectionLayout& header = layout.sections.front();
+        header.height = 800;
+        header.controls = {label(QStringLiteral("lblTitle"), {0, 0, 3000, 240}, c.title),
+            {.kind = ControlKind::FilledRect, .name = QStringLiteral("Shape1"), .rect = {0, 288, 3000, 45}},
+            label(QStringLiteral("lblLine"), {0, 432, 3000, 240}, c.line),
+            {.kind = ControlKind::FilledRect, .name = QStringLiteral("Shape2"), .rect = {0, 720, 3000, 45}}};
+        const Report report(layout);
+        const Page page = report.layoutPages().pages.front();
+        // The header's last row ends 35 above its height: the body starts below the row.
+        EXPECT_EQ(bottomOf(page, QStringLiteral("Shape2")), 720 + 765 + c.grownBy);
+        EXPECT_EQ(topOf(page, QStringLiteral("lblBody")), 720 + 765 + c.grownBy);
+        // Every row keeps clear of the printed lines above it.
+        EXPECT_GE(topOf(page, QStringLiteral("Shape1")), 720 + linesHigh(1));
+        EXPECT_GE(topOf(page, QStringLiteral("lblLine")), bottomOf(page, QStringLiteral("Shape1")));
+        EXPECT_GE(topOf(page, QStringLiteral("Shape2")), bottomOf(page, QStringLiteral("lblLine")));
+        EXPECT_EQ(tests::cutPrintedTexts(report.layoutPages()), QStringList());
+    }
+}
+
+// A band kept together on one page in which a name wraps takes the blank
+// space between its rows before it prints past its section's height: each
+// row moves only as far as keeps it clear of the rows above it, then as far
+// as the height allows. Where the blank space cannot take the growth, and
+// in a band not kept together, the rows below the name move down by all of
+// it, as they always do.
+TEST(PaginatorTest, AKeptBandTakesTheBlankSpaceBetweenItsRowsBeforeItPrintsPastItsHeight)
+{
+    const std::vector<ControlLayout> controls{field(QStringLiteral("txtName"), {0, 0, 3000, 240}, QStringLiteral("Name")),
+        {.kind = ControlKind::FilledRect, .name = QStringLiteral("Shape1"), .rect = {0, 300, 5000, 45}},
+        label(QStringLiteral("lblHeading"), {0, 600, 3000, 240}, QStringLiteral("Heading")),
+        label(QStringLiteral("lblLast"), {0, 1500, 3000, 240}, QStringLiteral("Last"))};
+    const QString wrapsOnce = QStringLiteral("Lower Saltmarsh Joint Unified School District");
+    const QString wrapsFourTimes = wrapsOnce + u' ' + wrapsOnce + u' ' + wrapsOnce + u' ' + wrapsOnce;
+    struct Case {
+        const char* name;
+        bool kept;
+        QString name_;
+        bool withinHeight; // the band prints within its section's height of 1800
+    };
+    const Case cases[] = {
+        {"a kept band", true, wrapsOnce, true},
+        {"a kept band whose blank space is too little", true, wrapsFourTimes, false},
+        {"a band not kept", false, wrapsOnce, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report report(framedLayout({detailOf(1800, controls, c.kept)}));
+        auto rows = makeRows({QStringLiteral("Name")}, {{Value(c.name_)}, {Value(QStringLiteral("second"))}});
+        report.setDataSource(*rows);
+        const PageModel model = report.layoutPages();
+        const Page& page = model.pages.front();
+        const int growth = page.itemsOf(QStringLiteral("txtName")).front()->rect.height() - 240;
+        ASSERT_GT(growth, 0);
+        const int lastBottom = bottomOf(page, QStringLiteral("lblLast"));
+        if (c.withinHeight) {
+            EXPECT_LE(lastBottom, bodyTop + 1800);
+        } else {
+            EXPECT_EQ(topOf(page, QStringLiteral("Shape1")), bodyTop + 300 + growth);
+            EXPECT_EQ(topOf(page, QStringLiteral("lblHeading")), bodyTop + 600 + growth);
+            EXPECT_EQ(lastBottom, bodyTop + 1740 + growth);
+        }
+        EXPECT_GE(topOf(page, QStringLiteral("Shape1")), bottomOf(page, QStringLiteral("txtName")));
+        EXPECT_GE(topOf(page, QStringLiteral("lblHeading")), bottomOf(page, QStringLiteral("Shape1")));
+        // The next band starts below all of this one.
+        EXPECT_GE(page.itemsOf(QStringLiteral("txtName"))[1]->rect.top(), lastBottom);
+        EXPECT_EQ(tests::cutPrintedTexts(model), QStringList());
+    }
+}
+
 } // namespace platform::report::test
