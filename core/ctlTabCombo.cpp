@@ -10,7 +10,9 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace core {
 
@@ -40,6 +42,15 @@ private:
     bool& m_flag;
     bool m_saved;
 };
+
+// A control of the page that Tab reaches is enabled and shown.
+bool hasTabStop(const QWidget& page)
+{
+    const QList<QWidget*> controls = page.findChildren<QWidget*>();
+    return std::any_of(controls.begin(), controls.end(), [&page](const QWidget* control) {
+        return (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(&page);
+    });
+}
 
 } // namespace
 
@@ -91,30 +102,46 @@ QString ctlTabCombo::cbotext() const
     return cboCtl->currentText();
 }
 
-void ctlTabCombo::NextControl()
+bool ctlTabCombo::NextControl()
 {
-    if (m_mode == QLatin1String("Tab")) {
-        const int count = tabCtl->count();
-        if (count == 0)
-            return;
-        const int next = tabCtl->currentIndex() + 1 >= count ? 0 : tabCtl->currentIndex() + 1;
-        m_currentIndex = next + 1;
-        if (next == tabCtl->currentIndex())
-            tabChosen();
-        else
-            tabCtl->setCurrentIndex(next); // chosen through currentChanged
-    } else if (m_mode == QLatin1String("Combo")) {
-        const int count = cboCtl->count();
-        if (count == 0)
-            return;
-        const int next = cboCtl->currentIndex() >= count - 1 ? 0 : cboCtl->currentIndex() + 1;
-        {
-            QuietSelection quiet(m_quiet);
-            cboCtl->setCurrentIndex(next);
-        }
-        m_currentIndex = next + 1;
-        comboChosen();
+    const bool tabMode = m_mode == QLatin1String("Tab");
+    if (!tabMode && m_mode != QLatin1String("Combo"))
+        return false;
+    const int count = tabMode ? tabCtl->count() : cboCtl->count();
+    const int current = tabMode ? tabCtl->currentIndex() : cboCtl->currentIndex();
+    const int next = nextOpenSection(current, count, !tabMode);
+    if (next < 0)
+        return false;
+    m_currentIndex = next + 1;
+    if (tabMode) {
+        tabCtl->setCurrentIndex(next); // chosen through currentChanged
+        return true;
     }
+    {
+        QuietSelection quiet(m_quiet);
+        cboCtl->setCurrentIndex(next);
+    }
+    comboChosen();
+    return true;
+}
+
+int ctlTabCombo::nextOpenSection(int current, int count, bool showCurrentAgain) const
+{
+    for (int step = 1; step <= count; ++step) {
+        const int candidate = (current + step) % count;
+        if (candidate == current && !showCurrentAgain)
+            return -1;
+        const QWidget* control = page(m_pages.value(candidate));
+        // A section without its page is chosen, so that showing it reports the missing page.
+        if (!control || (m_openBoxTest ? m_openBoxTest(*control) : hasTabStop(*control)))
+            return candidate;
+    }
+    return -1;
+}
+
+void ctlTabCombo::setOpenBoxTest(OpenBoxTest test)
+{
+    m_openBoxTest = std::move(test);
 }
 
 qint16 ctlTabCombo::CurrentIndex() const

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QTabBar;
 class QToolButton;
@@ -22,6 +24,11 @@ namespace core {
 // goes back to the selected tab's page (showing it, should it not be on show),
 // in combo mode it stays on the combo. Tab and Shift+Tab likewise pass over
 // the tab strip to the page on show; the combo keeps the focus they give it.
+//
+// NextControl goes on only to a section whose page has an open box (a box the
+// focus can go to), so that a page with every box closed, which hands on the
+// focus it is given, is never shown round and round. The host says what an
+// open box is (setOpenBoxTest).
 class ctlTabCombo : public QWidget {
     Q_OBJECT
 
@@ -34,8 +41,12 @@ public:
 
     // The combo's current text.
     QString cbotext() const;
-    // Selects the next section, the first after the last.
-    void NextControl();
+    // Selects the next section whose page has an open box, the first after
+    // the last, passing over the pages without one. The section on show is
+    // shown again only in combo mode (tab mode leaves it as it is). True
+    // when a section was chosen; false leaves the switcher and the focus as
+    // they are.
+    bool NextControl();
     // The 1-based position of the section shown or selected last; 1 before any.
     qint16 CurrentIndex() const;
     // Registers a section: its caption and the object name of its page on the host form.
@@ -52,6 +63,11 @@ public:
 
     // "Tab" or "Combo".
     QString mode() const { return m_mode; }
+
+    // Whether a page has an open box. By default: a control of the page that
+    // Tab reaches is enabled and shown.
+    using OpenBoxTest = std::function<bool(const QWidget& page)>;
+    void setOpenBoxTest(OpenBoxTest test);
 
 signals:
     void TabClick();
@@ -71,6 +87,8 @@ private:
     void tabStripFocused();
     void showSection(Shown which);
     QWidget* page(const QString& name) const;
+    // The 0-based section NextControl goes on to from `current`; -1 for none.
+    int nextOpenSection(int current, int count, bool showCurrentAgain) const;
 
     QTabBar* tabCtl;
     QComboBox* cboCtl;
@@ -83,6 +101,7 @@ private:
     int m_currentIndex = 0;
     int m_shownSection = -1; // 0-based section whose page showSection showed last
     bool m_quiet = false; // selection changes made by the switcher itself
+    OpenBoxTest m_openBoxTest;
 };
 
 } // namespace core

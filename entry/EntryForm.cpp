@@ -11,6 +11,7 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/Trap.h"
+#include "platform/ui/EnterAsTab.h"
 #include "platform/ui/FocusReturn.h"
 #include "platform/ui/Twips.h"
 
@@ -97,6 +98,10 @@ void EntryForm::buildControls()
     m_client->setObjectName(QStringLiteral("client"));
     ctlTabCombo1 = new core::ctlTabCombo(m_client);
     ctlTabCombo1->setObjectName(QStringLiteral("ctlTabCombo1"));
+    ctlTabCombo1->setOpenBoxTest([](const QWidget& page) {
+        const auto* fields = qobject_cast<const FieldGridControl*>(&page);
+        return !fields || fields->hasOpenBox();
+    });
     connect(ctlTabCombo1, &core::ctlTabCombo::TabClick, this, [this] {
         platform::errors::guardSlot(
             m_description.moduleName, QStringLiteral("ctlTabCombo1_TabClick"), [this] { ctlTabCombo1->setFocus(); });
@@ -241,18 +246,25 @@ void EntryForm::connectPage(FieldGridControl* page, bool endMovesToNextSection)
 {
     const QString module = m_description.moduleName;
     const QString name = page->objectName();
-    connect(page, &FieldGridControl::OnEnter, this, [module, name, page] {
-        platform::errors::guardSlot(module, name + QStringLiteral("_OnEnter"), [page] {
+    connect(page, &FieldGridControl::OnEnter, this, [this, module, name, page] {
+        platform::errors::guardSlot(module, name + QStringLiteral("_OnEnter"), [this, page] {
             // One Tab stroke, handled after this handler: from the start
             // sentinel on to the page's first field. The sentinel may be
             // entered twice while the switcher shows a page (the switcher
             // takes the focus and hands it back); a stroke that finds the
-            // focus already moved on from the sentinel is not sent again.
+            // focus already moved on from the sentinel is not sent again. A
+            // page without an open box hands the focus on past itself
+            // instead, once, so that it neither keeps it on a stop the user
+            // cannot see nor sends it round to itself again.
             QMetaObject::invokeMethod(
                 page,
-                [page] {
-                    if (QApplication::focusWidget() == page->startSentinel())
+                [this, page] {
+                    if (QApplication::focusWidget() != page->startSentinel())
+                        return;
+                    if (page->hasOpenBox())
                         core::Utilities::MySendKeyForm(page->startSentinel());
+                    else
+                        passFocusBeyond(*page);
                 },
                 Qt::QueuedConnection);
         });
@@ -263,11 +275,28 @@ void EntryForm::connectPage(FieldGridControl* page, bool endMovesToNextSection)
                 bDataChanged = true;
         });
     });
-    if (!endMovesToNextSection)
-        return;
-    connect(page, &FieldGridControl::OnReachEnd, this, [this, module, name] {
-        platform::errors::guardSlot(
-            module, name + QStringLiteral("_OnReachEnd"), [this] { ctlTabCombo1->NextControl(); });
+    // The end of a page reached. A page without an open box hands the focus
+    // on past itself. Otherwise, where the page's end moves on, the switcher
+    // goes on to the next section with an open box, or, when there is none
+    // but the one on show, the focus goes back to the page's first open box
+    // as the section chosen again would take it.
+    connect(page, &FieldGridControl::OnReachEnd, this, [this, module, name, page, endMovesToNextSection] {
+        platform::errors::guardSlot(module, name + QStringLiteral("_OnReachEnd"), [this, page, endMovesToNextSection] {
+            if (!page->hasOpenBox())
+                passFocusBeyond(*page);
+            else if (endMovesToNextSection && !ctlTabCombo1->NextControl())
+                page->focusFirstOpenBox();
+        });
+    });
+}
+
+void EntryForm::passFocusBeyond(const FieldGridControl& page)
+{
+    // The switcher is passed over as well: its tab strip hands the focus
+    // straight back to the page on show.
+    QWidget* last = page.lastTabStop();
+    platform::ui::moveFocusToNext(last ? last : page.endSentinel(), [this, &page](const QWidget* control) {
+        return page.isAncestorOf(control) || control == ctlTabCombo1 || ctlTabCombo1->isAncestorOf(control);
     });
 }
 

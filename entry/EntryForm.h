@@ -160,6 +160,9 @@ protected:
     // Enables Check/Save, its menu item and shortcut where the screen offers it.
     void setEditCheckEnabled(bool enabled);
     void connectPage(FieldGridControl* page, bool endMovesToNextSection);
+    // Moves the focus from a page on to the window's next control that Tab
+    // reaches, past the page and the section switcher.
+    void passFocusBeyond(const FieldGridControl& page);
     virtual void Form_Activate();
     void Resize();
     void UseCtl();

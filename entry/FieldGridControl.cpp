@@ -97,10 +97,9 @@ void FieldGridControl::buildFrame()
     });
     connect(m_endSentinel, &FocusSentinel::focusEntered, this, [this, module] {
         guardSlot(module, QStringLiteral("txtDUMMYOnReachEnd_GotFocus"), [this] {
-            if (m_description.frame.endWrapsToFirstField)
-                focusFirstOpenField();
-            else if (m_description.endRaisesReachEnd)
-                emit OnReachEnd();
+            if (m_description.frame.endWrapsToFirstField && focusFirstOpenBox())
+                return;
+            emit OnReachEnd();
         });
     });
 
@@ -356,21 +355,24 @@ void FieldGridControl::SetLEAType(core::clsGlobalParam& GParam)
         focused->setFocus(Qt::OtherFocusReason);
 }
 
-void FieldGridControl::focusFirstOpenField()
+QWidget* FieldGridControl::firstOpenBox() const
 {
-    const FieldDescription* first = nullptr;
-    QWidget* firstControl = nullptr;
-    for (const Field& field : m_fields) {
-        QWidget* candidate = control(field.description->name);
-        if (!candidate || !candidate->isEnabled() || !field.description->tabStop)
-            continue;
-        if (!first || field.description->tabIndex < first->tabIndex) {
-            first = field.description;
-            firstControl = candidate;
-        }
+    for (QWidget* stop : m_tabOrder) {
+        if (stop != m_startSentinel && stop != m_endSentinel && (stop->focusPolicy() & Qt::TabFocus)
+            && stop->isEnabled() && stop->isVisibleTo(this))
+            return stop;
     }
-    if (firstControl)
-        firstControl->setFocus(Qt::TabFocusReason);
+    return nullptr;
+}
+
+bool FieldGridControl::hasOpenBox() const { return firstOpenBox() != nullptr; }
+
+bool FieldGridControl::focusFirstOpenBox()
+{
+    QWidget* first = firstOpenBox();
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
+    return first != nullptr;
 }
 
 QString FieldGridControl::RES_COUNTY_ID() const { return QString::number(core::gResCountyID); }
@@ -646,6 +648,8 @@ void FieldGridControl::Horizontal_Scroll(int visibleLeft, int visibleRight, int 
 
 // The page given the focus itself (its section switcher shows it) hands it
 // to its first stop that Tab would reach: on most pages the start sentinel.
+// A page without a stop to take it (its boxes the window's, none open) has
+// reached its end at once.
 void FieldGridControl::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
@@ -655,6 +659,7 @@ void FieldGridControl::focusInEvent(QFocusEvent* event)
             return;
         }
     }
+    guardSlot(m_description.moduleName, QStringLiteral("UserControl_EnterFocus"), [this] { emit OnReachEnd(); });
 }
 
 void FieldGridControl::resizeEvent(QResizeEvent* event)

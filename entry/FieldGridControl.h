@@ -42,9 +42,13 @@ class FieldBox;
 // changed other than through its field's property: every edit of the user and
 // every direct write of the field binding). The host answers OnEnter with one
 // Tab (Utilities::MySendKeyForm), which brings the focus to the first enabled
-// field. A page that is given the focus itself (its section switcher shows it)
-// hands it to its first stop, the start sentinel unless the page places that
-// after its last field, so the user's next key reaches the first field.
+// field, and a page without an open box (hasOpenBox) by handing the focus on
+// past the page. A page that is given the focus itself (its section switcher
+// shows it) hands it to its first stop, the start sentinel unless the page
+// places that after its last field, so the user's next key reaches the first
+// field; a page without any stop to take it raises OnReachEnd at once. A page
+// whose Tab circles within it (endWrapsToFirstField) raises OnReachEnd only
+// when it has no open box to go back to.
 //
 // Event handlers run under the central error handler with the page's module
 // name and the procedure's name ("txtRegularADA_GradesTKTO3_GotFocus").
@@ -127,6 +131,12 @@ public:
     QWidget* lastTabStop() const;
     FocusSentinel* startSentinel() const { return m_startSentinel; }
     FocusSentinel* endSentinel() const { return m_endSentinel; }
+    // Whether a box of the page takes the focus by Tab (enabled, shown and a
+    // tab stop): an open box.
+    bool hasOpenBox() const;
+    // Gives the focus to the open box first in the page's tab order; false
+    // when there is none.
+    bool focusFirstOpenBox();
     // The canvas position within the viewport's client area (0, 0 at its
     // top left corner; negative when scrolled).
     QPoint canvasPosition() const;
@@ -181,9 +191,7 @@ private:
     void Horizontal_Scroll(int visibleLeft, int visibleRight, int fieldLeft);
     void fieldGotFocus(const Field& field);
     void fieldChanged(const Field& field);
-    // The enabled field first in tab order takes the focus (a page whose Tab
-    // circles within it).
-    void focusFirstOpenField();
+    QWidget* firstOpenBox() const;
 
     const PageDescription& m_description;
     double m_scale = 1.0;

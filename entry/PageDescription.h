@@ -161,8 +161,9 @@ struct FrameGeometry {
     // hands the focus it is given to its first stop in this order.
     int startSentinelTabIndex = 0;
     int endSentinelTabIndex = 41;
-    // True: the end sentinel raises no OnReachEnd but puts the focus back on
-    // the page's first open field, so Tab circles within the page.
+    // True: the end sentinel puts the focus back on the page's first open
+    // box, so Tab circles within the page; it raises OnReachEnd only when no
+    // box is open.
     bool endWrapsToFirstField = false;
 };
 
@@ -187,10 +188,6 @@ struct PageDescription {
     // changes no control (instead of the grade-code rule, which would close
     // every tagged box).
     bool enablingUnchanged = false;
-    // False for a page without a box to reach: its end sentinel takes the
-    // focus in the tab order but raises no OnReachEnd, so that the host does
-    // not select the page again and send the focus round once more.
-    bool endRaisesReachEnd = true;
     // True for a page whose boxes stand for boxes of the window itself: it
     // has neither a start nor an end stop, so Tab from its last open box goes
     // on to the window's control after the page, and Shift+Tab from its

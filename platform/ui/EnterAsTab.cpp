@@ -22,13 +22,18 @@ bool takesTabFocus(const QWidget* widget, const QWidget* window)
 
 bool moveFocusToNext(QWidget* from)
 {
+    return moveFocusToNext(from, {});
+}
+
+bool moveFocusToNext(QWidget* from, const std::function<bool(const QWidget*)>& passOver)
+{
     if (!from)
         from = QApplication::focusWidget();
     if (!from)
         return false;
     const QWidget* window = from->window();
     for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
-        if (takesTabFocus(next, window)) {
+        if (takesTabFocus(next, window) && !(passOver && passOver(next))) {
             next->setFocus(Qt::TabFocusReason);
             return true;
         }

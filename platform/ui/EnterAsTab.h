@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace platform::ui {
@@ -10,6 +12,9 @@ namespace platform::ui {
 // This is the move a Tab key stroke makes; no key is sent. Returns whether a
 // widget was given the focus.
 bool moveFocusToNext(QWidget* from = nullptr);
+
+// The same move, passing over every widget `passOver` answers true for.
+bool moveFocusToNext(QWidget* from, const std::function<bool(const QWidget*)>& passOver);
 
 // The key routine of every field box: Enter (character code 13) moves the
 // focus on as Tab does (moveFocusToNext); every other code does nothing.

@@ -119,6 +119,8 @@ TEST_F(ctlTabComboTest, ClickingATabShowsItsPageAndRaisesTabClick)
     EXPECT_TRUE(focusIsOn(2)) << "the focus ends on the page, not on the switcher";
 }
 
+// With one section, tab mode leaves the section on show as it is; combo mode
+// shows its page again.
 TEST_F(ctlTabComboTest, NextControlWrapsInBothModes)
 {
     registerPages();
@@ -127,9 +129,10 @@ TEST_F(ctlTabComboTest, NextControlWrapsInBothModes)
         int sections;
         int steps;
         int expected;
+        int clicks;
     } cases[] = {
-        {false, 3, 1, 2}, {false, 3, 2, 3}, {false, 3, 3, 1}, {false, 1, 1, 1},
-        {true, 3, 1, 2},  {true, 3, 2, 3},  {true, 3, 3, 1},  {true, 1, 1, 1},
+        {false, 3, 1, 2, 1}, {false, 3, 2, 3, 2}, {false, 3, 3, 1, 3}, {false, 1, 1, 1, 0},
+        {true, 3, 1, 2, 1},  {true, 3, 2, 3, 2},  {true, 3, 3, 1, 3},  {true, 1, 1, 1, 1},
     };
     for (const auto& c : cases) {
         switcher->DelItem();
@@ -140,17 +143,66 @@ TEST_F(ctlTabComboTest, NextControlWrapsInBothModes)
             QTest::mouseClick(button("cmdTab"), Qt::LeftButton);
         QSignalSpy clicks(switcher, &ctlTabCombo::TabClick);
         for (int i = 0; i < c.steps; ++i)
-            switcher->NextControl();
+            EXPECT_EQ(switcher->NextControl(), c.clicks > 0);
         const std::string label = (c.comboMode ? "combo, " : "tab, ") + std::to_string(c.sections) + " sections, "
             + std::to_string(c.steps) + " steps";
         EXPECT_EQ(switcher->CurrentIndex(), c.expected) << label;
         EXPECT_EQ(shownPage(), c.expected) << label;
-        EXPECT_EQ(clicks.count(), c.steps) << label;
+        EXPECT_EQ(clicks.count(), c.clicks) << label;
+        if (c.clicks == 0)
+            continue;
         if (c.comboMode)
             EXPECT_TRUE(combo()->hasFocus()) << label << ": the host's focus stays on the combo";
         else
             EXPECT_TRUE(focusIsOn(c.expected)) << label;
     }
+}
+
+// A page whose every box is closed would hand on the focus it is given: the
+// switcher passes over its section, and chooses none when no other section
+// has an open box (nor the one on show again in combo mode).
+TEST_F(ctlTabComboTest, NextControlPassesOverSectionsWithoutAnOpenBox)
+{
+    const struct {
+        const char* name;
+        bool comboMode;
+        std::array<bool, 3> open;
+        int expected; // 0: none chosen
+    } cases[] = {
+        {"tab, second closed", false, {true, false, true}, 3},
+        {"combo, second closed", true, {true, false, true}, 3},
+        {"tab, only the one on show open", false, {true, false, false}, 0},
+        {"combo, only the one on show open", true, {true, false, false}, 1},
+        {"tab, every one closed", false, {false, false, false}, 0},
+        {"combo, every one closed", true, {false, false, false}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        switcher->DelItem();
+        registerPages();
+        if (c.comboMode)
+            QTest::mouseClick(button("cmdCombo"), Qt::LeftButton);
+        else if (switcher->mode() != "Tab")
+            QTest::mouseClick(button("cmdTab"), Qt::LeftButton);
+        for (int i = 0; i < 3; ++i)
+            pages[i]->findChild<QLineEdit*>()->setEnabled(c.open[i]);
+        QSignalSpy clicks(switcher, &ctlTabCombo::TabClick);
+        EXPECT_EQ(switcher->NextControl(), c.expected != 0);
+        EXPECT_EQ(clicks.count(), c.expected != 0 ? 1 : 0);
+        EXPECT_EQ(shownPage(), c.expected != 0 ? c.expected : 1);
+        EXPECT_EQ(switcher->CurrentIndex(), c.expected != 0 ? c.expected : 1);
+    }
+}
+
+// The host says what an open box is.
+TEST_F(ctlTabComboTest, TheHostsTestSaysWhichPagesHaveAnOpenBox)
+{
+    registerPages();
+    switcher->setOpenBoxTest([this](const QWidget& page) { return &page == pages[2]; });
+    EXPECT_TRUE(switcher->NextControl());
+    EXPECT_EQ(shownPage(), 3);
+    EXPECT_FALSE(switcher->NextControl());
+    EXPECT_EQ(shownPage(), 3);
 }
 
 TEST_F(ctlTabComboTest, TabIntoTheSwitcherGoesOnToThePageOnShowInTabModeAndStaysOnTheCombo)

@@ -110,18 +110,17 @@ TEST(CharterAdjustmentPages, DisableControlsGreysTheFourCountyFundedBoxesAndKeep
     EXPECT_EQ(host.reachEndCount, 1);
 }
 
-// The location page has no box: Tab runs over it without reaching an end
-// that would select the page again.
-TEST(CharterAdjustmentPages, TheLocationPageHoldsNoBoxAndItsEndRaisesNothing)
+// The location page has no box: it says it has none open, so that its
+// screen hands the focus on past it.
+TEST(CharterAdjustmentPages, TheLocationPageHoldsNoBoxToOpen)
 {
     screens_test::PageHost<ctlCharterPhysicalLocation_1> host;
     EXPECT_TRUE(screens_test::fieldNames(*host.page).isEmpty());
+    EXPECT_FALSE(host.page->hasOpenBox());
     ASSERT_TRUE(host.show());
     host.page->startSentinel()->setFocus();
     QCoreApplication::processEvents();
     EXPECT_GE(host.enterCount, 1);
-    EXPECT_EQ(screens_test::focusedName(), u"txtDUMMYOnReachEnd");
-    EXPECT_EQ(host.reachEndCount, 0);
 }
 
 TEST(CharterAdjustmentPages, EveryCaptionShowsWhole)

@@ -9,6 +9,7 @@
 #include "screens/district/ATT_SD_BAOE/ctlATT_SD_BAOE_1.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/screens/DialogTestSupport.h"
+#include "tests/screens/FocusMoves.h"
 #include "tests/screens/NewRecordDialogAnswer.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/support/PdfText.h"
@@ -18,7 +19,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
+
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -422,4 +427,112 @@ TEST_F(frmATT_SD_BAOETest, WhileTheAnswerIsNoAChangeSwitchesSaveOffClosingDropsI
     ASSERT_TRUE(screen);
     addRecord(*screen, AlderCreek, Answer::Yes);
     EXPECT_EQ(noteDialog(*screen), u"app::frmFormNote");
+}
+
+namespace {
+
+// How the screen comes to show a record answered "No", and the control the
+// focus rests on once the page has handed it on: the first enabled one after
+// the page.
+enum class Way { AddNew, OpenedOnIt, MovedToIt, LeftByDelete };
+
+struct AnsweredNo {
+    const char* name;
+    Way way;
+    const char* focusedAfter;
+};
+
+void PrintTo(const AnsweredNo& c, std::ostream* out) { *out << c.name; }
+
+class frmATT_SD_BAOEAnsweredNo : public frmATT_SD_BAOETest, public ::testing::WithParamInterface<AnsweredNo> {
+protected:
+    // A stored record of a district of residence with its answer.
+    void store(qint32 residence, int answer)
+    {
+        execute(QStringLiteral("INSERT INTO ATT_SD_BAOE (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                               "SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, OptYes) VALUES (2017, 2, 51, 61020, "
+                               "0, 51, ?, ?)"),
+            {residence, answer});
+    }
+
+    std::unique_ptr<frmATT_SD_BAOE> showAnsweredNo(Way way)
+    {
+        if (way == Way::AddNew) {
+            auto screen = openEmpty();
+            if (screen)
+                addRecord(*screen, AlderCreek, Answer::No);
+            return screen;
+        }
+        if (way == Way::OpenedOnIt) {
+            store(61010, 0);
+            return openScreen<frmATT_SD_BAOE>();
+        }
+        store(61010, 1);
+        store(61040, 0);
+        auto screen = openScreen<frmATT_SD_BAOE>();
+        if (!screen)
+            return screen;
+        if (way == Way::MovedToIt) {
+            QTest::mouseClick(screen->cmdMoveNext, Qt::LeftButton);
+        } else {
+            prompter.expect(PromptKind::YesNo, Answer::Yes); // Do you really want to delete?
+            QTest::mouseClick(screen->cmdDelete, Qt::LeftButton);
+        }
+        return screen;
+    }
+};
+
+} // namespace
+
+// Every box closed, the page takes the focus once and hands it to the bar,
+// both when it is shown and when Tab from Clos&e goes round to it; the
+// screen answers at once.
+TEST_P(frmATT_SD_BAOEAnsweredNo, ThePageTakesTheFocusOnceAndCloseCloses)
+{
+    auto screen = showAnsweredNo(GetParam().way);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->enrollmentPage()->OptYes(), u"0");
+    EXPECT_LE(tests::focusMovesInHalfASecond(), tests::MostFocusMovesOfAClosedPage);
+    tests::expectFocusBeyondThePages(*screen);
+
+    screen->cmdClose->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(screen->cmdClose, Qt::Key_Tab);
+    EXPECT_LE(tests::focusMovesInHalfASecond(), tests::MostFocusMovesOfAClosedPage);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(GetParam().focusedAfter));
+    tests::expectCloseCloses(*screen);
+    EXPECT_TRUE(prompter.scriptDone());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, frmATT_SD_BAOEAnsweredNo,
+    ::testing::Values(AnsweredNo{"AddNew", Way::AddNew, "cmdCancel"},
+        AnsweredNo{"OpenedOnIt", Way::OpenedOnIt, "cmdAddNew"},
+        AnsweredNo{"MovedToIt", Way::MovedToIt, "cmdMoveFirst"},
+        AnsweredNo{"LeftByDelete", Way::LeftByDelete, "cmdAddNew"}),
+    [](const ::testing::TestParamInfo<AnsweredNo>& info) { return std::string(info.param.name); });
+
+// After "No" the commands answer at once: Cancel drops the record, and Add
+// New answered "Yes" takes the user to the first open box, from whose last
+// open box Tab comes back round to it without showing the page again.
+TEST_F(frmATT_SD_BAOETest, AfterNoCancelAndAddNewAnsweredYesLandInTheFirstOpenBox)
+{
+    auto screen = openEmpty();
+    ASSERT_TRUE(screen);
+    addRecord(*screen, AlderCreek, Answer::No);
+    prompter.expect(PromptKind::Message);
+    QTest::mouseClick(screen->cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(prompter.prompts().back().text, AddNewPrompt);
+    EXPECT_EQ(screen->Text2->text(), u" 0 of 0 ");
+
+    addRecord(*screen, AlderCreek, Answer::Yes);
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"txtRegularADA_GradesTKTO3");
+    EXPECT_LE(tests::focusMovesInHalfASecond(), tests::MostFocusMovesOfAClosedPage);
+
+    QSignalSpy shown(screen->ctlTabCombo1, &core::ctlTabCombo::TabClick);
+    boxOf(*screen, QStringLiteral("ADA_Opportunity"))->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tests::focusAfterEachTab(1), QStringList{"txtRegularADA_GradesTKTO3"});
+    EXPECT_EQ(shown.count(), 0);
+    EXPECT_TRUE(prompter.scriptDone());
 }

@@ -61,15 +61,17 @@ TEST_F(frmCharterTOLVERNDataAuditAdjTest, TheCountyFundedCountsCloseForAnyCharte
             EXPECT_EQ(tests::boxOf(*screen, field)->isEnabled(), c.open) << field.toStdString();
         }
         EXPECT_EQ(tests::boxOf(*screen, QStringLiteral("CountforNonJuvCourtStudentsEnrollCount"))->text(), u"(5)");
-        // Tab walks the open boxes in line order.
+        // Tab walks the open boxes in line order, and from the last back round to the first.
         tests::boxOf(*screen, CharterFunded)->setFocus();
         QStringList walked;
         for (int step = 0; step < 6; ++step) {
             walked.append(QApplication::focusWidget()->objectName());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (!QApplication::focusWidget()->objectName().startsWith(u"txtC"))
+            const QString next = QApplication::focusWidget()->objectName();
+            if (!next.startsWith(u"txtC") || next == walked.first())
                 break;
         }
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), walked.first());
         QStringList expected{QStringLiteral("txt") + CharterFunded,
             QStringLiteral("txtCharterFundedStudentsUnduplicatedCount")};
         if (c.open) {

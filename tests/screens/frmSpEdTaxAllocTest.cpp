@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
@@ -134,6 +135,7 @@ TEST_F(frmSpEdTaxAllocTest, TabAndEnterReachThePercentageOnly)
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
         SCOPED_TRACE(int(key));
         page->box(QStringLiteral("TaxPer"))->setFocus();
+        QSignalSpy ends(page, &entry::FieldGridControl::OnReachEnd);
         QStringList visited;
         for (int step = 0; step < 3; ++step) {
             QWidget* focused = QApplication::focusWidget();
@@ -147,7 +149,7 @@ TEST_F(frmSpEdTaxAllocTest, TabAndEnterReachThePercentageOnly)
                 boxes << name;
         EXPECT_EQ(boxes.count(), boxes.count(QStringLiteral("txtTaxPer"))) << visited.join(u' ').toStdString();
         EXPECT_GE(boxes.count(), 1);
-        EXPECT_NE(visited.value(1), u"txtTaxPer");
+        EXPECT_EQ(ends.count(), 3) << "each stroke passes the page's end";
     }
     EXPECT_EQ(tests::cutTexts(*screen), QStringList());
 }

@@ -21,7 +21,6 @@ PageDescription makeDescription()
     page.frame.endSentinelTabIndex = 15;
     // No box, and nothing that depends on the school's grade span.
     page.enablingUnchanged = true;
-    page.endRaisesReachEnd = false;
 
     constexpr bool bold = true;
     constexpr bool sizedToText = true;
