@@ -131,17 +131,17 @@ TEST_F(CertificateKeys, WorkedExampleGroupNumberFollowsKeyOrder)
     EXPECT_TRUE(rs->eof()) << "the all-records mode ends after the last row";
 
     struct Case {
-        const char* sortClause;
+        QString sortClause;
         qint32 groupNumber;
     };
     const Case cases[] = {
-        {"", 1122067439}, // the order read: A before B
-        {qPrintable(keyOrder), -435243281},
-        {" Order by RES_COUNTY_ID DESC", 1122067439},
+        {QStringLiteral(""), 1122067439}, // the order read: A before B
+        {keyOrder, -435243281},
+        {QStringLiteral(" Order by RES_COUNTY_ID DESC"), 1122067439},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.sortClause);
-        EXPECT_EQ(GetGroupCertKey(*rs, QString::fromLatin1(c.sortClause)), c.groupNumber);
+        SCOPED_TRACE(c.sortClause.toStdString());
+        EXPECT_EQ(GetGroupCertKey(*rs, c.sortClause), c.groupNumber);
         EXPECT_TRUE(rs->sort().isEmpty()) << "the sort is cleared again";
     }
     EXPECT_EQ(shownAs(-435243281), "E60EB6EF");
