@@ -46,11 +46,6 @@ void appendNumbers(SqlQuery& query, const QString& prefix, const QList<qint32>& 
         query.params.push_back(number);
 }
 
-QString periodPattern(const QString& periodText)
-{
-    return QLatin1Char('%') + periodText + QLatin1Char('%');
-}
-
 } // namespace
 
 std::optional<qint32> charterTypeOf(platform::db::Connection& connection, const core::clsGlobalParam& context)
@@ -62,7 +57,7 @@ SqlQuery applicableScreensQuery(const FormsListRequest& request, const QString& 
 {
     SqlQuery query;
     query.sql = QStringLiteral("SELECT FORM_NO FROM OZR_MULV_FORMS WHERE REPORTING_PERIOD LIKE ?");
-    query.params = {periodPattern(periodText)};
+    query.params = {reportingPeriodPattern(periodText)};
     if (request.formNumbers) {
         appendNumbers(query, QStringLiteral(" AND FORM_NO IN "), *request.formNumbers);
         return query;

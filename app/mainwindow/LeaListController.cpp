@@ -117,18 +117,8 @@ void LeaListController::refresh_LEA()
     const core::clsGlobalParam& context = core::gGlobalParam;
     const core::clsGlobalParam& own = m_window.GParam;
     platform::db::Connection& connection = core::gAdoUtils->Conn();
-    LeaListScope scope;
-    scope.logonUserGroup = context.LogonUserGroup;
-    scope.userGroup = context.UserGroup;
-    scope.ownCountyId = own.CountyID;
-    scope.ownDistrictId = own.DistrictID;
-    scope.ownSchoolId = own.SchoolId;
-    scope.reportYear = context.ReportYear;
-    scope.auRegion = context.AURegion;
-    scope.auCountyId = context.AuCountyId;
-    scope.selpaAu = context.bSelpaAu;
-    scope.districtType = context.DistrictType;
-    const SqlQuery query = leaListQuery(connection, scope);
+    const SqlQuery query = leaListQuery(
+        connection, leaListScopeOf(context, context.UserGroup, own.CountyID, own.DistrictID, own.SchoolId));
 
     std::unique_ptr<platform::db::Recordset> list = connection.query(query.sql, query.params);
     m_window.dgLEA->setRecordset(nullptr);

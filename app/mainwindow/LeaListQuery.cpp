@@ -1,5 +1,6 @@
 #include "app/mainwindow/LeaListQuery.h"
 
+#include "core/clsGlobalParam.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -129,6 +130,23 @@ SqlQuery leaListQuery(platform::db::Connection& connection, const LeaListScope& 
         ? QStringLiteral(" ORDER BY SELPA_AU_REGION, SELPA_DISTRICTREGION")
         : QStringLiteral(" ORDER BY COUNTY_NAME, SCHOOL_DISTRICT_NAME, SCHOOL_NAME");
     return query;
+}
+
+LeaListScope leaListScopeOf(const core::clsGlobalParam& context, qint32 kind, qint32 ownCountyId,
+    qint32 ownDistrictId, qint32 ownSchoolId)
+{
+    LeaListScope scope;
+    scope.logonUserGroup = context.LogonUserGroup;
+    scope.userGroup = kind;
+    scope.ownCountyId = ownCountyId;
+    scope.ownDistrictId = ownDistrictId;
+    scope.ownSchoolId = ownSchoolId;
+    scope.reportYear = context.ReportYear;
+    scope.auRegion = context.AURegion;
+    scope.auCountyId = context.AuCountyId;
+    scope.selpaAu = context.bSelpaAu;
+    scope.districtType = context.DistrictType;
+    return scope;
 }
 
 } // namespace app

@@ -6,6 +6,10 @@
 
 #include <QtGlobal>
 
+namespace core {
+class clsGlobalParam;
+}
+
 namespace platform::db {
 class Connection;
 }
@@ -41,6 +45,11 @@ struct LeaListScope {
 // The region list of a district that administers a SELPA is read on the
 // connection.
 SqlQuery leaListQuery(platform::db::Connection& connection, const LeaListScope& scope);
+
+// The scope of the list of `kind` for the user of the context, who logged on
+// for the LEA of ownCountyId, ownDistrictId and ownSchoolId.
+LeaListScope leaListScopeOf(const core::clsGlobalParam& context, qint32 kind, qint32 ownCountyId,
+    qint32 ownDistrictId, qint32 ownSchoolId);
 
 // True while the SELPA list (not the general list) is on show.
 inline bool isSelpaList(qint32 userGroup)

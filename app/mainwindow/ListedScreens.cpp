@@ -78,6 +78,11 @@ QString catalogueFlagColumn(const QString& column)
     return flags.contains(column) ? column : QString();
 }
 
+QString reportingPeriodPattern(const QString& periodText)
+{
+    return QLatin1Char('%') + periodText + QLatin1Char('%');
+}
+
 SqlQuery yearAndPeriodConditions(platform::db::Connection& connection, qint32 reportYear, const QString& periodText)
 {
     SqlQuery query;
@@ -86,7 +91,7 @@ SqlQuery yearAndPeriodConditions(platform::db::Connection& connection, qint32 re
         ? QStringLiteral(" AND F.") + platform::db::quoteIdentifier(yearColumn) + QStringLiteral(" = 'Y'")
         : QStringLiteral(" AND 0 = 1");
     query.sql += QStringLiteral(" AND F.REPORTING_PERIOD LIKE ?");
-    query.params.push_back(QLatin1Char('%') + periodText + QLatin1Char('%'));
+    query.params.push_back(reportingPeriodPattern(periodText));
     return query;
 }
 

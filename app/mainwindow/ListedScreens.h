@@ -66,6 +66,9 @@ struct ListedScreensFilter {
 // that column); REPORTING_PERIOD contains the period text.
 SqlQuery listedScreensConditions(platform::db::Connection& connection, const ListedScreensFilter& filter);
 
+// The LIKE pattern of a REPORTING_PERIOD that contains the period text.
+QString reportingPeriodPattern(const QString& periodText);
+
 // The conditions every list puts on the catalogue (alias F): the fiscal-year
 // column "FY_<year>" is "Y" (no screen without that column) and
 // REPORTING_PERIOD contains the period text.

@@ -119,18 +119,8 @@ TextImportScope::TextImportScope(
 void TextImportScope::addList(platform::db::Connection& connection, const core::clsGlobalParam& context,
     qint32 kind, QHash<QString, bool>& listed)
 {
-    app::LeaListScope list;
-    list.logonUserGroup = context.LogonUserGroup;
-    list.userGroup = kind;
-    list.ownCountyId = context.LogonCountyID;
-    list.ownDistrictId = context.LogonDistrictID;
-    list.ownSchoolId = context.lnglogonSchool;
-    list.reportYear = context.ReportYear;
-    list.auRegion = context.AURegion;
-    list.auCountyId = context.AuCountyId;
-    list.selpaAu = context.bSelpaAu;
-    list.districtType = context.DistrictType;
-    const app::SqlQuery query = app::leaListQuery(connection, list);
+    const app::SqlQuery query = app::leaListQuery(connection,
+        app::leaListScopeOf(context, kind, context.LogonCountyID, context.LogonDistrictID, context.lnglogonSchool));
     platform::db::Statement leas(
         connection, QStringLiteral("SELECT COUNTY_ID, DISTRICT_ID, SCHOOL_ID FROM (") + query.sql + QLatin1Char(')'));
     leas.bindAll(query.params);
