@@ -1,6 +1,6 @@
 #include "app/mainwindow/FormsStatusRows.h"
 
-#include "app/mainwindow/FormsListQuery.h"
+#include "app/mainwindow/ListedScreens.h"
 #include "core/clsGlobalParam.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -8,19 +8,12 @@
 
 #include <QStringList>
 
-#include <utility>
-#include <vector>
-
 namespace app {
 
-namespace {
-
-using Pair = std::pair<const char*, const char*>; // category, flag column
-
-std::vector<Pair> pairsOf(
-    const core::clsGlobalParam& context, platform::db::Connection& connection, bool charterKindChecked)
+std::vector<FormsStatusPair> formsStatusPairs(platform::db::Connection& connection, qint32 logonUserGroup,
+    bool charterKindChecked, qint32 year, qint32 county, qint32 district, qint32 school)
 {
-    switch (context.LogonUserGroup) {
+    switch (logonUserGroup) {
     case 2:
         return {{"A", "COE"}, {"A", "SCHD"}, {"CA", "COE"}, {"R", "COE"}, {"R", "SCHD"}, {"T", "COE"}, {"S", "SELPA"}};
     case 7:
@@ -33,7 +26,7 @@ std::vector<Pair> pairsOf(
         if (!charterKindChecked)
             return {};
         const bool countyCharter
-            = isCountyOfficeDistrictId(context.DistrictID) || charterTypeOf(connection, context) == 5;
+            = isCountyOfficeDistrictId(district) || charterTypeOf(connection, year, county, district, school) == 5;
         return {{"CA", countyCharter ? "COE" : "CHARTER"}};
     }
     default:
@@ -41,27 +34,33 @@ std::vector<Pair> pairsOf(
     }
 }
 
-} // namespace
+SqlQuery formsStatusScreensQuery(const std::vector<FormsStatusPair>& pairs, const QString& periodText)
+{
+    // One plain UNION of the pairs: a screen that matches two pairs is taken once.
+    SqlQuery query;
+    QStringList selects;
+    for (const FormsStatusPair& pair : pairs) {
+        selects.append(QStringLiteral("SELECT FORM_NO, FORM_NAME FROM OZR_MULV_FORMS WHERE CATEGORY = ? AND %1 = 'Y' "
+                                      "AND REPORTING_PERIOD LIKE ?")
+                           .arg(QLatin1String(pair.flagColumn)));
+        query.params.push_back(QString::fromLatin1(pair.category));
+        query.params.push_back(reportingPeriodPattern(periodText));
+    }
+    query.sql = selects.isEmpty() ? QStringLiteral("SELECT FORM_NO, FORM_NAME FROM OZR_MULV_FORMS WHERE 0 = 1")
+                                  : selects.join(QStringLiteral(" UNION "));
+    return query;
+}
 
 int initializeFormsStatus(
     platform::db::Connection& connection, const core::clsGlobalParam& context, bool charterKindChecked)
 {
-    const std::vector<Pair> pairs = pairsOf(context, connection, charterKindChecked);
+    const std::vector<FormsStatusPair> pairs = formsStatusPairs(connection, context.LogonUserGroup, charterKindChecked,
+        context.ReportYear, context.CountyID, context.DistrictID, context.SchoolId);
     if (pairs.empty())
         return 0;
 
-    // One plain UNION of the pairs: a screen that matches two pairs is taken once.
-    QStringList selects;
-    std::vector<platform::Value> params;
-    const QString period = QLatin1Char('%') + context.PeriodText + QLatin1Char('%');
-    for (const Pair& pair : pairs) {
-        selects.append(QStringLiteral("SELECT FORM_NO FROM OZR_MULV_FORMS WHERE CATEGORY = ? AND %1 = 'Y' "
-                                      "AND REPORTING_PERIOD LIKE ?")
-                           .arg(QLatin1String(pair.second)));
-        params.push_back(QString::fromLatin1(pair.first));
-        params.push_back(period);
-    }
-    const auto screens = connection.query(selects.join(QStringLiteral(" UNION ")), params);
+    const SqlQuery screensQuery = formsStatusScreensQuery(pairs, context.PeriodText);
+    const auto screens = connection.query(screensQuery.sql, screensQuery.params);
 
     int added = 0;
     platform::db::TransactionGuard transaction(connection);

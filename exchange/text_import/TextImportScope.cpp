@@ -1,6 +1,7 @@
 #include "exchange/text_import/TextImportScope.h"
 
 #include "app/mainwindow/EntryScreenOpening.h"
+#include "app/mainwindow/FormsStatusRows.h"
 #include "app/mainwindow/LeaListQuery.h"
 #include "app/mainwindow/ListedScreens.h"
 #include "app/modMain.h"
@@ -10,6 +11,8 @@
 #include "platform/db/Statement.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -64,6 +67,13 @@ bool isSelpaAllocation(const QString& formName)
 
 } // namespace
 
+// What the lists answer for the program, asked once per file: whether a flag
+// column and category list it, and whether a set of status pairs covers it.
+struct TextImportScope::ListAnswers {
+    QHash<QString, bool> listed;
+    std::vector<std::pair<std::vector<app::FormsStatusPair>, bool>> statusCovered;
+};
+
 QString leaCodeText(const Value& county, const Value& district, const Value& school)
 {
     QString lea = codePart(county, 2) + QLatin1Char('-') + codePart(district, 5);
@@ -102,9 +112,9 @@ TextImportScope::TextImportScope(
         m_schoolZeroOnly = !offered(0) && !offered(1) && !app::opensOnCharterSchool(formName) && !m_keptAbove;
     }
 
-    QHash<QString, bool> listed;
+    ListAnswers answers;
     for (const qint32 kind : LeaKinds)
-        addList(connection, context, kind, listed);
+        addList(connection, context, kind, answers);
 
     if (m_keptAbove && !m_unitSchools) {
         platform::db::Statement schools(connection,
@@ -117,7 +127,7 @@ TextImportScope::TextImportScope(
 }
 
 void TextImportScope::addList(platform::db::Connection& connection, const core::clsGlobalParam& context,
-    qint32 kind, QHash<QString, bool>& listed)
+    qint32 kind, ListAnswers& answers)
 {
     const app::SqlQuery query = app::leaListQuery(connection,
         app::leaListScopeOf(context, kind, context.LogonCountyID, context.LogonDistrictID, context.lnglogonSchool));
@@ -129,8 +139,27 @@ void TextImportScope::addList(platform::db::Connection& connection, const core::
         rows.push_back({leas.value(0).toLong(), leas.value(1).toLong(), leas.value(2).toLong()});
 
     const QString program = m_formName.toUpper();
+    const QString periodText = app::modMain::periodText(context.ReportPeriod);
     for (const Lea& lea : rows) {
         m_listed.insert(lea);
+        // The list shows only screens with a status row at the LEA, which
+        // the main window adds for the logged-on group's pairs there.
+        const std::vector<app::FormsStatusPair> pairs = app::formsStatusPairs(connection, context.LogonUserGroup,
+            kind == 4, context.ReportYear, qint32(lea.county), qint32(lea.district), qint32(lea.school));
+        auto& statusCovered = answers.statusCovered;
+        auto covered = std::find_if(statusCovered.begin(), statusCovered.end(),
+            [&pairs](const auto& answer) { return answer.first == pairs; });
+        if (covered == statusCovered.end()) {
+            const app::SqlQuery screens = app::formsStatusScreensQuery(pairs, periodText);
+            platform::db::Statement statement(connection,
+                QStringLiteral("SELECT 1 FROM (") + screens.sql + QStringLiteral(") WHERE FORM_NAME = ? COLLATE NOCASE"));
+            std::vector<Value> params = screens.params;
+            params.push_back(m_formName);
+            statement.bindAll(params);
+            covered = statusCovered.insert(statusCovered.end(), {pairs, statement.step()});
+        }
+        if (!covered->second)
+            continue;
         std::optional<qint32> charterType;
         if (app::listReadsCharterType(kind, context.LogonUserGroup))
             charterType = app::charterTypeOf(connection, context.ReportYear, qint32(lea.county), qint32(lea.district),
@@ -138,16 +167,16 @@ void TextImportScope::addList(platform::db::Connection& connection, const core::
         const app::KindScreenList screens
             = app::kindScreenList(kind, context.LogonUserGroup, qint32(lea.district), charterType);
         const QString key = screens.flagColumn + QLatin1Char('|') + screens.category;
-        auto answer = listed.constFind(key);
-        if (answer == listed.constEnd()) {
+        auto answer = answers.listed.constFind(key);
+        if (answer == answers.listed.constEnd()) {
             app::ListedScreensFilter filter;
             filter.flagColumn = screens.flagColumn;
             filter.category = screens.category;
             filter.correctedP2 = core::gPeriodMode == QLatin1String("PY_P2");
             filter.logonUserGroup = context.LogonUserGroup;
             filter.reportYear = context.ReportYear;
-            filter.periodText = app::modMain::periodText(context.ReportPeriod);
-            answer = listed.insert(key, app::listedScreenCodes(connection, filter).contains(program));
+            filter.periodText = periodText;
+            answer = answers.listed.insert(key, app::listedScreenCodes(connection, filter).contains(program));
         }
         if (*answer)
             m_offering.insert(lea);
@@ -160,10 +189,13 @@ std::optional<QString> TextImportScope::refusal(const Value& county, const Value
     const std::optional<qint64> districtId = wholeNumberOf(district);
     // A program without a school column is kept by the district itself.
     const std::optional<qint64> schoolId = school.isNull() ? std::optional<qint64>(0) : wholeNumberOf(school);
-    const QString outside = QStringLiteral("the row is of LEA %1, which is outside the LEAs of the logged-on user")
-                                .arg(leaCodeText(county, district, school));
+    // Formatted only for a row refused: most rows come in.
+    const auto outside = [&] {
+        return QStringLiteral("the row is of LEA %1, which is outside the LEAs of the logged-on user")
+            .arg(leaCodeText(county, district, school));
+    };
     if (!countyId || !districtId || !schoolId)
-        return outside;
+        return outside();
     if (m_schoolZeroOnly && *schoolId != 0) {
         return QStringLiteral("the row is of LEA %1, but %2 keeps every row under the district or county office "
                               "itself, at school 0")
@@ -173,13 +205,13 @@ std::optional<QString> TextImportScope::refusal(const Value& county, const Value
     if (m_offering.contains(opening)) {
         if (!m_keptAbove || m_unitSchools || *schoolId == 0 || m_schools.contains({*countyId, *districtId, *schoolId}))
             return std::nullopt;
-        return outside;
+        return outside();
     }
     if (m_listed.contains(opening)) {
         return QStringLiteral("%1 is not a program of LEA %2 for the logged-on user")
             .arg(m_formName, leaCodeText(county, district, m_keptAbove ? Value(0) : school));
     }
-    return outside;
+    return outside();
 }
 
 } // namespace exchange

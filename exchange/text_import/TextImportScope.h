@@ -38,7 +38,9 @@ bool keepsRowsOfItsSchools(const QString& formName);
 // of list the LEA menu offers the logged-on group, each scoped by the LEA
 // the user logged on for, whichever row the main window highlights) and
 // list the program in that kind's entry-screen list for it (its flag
-// column, category, fiscal year, period and left-out forms). A school row
+// column, category, fiscal year, period and left-out forms), which shows
+// only screens that one of the logged-on group's status pairs there covers
+// (formsStatusPairs, the charter kind checked for a charter list). A school row
 // of a program kept under its district is of a school the LEA directory
 // holds open under it (the SELPA allocations' units are checked by their
 // own key check). For every user group, a program whose screen keeps every
@@ -66,15 +68,16 @@ public:
     };
 
 private:
+    struct ListAnswers;
     // The LEAs of the logged-on user's list of a kind, and those of them
-    // for which the kind's entry-screen list lists the program (`listed`
-    // keeps whether a flag column and category list it).
+    // for which the kind's entry-screen list lists the program and the
+    // logged-on group's status pairs there cover it.
     void addList(platform::db::Connection& connection, const core::clsGlobalParam& context, qint32 kind,
-        QHash<QString, bool>& listed);
+        ListAnswers& answers);
 
     QString m_formName;
     QSet<Lea> m_listed;   // the LEAs of every list of the user
-    QSet<Lea> m_offering; // those whose entry-screen list lists the program
+    QSet<Lea> m_offering; // those whose entry-screen list shows the program
     QSet<Lea> m_schools;  // the open schools of the directory, for a program kept under a district
     bool m_schoolZeroOnly = false; // the program keeps every row under its district or county office
     bool m_keptAbove = false;      // the program's rows of schools are kept by the district or county office
