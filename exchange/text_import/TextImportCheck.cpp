@@ -1118,6 +1118,15 @@ private:
                                      .arg(s.columns[size_t(userAddedColumn)].name, textOf(cell(s, r, userAddedColumn))));
                 }
             } else if (mentalHealth) {
+                // Its screen opens on a SELPA's row only and keeps its rows there.
+                const Value county = cell(s, r, countyColumn);
+                const Value district = cell(s, r, districtColumn);
+                const Value school = cell(s, r, schoolColumn);
+                if (!m_lookups.found("KIV_LEAS", {eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", district),
+                                                  eq("SCHOOL_ID", school), eq("LEA_TYPE", 5)})) {
+                    refuse(line, QStringLiteral("SELPAMENTALHEALTH rows come in at a SELPA only; the row is of LEA %1")
+                                     .arg(leaCodeText(county, district, school)));
+                }
                 dateRule("StudentBirthDate");
                 dateRule("StudentPlacementDate");
                 leaLookup();

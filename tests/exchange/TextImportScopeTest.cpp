@@ -64,6 +64,55 @@ protected:
                                      {"Name", "Bayleaf Learning Center"}, {"LicenseNumber", "NPS-1001"}, {"UserAdded", "0"},
                                      {"PELDRINStudentID", QStringLiteral("S%1").arg(QLatin1String(district))}});
     }
+    // A value as the comparison of rows shows it: a number by its value, a
+    // Yes/No value as the number a file writes it (True -1, False 0), an
+    // empty value as Null.
+    static QString comparable(const QString& text)
+    {
+        if (text.isEmpty())
+            return QStringLiteral("<null>");
+        if (text == QLatin1String("True") || text == QLatin1String("False"))
+            return text == QLatin1String("True") ? QStringLiteral("-1") : QStringLiteral("0");
+        bool number = false;
+        const double value = text.toDouble(&number);
+        return number ? QString::number(value, 'g', 17) : text;
+    }
+    // The rows of the table, each its columns in order (but for the
+    // certificate key, which the import gives), sorted.
+    QStringList storedRows(const QString& table)
+    {
+        const QStringList columns = headOf(table).split(QLatin1Char(',')).mid(1);
+        QStringList rows;
+        for (const QString& row : dump(table)) {
+            const QStringList values = row.split(QLatin1Char('|'));
+            QStringList shown;
+            for (int c = 0; c < columns.size(); ++c) {
+                if (columns[c].compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) != 0)
+                    shown << (values[c] == QLatin1String("<null>") ? values[c] : comparable(values[c]));
+            }
+            rows << shown.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        return rows;
+    }
+    // The file's lines of the table as storedRows shows rows.
+    static QStringList rowsOfFile(const QString& table, const QStringList& lines)
+    {
+        const QStringList columns = headOf(table).split(QLatin1Char(',')).mid(1);
+        QStringList rows;
+        for (const QString& line : lines) {
+            const QStringList values = line.split(QLatin1Char(',')).mid(1);
+            QStringList shown;
+            for (int c = 0; c < columns.size(); ++c) {
+                if (columns[c].compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) != 0)
+                    shown << comparable(values.value(c));
+            }
+            rows << shown.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        return rows;
+    }
+
     // Imports the lines of the table as the contact (the fixture's user
     // for none) in the period: with refusedLine 0 every line comes in with
     // a status row; else the file is refused, the message naming the line
@@ -82,7 +131,8 @@ protected:
         const auto log = exchange::runTextImport(fileOf(QStringList{headOf(table)} + lines));
         if (!refusedLine) {
             ASSERT_TRUE(log) << (prompter.prompts().size() > shown ? prompter.prompts().back().text.toStdString() : "");
-            EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table).toLong(), lines.size());
+            EXPECT_EQ(storedRows(table).join(QLatin1Char('\n')).toStdString(),
+                rowsOfFile(table, lines).join(QLatin1Char('\n')).toStdString());
             EXPECT_FALSE(dump("LEA_FORMS_STATUS").isEmpty());
             return;
         }
@@ -121,6 +171,7 @@ TEST_F(TextImportUserScope, ARowComesInOnlyWhereTheUsersListsOfferItsProgramForT
     const QMap<QString, QString> countyTax{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "10512"}, {"TaxType", "0"}};
     const QMap<QString, QString> districtTax{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61020"}, {"TaxType", "1"}};
     const QMap<QString, QString> miscellaneous{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61020"}};
+    const char* const AtSelpaOnly61010 = "SELPAMENTALHEALTH rows come in at a SELPA only; the row is of LEA 51-61010";
     const struct {
         const char* name;
         const char* contact; // of the demo installation, or Alder Creek Clerk, added here
@@ -130,6 +181,7 @@ TEST_F(TextImportUserScope, ARowComesInOnlyWhereTheUsersListsOfferItsProgramForT
         qint32 refusedLine;  // 0: the file is imported
         const char* lea;     // the LEA the refusal names; null: only its line is asserted
         bool listed = false; // the LEA is in one of the user's lists, whose list does not offer the program
+        const char* problem = nullptr; // a refusal of the content check instead
     } cases[] = {
         // A district that administers no SELPA: its district, its charter school, its own SELPA list.
         {"a district's attendance", "Alder Creek Clerk", 2, "ATT_SD", {keyedLine("ATT_SD", 2, "61010", "0")}, 0, nullptr},
@@ -137,6 +189,12 @@ TEST_F(TextImportUserScope, ARowComesInOnlyWhereTheUsersListsOfferItsProgramForT
             {keyedLine("AICF", 2, "61010", "0"), keyedLine("AICF", 2, "61010", "5130101")}, 0, nullptr},
         {"a district's charter school's attendance", "Alder Creek Clerk", 2, "AttCs", {charterOf("61010", "5130041")}, 0,
             nullptr},
+        // A charter school of charter type 5: its list tests COE, but a district user's status rows are CHARTER's.
+        {"a district's county charter program at its charter school of the county office's type", "Alder Creek Clerk", 2,
+            "ATTCOECS", {keyedLine("ATTCOECS", 2, "61010", "5130041")}, 2, "51-61010-5130041", true},
+        {"a district's charter adjustments at its charter school of the county office's type", "Alder Creek Clerk", 2,
+            "CHARTERTOLVERNDATAADJ", {keyedLine("CHARTERTOLVERNDATAADJ", 2, "61010", "5130041")}, 2, "51-61010-5130041",
+            true},
         {"a district's cost pool of its own SELPA list", "Alder Creek Clerk", 3, "SECOSTPOOL",
             {costPoolOf("51", "61010", "0")}, 0, nullptr},
         {"a district's county office attendance", "Alder Creek Clerk", 2, "ATTCOE", {keyedLine("ATTCOE", 2, "61010", "0")}, 2,
@@ -162,12 +220,15 @@ TEST_F(TextImportUserScope, ARowComesInOnlyWhereTheUsersListsOfferItsProgramForT
             "51-61010-5130031"},
         // A district that administers a SELPA: also the SELPA programs of its region's LEAs.
         {"a SELPA-administering district's own rows", "Marcus Ocampo", 2, "BRL_SD_CSP_NEW", {cspOf("61040")}, 0, nullptr},
-        {"a SELPA-administering district's SELPA program of its SELPA and its region's districts", "Marcus Ocampo", 3,
-            "SelpaMentalHealth", {mentalHealthOf("61040", "5199001"), mentalHealthOf("61010", "0")}, 0, nullptr},
+        {"a SELPA-administering district's SELPA program of its SELPA", "Marcus Ocampo", 3, "SelpaMentalHealth",
+            {mentalHealthOf("61040", "5199001")}, 0, nullptr},
+        {"a SELPA-administering district's SELPA program of a district of its region", "Marcus Ocampo", 3,
+            "SelpaMentalHealth", {mentalHealthOf("61040", "5199001"), mentalHealthOf("61010", "0")}, 3, nullptr, false,
+            AtSelpaOnly61010},
         {"a SELPA-administering district's charter school's attendance", "Marcus Ocampo", 2, "AttCs",
             {charterOf("61040", "5130031")}, 0, nullptr},
         {"a SELPA-administering district's SELPA program of an LEA outside its region", "Marcus Ocampo", 3,
-            "SelpaMentalHealth", {mentalHealthOf("61010", "0"), mentalHealthOf("69510", "0")}, 3, "51-69510"},
+            "SelpaMentalHealth", {mentalHealthOf("61040", "5199001"), mentalHealthOf("69510", "0")}, 3, "51-69510"},
         {"a SELPA-administering district's other program of a district of its region", "Marcus Ocampo", 2,
             "BRL_SD_CSP_NEW", {cspOf("61010")}, 2, "51-61010", true},
         {"a SELPA-administering district's infant funding with an allocation row of an LEA outside its region",
@@ -258,8 +319,16 @@ TEST_F(TextImportUserScope, ARowComesInOnlyWhereTheUsersListsOfferItsProgramForT
         {"a county office whose SELPA is administered from another county, a cost pool of that county", "Greywater Office",
             3, "SECOSTPOOL", {costPoolOf("52", "62040", "0")}, 2, "52-62040"},
         // The SELPA: the SELPA programs of its region's LEAs.
+        {"a SELPA's own SELPA program", "Helen Stroud", 3, "SelpaMentalHealth", {mentalHealthOf("61040", "5199001")}, 0,
+            nullptr},
         {"a SELPA's file of itself and a district of its region", "Helen Stroud", 3, "SelpaMentalHealth",
-            {mentalHealthOf("61040", "5199001"), mentalHealthOf("61010", "0")}, 0, nullptr},
+            {mentalHealthOf("61040", "5199001"), mentalHealthOf("61010", "0")}, 3, nullptr, false, AtSelpaOnly61010},
+        {"a SELPA's SELPA program at its administering district", "Helen Stroud", 3, "SELPAMENTALHEALTH",
+            {mentalHealthOf("61040", "0")}, 2, nullptr, false,
+            "SELPAMENTALHEALTH rows come in at a SELPA only; the row is of LEA 51-61040"},
+        {"a SELPA's SELPA program at the county office", "Helen Stroud", 3, "SelpaMentalHealth",
+            {mentalHealthOf("10512", "0")}, 2, nullptr, false,
+            "SELPAMENTALHEALTH rows come in at a SELPA only; the row is of LEA 51-10512"},
         {"a SELPA's cost pool of the LEAs of its region in other counties", "Helen Stroud", 3, "SECOSTPOOL",
             {costPoolOf("52", "62040", "0"), costPoolOf("53", "10530", "0")}, 0, nullptr},
         {"a SELPA's cost pool of another region's unit", "Helen Stroud", 3, "SECOSTPOOL",
@@ -295,7 +364,7 @@ TEST_F(TextImportUserScope, ARowComesInOnlyWhereTheUsersListsOfferItsProgramForT
             "VALUES (91, 'Alder Creek Clerk', 3, 51, 61010, 0, 2017)");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QString refusal;
+        QString refusal = QLatin1String(c.problem);
         if (c.lea && c.listed) {
             refusal = QStringLiteral("%1 is not a program of LEA %2 for the logged-on user")
                           .arg(QLatin1String(c.table), QLatin1String(c.lea));
