@@ -7,13 +7,15 @@
 // its time includes starting the sqlite3 program). The import's counters
 // give its rate as a share of the floor's (x_floor) and the peak memory of
 // the process so far (peak_MB, VmHWM), which a file ten times as long must
-// leave about where it is.
+// leave about where it is. ScopeCheckOfARow times the check of one row's
+// LEA against the user's lists, for a row taken and a row refused.
 #include "bench/support/BenchInstallation.h"
 #include "bench/support/DistrictUser.h"
 #include "bench/support/ProcessMemory.h"
 #include "core/Globals.h"
 #include "core/clsMyAdoUtils.h"
 #include "exchange/text_import/TextImportRun.h"
+#include "exchange/text_import/TextImportScope.h"
 #include "platform/db/Connection.h"
 #include "platform/settings/InstallationFolder.h"
 #include "platform/settings/Settings.h"
@@ -132,7 +134,26 @@ void TextImportOfTheFile(benchmark::State& state)
     state.counters["peak_MB"] = bench::peakMegabytes();
 }
 
+// The LEA check of one row of the file's program: Alder Creek's own (taken,
+// range 1) or the regional occupational program's (refused, range 0).
+void ScopeCheckOfARow(benchmark::State& state)
+{
+    installation();
+    const exchange::TextImportScope scope(
+        core::gGlobalParam, QStringLiteral("BRL_SD_CSP_NEW"), core::gAdoUtils->Conn());
+    const platform::Value county(51);
+    const platform::Value district(state.range(0) ? 61010 : 69510);
+    const platform::Value school(0);
+    if (scope.refusal(county, district, school).has_value() == bool(state.range(0))) {
+        state.SkipWithError("the row is not taken or refused as the bench expects");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scope.refusal(county, district, school));
+}
+
 } // namespace
 
+BENCHMARK(ScopeCheckOfARow)->ArgName("taken")->Arg(1)->Arg(0);
 BENCHMARK(FloorSqliteImport)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(TextImportOfTheFile)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
