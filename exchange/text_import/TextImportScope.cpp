@@ -13,8 +13,9 @@
 #include <QStringList>
 
 #include <algorithm>
-
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace exchange {
 
@@ -63,6 +64,19 @@ bool isSelpaAllocation(const QString& formName)
 {
     return formName.compare(QLatin1String("SPEDTAXALLOC"), Qt::CaseInsensitive) == 0
         || formName.compare(QLatin1String("SELPAADAALLOC"), Qt::CaseInsensitive) == 0;
+}
+
+// Whether the program is among the screens of the status pairs in the period.
+bool statusPairsCover(platform::db::Connection& connection, const std::vector<app::FormsStatusPair>& pairs,
+    const QString& periodText, const QString& formName)
+{
+    const app::SqlQuery screens = app::formsStatusScreensQuery(pairs, periodText);
+    platform::db::Statement statement(connection,
+        QStringLiteral("SELECT 1 FROM (") + screens.sql + QStringLiteral(") WHERE FORM_NAME = ? COLLATE NOCASE"));
+    std::vector<Value> params = screens.params;
+    params.push_back(formName);
+    statement.bindAll(params);
+    return statement.step();
 }
 
 } // namespace
@@ -150,13 +164,8 @@ void TextImportScope::addList(platform::db::Connection& connection, const core::
         auto covered = std::find_if(statusCovered.begin(), statusCovered.end(),
             [&pairs](const auto& answer) { return answer.first == pairs; });
         if (covered == statusCovered.end()) {
-            const app::SqlQuery screens = app::formsStatusScreensQuery(pairs, periodText);
-            platform::db::Statement statement(connection,
-                QStringLiteral("SELECT 1 FROM (") + screens.sql + QStringLiteral(") WHERE FORM_NAME = ? COLLATE NOCASE"));
-            std::vector<Value> params = screens.params;
-            params.push_back(m_formName);
-            statement.bindAll(params);
-            covered = statusCovered.insert(statusCovered.end(), {pairs, statement.step()});
+            covered = statusCovered.insert(
+                statusCovered.end(), {pairs, statusPairsCover(connection, pairs, periodText, m_formName)});
         }
         if (!covered->second)
             continue;

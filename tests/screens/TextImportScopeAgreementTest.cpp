@@ -7,19 +7,16 @@
 // its schools is asked at the district or county office only (its school
 // rows are the district's to take); the content check's own rules of the
 // SELPA programs are tested with the content check.
-#include "app/frmMain.h"
-#include "core/Globals.h"
 #include "core/clsMyAdoUtils.h"
-#include "platform/db/Recordset.h"
 #include "exchange/text_import/TextImportScope.h"
-#include "platform/ui/RecordsetGrid.h"
-#include "platform/ui/RecordsetModel.h"
-#include "tests/app/ProgramFixture.h"
+#include "platform/db/Recordset.h"
+#include "tests/app/MainWindowFixture.h"
 
 #include <QAction>
 #include <QSet>
-#include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -28,25 +25,17 @@ namespace {
 using platform::Value;
 
 const char* const Contacts[] = {"Dana Whitfield", "Marcus Ocampo", "Priya Raman", "Helen Stroud", "Tomas Lindqvist",
-    "Grace Ndiaye", "Ines Halvorsen", "Rafael Okonkwo", "Alder Creek Clerk"};
+    "Grace Ndiaye", "Owen Marchetti", "Iris Calloway", "Ines Halvorsen", "Rafael Okonkwo", "Alder Creek Clerk"};
 
-class TextImportScopeAgreement : public tests::ProgramFixture, public ::testing::WithParamInterface<const char*> {
+class TextImportScopeAgreement : public tests::MainWindowFixture, public ::testing::WithParamInterface<const char*> {
 protected:
-    // The texts the grid shows in a column, row by row.
-    static QStringList column(platform::ui::RecordsetGrid* grid, const QString& name)
+    // A district user of 51-61010 beside the demo contacts, added before the logon screen opens.
+    void SetUp() override
     {
-        const platform::ui::RecordsetModel* model = grid->recordsetModel();
-        QStringList texts;
-        for (int row = 0; row < model->rowCount(); ++row)
-            texts.append(model->displayText(row, model->columnOf(name)));
-        return texts;
-    }
-
-    // Highlights the row of the LEA list with a click on its row selector, as the user does.
-    static void highlight(platform::ui::RecordsetGrid* grid, int row)
-    {
-        grid->scrollToTop();
-        QTest::mouseClick(grid->pressTargetOf(row, -1), Qt::LeftButton, {}, grid->pointOf(row, -1));
+        ProgramFixture::SetUp();
+        execute("INSERT INTO CONTACTS (id, CONTACT, USER_GROUP, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FISCAL_YEAR) "
+                "VALUES (91, 'Alder Creek Clerk', 3, 51, 61010, 0, 2017)");
+        startToLogon();
     }
 };
 
@@ -54,8 +43,12 @@ TEST_P(TextImportScopeAgreement, TheImportTakesAProgramAtAnLeaExactlyWhereTheMai
 {
     const QString contact = QLatin1String(GetParam());
     skipPauses();
-    execute("INSERT INTO CONTACTS (id, CONTACT, USER_GROUP, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FISCAL_YEAR) "
-            "VALUES (91, 'Alder Creek Clerk', 3, 51, 61010, 0, 2017)");
+    // Every contact of the demo installation is one of the table's.
+    const QStringList table(std::begin(Contacts), std::end(Contacts));
+    for (const QString& row : dump("CONTACTS"))
+        EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&row](const QString& name) { return row.contains(name); }))
+            << row.toStdString();
+
     app::frmMain& window = logOnAs(contact);
     QStringList programs;
     const auto forms = core::gAdoUtils->Conn().query(QStringLiteral("SELECT FORM_NAME FROM OZR_MULV_FORMS ORDER BY FORM_NO"));
@@ -79,7 +72,7 @@ TEST_P(TextImportScopeAgreement, TheImportTakesAProgramAtAnLeaExactlyWhereTheMai
             const QStringList districts = column(leas, QStringLiteral("DISTRICT_ID"));
             const QStringList schools = column(leas, QStringLiteral("SCHOOL_ID"));
             for (int row = 0; row < counties.size(); ++row) {
-                highlight(leas, row);
+                click(leas, row, -1);
                 QSet<QString>& listed = listedAt[{counties[row].toInt(), districts[row].toInt(), schools[row].toInt()}];
                 for (const QString& form : column(window.dgForms, QStringLiteral("FORM_NAME")))
                     listed.insert(form.toUpper());
