@@ -163,7 +163,9 @@ protected:
 // list offers are taken, by every user group. The same program under an
 // LEA of the user's lists whose list does not offer it refuses the whole
 // file, naming the line, the program and the LEA; a row of an LEA in none
-// of the user's lists, naming the line and the LEA; nothing is written.
+// of the user's lists, naming the line and the LEA; a SELPA mental health
+// row of an LEA that is no SELPA, naming the LEA; nothing is written. The
+// rows taken are the file's, column by column.
 TEST_F(TextImportUserScope, ARowComesInOnlyWhereTheUsersListsOfferItsProgramForTheLeaThatOpensIt)
 {
     const QMap<QString, QString> alderCreek{{"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", "61010"}};
