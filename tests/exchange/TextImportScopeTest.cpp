@@ -77,40 +77,38 @@ protected:
         const double value = text.toDouble(&number);
         return number ? QString::number(value, 'g', 17) : text;
     }
-    // The rows of the table, each its columns in order (but for the
-    // certificate key, which the import gives), sorted.
-    QStringList storedRows(const QString& table)
+    // Rows of the table's values in its columns' order as the comparison
+    // shows them, each but the certificate key (the import gives its own), sorted.
+    static QStringList comparableRows(const QString& table, const QList<QStringList>& rows)
     {
         const QStringList columns = headOf(table).split(QLatin1Char(',')).mid(1);
-        QStringList rows;
-        for (const QString& row : dump(table)) {
-            const QStringList values = row.split(QLatin1Char('|'));
-            QStringList shown;
-            for (int c = 0; c < columns.size(); ++c) {
-                if (columns[c].compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) != 0)
-                    shown << (values[c] == QLatin1String("<null>") ? values[c] : comparable(values[c]));
-            }
-            rows << shown.join(QLatin1Char('|'));
-        }
-        rows.sort();
-        return rows;
-    }
-    // The file's lines of the table as storedRows shows rows.
-    static QStringList rowsOfFile(const QString& table, const QStringList& lines)
-    {
-        const QStringList columns = headOf(table).split(QLatin1Char(',')).mid(1);
-        QStringList rows;
-        for (const QString& line : lines) {
-            const QStringList values = line.split(QLatin1Char(',')).mid(1);
+        QStringList shownRows;
+        for (const QStringList& values : rows) {
             QStringList shown;
             for (int c = 0; c < columns.size(); ++c) {
                 if (columns[c].compare(QLatin1String("CERT_KEY"), Qt::CaseInsensitive) != 0)
                     shown << comparable(values.value(c));
             }
-            rows << shown.join(QLatin1Char('|'));
+            shownRows << shown.join(QLatin1Char('|'));
         }
-        rows.sort();
-        return rows;
+        shownRows.sort();
+        return shownRows;
+    }
+    // The rows the table holds.
+    QStringList storedRows(const QString& table)
+    {
+        QList<QStringList> rows;
+        for (const QString& row : dump(table))
+            rows << row.split(QLatin1Char('|')).replaceInStrings(QStringLiteral("<null>"), QString());
+        return comparableRows(table, rows);
+    }
+    // The file's lines of the table.
+    static QStringList rowsOfFile(const QString& table, const QStringList& lines)
+    {
+        QList<QStringList> rows;
+        for (const QString& line : lines)
+            rows << line.split(QLatin1Char(',')).mid(1);
+        return comparableRows(table, rows);
     }
 
     // Imports the lines of the table as the contact (the fixture's user
