@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/SqlQuery.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -20,7 +21,10 @@ namespace app {
 struct FormsStatusPair {
     const char* category;
     const char* flagColumn; // "COE", "SCHD", "CHARTER" or "SELPA"
-    bool operator==(const FormsStatusPair&) const = default;
+    bool operator==(const FormsStatusPair& other) const
+    {
+        return qstrcmp(category, other.category) == 0 && qstrcmp(flagColumn, other.flagColumn) == 0;
+    }
 };
 
 // The pairs whose screens get status rows at an LEA (county, district,
