@@ -8,10 +8,18 @@
 #include "platform/ui/RecordsetModel.h"
 #include "tests/app/ProgramFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
 
 namespace tests {
 
@@ -68,8 +76,97 @@ protected:
         click(main().dgForms, row, -1);
     }
 
+    // How long a screen opened from the list may take to show, become the
+    // active window and finish its opening: generous, for slow (sanitizer) builds.
+    static constexpr int ScreenWaitMilliseconds = 30000;
+
+    // Opens the entry screen of `formCode` from the list and runs `work` in
+    // its window once that window is shown, is the active window and `ready`
+    // holds (`ready` tells when the opening is over, e.g. its notices shown:
+    // the work then runs outside the opening's own event processing). The
+    // work closes the screen; whatever it leaves open (a failed step) is
+    // closed afterwards, so that a failure never leaves the test waiting on a
+    // window. A screen not ready within ScreenWaitMilliseconds gets no work:
+    // the test fails naming the screen and what it lacked, and the modal
+    // windows left are closed so that the opening returns.
+    template <typename Screen>
+    void inScreen(const QString& formCode, const std::function<void(Screen&)>& work,
+        const std::function<bool()>& ready = [] { return true; })
+    {
+        const std::string name = std::string(Screen::staticMetaObject.className()) + " ("
+            + formCode.toStdString() + ")";
+        whenScreenReady(
+            name, formCode, [] { return static_cast<QWidget*>(visibleWindow<Screen>()); }, ready,
+            [&work](QWidget& screen) { work(static_cast<Screen&>(screen)); });
+        EXPECT_EQ(visibleWindow<Screen>(), nullptr) << name << " is still shown after its work";
+    }
+
+    // Ends every modal window still open, innermost first, without its questions.
+    static void closeModalWindows()
+    {
+        QWidget* refused = nullptr;
+        while (QWidget* window = QApplication::activeModalWidget()) {
+            if (window == refused)
+                return; // it stays open: give up rather than spin
+            refused = window;
+            if (auto* dialog = qobject_cast<QDialog*>(window))
+                dialog->done(QDialog::Rejected);
+            else
+                window->close();
+        }
+    }
+
     // The text of the last prompt shown; empty when there was none.
     QString lastPrompt() const { return prompter.prompts().empty() ? QString() : prompter.prompts().back().text; }
+
+private:
+    // The wait of inScreen for any window type: polls every 10 ms, with the
+    // opening's event loop running, until `find` gives a shown window that is
+    // active and `ready` holds, then runs `work` in it.
+    void whenScreenReady(const std::string& name, const QString& formCode, const std::function<QWidget*()>& find,
+        const std::function<bool()>& ready, const std::function<void(QWidget&)>& work)
+    {
+        enum class State { Waiting, Worked, GaveUp } state = State::Waiting;
+        const char* missing = "not shown";
+        const QDeadlineTimer deadline(ScreenWaitMilliseconds);
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (state == State::GaveUp) {
+                closeModalWindows(); // a screen that shows after the wait ended is closed too
+                return;
+            }
+            QWidget* screen = find();
+            missing = !screen                ? "not shown"
+                : !screen->isActiveWindow() ? "shown but not the active window"
+                : !ready()                  ? "shown and active but not ready (its opening was not over)"
+                                            : nullptr;
+            if (missing) {
+                if (deadline.hasExpired()) {
+                    state = State::GaveUp;
+                    ADD_FAILURE() << name << " was " << missing << " after " << ScreenWaitMilliseconds / 1000
+                                  << " s: its work was not run";
+                    closeModalWindows();
+                }
+                return;
+            }
+            poll.stop();
+            state = State::Worked;
+            const auto closeLeftOpen = qScopeGuard([&name] {
+                if (QWidget* left = QApplication::activeModalWidget()) {
+                    ADD_FAILURE() << "the work in " << name << " left a window open: "
+                                  << left->metaObject()->className();
+                    closeModalWindows();
+                }
+            });
+            work(*screen);
+        });
+        poll.start();
+        openScreen(formCode);
+        if (state == State::Waiting)
+            ADD_FAILURE() << "the opening of " << name << " ended while it was " << missing
+                          << ": its work was not run";
+    }
 };
 
 } // namespace tests

@@ -15,9 +15,6 @@
 #include "tests/screens/ScreenDriver.h"
 
 #include <QPushButton>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
 
@@ -34,32 +31,6 @@ const QString SaltmarshCharter = QStringLiteral("Saltmarsh Unified School Distri
 
 class CharterAdjustmentsFromMainWindow : public tests::MainWindowFixture {
 protected:
-    // Opens the screen of `code` from the list and runs `work` in it; the
-    // screen must be closed when `work` ends.
-    // `ready` tells when the opening is over (its prompts shown); the work
-    // waits for it outside the opening's own event processing.
-    template <typename Screen>
-    void inScreen(const char* code, const std::function<void(Screen&)>& work,
-        const std::function<bool()>& ready = [] { return true; })
-    {
-        bool worked = false;
-        int attempts = 0;
-        std::function<void()> attempt = [&] {
-            auto* screen = visibleWindow<Screen>();
-            if ((!screen || !screen->isActiveWindow() || !ready()) && ++attempts < 500) {
-                QTimer::singleShot(10, attempt);
-                return;
-            }
-            ASSERT_NE(screen, nullptr);
-            work(*screen);
-            worked = true;
-        };
-        QTimer::singleShot(0, attempt);
-        openScreen(QString::fromLatin1(code));
-        EXPECT_TRUE(worked);
-        EXPECT_EQ(visibleWindow<Screen>(), nullptr);
-    }
-
     QStringList offered() { return column(main().dgForms, QStringLiteral("FORM_NAME")); }
 
     // Highlights the LEA by its row selector as the user does, scrolled into

@@ -13,9 +13,6 @@
 #include "tests/screens/ScreenDriver.h"
 
 #include <QComboBox>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
 
@@ -26,27 +23,6 @@ using screens::charter::frmCharterStatus;
 
 class frmAttCoeCsFromMainWindow : public tests::MainWindowFixture {
 protected:
-    // Opens a screen from the list and runs `work` in it once it shows.
-    template <typename Screen>
-    void inScreen(const QString& code, const std::function<void(Screen&)>& work)
-    {
-        bool worked = false;
-        int attempts = 0;
-        std::function<void()> attempt = [&] {
-            auto* screen = visibleWindow<Screen>();
-            if (!screen && ++attempts < 100) {
-                QTimer::singleShot(10, attempt);
-                return;
-            }
-            ASSERT_NE(screen, nullptr);
-            work(*screen);
-            worked = true;
-        };
-        QTimer::singleShot(0, attempt);
-        openScreen(code);
-        EXPECT_TRUE(worked);
-    }
-
     void chooseCharter()
     {
         main().mnuLEA_Charter_Click();

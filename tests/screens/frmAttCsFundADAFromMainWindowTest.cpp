@@ -25,7 +25,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -40,45 +39,6 @@ constexpr int FormNo = 512;
 
 class frmAttCsFundADAFromMainWindow : public tests::MainWindowFixture {
 protected:
-    // Opens a screen from the list and runs `work` in it once it is the
-    // active window and `ready` tells that its opening is over (its notices
-    // shown). Whatever the work leaves open (a failed step) is closed
-    // afterwards, so that a failure never leaves the test waiting on a window.
-    template <typename Screen>
-    void inScreen(const QString& code, const std::function<void(Screen&)>& work,
-        const std::function<bool()>& ready = [] { return true; })
-    {
-        bool worked = false;
-        int attempts = 0;
-        std::function<void()> attempt = [&] {
-            auto* screen = visibleWindow<Screen>();
-            if ((!screen || !screen->isActiveWindow() || !ready()) && ++attempts < 500) {
-                QTimer::singleShot(10, attempt);
-                return;
-            }
-            const auto closeLeftOpen = qScopeGuard([] {
-                if (QApplication::activeModalWidget()) {
-                    ADD_FAILURE() << "the work left a window open";
-                    closeModalWindows();
-                }
-            });
-            ASSERT_NE(screen, nullptr);
-            work(*screen);
-            worked = true;
-        };
-        QTimer::singleShot(0, attempt);
-        openScreen(code);
-        EXPECT_TRUE(worked);
-        EXPECT_EQ(visibleWindow<Screen>(), nullptr);
-    }
-
-    // Ends every modal window still open, innermost first, without its questions.
-    static void closeModalWindows()
-    {
-        while (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            window->done(QDialog::Rejected);
-    }
-
     // Answers the charter print choice with an option (1 to 3); the dialog
     // is closed whatever the test finds in it.
     static void chooseReport(int option)

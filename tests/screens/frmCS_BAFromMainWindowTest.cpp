@@ -10,7 +10,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
@@ -28,22 +27,8 @@ protected:
     // and has told what its activation tells (`prompts` messages so far).
     void inScreen(std::size_t prompts, const std::function<void(frmCS_BA&)>& work)
     {
-        bool worked = false;
-        int attempts = 0;
-        std::function<void()> attempt = [&] {
-            auto* screen = visibleWindow<frmCS_BA>();
-            if ((!screen || !screen->isActiveWindow() || prompter.prompts().size() < prompts) && ++attempts < 200) {
-                QTimer::singleShot(10, attempt);
-                return;
-            }
-            ASSERT_NE(screen, nullptr);
-            work(*screen);
-            worked = true;
-        };
-        QTimer::singleShot(0, attempt);
-        openScreen(QStringLiteral("CS_BA"));
-        EXPECT_TRUE(worked);
-        EXPECT_EQ(visibleWindow<frmCS_BA>(), nullptr);
+        MainWindowFixture::inScreen<frmCS_BA>(
+            QStringLiteral("CS_BA"), work, [this, prompts] { return prompter.prompts().size() >= prompts; });
     }
 };
 

@@ -33,23 +33,7 @@ protected:
     // Opens the screen from the list and runs `work` in it; the work closes it.
     void inScreen(const std::function<void(frmInfantFunding&)>& work)
     {
-        bool worked = false;
-        int attempts = 0;
-        std::function<void()> attempt = [&] {
-            auto* screen = visibleWindow<frmInfantFunding>();
-            if (!screen && ++attempts < 200) {
-                QTimer::singleShot(10, attempt);
-                return;
-            }
-            ASSERT_NE(screen, nullptr);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
-            work(*screen);
-            worked = true;
-        };
-        QTimer::singleShot(0, attempt);
-        openScreen(QStringLiteral("INFANTFUNDING"));
-        EXPECT_TRUE(worked);
-        EXPECT_EQ(visibleWindow<frmInfantFunding>(), nullptr);
+        MainWindowFixture::inScreen<frmInfantFunding>(QStringLiteral("INFANTFUNDING"), work);
     }
 
     // Chooses the allocation data report in the print dialog and views it.
