@@ -9,4 +9,4 @@
 -- import refuses a file whose columns are declared otherwise than the local
 -- table's, and fresh and upgraded installations would refuse each other's
 -- files.
-PRAGMA user_version = 18;
+PRAGMA user_version = 19;

@@ -85,6 +85,8 @@ CREATE TABLE KIV_LEAS (
     IsNSSPYFieldsOpen           BOOLEAN DEFAULT 0,
     PRIMARY KEY (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
 );
+-- The opening of a screen and the text import look a district up by its id alone.
+CREATE INDEX KIV_LEAS_DISTRICT ON KIV_LEAS (FISCAL_YEAR, SCHOOL_DISTRICT_ID);
 INSERT INTO REFERENCE_TABLES (TABLE_NAME) VALUES ('KIV_LEAS');
 
 -- The migrant certification screen stores its check box value (1) into this
