@@ -6,6 +6,7 @@
 #include "app/frmLogon.h"
 #include "app/mainwindow/ContactTools.h"
 #include "app/mainwindow/EntryScreenOpener.h"
+#include "app/mainwindow/EntryScreenOpening.h"
 #include "app/mainwindow/ExchangeCommands.h"
 #include "app/mainwindow/FormsListController.h"
 #include "app/mainwindow/MenuRuns.h"
@@ -483,6 +484,11 @@ bool frmMain::IsCharterFormApplicable(const QString& FormName)
 bool frmMain::IsCharterStatusFilled(const QString& FormName)
 {
     return m_formsList->opener().tests().IsCharterStatusFilled(FormName);
+}
+
+OpeningVerdict frmMain::testCurrentScreen()
+{
+    return m_formsList->opener().testCurrentScreen();
 }
 
 // --- selection -------------------------------------------------------------------------------

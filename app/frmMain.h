@@ -26,6 +26,7 @@ class RecordsetGrid;
 namespace app {
 
 class ContactTools;
+struct OpeningVerdict;
 class ExchangeCommands;
 class FrmMainServices;
 class FormsListController;
@@ -136,6 +137,9 @@ public:
     bool IsSmallSchoolFormApplicable(const QString& FormName);
     bool IsCharterFormApplicable(const QString& FormName);
     bool IsCharterStatusFilled(const QString& FormName);
+    // What a double-click on the entry-screen list's current row decides
+    // before it shows the screen or says why not (EntryScreenOpener).
+    OpeningVerdict testCurrentScreen();
 
     // --- selection ----------------------------------------------------------------------
     TextRows GetSelected();

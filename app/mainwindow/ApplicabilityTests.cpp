@@ -1,5 +1,6 @@
 #include "app/mainwindow/ApplicabilityTests.h"
 
+#include "app/mainwindow/PassOver.h"
 #include "core/clsGlobalParam.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -22,10 +23,30 @@ bool isZero(const platform::Value& value)
 
 } // namespace
 
-ApplicabilityTests::ApplicabilityTests(ConnectionSource connection, const core::clsGlobalParam& context)
+ApplicabilityTests::ApplicabilityTests(
+    ConnectionSource connection, const core::clsGlobalParam& context, Failures failures)
     : m_connection(std::move(connection))
     , m_context(context)
+    , m_failures(failures)
 {
+}
+
+bool ApplicabilityTests::runStep(const QString& procedure, const std::function<void()>& step) const
+{
+    if (m_failures == Failures::Thrown) {
+        step();
+        return true;
+    }
+    return platform::errors::trap(Module, procedure, step);
+}
+
+bool ApplicabilityTests::readDirectory(const std::function<void()>& read) const
+{
+    if (m_failures == Failures::Thrown) {
+        read();
+        return true;
+    }
+    return passOver(read);
 }
 
 bool ApplicabilityTests::IsDistrictAttendanceFormApplicable(const QString& FormName) const
@@ -43,7 +64,7 @@ bool ApplicabilityTests::IsSmallSchoolFormApplicable(const QString& FormName)
     if (m_context.ReportPeriod != 3)
         return result;
     const QString Procedure = QStringLiteral("IsSmallSchoolFormApplicable");
-    platform::errors::trap(Module, Procedure, [this] {
+    runStep(Procedure, [this] {
         mblnMigrantPopulation
             = !m_connection()
                    .scalar(QStringLiteral("SELECT 1 FROM KIV_LEAS WHERE LEA_TYPE = 3 AND FISCAL_YEAR = ? "
@@ -52,7 +73,7 @@ bool ApplicabilityTests::IsSmallSchoolFormApplicable(const QString& FormName)
                        {m_context.ReportYear, m_context.CountyID, m_context.DistrictID})
                    .isNull();
     });
-    platform::errors::trap(Module, Procedure, [this, &FormName] {
+    runStep(Procedure, [this, &FormName] {
         const auto attendance = m_connection().query(
             QStringLiteral("SELECT ExtYearSpEd_Grades9TO12, ExtYearSpEd_Total FROM ATT_SD WHERE FISCAL_YEAR = ? "
                            "AND PERIOD_ID = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"),
@@ -74,7 +95,7 @@ bool ApplicabilityTests::IsSmallSchoolFormApplicable(const QString& FormName)
 bool ApplicabilityTests::IsCharterFormApplicable(const QString& FormName) const
 {
     bool result = false;
-    platform::errors::trap(Module, QStringLiteral("IsCharterFormApplicable"), [this, &FormName, &result] {
+    runStep(QStringLiteral("IsCharterFormApplicable"), [this, &FormName, &result] {
         const auto charter = m_connection().query(
             QStringLiteral(
                 "SELECT school_id, CHARTER_TYPE, CS_BA_CHARTER_FILL_BY_DIST, CharterFundingType FROM KIV_LEAS "
@@ -116,7 +137,7 @@ bool ApplicabilityTests::IsCharterFormApplicable(const QString& FormName) const
 bool ApplicabilityTests::IsCharterStatusFilled(const QString& FormName) const
 {
     bool result = false;
-    platform::errors::trap(Module, QStringLiteral("IsCharterStatusFilled"), [this, &FormName, &result] {
+    runStep(QStringLiteral("IsCharterStatusFilled"), [this, &FormName, &result] {
         const bool filled
             = !m_connection()
                    .scalar(QStringLiteral("SELECT 1 FROM CharterStatus WHERE PERIOD_ID = ? AND FISCAL_YEAR = ? "

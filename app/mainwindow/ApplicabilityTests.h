@@ -18,12 +18,24 @@ namespace app {
 // and period). Each takes the upper-cased form code and answers true when the
 // screen may open; none shows a message or changes the data. A failing query
 // goes to the central error handler under the test's name; when the user goes
-// on, the test answers with the result it holds.
+// on, the test answers with the result it holds. Tests asked away from the
+// user's sight (an import on a worker thread) throw the failure instead.
 class ApplicabilityTests {
 public:
+    enum class Failures {
+        ToErrorHandler, // the central error handler is told, and the test goes on
+        Thrown,         // the failure is thrown to the caller
+    };
+
     // The connection is asked for at each test (the shared one may be reopened).
     using ConnectionSource = std::function<platform::db::Connection&()>;
-    ApplicabilityTests(ConnectionSource connection, const core::clsGlobalParam& context);
+    ApplicabilityTests(ConnectionSource connection, const core::clsGlobalParam& context,
+        Failures failures = Failures::ToErrorHandler);
+
+    // Runs one of the opening table's directory reads: true once it ran
+    // through. A failure is passed over in silence (the read found nothing),
+    // or thrown for Failures::Thrown.
+    bool readDirectory(const std::function<void()>& read) const;
 
     // False only in an all-charter district, for every code but ATT_SD_BS,
     // ATT_SD_SUPP and BRL_SD_CSP_NEW.
@@ -45,8 +57,12 @@ public:
     bool mblnExtYearSpEdADA = false;
 
 private:
+    // Runs a step of a test as the failures are met.
+    bool runStep(const QString& procedure, const std::function<void()>& step) const;
+
     ConnectionSource m_connection;
     const core::clsGlobalParam& m_context;
+    Failures m_failures;
 };
 
 } // namespace app

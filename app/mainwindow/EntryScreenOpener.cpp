@@ -36,31 +36,41 @@ EntryScreenOpener::EntryScreenOpener(frmMain& window)
 {
 }
 
-void EntryScreenOpener::open()
+OpeningVerdict EntryScreenOpener::testCurrentScreen()
 {
     core::clsGlobalParam& context = core::gGlobalParam;
+    OpeningVerdict verdict;
     platform::db::Recordset* forms = m_window.rsForm();
     if (!forms)
-        return;
-    m_window.setEnabled(false);
+        return verdict;
     passOver([&] {
         core::gSavedFormPosition = qint16(forms->absolutePosition());
         copyScreenRowToContext(*forms, context);
     });
+    if (context.formname.isEmpty())
+        return verdict;
+    // A failing read of the district's values is passed over: the tests still run.
+    passOver([&] { readDistrictDirectoryValues(core::gAdoUtils->Conn(), context); });
+    passOver([&] {
+        const LeaRowTexts leaRow{
+            leaText(m_window, "DISTRICT_ID"), leaText(m_window, "SELPA_AU_REGION"), leaText(m_window, "SELPA_ID")};
+        verdict = testEntryScreen(core::gAdoUtils->Conn(), context, m_tests, context.formname.toUpper(), leaRow);
+    });
+    return verdict;
+}
+
+void EntryScreenOpener::open()
+{
+    core::clsGlobalParam& context = core::gGlobalParam;
+    if (!m_window.rsForm())
+        return;
+    m_window.setEnabled(false);
+    const OpeningVerdict verdict = testCurrentScreen();
     if (context.formname.isEmpty()) {
         m_window.setEnabled(true);
         return;
     }
     const QString code = context.formname.toUpper();
-
-    OpeningVerdict verdict;
-    passOver([&] {
-        platform::db::Connection& connection = core::gAdoUtils->Conn();
-        readDistrictDirectoryValues(connection, context);
-        const LeaRowTexts leaRow{
-            leaText(m_window, "DISTRICT_ID"), leaText(m_window, "SELPA_AU_REGION"), leaText(m_window, "SELPA_ID")};
-        verdict = testEntryScreen(connection, context, m_tests, code, leaRow);
-    });
 
     if (!verdict.known) {
         m_window.setEnabled(true);

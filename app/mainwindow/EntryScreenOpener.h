@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/mainwindow/ApplicabilityTests.h"
+#include "app/mainwindow/EntryScreenOpening.h"
 
 namespace app {
 
@@ -18,6 +19,12 @@ public:
     explicit EntryScreenOpener(frmMain& window);
 
     void open();
+
+    // Copies the entry-screen list's current row and the district's directory
+    // values into gGlobalParam and runs the screen's applicability tests, as
+    // open() does before it shows the screen or says why not. A list without
+    // a current row or a row without a screen gives the default verdict.
+    OpeningVerdict testCurrentScreen();
 
     // The window's applicability tests; their two small-school flags live as
     // long as the window.

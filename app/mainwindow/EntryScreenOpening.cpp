@@ -1,11 +1,12 @@
 #include "app/mainwindow/EntryScreenOpening.h"
 
 #include "app/mainwindow/ApplicabilityTests.h"
-#include "app/mainwindow/PassOver.h"
 #include "core/LeaDirectory.h"
 #include "core/clsGlobalParam.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
+#include "platform/db/StatementCache.h"
 
 #include <QStringList>
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -34,13 +36,26 @@ QDateTime dateOf(const Value& value)
     return value.isEmptyOrNull() ? QDateTime() : value.toDateTime();
 }
 
-// At least one open KIV_LEAS row of the year that meets the conditions.
+// Steps the kept statement of a query once: the statement on its first row,
+// or null when there is none. The lease resets the statement when it goes.
+std::optional<platform::db::StatementCache::Lease> firstRow(
+    platform::db::Connection& connection, const QString& sql, const std::vector<Value>& params)
+{
+    platform::db::StatementCache::Lease statement = connection.keptStatement(sql);
+    statement->bindAll(params);
+    if (!statement->step())
+        return std::nullopt;
+    return statement;
+}
+
+// At least one open KIV_LEAS row of the year that meets the conditions; the
+// read's failure is met as the tests meet theirs.
 bool directoryRowExists(platform::db::Connection& connection, const core::clsGlobalParam& context,
-    const QString& conditions, std::vector<Value> params)
+    const ApplicabilityTests& tests, const QString& conditions, std::vector<Value> params)
 {
     bool exists = false;
     params.insert(params.begin(), context.ReportYear);
-    passOver([&] {
+    tests.readDirectory([&] {
         exists = !connection
                       .scalar(QStringLiteral("SELECT 1 FROM KIV_LEAS WHERE FISCAL_YEAR = ? AND STAT_TYPE = 'OPEN' AND ")
                               + conditions,
@@ -52,22 +67,22 @@ bool directoryRowExists(platform::db::Connection& connection, const core::clsGlo
 
 // Reads the grade span (and, for the class size penalties, the small-district
 // flag) of the district's directory row meeting the conditions into the context.
-void readGradeSpan(
-    platform::db::Connection& connection, core::clsGlobalParam& context, const QString& conditions, bool smallDistrict)
+void readGradeSpan(platform::db::Connection& connection, core::clsGlobalParam& context,
+    const ApplicabilityTests& tests, const QString& conditions, bool smallDistrict)
 {
-    passOver([&] {
-        const auto row = connection.query(
+    tests.readDirectory([&] {
+        const auto row = firstRow(connection,
             QStringLiteral("SELECT LOWEST_GRADE, HIGHEST_GRADE, SMALL_DISTRICT FROM KIV_LEAS WHERE FISCAL_YEAR = ? "
                            "AND STAT_TYPE = 'OPEN' AND ")
                 + conditions,
             {context.ReportYear, context.DistrictID});
-        if (row->eof())
+        if (!row)
             return;
         // A span the directory leaves open is the full range.
-        context.GradeEditLow = core::LeaDirectory::lowestGrade(row->value(0));
-        context.GradeEditHigh = core::LeaDirectory::highestGrade(row->value(1));
+        context.GradeEditLow = core::LeaDirectory::lowestGrade((*row)->value(0));
+        context.GradeEditHigh = core::LeaDirectory::highestGrade((*row)->value(1));
         if (smallDistrict)
-            context.SmallDistrict = !row->value(2).isEmptyOrNull() && row->value(2).toBool();
+            context.SmallDistrict = !(*row)->value(2).isEmptyOrNull() && (*row)->value(2).toBool();
     });
 }
 
@@ -125,22 +140,47 @@ void copyScreenRowToContext(const platform::db::Recordset& rsForm, core::clsGlob
 
 void readDistrictDirectoryValues(platform::db::Connection& connection, core::clsGlobalParam& context)
 {
-    passOver([&] {
-        const auto row = connection.query(
-            QStringLiteral("SELECT AllCharterDistrict, Rocp, Rocp_Type, Rocp_Small, ExceptionAttCoe FROM KIV_LEAS "
-                           "WHERE FISCAL_YEAR = ? AND LEA_TYPE IN (2, 3) AND STAT_TYPE = 'OPEN' "
-                           "AND SCHOOL_DISTRICT_ID = ?"),
-            {context.ReportYear, context.DistrictID});
-        if (row->eof())
-            return;
-        const auto number
-            = [&row](int field) { return row->value(field).isEmptyOrNull() ? 0 : row->value(field).toLong(); };
-        context.AllCharterDistrict = number(0) != 0;
-        context.RocpId = number(1);
-        context.RocpType = number(2);
-        context.SmallRocp = number(3) == 1;
-        context.AttCoeBlockRocp = !row->value(4).isEmptyOrNull() && row->value(4).toBool();
-    });
+    const auto row = firstRow(connection,
+        QStringLiteral("SELECT AllCharterDistrict, Rocp, Rocp_Type, Rocp_Small, ExceptionAttCoe FROM KIV_LEAS "
+                       "WHERE FISCAL_YEAR = ? AND LEA_TYPE IN (2, 3) AND STAT_TYPE = 'OPEN' "
+                       "AND SCHOOL_DISTRICT_ID = ?"),
+        {context.ReportYear, context.DistrictID});
+    if (!row)
+        return;
+    const auto number
+        = [&row](int field) { return (*row)->value(field).isEmptyOrNull() ? 0 : (*row)->value(field).toLong(); };
+    context.AllCharterDistrict = number(0) != 0;
+    context.RocpId = number(1);
+    context.RocpType = number(2);
+    context.SmallRocp = number(3) == 1;
+    context.AttCoeBlockRocp = !(*row)->value(4).isEmptyOrNull() && (*row)->value(4).toBool();
+}
+
+QString listedDistrictType(qint32 kind, const QString& type)
+{
+    return kind == 3 ? type.left(4) : type;
+}
+
+core::clsGlobalParam contextAtListRow(const core::clsGlobalParam& logon, const LeaListRow& row)
+{
+    core::clsGlobalParam context = logon;
+    // What the opening of a screen reads into the context starts as the logon leaves it.
+    const core::clsGlobalParam fresh;
+    context.AllCharterDistrict = fresh.AllCharterDistrict;
+    context.RocpId = fresh.RocpId;
+    context.RocpType = fresh.RocpType;
+    context.SmallRocp = fresh.SmallRocp;
+    context.AttCoeBlockRocp = fresh.AttCoeBlockRocp;
+    context.GradeEditLow = fresh.GradeEditLow;
+    context.GradeEditHigh = fresh.GradeEditHigh;
+    context.SmallDistrict = fresh.SmallDistrict;
+    // What a click on the row copies.
+    context.UserGroup = row.kind;
+    context.CountyID = row.county;
+    context.DistrictID = row.district;
+    context.SchoolId = row.school;
+    context.DistrictType = listedDistrictType(row.kind, row.districtType);
+    return context;
 }
 
 OpeningVerdict testEntryScreen(platform::db::Connection& connection, core::clsGlobalParam& context,
@@ -152,14 +192,14 @@ OpeningVerdict testEntryScreen(platform::db::Connection& connection, core::clsGl
     const qint32 district = context.DistrictID;
     const qint32 county = context.CountyID;
     const auto row = [&](const QString& conditions, std::vector<Value> params) {
-        return directoryRowExists(connection, context, conditions, std::move(params));
+        return directoryRowExists(connection, context, tests, conditions, std::move(params));
     };
     auto& ok = verdict.applicable;
 
     if (code == QLatin1String("BRL_SD_CSP_NEW")) {
         ok = tests.IsDistrictAttendanceFormApplicable(code);
         if (ok) {
-            readGradeSpan(connection, context, QStringLiteral("LEA_TYPE = 3 AND SCHOOL_DISTRICT_ID = ?"), true);
+            readGradeSpan(connection, context, tests, QStringLiteral("LEA_TYPE = 3 AND SCHOOL_DISTRICT_ID = ?"), true);
             ok = context.GradeEditLow <= 8;
         }
     } else if (code == QLatin1String("NSS")) {
@@ -173,7 +213,7 @@ OpeningVerdict testEntryScreen(platform::db::Connection& connection, core::clsGl
     } else if (code == QLatin1String("ATT_SD")) {
         ok = tests.IsDistrictAttendanceFormApplicable(code);
         if (ok) {
-            readGradeSpan(connection, context,
+            readGradeSpan(connection, context, tests,
                 QStringLiteral("LEA_TYPE = 3 AND AllCharterDistrict = 0 AND SCHOOL_DISTRICT_ID = ?"), false);
         }
     } else if (code == QLatin1String("ATT_SD_BS")) {

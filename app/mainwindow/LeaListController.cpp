@@ -1,6 +1,7 @@
 #include "app/mainwindow/LeaListController.h"
 
 #include "app/frmMain.h"
+#include "app/mainwindow/EntryScreenOpening.h"
 #include "app/mainwindow/LeaListQuery.h"
 #include "app/mainwindow/PassOver.h"
 #include "app/mainwindow/WindowEvents.h"
@@ -197,9 +198,7 @@ void LeaListController::rsDist_MoveComplete()
             context.CountyID = row.value(QStringLiteral("COUNTY_ID")).toLong();
             context.DistrictID = row.value(QStringLiteral("DISTRICT_ID")).toLong();
             context.SchoolId = row.value(QStringLiteral("SCHOOL_ID")).toLong();
-            // A school district's type is kept by its first four letters ("ELEM", "UNIF", "HIGH").
-            const QString type = row.value(QStringLiteral("DISTRICT_TYPE")).toString();
-            context.DistrictType = kind == 3 ? type.left(4) : type;
+            context.DistrictType = listedDistrictType(kind, row.value(QStringLiteral("DISTRICT_TYPE")).toString());
         });
         platform::errors::trap(
             Module, QStringLiteral("rsDist_MoveComplete"), [this] { m_window.Refresh_Forms_By_Category(); });
