@@ -1076,6 +1076,7 @@ private:
         const bool infant = isProgram(form, "INFANTFUNDING");
         const bool selpa = isAnyProgram(form, {"SELPAADAALLOC", "SPEDTAXALLOC"});
         const int userAddedColumn = s.columnIndex(QStringLiteral("USERADDED"));
+        askOpenings(s, from, to, countyColumn, districtColumn, schoolColumn);
         checkRows(from, to, [&](size_t r) {
             const qint32 line = s.lines[r];
             if (differs(cell(s, r, periodColumn), m_context.ReportPeriod)
@@ -1083,8 +1084,20 @@ private:
                 refuse(line, QStringLiteral("the row is not of the working fiscal year and period"));
             if (countyKeyed && differs(cell(s, r, countyColumn), m_context.CountyID))
                 refuse(line, QStringLiteral("the row is not of the working county"));
-            if (const auto outside = m_scope->refusal(cell(s, r, countyColumn), cell(s, r, districtColumn), cell(s, r, schoolColumn)))
+            const Value& county = cell(s, r, countyColumn);
+            const Value& district = cell(s, r, districtColumn);
+            const Value& school = cell(s, r, schoolColumn);
+            if (const auto outside = m_scope->refusal(county, district, school)) {
+                // Where the screen does not open at the row's LEA, these
+                // programs' own rules first tell the kind of LEA they need.
+                if ((mentalHealth || infant) && m_scope->screenClosedFor(county, district, school)) {
+                    if (mentalHealth)
+                        mentalHealthAtSelpa(s, r, countyColumn, districtColumn, schoolColumn);
+                    else
+                        infantSelpa(s, r);
+                }
                 refuse(line, *outside);
+            }
             auto dateRule = [&](const char* column) {
                 if (!validDateText(s.value(r, QLatin1String(column))))
                     refuse(line, QStringLiteral("%1 is not a date").arg(QLatin1String(column)));
@@ -1095,9 +1108,6 @@ private:
             };
             // The row's LEA with the SELPA location it names, which is the LEA's AU_COUNTY.
             auto leaLookup = [&] {
-                const Value county = cell(s, r, countyColumn);
-                const Value district = cell(s, r, districtColumn);
-                const Value school = cell(s, r, schoolColumn);
                 const Value location = s.value(r, QStringLiteral("SELPALOCATION"));
                 if (!m_lookups.found("KIV_LEAS", {eq("SCHOOL_DISTRICT_ID", district), eq("SCHOOL_ID", school),
                                                   eq("COUNTY_ID", county), eq("AU_COUNTY", location)})) {
@@ -1118,15 +1128,7 @@ private:
                                      .arg(s.columns[size_t(userAddedColumn)].name, textOf(cell(s, r, userAddedColumn))));
                 }
             } else if (mentalHealth) {
-                // Its screen opens on a SELPA's row only and keeps its rows there.
-                const Value county = cell(s, r, countyColumn);
-                const Value district = cell(s, r, districtColumn);
-                const Value school = cell(s, r, schoolColumn);
-                if (!m_lookups.found("KIV_LEAS", {eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", district),
-                                                  eq("SCHOOL_ID", school), eq("LEA_TYPE", 5)})) {
-                    refuse(line, QStringLiteral("SELPAMENTALHEALTH rows come in at a SELPA only; the row is of LEA %1")
-                                     .arg(leaCodeText(county, district, school)));
-                }
+                mentalHealthAtSelpa(s, r, countyColumn, districtColumn, schoolColumn);
                 dateRule("StudentBirthDate");
                 dateRule("StudentPlacementDate");
                 leaLookup();
@@ -1144,11 +1146,7 @@ private:
                          "the licensed institution");
                 }
             } else if (infant) {
-                need(m_lookups.found("KIV_LEAS", {eq("SCHOOL_DISTRICT_ID", s.value(r, QStringLiteral("SCHOOL_DISTRICT_ID"))),
-                                                  eq("SCHOOL_ID", s.value(r, QStringLiteral("SCHOOL_ID"))),
-                                                  eq("COUNTY_ID", s.value(r, QStringLiteral("COUNTY_ID"))),
-                                                  eq("LEA_TYPE", 5), flag("InfantProgram")}),
-                     "the SELPA");
+                infantSelpa(s, r);
             } else if (selpa) {
                 need(m_lookups.found("KIV_LEAS", {eq("LEA_TYPE", 5), eq("SELPA_NAME", trimmed(s, r, "RESSCHOOLDISTNAME")),
                                                   eq("COUNTY_ID", s.value(r, QStringLiteral("COUNTY_ID"))),
@@ -1157,6 +1155,60 @@ private:
                      "the SELPA");
             }
         });
+    }
+
+    // A SELPA mental health row's screen opens on a SELPA's row only and keeps its rows there.
+    void mentalHealthAtSelpa(const TextSection& s, size_t r, int countyColumn, int districtColumn, int schoolColumn)
+    {
+        const Value& county = cell(s, r, countyColumn);
+        const Value& district = cell(s, r, districtColumn);
+        const Value& school = cell(s, r, schoolColumn);
+        if (!m_lookups.found("KIV_LEAS", {eq("COUNTY_ID", county), eq("SCHOOL_DISTRICT_ID", district),
+                                          eq("SCHOOL_ID", school), eq("LEA_TYPE", 5)})) {
+            refuse(s.lines[r], QStringLiteral("SELPAMENTALHEALTH rows come in at a SELPA only; the row is of LEA %1")
+                                   .arg(leaCodeText(county, district, school)));
+        }
+    }
+
+    // An infant funding row is of a SELPA with an infant program.
+    void infantSelpa(const TextSection& s, size_t r)
+    {
+        if (!m_lookups.found("KIV_LEAS", {eq("SCHOOL_DISTRICT_ID", s.value(r, QStringLiteral("SCHOOL_DISTRICT_ID"))),
+                                          eq("SCHOOL_ID", s.value(r, QStringLiteral("SCHOOL_ID"))),
+                                          eq("COUNTY_ID", s.value(r, QStringLiteral("COUNTY_ID"))),
+                                          eq("LEA_TYPE", 5), flag("InfantProgram")}))
+            refuse(s.lines[r], QStringLiteral("the SELPA is not in its directory"));
+    }
+
+    // Asks the scope whether the program's screen opens at each LEA that
+    // rows from..to open it at and that is not asked yet: here, before the
+    // rows are checked on the worker threads, which read nothing of it. A
+    // failing read refuses the file at the first row naming that LEA.
+    void askOpenings(const TextSection& s, size_t from, size_t to, int countyColumn, int districtColumn, int schoolColumn)
+    {
+        std::vector<std::pair<TextImportScope::Lea, size_t>> unasked;
+        QSet<TextImportScope::Lea> named;
+        for (size_t r = from; r < to; ++r) {
+            const auto lea = m_scope->unaskedOpening(cell(s, r, countyColumn), cell(s, r, districtColumn), cell(s, r, schoolColumn));
+            if (lea && !named.contains(*lea)) {
+                named.insert(*lea);
+                unasked.emplace_back(*lea, r);
+            }
+        }
+        if (unasked.empty())
+            return;
+        std::unique_lock<SharedConnectionGuard> lock;
+        if (m_connectionGuard)
+            lock = std::unique_lock(*m_connectionGuard);
+        for (const auto& [lea, r] : unasked) {
+            try {
+                m_scope->askOpening(m_connection, lea);
+            } catch (const std::exception& e) {
+                refuse(s.lines[r], QStringLiteral("whether %1 opens at LEA %2 could not be read (%3)")
+                                       .arg(m_file.formName, leaCodeText(Value(qint32(lea.county)), Value(qint32(lea.district)), Value(qint32(lea.school))),
+                                           QString::fromUtf8(e.what())));
+            }
+        }
     }
 
     enum class Outcome { Read, Failed, None, NoSection };
@@ -1298,9 +1350,13 @@ private:
             failedLine = unfitLine;
             return Outcome::Failed;
         }
+        const int countyColumn = section.columnIndex(QStringLiteral("COUNTY_ID"));
+        const int districtColumn = section.columnIndex(QStringLiteral("SCHOOL_DISTRICT_ID"));
+        const int schoolColumn = section.columnIndex(QStringLiteral("SCHOOL_ID"));
+        askOpenings(section, 0, section.rows.size(), countyColumn, districtColumn, schoolColumn);
         for (size_t r = 0; r < section.rows.size(); ++r) {
-            auto v = [&](const char* column) { return section.value(r, QLatin1String(column)); };
-            if (const auto outside = m_scope->refusal(v("COUNTY_ID"), v("SCHOOL_DISTRICT_ID"), v("SCHOOL_ID"))) {
+            if (const auto outside = m_scope->refusal(cell(section, r, countyColumn), cell(section, r, districtColumn),
+                    cell(section, r, schoolColumn))) {
                 why = *outside;
                 failedLine = section.lines[r];
                 return Outcome::Failed;

@@ -1,5 +1,6 @@
 #include "exchange/text_import/TextImportScope.h"
 
+#include "app/mainwindow/ApplicabilityTests.h"
 #include "app/mainwindow/EntryScreenOpening.h"
 #include "app/mainwindow/FormsStatusRows.h"
 #include "app/mainwindow/LeaListQuery.h"
@@ -112,6 +113,7 @@ size_t qHash(const TextImportScope::Lea& lea, size_t seed)
 TextImportScope::TextImportScope(
     const core::clsGlobalParam& context, const QString& formName, platform::db::Connection& connection)
     : m_formName(formName)
+    , m_logon(context)
     , m_keptAbove(keepsRowsOfItsSchools(formName))
     , m_unitSchools(isSelpaAllocation(formName))
 {
@@ -145,16 +147,22 @@ void TextImportScope::addList(platform::db::Connection& connection, const core::
 {
     const app::SqlQuery query = app::leaListQuery(connection,
         app::leaListScopeOf(context, kind, context.LogonCountyID, context.LogonDistrictID, context.lnglogonSchool));
-    platform::db::Statement leas(
-        connection, QStringLiteral("SELECT COUNTY_ID, DISTRICT_ID, SCHOOL_ID FROM (") + query.sql + QLatin1Char(')'));
+    platform::db::Statement leas(connection,
+        QStringLiteral("SELECT COUNTY_ID, DISTRICT_ID, SCHOOL_ID, DISTRICT_TYPE, SELPA_AU_REGION, SELPA_ID FROM (")
+            + query.sql + QLatin1Char(')'));
     leas.bindAll(query.params);
-    std::vector<Lea> rows;
-    while (leas.step())
-        rows.push_back({leas.value(0).toLong(), leas.value(1).toLong(), leas.value(2).toLong()});
+    std::vector<app::LeaListRow> rows;
+    while (leas.step()) {
+        // The texts as the list's grid shows them: these columns have no format.
+        rows.push_back({kind, qint32(leas.value(0).toLong()), qint32(leas.value(1).toLong()),
+            qint32(leas.value(2).toLong()), leas.value(3).toString(),
+            {leas.value(1).toString(), leas.value(4).toString(), leas.value(5).toString()}});
+    }
 
     const QString program = m_formName.toUpper();
     const QString periodText = app::modMain::periodText(context.ReportPeriod);
-    for (const Lea& lea : rows) {
+    for (const app::LeaListRow& row : rows) {
+        const Lea lea{row.county, row.district, row.school};
         m_listed.insert(lea);
         // The list shows only screens with a status row at the LEA, which
         // the main window adds for the logged-on group's pairs there.
@@ -188,38 +196,107 @@ void TextImportScope::addList(platform::db::Connection& connection, const core::
             answer = answers.listed.insert(key, app::listedScreenCodes(connection, filter).contains(program));
         }
         if (*answer)
-            m_offering.insert(lea);
+            m_offering[lea].rows.push_back(row);
     }
 }
 
-std::optional<QString> TextImportScope::refusal(const Value& county, const Value& district, const Value& school) const
+std::optional<TextImportScope::Lea> TextImportScope::rowLeaOf(
+    const Value& county, const Value& district, const Value& school) const
 {
     const std::optional<qint64> countyId = wholeNumberOf(county);
     const std::optional<qint64> districtId = wholeNumberOf(district);
     // A program without a school column is kept by the district itself.
     const std::optional<qint64> schoolId = school.isNull() ? std::optional<qint64>(0) : wholeNumberOf(school);
+    if (!countyId || !districtId || !schoolId)
+        return std::nullopt;
+    return Lea{*countyId, *districtId, *schoolId};
+}
+
+TextImportScope::Lea TextImportScope::openingOf(const Lea& row) const
+{
+    return m_keptAbove ? Lea{row.county, row.district, 0} : row;
+}
+
+std::optional<TextImportScope::Lea> TextImportScope::unaskedOpening(
+    const Value& county, const Value& district, const Value& school) const
+{
+    const std::optional<Lea> row = rowLeaOf(county, district, school);
+    if (!row)
+        return std::nullopt;
+    const Lea opening = openingOf(*row);
+    const auto offer = m_offering.constFind(opening);
+    if (offer == m_offering.constEnd() || offer->screen != Offer::Screen::Unasked)
+        return std::nullopt;
+    return opening;
+}
+
+bool TextImportScope::screenClosedFor(const Value& county, const Value& district, const Value& school) const
+{
+    const std::optional<Lea> row = rowLeaOf(county, district, school);
+    if (!row || (m_schoolZeroOnly && row->school != 0))
+        return false;
+    const auto offer = m_offering.constFind(openingOf(*row));
+    if (offer == m_offering.constEnd() || offer->screen != Offer::Screen::Closed)
+        return false;
+    return !(m_keptAbove && !m_unitSchools && row->school != 0 && !m_schools.contains(*row));
+}
+
+void TextImportScope::askOpening(platform::db::Connection& connection, const Lea& lea)
+{
+    const auto offer = m_offering.find(lea);
+    if (offer == m_offering.end() || offer->screen != Offer::Screen::Unasked)
+        return;
+    const QString code = m_formName.toUpper();
+    bool opens = false;
+    for (const app::LeaListRow& row : offer->rows) {
+        core::clsGlobalParam context = app::contextAtListRow(m_logon, row);
+        app::readDistrictDirectoryValues(connection, context);
+        app::ApplicabilityTests tests([&connection]() -> platform::db::Connection& { return connection; }, context,
+            app::ApplicabilityTests::Failures::Thrown);
+        const app::OpeningVerdict verdict = app::testEntryScreen(connection, context, tests, code, row.texts);
+        // What the user has entered (the Annual small-school test's figures,
+        // a filled Charter Status) decides no row, nor does the table's silence.
+        if (!verdict.known || verdict.applicable || verdict.smallSchoolRefused) {
+            opens = true;
+            break;
+        }
+    }
+    offer->screen = opens ? Offer::Screen::Opens : Offer::Screen::Closed;
+}
+
+std::optional<QString> TextImportScope::refusal(const Value& county, const Value& district, const Value& school) const
+{
     // Formatted only for a row refused: most rows come in.
     const auto outside = [&] {
         return QStringLiteral("the row is of LEA %1, which is outside the LEAs of the logged-on user")
             .arg(leaCodeText(county, district, school));
     };
-    if (!countyId || !districtId || !schoolId)
+    const std::optional<Lea> row = rowLeaOf(county, district, school);
+    if (!row)
         return outside();
-    if (m_schoolZeroOnly && *schoolId != 0) {
+    if (m_schoolZeroOnly && row->school != 0) {
         return QStringLiteral("the row is of LEA %1, but %2 keeps every row under the district or county office "
                               "itself, at school 0")
             .arg(leaCodeText(county, district, school), m_formName);
     }
-    const Lea opening{*countyId, *districtId, m_keptAbove ? 0 : *schoolId};
-    if (m_offering.contains(opening)) {
-        if (!m_keptAbove || m_unitSchools || *schoolId == 0 || m_schools.contains({*countyId, *districtId, *schoolId}))
+    const auto openingCode = [&] { return leaCodeText(county, district, m_keptAbove ? Value(0) : school); };
+    const Lea opening = openingOf(*row);
+    const auto offer = m_offering.constFind(opening);
+    if (offer != m_offering.constEnd()) {
+        if (m_keptAbove && !m_unitSchools && row->school != 0 && !m_schools.contains(*row))
+            return outside();
+        switch (offer->screen) {
+        case Offer::Screen::Opens:
             return std::nullopt;
-        return outside();
+        case Offer::Screen::Closed:
+            return QStringLiteral("%1 is not applicable for LEA %2").arg(m_formName, openingCode());
+        case Offer::Screen::Unasked:
+            // Never taken unasked: the import asks before it checks the rows.
+            return QStringLiteral("whether %1 opens at LEA %2 was not asked").arg(m_formName, openingCode());
+        }
     }
-    if (m_listed.contains(opening)) {
-        return QStringLiteral("%1 is not a program of LEA %2 for the logged-on user")
-            .arg(m_formName, leaCodeText(county, district, m_keptAbove ? Value(0) : school));
-    }
+    if (m_listed.contains(opening))
+        return QStringLiteral("%1 is not a program of LEA %2 for the logged-on user").arg(m_formName, openingCode());
     return outside();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/mainwindow/EntryScreenOpening.h"
+#include "core/clsGlobalParam.h"
 #include "platform/value/Value.h"
 
 #include <QHash>
@@ -7,10 +9,8 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
-namespace core {
-class clsGlobalParam;
-}
 namespace platform::db {
 class Connection;
 }
@@ -46,19 +46,18 @@ bool keepsRowsOfItsSchools(const QString& formName);
 // own key check). For every user group, a program whose screen keeps every
 // row under the district or county office it opens for (no charter school
 // or SELPA opens it, and it keeps no rows of its schools) takes rows of
-// school 0 only. Built once per file; answering reads nothing, so the
-// check's worker threads may ask at once.
+// school 0 only. The program's screen must also open there, as a
+// double-click on the program in one of those lists would open it: the
+// opening table's tests (testEntryScreen), run on the working context as a
+// click on that LEA's row right after the logon leaves it. The tests that
+// read what the user has entered (the Annual small-school test, a filled
+// Charter Status) refuse no row, nor does a program the table does not know.
+// Built once per file; whether the screen opens is asked once per opening LEA
+// that the file names (askOpening, where the import may read the database);
+// answering reads nothing, so the check's worker threads may ask at once.
 class TextImportScope {
 public:
     TextImportScope(const core::clsGlobalParam& context, const QString& formName, platform::db::Connection& connection);
-
-    // Why a row keyed to this county, district and school (Null where the
-    // program has no such column) does not come in: the program is not
-    // listed for the LEA that opens the row's screen, naming that LEA; or
-    // the row's LEA is in none of the user's lists, naming it as the row
-    // writes it. Nothing for a row that comes in.
-    std::optional<QString> refusal(const platform::Value& county, const platform::Value& district,
-        const platform::Value& school) const;
 
     struct Lea {
         qint64 county = 0;
@@ -67,6 +66,28 @@ public:
         bool operator==(const Lea&) const = default;
     };
 
+    // Why a row keyed to this county, district and school (Null where the
+    // program has no such column) does not come in: the program is not
+    // listed for the LEA that opens the row's screen, or its screen does not
+    // open there, naming that LEA; or the row's LEA is in none of the user's
+    // lists, naming it as the row writes it. Nothing for a row that comes in.
+    // The row's opening LEA must have been asked (unaskedOpening).
+    std::optional<QString> refusal(const platform::Value& county, const platform::Value& district,
+        const platform::Value& school) const;
+
+    // True where refusal refuses the row because the program's screen does
+    // not open at the LEA that opens it.
+    bool screenClosedFor(
+        const platform::Value& county, const platform::Value& district, const platform::Value& school) const;
+
+    // The LEA whose row opens the row's screen, where the program is listed
+    // for it and whether its screen opens there is not asked yet.
+    std::optional<Lea> unaskedOpening(
+        const platform::Value& county, const platform::Value& district, const platform::Value& school) const;
+    // Asks whether the program's screen opens at a listed LEA, in any of the
+    // user's lists listing it there. A failing read throws; the LEA stays unasked.
+    void askOpening(platform::db::Connection& connection, const Lea& lea);
+
 private:
     struct ListAnswers;
     // The LEAs of the logged-on user's list of a kind, and those of them
@@ -74,10 +95,24 @@ private:
     // logged-on group's status pairs there cover it.
     void addList(platform::db::Connection& connection, const core::clsGlobalParam& context, qint32 kind,
         ListAnswers& answers);
+    // The row's LEA, where its keys are whole numbers (school 0 without a school column).
+    std::optional<Lea> rowLeaOf(
+        const platform::Value& county, const platform::Value& district, const platform::Value& school) const;
+    // The LEA whose row opens the screen of a row of that LEA.
+    Lea openingOf(const Lea& row) const;
+
+    // An LEA whose entry-screen list shows the program: the rows of the
+    // lists that show it there, and whether the screen opens at it.
+    struct Offer {
+        enum class Screen { Unasked, Opens, Closed };
+        std::vector<app::LeaListRow> rows;
+        Screen screen = Screen::Unasked;
+    };
 
     QString m_formName;
-    QSet<Lea> m_listed;   // the LEAs of every list of the user
-    QSet<Lea> m_offering; // those whose entry-screen list shows the program
+    core::clsGlobalParam m_logon; // the working context the import runs in
+    QSet<Lea> m_listed;           // the LEAs of every list of the user
+    QHash<Lea, Offer> m_offering; // those whose entry-screen list shows the program
     QSet<Lea> m_schools;  // the open schools of the directory, for a program kept under a district
     bool m_schoolZeroOnly = false; // the program keeps every row under its district or county office
     bool m_keptAbove = false;      // the program's rows of schools are kept by the district or county office

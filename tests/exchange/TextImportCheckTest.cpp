@@ -20,6 +20,13 @@ class TextImportCheck : public TextImportFixture {
 protected:
     const QDateTime start{QDate(2017, 12, 1), QTime(10, 0, 0)};
 
+    void SetUp() override
+    {
+        TextImportFixture::SetUp();
+        // Marrowmere Joint Union (61030) takes open enrollment basic aid, so that program's screen opens there.
+        execute("UPDATE KIV_LEAS SET is_basic_aid_OE = -1 WHERE SCHOOL_DISTRICT_ID = 61030 AND SCHOOL_ID = 0");
+    }
+
     // The lines with the program named as `program` in every table field.
     static QStringList spelledAs(QStringList lines, const QString& program)
     {
@@ -214,11 +221,11 @@ TEST_F(TextImportCheck, ADistrictOfOnlyGradeSLinesMustBeASmallDistrict)
 {
     logOnAs("Dana Whitfield"); // its files bring in every district of the county
     EXPECT_TRUE(check(cspFile({cspLine("S", "1", "20", "3", "0.5", "5130041")})).file); // Alder Creek is small
-    const QStringList file = cspFile({cspLine("S", "1", "20", "3", "0.5", "0", "2", "61030")});
+    const QStringList file = cspFile({cspLine("S", "1", "20", "3", "0.5", "0", "2", "61040")}); // Quarry Hill is not
     EXPECT_FALSE(check(file).file);
-    EXPECT_TRUE(check(cspFile({cspLine("S", "1", "20", "3", "0.5", "0", "2", "61030"),
-                               cspLine("K", "1", "20", "3", "0.5", "0", "2", "61030")})).file);
-    execute("UPDATE KIV_LEAS SET SMALL_DISTRICT = -1 WHERE SCHOOL_DISTRICT_ID = 61030 AND SCHOOL_ID = 0");
+    EXPECT_TRUE(check(cspFile({cspLine("S", "1", "20", "3", "0.5", "0", "2", "61040"),
+                               cspLine("K", "1", "20", "3", "0.5", "0", "2", "61040")})).file);
+    execute("UPDATE KIV_LEAS SET SMALL_DISTRICT = -1 WHERE SCHOOL_DISTRICT_ID = 61040 AND SCHOOL_ID = 0");
     EXPECT_TRUE(check(file).file);
 }
 
@@ -417,8 +424,8 @@ TEST_F(TextImportCheck, AMarkComesInOnlyAsItsScreenWritesIt)
         {nullptr, 1, "ADATransfer",
             keyedLine("ADATransfer", 1, "61010", "0", {{"SelectedCountyID", "51"}, {"SelectedDistrictID", "10512"}}),
             "SelectedCOE", false},
-        {nullptr, 2, "ATT_SD_BAOE", keyedLine("ATT_SD_BAOE", 2, "61010", "0", alderCreek), "OptYes", false},
-        {nullptr, 2, "AICF", keyedLine("AICF", 2, "61010", "0"), "AICFParticipation", true},
+        {"Dana Whitfield", 2, "ATT_SD_BAOE", keyedLine("ATT_SD_BAOE", 2, "61030", "0", alderCreek), "OptYes", false},
+        {"Dana Whitfield", 2, "AICF", keyedLine("AICF", 2, "61030", "0"), "AICFParticipation", true},
         {nullptr, 3, "MigrantCert", keyedLine("MigrantCert", 3, "61010", "0"), "MigrantCertification", true},
         {"Dana Whitfield", 2, "AttCoeDistFundADA", keyedLine("AttCoeDistFundADA", 2, "10512", "0", alderCreek),
             "Tuition_Rate2", true},
@@ -474,21 +481,21 @@ TEST_F(TextImportCheck, MiscellaneousFundsOfAnotherPeriodThanAnnualAreRefusedSay
 // point passes.
 TEST_F(TextImportCheck, AFractionInAWholeNumberColumnRefusesItsLineNeverRounded)
 {
-    const QStringList aicf = {headOf("AICF"), p2Line("AICF", {{"SCHOOL_DISTRICT_ID", "61010"},
+    const QStringList aicf = {headOf("AICF"), p2Line("AICF", {{"SCHOOL_DISTRICT_ID", "61030"},
                                                               {"AdultsInCorrectionalFacilities", "12.5"},
                                                               {"AICFParticipation", "1"}})};
     const QStringList supplement = supplementFile();
     const QStringList infant = infantFile();
-    const QStringList countyClassSize = cspFile({cspLine("K", "1", "20", "3", "0.5", "0", "2", "61030")});
+    const QStringList countyClassSize = cspFile({cspLine("K", "1", "20", "3", "0.5", "0", "2", "61040")});
     const struct {
         ValueCase file;
         const char* fraction;
         const char* whole; // the same number written with a point
     } cases[] = {
-        {{"Dana Whitfield", countyClassSize, 2, "SCHOOL_DISTRICT_ID", {"BRL_SD_CSP_NEW"}}, "61030.4", "61030.0"},
+        {{"Dana Whitfield", countyClassSize, 2, "SCHOOL_DISTRICT_ID", {"BRL_SD_CSP_NEW"}}, "61040.4", "61040.0"},
         {{nullptr, classSizeFile(), 3, "FISCAL_YEAR", {"BRL_SD_CSP_NEW"}}, "2017.5", "2017.0"},
-        {{nullptr, aicf, 2, "SCHOOL_ID", {"AICF"}}, "5130041.5", "0.0"},
-        {{nullptr, aicf, 2, "AICFParticipation", {"AICF"}}, "0.6", "1.0"},
+        {{"Dana Whitfield", aicf, 2, "SCHOOL_ID", {"AICF"}}, "5130111.5", "0.0"},
+        {{"Dana Whitfield", aicf, 2, "AICFParticipation", {"AICF"}}, "0.6", "1.0"},
         {{nullptr, supplement, 2, "RES_COUNTY_ID", {"ATT_SD_SUPP"}}, "51.5", "51.0"},
         {{"Helen Stroud", infant, 5, "SelpaAuDist", {"InfantFunding", "InfantFundingAllocation"}}, "61010.5", "61010.0"},
     };
@@ -941,7 +948,7 @@ TEST_F(TextImportCheck, ARefusalNamesTheLineAndWhatItRefused)
 TEST_F(TextImportCheck, AProgramSpelledInAnyCaseImportsTheSameRowsStatusAndLog)
 {
     const auto charter = lineOf("AttCsACD", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"},
-                                             {"SCHOOL_DISTRICT_ID", "61040"}, {"SCHOOL_ID", "5130031"},
+                                             {"SCHOOL_DISTRICT_ID", "61050"}, {"SCHOOL_ID", "5130061"},
                                              {"RegularADA_GradesTKTO3_Res", "12.5"}});
     const struct {
         qint32 userGroup;
@@ -1027,14 +1034,14 @@ TEST_F(TextImportCheck, ACostPoolLineIsRefusedOnlyForAProviderTheUserAdded)
 // logged on for, not the district of the row it highlighted last.
 TEST_F(TextImportCheck, ADistrictUsersSchoolsAreThoseOfItsOwnDistrict)
 {
-    core::gGlobalParam.LogonDistrictID = 61040;
+    core::gGlobalParam.LogonDistrictID = 61050;
     core::gGlobalParam.DistrictID = 61010; // a row of the SELPA list was highlighted
     const auto line = [](const char* school) {
         return lineOf(QStringLiteral("AttCsACD"),
-            {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", "61040"},
+            {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", "61050"},
                 {"SCHOOL_ID", school}});
     };
-    const auto own = check({headOf("AttCsACD"), line("5130031")});
+    const auto own = check({headOf("AttCsACD"), line("5130061")});
     EXPECT_TRUE(own.file) << own.problem.toStdString();
     const auto highlighted = check({headOf("AttCsACD"), line("5130041")});
     EXPECT_FALSE(highlighted.file);

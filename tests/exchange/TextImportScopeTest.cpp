@@ -9,6 +9,12 @@ using tests::TextImportFixture;
 
 class TextImportUserScope : public TextImportFixture {
 protected:
+    void SetUp() override
+    {
+        TextImportFixture::SetUp();
+        // Alder Creek (61010) takes part in the correctional facilities program, so that screen opens there.
+        execute("UPDATE KIV_LEAS SET AICFParticipant = -1 WHERE SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0");
+    }
     static QString cspOf(const char* district) { return cspLine("K", "1", "20", "3", "0.5", "0", "2", district); }
     static QString mentalHealthOf(const char* district, const char* school)
     {
@@ -278,8 +284,8 @@ TEST_F(TextImportUserScope, ARowComesInOnlyWhereTheUsersListsOfferItsProgramForT
         {"a county office's taxes", "Dana Whitfield", 2, "TAX", {keyedLine("TAX", 2, "10512", "0", countyTax)}, 0, nullptr},
         {"a county office's file of the county's districts", "Dana Whitfield", 2, "BRL_SD_CSP_NEW",
             {cspOf("61010"), cspOf("61020"), cspOf("61040")}, 0, nullptr},
-        {"a county office's charter schools", "Dana Whitfield", 2, "AttCs",
-            {charterOf("61040", "5130031"), charterOf("10512", "5130021")}, 0, nullptr},
+        {"a county office's charter schools", "Dana Whitfield", 3, "CharterTOLVERNDataAuditAdj",
+            {auditAdjustmentOf("61040", "5130031", 3), auditAdjustmentOf("10512", "5130021", 3)}, 0, nullptr},
         {"a county office's SELPA program", "Dana Whitfield", 3, "SelpaMentalHealth", {mentalHealthOf("61040", "5199001")},
             0, nullptr},
         {"a county office's attendance under a district", "Dana Whitfield", 2, "ATTCOE",

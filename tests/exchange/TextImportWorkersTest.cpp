@@ -36,7 +36,7 @@ protected:
     QStringList mixedLines(int count) const
     {
         std::mt19937 random(4100);
-        const QStringList districts{"61010", "61020", "61030"};
+        const QStringList districts{"61010", "61020", "61040"};
         QStringList lines;
         for (int i = 0; i < count; ++i) {
             const QString district = districts[int(random() % 3)];
@@ -111,7 +111,7 @@ protected:
     // over three districts: `count` of them from number `first` on.
     static QStringList distinctLines(int count, int first = 0)
     {
-        const QStringList districts{"61010", "61020", "61030"};
+        const QStringList districts{"61010", "61020", "61040"};
         QStringList lines;
         for (int i = first; i < first + count; ++i) {
             lines << cspLine("F", QString::number(i % 2), QString::number(1000 + i), "4", QString::number(i % 7) + ".5", "0", "2",

@@ -447,6 +447,8 @@ TEST_F(TextImportWrite, RefusedFilesChangeNothingAndSayWhy)
 // its End line are not read, and the log names each.
 TEST_F(TextImportWrite, SectionsAfterAProgramThatTakesNoneAreNamedInTheLogAsNotRead)
 {
+    // Alder Creek takes part in the correctional facilities program, so that screen opens there.
+    execute("UPDATE KIV_LEAS SET AICFParticipant = -1 WHERE SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0");
     const QMap<QString, QString> key{{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"},
         {"SCHOOL_DISTRICT_ID", "61010"}, {"SCHOOL_ID", "0"}};
     QMap<QString, QString> aicf = key;
@@ -572,17 +574,17 @@ TEST_F(TextImportWrite, CharterBasicAidRowsAreKeyedAndNumberedAsTheScreensDo)
 {
     execute("INSERT INTO CONTACTS (id, CONTACT, USER_GROUP, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FISCAL_YEAR) "
             "VALUES (91, 'Brightwater Clerk', 3, 51, 61020, 0, 2017)");
-    // Brightwater (61020) fills in its charter school's supplement; Alder Creek (61010) does not.
+    // Brightwater (61020) fills in its charter school's supplement; Quarry Hill (61040) does not.
     const auto csBa = [&](const char* district, const char* school, const char* resDistrict) {
         return lineOf("CS_BA", {{"FISCAL_YEAR", "2017"}, {"PERIOD_ID", "2"}, {"COUNTY_ID", "51"}, {"SCHOOL_DISTRICT_ID", district},
                                 {"SCHOOL_ID", school}, {"RES_COUNTY_ID", "51"}, {"RES_SCHOOL_DISTRICT_ID", resDistrict}});
     };
     const struct {
-        const char* contact; // null: the fixture's user of Alder Creek
+        const char* contact;
         QStringList file;
     } files[] = {
         {"Brightwater Clerk", {headOf("CS_BA"), csBa("61020", "5130071", "61010"), csBa("61020", "5130071", "61030")}},
-        {nullptr, {headOf("CS_BA"), csBa("61010", "5130041", "61020"), csBa("61010", "5130041", "61040")}},
+        {"Marcus Ocampo", {headOf("CS_BA"), csBa("61040", "5130031", "61020"), csBa("61040", "5130031", "61010")}},
     };
     for (const qint32 working : {61020, 61010}) {
         execute("DELETE FROM CS_BA");
@@ -596,7 +598,7 @@ TEST_F(TextImportWrite, CharterBasicAidRowsAreKeyedAndNumberedAsTheScreensDo)
         ASSERT_EQ(keys.size(), 4u) << working;
         for (const auto& [stored, computed] : keys)
             EXPECT_EQ(stored, computed) << working;
-        for (const auto& [district, school] : {std::pair{61020, 5130071}, std::pair{61010, 5130041}}) {
+        for (const auto& [district, school] : {std::pair{61020, 5130071}, std::pair{61040, 5130031}}) {
             auto rows = platform::db::Recordset::openDetached(
                 core::gAdoUtils->Conn(), "SELECT * FROM CS_BA WHERE SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?", {district, school});
             const qint32 screens = entry::modCOE::GetGroupCertKey(*rows, app::modMain::GetSortOrder(core::clsGlobalParam(), "CS_BA"));
@@ -609,8 +611,8 @@ TEST_F(TextImportWrite, CharterBasicAidRowsAreKeyedAndNumberedAsTheScreensDo)
     const core::clsMyCRC32 crc;
     EXPECT_EQ(scalar("SELECT CERT_KEY FROM CS_BA WHERE SCHOOL_DISTRICT_ID = 61020 AND RES_SCHOOL_DISTRICT_ID = 61010").toLong(),
               crc.GetCRC32("201725110512513007151" "61010"));
-    EXPECT_EQ(scalar("SELECT CERT_KEY FROM CS_BA WHERE SCHOOL_DISTRICT_ID = 61010 AND RES_SCHOOL_DISTRICT_ID = 61020").toLong(),
-              crc.GetCRC32("2017251610105130041" "51" "61020"));
+    EXPECT_EQ(scalar("SELECT CERT_KEY FROM CS_BA WHERE SCHOOL_DISTRICT_ID = 61040 AND RES_SCHOOL_DISTRICT_ID = 61020").toLong(),
+              crc.GetCRC32("2017251610405130031" "51" "61020"));
 }
 
 // The LEA a program's screen opens on (a charter school's programs on the
