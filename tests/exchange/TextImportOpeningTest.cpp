@@ -255,4 +255,16 @@ TEST_F(TextImportOpening, ARowComesInOnlyWhereTheDirectoryValuesOpenItsScreen)
     }
 }
 
+// A read of whether the screen opens that fails refuses the file, naming the
+// program, the LEA and the failure, and writes nothing: no dialog is shown
+// from the check's threads, and no row is taken or refused unasked.
+TEST_F(TextImportOpening, AFailedReadOfTheOpeningRefusesTheFileNamingIt)
+{
+    addContact(91, "Alder Creek Clerk", 3, 51, 61010);
+    execute("ALTER TABLE KIV_LEAS DROP COLUMN AICFParticipant");
+    const std::string outcome = importOne("Alder Creek Clerk", 2, "AICF", keyedLine("AICF", 2, "61010", "0"));
+    EXPECT_EQ(outcome.rfind("whether AICF opens at LEA 51-61010 could not be read (", 0), 0u) << outcome;
+    EXPECT_NE(outcome.find("AICFParticipant"), std::string::npos) << outcome;
+}
+
 } // namespace
