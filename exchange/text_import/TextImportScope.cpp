@@ -232,13 +232,7 @@ std::optional<TextImportScope::Lea> TextImportScope::unaskedOpening(
 
 bool TextImportScope::screenClosedFor(const Value& county, const Value& district, const Value& school) const
 {
-    const std::optional<Lea> row = rowLeaOf(county, district, school);
-    if (!row || (m_schoolZeroOnly && row->school != 0))
-        return false;
-    const auto offer = m_offering.constFind(openingOf(*row));
-    if (offer == m_offering.constEnd() || offer->screen != Offer::Screen::Closed)
-        return false;
-    return !(m_keptAbove && !m_unitSchools && row->school != 0 && !m_schools.contains(*row));
+    return answerFor(county, district, school) == Answer::ScreenClosed;
 }
 
 void TextImportScope::askOpening(platform::db::Connection& connection, const Lea& lea)
@@ -264,40 +258,53 @@ void TextImportScope::askOpening(platform::db::Connection& connection, const Lea
     offer->screen = opens ? Offer::Screen::Opens : Offer::Screen::Closed;
 }
 
-std::optional<QString> TextImportScope::refusal(const Value& county, const Value& district, const Value& school) const
+TextImportScope::Answer TextImportScope::answerFor(const Value& county, const Value& district, const Value& school) const
 {
-    // Formatted only for a row refused: most rows come in.
-    const auto outside = [&] {
-        return QStringLiteral("the row is of LEA %1, which is outside the LEAs of the logged-on user")
-            .arg(leaCodeText(county, district, school));
-    };
     const std::optional<Lea> row = rowLeaOf(county, district, school);
     if (!row)
-        return outside();
-    if (m_schoolZeroOnly && row->school != 0) {
-        return QStringLiteral("the row is of LEA %1, but %2 keeps every row under the district or county office "
-                              "itself, at school 0")
-            .arg(leaCodeText(county, district, school), m_formName);
-    }
-    const auto openingCode = [&] { return leaCodeText(county, district, m_keptAbove ? Value(0) : school); };
+        return Answer::Outside;
+    if (m_schoolZeroOnly && row->school != 0)
+        return Answer::NotAtSchoolZero;
     const Lea opening = openingOf(*row);
     const auto offer = m_offering.constFind(opening);
     if (offer != m_offering.constEnd()) {
         if (m_keptAbove && !m_unitSchools && row->school != 0 && !m_schools.contains(*row))
-            return outside();
+            return Answer::Outside;
         switch (offer->screen) {
         case Offer::Screen::Opens:
-            return std::nullopt;
+            return Answer::Taken;
         case Offer::Screen::Closed:
-            return QStringLiteral("%1 is not applicable for LEA %2").arg(m_formName, openingCode());
+            return Answer::ScreenClosed;
         case Offer::Screen::Unasked:
-            // Never taken unasked: the import asks before it checks the rows.
-            return QStringLiteral("whether %1 opens at LEA %2 was not asked").arg(m_formName, openingCode());
+            return Answer::Unasked;
         }
     }
-    if (m_listed.contains(opening))
+    return m_listed.contains(opening) ? Answer::NotListed : Answer::Outside;
+}
+
+std::optional<QString> TextImportScope::refusal(const Value& county, const Value& district, const Value& school) const
+{
+    // Formatted only for a row refused: most rows come in.
+    const auto openingCode = [&] { return leaCodeText(county, district, m_keptAbove ? Value(0) : school); };
+    switch (answerFor(county, district, school)) {
+    case Answer::Taken:
+        return std::nullopt;
+    case Answer::NotAtSchoolZero:
+        return QStringLiteral("the row is of LEA %1, but %2 keeps every row under the district or county office "
+                              "itself, at school 0")
+            .arg(leaCodeText(county, district, school), m_formName);
+    case Answer::ScreenClosed:
+        return QStringLiteral("%1 is not applicable for LEA %2").arg(m_formName, openingCode());
+    case Answer::Unasked:
+        // Never taken unasked: the import asks before it checks the rows.
+        return QStringLiteral("whether %1 opens at LEA %2 was not asked").arg(m_formName, openingCode());
+    case Answer::NotListed:
         return QStringLiteral("%1 is not a program of LEA %2 for the logged-on user").arg(m_formName, openingCode());
-    return outside();
+    case Answer::Outside:
+        break;
+    }
+    return QStringLiteral("the row is of LEA %1, which is outside the LEAs of the logged-on user")
+        .arg(leaCodeText(county, district, school));
 }
 
 } // namespace exchange

@@ -95,6 +95,17 @@ private:
     // logged-on group's status pairs there cover it.
     void addList(platform::db::Connection& connection, const core::clsGlobalParam& context, qint32 kind,
         ListAnswers& answers);
+    // What the scope answers for a row of these keys.
+    enum class Answer {
+        Taken,
+        Outside,         // the row's LEA is in none of the user's lists
+        NotAtSchoolZero, // the program keeps every row at school 0
+        NotListed,       // no list of the user shows the program for the opening LEA
+        ScreenClosed,    // the program's screen does not open at the opening LEA
+        Unasked,         // whether it opens there was not asked
+    };
+    Answer answerFor(
+        const platform::Value& county, const platform::Value& district, const platform::Value& school) const;
     // The row's LEA, where its keys are whole numbers (school 0 without a school column).
     std::optional<Lea> rowLeaOf(
         const platform::Value& county, const platform::Value& district, const platform::Value& school) const;
