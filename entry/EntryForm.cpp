@@ -486,7 +486,10 @@ void EntryForm::Form_Activate()
         return;
     setEnabled(true);
     QCoreApplication::processEvents();
-    if (core::gEntryFormActivated)
+    // A close the events just handled (a click queued while the screen
+    // opened) ended this opening: no notice is owed, and the flag stays as
+    // the close left it for the next screen.
+    if (!m_loaded || core::gEntryFormActivated)
         return;
     // Set before the notice: closing it activates the window again.
     core::gEntryFormActivated = true;

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabBar>
+#include <QTest>
 #include <QUrl>
 
 #include <array>
@@ -444,6 +445,45 @@ TEST_F(frmATT_SDTest, TheAnnualNoticeComesOncePerOpeningInTheAnnualModesOnly)
         EXPECT_FALSE(core::gEntryFormActivated);
     }
     EXPECT_TRUE(frmATT_SD::AnnualNotice.endsWith(u"C-1 through C-12. "));
+}
+
+// A Close the user clicked while the screen was still opening is handled
+// inside the activation: the screen closes without its notice, and the next
+// screen opened still shows its own.
+TEST_F(frmATT_SDTest, AScreenClosedWhileItsActivationRunsLeavesTheNextScreensNoticeDue)
+{
+    setPeriod(3, QStringLiteral("3"));
+    const std::unique_ptr<QDialog> window = openSelectedWindow();
+    auto* screen = qobject_cast<frmATT_SD*>(window.get());
+    ASSERT_TRUE(screen);
+    // The click arrives with the activation, as a queued input event does.
+    struct ClickOnActivation : QObject {
+        QPushButton* button = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowActivate && button) {
+                QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+                button = nullptr;
+            }
+            return false;
+        }
+    } clickOnActivation;
+    clickOnActivation.button = screen->cmdClose;
+    screen->installEventFilter(&clickOnActivation);
+    const size_t before = prompter.prompts().size();
+    screen->show();
+    screen->activateWindow();
+    QTRY_VERIFY(!screen->isVisible());
+    EXPECT_EQ(prompter.prompts().size(), before) << "no notice for a screen closed as it opened";
+    EXPECT_FALSE(core::gEntryFormActivated);
+
+    prompter.expect(PromptKind::Message);
+    auto next = openScreen();
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(tests::showActive(*qobject_cast<entry::EntryForm*>(next.get())));
+    ASSERT_EQ(prompter.prompts().size(), before + 1);
+    EXPECT_EQ(prompter.prompts().back().text, frmATT_SD::AnnualNotice);
+    EXPECT_TRUE(next->close());
 }
 
 TEST_F(frmATT_SDTest, AtAnnualZeroExtendedYearAdaAsksBeforeZeroingTheSmallSchools)
