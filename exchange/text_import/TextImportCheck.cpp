@@ -1170,14 +1170,21 @@ private:
         }
     }
 
-    // An infant funding row is of a SELPA with an infant program.
+    // An infant funding row is of a SELPA with an infant program. A SELPA
+    // the directory holds without one is told apart from one it lacks.
     void infantSelpa(const TextSection& s, size_t r)
     {
-        if (!m_lookups.found("KIV_LEAS", {eq("SCHOOL_DISTRICT_ID", s.value(r, QStringLiteral("SCHOOL_DISTRICT_ID"))),
-                                          eq("SCHOOL_ID", s.value(r, QStringLiteral("SCHOOL_ID"))),
-                                          eq("COUNTY_ID", s.value(r, QStringLiteral("COUNTY_ID"))),
-                                          eq("LEA_TYPE", 5), flag("InfantProgram")}))
+        const Value& county = s.value(r, QStringLiteral("COUNTY_ID"));
+        const Value& district = s.value(r, QStringLiteral("SCHOOL_DISTRICT_ID"));
+        const Value& school = s.value(r, QStringLiteral("SCHOOL_ID"));
+        std::vector<Condition> selpa{eq("SCHOOL_DISTRICT_ID", district), eq("SCHOOL_ID", school), eq("COUNTY_ID", county),
+                                     eq("LEA_TYPE", 5)};
+        if (!m_lookups.found("KIV_LEAS", selpa))
             refuse(s.lines[r], QStringLiteral("the SELPA is not in its directory"));
+        selpa.push_back(flag("InfantProgram"));
+        if (!m_lookups.found("KIV_LEAS", selpa))
+            refuse(s.lines[r], QStringLiteral("the SELPA %1 has no infant program in its directory")
+                                   .arg(leaCodeText(county, district, school)));
     }
 
     // Asks the scope whether the program's screen opens at each LEA that

@@ -181,6 +181,7 @@ TEST_F(TextImportOpening, ARowComesInOnlyWhereTheDirectoryValuesOpenItsScreen)
         const char* table;
         QString line;
         bool opens;
+        const char* refusal = nullptr; // where it does not open: what the refusal says, if not "not applicable"
     } cases[] = {
         {"an AICF participant", "AICFParticipant", "-1", "51-61010", clerk, 2, "AICF", aicf, true},
         {"no AICF participant", "AICFParticipant", "0", "51-61010", clerk, 2, "AICF", aicf, false},
@@ -227,6 +228,12 @@ TEST_F(TextImportOpening, ARowComesInOnlyWhereTheDirectoryValuesOpenItsScreen)
             "INFANTFUNDING", infant, true},
         {"infant funding of a SELPA of another region", "SELPA_DISTRICTREGION", "'5102'", "51-61040-5199001", selpa, 2,
             "INFANTFUNDING", infant, false},
+        {"infant funding of a SELPA with no infant program", "InfantProgram", "0", "51-61040-5199001", selpa, 2,
+            "INFANTFUNDING", infant, false, "the SELPA 51-61040-5199001 has no infant program in its directory"},
+        {"infant funding of a SELPA whose infant program is not given", "InfantProgram", "NULL", "51-61040-5199001", selpa,
+            2, "INFANTFUNDING", infant, false, "the SELPA 51-61040-5199001 has no infant program in its directory"},
+        {"infant funding of an LEA that is no SELPA", nullptr, nullptr, "51-61040", selpa, 2, "INFANTFUNDING",
+            keyedLine("INFANTFUNDING", 2, "61040", "0"), false, "the SELPA is not in its directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,6 +254,8 @@ TEST_F(TextImportOpening, ARowComesInOnlyWhereTheDirectoryValuesOpenItsScreen)
             ADD_FAILURE() << "the case's user does not list the program at the LEA";
         } else if (c.opens) {
             EXPECT_EQ(outcome, Taken);
+        } else if (c.refusal) {
+            EXPECT_EQ(outcome, c.refusal);
         } else {
             EXPECT_EQ(outcome, notApplicable(table, lea));
         }
