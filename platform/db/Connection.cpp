@@ -2,8 +2,8 @@
 
 #include "platform/db/ColumnCache.h"
 #include "platform/db/DbError.h"
-#include "platform/db/DoubleQuotedTexts.h"
 #include "platform/db/Identifier.h"
+#include "platform/db/OpenDatabaseFile.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "platform/db/StatementCache.h"
@@ -36,11 +36,7 @@ void Connection::open(const QString& path, OpenMode mode, int busyTimeoutMs)
         flags |= SQLITE_OPEN_CREATE;
     const QString file = QFileInfo(path).absoluteFilePath();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, flags, nullptr);
-    // Before any statement: a double-quoted name that names no column is an
-    // error, never read as a text.
-    if (rc == SQLITE_OK)
-        rc = refuseDoubleQuotedTexts(db);
+    const int rc = openDatabaseFile(file.toUtf8().constData(), &db, flags);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         const int code = db ? sqlite3_extended_errcode(db) : rc;

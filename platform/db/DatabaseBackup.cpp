@@ -1,7 +1,7 @@
 #include "platform/db/DatabaseBackup.h"
 
 #include "platform/db/DbError.h"
-#include "platform/db/DoubleQuotedTexts.h"
+#include "platform/db/OpenDatabaseFile.h"
 
 #include <QFile>
 
@@ -29,9 +29,7 @@ void backupDatabase(const QString& sourcePath, const QString& targetPath)
     if (QFile::exists(targetPath) && QFile(targetPath).size() > 0)
         throw DbError(QStringLiteral("%1 already exists").arg(targetPath), DbError::Misuse);
     Handle source;
-    int rc = sqlite3_open_v2(sourcePath.toUtf8().constData(), &source.db, SQLITE_OPEN_READONLY, nullptr);
-    if (rc == SQLITE_OK)
-        rc = refuseDoubleQuotedTexts(source.db);
+    int rc = openDatabaseFile(sourcePath.toUtf8().constData(), &source.db, SQLITE_OPEN_READONLY);
     if (rc != SQLITE_OK)
         failWith(source.db, rc, QStringLiteral("cannot open %1").arg(sourcePath));
     sqlite3_busy_timeout(source.db, 5000);
@@ -39,10 +37,7 @@ void backupDatabase(const QString& sourcePath, const QString& targetPath)
     bool done = false;
     {
         Handle target;
-        rc = sqlite3_open_v2(targetPath.toUtf8().constData(), &target.db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc == SQLITE_OK)
-            rc = refuseDoubleQuotedTexts(target.db);
+        rc = openDatabaseFile(targetPath.toUtf8().constData(), &target.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (rc == SQLITE_OK) {
             QFile::setPermissions(targetPath, QFile::ReadOwner | QFile::WriteOwner);
             // A fresh file that is removed when the copy fails: it needs no
@@ -74,9 +69,7 @@ void backupDatabase(const QString& sourcePath, const QString& targetPath)
 void verifyCompactDatabase(const QString& path)
 {
     Handle db;
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db.db, SQLITE_OPEN_READONLY, nullptr);
-    if (rc == SQLITE_OK)
-        rc = refuseDoubleQuotedTexts(db.db);
+    int rc = openDatabaseFile(path.toUtf8().constData(), &db.db, SQLITE_OPEN_READONLY);
     if (rc != SQLITE_OK)
         failWith(db.db, rc, QStringLiteral("cannot open %1").arg(path));
     const auto single = [&](const char* sql) {

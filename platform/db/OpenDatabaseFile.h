@@ -1,0 +1,14 @@
+#pragma once
+
+struct sqlite3;
+
+namespace platform::db {
+
+// Opens a database file as sqlite3_open_v2 does (with `flags`; *db is set
+// even when opening fails, to be closed by the caller), after giving SQLite
+// the program's process-wide settings once, before its first use; the
+// connection then refuses double-quoted texts (refuseDoubleQuotedTexts).
+// Returns SQLite's code. Every connection of the program is opened here.
+int openDatabaseFile(const char* path, sqlite3** db, int flags);
+
+} // namespace platform::db
