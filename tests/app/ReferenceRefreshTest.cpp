@@ -22,6 +22,10 @@
 #include <optional>
 #include <tuple>
 
+#include <csignal>
+#include <cstdio>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -744,6 +748,145 @@ TEST_F(ReferenceRefreshEngine, EveryCoreStoresWhatOneThreadLookingUpEveryRowStor
     ASSERT_EQ(runs[0].size(), runs[1].size());
     for (qsizetype i = 0; i < runs[0].size(); ++i)
         ASSERT_EQ(runs[0][i], runs[1][i]) << "line " << i;
+}
+
+// A file that brings the directory more rows than it holds: its secondary
+// index (the district look-up) is dropped while the rows go in and built
+// again before the file's transaction ends, inside it, so that a section
+// refused midway, or a run killed, leaves the directory as it was, index and all.
+class ReferenceRefreshOfALargeFile : public ReferenceRefreshEngine {
+protected:
+    // More new schools of Alder Creek than the floor past which the index is
+    // dropped, the row `badRow` (from 0) with a field too many, and a row
+    // renaming Alder Creek itself.
+    static QStringList largeSection(std::optional<qint64> badRow = std::nullopt)
+    {
+        QStringList lines{"KIV_LEAS,"};
+        for (qint64 row = 0; row < LargeRows; ++row) {
+            const QString line = leaRow(QString("2017,51,61010,%1").arg(8000000 + row), QString("School %1").arg(row));
+            lines << (row == badRow ? line + "," : line);
+        }
+        lines << leaRow("2017,51,61010,0", "Renamed Alder Creek") << "";
+        return lines;
+    }
+    static constexpr qint64 LargeRows = app::ReferenceTableRefresh::RebuildIndexesPastRows + 3000;
+
+    // The district index as its schema row gives it, the database's own
+    // check, and the plan of a look-up of a district by year and id.
+    QStringList indexState()
+    {
+        QStringList state{scalar("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = 'KIV_LEAS_DISTRICT'").toString(),
+            scalar("PRAGMA integrity_check").toString()};
+        platform::db::Statement plan(connection,
+            "EXPLAIN QUERY PLAN SELECT SCHOOL_DISTRICT_NAME FROM KIV_LEAS WHERE FISCAL_YEAR = ? AND SCHOOL_DISTRICT_ID = ?");
+        plan.bindAll({2017, 61010});
+        while (plan.step())
+            state << plan.value(3).toString();
+        return state;
+    }
+
+    // Imports the file, telling whether the index was ever missing while the rows went in.
+    app::ReferenceTableRefresh::ImportResult import(const QString& path, bool& indexDropped)
+    {
+        app::ReferenceTableRefresh refresh(connection);
+        indexDropped = false;
+        refresh.setProgress([&](app::ReferenceTableRefresh::Phase phase, qint64, qint64) {
+            if (phase == app::ReferenceTableRefresh::Phase::Importing && !indexHere())
+                indexDropped = true;
+        });
+        const app::ReferenceTableRefresh::CheckResult check = refresh.checkFile(path);
+        EXPECT_FALSE(check.fault.has_value());
+        return refresh.importFile(path, check.encoding);
+    }
+
+    // Read on the refresh's own connection, inside its transaction.
+    bool indexHere()
+    {
+        return !connection.scalar("SELECT 1 FROM sqlite_master WHERE name = 'KIV_LEAS_DISTRICT'").isNull();
+    }
+
+    const QStringList indexed{"CREATE INDEX KIV_LEAS_DISTRICT ON KIV_LEAS (FISCAL_YEAR, SCHOOL_DISTRICT_ID)", "ok",
+        "SEARCH KIV_LEAS USING INDEX KIV_LEAS_DISTRICT (FISCAL_YEAR=? AND SCHOOL_DISTRICT_ID=?)"};
+};
+
+TEST_F(ReferenceRefreshOfALargeFile, ItsRowsGoInAndTheDistrictIndexIsBuiltAgainFromItsStoredStatement)
+{
+    ASSERT_EQ(indexState(), indexed);
+    const qint64 stored = scalar("SELECT COUNT(*) FROM KIV_LEAS").toLong();
+    bool indexDropped = false;
+    const auto result = import(writeFile(largeSection() + QStringList{"End,"}), indexDropped);
+    EXPECT_TRUE(indexDropped);
+    EXPECT_EQ(result.sectionLines, QStringList{"KIV_LEAS Imported Successfully"});
+    EXPECT_EQ(result.rowsWritten, LargeRows + 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM KIV_LEAS").toLong(), stored + LargeRows);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM KIV_LEAS WHERE FISCAL_YEAR = 2017 AND SCHOOL_DISTRICT_ID = 61010 "
+                     "AND SCHOOL_DISTRICT_NAME = 'School ' || (SCHOOL_ID - 8000000)").toLong(),
+        LargeRows);
+    EXPECT_EQ(districtName(51, 61010), "Renamed Alder Creek");
+    EXPECT_EQ(indexState(), indexed);
+}
+
+// Refused by a row written after the index was dropped, the section leaves the
+// directory as it was, whether it is the file's first section or follows
+// another one; the sections around it are written.
+TEST_F(ReferenceRefreshOfALargeFile, ASectionRefusedAfterTheIndexWasDroppedLeavesTheDirectoryAndItsIndex)
+{
+    const QStringList reason{"PY_CORRECTION_REASON,", "PY_CORRECTION_REASON,9,New reason", ""};
+    const QStringList refused = largeSection(LargeRows - 10);
+    const struct {
+        const char* name;
+        QStringList lines;
+        QStringList said;
+    } cases[] = {
+        {"the first section", refused + reason + QStringList{"End,"},
+            {"Ascii File Do not match with the Columns in the table KIV_LEAS", "PY_CORRECTION_REASON Imported Successfully"}},
+        {"after another section", reason + refused + QStringList{"End,"},
+            {"PY_CORRECTION_REASON Imported Successfully", "Ascii File Do not match with the Columns in the table KIV_LEAS"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("DELETE FROM PY_CORRECTION_REASON WHERE PY_REASON_CODE = 9");
+        const QStringList before = dump("KIV_LEAS");
+        bool indexDropped = false;
+        const auto result = import(writeFile(c.lines), indexDropped);
+        EXPECT_TRUE(indexDropped);
+        EXPECT_EQ(result.sectionLines, c.said);
+        EXPECT_EQ(dump("KIV_LEAS"), before);
+        EXPECT_EQ(scalar("SELECT PY_REASON_DESC FROM PY_CORRECTION_REASON WHERE PY_REASON_CODE = 9"),
+            platform::Value("New reason"));
+        EXPECT_EQ(indexState(), indexed);
+    }
+}
+
+// A run killed once the index is dropped: the next opening of the database
+// finds the directory and its index as they were.
+TEST_F(ReferenceRefreshOfALargeFile, ARunKilledAfterTheIndexWasDroppedLeavesTheDirectoryAndItsIndex)
+{
+    const QString path = writeFile(largeSection() + QStringList{"End,"});
+    const QStringList before = dump("KIV_LEAS");
+    connection.close();
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        platform::db::Connection own;
+        own.open(installation.databasePath());
+        app::ReferenceTableRefresh refresh(own);
+        refresh.setThreads(1);
+        refresh.setProgress([&](app::ReferenceTableRefresh::Phase phase, qint64, qint64) {
+            if (phase == app::ReferenceTableRefresh::Phase::Importing
+                && own.scalar("SELECT 1 FROM sqlite_master WHERE name = 'KIV_LEAS_DISTRICT'").isNull())
+                ::raise(SIGKILL);
+        });
+        const auto check = refresh.checkFile(path);
+        refresh.importFile(path, check.encoding);
+        ::_exit(3); // never killed: the index was never dropped
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run ended with status " << status;
+    connection.open(installation.databasePath());
+    EXPECT_EQ(dump("KIV_LEAS"), before);
+    EXPECT_EQ(indexState(), indexed);
 }
 
 } // namespace
