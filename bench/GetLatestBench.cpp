@@ -6,8 +6,9 @@
 // includes starting the sqlite3 program, a few milliseconds). Each run
 // happens in a child process of its own, so its peak memory (peak_MB) is its
 // own: it must stay flat as the file grows. A second import of the same file
-// (OverStoredRows) shows the update of stored rows; its peak memory includes
-// the first import.
+// (OverStoredRows) shows the update of stored rows; its peak memory and its
+// processor time (cpu_s, user and system, steadier than the wall time on a
+// busy machine) include the first import.
 #include "app/ReferenceTableRefresh.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -91,7 +92,13 @@ private:
 struct ChildRun {
     double seconds = 0;
     double peakMegabytes = 0;
+    double cpuSeconds = 0; // user and system time of the child and its threads, the untimed work before included
 };
+
+double seconds(const timeval& time)
+{
+    return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+}
 
 // Runs `work` in a child process; the child reports its time through a pipe,
 // the kernel its peak resident memory.
@@ -125,6 +132,7 @@ ChildRun inChild(Work work)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || run.seconds < 0)
         throw std::runtime_error("the bench run failed");
     run.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return run;
 }
 
@@ -133,6 +141,7 @@ void report(benchmark::State& state, qint64 rows, const ChildRun& run)
     state.SetIterationTime(run.seconds);
     state.counters["rows/s"] = double(rows) / run.seconds;
     state.counters["peak_MB"] = run.peakMegabytes;
+    state.counters["cpu_s"] = run.cpuSeconds;
 }
 
 void BM_GetLatest(benchmark::State& state)
@@ -204,6 +213,8 @@ void BM_Sqlite3Import(benchmark::State& state)
             QStringLiteral("DROP TRIGGER KIV_LEAS_MigrantPopulation_Insert")});
         if (!prepare.waitForFinished(-1) || prepare.exitCode() != 0)
             throw std::runtime_error("sqlite3 failed: " + prepare.readAllStandardError().toStdString());
+        struct rusage before {};
+        ::getrusage(RUSAGE_CHILDREN, &before);
         QElapsedTimer timer;
         timer.start();
         QProcess sqlite;
@@ -216,6 +227,8 @@ void BM_Sqlite3Import(benchmark::State& state)
         struct rusage usage {};
         ::getrusage(RUSAGE_CHILDREN, &usage); // the largest child so far
         run.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
+        run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime) - seconds(before.ru_utime)
+            - seconds(before.ru_stime);
         report(state, rows, run);
     }
 }
