@@ -232,20 +232,13 @@ public:
         , m_transaction(connection, ownTransaction)
         , m_find(connection, findSql())
         , m_insertFirst(insertFirstHolds())
-        , m_secondaryIndexes(secondaryIndexes())
     {
-        if (!m_secondaryIndexes.empty()) {
-            const auto stored = qint64(m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + m_table).toDouble());
-            m_rebuildPast = std::max(RebuildIndexesPastRows, stored);
-        }
     }
 
     // Rows of a file tend to come in runs of new and of stored keys: a row is
     // offered as new first while the row before it was new.
     void write(const ParsedRow& row)
     {
-        if (!m_secondaryIndexes.empty() && !m_indexesDropped && ++m_written > m_rebuildPast)
-            dropSecondaryIndexes();
         if (m_insertFirst && m_lastWasNew && insertedAsNew(row))
             return;
         m_find.reset();
@@ -262,16 +255,8 @@ public:
         }
     }
 
-    // Builds again the indexes dropped, then commits the section's own
-    // transaction, if it has one. A failure leaves the section to be rolled
-    // back, indexes and all.
     void commit()
     {
-        if (m_indexesDropped) {
-            for (const SecondaryIndex& index : m_secondaryIndexes)
-                platform::db::Statement(m_connection, index.sql).run({});
-            m_indexesDropped = false;
-        }
         if (m_transaction.guard)
             m_transaction.guard->commit();
     }
@@ -314,36 +299,6 @@ private:
                 return false;
         }
         return true;
-    }
-
-    // An index of the table other than its key and its unique constraints,
-    // as its stored statement creates it. Nothing it holds decides what a
-    // write does, so it can be built again after the rows are in.
-    struct SecondaryIndex {
-        QString name;
-        QString sql;
-    };
-
-    std::vector<SecondaryIndex> secondaryIndexes() const
-    {
-        platform::db::Statement indexes(m_connection,
-            QStringLiteral("SELECT m.name, m.sql FROM sqlite_master AS m JOIN pragma_index_list(?) AS l ON l.name = m.name "
-                           "WHERE m.type = 'index' AND m.sql IS NOT NULL AND l.origin = 'c' AND l.\"unique\" = 0 "
-                           "ORDER BY m.rowid"));
-        indexes.bindAll({Value(m_shape.name)});
-        std::vector<SecondaryIndex> found;
-        while (indexes.step())
-            found.push_back({indexes.value(0).toString(), indexes.value(1).toString()});
-        return found;
-    }
-
-    // Inside the section's transaction, so a rollback brings them back.
-    void dropSecondaryIndexes()
-    {
-        for (const SecondaryIndex& index : m_secondaryIndexes)
-            platform::db::Statement(m_connection, QStringLiteral("DROP INDEX ") + platform::db::quoteIdentifier(index.name))
-                .run({});
-        m_indexesDropped = true;
     }
 
     // Offers the row as a new one: true when it was added. Anything else (a
@@ -415,10 +370,6 @@ private:
     platform::db::Statement m_find;
     bool m_insertFirst = false;
     bool m_lastWasNew = true;
-    std::vector<SecondaryIndex> m_secondaryIndexes;
-    qint64 m_rebuildPast = 0; // the rows written past which the secondary indexes are dropped
-    qint64 m_written = 0; // rows offered, while the secondary indexes stand
-    bool m_indexesDropped = false;
     Statements m_insertsNew;
     Statements m_inserts;
     Statements m_updates;

@@ -50,14 +50,6 @@ public:
     using Progress = std::function<void(Phase phase, qint64 done, qint64 total)>;
     void setProgress(Progress progress) { m_progress = std::move(progress); }
 
-    // The rows a section writes past which its table's secondary indexes
-    // (those neither its key nor unique) are dropped, when the table held
-    // fewer rows than that, and built again from their stored statements
-    // once the section's rows are in, inside its transaction. Below this,
-    // keeping them up row by row costs little; above it, and past the rows
-    // the table held, building them once from the finished table is cheaper.
-    static constexpr qint64 RebuildIndexesPastRows = 50000;
-
     // The threads the run may take, the writing one among them: 0 (the
     // default) for one per core, 1 for everything on the calling thread. Two
     // worker threads at most check rows beside the writing one.

@@ -750,15 +750,13 @@ TEST_F(ReferenceRefreshEngine, EveryCoreStoresWhatOneThreadLookingUpEveryRowStor
         ASSERT_EQ(runs[0][i], runs[1][i]) << "line " << i;
 }
 
-// A file that brings the directory more rows than it holds: its secondary
-// index (the district look-up) is dropped while the rows go in and built
-// again before the file's transaction ends, inside it, so that a section
-// refused midway, or a run killed, leaves the directory as it was, index and all.
+// A file of many rows of the directory keeps its district index whole: the
+// rows go in with it, and a section refused midway, or a run killed, leaves
+// the directory as it was, index and all.
 class ReferenceRefreshOfALargeFile : public ReferenceRefreshEngine {
 protected:
-    // More new schools of Alder Creek than the floor past which the index is
-    // dropped, the row `badRow` (from 0) with a field too many, and a row
-    // renaming Alder Creek itself.
+    // New schools of Alder Creek, batch after batch, the row `badRow` (from
+    // 0) with a field too many, and a row renaming Alder Creek itself.
     static QStringList largeSection(std::optional<qint64> badRow = std::nullopt)
     {
         QStringList lines{"KIV_LEAS,"};
@@ -769,7 +767,7 @@ protected:
         lines << leaRow("2017,51,61010,0", "Renamed Alder Creek") << "";
         return lines;
     }
-    static constexpr qint64 LargeRows = app::ReferenceTableRefresh::RebuildIndexesPastRows + 3000;
+    static constexpr qint64 LargeRows = 20000;
 
     // The district index as its schema row gives it, the database's own
     // check, and the plan of a look-up of a district by year and id.
@@ -785,37 +783,23 @@ protected:
         return state;
     }
 
-    // Imports the file, telling whether the index was ever missing while the rows went in.
-    app::ReferenceTableRefresh::ImportResult import(const QString& path, bool& indexDropped)
+    app::ReferenceTableRefresh::ImportResult import(const QString& path)
     {
         app::ReferenceTableRefresh refresh(connection);
-        indexDropped = false;
-        refresh.setProgress([&](app::ReferenceTableRefresh::Phase phase, qint64, qint64) {
-            if (phase == app::ReferenceTableRefresh::Phase::Importing && !indexHere())
-                indexDropped = true;
-        });
         const app::ReferenceTableRefresh::CheckResult check = refresh.checkFile(path);
         EXPECT_FALSE(check.fault.has_value());
         return refresh.importFile(path, check.encoding);
-    }
-
-    // Read on the refresh's own connection, inside its transaction.
-    bool indexHere()
-    {
-        return !connection.scalar("SELECT 1 FROM sqlite_master WHERE name = 'KIV_LEAS_DISTRICT'").isNull();
     }
 
     const QStringList indexed{"CREATE INDEX KIV_LEAS_DISTRICT ON KIV_LEAS (FISCAL_YEAR, SCHOOL_DISTRICT_ID)", "ok",
         "SEARCH KIV_LEAS USING INDEX KIV_LEAS_DISTRICT (FISCAL_YEAR=? AND SCHOOL_DISTRICT_ID=?)"};
 };
 
-TEST_F(ReferenceRefreshOfALargeFile, ItsRowsGoInAndTheDistrictIndexIsBuiltAgainFromItsStoredStatement)
+TEST_F(ReferenceRefreshOfALargeFile, ItsRowsGoInWithTheDistrictIndexWhole)
 {
     ASSERT_EQ(indexState(), indexed);
     const qint64 stored = scalar("SELECT COUNT(*) FROM KIV_LEAS").toLong();
-    bool indexDropped = false;
-    const auto result = import(writeFile(largeSection() + QStringList{"End,"}), indexDropped);
-    EXPECT_TRUE(indexDropped);
+    const auto result = import(writeFile(largeSection() + QStringList{"End,"}));
     EXPECT_EQ(result.sectionLines, QStringList{"KIV_LEAS Imported Successfully"});
     EXPECT_EQ(result.rowsWritten, LargeRows + 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM KIV_LEAS").toLong(), stored + LargeRows);
@@ -826,10 +810,10 @@ TEST_F(ReferenceRefreshOfALargeFile, ItsRowsGoInAndTheDistrictIndexIsBuiltAgainF
     EXPECT_EQ(indexState(), indexed);
 }
 
-// Refused by a row written after the index was dropped, the section leaves the
-// directory as it was, whether it is the file's first section or follows
-// another one; the sections around it are written.
-TEST_F(ReferenceRefreshOfALargeFile, ASectionRefusedAfterTheIndexWasDroppedLeavesTheDirectoryAndItsIndex)
+// Refused by its last batch's row, the section leaves the directory as it
+// was, whether it is the file's first section or follows another one; the
+// section beside it is written.
+TEST_F(ReferenceRefreshOfALargeFile, ASectionRefusedMidwayLeavesTheDirectoryAndItsIndex)
 {
     const QStringList reason{"PY_CORRECTION_REASON,", "PY_CORRECTION_REASON,9,New reason", ""};
     const QStringList refused = largeSection(LargeRows - 10);
@@ -847,9 +831,7 @@ TEST_F(ReferenceRefreshOfALargeFile, ASectionRefusedAfterTheIndexWasDroppedLeave
         SCOPED_TRACE(c.name);
         execute("DELETE FROM PY_CORRECTION_REASON WHERE PY_REASON_CODE = 9");
         const QStringList before = dump("KIV_LEAS");
-        bool indexDropped = false;
-        const auto result = import(writeFile(c.lines), indexDropped);
-        EXPECT_TRUE(indexDropped);
+        const auto result = import(writeFile(c.lines));
         EXPECT_EQ(result.sectionLines, c.said);
         EXPECT_EQ(dump("KIV_LEAS"), before);
         EXPECT_EQ(scalar("SELECT PY_REASON_DESC FROM PY_CORRECTION_REASON WHERE PY_REASON_CODE = 9"),
@@ -858,9 +840,9 @@ TEST_F(ReferenceRefreshOfALargeFile, ASectionRefusedAfterTheIndexWasDroppedLeave
     }
 }
 
-// A run killed once the index is dropped: the next opening of the database
+// A run killed halfway through its rows: the next opening of the database
 // finds the directory and its index as they were.
-TEST_F(ReferenceRefreshOfALargeFile, ARunKilledAfterTheIndexWasDroppedLeavesTheDirectoryAndItsIndex)
+TEST_F(ReferenceRefreshOfALargeFile, ARunKilledMidwayLeavesTheDirectoryAndItsIndex)
 {
     const QString path = writeFile(largeSection() + QStringList{"End,"});
     const QStringList before = dump("KIV_LEAS");
@@ -872,14 +854,13 @@ TEST_F(ReferenceRefreshOfALargeFile, ARunKilledAfterTheIndexWasDroppedLeavesTheD
         own.open(installation.databasePath());
         app::ReferenceTableRefresh refresh(own);
         refresh.setThreads(1);
-        refresh.setProgress([&](app::ReferenceTableRefresh::Phase phase, qint64, qint64) {
-            if (phase == app::ReferenceTableRefresh::Phase::Importing
-                && own.scalar("SELECT 1 FROM sqlite_master WHERE name = 'KIV_LEAS_DISTRICT'").isNull())
+        refresh.setProgress([](app::ReferenceTableRefresh::Phase phase, qint64 done, qint64 total) {
+            if (phase == app::ReferenceTableRefresh::Phase::Importing && done >= total / 2)
                 ::raise(SIGKILL);
         });
         const auto check = refresh.checkFile(path);
         refresh.importFile(path, check.encoding);
-        ::_exit(3); // never killed: the index was never dropped
+        ::_exit(3); // never killed
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

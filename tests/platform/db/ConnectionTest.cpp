@@ -5,6 +5,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,6 +20,20 @@ namespace {
 int countRows(Connection& connection, const QString& table)
 {
     return connection.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLong();
+}
+
+// The temporary files SQLite holds open in this process (it names them
+// "etilqs_…" and removes them from their folder at once).
+QStringList openTemporaryFiles()
+{
+    QStringList files;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& descriptor : descriptors.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
+        const QString target = QFile::symLinkTarget(descriptors.filePath(descriptor));
+        if (target.contains(QStringLiteral("etilqs_")))
+            files << target;
+    }
+    return files;
 }
 
 } // namespace
@@ -61,6 +76,26 @@ TEST(ConnectionTest, OpensWithForeignKeysAndWal)
         "CREATE TABLE Parent (Id INTEGER PRIMARY KEY);"
         "CREATE TABLE Child (Id INTEGER PRIMARY KEY, ParentId INTEGER REFERENCES Parent(Id));"));
     EXPECT_THROW(db.connection.execute(QStringLiteral("INSERT INTO Child VALUES (1, 99)")), DbError);
+}
+
+// A statement inside a transaction that rewrites a few megabytes of pages the
+// database holds keeps the journal that undoes it alone in memory: were it
+// moved to a temporary file, every later statement of the transaction would
+// write its pages there too.
+TEST(ConnectionTest, AStatementRewritingManyPagesKeepsItsJournalInMemory)
+{
+    TempDatabase db;
+    db.connection.executeScript(QStringLiteral(
+        "CREATE TABLE Big (Id INTEGER PRIMARY KEY, Name TEXT NOT NULL);"
+        "CREATE UNIQUE INDEX Big_Name ON Big (Name);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+        "INSERT INTO Big SELECT i, printf('%0200d', i) FROM n;"));
+    TransactionGuard transaction(db.connection);
+    // About 600 pages of the table and its index, 64 KiB being 16 of them.
+    EXPECT_EQ(db.connection.execute(QStringLiteral("UPDATE Big SET Name = Name || 'x'")), 5000);
+    EXPECT_EQ(openTemporaryFiles(), QStringList());
+    transaction.commit();
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("SELECT count(*) FROM Big WHERE Name LIKE '%x'")).toLong(), 5000);
 }
 
 // A database from elsewhere whose trigger row is typed in other letter case
