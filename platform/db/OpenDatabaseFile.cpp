@@ -10,12 +10,13 @@ namespace {
 
 // How large the journal of one statement's changes inside a transaction (so
 // that the statement alone can be undone) grows in memory before SQLite moves
-// it to a temporary file. SQLite's own 64 KiB is passed by a statement that
-// rewrites many pages already written in its transaction: a dropped index or
-// a deleted range, whose freed pages are overwritten, as this SQLite deletes
-// securely. Once moved, the journal stays on disk until the transaction ends,
-// and every later statement's changes are written to it, two writes a page.
-// A statement's journal in memory is emptied when the statement ends.
+// it to a temporary file. It holds each page the statement changes that the
+// database held when the statement began. SQLite's own 64 KiB (16 pages) is
+// passed by an insert whose page splits reach through several trees, by a
+// dropped index or a deleted range (this SQLite overwrites freed pages).
+// Once moved, the journal stays on disk until the transaction ends, and every
+// later statement's pages are written to it, two writes a page; in memory,
+// it is emptied as each statement ends.
 constexpr int StatementJournalInMemoryBytes = 8 * 1024 * 1024;
 
 void configureSqlite()
