@@ -1177,14 +1177,16 @@ private:
         const Value& county = s.value(r, QStringLiteral("COUNTY_ID"));
         const Value& district = s.value(r, QStringLiteral("SCHOOL_DISTRICT_ID"));
         const Value& school = s.value(r, QStringLiteral("SCHOOL_ID"));
-        std::vector<Condition> selpa{eq("SCHOOL_DISTRICT_ID", district), eq("SCHOOL_ID", school), eq("COUNTY_ID", county),
-                                     eq("LEA_TYPE", 5)};
+        const std::vector<Condition> selpa{eq("SCHOOL_DISTRICT_ID", district), eq("SCHOOL_ID", school),
+                                           eq("COUNTY_ID", county), eq("LEA_TYPE", 5)};
+        std::vector<Condition> withProgram = selpa;
+        withProgram.push_back(flag("InfantProgram"));
+        if (m_lookups.found("KIV_LEAS", withProgram))
+            return;
         if (!m_lookups.found("KIV_LEAS", selpa))
             refuse(s.lines[r], QStringLiteral("the SELPA is not in its directory"));
-        selpa.push_back(flag("InfantProgram"));
-        if (!m_lookups.found("KIV_LEAS", selpa))
-            refuse(s.lines[r], QStringLiteral("the SELPA %1 has no infant program in its directory")
-                                   .arg(leaCodeText(county, district, school)));
+        refuse(s.lines[r], QStringLiteral("the SELPA %1 has no infant program in its directory")
+                               .arg(leaCodeText(county, district, school)));
     }
 
     // Asks the scope whether the program's screen opens at each LEA that

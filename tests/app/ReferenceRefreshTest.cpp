@@ -19,11 +19,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <optional>
-#include <tuple>
-
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <tuple>
 
 #include <sys/wait.h>
 #include <unistd.h>
