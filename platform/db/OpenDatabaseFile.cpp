@@ -19,14 +19,14 @@ namespace {
 // it is emptied as each statement ends.
 constexpr int StatementJournalInMemoryBytes = 8 * 1024 * 1024;
 
+} // namespace
+
 void configureSqlite()
 {
     // Refused (SQLITE_MISUSE) once SQLite has started: its own limit then holds.
     static const int configured = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, StatementJournalInMemoryBytes);
     (void)configured;
 }
-
-} // namespace
 
 int openDatabaseFile(const char* path, sqlite3** db, int flags)
 {

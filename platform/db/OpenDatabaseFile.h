@@ -11,4 +11,9 @@ namespace platform::db {
 // Returns SQLite's code. Every connection of the program is opened here.
 int openDatabaseFile(const char* path, sqlite3** db, int flags);
 
+// Gives SQLite the program's process-wide settings, once; they hold only when
+// given before SQLite's first use. openDatabaseFile calls it; code that calls
+// on SQLite before any connection opens (a file layer of tests) calls it first.
+void configureSqlite();
+
 } // namespace platform::db
