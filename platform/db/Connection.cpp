@@ -45,6 +45,7 @@ void Connection::open(const QString& path, OpenMode mode, int busyTimeoutMs)
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs);
+    m_busyTimeoutMs = busyTimeoutMs;
     m_db = db;
     m_path = path;
     ++m_openCount;
@@ -72,6 +73,8 @@ void Connection::close()
     m_db = nullptr;
     m_path.clear();
     m_transactionDepth = 0;
+    m_lossCause.clear();
+    m_lossCode = 0;
 }
 
 sqlite3* Connection::handle() const
@@ -81,9 +84,55 @@ sqlite3* Connection::handle() const
     return m_db;
 }
 
-void Connection::fail(const QString& sql) const
+void Connection::fail(const QString& sql)
 {
-    throw DbError(QString::fromUtf8(sqlite3_errmsg(m_db)), sqlite3_extended_errcode(m_db), sql);
+    DbError error(QString::fromUtf8(sqlite3_errmsg(m_db)), sqlite3_extended_errcode(m_db), sql);
+    if (m_transactionDepth > 0 && sqlite3_get_autocommit(m_db)) {
+        if (m_lossCode == 0) {
+            m_lossCause = error.message();
+            m_lossCode = error.code();
+        }
+        error.setEndedTransaction();
+    }
+    throw error;
+}
+
+bool Connection::transactionLost() const
+{
+    return m_transactionDepth > 0 && m_db && sqlite3_get_autocommit(m_db);
+}
+
+void Connection::refuseAfterLoss(const QString& sql)
+{
+    if (transactionLost())
+        throw lossError(sql);
+}
+
+DbError Connection::lossError(const QString& sql)
+{
+    if (m_lossCode == 0) {
+        // Ended by a statement that did not fail (a COMMIT or ROLLBACK run
+        // past the guards).
+        m_lossCause = QStringLiteral("the transaction ended outside its guards");
+        m_lossCode = SQLITE_ABORT;
+    }
+    DbError error(QStringLiteral("The transaction was rolled back by the database (%1)").arg(m_lossCause), m_lossCode,
+        sql);
+    error.setEndedTransaction();
+    return error;
+}
+
+void Connection::transactionRolledBack()
+{
+    m_lossCause.clear();
+    m_lossCode = 0;
+    // What the transaction rolled back (by the guard or by the database)
+    // wrote into the WAL stays there, taking the disk's room, until a
+    // checkpoint truncates the file. No waiting for readers or a writer of
+    // other connections: where one is busy, the file stays.
+    sqlite3_busy_timeout(m_db, 0);
+    sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
 }
 
 StatementCache::Lease Connection::keptStatement(const QString& sql)
@@ -99,12 +148,10 @@ int Connection::execute(const QString& sql, const std::vector<Value>& params)
 
 void Connection::executeScript(const QString& sql)
 {
-    char* error = nullptr;
-    if (sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error);
-        sqlite3_free(error);
-        throw DbError(message, sqlite3_extended_errcode(m_db));
-    }
+    sqlite3* db = handle();
+    refuseAfterLoss(QString());
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail();
 }
 
 std::unique_ptr<Recordset> Connection::query(const QString& sql, const std::vector<Value>& params)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/DbError.h"
 #include "platform/db/StatementCache.h"
 #include "platform/value/Value.h"
 
@@ -83,6 +84,11 @@ public:
     // True while the database itself holds a transaction open: SQLite may end
     // one by itself after an error (disk full, I/O), while guards are still open.
     bool databaseInTransaction() const;
+    // True while guards are open over a transaction the database ended itself.
+    // Until the outermost of them ends, every statement, guard and commit of
+    // the connection throws a DbError whose endedTransaction() is true, so
+    // that nothing more of the unit is written, not even outside a transaction.
+    bool transactionLost() const;
 
     // The columns Catalog read over this connection (see ColumnCache);
     // emptied on open and close.
@@ -96,11 +102,22 @@ private:
     friend class WholeNumberRowTest;
 
     sqlite3* handle() const; // throws DbError when not open
-    [[noreturn]] void fail(const QString& sql = QString()) const;
+    // Throws SQLite's last error; marks it (and remembers its cause) when it
+    // ended the transaction that guards hold open.
+    [[noreturn]] void fail(const QString& sql = QString());
+    // Throws, before `sql` runs, when the guards' transaction was lost.
+    void refuseAfterLoss(const QString& sql);
+    DbError lossError(const QString& sql);
+    // The outermost guard ended without its commit: the connection serves the
+    // next unit, and the WAL gives back the room the unit took.
+    void transactionRolledBack();
 
     sqlite3* m_db = nullptr;
     QString m_path;
     int m_transactionDepth = 0;
+    QString m_lossCause; // SQLite's message for the error that ended the guards' transaction
+    int m_lossCode = 0;
+    int m_busyTimeoutMs = DefaultBusyTimeoutMs;
     std::uint64_t m_openCount = 0; // tells guards whether the connection was reopened
     std::unique_ptr<StatementCache> m_statements; // of execute and scalar; emptied on close
     std::unique_ptr<ColumnCache> m_columns;

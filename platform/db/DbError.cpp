@@ -1,5 +1,7 @@
 #include "platform/db/DbError.h"
 
+#include <sqlite3.h>
+
 namespace platform::db {
 
 namespace {
@@ -17,6 +19,35 @@ DbError::DbError(const QString& message, int code, const QString& sql)
     , m_code(code)
     , m_sql(sql)
 {
+}
+
+bool DbError::isConstraint() const
+{
+    return m_code > 0 && (m_code & 0xff) == SQLITE_CONSTRAINT;
+}
+
+bool DbError::isRefusal() const
+{
+    const int primary = m_code & 0xff;
+    return m_code > 0 && !m_endedTransaction
+        && (primary == SQLITE_CONSTRAINT || primary == SQLITE_TOOBIG || primary == SQLITE_MISMATCH);
+}
+
+bool DbError::isDiskFull() const
+{
+    return m_code > 0 && (m_code & 0xff) == SQLITE_FULL;
+}
+
+QString DbError::cause() const
+{
+    if (isDiskFull())
+        return QStringLiteral("the disk is full (%1)").arg(m_message);
+    if (m_code > 0 && (m_code & 0xff) == SQLITE_IOERR) {
+        const bool read = m_code == SQLITE_IOERR_READ || m_code == SQLITE_IOERR_SHORT_READ;
+        return (read ? QStringLiteral("a read from the disk failed (%1)") : QStringLiteral("a write to the disk failed (%1)"))
+            .arg(m_message);
+    }
+    return m_message;
 }
 
 } // namespace platform::db

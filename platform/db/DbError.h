@@ -24,10 +24,32 @@ public:
     int code() const { return m_code; }
     const QString& sql() const { return m_sql; }
 
+    // True for the error after which the database itself ended the open
+    // transaction (an I/O error, a full disk, a conflict resolved by
+    // ROLLBACK ...), and for every later error of the same unit of work:
+    // nothing of that unit is stored, and nothing more of it can be.
+    bool endedTransaction() const { return m_endedTransaction; }
+    void setEndedTransaction() { m_endedTransaction = true; }
+    // A constraint the statement met (a key, NOT NULL, a check, a foreign key).
+    bool isConstraint() const;
+    // The statement's values were refused (a constraint, a value too big or
+    // of the wrong type) and the transaction goes on: the one failure a
+    // writer may expect, and answer by another way or by naming the row.
+    // False for a failure of the database itself (I/O, full, locked, read-only,
+    // damaged) and for any error that ended the transaction.
+    bool isRefusal() const;
+    // The disk (or its quota) had no room for what was written.
+    bool isDiskFull() const;
+    // What failed, in the user's words, with SQLite's message: "the disk is
+    // full (database or disk is full)", "a write to the disk failed (disk I/O
+    // error)", or the message alone.
+    QString cause() const;
+
 private:
     QString m_message;
     int m_code;
     QString m_sql;
+    bool m_endedTransaction = false;
 };
 
 } // namespace platform::db

@@ -18,21 +18,17 @@ QString textOf(const unsigned char* text, int bytes)
     return QString::fromUtf8(reinterpret_cast<const char*>(text), bytes);
 }
 
-[[noreturn]] void failOn(sqlite3* db, const QString& sql)
-{
-    throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db), sql);
-}
-
 } // namespace
 
 Statement::Statement(Connection& connection, const QString& sql)
-    : m_sql(sql)
+    : m_connection(&connection)
+    , m_sql(sql)
 {
     sqlite3* db = connection.handle();
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, &tail) != SQLITE_OK)
-        failOn(db, sql);
+        connection.fail(sql);
     if (m_stmt == nullptr)
         throw DbError(QStringLiteral("No statement to run"), DbError::Misuse, sql);
 
@@ -58,7 +54,8 @@ Statement::~Statement()
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : m_stmt(std::exchange(other.m_stmt, nullptr))
+    : m_connection(other.m_connection)
+    , m_stmt(std::exchange(other.m_stmt, nullptr))
     , m_sql(std::move(other.m_sql))
 {
 }
@@ -67,6 +64,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
 {
     if (this != &other) {
         sqlite3_finalize(m_stmt);
+        m_connection = other.m_connection;
         m_stmt = std::exchange(other.m_stmt, nullptr);
         m_sql = std::move(other.m_sql);
     }
@@ -75,7 +73,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
 
 void Statement::fail() const
 {
-    failOn(sqlite3_db_handle(m_stmt), m_sql);
+    m_connection->fail(m_sql);
 }
 
 int Statement::parameterCount() const
@@ -138,6 +136,10 @@ void Statement::bindAll(const std::vector<Value>& values)
 
 bool Statement::step()
 {
+    // Nothing runs over a transaction the database ended under open guards:
+    // it would be stored on its own, outside the unit it belongs to.
+    if (m_connection->m_transactionDepth > 0)
+        m_connection->refuseAfterLoss(m_sql);
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;

@@ -64,6 +64,7 @@ private:
     [[noreturn]] void fail() const;
     int bindText(int position, QStringView text); // the SQLite result code
 
+    Connection* m_connection;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
     QByteArray m_textScratch; // UTF-8 of a text being bound; SQLite copies it

@@ -44,18 +44,28 @@ void TransactionGuard::commit()
         throw DbError(QStringLiteral("The transaction has already ended"), DbError::Misuse);
     if (m_connection.m_openCount != m_openCount || !m_connection.isOpen())
         throw DbError(QStringLiteral("The connection of the transaction was closed"), DbError::Misuse);
+    if (m_connection.transactionLost()) {
+        // SQLite ended the transaction itself after an error (disk full, I/O):
+        // this guard ends with it, and so does each one around it, whichever
+        // of them meets the loss first.
+        DbError loss = m_connection.lossError(QString());
+        endAfterLoss();
+        throw loss;
+    }
     if (m_connection.m_transactionDepth != m_level + 1)
         throw DbError(QStringLiteral("An inner transaction is still open"), DbError::Misuse);
-    if (sqlite3_get_autocommit(m_connection.m_db)) {
-        // SQLite ended the transaction itself after an error (disk full, I/O).
-        m_connection.m_transactionDepth = 0;
-        m_finished = true;
-        throw DbError(QStringLiteral("The transaction was rolled back by the database"), SQLITE_ABORT);
-    }
     m_connection.execute(m_level == 0 ? QStringLiteral("COMMIT")
                                       : savepointStatement(QLatin1String("RELEASE "), m_level));
     --m_connection.m_transactionDepth;
     m_finished = true;
+}
+
+void TransactionGuard::endAfterLoss() noexcept
+{
+    m_finished = true;
+    m_connection.m_transactionDepth = m_level;
+    if (m_level == 0)
+        m_connection.transactionRolledBack();
 }
 
 void TransactionGuard::rollback() noexcept
@@ -63,9 +73,12 @@ void TransactionGuard::rollback() noexcept
     m_finished = true;
     if (m_connection.m_openCount != m_openCount || !m_connection.isOpen())
         return;
-    m_connection.m_transactionDepth = m_level;
-    if (sqlite3_get_autocommit(m_connection.m_db))
+    if (sqlite3_get_autocommit(m_connection.m_db)) {
+        // The database ended the transaction already.
+        endAfterLoss();
         return;
+    }
+    m_connection.m_transactionDepth = m_level;
     try {
         if (m_level == 0) {
             m_connection.execute(QStringLiteral("ROLLBACK"));
@@ -77,6 +90,8 @@ void TransactionGuard::rollback() noexcept
         // Nothing more can be done from a destructor; the database keeps the
         // transaction open until the connection closes, which rolls it back.
     }
+    if (m_level == 0)
+        m_connection.transactionRolledBack();
 }
 
 } // namespace platform::db
