@@ -89,16 +89,7 @@ QString notForGetLatest(const QString& table)
 QString databaseFailure(const QString& table, const DbError& error)
 {
     return QStringLiteral("Table ") + table + QStringLiteral(" could not be written, the database failed: ")
-        + error.message() + QStringLiteral(". Import Failed");
-}
-
-// A write the table's own rules refuse (a constraint, a value too big) is the
-// file's fault; anything else (locked, read-only, full, damaged) the database's.
-bool refusedByTheTable(const DbError& error)
-{
-    const int primary = error.code() & 0xFF;
-    return error.code() >= 0 && (primary == 18 /* TOOBIG */ || primary == 19 /* CONSTRAINT */
-                                    || primary == 20 /* MISMATCH */);
+        + error.cause() + QStringLiteral(". Import Failed");
 }
 
 bool isTextColumn(const platform::db::ColumnInfo& column)
@@ -301,9 +292,10 @@ private:
         return true;
     }
 
-    // Offers the row as a new one: true when it was added. Anything else (a
-    // stored row with the key, a refusal, a failure) leaves no trace, and the
-    // row goes the way of look-up, then update or insert.
+    // Offers the row as a new one: true when it was added. A stored row with
+    // the key, or a value the table refuses, leaves no trace, and the row goes
+    // the way of look-up, then update or insert. Any other failure is the
+    // database's, and ends the section as the row's own write would.
     bool insertedAsNew(const ParsedRow& row)
     {
         platform::db::Statement* insert = nullptr;
@@ -315,7 +307,9 @@ private:
         }
         try {
             return insert->run(row.values) > 0;
-        } catch (const DbError&) {
+        } catch (const DbError& error) {
+            if (!error.isRefusal())
+                throw;
             return false;
         }
     }
@@ -594,10 +588,17 @@ void ReferenceTableRefresh::importSections(const QString& path, ReferenceFileEnc
                 databaseError = error;
             }
         }
+        // The database ended the file's transaction itself (a write that
+        // failed, a full disk): nothing of the file is stored, and nothing
+        // more of it is written.
+        const auto transactionLost = [&] { return databaseError && databaseError->endedTransaction(); };
         // Rolls back what the section wrote.
         const auto dropSection = [&] {
             writer.reset();
-            if (file.sectionAlone) {
+            if (transactionLost()) {
+                file.sectionAlone = false;
+                file.guard.reset();
+            } else if (file.sectionAlone) {
                 file.sectionAlone = false;
                 file.guard.reset();
                 try {
@@ -620,7 +621,9 @@ void ReferenceTableRefresh::importSections(const QString& path, ReferenceFileEnc
                         writer->write(row);
                         ++rows;
                     } catch (const DbError& error) {
-                        if (refusedByTheTable(error)) {
+                        // A value the table's own rules refuse is the file's
+                        // fault; anything else the database's.
+                        if (error.isRefusal()) {
                             failure = improperData(table);
                         } else {
                             failure = databaseFailure(table, error);
@@ -671,7 +674,7 @@ void ReferenceTableRefresh::importSections(const QString& path, ReferenceFileEnc
                 writeOldest();
         };
         // A line is a data row only while another line follows it.
-        while (!isBlankLine(current, encoding) && reader.hasLine()) {
+        while (!isBlankLine(current, encoding) && reader.hasLine() && !transactionLost()) {
             if (!failure)
                 batch.push_back(std::move(current));
             if (batch.size() == BatchLines)
@@ -693,12 +696,13 @@ void ReferenceTableRefresh::importSections(const QString& path, ReferenceFileEnc
         }
         writer.reset();
         file.sectionAlone = false;
-        if (databaseError && file.guard && !m_connection.databaseInTransaction()) {
-            // SQLite ended the file's transaction itself (disk full, I/O): the
-            // sections it held are not stored, and the later ones are written
-            // each in a transaction of its own.
-            forgetWritten(result, file.written, *databaseError);
+        if (transactionLost()) {
+            // The sections the file's transaction held are not stored either;
+            // the file ends here.
             file.guard.reset();
+            forgetWritten(result, file.written, *databaseError);
+            result.sectionLines.append(*failure);
+            return;
         }
         if (failure) {
             result.sectionLines.append(*failure);

@@ -10,8 +10,10 @@
 #include "platform/ui/Hourglass.h"
 #include "platform/value/Windows1252.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/FailingWrites.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
@@ -837,6 +839,56 @@ TEST_F(ReferenceRefreshOfALargeFile, ASectionRefusedMidwayLeavesTheDirectoryAndI
             platform::Value("New reason"));
         EXPECT_EQ(indexState(), indexed);
     }
+}
+
+// A disk that fails while the file goes in: the database ends the file's
+// transaction, the run ends there, and the database is exactly as before,
+// the sections written before the failure and those after it alike; the
+// report names the cause. Once the disk is sound the same file goes in whole.
+TEST_F(ReferenceRefreshOfALargeFile, AFailingDiskEndsTheRunAndLeavesTheDatabaseAsBefore)
+{
+    using testsupport::FailingWrites;
+    FailingWrites& disk = FailingWrites::instance();
+    connection.close(); // opened again through the failing layer
+    connection.open(installation.databasePath(), platform::db::OpenMode::ExistingFile, 0);
+    execute("PRAGMA cache_size = 64"); // the rows reach the WAL before the commit, as a large file's do
+    const QStringList reason{"PY_CORRECTION_REASON,", "PY_CORRECTION_REASON,9,New reason", ""};
+    const QStringList contacts{"PY_CORRECTION_REASON,", "PY_CORRECTION_REASON,10,After the directory", ""};
+    const QString path = writeFile(reason + largeSection() + contacts + QStringList{"End,"});
+    const QStringList before = dump("KIV_LEAS") + dump("PY_CORRECTION_REASON");
+    const struct {
+        const char* name;
+        int at;
+        FailingWrites::Fault fault;
+        FailingWrites::Times times;
+        const char* cause;
+    } cases[] = {
+        {"an I/O error early", 20, FailingWrites::Fault::IoError, FailingWrites::Times::Once, "a write to the disk failed"},
+        {"an I/O error late", 400, FailingWrites::Fault::IoError, FailingWrites::Times::Once, "a write to the disk failed"},
+        {"a full disk", 100, FailingWrites::Fault::DiskFull, FailingWrites::Times::FromThere, "the disk is full"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        disk.failWrite(c.at, c.fault, c.times);
+        const auto result = import(path);
+        EXPECT_GE(disk.failures(), 1);
+        disk.heal();
+        EXPECT_TRUE(result.anySectionFailed);
+        EXPECT_EQ(result.rowsWritten, 0);
+        ASSERT_FALSE(result.sectionLines.isEmpty());
+        for (const QString& line : result.sectionLines) {
+            EXPECT_TRUE(line.contains(" could not be written, the database failed: " + QString(c.cause)))
+                << line.toStdString();
+        }
+        EXPECT_EQ(dump("KIV_LEAS") + dump("PY_CORRECTION_REASON"), before);
+        EXPECT_EQ(indexState(), indexed);
+        EXPECT_EQ(QFileInfo(installation.databasePath() + "-wal").size(), 0);
+    }
+    const auto again = import(path);
+    EXPECT_EQ(again.sectionLines, QStringList({"PY_CORRECTION_REASON Imported Successfully",
+                                      "KIV_LEAS Imported Successfully", "PY_CORRECTION_REASON Imported Successfully"}));
+    EXPECT_EQ(districtName(51, 61010), "Renamed Alder Creek");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PY_CORRECTION_REASON WHERE PY_REASON_CODE IN (9, 10)").toLong(), 2);
 }
 
 // A run killed halfway through its rows: the next opening of the database
