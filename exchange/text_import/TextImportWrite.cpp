@@ -51,11 +51,29 @@ namespace {
 // written or skipped at the user's answer.
 const QString RowsGoneThrough = QStringLiteral("Rows gone through");
 
+// A failure of the database itself (a write that failed, a full disk, a
+// transaction it ended) fails the whole file, whatever row or statement met
+// it, and names the cause: nothing of the file is stored.
+[[noreturn]] void databaseFailed(const platform::db::DbError& failure)
+{
+    throw std::runtime_error(
+        QStringLiteral("the database could not write the file: %1").arg(failure.cause()).toStdString());
+}
+
+// Rethrows a failure of the database itself as such; a refusal is left to the caller.
+void unlessRefused(const std::exception& e)
+{
+    const auto* error = dynamic_cast<const platform::db::DbError*>(&e);
+    if (error && !error->isRefusal() && error->code() > 0)
+        databaseFailed(*error);
+}
+
 // A row the database refuses fails the whole file: what was written of it is
 // undone with the import's transaction, and the failure names the line and
 // the database's reason (without the statement, which tells the user nothing).
 [[noreturn]] void rowRefused(const TextSection& section, size_t r, const std::exception& e)
 {
+    unlessRefused(e);
     const auto* refusal = dynamic_cast<const platform::db::DbError*>(&e);
     throw std::runtime_error(QStringLiteral("the database refused the row of Line %1: %2")
                                  .arg(section.lines[r])
@@ -1302,6 +1320,7 @@ void writeStatusRows(const WrittenGroup& g, bool schoolKeyed, Write write)
     try {
         write();
     } catch (const platform::db::DbError& refused) {
+        unlessRefused(refused);
         throw std::runtime_error(QStringLiteral("the database refused the status row of LEA %1-%2-%3: %4")
                                      .arg(g.county)
                                      .arg(g.district)
@@ -1587,8 +1606,11 @@ struct TextImportWriting::State {
             try {
                 writer.insertTogether(main, queued);
                 together = true;
-            } catch (const std::exception&) {
-                // The statement changed nothing: the rows are inserted one by one.
+            } catch (const std::exception& e) {
+                // A row refused: the statement changed nothing, and the rows
+                // are inserted one by one, to name it. A failure of the
+                // database fails the file.
+                unlessRefused(e);
             }
         }
         const std::vector<std::pair<size_t, Value>> rows = std::move(queued);
@@ -1761,7 +1783,11 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
         }
     }
 
-    s.import.commit();
+    try {
+        s.import.commit();
+    } catch (const platform::db::DbError& failure) {
+        databaseFailed(failure);
+    }
     outcome.mstrImportSummary = QStringLiteral("Import Group: ") + s.form.displayName + QStringLiteral("\r\n")
         + QStringLiteral("\tNumber of Records Skipped     = %1\r\n").arg(outcome.mintSkipped)
         + QStringLiteral("\tNumber of Records Copied      = %1\r\n").arg(outcome.mintCopied)

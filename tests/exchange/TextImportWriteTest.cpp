@@ -11,6 +11,7 @@
 #include "exchange/text_import/TextImportWrite.h"
 #include "exchange/text_import/frmImportAscii.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/FailingWrites.h"
 
 #include <QPushButton>
 
@@ -22,6 +23,10 @@ using platform::Value;
 using platform::ui::Answer;
 using platform::ui::PromptKind;
 using tests::TextImportFixture;
+
+// Every connection of these tests writes through the failing file layer,
+// which must be in place before the first one opens.
+testsupport::FailingWrites& failingDisk = testsupport::FailingWrites::instance();
 
 class TextImportWrite : public TextImportFixture {
 protected:
@@ -287,6 +292,59 @@ TEST_F(TextImportWrite, ARowTheDatabaseRefusesFailsTheWholeFile)
         EXPECT_EQ(dump(c.table), rows);
         EXPECT_EQ(dump("LEA_FORMS_STATUS"), status);
     }
+}
+
+// A failure of the database itself while the file is written ends the
+// import whole: a write or a sync that fails, a full disk, or a transaction
+// the database ends (here a trigger's ROLLBACK inside rows inserted
+// together). Nothing of the file stays, the log names the cause once, and
+// once the fault is gone the same file goes in whole.
+TEST_F(TextImportWrite, AFailingDatabaseEndsTheImportAndNothingOfTheFileStays)
+{
+    using testsupport::FailingWrites;
+    FailingWrites& disk = failingDisk;
+    QStringList lines;
+    for (int average = 10; average <= 99; ++average)
+        lines << cspLine("O", "1", QString::number(average), QString::number(average % 5 + 1), "0.5");
+    const QStringList file = cspFile(lines);
+    storeCsp("K", 20, 0.5);
+    addStatus({24, 61010});
+    const struct {
+        const char* name;
+        std::function<void()> fault;
+        const char* cause;
+    } cases[] = {
+        {"a write of the commit failing", [&] { disk.failWrite(3); }, "a write to the disk failed"},
+        {"a disk full from the commit's first write",
+            [&] { disk.failWrite(1, FailingWrites::Fault::DiskFull, FailingWrites::Times::FromThere); }, "the disk is full"},
+        {"the commit's sync failing", [&] { disk.failSync(1); }, "a write to the disk failed"},
+        {"a rollback inside rows inserted together",
+            [&] {
+                execute("CREATE TRIGGER refuse BEFORE INSERT ON BRL_SD_CSP_NEW WHEN NEW.AVG_CLASS_ENROLL_SIZE = 45 "
+                        "BEGIN SELECT RAISE(ROLLBACK, 'rolled back by the test'); END");
+            },
+            "rolled back by the test"},
+    };
+    const QStringList rows = dump("BRL_SD_CSP_NEW");
+    const QStringList status = dump("LEA_FORMS_STATUS");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fault();
+        const auto log = import(file);
+        disk.heal();
+        execute("DROP TRIGGER IF EXISTS refuse");
+        ASSERT_TRUE(log);
+        EXPECT_TRUE(log->contains("\r\nThe import failed: the database could not write the file: " + QString(c.cause)))
+            << log->toStdString();
+        EXPECT_EQ(log->count("The import failed"), 1) << log->toStdString();
+        EXPECT_TRUE(log->endsWith("\r\nImport Operation Stopped: nothing was written.")) << log->toStdString();
+        EXPECT_EQ(dump("BRL_SD_CSP_NEW"), rows);
+        EXPECT_EQ(dump("LEA_FORMS_STATUS"), status);
+    }
+    const auto log = import(file);
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->contains(summary(0, int(lines.size()), 0))) << log->toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM BRL_SD_CSP_NEW").toLong(), qint32(lines.size()) + 1);
 }
 
 // Neighbouring lines that share some values and differ in others (a grade
