@@ -120,7 +120,7 @@ void frmUpdateCDS::runRefresh(const QString& path)
         tell(QStringLiteral("Import file cannot be read:\n") + error.path() + QStringLiteral("\n") + error.reason());
     } catch (const platform::db::DbError& error) {
         platform::ui::setScreenMouseEnabled(true);
-        tell(QStringLiteral("Import process cannot be completed. The database failed:\n") + error.message());
+        tell(QStringLiteral("Import process cannot be completed. The database failed:\n") + error.cause());
     } catch (...) {
         setRunning(false);
         throw;
