@@ -26,6 +26,7 @@
 #include <QTemporaryFile>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <future>
@@ -118,11 +119,20 @@ void syncFolder(const QString& folder)
         throw std::runtime_error(QStringLiteral("cannot write %1 to the disk").arg(folder).toStdString());
 }
 
+// What failed, in the user's words: a full disk or a failed write named as such.
 QString failureText(const std::exception& error)
 {
     if (const auto* db = dynamic_cast<const platform::db::DbError*>(&error))
-        return db->message();
+        return db->cause();
     return QString::fromUtf8(error.what());
+}
+
+// True when the database could not be read because another process holds it locked.
+bool lockedByAnotherProcess(const std::exception& error)
+{
+    const auto* db = dynamic_cast<const platform::db::DbError*>(&error);
+    const int primary = db ? db->code() & 0xff : 0;
+    return db && db->code() > 0 && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
 }
 
 // Writes the deferred rows of the working database: the export date of every
@@ -283,16 +293,22 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
     // The copy: a consistent snapshot taken with the online backup.
     m_host.disconnectGrids();
     core::gAdoUtils->CloseConn();
-    bool bFileLocked = false;
+    bool copyFailed = false;
     try {
         run.copyPath = temporaries.make(workFolder, run.strExportFileName + QStringLiteral(".copy"));
         platform::db::backupDatabase(databasePath, run.copyPath);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         app::modMain::ShowWaitMsg(QString());
-        prompter().message(QString::fromLatin1(core::kAppTitle),
-                           databasePath + QStringLiteral(" is currently open and locked by another process."),
-                           PromptIcon::Information);
-        bFileLocked = true;
+        if (lockedByAnotherProcess(error)) {
+            prompter().message(QString::fromLatin1(core::kAppTitle),
+                               databasePath + QStringLiteral(" is currently open and locked by another process."),
+                               PromptIcon::Information);
+        } else {
+            prompter().message(QStringLiteral("Export Certified"),
+                               QStringLiteral("The certified data file was not written: ") + failureText(error),
+                               PromptIcon::Critical);
+        }
+        copyFailed = true;
     }
     core::gAdoUtils->OpenConn();
     m_host.connectGrids();
@@ -304,7 +320,7 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
         throw;
     }
     core::gCertifiedExportRefresh = false;
-    if (bFileLocked)
+    if (copyFailed)
         return ExportOutcome::CopyFailed;
 
     try {

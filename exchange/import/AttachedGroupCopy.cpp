@@ -1,5 +1,6 @@
 #include "exchange/import/AttachedGroupCopy.h"
 
+#include "exchange/import/ImportEndingFailure.h"
 #include "exchange/import/ProgramGroups.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -199,7 +200,11 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
                 copies = false;
         }
         copies = copies && valuesReadBackUnchanged(table, key, fileColumns, localColumns);
-    } catch (const platform::db::DbError&) {
+    } catch (const platform::db::DbError& failure) {
+        // A table the questions cannot be asked of goes row by row; a
+        // database that failed ends the import.
+        if (endsTheImport(failure))
+            throw;
         copies = false;
     }
     m_copies.insert(id, copies);

@@ -14,6 +14,7 @@
 #include "exchange/import/CertifiedImportRun.h"
 #include "exchange/import/DependentFormResets.h"
 #include "exchange/import/GroupSelection.h"
+#include "exchange/import/ImportEndingFailure.h"
 #include "exchange/import/ImportGroupKeys.h"
 #include "exchange/import/ImportRunLookups.h"
 #include "exchange/import/ImportTables.h"
@@ -26,7 +27,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
-#include "platform/errors/Trap.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -139,6 +139,7 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
     m_importDate = strImportDate;
     m_stepsPassedOver = false;
     m_stopped = false;
+    m_failed = false;
     m_groupsDone = 0;
     m_groupsTotal = 0;
     // Keys and clicks wait while the merge runs; a stop is asked by closing the screen.
@@ -214,80 +215,98 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
     m_notesStraight.reset();
     m_statusWithoutDefaults.reset();
 
-    // The whole merge is one transaction, each group and row a savepoint in
-    // it: a stop leaves the database as it was, and the file's rows reach the
-    // disk in one commit instead of one per group (thousands of disk
-    // flushes for a county's file, each slow on a busy disk).
-    platform::db::TransactionGuard merge(entry::sharedConnection());
-    startProgram(groups.front().form);
-    std::size_t index = 0;
-    while (index < groups.size()) {
-        // A group that fails is rolled back whole; after Ignore the import
-        // goes on with the next group, and the log says what was passed over.
-        Group& group = groups[index];
-        bool stoppedHere = false;
-        // A program's groups go as sets where that stores what one by one stores.
-        std::size_t programEnd = index;
-        bool asSet = false;
-        if (!run.triedAsSet && (run.answer == 6 || run.answer == 1)) {
-            run.triedAsSet = true;
-            const QString program = run.program.toUpper();
-            while (programEnd < groups.size() && groups[programEnd].form.toUpper() == program)
-                ++programEnd;
-            try {
-                asSet = importProgramAsSet(groups, index, programEnd, run);
-            } catch (const app::RunStopped&) {
-                stoppedHere = true;
-            } catch (const std::exception&) {
-                asSet = false; // one by one
+    // What the log holds before the merge: a merge the database ends keeps
+    // none of the blocks of its programs, since nothing of them is stored.
+    const qsizetype logBeforeMerge = strLog.size();
+    try {
+        // The whole merge is one transaction, each group and row a savepoint in
+        // it: a stop leaves the database as it was, and the file's rows reach the
+        // disk in one commit instead of one per group (thousands of disk
+        // flushes for a county's file, each slow on a busy disk).
+        platform::db::TransactionGuard merge(entry::sharedConnection());
+        startProgram(groups.front().form);
+        std::size_t index = 0;
+        while (index < groups.size()) {
+            // A group that fails is rolled back whole; after Ignore the import
+            // goes on with the next group, and the log says what was passed over.
+            // A failure of the database itself ends the import (below).
+            Group& group = groups[index];
+            bool stoppedHere = false;
+            // A program's groups go as sets where that stores what one by one stores.
+            std::size_t programEnd = index;
+            bool asSet = false;
+            if (!run.triedAsSet && (run.answer == 6 || run.answer == 1)) {
+                run.triedAsSet = true;
+                const QString program = run.program.toUpper();
+                while (programEnd < groups.size() && groups[programEnd].form.toUpper() == program)
+                    ++programEnd;
+                try {
+                    asSet = importProgramAsSet(groups, index, programEnd, run);
+                } catch (const app::RunStopped&) {
+                    stoppedHere = true;
+                } catch (const platform::db::DbError& failure) {
+                    if (!failure.isRefusal())
+                        throw; // a database that failed ends the import (below)
+                    asSet = false; // one by one, each refusal with its note
+                } catch (const std::exception&) {
+                    asSet = false; // one by one
+                }
+            }
+            const bool ran = asSet || stoppedHere || trapImportStep(Module, QStringLiteral("ImportCertified"), [&] {
+                try {
+                    importGroup(group, run);
+                } catch (const app::RunStopped&) {
+                    stoppedHere = true;
+                }
+            });
+            if (stoppedHere) {
+                // Nothing of the file is written: the merge's transaction rolls back.
+                m_stopped = true;
+                strLog += QStringLiteral("The import stopped: the user stopped the import. Nothing of the file was imported.")
+                    + Break;
+                return;
+            }
+            if (!ran) {
+                m_stepsPassedOver = true;
+                run.notes << QStringLiteral("An error stopped the import of %1 for LEA %2-%3-%4; nothing of it was imported.")
+                                 .arg(group.form)
+                                 .arg(group.county)
+                                 .arg(group.district)
+                                 .arg(group.school);
+            }
+            if (asSet) {
+                index = programEnd;
+                if (run.answer == 7)
+                    run.answer = 6; // the program was declined: the next one asks again
+            } else if (run.answer == 7) {
+                while (index < groups.size() && groups[index].form.toUpper() == run.program.toUpper())
+                    ++index;
+                run.answer = 6;
+            } else {
+                ++index;
+            }
+            m_groupsDone = index;
+            if (index < groups.size() && groups[index].form.toUpper() != run.program.toUpper()) {
+                appendBlock();
+                startProgram(groups[index].form);
             }
         }
-        const bool ran = asSet || stoppedHere || platform::errors::trap(Module, QStringLiteral("ImportCertified"), [&] {
-            try {
-                importGroup(group, run);
-            } catch (const app::RunStopped&) {
-                stoppedHere = true;
-            }
-        });
-        if (stoppedHere) {
-            // Nothing of the file is written: the merge's transaction rolls back.
-            m_stopped = true;
-            strLog += QStringLiteral("The import stopped: the user stopped the import. Nothing of the file was imported.")
-                + Break;
+        appendBlock();
+        closingSteps(groups);
+        if (m_stopped) {
+            strLog += QStringLiteral("The import stopped: the user stopped the import. Nothing of the file was imported.") + Break;
             return;
         }
-        if (!ran) {
-            m_stepsPassedOver = true;
-            run.notes << QStringLiteral("An error stopped the import of %1 for LEA %2-%3-%4; nothing of it was imported.")
-                             .arg(group.form)
-                             .arg(group.county)
-                             .arg(group.district)
-                             .arg(group.school);
-        }
-        if (asSet) {
-            index = programEnd;
-            if (run.answer == 7)
-                run.answer = 6; // the program was declined: the next one asks again
-        } else if (run.answer == 7) {
-            while (index < groups.size() && groups[index].form.toUpper() == run.program.toUpper())
-                ++index;
-            run.answer = 6;
-        } else {
-            ++index;
-        }
-        m_groupsDone = index;
-        if (index < groups.size() && groups[index].form.toUpper() != run.program.toUpper()) {
-            appendBlock();
-            startProgram(groups[index].form);
-        }
+        merge.commit();
+    } catch (const platform::db::DbError& failure) {
+        // The database failed or ended the merge's transaction: the merge
+        // has rolled back whole, and nothing more of it can be written.
+        if (!endsTheImport(failure))
+            throw;
+        m_failed = true;
+        strLog.truncate(logBeforeMerge);
+        strLog += QStringLiteral("The import stopped: %1. Nothing of the file was imported.").arg(failure.cause()) + Break;
     }
-    appendBlock();
-    closingSteps(groups);
-    if (m_stopped) {
-        strLog += QStringLiteral("The import stopped: the user stopped the import. Nothing of the file was imported.") + Break;
-        return;
-    }
-    merge.commit();
 }
 
 bool CertifiedImport::stepsPassedOver() const
@@ -371,9 +390,11 @@ void CertifiedImport::importGroup(Group& group, ProgramRun& run)
             run.overwritten += existed;
             run.copied += setCounts.rows - existed;
             step();
-        } catch (const platform::db::DbError&) {
+        } catch (const platform::db::DbError& failure) {
             // A row the database refuses: the rows go one by one, each
-            // refusal with its own note.
+            // refusal with its own note. Any other failure ends the import.
+            if (!failure.isRefusal())
+                throw;
         }
         if (!written)
             fileRows = groupRows(*m_file, table, selection);
@@ -481,6 +502,8 @@ void CertifiedImport::writeRowByRow(const Group& group, platform::db::Recordset&
             }
             rowWrite.commit();
         } catch (const platform::db::DbError& refused) {
+            if (!refused.isRefusal())
+                throw;
             run.notes << QStringLiteral("A row was refused by the database and not imported: ")
                     + QString::fromUtf8(refused.what());
             continue;
@@ -515,8 +538,10 @@ void CertifiedImport::copyFurtherTables(const Group& group, ProgramRun& run)
                     run.overwritten += counts.existed;
                     run.copied += counts.rows - counts.existed;
                     step();
-                } catch (const platform::db::DbError&) {
+                } catch (const platform::db::DbError& failure) {
                     // The rows go one by one, each refusal with its own note.
+                    if (!failure.isRefusal())
+                        throw;
                 }
             }
             if (written)
@@ -537,6 +562,8 @@ void CertifiedImport::copyFurtherTables(const Group& group, ProgramRun& run)
                 rowWrite.commit();
                 ++(existed ? run.overwritten : run.copied);
             } catch (const platform::db::DbError& refused) {
+                if (!refused.isRefusal())
+                    throw;
                 run.notes << QStringLiteral("A row of %1 was refused by the database and not imported: ").arg(table)
                         + QString::fromUtf8(refused.what());
             }
@@ -712,8 +739,10 @@ bool CertifiedImport::writeStraightFromFile(std::optional<bool>& decided, const 
         platform::db::TransactionGuard write(entry::sharedConnection());
         m_setCopy->writeColumns(table, keyNames, setNames, where, params);
         write.commit();
-    } catch (const platform::db::DbError&) {
+    } catch (const platform::db::DbError& failure) {
         // Row by row, each refused row where it comes.
+        if (!failure.isRefusal())
+            throw;
         return false;
     }
     step();
@@ -725,12 +754,13 @@ void CertifiedImport::closingSteps(const std::vector<Group>& groups)
     platform::db::Connection& local = entry::sharedConnection();
 
     // Each closing step runs on its own: after Ignore the next one still runs.
+    // A failure of the database itself ends the import (see ImportCertified).
     // A stop asked during a closing step ends the merge (see ImportCertified).
     const auto closingStep = [this](const std::function<void()>& work) {
         if (m_stopped)
             return;
         bool stoppedHere = false;
-        const bool ran = platform::errors::trap(Module, QStringLiteral("ImportCertified"), [&] {
+        const bool ran = trapImportStep(Module, QStringLiteral("ImportCertified"), [&] {
             try {
                 step(true);
                 work();

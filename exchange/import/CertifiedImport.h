@@ -63,7 +63,10 @@ public:
     // Merges the checked file; appends one block per program to strLog.
     // Each group and each closing step is a step of the central error
     // handler: a failed group is rolled back whole, and after Ignore the
-    // import goes on with the next step. While it runs, window messages run
+    // import goes on with the next step. A failure of the database itself,
+    // or one after which it ended the merge's transaction, ends the merge
+    // instead, with nothing written (see failed()); a writer falls back (row
+    // by row, a note for a row) only on a row the database refuses. While it runs, window messages run
     // at every group and at most every 50 ms within one, and from one second
     // into the run the wait window shows the groups done of the file's. A
     // stop asked meanwhile (app::requestRunStop) ends the merge without
@@ -74,6 +77,11 @@ public:
 
     // True when the last import was stopped: nothing of the file was written.
     bool stopped() const { return m_stopped; }
+    // True when the database failed during the last merge (a write or read
+    // of the disk, a full disk ...) or ended its transaction: the merge
+    // ended there, nothing of the file was written, and the log names the
+    // cause. No Retry or Ignore was offered for it.
+    bool failed() const { return m_failed; }
 
     // True when the check rewrote the district ids of a county office's basic
     // aid supplement rows to the user's district.
@@ -146,6 +154,7 @@ private:
     QString m_importDate;
     bool m_stepsPassedOver = false;
     bool m_stopped = false;
+    bool m_failed = false;
     // The run's progress: groups done of the file's.
     std::size_t m_groupsDone = 0;
     std::size_t m_groupsTotal = 0;

@@ -114,9 +114,12 @@ void DependentFormResets::run(platform::db::Connection& local, const std::functi
         }
         sets.commit();
         return;
-    } catch (const platform::db::DbError&) {
+    } catch (const platform::db::DbError& failure) {
         // A row the database refuses (a trigger): the rows go one by one
-        // and the refusal comes where it comes.
+        // and the refusal comes where it comes. A database that failed
+        // ends the import.
+        if (!failure.isRefusal())
+            throw;
     }
     runOneByOne(local, step);
 }

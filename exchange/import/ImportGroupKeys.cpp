@@ -5,10 +5,10 @@
 #include "entry/CertificateKeys.h"
 #include "entry/MultiTableGroupKeys.h"
 #include "entry/SharedConnection.h"
+#include "exchange/import/ImportEndingFailure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
-#include "platform/errors/Trap.h"
 
 #include <memory>
 #include <vector>
@@ -53,7 +53,7 @@ qint32 furtherKey(const core::clsGlobalParam& context, const QString& table, qin
 {
     qint32 key = 0;
     rows = 0;
-    platform::errors::trap(Module, table, [&] {
+    trapImportStep(Module, table, [&] {
         QString sql = QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table)
             + QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
         std::vector<platform::Value> params{

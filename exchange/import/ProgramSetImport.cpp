@@ -17,6 +17,7 @@
 #include "exchange/import/SingleTableGroupKey.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Statement.h"
 #include "platform/db/TransactionGuard.h"
@@ -267,10 +268,15 @@ bool CertifiedImport::importProgramAsSet(std::vector<Group>& groups, std::size_t
         return true;
     } catch (const app::RunStopped&) {
         throw;
+    } catch (const platform::db::DbError& failure) {
+        // A row the database refuses: the program's savepoint undid its
+        // groups, which now go one by one, each refusal with its own note.
+        // A database that failed ends the import.
+        if (!failure.isRefusal())
+            throw;
+        return false;
     } catch (const std::exception&) {
-        // A row the database refuses, or anything else: the program's
-        // savepoint undid its groups, which now go one by one, each refusal
-        // with its own note.
+        // A program the sets cannot select: its groups go one by one.
         return false;
     }
 }

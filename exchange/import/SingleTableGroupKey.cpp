@@ -1,6 +1,7 @@
 #include "exchange/import/SingleTableGroupKey.h"
 
 #include "core/clsMyCRC32.h"
+#include "exchange/import/ImportEndingFailure.h"
 #include "exchange/import/ProgramGroups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -63,7 +64,11 @@ SingleTableGroupKey::Plan& SingleTableGroupKey::planOf(const QString& table, con
                     + (leading.isEmpty() ? QStringLiteral(", \"CERT_KEY\" FROM ") : QStringLiteral(", f.\"CERT_KEY\" FROM "))
                     + source);
             plan.usable = true;
-        } catch (const platform::db::DbError&) {
+        } catch (const platform::db::DbError& failure) {
+            // A statement that cannot be made: the number from the whole
+            // rows. A database that failed ends the import.
+            if (endsTheImport(failure))
+                throw;
             plan.usable = false;
         }
     }

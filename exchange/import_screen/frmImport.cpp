@@ -142,7 +142,8 @@ void frmImport::cmdfile_Click()
     QString ending = ran && !import.stepsPassedOver()
         ? QStringLiteral("Import Operation Completed.")
         : QStringLiteral("Import Operation Not Completed: a step failed and was passed over.");
-    if (import.stopped())
+    // A stop, or a database that failed, leaves nothing of the file (the log says why).
+    if (import.stopped() || import.failed())
         ending = QStringLiteral("Import Operation Stopped: nothing was written.");
 
     const QString text = QStringLiteral("Import Date & Time: ")

@@ -24,6 +24,7 @@
 #include "platform/db/Statement.h"
 #include "platform/seal/PasswordSeal.h"
 #include "platform/value/QuotedValue.h"
+#include "tests/support/FailingWrites.h"
 #include "tests/support/ScriptedErrorHandler.h"
 
 #include <QCoreApplication>
@@ -2195,6 +2196,211 @@ TEST_F(CertifiedImportTest, ProgramsOfManyGroupsWrittenAsSetsStoreWhatGroupByGro
         EXPECT_EQ(result.scalar(QStringLiteral("SELECT FORM_NOTE FROM MULV_FORM_NOTES WHERE SCHOOL_DISTRICT_ID = 61030")).toString(),
             QStringLiteral("a district note"));
         EXPECT_TRUE(result.scalar(QStringLiteral("SELECT 1 FROM LEA_FORMS_STATUS WHERE SCHOOL_DISTRICT_ID = 61050")).isNull());
+    }
+    core::gGlobalParam.LogonUserGroup = saved.LogonUserGroup;
+}
+
+// Arms a failing write once the merge has begun: at the first time the
+// import lets events run inside the merge's transaction (after the check,
+// which writes the file's private copy).
+class FailWritesOnceMerging final : public QObject {
+public:
+    FailWritesOnceMerging(int n, testsupport::FailingWrites::Fault fault, testsupport::FailingWrites::Times times)
+        : m_n(n)
+        , m_fault(fault)
+        , m_times(times)
+    {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (entry::sharedConnection().inTransaction())
+            testsupport::FailingWrites::instance().failWrite(m_n, m_fault, m_times);
+        else
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        return true;
+    }
+
+private:
+    int m_n;
+    testsupport::FailingWrites::Fault m_fault;
+    testsupport::FailingWrites::Times m_times;
+};
+
+// A county office's file of many districts, merged through a page cache of a
+// few pages so that its pages reach the WAL long before the commit, as a
+// large county's do. A write that fails anywhere in the merge (an I/O error
+// once, or a disk full from there on), whether the groups go as sets or row
+// by row, ends the import there: the database is as before, the log names
+// the cause, no error box offers to go on, and the screen says nothing was
+// written. Once the disk is sound again, the same file goes in whole, as a
+// first import of it does.
+TEST_F(CertifiedImportTest, AWriteThatFailsMidwayEndsTheImportWithNothingWrittenAndTheFileThenGoesInWhole)
+{
+    using testsupport::FailingWrites;
+    FailingWrites& disk = FailingWrites::instance(); // before the connections under test open
+    struct Healed {
+        FailingWrites& disk;
+        ~Healed() { disk.heal(); }
+    } healed{disk};
+
+    std::vector<qint32> districts;
+    for (qint32 district = 63001; district <= 63080; ++district)
+        districts.push_back(district);
+    const auto schoolOf = [](qint32 district) { return district * 100 + 1; };
+    const QString path = alteredFile([&](platform::db::Connection& f) {
+        for (qint32 district : districts) {
+            f.execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                     "RegularADA_Total, CERT_KEY) VALUES (2017, 2, 51, ?, 0, ?, ?)"),
+                {district, district / 100.0, district % 1000});
+            f.execute(QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                     "CERT_KEY) VALUES (2017, 2, 51, ?, ?, ?)"),
+                {district, schoolOf(district), district % 997});
+            for (const auto& [program, formNo, school] :
+                {std::tuple{"ATT_SD", 21, 0}, std::tuple{"NSS", 115, schoolOf(district)}}) {
+                f.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                         "SCHOOL_DISTRICT_ID, SCHOOL_ID) VALUES (?, 2017, 2, 51, ?, ?)"),
+                    {QString::fromLatin1(program), district, school});
+                f.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                         "SCHOOL_DISTRICT_ID, SCHOOL_ID, LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, "
+                                         "PY_FORMS_CORRECTED) VALUES (?, 2017, 2, 51, ?, ?, '2017-11-29T08:00:00', "
+                                         "'2017-11-30T08:00:00', 'No')"),
+                    {formNo, district, school});
+            }
+            f.execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, ?, 0, 2017, 2, 'ATT_SD', ?)"),
+                {district, QStringLiteral("a note of district %1").arg(district)});
+            f.execute(QStringLiteral("INSERT INTO MulvLeaNotes (County_id, School_District_id, SCHOOL_ID, Fiscal_Year, "
+                                     "period_id, TYPE, Qn1, Qn1Comments, SCHOOL_DISTRICT_NAME) VALUES (51, ?, 0, 2017, 2, "
+                                     "'DISTRICT', 1, ?, ?)"),
+                {district, QStringLiteral("certified by %1").arg(district), QStringLiteral("District %1").arg(district)});
+            f.execute(QStringLiteral("INSERT INTO ImportContactInfo (county_id, school_district_id, school_id, FISCAL_YEAR, "
+                                     "PERIOD_ID, SCHOOL_DISTRICT_NAME, CONTACT) VALUES (51, ?, 0, 2017, 2, ?, ?)"),
+                {district, QStringLiteral("District %1").arg(district), QStringLiteral("Contact of %1").arg(district)});
+        }
+    });
+    // The receiving county office, with the districts in its directory and
+    // rows of its own; row by row where a trigger keeps the groups from
+    // going as sets.
+    const auto prepared = [&](bool rowByRow) {
+        QString statements;
+        for (qint32 district : districts) {
+            for (const qint32 school : {0, schoolOf(district)}) {
+                statements += QStringLiteral("INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                                             "COUNTY_NAME, SCHOOL_DISTRICT_NAME, SCHOOL_NAME, LEA_TYPE, STAT_TYPE) VALUES "
+                                             "(2017, 51, %1, %2, 'Marrowmere', 'District %1', %3, %4, 'OPEN');")
+                                  .arg(district)
+                                  .arg(school)
+                                  .arg(school == 0 ? QStringLiteral("NULL") : QStringLiteral("'School %1'").arg(school))
+                                  .arg(school == 0 ? 2 : 4);
+            }
+        }
+        statements += QStringLiteral(
+            "INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, CERT_KEY) "
+            "VALUES (2017, 2, 51, 63002, 6300209, 9);"
+            "INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+            "NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE) VALUES (115, 2017, 2, 51, 63002, 6300201, 3, 2, "
+            "'2017-10-01T08:00:00');");
+        if (rowByRow) {
+            for (const char* table : {"ATT_SD", "NSS"})
+                statements += QStringLiteral("CREATE TRIGGER one_by_one_%1 AFTER INSERT ON %1 WHEN 0 BEGIN SELECT 1; END;")
+                                  .arg(QLatin1String(table));
+        }
+        return statements;
+    };
+    const auto state = [](const QString& database) {
+        return rowsWithIds(database,
+            {"ATT_SD", "NSS", "LEA_FORMS_STATUS", "MULV_FORM_NOTES", "MulvLeaNotes", "ImportContactInfo", "KIV_LEAS"});
+    };
+    const auto integrity = [](const QString& database) {
+        platform::db::Connection connection;
+        connection.open(database);
+        return connection.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+    };
+    const core::clsGlobalParam saved = core::gGlobalParam;
+    core::gGlobalParam.LogonUserGroup = 2;
+    core::clsGlobalParam county = *screen_();
+    county.DistrictID = 10512;
+    county.SchoolId = 0;
+    // The receiving installation as prepared, its connection writing through
+    // a page cache of a few pages.
+    const auto receiving = [&](bool rowByRow) {
+        std::unique_ptr<tests::FreshInstallation> fresh = receivingInstallation(prepared(rowByRow));
+        entry::sharedConnection().execute(QStringLiteral("PRAGMA cache_size = 8"));
+        return fresh;
+    };
+    const QString importDate = QStringLiteral("2018-02-01T10:00:00");
+    const auto importWhole = [&](QString& log) {
+        exchange::CertifiedImport import(county);
+        EXPECT_TRUE(import.bDatabaseValid(path)) << import.reason().toStdString();
+        disk.heal();
+        import.ImportCertified(log, importDate);
+        EXPECT_FALSE(import.failed()) << log.toStdString();
+        return disk.writes();
+    };
+
+    struct Path {
+        const char* name;
+        bool rowByRow;
+    };
+    struct Fault {
+        const char* name;
+        FailingWrites::Fault fault;
+        FailingWrites::Times times;
+        const char* cause;
+    };
+    const Fault faults[] = {
+        {"an I/O error", FailingWrites::Fault::IoError, FailingWrites::Times::Once, "a write to the disk failed ("},
+        {"a full disk", FailingWrites::Fault::DiskFull, FailingWrites::Times::FromThere, "the disk is full ("},
+    };
+    for (const Path& way : {Path{"as sets", false}, Path{"row by row", true}}) {
+        SCOPED_TRACE(way.name);
+        // What a first import stores, and the writes it makes.
+        QStringList wholeState;
+        QString wholeLog;
+        int writes = 0;
+        {
+            const auto reference = receiving(way.rowByRow);
+            writes = importWhole(wholeLog);
+            wholeState = state(reference->databasePath());
+        }
+        ASSERT_GT(writes, 40) << "the merge's pages stay in the page cache";
+        for (const Fault& fault : faults) {
+            for (const int percent : {0, 25, 50, 75}) {
+                SCOPED_TRACE(std::string(fault.name) + " at " + std::to_string(percent) + "% of the merge's writes");
+                const auto fresh = receiving(way.rowByRow);
+                const QStringList before = state(fresh->databasePath());
+                shownLogs.clear();
+                {
+                    platform::errors::ScriptedErrorHandler errors; // an error box fails the test
+                    FailWritesOnceMerging failing(1 + writes * percent / 100, fault.fault, fault.times);
+                    exchange::frmImport importScreen;
+                    importScreen.GlobeParam(county);
+                    prompter.expect(PromptKind::OpenFile, Answer::Ok, path);
+                    importScreen.cmdfile->click();
+                    EXPECT_GT(disk.failures(), 0);
+                    EXPECT_TRUE(errors.reports().empty());
+                }
+                disk.heal();
+                EXPECT_EQ(state(fresh->databasePath()), before);
+                EXPECT_EQ(integrity(fresh->databasePath()), QStringLiteral("ok"));
+                ASSERT_EQ(shownLogs.size(), 1);
+                const QString log = shownLogs.first();
+                EXPECT_TRUE(log.contains(QStringLiteral("The import stopped: ") + QLatin1String(fault.cause)))
+                    << log.toStdString();
+                EXPECT_TRUE(log.contains(QStringLiteral("Nothing of the file was imported.\r\n"))) << log.toStdString();
+                EXPECT_FALSE(log.contains(QStringLiteral("Number of Records Copied"))) << log.toStdString();
+                EXPECT_TRUE(log.endsWith(QStringLiteral("\r\nImport Operation Stopped: nothing was written.")))
+                    << log.toStdString();
+
+                // The same file, the disk sound again: no overwrite question, all of it stored.
+                QString log2;
+                importWhole(log2);
+                EXPECT_EQ(log2, wholeLog);
+                EXPECT_EQ(state(fresh->databasePath()), wholeState);
+            }
+        }
     }
     core::gGlobalParam.LogonUserGroup = saved.LogonUserGroup;
 }

@@ -1,9 +1,11 @@
 #include "core/Globals.h"
+#include "core/clsMyAdoUtils.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/seal/PasswordSeal.h"
 #include "tests/exchange/ExportFixture.h"
+#include "tests/support/FailingWrites.h"
 
 #include "exchange/PendingExport.h"
 
@@ -11,6 +13,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -366,6 +370,111 @@ TEST_F(ExportRunTest, ASelpaOfAnotherCountysUnitIsNamedBeforeTheLogWhenEverythin
               QStringLiteral("Since this LEA's SELPA reporting AU belongs to a different County,\r\n"
                              "Please select EXPORT - SELECTED to export SELPA data. "));
     EXPECT_EQ(shownLogs.size(), 1);
+}
+
+
+// The test's host, with a failure of its own from the moment the run takes
+// its copy of the working database (the grids disconnected, the working
+// connection closed).
+class FailingCopyHost final : public exchange::ExportHost {
+public:
+    FailingCopyHost(exchange::ExportHost& host, std::function<void()> fail)
+        : m_host(host)
+        , m_fail(std::move(fail))
+    {
+    }
+    bool correctionMenuChecked() const override { return m_host.correctionMenuChecked(); }
+    void disconnectGrids() override
+    {
+        m_host.disconnectGrids();
+        core::gAdoUtils->CloseConn();
+        m_fail();
+    }
+    void connectGrids() override { m_host.connectGrids(); }
+    void refreshGrids() override { m_host.refreshGrids(); }
+    void setScreenEnabled(bool enabled) override { m_host.setScreenEnabled(enabled); }
+    exchange::TextRows GetSelectedALL() override { return m_host.GetSelectedALL(); }
+    exchange::TextRows GetSelectedProgramALL(const QString& forms) override { return m_host.GetSelectedProgramALL(forms); }
+    bool InvalidLeaSharedProgram(qint16 form, qint16 type) override { return m_host.InvalidLeaSharedProgram(form, type); }
+    void stepDone(exchange::ExportStep step) override { m_host.stepDone(step); }
+
+private:
+    exchange::ExportHost& m_host;
+    std::function<void()> m_fail;
+};
+
+// Ends the failure when a message is shown, then lets the test's prompter answer.
+class EndingAtTheMessage final : public platform::ui::Prompter {
+public:
+    EndingAtTheMessage(platform::ui::Prompter& next, std::function<void()> end)
+        : m_next(next)
+        , m_end(std::move(end))
+    {
+    }
+    platform::ui::PromptResult show(const platform::ui::Prompt& prompt) override
+    {
+        m_end();
+        return m_next.show(prompt);
+    }
+
+private:
+    platform::ui::Prompter& m_next;
+    std::function<void()> m_end;
+};
+
+// A copy of the working database that fails says what failed; only a
+// database another process holds locked is called so. Either way the run
+// ends without a file and the working database unchanged.
+TEST_F(ExportRunTest, ACopyThatFailsNamesItsFailureAndOnlyALockedDatabaseIsCalledLocked)
+{
+    using testsupport::FailingWrites;
+    FailingWrites& disk = FailingWrites::instance();
+    addStatus({21, 61010});
+    addAttendance(61010, 5);
+    host.leas = {leaRow(61010)};
+    const QString database = core::gGlobalParam.RegMDBFile();
+    std::unique_ptr<platform::db::Connection> holder; // the other process's hold on the database
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        QString text; // how the message starts
+    };
+    const std::vector<Case> cases = {
+        {"a write that fails", [&] { disk.failWrite(1, FailingWrites::Fault::IoError, FailingWrites::Times::FromThere); },
+            QStringLiteral("The certified data file was not written: a write to the disk failed (")},
+        {"a full disk", [&] { disk.failWrite(1, FailingWrites::Fault::DiskFull, FailingWrites::Times::FromThere); },
+            QStringLiteral("The certified data file was not written: the disk is full (")},
+        {"a database locked by another process",
+            [&] {
+                holder = std::make_unique<platform::db::Connection>();
+                holder->open(database);
+                holder->scalar(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+                holder->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+                holder->execute(QStringLiteral("UPDATE ATT_SD SET RegularADA_Total = RegularADA_Total"));
+            },
+            database + QStringLiteral(" is currently open and locked by another process.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList statusBefore = dump("LEA_FORMS_STATUS");
+        FailingCopyHost failing(host, c.fail);
+        EndingAtTheMessage ending(prompter, [&] {
+            disk.heal();
+            holder.reset();
+        });
+        prompter.expect(PromptKind::Message);
+        platform::ui::setPrompter(&ending);
+        exchange::CertifiedExport run(failing, *screen, intAttempt);
+        EXPECT_EQ(run.ExportCertified(argumentsFor(QStringLiteral("(21)"))), ExportOutcome::CopyFailed);
+        platform::ui::setPrompter(&prompter);
+        disk.heal();
+        holder.reset();
+        ASSERT_FALSE(prompter.prompts().empty());
+        EXPECT_TRUE(prompter.prompts().back().text.startsWith(c.text)) << prompter.prompts().back().text.toStdString();
+        EXPECT_TRUE(exportFolderFiles().isEmpty()) << exportFolderFiles().join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(exportWorkFiles().isEmpty()) << exportWorkFiles().join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(dump("LEA_FORMS_STATUS"), statusBefore);
+    }
 }
 
 } // namespace
