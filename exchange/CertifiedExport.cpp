@@ -26,7 +26,6 @@
 #include <QTemporaryFile>
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <future>
@@ -131,8 +130,7 @@ QString failureText(const std::exception& error)
 bool lockedByAnotherProcess(const std::exception& error)
 {
     const auto* db = dynamic_cast<const platform::db::DbError*>(&error);
-    const int primary = db ? db->code() & 0xff : 0;
-    return db && db->code() > 0 && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
+    return db && db->isLocked();
 }
 
 // Writes the deferred rows of the working database: the export date of every

@@ -1,6 +1,5 @@
 #include "exchange/import/AttachedGroupCopy.h"
 
-#include "exchange/import/ImportEndingFailure.h"
 #include "exchange/import/ProgramGroups.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -203,7 +202,7 @@ bool AttachedGroupCopy::copiesTable(const QString& table, const QStringList& col
     } catch (const platform::db::DbError& failure) {
         // A table the questions cannot be asked of goes row by row; a
         // database that failed ends the import.
-        if (endsTheImport(failure))
+        if (failure.endsItsUnit())
             throw;
         copies = false;
     }

@@ -301,7 +301,7 @@ void CertifiedImport::ImportCertified(QString& strLog, const QString& strImportD
     } catch (const platform::db::DbError& failure) {
         // The database failed or ended the merge's transaction: the merge
         // has rolled back whole, and nothing more of it can be written.
-        if (!endsTheImport(failure))
+        if (!failure.endsItsUnit())
             throw;
         m_failed = true;
         strLog.truncate(logBeforeMerge);

@@ -1,7 +1,6 @@
 #include "exchange/import/SingleTableGroupKey.h"
 
 #include "core/clsMyCRC32.h"
-#include "exchange/import/ImportEndingFailure.h"
 #include "exchange/import/ProgramGroups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -67,7 +66,7 @@ SingleTableGroupKey::Plan& SingleTableGroupKey::planOf(const QString& table, con
         } catch (const platform::db::DbError& failure) {
             // A statement that cannot be made: the number from the whole
             // rows. A database that failed ends the import.
-            if (endsTheImport(failure))
+            if (failure.endsItsUnit())
                 throw;
             plan.usable = false;
         }

@@ -60,11 +60,12 @@ const QString RowsGoneThrough = QStringLiteral("Rows gone through");
         QStringLiteral("the database could not write the file: %1").arg(failure.cause()).toStdString());
 }
 
-// Rethrows a failure of the database itself as such; a refusal is left to the caller.
+// Rethrows a failure of the database itself as such; anything else (a
+// refusal) is left to the caller.
 void unlessRefused(const std::exception& e)
 {
     const auto* error = dynamic_cast<const platform::db::DbError*>(&e);
-    if (error && !error->isRefusal() && error->code() > 0)
+    if (error && error->endsItsUnit())
         databaseFailed(*error);
 }
 

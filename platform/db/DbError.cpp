@@ -33,6 +33,33 @@ bool DbError::isRefusal() const
         && (primary == SQLITE_CONSTRAINT || primary == SQLITE_TOOBIG || primary == SQLITE_MISMATCH);
 }
 
+bool DbError::isDatabaseFailure() const
+{
+    if (m_code <= 0)
+        return false; // a fault the database layer found before SQLite ran anything
+    switch (m_code & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DbError::isLocked() const
+{
+    const int primary = m_code & 0xff;
+    return m_code > 0 && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
+}
+
 bool DbError::isDiskFull() const
 {
     return m_code > 0 && (m_code & 0xff) == SQLITE_FULL;

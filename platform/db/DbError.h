@@ -38,6 +38,15 @@ public:
     // False for a failure of the database itself (I/O, full, locked, read-only,
     // damaged) and for any error that ended the transaction.
     bool isRefusal() const;
+    // The database itself failed, whatever the statement: the disk (I/O,
+    // full), the file (damaged, no database, read-only, cannot be opened),
+    // memory, or another connection holding it (busy, locked).
+    bool isDatabaseFailure() const;
+    // The unit of work cannot go on: the database ended its transaction, or
+    // failed itself. A writer ends the unit then, rather than fall back.
+    bool endsItsUnit() const { return m_endedTransaction || isDatabaseFailure(); }
+    // Another connection or process holds the database (busy, locked).
+    bool isLocked() const;
     // The disk (or its quota) had no room for what was written.
     bool isDiskFull() const;
     // What failed, in the user's words, with SQLite's message: "the disk is
