@@ -336,7 +336,9 @@ QString upgradeSchema(const QString& databaseFile, int fromVersion)
     // upgrade reads beside the user's.
     const QTemporaryDir scratch;
     if (!scratch.isValid())
-        throw DbError(QStringLiteral("cannot make a temporary folder: ") + scratch.errorString(), DbError::Misuse);
+        throw SchemaUpgradeError(
+            DbError(QStringLiteral("cannot make a temporary folder: ") + scratch.errorString(), DbError::Misuse), 0,
+            QString());
     const QString freshFile = scratch.filePath(QStringLiteral("schema.db"));
     try {
         Connection fresh;

@@ -34,7 +34,8 @@ bool saveSetting(const QString& application, const QString& section, const QStri
                  const QString& value);
 
 // Removes the stored value, so the default applies again; false when the file
-// could not be written. Removing a value that is not there succeeds.
+// could not be written (getSetting then goes on answering the stored value).
+// Removing a value that is not there succeeds.
 bool deleteSetting(const QString& application, const QString& section, const QString& key);
 
 // The file that holds the application's settings, to name it to the user.

@@ -353,12 +353,16 @@ TEST_F(SchemaUpgrade, AnUpgradeThatFailsLeavesTheDatabaseAsItWas)
 // made, never a copy that was there before (the user's own, say); it says
 // when the disk ran out of space, with the free space the upgrade needs in
 // the database's folder.
-enum class Room { Enough, None, ForTheCopyOnly }; // free space on the database's disk
+enum class Cause {
+    UnknownColumn,     // a column no schema has: the directory cannot be laid out anew
+    NoTemporaryFolder, // the schema has nowhere to be built
+    NoRoomForTheCopy,  // the database's disk is full
+    RoomForTheCopyOnly // the database's disk has room for the copy, not for the new index
+};
 
 struct Refusal {
     const char* name;
-    bool unknownColumn; // a column no schema has: the directory cannot be laid out anew
-    Room room;
+    Cause cause;
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* os) { *os << refusal.name; }
@@ -367,9 +371,9 @@ class RefusedUpgrade : public SchemaUpgrade, public ::testing::WithParamInterfac
 
 TEST_P(RefusedUpgrade, LeavesTheDatabaseAndEveryEarlierCopyAsTheyWere)
 {
-    const Refusal refusal = GetParam();
+    const Cause cause = GetParam().cause;
     installVersion18(20000);
-    if (refusal.unknownColumn)
+    if (cause == Cause::UnknownColumn)
         execute(QStringLiteral("ALTER TABLE KIV_LEAS ADD COLUMN LocalRemark TEXT"));
     {
         QFile own(copyPath(QString(), 18));
@@ -377,15 +381,25 @@ TEST_P(RefusedUpgrade, LeavesTheDatabaseAndEveryEarlierCopyAsTheyWere)
         own.write("the user's own copy");
     }
     const Contents before = contentsOf(installation.databasePath());
-    if (refusal.room != Room::Enough)
-        disk.limitRoom(dataFolder().toStdString(), refusal.room == Room::None ? 0 : databaseSize() + 64 * 1024);
+    const std::optional<QByteArray> temporaryFolder =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    if (cause == Cause::NoTemporaryFolder)
+        qputenv("TMPDIR", "/proc"); // a folder where nothing can be made
+    if (cause == Cause::NoRoomForTheCopy)
+        disk.limitRoom(dataFolder().toStdString(), 0);
+    if (cause == Cause::RoomForTheCopyOnly)
+        disk.limitRoom(dataFolder().toStdString(), databaseSize() + 64 * 1024);
 
     prompter.expect(PromptKind::Message);
     EXPECT_EQ(start(), StartOutcome::Refused);
     disk.heal();
+    if (temporaryFolder)
+        qputenv("TMPDIR", *temporaryFolder);
+    else
+        qunsetenv("TMPDIR");
     ASSERT_EQ(prompter.prompts().size(), 1u);
     const QString text = prompter.prompts()[0].text;
-    if (refusal.room != Room::Enough) {
+    if (cause == Cause::NoRoomForTheCopy || cause == Cause::RoomForTheCopyOnly) {
         EXPECT_GT(megabytesNeeded(text), 0) << text.toStdString();
     } else {
         EXPECT_EQ(text, "DIDEZI Database at\r\n" + installation.databasePath()
@@ -401,8 +415,9 @@ TEST_P(RefusedUpgrade, LeavesTheDatabaseAndEveryEarlierCopyAsTheyWere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedUpgrade,
-    ::testing::Values(Refusal{"UnknownColumn", true, Room::Enough}, Refusal{"NoRoomForTheCopy", false, Room::None},
-        Refusal{"RoomForTheCopyOnly", false, Room::ForTheCopyOnly}),
+    ::testing::Values(Refusal{"UnknownColumn", Cause::UnknownColumn},
+        Refusal{"NoTemporaryFolder", Cause::NoTemporaryFolder}, Refusal{"NoRoomForTheCopy", Cause::NoRoomForTheCopy},
+        Refusal{"RoomForTheCopyOnly", Cause::RoomForTheCopyOnly}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 // The free space an out-of-space refusal names is enough for the upgrade, and
