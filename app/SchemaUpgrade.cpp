@@ -12,6 +12,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
 #include <unistd.h>
 
 namespace app {
@@ -22,6 +26,8 @@ using platform::db::DbError;
 using platform::db::quoteIdentifier;
 
 namespace {
+
+constexpr int SqliteFull = 13; // SQLite's result code of a full disk
 
 // The first "<file>.before-<version>[.n]" that does not exist yet.
 QString freeCopyPath(const QString& databaseFile, int fromVersion)
@@ -37,8 +43,13 @@ QString freeCopyPath(const QString& databaseFile, int fromVersion)
 void writeOut(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
+    if (!file.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("cannot write out %1").arg(path), DbError::Misuse);
+    if (::fsync(file.handle()) != 0) {
+        const int error = errno;
+        throw DbError(QStringLiteral("cannot write out %1: %2").arg(path, QString::fromLocal8Bit(::strerror(error))),
+            error == ENOSPC || error == EDQUOT ? SqliteFull : DbError::Misuse);
+    }
 }
 
 QStringList column(Connection& connection, const QString& sql, const std::vector<Value>& params = {})
@@ -105,6 +116,14 @@ void relayTable(Connection& connection, const SchemaObject& table, const QString
     connection.execute(QStringLiteral("DROP TABLE main.%1").arg(aside));
 }
 
+bool sameColumns(const QStringList& installed, const QStringList& wanted)
+{
+    bool same = installed.size() == wanted.size();
+    for (qsizetype c = 0; same && c < installed.size(); ++c)
+        same = installed[c].compare(wanted[c], Qt::CaseInsensitive) == 0;
+    return same;
+}
+
 // Creates or lays out anew every table of the schema; the names of the tables
 // created are returned (they received the shipped rows whole).
 QStringList upgradeTables(Connection& connection, const std::vector<SchemaObject>& schema)
@@ -122,10 +141,7 @@ QStringList upgradeTables(Connection& connection, const std::vector<SchemaObject
             continue;
         }
         const QStringList wanted = columnsOf(connection, QStringLiteral("fresh"), table.name);
-        bool same = installed.size() == wanted.size();
-        for (qsizetype c = 0; same && c < installed.size(); ++c)
-            same = installed[c].compare(wanted[c], Qt::CaseInsensitive) == 0;
-        if (same)
+        if (sameColumns(installed, wanted))
             continue;
         for (const QString& name : installed) {
             if (!containsName(wanted, name))
@@ -195,7 +211,124 @@ void applySchema(Connection& connection)
     connection.execute(QStringLiteral("PRAGMA main.user_version = %1").arg(schemaVersion()));
 }
 
+double number(Connection& connection, const QString& sql, const std::vector<Value>& params = {})
+{
+    return connection.scalar(sql, params).toDouble();
+}
+
+double databaseBytes(Connection& connection, const QString& schema)
+{
+    return number(connection, QStringLiteral("PRAGMA %1.page_count").arg(schema))
+        * number(connection, QStringLiteral("PRAGMA %1.page_size").arg(schema));
+}
+
+// The pages of a table of the user's database and of its indexes, in bytes.
+double tableBytes(Connection& connection, const QString& table)
+{
+    return number(connection,
+        QStringLiteral("SELECT CAST(ifnull(sum(pgsize), 0) AS REAL) FROM dbstat('main') WHERE name IN "
+                       "(SELECT name FROM main.sqlite_schema WHERE tbl_name = ?1 COLLATE NOCASE)"),
+        {Value(table)});
+}
+
+// The bytes SQLite stores for a value of the column: a number in the fewest
+// bytes that hold it, a text or blob its length.
+QString storedBytes(const QString& column)
+{
+    return QStringLiteral("CASE typeof(%1) WHEN 'null' THEN 0 WHEN 'real' THEN 8 WHEN 'integer' THEN "
+                          "CASE WHEN abs(%1) < 128 THEN 1 WHEN abs(%1) < 32768 THEN 2 WHEN abs(%1) < 8388608 THEN 3 "
+                          "WHEN abs(%1) < 2147483648 THEN 4 ELSE 8 END "
+                          "ELSE length(CAST(%1 AS BLOB)) END")
+        .arg(column);
+}
+
+// What an index of the schema takes when it is made over the rows of the
+// user's table: per row its values, the row's id and the record's framing
+// (the record's header, the cell's size and its pointer), on pages that such
+// a build fills, with a tenth more for pages not quite full and the pages
+// above the leaves.
+double newIndexBytes(Connection& connection, const SchemaObject& index, const QString& table)
+{
+    QStringList sizes;
+    for (const QString& name : column(connection,
+             QStringLiteral("SELECT ifnull(name, '') FROM pragma_index_info(?, 'fresh')"), {Value(index.name)}))
+        sizes.append(name.isEmpty() ? QStringLiteral("8") : storedBytes(quoteIdentifier(name)));
+    sizes.append(storedBytes(QStringLiteral("_rowid_")));
+    sizes.append(QString::number(sizes.size() + 6));
+    const double bytes = number(connection,
+        QStringLiteral("SELECT CAST(ifnull(sum(%1), 0) AS REAL) FROM main.%2")
+            .arg(sizes.join(QStringLiteral(" + ")), quoteIdentifier(table)));
+    return bytes * 1.1;
+}
+
+// The free space the upgrade needs beside the database: the copy, and what
+// the transaction writes twice, into the write-ahead log and then into the
+// file: the tables it creates (at most the schema's own database), the tables
+// it lays out anew (whose old pages are also overwritten as they are freed)
+// and the indexes it makes (whose rows are also sorted in a temporary file,
+// on the same disk where the temporary folder is). Read before any change,
+// or after a change was rolled back.
+qint64 spaceNeeded(Connection& connection)
+{
+    const double pageSize = number(connection, QStringLiteral("PRAGMA main.page_size"));
+    double changes = 2 * databaseBytes(connection, QStringLiteral("fresh"));
+    const std::vector<SchemaObject> schema = objectsOf(connection, QStringLiteral("fresh"));
+    QStringList relaid;
+    for (const SchemaObject& table : schema) {
+        if (table.type != QLatin1String("table"))
+            continue;
+        const QStringList installed = columnsOf(connection, QStringLiteral("main"), table.name);
+        if (installed.isEmpty() || sameColumns(installed, columnsOf(connection, QStringLiteral("fresh"), table.name)))
+            continue;
+        relaid.append(table.name);
+        changes += 3 * tableBytes(connection, table.name);
+    }
+    const QStringList indexes =
+        column(connection, QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'index'"));
+    const QStringList tables =
+        column(connection, QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table'"));
+    for (const SchemaObject& index : schema) {
+        if (index.type != QLatin1String("index"))
+            continue;
+        const QString table = connection
+                                  .scalar(QStringLiteral("SELECT tbl_name FROM fresh.sqlite_schema WHERE name = ?"),
+                                      {Value(index.name)})
+                                  .toString();
+        if (containsName(tables, table) && (!containsName(indexes, index.name) || containsName(relaid, table)))
+            changes += 3 * newIndexBytes(connection, index, table);
+    }
+    // Each page in the log has a frame header of 24 bytes.
+    changes *= 1 + 24 / pageSize;
+    return qint64(std::ceil(databaseBytes(connection, QStringLiteral("main")) + changes));
+}
+
+bool isFull(const DbError& error)
+{
+    return error.code() >= 0 && (error.code() & 0xFF) == SqliteFull;
+}
+
+// The user_version of the database file, or -1 when it cannot be read.
+int versionOf(const QString& databaseFile)
+{
+    try {
+        Connection connection;
+        connection.open(databaseFile);
+        return connection.scalar(QStringLiteral("PRAGMA user_version")).toLong();
+    } catch (const DbError&) {
+        return -1;
+    }
+}
+
 } // namespace
+
+SchemaUpgradeError::SchemaUpgradeError(const DbError& cause, qint64 spaceNeeded, const QString& folder)
+    : DbError(cause.message(), cause.code(), cause.sql())
+    , m_spaceNeeded(spaceNeeded)
+    , m_folder(folder)
+{
+}
+
+bool SchemaUpgradeError::outOfSpace() const { return isFull(*this); }
 
 QString upgradeSchema(const QString& databaseFile, int fromVersion)
 {
@@ -203,33 +336,58 @@ QString upgradeSchema(const QString& databaseFile, int fromVersion)
     // upgrade reads beside the user's.
     const QTemporaryDir scratch;
     if (!scratch.isValid())
-        throw DbError(QStringLiteral("cannot make a temporary folder: ") + scratch.errorString(), DbError::Misuse);
+        throw SchemaUpgradeError(
+            DbError(QStringLiteral("cannot make a temporary folder: ") + scratch.errorString(), DbError::Misuse), 0,
+            QString());
     const QString freshFile = scratch.filePath(QStringLiteral("schema.db"));
-    {
+    try {
         Connection fresh;
         fresh.open(freshFile, platform::db::OpenMode::CreateIfMissing);
         platform::db::TransactionGuard guard(fresh);
         fresh.executeScript(schemaScript());
         guard.commit();
+    } catch (const DbError& error) {
+        throw SchemaUpgradeError(error, 0, QFileInfo(scratch.path()).absolutePath());
     }
 
-    const QString copy = freeCopyPath(databaseFile, fromVersion);
-    platform::db::backupDatabase(databaseFile, copy);
-    writeOut(copy);
-
+    const QString folder = QFileInfo(databaseFile).absolutePath();
     Connection connection;
-    connection.open(databaseFile);
-    // A table laid out anew is renamed aside and dropped: no key of another
-    // table may act on that, nor follow it to its name aside.
-    connection.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
-    connection.execute(QStringLiteral("PRAGMA legacy_alter_table = ON"));
-    connection.execute(QStringLiteral("ATTACH DATABASE ? AS fresh"), {Value(freshFile)});
-    {
+    QString copy;
+    bool copyMade = false;
+    try {
+        connection.open(databaseFile);
+        // A table laid out anew is renamed aside and dropped: no key of another
+        // table may act on that, nor follow it to its name aside.
+        connection.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        connection.execute(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+        connection.execute(QStringLiteral("ATTACH DATABASE ? AS fresh"), {Value(freshFile)});
+
+        copy = freeCopyPath(databaseFile, fromVersion);
+        platform::db::backupDatabase(databaseFile, copy);
+        copyMade = true;
+        writeOut(copy);
+
         platform::db::TransactionGuard guard(connection);
         applySchema(connection);
         guard.commit();
+    } catch (const DbError& error) {
+        // Rolled back by now: the database is as it was, unless its commit
+        // reached the disk after all, which its version tells.
+        qint64 need = 0;
+        if (isFull(error)) {
+            try {
+                need = spaceNeeded(connection);
+            } catch (const DbError&) {
+            }
+        }
+        connection.close();
+        const int version = versionOf(databaseFile);
+        if (version == schemaVersion() && copyMade)
+            return copy;
+        if (version == fromVersion && copyMade)
+            QFile::remove(copy);
+        throw SchemaUpgradeError(error, need, folder);
     }
-    connection.execute(QStringLiteral("DETACH DATABASE fresh"));
     return copy;
 }
 

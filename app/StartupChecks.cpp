@@ -83,6 +83,22 @@ void refuseDatabase(platform::ui::Prompter& prompter, const QString& databaseFil
         .details = details});
 }
 
+// The line that says the disk ran out of space during an upgrade, and how
+// much free space the upgrade needs where (in megabytes, rounded up); empty
+// when the upgrade failed otherwise.
+QString outOfSpaceText(const SchemaUpgradeError& error)
+{
+    if (!error.outOfSpace())
+        return QString();
+    if (error.spaceNeeded() <= 0)
+        return "\r\nThe disk ran out of space in\r\n" + error.folder();
+    constexpr qint64 megabyte = 1000 * 1000;
+    const qint64 megabytes = (error.spaceNeeded() + megabyte - 1) / megabyte;
+    return QStringLiteral("\r\nThe disk ran out of space: the upgrade needs about %1 MB of free space in\r\n%2")
+        .arg(megabytes)
+        .arg(error.folder());
+}
+
 } // namespace
 
 bool checkInstallationAccess(const QString& programFolder, platform::ui::Prompter& prompter)
@@ -128,9 +144,10 @@ bool checkDatabaseContents(const QString& databaseFile, platform::ui::Prompter& 
             QString copy;
             try {
                 copy = upgradeSchema(databaseFile, version);
-            } catch (const platform::db::DbError& error) {
+            } catch (const SchemaUpgradeError& error) {
                 refuseDatabase(prompter, databaseFile,
-                    QStringLiteral("could not be brought up to date from version %1; it is as it was.").arg(version),
+                    QStringLiteral("could not be brought up to date from version %1; it is as it was.").arg(version)
+                        + outOfSpaceText(error),
                     error.message() + (error.sql().isEmpty() ? QString() : " [" + error.sql() + "]"));
                 return false;
             }

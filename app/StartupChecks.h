@@ -42,7 +42,9 @@ void keepNewFilesPrivate();
 // refused with one message naming it (the technical reason in the box's
 // details); a missing table is refused naming the table. A database of an
 // earlier schema version is first brought up to date (upgradeSchema) and the
-// user told so in one line, or refused when that fails; one of a newer
+// user told so in one line, or refused when that fails (saying so when the
+// disk ran out of space, with the free space the upgrade needs in which
+// folder); one of a newer
 // version is refused naming its version. Other failures to open the file (a
 // lock, say) are left to the connection's own error report.
 // True when the start may go on.

@@ -9,6 +9,7 @@
 #include "core/FiscalYear.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
+#include "core/StoreSettings.h"
 #include "core/Utilities.h"
 #include "core/clsDataAccess.h"
 #include "platform/component/ComponentFactory.h"
@@ -117,9 +118,10 @@ StartOutcome Main(const StartOptions& options)
         || !checkDatabaseContents(gGlobalParam.RegMDBFile(), prompter))
         return refuse();
 
-    platform::errors::trap(Module, QStringLiteral("Main"), [&folder] {
+    bool folderStored = false;
+    platform::errors::trap(Module, QStringLiteral("Main"), [&folder, &folderStored] {
         gGlobalParam.BasePath = folder;
-        platform::saveSetting(SettingsApplication, SettingsSection, BasePathKey, folder);
+        folderStored = core::storeSettings(SettingsApplication, {{SettingsSection, BasePathKey, folder}});
     });
 
     gAdoUtils = std::make_unique<clsMyAdoUtils>();
@@ -129,6 +131,10 @@ StartOutcome Main(const StartOptions& options)
     installFormLifecycleWindows();
 
     ReadSettings();
+    // A program folder that could not be stored still serves this run; the
+    // settings answer the one stored before.
+    if (!folderStored)
+        gGlobalParam.BasePath = folder;
 
     if (!options.componentFolder.isEmpty())
         platform::component::setComponentFolder(options.componentFolder);
@@ -174,7 +180,7 @@ void SaveSettings()
         platform::db::openConnectionString(connection, core::gConnectionString);
         std::unique_ptr<platform::db::Recordset> period =
             platform::db::Recordset::openLive(connection, QStringLiteral("SELECT * FROM ReportPeriod"));
-        platform::saveSetting(SettingsApplication, SettingsSection, BasePathKey, gGlobalParam.BasePath);
+        core::storeSettings(SettingsApplication, {{SettingsSection, BasePathKey, gGlobalParam.BasePath}});
         if (period->eof())
             noCurrentRecord();
         const bool correctionMode =

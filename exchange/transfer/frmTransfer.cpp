@@ -3,6 +3,7 @@
 #include "core/AppTitle.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
+#include "core/StoreSettings.h"
 #include "core/Utilities.h"
 #include "exchange/CertifiedFileName.h"
 #include "exchange/transfer/SubmitPasswordList.h"
@@ -385,11 +386,12 @@ void frmTransfer::LoadParameters()
 
 void frmTransfer::SaveParameters()
 {
-    platform::saveSetting(Upload, Section, QStringLiteral("FTPServer"), mstrServer);
-    platform::saveSetting(Upload, Section, QStringLiteral("FTPDirectory"), mstrDirectory);
-    platform::saveSetting(Upload, Section, QStringLiteral("FTPUsername"), mstrUsername);
-    platform::saveSetting(Upload, Section, QStringLiteral("FTPPassword"), mstrPassword);
-    platform::saveSetting(Upload, Section, QStringLiteral("FTPPort"), QString::number(mlngPort));
+    // Values that cannot be stored still serve this window's uploads; the
+    // user is told that the next start uses the stored ones.
+    core::storeSettings(Upload,
+        {{Section, QStringLiteral("FTPServer"), mstrServer}, {Section, QStringLiteral("FTPDirectory"), mstrDirectory},
+            {Section, QStringLiteral("FTPUsername"), mstrUsername}, {Section, QStringLiteral("FTPPassword"), mstrPassword},
+            {Section, QStringLiteral("FTPPort"), QString::number(mlngPort)}});
 }
 
 void frmTransfer::txtLeaPassword_Change()
@@ -426,8 +428,7 @@ bool frmTransfer::GetOzrFtpStuff()
     const auto read = [](const char* key, QString& into) {
         into = platform::getSetting(Agency, Section, QLatin1String(key));
         if (!platform::saveSetting(Agency, Section, QLatin1String(key), into))
-            throw platform::errors::AppError(
-                666, QStringLiteral("The setting %1 could not be written").arg(QLatin1String(key)));
+            throw platform::errors::AppError(666, core::settingsNotSavedText(Agency, {QLatin1String(key)}));
     };
     read("FtpOzrPassword", m_ozrPassword);
     read("FtpOzrUsername", m_ozrUsername);

@@ -149,12 +149,21 @@ bool writeStored(SettingsState& s, const SettingName& name, const std::optional<
         return false;
     }
     QSettings file(path, QSettings::IniFormat);
+    const QVariant held = file.value(groupKey(name));
     if (text)
         file.setValue(groupKey(name), *text);
     else
         file.remove(groupKey(name));
     file.sync();
     if (file.status() != QSettings::NoError) {
+        // QSettings keeps a change it could not write in its cache of the
+        // file, answers it to every later reader in this process and writes
+        // it out with the next change that succeeds: the entry is put back
+        // as the file holds it.
+        if (held.isValid())
+            file.setValue(groupKey(name), held);
+        else
+            file.remove(groupKey(name));
         qCWarning(lcSettings) << "Cannot write the setting" << name.text() << "to" << path;
         return false;
     }
@@ -228,6 +237,13 @@ bool deleteSetting(const QString& application, const QString& section, const QSt
     if (!QFile::exists(iniFilePath(s, application)))
         return true;
     return writeStored(s, name, std::nullopt);
+}
+
+QString settingsFile(const QString& application)
+{
+    SettingsState& s = state();
+    QMutexLocker lock(&s.mutex);
+    return iniFilePath(s, application);
 }
 
 void reloadSettingsEnvironment()

@@ -27,13 +27,19 @@ QString getSetting(const QString& application, const QString& section, const QSt
                    const QString& defaultValue = QString());
 
 // Stores the value; false when it could not be stored (a protected value that
-// cannot be sealed is not stored at all, never in clear).
+// cannot be sealed is not stored at all, never in clear). A value that could
+// not be stored is not taken as stored: getSetting goes on answering what the
+// file holds.
 bool saveSetting(const QString& application, const QString& section, const QString& key,
                  const QString& value);
 
 // Removes the stored value, so the default applies again; false when the file
-// could not be written. Removing a value that is not there succeeds.
+// could not be written (getSetting then goes on answering the stored value).
+// Removing a value that is not there succeeds.
 bool deleteSetting(const QString& application, const QString& section, const QString& key);
+
+// The file that holds the application's settings, to name it to the user.
+QString settingsFile(const QString& application);
 
 // Forgets the configuration folder, keys and installation defaults read so
 // far: the next call reads $XDG_CONFIG_HOME and the files again. Tests call it

@@ -206,6 +206,53 @@ TEST_F(Main, StartsFromAnInstallationWhosePathHoldsASemicolon)
     EXPECT_EQ(core::gGlobalParam.ReportPeriod, 2);
 }
 
+// Where the program stores the program folder among the settings and the
+// file cannot be written (its folder cannot be made here), the user is told,
+// the file named; the run goes on with the folder it has.
+TEST_F(Main, AProgramFolderThatCannotBeStoredIsToldNamingTheSettingsFile)
+{
+    const QString settingsFolder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/OZR-KIV";
+    const auto blockSettings = [&] {
+        ASSERT_TRUE(QDir(settingsFolder).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME")));
+        QFile blocker(settingsFolder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    };
+    const QString told = "The setting BasePath could not be saved in\r\n" + settingsFolder
+        + "/OZR-KIV.ini\r\nThe file keeps its earlier value, which the next start will use.";
+    const struct {
+        const char* store;
+        std::function<void()> run;
+        size_t warnings;
+    } cases[] = {
+        // Stored at once, and again when reading finds none stored.
+        {"the start", [&] {
+             blockSettings();
+             EXPECT_EQ(start(), StartOutcome::Running);
+         }, 2},
+        {"the period's save", [&] {
+             ASSERT_EQ(start(), StartOutcome::Running);
+             blockSettings();
+             app::modMain::SaveSettings();
+         }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.store);
+        platform::ui::ScriptedPrompter prompts;
+        for (size_t w = 0; w < c.warnings; ++w)
+            prompts.expect(PromptKind::Message);
+        c.run();
+        ASSERT_EQ(prompts.prompts().size(), c.warnings);
+        for (const platform::ui::Prompt& warning : prompts.prompts()) {
+            EXPECT_EQ(warning.text, told);
+            EXPECT_EQ(warning.icon, PromptIcon::Warning);
+        }
+        EXPECT_EQ(core::gGlobalParam.BasePath, installation.basePath());
+        app::modMain::ExitProgram();
+        ASSERT_TRUE(QFile::remove(settingsFolder));
+    }
+}
+
 TEST_F(Main, ASecondStartBringsTheRunningCopyForwardAndEnds)
 {
     platform::SingleInstance running(core::Utilities::appMutexName() + "_APPLICATION_MUTEX");

@@ -7,9 +7,13 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/TransactionGuard.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/FailingWrites.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -130,10 +134,58 @@ protected:
         guard.commit();
     }
 
-    QString copyPath(const QString& suffix = QString()) const
+    // The installation's database as the build before the district index
+    // left it (version 18), its directory holding `leas` more LEAs.
+    void installVersion18(int leas)
     {
-        return installation.databasePath() + ".before-0" + suffix;
+        Connection connection;
+        connection.open(installation.databasePath());
+        platform::db::TransactionGuard guard(connection);
+        connection.execute(QStringLiteral("DROP INDEX KIV_LEAS_DISTRICT"));
+        connection.execute(QStringLiteral(
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                               "INSERT INTO KIV_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                               "COUNTY_NAME, SCHOOL_DISTRICT_NAME, SCHOOL_NAME, LEA_TYPE) "
+                               "SELECT 2016, 1 + i % 58, 100000 + i / 20, i, 'County ' || (i % 58), "
+                               "'District ' || (i / 20), 'School number ' || i, 3 FROM n"),
+            {Value(leas)});
+        connection.execute(QStringLiteral("PRAGMA user_version = 18"));
+        guard.commit();
     }
+
+    QString copyPath(const QString& suffix = QString(), int version = 0) const
+    {
+        return installation.databasePath() + ".before-" + QString::number(version) + suffix;
+    }
+
+    // The copies of the database in its folder.
+    QStringList copiesPresent() const
+    {
+        return QDir(QFileInfo(installation.databasePath()).path())
+            .entryList({QStringLiteral("DIDEZI.db.before-*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    // The folder of the database as SQLite names it.
+    QString dataFolder() const { return QFileInfo(installation.databasePath()).canonicalPath(); }
+
+    qint64 databaseSize() const { return QFileInfo(installation.databasePath()).size(); }
+
+    // The megabytes an out-of-space refusal says the upgrade needs in the
+    // database's folder; -1 when the text is not such a refusal.
+    int megabytesNeeded(const QString& text) const
+    {
+        const QRegularExpression refusal(
+            QRegularExpression::escape("DIDEZI Database at\r\n" + installation.databasePath()
+                + "\r\ncould not be brought up to date from version 18; it is as it was.\r\n"
+                  "The disk ran out of space: the upgrade needs about ")
+            + QStringLiteral("(\\d+)")
+            + QRegularExpression::escape(" MB of free space in\r\n" + QFileInfo(installation.databasePath()).absolutePath()
+                + "\r\nCannot continue."));
+        const QRegularExpressionMatch match = refusal.match(text);
+        return match.hasMatch() && match.capturedLength() == text.size() ? match.captured(1).toInt() : -1;
+    }
+
+    testsupport::FailingWrites& disk = testsupport::FailingWrites::instance();
 };
 
 TEST_F(SchemaUpgrade, FreshInstallationHoldsTheSchemaVersion)
@@ -294,7 +346,107 @@ TEST_F(SchemaUpgrade, AnUpgradeThatFailsLeavesTheDatabaseAsItWas)
     EXPECT_EQ(versionOf(installation.databasePath()), 0);
     EXPECT_EQ(objects(), objectsBefore);
     EXPECT_EQ(contentsOf(installation.databasePath()), before);
-    EXPECT_EQ(contentsOf(copyPath()), before);
+    EXPECT_EQ(copiesPresent(), QStringList()); // the copy this attempt made is gone
+}
+
+// A refused upgrade leaves the database as it was and removes the copy it
+// made, never a copy that was there before (the user's own, say); it says
+// when the disk ran out of space, with the free space the upgrade needs in
+// the database's folder.
+enum class Cause {
+    UnknownColumn,     // a column no schema has: the directory cannot be laid out anew
+    NoTemporaryFolder, // the schema has nowhere to be built
+    NoRoomForTheCopy,  // the database's disk is full
+    RoomForTheCopyOnly // the database's disk has room for the copy, not for the new index
+};
+
+struct Refusal {
+    const char* name;
+    Cause cause;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* os) { *os << refusal.name; }
+
+class RefusedUpgrade : public SchemaUpgrade, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedUpgrade, LeavesTheDatabaseAndEveryEarlierCopyAsTheyWere)
+{
+    const Cause cause = GetParam().cause;
+    installVersion18(20000);
+    if (cause == Cause::UnknownColumn)
+        execute(QStringLiteral("ALTER TABLE KIV_LEAS ADD COLUMN LocalRemark TEXT"));
+    {
+        QFile own(copyPath(QString(), 18));
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write("the user's own copy");
+    }
+    const Contents before = contentsOf(installation.databasePath());
+    const std::optional<QByteArray> temporaryFolder =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    if (cause == Cause::NoTemporaryFolder)
+        qputenv("TMPDIR", "/proc"); // a folder where nothing can be made
+    if (cause == Cause::NoRoomForTheCopy)
+        disk.limitRoom(dataFolder().toStdString(), 0);
+    if (cause == Cause::RoomForTheCopyOnly)
+        disk.limitRoom(dataFolder().toStdString(), databaseSize() + 64 * 1024);
+
+    prompter.expect(PromptKind::Message);
+    EXPECT_EQ(start(), StartOutcome::Refused);
+    disk.heal();
+    if (temporaryFolder)
+        qputenv("TMPDIR", *temporaryFolder);
+    else
+        qunsetenv("TMPDIR");
+    ASSERT_EQ(prompter.prompts().size(), 1u);
+    const QString text = prompter.prompts()[0].text;
+    if (cause == Cause::NoRoomForTheCopy || cause == Cause::RoomForTheCopyOnly) {
+        EXPECT_GT(megabytesNeeded(text), 0) << text.toStdString();
+    } else {
+        EXPECT_EQ(text, "DIDEZI Database at\r\n" + installation.databasePath()
+                + "\r\ncould not be brought up to date from version 18; it is as it was.\r\nCannot continue.");
+    }
+
+    EXPECT_EQ(versionOf(installation.databasePath()), 18);
+    EXPECT_EQ(contentsOf(installation.databasePath()), before);
+    EXPECT_EQ(copiesPresent(), QStringList{"DIDEZI.db.before-18"});
+    QFile own(copyPath(QString(), 18));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), "the user's own copy");
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedUpgrade,
+    ::testing::Values(Refusal{"UnknownColumn", Cause::UnknownColumn},
+        Refusal{"NoTemporaryFolder", Cause::NoTemporaryFolder}, Refusal{"NoRoomForTheCopy", Cause::NoRoomForTheCopy},
+        Refusal{"RoomForTheCopyOnly", Cause::RoomForTheCopyOnly}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// The free space an out-of-space refusal names is enough for the upgrade, and
+// not far above what it takes; once it is there the upgrade goes through
+// and keeps its copy under the first name.
+TEST_F(SchemaUpgrade, TheSpaceARefusalNamesIsEnoughForTheUpgrade)
+{
+    installVersion18(100000);
+    disk.limitRoom(dataFolder().toStdString(), databaseSize() + 64 * 1024);
+    prompter.expect(PromptKind::Message);
+    ASSERT_EQ(start(), StartOutcome::Refused);
+    ASSERT_EQ(prompter.prompts().size(), 1u);
+    const int megabytes = megabytesNeeded(prompter.prompts()[0].text);
+    ASSERT_GT(megabytes, 0) << prompter.prompts()[0].text.toStdString();
+    EXPECT_EQ(copiesPresent(), QStringList());
+
+    disk.limitRoom(dataFolder().toStdString(), megabytes * 1000LL * 1000LL);
+    prompter.expect(PromptKind::Message);
+    ASSERT_EQ(start(), StartOutcome::Running) << prompter.prompts().back().text.toStdString();
+    const long long used = disk.roomUsedAtMost();
+    disk.heal();
+    app::modMain::ExitProgram();
+    EXPECT_EQ(prompter.prompts().back().text,
+        QStringLiteral("DIDEZI Database brought up to date from version 18 to %1; the earlier one is kept as %2")
+            .arg(app::schemaVersion())
+            .arg(copyPath(QString(), 18)));
+    EXPECT_EQ(copiesPresent(), QStringList{"DIDEZI.db.before-18"});
+    EXPECT_EQ(versionOf(installation.databasePath()), app::schemaVersion());
+    EXPECT_LE(megabytes * 1000LL * 1000LL, used * 3 / 2 + 1000 * 1000) << "used " << used;
 }
 
 } // namespace

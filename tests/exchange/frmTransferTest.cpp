@@ -7,6 +7,7 @@
 #include "exchange/transfer/frmTransfer.h"
 #include "platform/errors/ErrorHandler.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/NoRoomForFiles.h"
 #include "tests/support/ScriptedErrorHandler.h"
 #include "tests/support/TextFits.h"
 
@@ -285,6 +286,52 @@ TEST_F(SubmissionTest, TheSettingsPanelKeepsTheUploadSettingsOnlyWhenAccepted)
     EXPECT_TRUE(screen.close()); // no pending edits: no question
 }
 
+// Upload settings that the disk has no room for are not taken as stored: the
+// user is told, the settings file named, and the settings answer what the
+// file holds, which the next start uses; the window goes on with the values
+// it has.
+TEST_F(SubmissionTest, UploadSettingsThatCannotBeStoredAreToldAndKeepTheirStoredValues)
+{
+    const QString port = QString::number(server.port());
+    ASSERT_TRUE(platform::saveSetting(
+        QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FTPDirectory"), QStringLiteral("leafiles")));
+    const QString told = "The settings FTPServer, FTPDirectory, FTPUsername, FTPPassword, FTPPort could not be saved in\r\n"
+        + qEnvironmentVariable("XDG_CONFIG_HOME")
+        + "/OZR-KIV/OZR-KIV.ini\r\nThe file keeps their earlier values, which the next start will use.";
+    const struct {
+        const char* store;
+        std::function<std::unique_ptr<exchange::frmTransfer>()> run;
+        qint32 portInUse;
+    } cases[] = {
+        {"the window's opening", [] {
+             testsupport::NoRoomForFiles full;
+             return std::make_unique<exchange::frmTransfer>();
+         }, qint32(server.port())},
+        {"the panel's OK", [] {
+             auto screen = std::make_unique<exchange::frmTransfer>();
+             screen->cmdConfigure->click();
+             screen->txtPort->setText(QStringLiteral("2121"));
+             QTest::keyClicks(screen->txtDirectory, QStringLiteral("/x"));
+             testsupport::NoRoomForFiles full;
+             screen->cmdOkFTP->click();
+             return screen;
+         }, 2121},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.store);
+        platform::ui::ScriptedPrompter prompts;
+        prompts.expect(PromptKind::Message);
+        const std::unique_ptr<exchange::frmTransfer> screen = c.run();
+        ASSERT_EQ(prompts.prompts().size(), 1u);
+        EXPECT_EQ(prompts.prompts()[0].text, told);
+        EXPECT_EQ(prompts.prompts()[0].icon, platform::ui::PromptIcon::Warning);
+        EXPECT_EQ(platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FTPPort")), port);
+        EXPECT_EQ(platform::getSetting(QStringLiteral("OZR-KIV"), QStringLiteral("Setting"), QStringLiteral("FTPDirectory")),
+            QStringLiteral("leafiles"));
+        EXPECT_EQ(screen->mlngPort, c.portInUse);
+    }
+}
+
 TEST_F(SubmissionTest, ARetiredUploadServerGivesWayToTheInstallationsServer)
 {
     QFile defaults(installation.basePath() + QStringLiteral("/settings-defaults.ini"));
@@ -344,6 +391,9 @@ TEST_F(SubmissionTest, FailuresOfTheAccountSettingsAndOfTheFetchGoToTheErrorHand
     ASSERT_EQ(errors.reports().size(), 2u);
     EXPECT_EQ(errors.reports()[1].number, 666);
     EXPECT_EQ(errors.reports()[1].procedure, QStringLiteral("GetOzrFtpStuff"));
+    EXPECT_EQ(errors.reports()[1].description,
+        "The setting FtpOzrPassword could not be saved in\r\n" + folder
+            + "/OZR.ini\r\nThe file keeps its earlier value, which the next start will use.");
     EXPECT_FALSE(screen.lblStatus->text().isEmpty()); // the fetch's error
     EXPECT_EQ(prompter.prompts().back().text, QStringLiteral("Unable to update dll"));
 }

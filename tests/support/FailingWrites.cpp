@@ -4,7 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace testsupport {
 
@@ -17,7 +20,14 @@ sqlite3_vfs g_layer;
 struct LayerFile {
     sqlite3_file base;
     sqlite3_file* real;
+    bool roomCounts; // under the folder of limited room
 };
+
+sqlite3_int64 sizeOf(sqlite3_file* real)
+{
+    sqlite3_int64 size = 0;
+    return real->pMethods->xFileSize(real, &size) == SQLITE_OK ? size : 0;
+}
 
 sqlite3_file* realOf(sqlite3_file* file)
 {
@@ -42,13 +52,23 @@ int layerRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset
 }
 int layerWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
 {
-    if (FailingWrites::instance().writeFails())
+    FailingWrites& layer = FailingWrites::instance();
+    if (layer.writeFails())
         return faultCode(true);
+    if (reinterpret_cast<LayerFile*>(file)->roomCounts) {
+        const sqlite3_int64 growth = offset + amount - sizeOf(realOf(file));
+        if (growth > 0 && !layer.takeRoom(growth))
+            return SQLITE_FULL;
+    }
     return realOf(file)->pMethods->xWrite(realOf(file), buffer, amount, offset);
 }
 int layerTruncate(sqlite3_file* file, sqlite3_int64 size)
 {
-    return realOf(file)->pMethods->xTruncate(realOf(file), size);
+    const sqlite3_int64 before = sizeOf(realOf(file));
+    const int rc = realOf(file)->pMethods->xTruncate(realOf(file), size);
+    if (rc == SQLITE_OK && reinterpret_cast<LayerFile*>(file)->roomCounts && before > size)
+        FailingWrites::instance().giveRoom(before - size);
+    return rc;
 }
 int layerSync(sqlite3_file* file, int flags)
 {
@@ -121,6 +141,7 @@ int layerOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
     LayerFile* own = reinterpret_cast<LayerFile*>(file);
     own->real = reinterpret_cast<sqlite3_file*>(own + 1);
     own->real->pMethods = nullptr;
+    own->roomCounts = FailingWrites::instance().roomCounts(name);
     const int rc = g_real->xOpen(g_real, name, own->real, flags, outFlags);
     // The file is the layer's only once the real one opened: SQLite calls no
     // method of a file whose methods are null.
@@ -134,7 +155,13 @@ int layerOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
 
 int layerDelete(sqlite3_vfs*, const char* name, int syncDir)
 {
-    return g_real->xDelete(g_real, name, syncDir);
+    FailingWrites& layer = FailingWrites::instance();
+    struct stat status {};
+    const bool counted = layer.roomCounts(name) && ::stat(name, &status) == 0;
+    const int rc = g_real->xDelete(g_real, name, syncDir);
+    if (rc == SQLITE_OK && counted)
+        layer.giveRoom(status.st_size);
+    return rc;
 }
 int layerAccess(sqlite3_vfs*, const char* name, int flags, int* out)
 {
@@ -231,8 +258,37 @@ void FailingWrites::failSync(int n, Fault fault, Times times)
     m_sync = {n, times};
 }
 
+void FailingWrites::limitRoom(const std::string& folder, long long bytes)
+{
+    heal();
+    m_roomFolder = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+    m_room = bytes;
+}
+
+bool FailingWrites::roomCounts(const char* name) const
+{
+    return name && !m_roomFolder.empty() && std::string(name).rfind(m_roomFolder, 0) == 0;
+}
+
+bool FailingWrites::takeRoom(long long bytes)
+{
+    if (m_roomUsed + bytes > m_room) {
+        ++m_failures;
+        return false;
+    }
+    m_roomUsed += bytes;
+    m_roomPeak = std::max(m_roomPeak, m_roomUsed);
+    return true;
+}
+
+void FailingWrites::giveRoom(long long bytes) { m_roomUsed = std::max(0LL, m_roomUsed - bytes); }
+
 void FailingWrites::heal()
 {
+    m_roomFolder.clear();
+    m_room = 0;
+    m_roomUsed = 0;
+    m_roomPeak = 0;
     m_write = {};
     m_sync = {};
     m_writes = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 
 namespace testsupport {
 
@@ -15,6 +16,9 @@ namespace testsupport {
 //     disk.failWrite(5, testsupport::FailingWrites::Fault::IoError);
 //     ... // the 5th write from now fails
 //     disk.heal();
+//
+// A disk of little room is limitRoom: the files under a folder share the
+// room given, and a write that would need more fails as a full disk.
 //
 // Open the connections under test after instance() was first called; one
 // opened before writes past the layer. Arm faults from one thread.
@@ -35,7 +39,16 @@ public:
     void failWrite(int n, Fault fault = Fault::IoError, Times times = Times::Once);
     // The n-th sync (1-based, counted from this call) fails.
     void failSync(int n, Fault fault = Fault::IoError, Times times = Times::Once);
-    // Nothing fails from now on; the counts start again.
+    // From now on the files that SQLite opens under `folder` (databases,
+    // their logs and journals, copies made with SQLite) share `bytes` of room,
+    // as files on a disk with that much free space: a write that would make
+    // them take more fails as a full disk; a file that SQLite shrinks or
+    // deletes gives its room back. Files written otherwise are not counted.
+    void limitRoom(const std::string& folder, long long bytes);
+    // The most room the files under the folder took at once since limitRoom.
+    long long roomUsedAtMost() const { return m_roomPeak; }
+
+    // Nothing fails from now on (no room limit either); the counts start again.
     void heal();
 
     // Writes and syncs since the last failWrite, failSync or heal.
@@ -48,6 +61,11 @@ public:
     bool writeFails();
     bool syncFails();
     Fault fault() const { return m_fault; }
+    // Whether a file of this name is under the limited folder; whether its
+    // growth by `bytes` finds room, taking it then; its shrinking by `bytes`.
+    bool roomCounts(const char* name) const;
+    bool takeRoom(long long bytes);
+    void giveRoom(long long bytes);
 
 private:
     FailingWrites();
@@ -64,6 +82,10 @@ private:
     std::atomic<int> m_writes = 0;
     std::atomic<int> m_syncs = 0;
     std::atomic<int> m_failures = 0;
+    std::string m_roomFolder; // empty: no limit
+    long long m_room = 0;
+    long long m_roomUsed = 0;
+    long long m_roomPeak = 0;
 };
 
 } // namespace testsupport

@@ -1,8 +1,10 @@
 #include "SettingsFixture.h"
+#include "tests/support/NoRoomForFiles.h"
 
 #include <QFileInfo>
 
 using namespace platform;
+using settings_test::CapturedMessages;
 using settings_test::EnvironmentGuard;
 using settings_test::SettingsFixture;
 
@@ -98,6 +100,51 @@ TEST_F(SettingsStore, NamesThatLeaveTheirFileOrGroupAreRefused)
     }
     EXPECT_FALSE(QFileInfo::exists(root() + "/escape"));
     EXPECT_TRUE(QDir(configFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// A change the disk has no room for is reported and not taken as stored: the
+// store answers what the file holds, in this run and the next, also after a
+// later change to another key was written.
+TEST_F(SettingsStore, AChangeThatCannotBeWrittenLeavesTheStoredValueAnswered)
+{
+    struct Case {
+        const char* name;
+        QString key;
+        std::optional<QString> change; // none: the value is deleted
+    };
+    // What a file of these bytes holds for the key, read as the next start reads it.
+    int copies = 0;
+    const auto storedIn = [&](const QByteArray& bytes, const QString& key) {
+        const QString copy = root() + QStringLiteral("/copy-%1.ini").arg(++copies);
+        writeFile(copy, bytes);
+        return QSettings(copy, QSettings::IniFormat).value(QStringLiteral("Setting/") + key, "absent").toString();
+    };
+    const Case cases[] = {
+        {"a plain value", "FTPPort", QString("2121")},
+        {"a password", "FTPPassword", QString("new secret")},
+        {"a deletion", "FTPServer", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", c.key, "old"));
+        const QByteArray fileBefore = fileBytes(iniPath("OZR-KIV"));
+        CapturedMessages log;
+        {
+            testsupport::NoRoomForFiles full;
+            EXPECT_FALSE(c.change ? saveSetting("OZR-KIV", "Setting", c.key, *c.change)
+                                  : deleteSetting("OZR-KIV", "Setting", c.key));
+            EXPECT_EQ(getSetting("OZR-KIV", "Setting", c.key, "absent"), "old");
+        }
+        EXPECT_TRUE(log.anyContains("Cannot write the setting")) << log.all().join('\n').toStdString();
+        EXPECT_EQ(fileBytes(iniPath("OZR-KIV")), fileBefore);
+        EXPECT_EQ(getSetting("OZR-KIV", "Setting", c.key, "absent"), "old");
+
+        ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", "Other", c.name));
+        EXPECT_EQ(storedIn(fileBytes(iniPath("OZR-KIV")), c.key), storedIn(fileBefore, c.key));
+        reloadSettingsEnvironment();
+        EXPECT_EQ(getSetting("OZR-KIV", "Setting", c.key, "absent"), "old");
+        EXPECT_EQ(getSetting("OZR-KIV", "Setting", "Other"), c.name);
+    }
 }
 
 // Without a usable XDG_CONFIG_HOME the store lives in ~/.config.
