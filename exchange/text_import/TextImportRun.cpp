@@ -275,6 +275,9 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
     // place in the file and its rows written before.
     std::optional<TextDataFileBlocks::Place> waitingFrom;
     size_t waitingRow = 0;
+    // The database failed under the writing: the run ends with it once the
+    // checks are done; the file is not written again another way.
+    std::exception_ptr databaseFailure;
     try {
         std::unique_ptr<CheckedBlock> current;
         for (;;) {
@@ -299,8 +302,11 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
                         going = writing->writeRows(current->block, WriteBlock, false);
                     } catch (const app::RunStopped&) {
                         throw;
-                    } catch (const std::exception&) {
+                    } catch (const TextImportDatabaseFailure&) {
+                        databaseFailure = std::current_exception();
                         writable = false;
+                    } catch (const std::exception&) {
+                        writable = false; // written after the checks, whole
                     }
                 }
                 guard.letWaitingGo();
@@ -354,6 +360,15 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
         return;
     }
     result.file = &check.file();
+    if (databaseFailure) {
+        writing.reset(); // what was written is undone
+        try {
+            std::rethrow_exception(databaseFailure);
+        } catch (const std::exception& e) {
+            writingStopped(result, e);
+        }
+        return;
+    }
     try {
         if (writable.load()) {
             if (waitingFrom) {

@@ -56,7 +56,7 @@ const QString RowsGoneThrough = QStringLiteral("Rows gone through");
 // it, and names the cause: nothing of the file is stored.
 [[noreturn]] void databaseFailed(const platform::db::DbError& failure)
 {
-    throw std::runtime_error(
+    throw TextImportDatabaseFailure(
         QStringLiteral("the database could not write the file: %1").arg(failure.cause()).toStdString());
 }
 

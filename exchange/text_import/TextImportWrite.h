@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace platform::db {
@@ -20,6 +21,14 @@ namespace exchange {
 
 struct CheckedTextFile;
 struct TextSection;
+
+// The database itself failed while the file was written (a write of the
+// disk, a full disk, a transaction it ended): nothing of the file is stored,
+// and no other way of writing it is tried. The text names the cause.
+class TextImportDatabaseFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // What the writing of a checked file did.
 struct TextImportOutcome {
@@ -37,7 +46,8 @@ struct TextImportOutcome {
 // infant funding sections that follow their program replace their stored
 // rows without a question. The file comes in whole or not at all: a row the
 // database refuses throws, naming its line and the database's reason, and
-// nothing of the file stays (no row, no status row, no reset).
+// nothing of the file stays (no row, no status row, no reset); so does a
+// failure of the database itself, as TextImportDatabaseFailure.
 TextImportOutcome ImportRows(const CheckedTextFile& file, platform::db::Connection& connection,
     const QDateTime& now = QDateTime::currentDateTime());
 

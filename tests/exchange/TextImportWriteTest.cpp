@@ -9,6 +9,7 @@
 #include "exchange/text_export/AsciiDataExport.h"
 #include "exchange/text_import/TextImportRun.h"
 #include "exchange/text_import/TextImportWrite.h"
+#include "exchange/text_import/WorkerChunks.h"
 #include "exchange/text_import/frmImportAscii.h"
 #include "platform/db/Recordset.h"
 #include "tests/support/FailingWrites.h"
@@ -345,6 +346,37 @@ TEST_F(TextImportWrite, AFailingDatabaseEndsTheImportAndNothingOfTheFileStays)
     ASSERT_TRUE(log);
     EXPECT_TRUE(log->contains(summary(0, int(lines.size()), 0))) << log->toStdString();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM BRL_SD_CSP_NEW").toLong(), qint32(lines.size()) + 1);
+}
+
+// A write that fails once while the rows go in beside the checks of a
+// long file ends the run there: the file is not written again another way
+// (which would hold it whole in memory and say nothing of the failure).
+TEST_F(TextImportWrite, AWriteFailingBesideTheChecksEndsTheRun)
+{
+    const int threads = exchange::setTextImportThreads(4); // the rows go in while the checks go on
+    // Little memory for the page cache: its pages reach the disk while the rows go in.
+    execute("PRAGMA soft_heap_limit = 300000");
+    QStringList lines;
+    for (int r = 0; r < 12000; ++r)
+        lines << cspLine("F", QString::number(r % 2), QString::number(r + 1), "4", QString::number(r % 7) + ".5");
+    const QStringList rows = dump("BRL_SD_CSP_NEW");
+    failingDisk.failWrite(3);
+    const auto failed = import(cspFile(lines));
+    const int failures = failingDisk.failures();
+    failingDisk.heal();
+    const bool unchanged = dump("BRL_SD_CSP_NEW") == rows;
+    const auto again = import(cspFile(lines));
+    execute("PRAGMA soft_heap_limit = 0");
+    exchange::setTextImportThreads(threads);
+
+    EXPECT_EQ(failures, 1);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->contains("\r\nThe import failed: the database could not write the file: a write to the disk failed"))
+        << failed->toStdString();
+    EXPECT_TRUE(failed->endsWith("\r\nImport Operation Stopped: nothing was written.")) << failed->toStdString();
+    EXPECT_TRUE(unchanged);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->contains(summary(0, int(lines.size()), 0))) << again->toStdString();
 }
 
 // Neighbouring lines that share some values and differ in others (a grade
