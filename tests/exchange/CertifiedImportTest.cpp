@@ -2062,6 +2062,28 @@ TEST_F(CertifiedImportTest, GroupsWrittenAsSetsStoreWhatWritingThemRowByRowStore
         << asSets[1].toStdString();
 }
 
+// A district's ATT_SD row and its small school's NSS row in the file, each
+// group with its export row and its status row.
+void addDistrictGroups(platform::db::Connection& f, qint32 district, qint32 school)
+{
+    f.execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                             "RegularADA_Total, CERT_KEY) VALUES (2017, 2, 51, ?, 0, ?, ?)"),
+        {district, district / 100.0, district % 1000});
+    f.execute(QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                             "CERT_KEY) VALUES (2017, 2, 51, ?, ?, ?)"),
+        {district, school, district % 997});
+    for (const auto& [program, formNo, groupSchool] : {std::tuple{"ATT_SD", 21, 0}, std::tuple{"NSS", 115, school}}) {
+        f.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                 "SCHOOL_DISTRICT_ID, SCHOOL_ID) VALUES (?, 2017, 2, 51, ?, ?)"),
+            {QString::fromLatin1(program), district, groupSchool});
+        f.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
+                                 "SCHOOL_DISTRICT_ID, SCHOOL_ID, LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, "
+                                 "PY_FORMS_CORRECTED) VALUES (?, 2017, 2, 51, ?, ?, '2017-11-29T08:00:00', "
+                                 "'2017-11-30T08:00:00', 'No')"),
+            {formNo, district, groupSchool});
+    }
+}
+
 // A county office's file of several districts per program: after a
 // program's first group the others are written as sets, one statement for
 // them all, which store what writing them group by group stores (rows, row
@@ -2078,23 +2100,7 @@ TEST_F(CertifiedImportTest, ProgramsOfManyGroupsWrittenAsSetsStoreWhatGroupByGro
         // The district's small schools: one group for the district's rows.
         f.execute(QStringLiteral("DELETE FROM EXPORT_FILE_INFO WHERE FORM_GROUP_NAME = 'NSS' AND SCHOOL_ID = 6101003"));
         for (qint32 district : districts) {
-            f.execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                                     "RegularADA_Total, CERT_KEY) VALUES (2017, 2, 51, ?, 0, ?, ?)"),
-                {district, district / 100.0, district % 1000});
-            f.execute(QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                                     "CERT_KEY) VALUES (2017, 2, 51, ?, ?, ?)"),
-                {district, schoolOf(district), district % 997});
-            for (const auto& [program, formNo, school] :
-                {std::tuple{"ATT_SD", 21, 0}, std::tuple{"NSS", 115, schoolOf(district)}}) {
-                f.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
-                                         "SCHOOL_DISTRICT_ID, SCHOOL_ID) VALUES (?, 2017, 2, 51, ?, ?)"),
-                    {QString::fromLatin1(program), district, school});
-                f.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
-                                         "SCHOOL_DISTRICT_ID, SCHOOL_ID, LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, "
-                                         "PY_FORMS_CORRECTED) VALUES (?, 2017, 2, 51, ?, ?, '2017-11-29T08:00:00', "
-                                         "'2017-11-30T08:00:00', 'No')"),
-                    {formNo, district, school});
-            }
+            addDistrictGroups(f, district, schoolOf(district));
         }
         f.execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, 61030, 0, 2017, 2, 'att_sd', 'a district note')"));
         f.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
@@ -2252,23 +2258,7 @@ TEST_F(CertifiedImportTest, AWriteThatFailsMidwayEndsTheImportWithNothingWritten
     const auto schoolOf = [](qint32 district) { return district * 100 + 1; };
     const QString path = alteredFile([&](platform::db::Connection& f) {
         for (qint32 district : districts) {
-            f.execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                                     "RegularADA_Total, CERT_KEY) VALUES (2017, 2, 51, ?, 0, ?, ?)"),
-                {district, district / 100.0, district % 1000});
-            f.execute(QStringLiteral("INSERT INTO NSS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                                     "CERT_KEY) VALUES (2017, 2, 51, ?, ?, ?)"),
-                {district, schoolOf(district), district % 997});
-            for (const auto& [program, formNo, school] :
-                {std::tuple{"ATT_SD", 21, 0}, std::tuple{"NSS", 115, schoolOf(district)}}) {
-                f.execute(QStringLiteral("INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
-                                         "SCHOOL_DISTRICT_ID, SCHOOL_ID) VALUES (?, 2017, 2, 51, ?, ?)"),
-                    {QString::fromLatin1(program), district, school});
-                f.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (FORM_NO, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
-                                         "SCHOOL_DISTRICT_ID, SCHOOL_ID, LAST_MODIFIED_DATE, LAST_EDIT_CHECK_DATE, "
-                                         "PY_FORMS_CORRECTED) VALUES (?, 2017, 2, 51, ?, ?, '2017-11-29T08:00:00', "
-                                         "'2017-11-30T08:00:00', 'No')"),
-                    {formNo, district, school});
-            }
+            addDistrictGroups(f, district, schoolOf(district));
             f.execute(QStringLiteral("INSERT INTO MULV_FORM_NOTES VALUES (51, ?, 0, 2017, 2, 'ATT_SD', ?)"),
                 {district, QStringLiteral("a note of district %1").arg(district)});
             f.execute(QStringLiteral("INSERT INTO MulvLeaNotes (County_id, School_District_id, SCHOOL_ID, Fiscal_Year, "
