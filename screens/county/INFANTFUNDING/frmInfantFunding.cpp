@@ -648,10 +648,13 @@ void frmInfantFunding::cmdEditCheck2_Click()
     if (!saveChildRow(ctlTabCombo1->TabNumber() == 2 ? ChildTable::Allocation : ChildTable::Transfer))
         return;
     entry::BusyScreen busy(*this);
-    platform::errors::trap(Module, QStringLiteral("cmdEditCheck2_Click"), [this] {
-        app::modValidationCalculation::Validate(description().formCode, *rsEntry, GParam, false, nullptr);
+    auto outcome = app::modValidationCalculation::EditCheckOutcome::NotCompleted;
+    platform::errors::trap(Module, QStringLiteral("cmdEditCheck2_Click"), [&] {
+        outcome = app::modValidationCalculation::RunEditCheck(description().formCode, *rsEntry, GParam, false, nullptr);
     });
-    entry::modCOE::UpdateCOEFormsStatus(GParam, true);
+    // A check that did not complete leaves the status row as the save wrote it.
+    if (outcome != app::modValidationCalculation::EditCheckOutcome::NotCompleted)
+        entry::modCOE::UpdateCOEFormsStatus(GParam, true);
     ShowRecordPosition2();
 }
 
