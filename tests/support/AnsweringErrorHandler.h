@@ -16,7 +16,8 @@ namespace testsupport {
 // handler and answers every error with one action, as the user at the error
 // box would. Before answering it keeps the report and what `stored` reads
 // then (the database as the box shows), and lets the disk's fault go: the
-// user answers once the disk works again.
+// user answers once the disk works again. From the fifth error of its life
+// on it answers Ignore, so that a Retry that can never succeed ends.
 class AnsweringErrorHandler final : public platform::errors::ErrorHandler {
 public:
     AnsweringErrorHandler(platform::errors::ErrorAction answer, std::function<QStringList()> stored)
@@ -34,7 +35,7 @@ public:
         FailingWrites::instance().heal();
         reports.push_back(report);
         storedWhenAsked.push_back(m_stored());
-        return m_answer;
+        return reports.size() < 5 ? m_answer : platform::errors::ErrorAction::Ignore;
     }
 
     std::vector<platform::errors::ErrorReport> reports;
