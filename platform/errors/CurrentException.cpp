@@ -1,5 +1,6 @@
 #include "platform/errors/CurrentException.h"
 
+#include "platform/db/DbError.h"
 #include "platform/errors/AppError.h"
 #include "platform/errors/Trap.h"
 
@@ -23,6 +24,17 @@ ErrorReport describeCurrentException()
         report.description = QStringLiteral("Unknown error");
     }
     return report;
+}
+
+bool currentExceptionEndedTransaction()
+{
+    try {
+        throw;
+    } catch (const db::DbError& error) {
+        return error.endedTransaction();
+    } catch (...) {
+        return false;
+    }
 }
 
 } // namespace platform::errors

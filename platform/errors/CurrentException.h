@@ -9,4 +9,8 @@ namespace platform::errors {
 // exception's text.
 ErrorReport describeCurrentException();
 
+// Whether the exception being handled (call inside a catch block) is a
+// database error after which the database had ended its transaction.
+bool currentExceptionEndedTransaction();
+
 } // namespace platform::errors

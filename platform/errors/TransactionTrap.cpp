@@ -45,20 +45,22 @@ private:
     db::Connection& m_connection;
 };
 
-// The database has ended the transaction of a unit on this connection: a
+// The database has ended the transaction of a unit on this connection. (A
 // unit's guard is open for the whole of its attempt, so the database holds
-// no transaction only when it ended it by itself.
+// no transaction then only when it ended it by itself.)
 bool endedByDatabase(const db::Connection& connection)
 {
-    return connection.isOpen() && !connection.databaseInTransaction();
+    return connection.transactionLost() || (connection.isOpen() && !connection.databaseInTransaction());
 }
 
 } // namespace
 
-bool transactionEndedUnderUnit()
+bool failureEndsRunningUnit(bool errorEndedTransaction)
 {
     const auto& units = runningUnits();
-    return std::any_of(units.begin(), units.end(), [](const db::Connection* c) { return endedByDatabase(*c); });
+    return !units.empty()
+        && (errorEndedTransaction
+            || std::any_of(units.begin(), units.end(), [](const db::Connection* c) { return endedByDatabase(*c); }));
 }
 
 bool trapTransaction(const QString& module, const QString& procedure, db::Connection& connection,
@@ -86,7 +88,7 @@ bool trapTransaction(const QString& module, const QString& procedure, db::Connec
                 failure->module = module;
                 failure->procedure = procedure;
                 failure->line = static_cast<int>(where.line());
-                if (running.enclosed() && endedByDatabase(connection))
+                if (running.enclosed() && (currentExceptionEndedTransaction() || endedByDatabase(connection)))
                     throw TransactionEnded{*failure};
             }
         }

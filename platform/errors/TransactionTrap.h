@@ -34,8 +34,9 @@ namespace platform::errors {
 bool trapTransaction(const QString& module, const QString& procedure, db::Connection& connection,
     const std::function<bool()>& attempt, std::source_location where = std::source_location::current());
 
-// True while a unit of trapTransaction runs whose transaction the database
-// has ended (trap uses it to hand the failure on to the unit).
-bool transactionEndedUnderUnit();
+// Whether a failure that trap() caught goes to the running unit of
+// trapTransaction instead of the handler: a unit runs, and the failure ended
+// a transaction (errorEndedTransaction) or the database has ended the unit's.
+bool failureEndsRunningUnit(bool errorEndedTransaction);
 
 } // namespace platform::errors

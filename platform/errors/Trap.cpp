@@ -16,6 +16,7 @@ bool trap(const QString& module, const QString& procedure, const std::function<v
 {
     for (;;) {
         std::optional<ErrorReport> failure;
+        bool endedTransaction = false;
         try {
             step();
             return true;
@@ -25,6 +26,7 @@ bool trap(const QString& module, const QString& procedure, const std::function<v
             throw;
         } catch (...) {
             failure = describeCurrentException();
+            endedTransaction = currentExceptionEndedTransaction();
         }
         // The handler is asked outside the catch block: it may run a modal
         // event loop, which should not happen while an exception is active.
@@ -33,7 +35,7 @@ bool trap(const QString& module, const QString& procedure, const std::function<v
         failure->line = static_cast<int>(where.line());
         // Inside a unit whose transaction the database ended, running the
         // step again cannot work: the unit answers for the whole.
-        if (transactionEndedUnderUnit())
+        if (failureEndsRunningUnit(endedTransaction))
             throw TransactionEnded{*failure};
         switch (errorHandler().handle(*failure)) {
         case ErrorAction::Retry:
