@@ -98,11 +98,11 @@ private:
 
 } // namespace
 
-void genRecCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& rs, const QString& TableName)
+bool genRecCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& rs, const QString& TableName)
 {
     if (rs.recordCount() < 1)
-        return;
-    platform::errors::trap(Module, QStringLiteral("genRecCertKey"), [&] {
+        return true;
+    return platform::errors::trap(Module, QStringLiteral("genRecCertKey"), [&] {
         const KeyRule rule(GParam, rs, TableName);
         // A column the recordset lacks is asked for by name, which reports it.
         const auto valueOf = [&rs](const KeyRule::Column& column) {

@@ -22,8 +22,9 @@ namespace app::modMain {
 // working county and district (gGlobalParam) name a charter school, the
 // SCHOOL_DISTRICT_ID is keyed as the district id of the county's county
 // office. Leaves the recordset after its last row; an empty recordset is left
-// as it is. Failures go to the central error handler (module "modMain").
-void genRecCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& rs, const QString& TableName);
+// as it is. Failures go to the central error handler (module "modMain");
+// false when the rows were not all stamped and written.
+bool genRecCertKey(const core::clsGlobalParam& GParam, platform::db::Recordset& rs, const QString& TableName);
 
 // The group certificate number of the rows in the recordset's order: the
 // checksum of their CERT_KEY values as decimal texts, joined; 0 without rows.

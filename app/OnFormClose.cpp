@@ -11,9 +11,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/AppError.h"
+#include "platform/errors/TransactionTrap.h"
 #include "platform/errors/Trap.h"
 
 #include <limits>
+#include <memory>
 
 namespace app::modMain {
 
@@ -41,22 +43,32 @@ QString narrowingFor(const core::clsGlobalParam& GParam, std::vector<platform::V
 
 } // namespace
 
-void OnFormClose(core::clsGlobalParam& GParam)
+bool StoreFormCertKeys(core::clsGlobalParam& GParam)
 {
-    const bool rekeyed = platform::errors::trap(Module, Procedure, [&GParam] {
-        BoundWhereClause where = boundWhereClause(GParam);
-        const QString sql = QStringLiteral("SELECT * FROM ") + checkedFormTable(GParam.formname) + where.sql
-            + narrowingFor(GParam, where.params) + GetSortOrder(GParam, QString());
-        const auto rows = core::gAdoUtils->getNewRecordSet(sql, where.params);
-        genRecCertKey(GParam, *rows, QString());
-        GParam.CertKey = genFormCertKey(*rows);
-        if (rows->recordCount() > std::numeric_limits<qint16>::max())
-            throw platform::errors::AppError(6, QStringLiteral("Overflow"));
-        GParam.NumRecord = qint16(rows->recordCount());
+    // The rows' keys and the status row go together or not at all.
+    return platform::errors::trapTransaction(Module, Procedure, core::gAdoUtils->Conn(), [&GParam] {
+        std::unique_ptr<platform::db::Recordset> rows;
+        if (!platform::errors::trap(Module, Procedure, [&] {
+                BoundWhereClause where = boundWhereClause(GParam);
+                const QString sql = QStringLiteral("SELECT * FROM ") + checkedFormTable(GParam.formname) + where.sql
+                    + narrowingFor(GParam, where.params) + GetSortOrder(GParam, QString());
+                rows = core::gAdoUtils->getNewRecordSet(sql, where.params);
+            }))
+            return false;
+        if (!genRecCertKey(GParam, *rows, QString()))
+            return false;
+        const bool counted = platform::errors::trap(Module, Procedure, [&] {
+            GParam.CertKey = genFormCertKey(*rows);
+            if (rows->recordCount() > std::numeric_limits<qint16>::max())
+                throw platform::errors::AppError(6, QStringLiteral("Overflow"));
+            GParam.NumRecord = qint16(rows->recordCount());
+        });
+        return counted && UpdateFormStatus(GParam);
     });
-    if (rekeyed)
-        UpdateFormStatus(GParam);
+}
 
+void RefreshFormLists(const core::clsGlobalParam& GParam)
+{
     platform::errors::trap(Module, Procedure, [&GParam] {
         if (frmMain* main = frmMain::instance())
             main->setEnabled(true);
@@ -70,6 +82,12 @@ void OnFormClose(core::clsGlobalParam& GParam)
         else
             lists->refreshForms(std::nullopt, category.isNull() ? QStringLiteral("A") : category.toString());
     });
+}
+
+void OnFormClose(core::clsGlobalParam& GParam)
+{
+    StoreFormCertKeys(GParam);
+    RefreshFormLists(GParam);
 }
 
 } // namespace app::modMain

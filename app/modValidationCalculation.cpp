@@ -14,8 +14,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/LentConnection.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/TransactionGuard.h"
 #include "platform/errors/AppError.h"
+#include "platform/errors/TransactionTrap.h"
 #include "platform/errors/Trap.h"
 #include "platform/report/PrinterService.h"
 #include "platform/report/Report.h"
@@ -99,6 +99,13 @@ ErrorReportViewer& installedViewer()
 void warn(const QString& text)
 {
     platform::ui::prompter().message(QLatin1String(core::kAppTitle), text, platform::ui::PromptIcon::Warning);
+}
+
+// A check that could not be completed (its results could not be written)
+// is no check: the user is told so.
+void tellNotCompleted()
+{
+    warn(QStringLiteral("The edit check could not be completed. The data has not been checked."));
 }
 
 // The order of the error report: by record, district of residence, line and column.
@@ -278,8 +285,8 @@ bool CalculateForm(const QString& TableName, platform::db::Recordset& CurrentVal
     return result;
 }
 
-bool Validate(const QString& TableName, platform::db::Recordset& CurrentValues, core::clsGlobalParam& GParam,
-    bool bSilent, platform::KeyedCollection* Params)
+EditCheckOutcome RunEditCheck(const QString& TableName, platform::db::Recordset& CurrentValues,
+    core::clsGlobalParam& GParam, bool bSilent, platform::KeyedCollection* Params)
 {
     const QString Procedure = QStringLiteral("Validate");
     core::Utilities::ScreenMouseEnabled(false);
@@ -292,8 +299,8 @@ bool Validate(const QString& TableName, platform::db::Recordset& CurrentValues, 
     // closed when the check ends, and the component opens its own as well.
     std::optional<platform::db::LentConnection> lent;
     platform::db::Connection ownLogConnection;
-    platform::db::Connection* logConnectionOrNull = &ownLogConnection;
-    platform::errors::trap(Module, Procedure, [&] {
+    platform::db::Connection* logConnectionOrNull = nullptr;
+    const bool connected = platform::errors::trap(Module, Procedure, [&] {
         if (!core::gAdoUtils)
             throw platform::errors::AppError(91, QStringLiteral("Object variable not set"));
         const QString& connectionString = core::gAdoUtils->ConnectionString;
@@ -302,19 +309,29 @@ bool Validate(const QString& TableName, platform::db::Recordset& CurrentValues, 
         logConnectionOrNull = platform::db::lentConnectionFor(platform::db::dataSourceOf(connectionString));
         if (!logConnectionOrNull) {
             logConnectionOrNull = &ownLogConnection;
-            platform::db::openConnectionString(ownLogConnection, connectionString);
+            if (!ownLogConnection.isOpen())
+                platform::db::openConnectionString(ownLogConnection, connectionString);
         }
-        logConnectionOrNull->execute(QStringLiteral("DELETE FROM Error_LOG "));
     });
+    if (!connected) {
+        tellNotCompleted();
+        return EditCheckOutcome::NotCompleted;
+    }
     platform::db::Connection& logConnection = *logConnectionOrNull;
 
     std::unique_ptr<platform::component::clsValidate> validator;
     silently([&validator] {
         validator = platform::component::createObject<platform::component::clsValidate>(validateClassName());
     });
+    // A check that did not run leaves no failures of an earlier one behind.
+    const auto emptyErrorLog = [&] {
+        platform::errors::trap(
+            Module, Procedure, [&] { logConnection.execute(QStringLiteral("DELETE FROM Error_LOG ")); });
+    };
     if (!validator) {
+        emptyErrorLog();
         warn(QStringLiteral("Cannot create validation object"));
-        return false;
+        return EditCheckOutcome::NotCompleted;
     }
     // A component that fails is a check that did not run: it never reads as passed.
     std::shared_ptr<platform::db::Recordset> failures;
@@ -324,10 +341,47 @@ bool Validate(const QString& TableName, platform::db::Recordset& CurrentValues, 
         failures = validator->Validate(table, CurrentValues, Params);
     });
     validator.reset();
-    if (!checked)
-        return false;
+    if (!checked) {
+        emptyErrorLog();
+        return EditCheckOutcome::NotCompleted;
+    }
 
+    // Error_Log is emptied and filled with this check's failures (one row
+    // per record and field, the first in key order) in one transaction: a
+    // check whose results could not be written has not run, and the log
+    // stays as it was. Each failure is counted by its own Error_Type.
     const bool anyFailure = failures && failures->recordCount() > 0;
+    int errorCount = 0;
+    int warningCount = 0;
+    const bool logged = platform::errors::trapTransaction(Module, Procedure, logConnection, [&] {
+        errorCount = 0;
+        warningCount = 0;
+        logConnection.execute(QStringLiteral("DELETE FROM Error_LOG "));
+        if (!anyFailure)
+            return true;
+        ErrorLogCommand command = CreateErrorLogCommand(logConnection);
+        failures->setSort(LogOrder);
+        std::optional<FailureKey> previous;
+        for (failures->moveFirst(); !failures->eof(); failures->moveNext()) {
+            const FailureKey key = keyOf(*failures);
+            if (previous != key) {
+                previous = key;
+                fillErrorLogRow(command, *failures);
+                command.Execute();
+            }
+            const QString type = failures->value(QStringLiteral("Error_Type")).toString();
+            if (type == QLatin1String("W"))
+                ++warningCount;
+            else if (type == QLatin1String("E"))
+                ++errorCount;
+        }
+        return true;
+    });
+    if (!logged) {
+        tellNotCompleted();
+        return EditCheckOutcome::NotCompleted;
+    }
+
     if (!bSilent) {
         if (!anyFailure) {
             core::Utilities::ScreenMouseEnabled(true);
@@ -336,52 +390,6 @@ bool Validate(const QString& TableName, platform::db::Recordset& CurrentValues, 
         } else {
             platform::errors::trap(Module, Procedure, [&] { showErrorReport(*failures, GParam); });
         }
-    }
-
-    int errorCount = 0;
-    int warningCount = 0;
-    if (anyFailure) {
-        std::optional<ErrorLogCommand> command;
-        platform::errors::trap(Module, Procedure, [&] { command.emplace(CreateErrorLogCommand(logConnection)); });
-        // The rows are written in one transaction: one commit to the disk
-        // instead of one for each failure.
-        std::optional<platform::db::TransactionGuard> logRows;
-        if (command)
-            silently([&] { logRows.emplace(logConnection); });
-        platform::errors::trap(Module, Procedure, [&] {
-            failures->setSort(LogOrder);
-            failures->moveFirst();
-        });
-        // From the first insert on, a failing step is passed over: a row that
-        // cannot be written is missing from Error_Log but still counted.
-        std::optional<FailureKey> previous;
-        for (;;) {
-            bool atEnd = true;
-            silently([&] { atEnd = failures->eof(); });
-            if (atEnd)
-                break;
-            silently([&] {
-                const FailureKey key = keyOf(*failures);
-                if (previous == key)
-                    return;
-                previous = key;
-                if (!command)
-                    return;
-                fillErrorLogRow(*command, *failures);
-                command->Execute();
-            });
-            silently([&] {
-                const QString type = failures->value(QStringLiteral("Error_Type")).toString();
-                if (type == QLatin1String("W"))
-                    ++warningCount;
-                else if (type == QLatin1String("E"))
-                    ++errorCount;
-            });
-            if (!silently([&] { failures->moveNext(); }))
-                break;
-        }
-        if (logRows)
-            silently([&] { logRows->commit(); });
     }
 
     QDateTime now = QDateTime::currentDateTime();
@@ -393,7 +401,13 @@ bool Validate(const QString& TableName, platform::db::Recordset& CurrentValues, 
     core::gGlobalParam.NumError = GParam.NumError;
     core::gGlobalParam.NumWarning = GParam.NumWarning;
     core::gGlobalParam.EditCheckDate = GParam.EditCheckDate;
-    return errorCount == 0;
+    return errorCount == 0 ? EditCheckOutcome::NoErrors : EditCheckOutcome::ErrorsFound;
+}
+
+bool Validate(const QString& TableName, platform::db::Recordset& CurrentValues, core::clsGlobalParam& GParam,
+    bool bSilent, platform::KeyedCollection* Params)
+{
+    return RunEditCheck(TableName, CurrentValues, GParam, bSilent, Params) == EditCheckOutcome::NoErrors;
 }
 
 ErrorReportViewer setErrorReportViewer(ErrorReportViewer viewer)

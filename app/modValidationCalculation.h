@@ -46,17 +46,29 @@ QString CalculateClassName();
 bool CalculateForm(const QString& TableName, platform::db::Recordset& CurrentValues,
     platform::KeyedCollection* Params = nullptr);
 
-// Runs the edit check of a screen: empties Error_Log, lets a fresh object of
-// the validation class check CurrentValues, shows "The data has passed the
-// edit check process" or the edit-check error report (neither when bSilent),
-// writes the failures to Error_Log (one row per record and field, the first
-// in key order) and sets GParam's NumError, NumWarning, EditCheckDate and
-// LastModifiedDate (the counts and the date also in gGlobalParam), each
-// failure counted by its own Error_Type. True when no error was found
-// (warnings allowed). A check that did not run - no object, or the component
-// failed (reported to the central error handler) - answers false and leaves
-// the counts and dates as they were. Shows the hourglass; the caller puts
-// the normal pointer back when its Check/Save ends.
+// What an edit check came to: no errors (warnings allowed), errors found,
+// or not completed (no object, the component failed, or its results could
+// not be written).
+enum class EditCheckOutcome { NoErrors, ErrorsFound, NotCompleted };
+
+// Runs the edit check of a screen: a fresh object of the validation class
+// checks CurrentValues; Error_Log is emptied and receives the failures (one
+// row per record and field, the first in key order) in one transaction;
+// then "The data has passed the edit check process" or the edit-check error
+// report shows (neither when bSilent), and GParam's NumError, NumWarning,
+// EditCheckDate and LastModifiedDate are set (the counts and the date also
+// in gGlobalParam), each failure counted by its own Error_Type. A check
+// that did not complete shows neither and leaves the counts and the dates as
+// they were: one that did not run (no object, or the component failed,
+// reported to the central error handler) empties Error_Log; one whose
+// results could not be written (reported, and the user is told the check
+// could not be completed) leaves Error_Log as it was. Shows the hourglass; the
+// caller puts the normal pointer back when its Check/Save ends.
+EditCheckOutcome RunEditCheck(const QString& TableName, platform::db::Recordset& CurrentValues,
+    core::clsGlobalParam& GParam, bool bSilent, platform::KeyedCollection* Params = nullptr);
+
+// RunEditCheck answering only whether no error was found: false as well
+// when the check did not complete.
 bool Validate(const QString& TableName, platform::db::Recordset& CurrentValues, core::clsGlobalParam& GParam,
     bool bSilent, platform::KeyedCollection* Params = nullptr);
 

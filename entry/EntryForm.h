@@ -178,17 +178,18 @@ protected:
     // the row key's.
     virtual QStringList sliceKeyColumns() const;
 
-    // Opens the save's transaction and runs the screen's own check inside it;
-    // false: no save (the transaction is ended). When the check refuses, Save
-    // and Check/Save return the screen to its last loaded or saved values
-    // (Revert), a close keeps it open with the user's edits (KeepEdits).
+    // The save that Save, Check/Save and a saving close share: the screen's
+    // own check, its rows, their computed values and certificate keys and
+    // the status row, in one transaction; true when all were stored. When
+    // the check refuses, Save and Check/Save return the screen to its last
+    // loaded or saved values (Revert), a close keeps it open with the user's
+    // edits (KeepEdits). A save that failed keeps the rows and the context as
+    // they were and the screen dirty, and says so.
     enum class RefusedCheck { Revert, KeepEdits };
-    bool beginSave(const QString& procedure, RefusedCheck refused,
-        std::optional<platform::db::TransactionGuard>& transaction, bool editCheck = false);
-    // The save that Save, Check/Save and a saving close share, in the
-    // transaction beginSave opened, which it commits or rolls back; true when
-    // the row, its computed values and the status row were stored.
-    bool saveData(const QString& procedure, std::optional<platform::db::TransactionGuard>& transaction);
+    bool save(const QString& procedure, RefusedCheck refused, bool editCheck = false);
+    // Runs the screen's own check (and for Check/Save its edit-check check);
+    // false when it refused or could not run (m_checkRefused, m_checkStopped).
+    bool runCheckBeforeSave(const QString& procedure, bool editCheck);
     // Creates the screen's row when it has none, then copies the pages into it.
     virtual void bSaveRecord();
     // Copies every page into the current row and writes it (bSaveRecord's second half).
@@ -233,7 +234,8 @@ private:
     bool m_correctionPending = false;
     // The correction flag of the screen this one was opened from, put back when it closes.
     bool m_callerCorrection = false;
-    bool m_checkRefused = false; // the last beginSave stopped at the screen's own check
+    bool m_checkRefused = false; // the last save's own check refused
+    bool m_checkStopped = false; // the last save stopped at its own check (refused or could not run)
     // From the start of a close until it is refused: a click still pending
     // when the close began runs no command on the closing screen.
     platform::ui::HeldButtons m_heldCommands;

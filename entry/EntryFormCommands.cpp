@@ -90,18 +90,13 @@ bool EntryForm::Form_QueryUnload()
         && prompter().ask(PromptKind::YesNo, QStringLiteral("Save Data?"),
                QStringLiteral("Do you want to save the data?"), PromptIcon::Question)
             == Answer::Yes) {
-        BusyScreen busy(*this);
         // A refused check or a failed save keeps the screen open with the
         // user's edits, unless the screen closes unsaved when its check refuses.
         const bool discards = m_description.closingDiscardsWhenCheckRefused;
-        std::optional<platform::db::TransactionGuard> transaction;
-        if (beginSave(procedure, discards ? RefusedCheck::Revert : RefusedCheck::KeepEdits, transaction)) {
-            if (!saveData(procedure, transaction))
-                return false;
+        if (save(procedure, discards ? RefusedCheck::Revert : RefusedCheck::KeepEdits))
             recordPendingCorrection();
-        } else if (!(discards && m_checkRefused)) {
+        else if (!(discards && m_checkRefused))
             return false;
-        }
     }
 
     finishClosing();

@@ -13,10 +13,11 @@
 #include "entry/FieldBinding.h"
 #include "entry/FieldGridControl.h"
 #include "entry/FormStatus.h"
+#include "entry/NotSavedNotice.h"
 #include "entry/PriorYearCorrection.h"
 #include "entry/SharedConnection.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/TransactionGuard.h"
+#include "platform/errors/TransactionTrap.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/Prompter.h"
 #include "platform/value/KeyedCollection.h"
@@ -40,20 +41,12 @@ void restorePosition(platform::db::Recordset& rs, int position)
 
 } // namespace
 
-bool EntryForm::beginSave(const QString& procedure, RefusedCheck refused,
-    std::optional<platform::db::TransactionGuard>& transaction, bool editCheck)
+bool EntryForm::runCheckBeforeSave(const QString& procedure, bool editCheck)
 {
-    if (!platform::errors::trap(
-            m_description.moduleName, procedure, [&] { transaction.emplace(sharedConnection()); })) {
-        transaction.reset();
-        reportNotSaved();
-        return false;
-    }
     // The screen's own check writes inside the save's transaction (the small
     // school refresh of the district screen): what it writes is committed
     // with the save or not at all.
     const auto& hooks = m_description.hooks;
-    m_checkRefused = false;
     if (!hooks.checkBeforeSave && !(editCheck && hooks.checkBeforeEditCheck))
         return true;
     bool goOn = false;
@@ -61,24 +54,15 @@ bool EntryForm::beginSave(const QString& procedure, RefusedCheck refused,
         goOn = (!hooks.checkBeforeSave || hooks.checkBeforeSave(*this))
             && (!editCheck || !hooks.checkBeforeEditCheck || hooks.checkBeforeEditCheck(*this));
     });
-    if (ran && goOn)
-        return true;
-    transaction.reset();
-    m_checkRefused = ran;
     // A check that could not run lets nothing be saved either.
-    if (ran && refused == RefusedCheck::Revert && m_description.revertWhenCheckRefused)
-        cmdCancel_Click(); // the screen returns to what it last loaded or saved
-    return false;
+    m_checkRefused = ran && !goOn;
+    m_checkStopped = !(ran && goOn);
+    return ran && goOn;
 }
 
 void EntryForm::cmdRecalculate_Click()
 {
-    const QString procedure = QStringLiteral("cmdRecalculate_Click");
-    std::optional<platform::db::TransactionGuard> transaction;
-    if (!beginSave(procedure, RefusedCheck::Revert, transaction))
-        return;
-    BusyScreen busy(*this);
-    saveData(procedure, transaction);
+    save(QStringLiteral("cmdRecalculate_Click"), RefusedCheck::Revert);
 }
 
 void EntryForm::cmdEditCheck_Click()
@@ -86,14 +70,8 @@ void EntryForm::cmdEditCheck_Click()
     const QString procedure = QStringLiteral("cmdEditCheck_Click");
     if (!offersEditCheck())
         return;
-    std::optional<platform::db::TransactionGuard> transaction;
-    if (!beginSave(procedure, RefusedCheck::Revert, transaction, true))
+    if (!save(procedure, RefusedCheck::Revert, true))
         return;
-    {
-        BusyScreen busy(*this);
-        if (!saveData(procedure, transaction))
-            return;
-    }
     const auto& mayCheck = m_description.hooks.checkAfterSave;
     if (mayCheck) {
         bool goOn = false;
@@ -107,18 +85,22 @@ void EntryForm::cmdEditCheck_Click()
         && !platform::errors::trap(m_description.moduleName, procedure,
             [&] { m_description.hooks.editCheckParameters(*this, parameters); }))
         return;
+    auto outcome = app::modValidationCalculation::EditCheckOutcome::NotCompleted;
     platform::errors::trap(m_description.moduleName, procedure, [&] {
-        app::modValidationCalculation::Validate(m_description.formCode, *rsEntry, GParam, false,
+        outcome = app::modValidationCalculation::RunEditCheck(m_description.formCode, *rsEntry, GParam, false,
             m_description.hooks.editCheckParameters ? &parameters : nullptr);
     });
-    modCOE::UpdateCOEFormsStatus(GParam, true);
+    // A check that did not complete leaves the status row as the save wrote it.
+    if (outcome != app::modValidationCalculation::EditCheckOutcome::NotCompleted)
+        modCOE::UpdateCOEFormsStatus(GParam, true);
 }
 
-bool EntryForm::saveData(const QString& procedure, std::optional<platform::db::TransactionGuard>& transaction)
+bool EntryForm::save(const QString& procedure, RefusedCheck refused, bool editCheck)
 {
     const QString module = m_description.moduleName;
-    // What the save changes, to put back when it fails.
-    // (A copy starts on the first row: each is put back on the row on screen.)
+    // What the save changes, to put back when it fails and before each
+    // attempt. (A copy starts on the first row: each is put back on the row
+    // on screen.)
     const int shownPosition = rsEntry->absolutePosition();
     const std::unique_ptr<platform::db::Recordset> before = rsEntry->clone();
     const auto rowsAsBefore = [&] {
@@ -126,32 +108,50 @@ bool EntryForm::saveData(const QString& procedure, std::optional<platform::db::T
         restorePosition(*rsEntry, shownPosition);
     };
     const core::clsGlobalParam contextBefore = GParam;
-    const auto failed = [&] {
-        transaction.reset();
+    const auto asBefore = [&] {
         rowsAsBefore();
         GParam = contextBefore;
+    };
+
+    // The screen's check, its rows, their computed values and keys and the
+    // status row: one transaction, run again from its start on Retry where
+    // the database ended it.
+    m_checkRefused = false;
+    m_checkStopped = false;
+    std::optional<BusyScreen> busy;
+    const bool saved = platform::errors::trapTransaction(module, procedure, sharedConnection(), [&] {
+        busy.reset();
+        asBefore();
+        if (!runCheckBeforeSave(procedure, editCheck))
+            return false;
+        busy.emplace(*this);
+        if (!platform::errors::trap(module, QStringLiteral("bSaveRecord"), [&] {
+                rowsAsBefore(); // a retried step starts from the rows as they were
+                bSaveRecord();
+            }))
+            return false;
+        // A calculation that answers false, or whose component cannot be
+        // created (the bridge tells the user), still leaves the typed rows
+        // to be stored: only a failing write stops the save.
+        if (!platform::errors::trap(module, procedure, [&] { RunCalculation(); }))
+            return false;
+        if (!m_description.hasEditCheck)
+            modCOE::RecordAsChecked(GParam);
+        return !ownsStatusRow() || modCOE::UpdateCOEFormsStatus(GParam, !m_description.hasEditCheck);
+    });
+
+    if (!saved) {
+        asBefore();
+        if (m_checkStopped) {
+            busy.reset();
+            if (m_checkRefused && refused == RefusedCheck::Revert && m_description.revertWhenCheckRefused)
+                cmdCancel_Click(); // the screen returns to what it last loaded or saved
+            return false;
+        }
         saveRolledBack();
         reportNotSaved();
         return false;
-    };
-
-    if (!platform::errors::trap(module, QStringLiteral("bSaveRecord"), [&] {
-            rowsAsBefore(); // a retried step starts from the rows as they were
-            bSaveRecord();
-        }))
-        return failed();
-    // A calculation that answers false, or whose component cannot be created
-    // (the bridge tells the user), still leaves the typed rows to be stored:
-    // only a failing write stops the save.
-    if (!platform::errors::trap(module, procedure, [&] { RunCalculation(); }))
-        return failed();
-    if (!m_description.hasEditCheck)
-        modCOE::RecordAsChecked(GParam);
-    if (ownsStatusRow() && !modCOE::UpdateCOEFormsStatus(GParam, !m_description.hasEditCheck))
-        return failed();
-    if (!platform::errors::trap(module, procedure, [&] { transaction->commit(); }))
-        return failed();
-    transaction.reset();
+    }
 
     // The pages show the computed values; the screen is clean.
     platform::errors::trap(module, procedure, [this] { fillPages(false); });
@@ -249,9 +249,7 @@ void EntryForm::SplitAndUpdateTable()
 
 void EntryForm::reportNotSaved()
 {
-    platform::ui::prompter().message(QString::fromLatin1(core::kAppTitle),
-        QStringLiteral("The data could not be saved. The screen keeps what you entered."),
-        platform::ui::PromptIcon::Warning);
+    tellNotSaved();
 }
 
 } // namespace entry

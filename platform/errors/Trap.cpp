@@ -1,54 +1,42 @@
 #include "platform/errors/Trap.h"
 
-#include "platform/errors/AppError.h"
+#include "platform/errors/CurrentException.h"
 #include "platform/errors/ErrorHandler.h"
 #include "platform/errors/ProgramAbort.h"
+#include "platform/errors/TransactionEnded.h"
+#include "platform/errors/TransactionTrap.h"
 
 #include <QtDebug>
 #include <exception>
 #include <optional>
 
 namespace platform::errors {
-namespace {
-
-// Number and description of the exception being handled.
-ErrorReport describeCurrentException()
-{
-    ErrorReport report;
-    try {
-        throw;
-    } catch (const AppError& error) {
-        report.number = error.number();
-        report.description = error.description();
-    } catch (const std::exception& error) {
-        report.number = UnexpectedErrorNumber;
-        report.description = QString::fromUtf8(error.what());
-    } catch (...) {
-        report.number = UnexpectedErrorNumber;
-        report.description = QStringLiteral("Unknown error");
-    }
-    return report;
-}
-
-} // namespace
 
 bool trap(const QString& module, const QString& procedure, const std::function<void()>& step, std::source_location where)
 {
     for (;;) {
         std::optional<ErrorReport> failure;
+        bool endedTransaction = false;
         try {
             step();
             return true;
         } catch (const ProgramAborted&) {
             throw;
+        } catch (const TransactionEnded&) {
+            throw;
         } catch (...) {
             failure = describeCurrentException();
+            endedTransaction = currentExceptionEndedTransaction();
         }
         // The handler is asked outside the catch block: it may run a modal
         // event loop, which should not happen while an exception is active.
         failure->module = module;
         failure->procedure = procedure;
         failure->line = static_cast<int>(where.line());
+        // Inside a unit whose transaction the database ended, running the
+        // step again cannot work: the unit answers for the whole.
+        if (failureEndsRunningUnit(endedTransaction))
+            throw TransactionEnded{*failure};
         switch (errorHandler().handle(*failure)) {
         case ErrorAction::Retry:
             continue;

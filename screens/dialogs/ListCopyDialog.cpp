@@ -12,8 +12,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/TransactionGuard.h"
 #include "platform/errors/AppError.h"
+#include "platform/errors/TransactionTrap.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/EntriesWidth.h"
 #include "platform/ui/Prompter.h"
@@ -25,7 +25,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <optional>
 
 namespace screens::dialogs {
 
@@ -150,10 +149,11 @@ bool ListCopyDialog::copyInOneTransaction(
     const QString& failure, const std::function<CurrentRows(platform::db::Connection&)>& writeRows)
 {
     const core::clsGlobalParam before = GParam;
-    std::optional<platform::db::TransactionGuard> transaction;
-    const bool done = platform::errors::trap(m_module, QStringLiteral("cmdAddNew_Click"), [&] {
-        platform::db::Connection& connection = entry::sharedConnection();
-        transaction.emplace(connection);
+    // The copied rows, their keys and the status row: one transaction, run
+    // again from its start on Retry where the database ended it.
+    platform::db::Connection& connection = entry::sharedConnection();
+    const bool done = platform::errors::trapTransaction(m_module, QStringLiteral("cmdAddNew_Click"), connection, [&] {
+        GParam = before;
         const CurrentRows current = writeRows(connection);
 
         // Every current row of the LEA gets its certificate key again; the
@@ -176,9 +176,8 @@ bool ListCopyDialog::copyInOneTransaction(
         GParam.NumWarning = 0;
         if (!entry::modCOE::UpdateCOEFormsStatus(GParam, current.asChecked))
             throw platform::errors::AppError(3001, QStringLiteral("The status row could not be written"));
-        transaction->commit();
+        return true;
     });
-    transaction.reset();
     if (!done) {
         GParam = before;
         warn(failure);

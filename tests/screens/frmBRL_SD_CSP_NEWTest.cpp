@@ -901,9 +901,12 @@ TEST_F(frmBRL_SD_CSP_NEWTest, AWriteTheDatabaseRefusesIsReportedAndChangesNothin
 
     // A new line the database refuses: reported, not saved, the typing kept.
     errors.expect(platform::errors::ErrorAction::Ignore);
+    prompter.expect(PromptKind::Message);
     addLine(*screen, "25", "2");
     ASSERT_EQ(errors.reports().size(), 1u);
     EXPECT_EQ(errors.reports().back().procedure, u"cmdSave_Click");
+    EXPECT_EQ(lastPrompt(), u"The data could not be saved. The screen keeps what you entered.");
+    EXPECT_TRUE(screen->dataChanged());
     EXPECT_FALSE(screen->kto3Saved());
     EXPECT_EQ(screen->Text2->text(), u"New");
     EXPECT_TRUE(screen->cmdSave->isEnabled());

@@ -14,7 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/TransactionGuard.h"
+#include "platform/errors/TransactionTrap.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/Prompter.h"
 #include "screens/charter/CHARTERSTATUS/ctlCharterStatus_1.h"
@@ -226,44 +226,39 @@ bool frmCharterStatus::saveAndClear(const QString& procedure, bool closing)
     const std::unique_ptr<platform::db::Recordset> before = rsEntry->clone();
     const core::clsGlobalParam contextBefore = GParam;
     const qint16 multiTrackBefore = core::gMultiTrackInUse;
-    std::optional<platform::db::TransactionGuard> transaction;
-    const auto failed = [&] {
-        transaction.reset();
+    const auto asBefore = [&] {
         rsEntry = before->clone();
         GParam = contextBefore;
         core::gMultiTrackInUse = multiTrackBefore;
+    };
+    // The row, the cleared attendance and the status rows: one transaction,
+    // run again from its start on Retry where the database ended it.
+    const bool saved = platform::errors::trapTransaction(Module, procedure, entry::sharedConnection(), [&] {
+        asBefore();
+        if (!platform::errors::trap(Module, QStringLiteral("bSaveRecord"), [&] {
+                rsEntry = before->clone(); // a retried step starts from the rows as they were
+                bSaveRecord();
+            }))
+            return false;
+        if (closing) {
+            return platform::errors::trap(Module, procedure,
+                       [this] {
+                           RunCalculation();
+                           clearCharterAttendance();
+                           resetDependentStatus();
+                       })
+                && entry::modCOE::UpdateCOEFormsStatus(GParam, false);
+        }
+        // Also removes the dependent status rows just reset.
+        return platform::errors::trap(Module, procedure, [this] { resetDependentStatus(); })
+            && entry::modCOE::UpdateCOEFormsStatus(GParam, true)
+            && platform::errors::trap(Module, procedure, [this] { clearCharterAttendance(); });
+    });
+    if (!saved) {
+        asBefore();
         reportNotSaved();
         return false;
-    };
-
-    if (!platform::errors::trap(Module, procedure, [&] { transaction.emplace(entry::sharedConnection()); }))
-        return failed();
-    if (!platform::errors::trap(Module, QStringLiteral("bSaveRecord"), [&] {
-            rsEntry = before->clone(); // a retried step starts from the rows as they were
-            bSaveRecord();
-        }))
-        return failed();
-    if (closing) {
-        if (!platform::errors::trap(Module, procedure, [this] {
-                RunCalculation();
-                clearCharterAttendance();
-                resetDependentStatus();
-            }))
-            return failed();
-        if (!entry::modCOE::UpdateCOEFormsStatus(GParam, false))
-            return failed();
-    } else {
-        if (!platform::errors::trap(Module, procedure, [this] { resetDependentStatus(); }))
-            return failed();
-        // Also removes the dependent status rows just reset.
-        if (!entry::modCOE::UpdateCOEFormsStatus(GParam, true))
-            return failed();
-        if (!platform::errors::trap(Module, procedure, [this] { clearCharterAttendance(); }))
-            return failed();
     }
-    if (!platform::errors::trap(Module, procedure, [&] { transaction->commit(); }))
-        return failed();
-    transaction.reset();
 
     platform::errors::trap(Module, procedure, [this] { rsEntry = readRows(); });
     bDataChanged = false;
@@ -379,33 +374,29 @@ void frmCharterStatus::cmdDelete_Click()
 
     entry::BusyScreen busy(*this);
     const std::unique_ptr<platform::db::Recordset> before = rsEntry->clone();
-    std::optional<platform::db::TransactionGuard> transaction;
-    const auto failed = [&] {
-        transaction.reset();
+    // The row, the status rows, the cleared attendance and the note: one
+    // transaction, run again from its start on Retry where the database ended it.
+    const bool deleted = platform::errors::trapTransaction(Module, procedure, entry::sharedConnection(), [&] {
+        return platform::errors::trap(Module, procedure,
+                   [&] {
+                       rsEntry = before->clone(); // a retried step starts from the rows as they were
+                       resetDependentStatus();
+                       rsEntry->moveFirst();
+                       rsEntry->deleteRecord();
+                       core::clsDataAccess().SubmitRecordset(
+                           *rsEntry, core::gConnectionString, &entry::sharedConnection());
+                       rsEntry = readRows();
+                   })
+            && entry::modCOE::UpdateSetCOEFormsStatus(GParam, true)
+            && platform::errors::trap(Module, procedure, [this] { clearCharterAttendance(); })
+            && entry::modCOE::MulvNotesDeletion(GParam.ReportYear, GParam.DistrictID, GParam.CountyID,
+                GParam.SchoolId, Table, qint16(GParam.ReportPeriod));
+    });
+    if (!deleted) {
         rsEntry = before->clone();
         prompter().message(appTitle(), QStringLiteral("The data could not be deleted."), PromptIcon::Warning);
-    };
-    if (!platform::errors::trap(Module, procedure, [&] { transaction.emplace(entry::sharedConnection()); }))
-        return failed();
-    if (!platform::errors::trap(Module, procedure, [&] {
-            rsEntry = before->clone(); // a retried step starts from the rows as they were
-            resetDependentStatus();
-            rsEntry->moveFirst();
-            rsEntry->deleteRecord();
-            core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &entry::sharedConnection());
-            rsEntry = readRows();
-        }))
-        return failed();
-    if (!entry::modCOE::UpdateSetCOEFormsStatus(GParam, true))
-        return failed();
-    if (!platform::errors::trap(Module, procedure, [this] { clearCharterAttendance(); }))
-        return failed();
-    if (!entry::modCOE::MulvNotesDeletion(GParam.ReportYear, GParam.DistrictID, GParam.CountyID, GParam.SchoolId,
-            Table, qint16(GParam.ReportPeriod)))
-        return failed();
-    if (!platform::errors::trap(Module, procedure, [&] { transaction->commit(); }))
-        return failed();
-    transaction.reset();
+        return;
+    }
 
     platform::errors::trap(Module, procedure, [this] {
         ctlCharterStatus_11()->ClearCombo(GParam);

@@ -14,8 +14,8 @@
 #include "exchange/import/ImportGroupKeys.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/TransactionGuard.h"
 #include "platform/errors/AppError.h"
+#include "platform/errors/TransactionTrap.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/Twips.h"
@@ -648,10 +648,13 @@ void frmInfantFunding::cmdEditCheck2_Click()
     if (!saveChildRow(ctlTabCombo1->TabNumber() == 2 ? ChildTable::Allocation : ChildTable::Transfer))
         return;
     entry::BusyScreen busy(*this);
-    platform::errors::trap(Module, QStringLiteral("cmdEditCheck2_Click"), [this] {
-        app::modValidationCalculation::Validate(description().formCode, *rsEntry, GParam, false, nullptr);
+    auto outcome = app::modValidationCalculation::EditCheckOutcome::NotCompleted;
+    platform::errors::trap(Module, QStringLiteral("cmdEditCheck2_Click"), [&] {
+        outcome = app::modValidationCalculation::RunEditCheck(description().formCode, *rsEntry, GParam, false, nullptr);
     });
-    entry::modCOE::UpdateCOEFormsStatus(GParam, true);
+    // A check that did not complete leaves the status row as the save wrote it.
+    if (outcome != app::modValidationCalculation::EditCheckOutcome::NotCompleted)
+        entry::modCOE::UpdateCOEFormsStatus(GParam, true);
     ShowRecordPosition2();
 }
 
@@ -668,51 +671,50 @@ bool frmInfantFunding::saveChildRow(ChildTable table)
     const QString filter = rs->filter();
     const std::unique_ptr<platform::db::Recordset> before = rs->clone();
     const core::clsGlobalParam contextBefore = GParam;
-    std::optional<platform::db::TransactionGuard> transaction;
-    bool statusWritten = false;
-    const bool saved = platform::errors::trap(Module, procedure, [&] {
-        rs = copyOf(*before, filter, position); // a retried step starts from the rows as they were
-        transaction.reset();
-        transaction.emplace(entry::sharedConnection());
-        if (bNewRecordPending) {
-            rs->addNew();
-            for (const auto& [column, value] : createKey())
-                rs->setValue(column, value);
-            if (allocation) {
-                rs->setValue(QStringLiteral("SelpaAUDist"), core::gNewRecSelpaDistID);
-                rs->setValue(QStringLiteral("SelpaAUDistSchoolId"), core::gNewRecSelpaDistSchoolID);
-            } else {
-                rs->setValue(QStringLiteral("SelpaAU"), core::gNewRecSelpaAUID);
-                rs->setValue(QStringLiteral("SelpaAuSchoolId"), core::gNewRecSelpaAUSchoolID);
-                rs->setValue(QStringLiteral("SelpaAuName"), page3()->SelpaAuName());
-                rs->setValue(QStringLiteral("SelpaDist"), core::gNewRecSelpaDistID);
-                rs->setValue(QStringLiteral("SelpaDistSchoolId"), core::gNewRecSelpaDistSchoolID);
-                rs->setValue(QStringLiteral("SelpaDistrictName"), page3()->SelpaDistrictName());
-                rs->setValue(QStringLiteral("TrType"), core::gInfantTransferType);
+    // The row, its key and the status row: one transaction, run again from
+    // its start on Retry where the database ended it.
+    const bool saved = platform::errors::trapTransaction(Module, procedure, entry::sharedConnection(), [&] {
+        bool statusWritten = false;
+        const bool ran = platform::errors::trap(Module, procedure, [&] {
+            rs = copyOf(*before, filter, position); // a retried step starts from the rows as they were
+            if (bNewRecordPending) {
+                rs->addNew();
+                for (const auto& [column, value] : createKey())
+                    rs->setValue(column, value);
+                if (allocation) {
+                    rs->setValue(QStringLiteral("SelpaAUDist"), core::gNewRecSelpaDistID);
+                    rs->setValue(QStringLiteral("SelpaAUDistSchoolId"), core::gNewRecSelpaDistSchoolID);
+                } else {
+                    rs->setValue(QStringLiteral("SelpaAU"), core::gNewRecSelpaAUID);
+                    rs->setValue(QStringLiteral("SelpaAuSchoolId"), core::gNewRecSelpaAUSchoolID);
+                    rs->setValue(QStringLiteral("SelpaAuName"), page3()->SelpaAuName());
+                    rs->setValue(QStringLiteral("SelpaDist"), core::gNewRecSelpaDistID);
+                    rs->setValue(QStringLiteral("SelpaDistSchoolId"), core::gNewRecSelpaDistSchoolID);
+                    rs->setValue(QStringLiteral("SelpaDistrictName"), page3()->SelpaDistrictName());
+                    rs->setValue(QStringLiteral("TrType"), core::gInfantTransferType);
+                }
             }
-        }
-        entry::modCOE::SetValuesInRs(*rs, allocation ? page2()->Controls() : page3()->Controls());
-        if (rs->editMode() != platform::db::EditMode::None)
-            rs->update();
-        entry::modCOE::SetCertKeysInRs(
-            allocation ? QStringLiteral("INFANTFUNDINGALLOCATION") : QStringLiteral("INFANTFUNDINGTRANSFER"), *rs, true);
-        if (rs->editMode() != platform::db::EditMode::None)
-            rs->update();
-        const int shown = rs->absolutePosition();
-        core::clsDataAccess().SubmitRecordset(*rs, core::gConnectionString, &entry::sharedConnection());
-        ClearECNextPeriod();
-        GParam.CertKey = getInfantFundingGroupCertKey();
-        GParam.LastModifiedDate = QDateTime::currentDateTime();
-        if (shown >= 1 && shown <= rs->recordCount())
-            rs->setAbsolutePosition(shown);
-        // A status row that cannot be written was reported already: the rest
-        // goes back with it.
-        statusWritten = entry::modCOE::UpdateCOEFormsStatus(GParam, false);
-        if (statusWritten)
-            transaction->commit();
+            entry::modCOE::SetValuesInRs(*rs, allocation ? page2()->Controls() : page3()->Controls());
+            if (rs->editMode() != platform::db::EditMode::None)
+                rs->update();
+            entry::modCOE::SetCertKeysInRs(
+                allocation ? QStringLiteral("INFANTFUNDINGALLOCATION") : QStringLiteral("INFANTFUNDINGTRANSFER"), *rs, true);
+            if (rs->editMode() != platform::db::EditMode::None)
+                rs->update();
+            const int shown = rs->absolutePosition();
+            core::clsDataAccess().SubmitRecordset(*rs, core::gConnectionString, &entry::sharedConnection());
+            ClearECNextPeriod();
+            GParam.CertKey = getInfantFundingGroupCertKey();
+            GParam.LastModifiedDate = QDateTime::currentDateTime();
+            if (shown >= 1 && shown <= rs->recordCount())
+                rs->setAbsolutePosition(shown);
+            // A status row that cannot be written was reported already: the rest
+            // goes back with it.
+            statusWritten = entry::modCOE::UpdateCOEFormsStatus(GParam, false);
+        });
+        return ran && statusWritten;
     });
-    transaction.reset();
-    if (!saved || !statusWritten) {
+    if (!saved) {
         rs = copyOf(*before, filter, position);
         GParam = contextBefore;
         reportNotSaved();
@@ -844,31 +846,31 @@ void frmInfantFunding::cmdDelete2_Click()
     const QString filter = rs->filter();
     const std::unique_ptr<platform::db::Recordset> before = rs->clone();
     const core::clsGlobalParam contextBefore = GParam;
-    std::optional<platform::db::TransactionGuard> transaction;
+    const QString procedure = QStringLiteral("cmdDelete2_Click");
     bool deleted = false;
-    bool statusWritten = false;
     {
         entry::BusyScreen busy(*this);
-        deleted = platform::errors::trap(Module, QStringLiteral("cmdDelete2_Click"), [&] {
-            rs = copyOf(*before, filter, position);
-            transaction.reset();
-            transaction.emplace(entry::sharedConnection());
-            rs->deleteRecord();
-            core::clsDataAccess().SubmitRecordset(*rs, core::gConnectionString, &entry::sharedConnection());
-            // Every row of the table, of both transfer types, for the number and the count.
-            rs = readChildRows(allocation ? QStringLiteral("InfantFundingAllocation")
-                                          : QStringLiteral("InfantFundingTransfer"));
-            GParam.CertKey = getInfantFundingGroupCertKey();
-            GParam.LastModifiedDate = QDateTime::currentDateTime();
-            // A status row that cannot be written was reported already: the
-            // rest goes back with it.
-            statusWritten = entry::modCOE::UpdateCOEFormsStatus(GParam, false);
-            if (statusWritten)
-                transaction->commit();
+        // One transaction, run again from its start on Retry where the
+        // database ended it.
+        deleted = platform::errors::trapTransaction(Module, procedure, entry::sharedConnection(), [&] {
+            bool statusWritten = false;
+            const bool ran = platform::errors::trap(Module, procedure, [&] {
+                rs = copyOf(*before, filter, position);
+                rs->deleteRecord();
+                core::clsDataAccess().SubmitRecordset(*rs, core::gConnectionString, &entry::sharedConnection());
+                // Every row of the table, of both transfer types, for the number and the count.
+                rs = readChildRows(allocation ? QStringLiteral("InfantFundingAllocation")
+                                              : QStringLiteral("InfantFundingTransfer"));
+                GParam.CertKey = getInfantFundingGroupCertKey();
+                GParam.LastModifiedDate = QDateTime::currentDateTime();
+                // A status row that cannot be written was reported already: the
+                // rest goes back with it.
+                statusWritten = entry::modCOE::UpdateCOEFormsStatus(GParam, false);
+            });
+            return ran && statusWritten;
         });
-        transaction.reset();
     }
-    if (!deleted || !statusWritten) {
+    if (!deleted) {
         rs = copyOf(*before, filter, position);
         GParam = contextBefore;
         prompter().message(appTitle(), QStringLiteral("The data could not be deleted."), platform::ui::PromptIcon::Warning);
@@ -914,33 +916,33 @@ void frmInfantFunding::deleteJustification()
         return;
     const std::unique_ptr<platform::db::Recordset> before = rsEntry->clone();
     const core::clsGlobalParam contextBefore = GParam;
-    std::optional<platform::db::TransactionGuard> transaction;
+    const QString procedure = QStringLiteral("cmdDelete_Click");
     bool deleted = false;
-    bool statusWritten = false;
     {
         entry::BusyScreen busy(*this);
-        deleted = platform::errors::trap(Module, QStringLiteral("cmdDelete_Click"), [&] {
-            rsEntry = before->clone();
-            transaction.reset();
-            transaction.emplace(entry::sharedConnection());
-            rsEntry->setValue(Justification, QString());
-            if (rsEntry->editMode() != platform::db::EditMode::None)
-                rsEntry->update();
-            entry::modCOE::SetCertKeysInRs(QStringLiteral("InfantFunding"), *rsEntry, true);
-            if (rsEntry->editMode() != platform::db::EditMode::None)
-                rsEntry->update();
-            core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &entry::sharedConnection());
-            GParam.CertKey = getInfantFundingGroupCertKey();
-            GParam.LastModifiedDate = QDateTime::currentDateTime();
-            // A status row that cannot be written was reported already: the
-            // rest goes back with it.
-            statusWritten = entry::modCOE::UpdateCOEFormsStatus(GParam, false);
-            if (statusWritten)
-                transaction->commit();
+        // One transaction, run again from its start on Retry where the
+        // database ended it.
+        deleted = platform::errors::trapTransaction(Module, procedure, entry::sharedConnection(), [&] {
+            bool statusWritten = false;
+            const bool ran = platform::errors::trap(Module, procedure, [&] {
+                rsEntry = before->clone();
+                rsEntry->setValue(Justification, QString());
+                if (rsEntry->editMode() != platform::db::EditMode::None)
+                    rsEntry->update();
+                entry::modCOE::SetCertKeysInRs(QStringLiteral("InfantFunding"), *rsEntry, true);
+                if (rsEntry->editMode() != platform::db::EditMode::None)
+                    rsEntry->update();
+                core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &entry::sharedConnection());
+                GParam.CertKey = getInfantFundingGroupCertKey();
+                GParam.LastModifiedDate = QDateTime::currentDateTime();
+                // A status row that cannot be written was reported already: the
+                // rest goes back with it.
+                statusWritten = entry::modCOE::UpdateCOEFormsStatus(GParam, false);
+            });
+            return ran && statusWritten;
         });
-        transaction.reset();
     }
-    if (!deleted || !statusWritten) {
+    if (!deleted) {
         rsEntry = before->clone();
         GParam = contextBefore;
         prompter().message(appTitle(), QStringLiteral("The data could not be deleted."), platform::ui::PromptIcon::Warning);

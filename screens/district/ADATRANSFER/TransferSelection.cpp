@@ -8,13 +8,12 @@
 #include "entry/SharedConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/TransactionGuard.h"
 #include "platform/errors/AppError.h"
+#include "platform/errors/TransactionTrap.h"
 #include "platform/errors/Trap.h"
 
 #include <QDateTime>
 
-#include <optional>
 
 namespace screens::district {
 
@@ -99,15 +98,15 @@ bool saveTransferSelection(core::clsGlobalParam& GParam, const std::vector<Trans
     const std::vector<TransferOffice>& offered)
 {
     const core::clsGlobalParam before = GParam;
-    std::optional<platform::db::TransactionGuard> transaction;
-    const bool done = platform::errors::trap(Module, QStringLiteral("SaveCOEs"), [&] {
-        platform::db::Connection& connection = entry::sharedConnection();
-        transaction.emplace(connection);
+    // The choice, the keys and the status row: one transaction, run again
+    // from its start on Retry where the database ended it.
+    platform::db::Connection& connection = entry::sharedConnection();
+    const bool done = platform::errors::trapTransaction(Module, QStringLiteral("SaveCOEs"), connection, [&] {
+        GParam = before;
         storeChoice(connection, GParam, chosen, offered);
         recordStatus(connection, GParam);
-        transaction->commit();
+        return true;
     });
-    transaction.reset();
     if (!done)
         GParam = before;
     return done;

@@ -187,7 +187,16 @@ private:
     void cmdMoveLast_Click();
     void afterMove();
     void cmdSave3_Click();
-    void updateStatus();
+    // Runs writeRows (the rows on show, through the live recordset), then
+    // re-keys the LEA's rows and writes the status row, all in one
+    // transaction; true when it was committed. Otherwise nothing of it is
+    // stored, the rows on show and the context are as they were, and the
+    // failure was reported; Retry where the database ended the transaction
+    // runs it all again.
+    bool storeRows(const QString& procedure, const std::function<void()>& writeRows);
+    // The record count, the checked state, the keys and the status row of
+    // a save or delete (the second half of storeRows).
+    bool storeStatus();
     bool lineExists(double size, double fraction, int except) const;
     void setFractionBoxForPeriod();
 

@@ -9,10 +9,11 @@
 #include "core/Globals.h"
 #include "core/Utilities.h"
 #include "entry/FormStatus.h"
+#include "entry/NotSavedNotice.h"
 #include "entry/PriorYearCorrection.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/TransactionGuard.h"
+#include "platform/errors/TransactionTrap.h"
 #include "platform/errors/Trap.h"
 #include "platform/ui/GTMaskNum.h"
 #include "platform/ui/Prompter.h"
@@ -125,31 +126,25 @@ void frmBRL_SD_CSP_NEW::cmdSave_Click()
 
     const int position = bAddMode ? 0 : rsGrade->absolutePosition();
     const bool added = bAddMode;
-    const bool written = platform::errors::trap(Module, QStringLiteral("cmdSave_Click"), [&] {
-        try {
-            if (added)
-                rsGrade->addNew();
-            rsGrade->setValue(QStringLiteral("FISCAL_YEAR"), GParam.ReportYear);
-            rsGrade->setValue(QStringLiteral("PERIOD_ID"), GParam.ReportPeriod);
-            rsGrade->setValue(QStringLiteral("COUNTY_ID"), GParam.CountyID);
-            rsGrade->setValue(QStringLiteral("SCHOOL_DISTRICT_ID"), GParam.DistrictID);
-            rsGrade->setValue(QStringLiteral("SCHOOL_ID"), GParam.SchoolId);
-            rsGrade->setValue(QStringLiteral("FULL_PERIOD"), cboFullPeriod->currentText() == LessThanFull ? 1 : 0);
-            rsGrade->setValue(QStringLiteral("GRADE"), cboGrade->currentText() == Kindergarten ? "K" : "O");
-            rsGrade->setValue(QStringLiteral("AVG_CLASS_ENROLL_SIZE"), size);
-            rsGrade->setValue(QStringLiteral("NO_CLASSES_SIZE"), classes);
-            rsGrade->setValue(QStringLiteral("FRACTION_IN_SESSION"), fraction);
-            rsGrade->update();
-        } catch (...) {
-            // Nothing half-written stays in the rows on show.
-            if (rsGrade->editMode() != platform::db::EditMode::None)
-                rsGrade->cancelUpdate();
-            throw;
-        }
+    const bool written = storeRows(QStringLiteral("cmdSave_Click"), [&] {
+        if (added)
+            rsGrade->addNew();
+        rsGrade->setValue(QStringLiteral("FISCAL_YEAR"), GParam.ReportYear);
+        rsGrade->setValue(QStringLiteral("PERIOD_ID"), GParam.ReportPeriod);
+        rsGrade->setValue(QStringLiteral("COUNTY_ID"), GParam.CountyID);
+        rsGrade->setValue(QStringLiteral("SCHOOL_DISTRICT_ID"), GParam.DistrictID);
+        rsGrade->setValue(QStringLiteral("SCHOOL_ID"), GParam.SchoolId);
+        rsGrade->setValue(QStringLiteral("FULL_PERIOD"), cboFullPeriod->currentText() == LessThanFull ? 1 : 0);
+        rsGrade->setValue(QStringLiteral("GRADE"), cboGrade->currentText() == Kindergarten ? "K" : "O");
+        rsGrade->setValue(QStringLiteral("AVG_CLASS_ENROLL_SIZE"), size);
+        rsGrade->setValue(QStringLiteral("NO_CLASSES_SIZE"), classes);
+        rsGrade->setValue(QStringLiteral("FRACTION_IN_SESSION"), fraction);
+        rsGrade->update();
     });
     if (!written) {
-        // The line was not stored: the screen keeps the typing and its edit state.
+        // Nothing was stored: the screen keeps the typing and its edit state.
         bKto3Saved = false;
+        entry::tellNotSaved();
         return;
     }
 
@@ -162,7 +157,7 @@ void frmBRL_SD_CSP_NEW::cmdSave_Click()
     cboFullPeriod->setEnabled(true);
     cboGrade->setEnabled(true);
     setEditMenusEnabled(true);
-    updateStatus();
+    app::modMain::RefreshFormLists(GParam);
     bKto3Saved = true;
     bFindStarted = false;
     cmdAddNew->setFocus();
@@ -234,23 +229,22 @@ void frmBRL_SD_CSP_NEW::deleteRowOnShow(const QString& procedure)
     } else if (!askDelete(QStringLiteral("Do you really want to delete?"))) {
         return;
     }
-    // The excluded schools' rows and the last line go together or not at all.
-    platform::db::Connection& connection = core::gAdoUtils->Conn();
-    const bool deleted = platform::errors::trap(Module, procedure, [&] {
-        platform::db::TransactionGuard transaction(connection);
+    // The excluded schools' rows, the line, the keys of the lines left and
+    // the status row go together or not at all.
+    const bool deleted = storeRows(procedure, [&] {
         if (lastMainRow) {
-            connection.execute(QStringLiteral("DELETE FROM BRL_SD_CSP_NEW WHERE GRADE = 'S' AND COUNTY_ID = ? AND "
-                                              "SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
+            core::gAdoUtils->Conn().execute(
+                QStringLiteral("DELETE FROM BRL_SD_CSP_NEW WHERE GRADE = 'S' AND COUNTY_ID = ? AND "
+                               "SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?"),
                 {core::gGlobalParam.CountyID, core::gGlobalParam.DistrictID, core::gGlobalParam.ReportYear,
                     core::gGlobalParam.ReportPeriod});
         }
         rsGrade->deleteRecord();
-        transaction.commit();
     });
     // Reloaded either way, so that the page shows what is stored.
     LoadGradeRows(false, 0);
     if (deleted)
-        updateStatus();
+        app::modMain::RefreshFormLists(GParam);
 }
 
 void frmBRL_SD_CSP_NEW::cmdMoveFirst_Click()
@@ -301,32 +295,27 @@ void frmBRL_SD_CSP_NEW::cmdSave2_Click()
         bSaveRefused = true;
         return;
     }
-    const bool written = platform::errors::trap(Module, QStringLiteral("cmdSave2_Click"), [&] {
-        try {
-            if (rsGrade->recordCount() < 1) {
-                rsGrade->addNew();
-                rsGrade->setValue(QStringLiteral("FISCAL_YEAR"), GParam.ReportYear);
-                rsGrade->setValue(QStringLiteral("PERIOD_ID"), GParam.ReportPeriod);
-                rsGrade->setValue(QStringLiteral("COUNTY_ID"), GParam.CountyID);
-                rsGrade->setValue(QStringLiteral("SCHOOL_DISTRICT_ID"), GParam.DistrictID);
-                rsGrade->setValue(QStringLiteral("SCHOOL_ID"), GParam.SchoolId);
-                rsGrade->setValue(QStringLiteral("GRADE"), "F");
-                rsGrade->setValue(QStringLiteral("FULL_PERIOD"), 0);
-            } else {
-                rsGrade->moveFirst();
-            }
-            rsGrade->setValue(QStringLiteral("AVG_CLASS_ENROLL_SIZE"), pupils);
-            rsGrade->setValue(QStringLiteral("NO_CLASSES_SIZE"), 0);
-            rsGrade->setValue(QStringLiteral("FRACTION_IN_SESSION"), teachers);
-            rsGrade->update();
-        } catch (...) {
-            if (rsGrade->editMode() != platform::db::EditMode::None)
-                rsGrade->cancelUpdate();
-            throw;
+    const bool written = storeRows(QStringLiteral("cmdSave2_Click"), [&] {
+        if (rsGrade->recordCount() < 1) {
+            rsGrade->addNew();
+            rsGrade->setValue(QStringLiteral("FISCAL_YEAR"), GParam.ReportYear);
+            rsGrade->setValue(QStringLiteral("PERIOD_ID"), GParam.ReportPeriod);
+            rsGrade->setValue(QStringLiteral("COUNTY_ID"), GParam.CountyID);
+            rsGrade->setValue(QStringLiteral("SCHOOL_DISTRICT_ID"), GParam.DistrictID);
+            rsGrade->setValue(QStringLiteral("SCHOOL_ID"), GParam.SchoolId);
+            rsGrade->setValue(QStringLiteral("GRADE"), "F");
+            rsGrade->setValue(QStringLiteral("FULL_PERIOD"), 0);
+        } else {
+            rsGrade->moveFirst();
         }
+        rsGrade->setValue(QStringLiteral("AVG_CLASS_ENROLL_SIZE"), pupils);
+        rsGrade->setValue(QStringLiteral("NO_CLASSES_SIZE"), 0);
+        rsGrade->setValue(QStringLiteral("FRACTION_IN_SESSION"), teachers);
+        rsGrade->update();
     });
     if (!written) {
         bSaveRefused = true;
+        entry::tellNotSaved();
         return;
     }
     LoadGradeRows(false, 0);
@@ -335,7 +324,7 @@ void frmBRL_SD_CSP_NEW::cmdSave2_Click()
     cmdCancel2->setEnabled(false);
     setEditMenusEnabled(true);
     bDataChanged = false;
-    updateStatus();
+    app::modMain::RefreshFormLists(GParam);
     bSaveRefused = false;
     entry::modCOE::SetPYCorrectionMode();
 }
@@ -365,18 +354,55 @@ void frmBRL_SD_CSP_NEW::cmdSave3_Click()
     entry::modCOE::SetPYCorrectionMode();
 }
 
-// --- status -------------------------------------------------------------------------
+// --- storing ----------------------------------------------------------------------
 
-void frmBRL_SD_CSP_NEW::updateStatus()
+bool frmBRL_SD_CSP_NEW::storeRows(const QString& procedure, const std::function<void()>& writeRows)
 {
-    BuildSchoolSQL();
-    GParam.LastModifiedDate = QDateTime::currentDateTime();
-    const auto rows = core::gAdoUtils->getNewRecordSet(strSQL, sqlParams);
-    GParam.NumRecord = qint16(std::min(rows->recordCount(), 32767));
+    // What an attempt changes, put back before each attempt and when the
+    // save fails: the rows on show (a live recordset) and the context.
+    const int position = rsGrade->absolutePosition();
+    const std::unique_ptr<platform::db::Recordset> before = rsGrade->clone();
+    const core::clsGlobalParam contextBefore = GParam;
+    const auto asBefore = [&] {
+        rsGrade = before->clone();
+        if (position >= 1 && position <= rsGrade->recordCount())
+            rsGrade->setAbsolutePosition(position);
+        GParam = contextBefore;
+    };
+    const bool stored = platform::errors::trapTransaction(Module, procedure, core::gAdoUtils->Conn(), [&] {
+        asBefore();
+        if (!platform::errors::trap(Module, procedure, [&] {
+                try {
+                    writeRows();
+                } catch (...) {
+                    // Nothing half-written stays in the rows on show.
+                    if (rsGrade->editMode() != platform::db::EditMode::None)
+                        rsGrade->cancelUpdate();
+                    throw;
+                }
+            }))
+            return false;
+        return storeStatus();
+    });
+    if (!stored)
+        asBefore();
+    return stored;
+}
+
+bool frmBRL_SD_CSP_NEW::storeStatus()
+{
+    const bool counted = platform::errors::trap(Module, QStringLiteral("updateStatus"), [this] {
+        BuildSchoolSQL();
+        GParam.LastModifiedDate = QDateTime::currentDateTime();
+        const auto rows = core::gAdoUtils->getNewRecordSet(strSQL, sqlParams);
+        GParam.NumRecord = qint16(std::min(rows->recordCount(), 32767));
+    });
+    if (!counted)
+        return false;
     // The screen has no edit check: what it stores counts as checked, so
     // that the export takes it.
     entry::modCOE::RecordAsChecked(GParam);
-    app::modMain::OnFormClose(GParam);
+    return app::modMain::StoreFormCertKeys(GParam);
 }
 
 } // namespace screens::district
