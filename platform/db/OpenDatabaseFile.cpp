@@ -10,14 +10,21 @@ namespace {
 
 // How large the journal of one statement's changes inside a transaction (so
 // that the statement alone can be undone) grows in memory before SQLite moves
-// it to a temporary file. It holds each page the statement changes that the
-// database held when the statement began. SQLite's own 64 KiB (16 pages) is
-// passed by an insert whose page splits reach through several trees, by a
-// dropped index or a deleted range (this SQLite overwrites freed pages).
-// Once moved, the journal stays on disk until the transaction ends, and every
-// later statement's pages are written to it, two writes a page; in memory,
-// it is emptied as each statement ends.
-constexpr int StatementJournalInMemoryBytes = 8 * 1024 * 1024;
+// it to a temporary file: -1, never. It holds each page the statement changes
+// that the database held when the statement began, and is emptied as the
+// statement ends. So the limit bounds no memory: what one statement rewrites
+// is held until it ends (an update of every row of a 50 MB table, about
+// 50 MB); work of a few rows at a time holds a few pages.
+// - No limit above 128 KiB works on this SQLite (3.40): it moves the journal
+//   with one write of all it held, its unix file layer cuts one write to its
+//   length modulo 128 KiB, and the statement fails "database or disk is full"
+//   on a nearly empty disk.
+// - A limit up to 128 KiB moves the journal of larger statements to disk: at
+//   SQLite's own 64 KiB (16 pages), an insert of Get Latest whose page splits
+//   reach through three trees; at 128 KiB, a statement of the certified
+//   import. Once moved, the journal stays on disk until the transaction ends,
+//   and every later statement writes its pages there, two writes a page.
+constexpr int StatementJournalInMemoryBytes = -1;
 
 } // namespace
 

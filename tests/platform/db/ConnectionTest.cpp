@@ -98,6 +98,31 @@ TEST(ConnectionTest, AStatementRewritingManyPagesKeepsItsJournalInMemory)
     EXPECT_EQ(db.connection.scalar(QStringLiteral("SELECT count(*) FROM Big WHERE Name LIKE '%x'")).toLong(), 5000);
 }
 
+// A statement inside a transaction whose journal grows to tens of megabytes
+// (every page of a 12 MB table and of its unique index, changed by one
+// update) succeeds, its journal kept in memory to the end: on this SQLite a
+// journal moved from memory to a temporary file in one write longer than
+// 128 KiB is written short, and the statement failed "database or disk is
+// full" on a nearly empty disk.
+TEST(ConnectionTest, AStatementWithAJournalOfTensOfMegabytesSucceedsInATransaction)
+{
+    TempDatabase db;
+    db.connection.executeScript(QStringLiteral(
+        "CREATE TABLE Big (Id INTEGER PRIMARY KEY, Name TEXT NOT NULL);"
+        "CREATE UNIQUE INDEX Big_Name ON Big (Name);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 24000) "
+        "INSERT INTO Big SELECT i, printf('%0500d', i) FROM n;"));
+    ASSERT_GT(db.connection.scalar(QStringLiteral("PRAGMA page_count")).toLong()
+                  * db.connection.scalar(QStringLiteral("PRAGMA page_size")).toLong(),
+        3 * 8 * 1024 * 1024);
+    TransactionGuard transaction(db.connection);
+    EXPECT_EQ(db.connection.execute(QStringLiteral("UPDATE Big SET Name = Name || 'x'")), 24000);
+    EXPECT_EQ(openTemporaryFiles(), QStringList());
+    transaction.commit();
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("SELECT count(*) FROM Big WHERE Name LIKE '%x'")).toLong(), 24000);
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
 // A database from elsewhere whose trigger row is typed in other letter case
 // (SQLite takes it as a trigger): on a connection that distrusts the schema
 // no trigger runs, and the schema cannot be written.
