@@ -10,21 +10,25 @@ namespace {
 
 // How large the journal of one statement's changes inside a transaction (so
 // that the statement alone can be undone) grows in memory before SQLite moves
-// it to a temporary file: -1, never. It holds each page the statement changes
-// that the database held when the statement began, and is emptied as the
-// statement ends. So the limit bounds no memory: what one statement rewrites
-// is held until it ends (an update of every row of a 50 MB table, about
-// 50 MB); work of a few rows at a time holds a few pages.
-// - No limit above 128 KiB works on this SQLite (3.40): it moves the journal
-//   with one write of all it held, its unix file layer cuts one write to its
-//   length modulo 128 KiB, and the statement fails "database or disk is full"
+// it to a temporary file: 128 KiB, the most this SQLite (3.40) can move.
+// - It moves the journal with one write of all it held, and its unix file
+//   layer cuts one write to its length modulo 128 KiB: with a larger limit the
+//   write comes out short and the statement fails "database or disk is full"
 //   on a nearly empty disk.
-// - A limit up to 128 KiB moves the journal of larger statements to disk: at
-//   SQLite's own 64 KiB (16 pages), an insert of Get Latest whose page splits
-//   reach through three trees; at 128 KiB, a statement of the certified
-//   import. Once moved, the journal stays on disk until the transaction ends,
-//   and every later statement writes its pages there, two writes a page.
-constexpr int StatementJournalInMemoryBytes = -1;
+// - The journal holds each page the statement changes that the database held
+//   when the statement began (31 pages of 4 KiB fit), and is emptied as the
+//   statement ends. So the limit bounds the memory one statement's journal
+//   takes; a statement that changes more pages (a large update or delete, the
+//   largest statements of a certified import) goes on with its journal on
+//   disk, where it stays until the transaction ends, every later statement
+//   writing its pages there, two writes a page.
+// - SQLite's own 64 KiB (16 pages) is passed by an insert of Get Latest whose
+//   page splits reach through three trees; 128 KiB is not (they change up to
+//   17 pages).
+// - -1 (never move it) leaves the memory unbounded and keeps the journal in
+//   pieces of 1 KiB instead of one piece of the limit: Get Latest was a tenth
+//   slower.
+constexpr int StatementJournalInMemoryBytes = 128 * 1024;
 
 } // namespace
 
