@@ -10,11 +10,13 @@ namespace {
 
 // How large the journal of one statement's changes inside a transaction (so
 // that the statement alone can be undone) grows in memory before SQLite moves
-// it to a temporary file: 128 KiB, the most this SQLite (3.40) can move.
+// it to a temporary file: 128 KiB, the largest limit that works on this
+// SQLite (3.40).
 // - It moves the journal with one write of all it held, and its unix file
 //   layer cuts one write to its length modulo 128 KiB: with a larger limit the
 //   write comes out short and the statement fails "database or disk is full"
-//   on a nearly empty disk.
+//   on a nearly empty disk. At 128 KiB the journal it moves is shorter (its
+//   records, a page number and a page, never end at 128 KiB exactly).
 // - The journal holds each page the statement changes that the database held
 //   when the statement began (31 pages of 4 KiB fit), and is emptied as the
 //   statement ends. So the limit bounds the memory one statement's journal
@@ -24,7 +26,7 @@ namespace {
 //   writing its pages there, two writes a page.
 // - SQLite's own 64 KiB (16 pages) is passed by an insert of Get Latest whose
 //   page splits reach through three trees; 128 KiB is not (they change up to
-//   17 pages).
+//   17 pages in a file of 1,000,000 rows).
 // - -1 (never move it) leaves the memory unbounded and keeps the journal in
 //   pieces of 1 KiB instead of one piece of the limit: Get Latest was a tenth
 //   slower.
