@@ -10,14 +10,27 @@ namespace {
 
 // How large the journal of one statement's changes inside a transaction (so
 // that the statement alone can be undone) grows in memory before SQLite moves
-// it to a temporary file. It holds each page the statement changes that the
-// database held when the statement began. SQLite's own 64 KiB (16 pages) is
-// passed by an insert whose page splits reach through several trees, by a
-// dropped index or a deleted range (this SQLite overwrites freed pages).
-// Once moved, the journal stays on disk until the transaction ends, and every
-// later statement's pages are written to it, two writes a page; in memory,
-// it is emptied as each statement ends.
-constexpr int StatementJournalInMemoryBytes = 8 * 1024 * 1024;
+// it to a temporary file: 128 KiB, the largest limit that works on this
+// SQLite (3.40).
+// - It moves the journal with one write of all it held, and its unix file
+//   layer cuts one write to its length modulo 128 KiB: with a larger limit the
+//   write comes out short and the statement fails "database or disk is full"
+//   on a nearly empty disk. At 128 KiB the journal it moves is shorter (its
+//   records, a page number and a page, never end at 128 KiB exactly).
+// - The journal holds each page the statement changes that the database held
+//   when the statement began (31 pages of 4 KiB fit), and is emptied as the
+//   statement ends. So the limit bounds the memory one statement's journal
+//   takes; a statement that changes more pages (a large update or delete, the
+//   largest statements of a certified import) goes on with its journal on
+//   disk, where it stays until the transaction ends, every later statement
+//   writing its pages there, two writes a page.
+// - SQLite's own 64 KiB (16 pages) is passed by an insert of Get Latest whose
+//   page splits reach through three trees; 128 KiB is not (they change up to
+//   17 pages in a file of 1,000,000 rows).
+// - -1 (never move it) leaves the memory unbounded and keeps the journal in
+//   pieces of 1 KiB instead of one piece of the limit: Get Latest was a tenth
+//   slower.
+constexpr int StatementJournalInMemoryBytes = 128 * 1024;
 
 } // namespace
 

@@ -78,24 +78,50 @@ TEST(ConnectionTest, OpensWithForeignKeysAndWal)
     EXPECT_THROW(db.connection.execute(QStringLiteral("INSERT INTO Child VALUES (1, 99)")), DbError);
 }
 
-// A statement inside a transaction that rewrites a few megabytes of pages the
-// database holds keeps the journal that undoes it alone in memory: were it
-// moved to a temporary file, every later statement of the transaction would
-// write its pages there too.
+// A statement inside a transaction that changes 24 pages the database holds
+// (more than SQLite's own 64 KiB of journal in memory, as an insert of Get
+// Latest whose page splits reach through three trees does) keeps the journal
+// that undoes it alone in memory: were it moved to a temporary file, every
+// later statement of the transaction would write its pages there too.
 TEST(ConnectionTest, AStatementRewritingManyPagesKeepsItsJournalInMemory)
+{
+    TempDatabase db;
+    db.connection.executeScript(QStringLiteral(
+        "CREATE TABLE Big (Id INTEGER PRIMARY KEY, Payload BLOB NOT NULL);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+        "INSERT INTO Big SELECT i, zeroblob(3000) FROM n;")); // a row a page
+    TransactionGuard transaction(db.connection);
+    EXPECT_EQ(db.connection.execute(QStringLiteral("UPDATE Big SET Payload = randomblob(3000) WHERE Id <= 24")), 24);
+    EXPECT_EQ(openTemporaryFiles(), QStringList());
+    transaction.commit();
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("SELECT count(*) FROM Big WHERE Payload <> zeroblob(3000)")).toLong(),
+        24);
+}
+
+// A statement inside a transaction whose journal grows to tens of megabytes
+// (every page of a 12 MB table and of its unique index, changed by one
+// update) succeeds, its journal moved from memory to a temporary file. With a
+// limit above 128 KiB this SQLite moved it in one write that came out short,
+// and the statement failed "database or disk is full" on a nearly empty disk.
+TEST(ConnectionTest, AStatementWithAJournalOfTensOfMegabytesSucceedsInATransaction)
 {
     TempDatabase db;
     db.connection.executeScript(QStringLiteral(
         "CREATE TABLE Big (Id INTEGER PRIMARY KEY, Name TEXT NOT NULL);"
         "CREATE UNIQUE INDEX Big_Name ON Big (Name);"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
-        "INSERT INTO Big SELECT i, printf('%0200d', i) FROM n;"));
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 24000) "
+        "INSERT INTO Big SELECT i, printf('%0500d', i) FROM n;"));
+    ASSERT_GT(db.connection.scalar(QStringLiteral("PRAGMA page_count")).toLong()
+                  * db.connection.scalar(QStringLiteral("PRAGMA page_size")).toLong(),
+        3 * 8 * 1024 * 1024);
     TransactionGuard transaction(db.connection);
-    // About 600 pages of the table and its index, 64 KiB being 16 of them.
-    EXPECT_EQ(db.connection.execute(QStringLiteral("UPDATE Big SET Name = Name || 'x'")), 5000);
-    EXPECT_EQ(openTemporaryFiles(), QStringList());
+    EXPECT_EQ(db.connection.execute(QStringLiteral("UPDATE Big SET Name = Name || 'x'")), 24000);
+    EXPECT_EQ(openTemporaryFiles().size(), 1); // the journal was moved, the case that failed
+    EXPECT_EQ(db.connection.execute(QStringLiteral("UPDATE Big SET Name = 'y' || Name WHERE Id <= 12000")), 12000);
     transaction.commit();
-    EXPECT_EQ(db.connection.scalar(QStringLiteral("SELECT count(*) FROM Big WHERE Name LIKE '%x'")).toLong(), 5000);
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("SELECT count(*) FROM Big WHERE Name LIKE '%x'")).toLong(), 24000);
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("SELECT count(*) FROM Big WHERE Name LIKE 'y%'")).toLong(), 12000);
+    EXPECT_EQ(db.connection.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
 }
 
 // A database from elsewhere whose trigger row is typed in other letter case
