@@ -41,6 +41,16 @@ bool askDelete(const QString& text)
         == platform::ui::Answer::Yes;
 }
 
+// The row's key: the year, period and LEA the screen is open for.
+void setLeaKey(platform::db::Recordset& row, const core::clsGlobalParam& context)
+{
+    row.setValue(QStringLiteral("FISCAL_YEAR"), context.ReportYear);
+    row.setValue(QStringLiteral("PERIOD_ID"), context.ReportPeriod);
+    row.setValue(QStringLiteral("COUNTY_ID"), context.CountyID);
+    row.setValue(QStringLiteral("SCHOOL_DISTRICT_ID"), context.DistrictID);
+    row.setValue(QStringLiteral("SCHOOL_ID"), context.SchoolId);
+}
+
 } // namespace
 
 // --- the two lists ------------------------------------------------------------
@@ -129,11 +139,7 @@ void frmBRL_SD_CSP_NEW::cmdSave_Click()
     const bool written = storeRows(QStringLiteral("cmdSave_Click"), [&] {
         if (added)
             rsGrade->addNew();
-        rsGrade->setValue(QStringLiteral("FISCAL_YEAR"), GParam.ReportYear);
-        rsGrade->setValue(QStringLiteral("PERIOD_ID"), GParam.ReportPeriod);
-        rsGrade->setValue(QStringLiteral("COUNTY_ID"), GParam.CountyID);
-        rsGrade->setValue(QStringLiteral("SCHOOL_DISTRICT_ID"), GParam.DistrictID);
-        rsGrade->setValue(QStringLiteral("SCHOOL_ID"), GParam.SchoolId);
+        setLeaKey(*rsGrade, GParam);
         rsGrade->setValue(QStringLiteral("FULL_PERIOD"), cboFullPeriod->currentText() == LessThanFull ? 1 : 0);
         rsGrade->setValue(QStringLiteral("GRADE"), cboGrade->currentText() == Kindergarten ? "K" : "O");
         rsGrade->setValue(QStringLiteral("AVG_CLASS_ENROLL_SIZE"), size);
@@ -298,11 +304,7 @@ void frmBRL_SD_CSP_NEW::cmdSave2_Click()
     const bool written = storeRows(QStringLiteral("cmdSave2_Click"), [&] {
         if (rsGrade->recordCount() < 1) {
             rsGrade->addNew();
-            rsGrade->setValue(QStringLiteral("FISCAL_YEAR"), GParam.ReportYear);
-            rsGrade->setValue(QStringLiteral("PERIOD_ID"), GParam.ReportPeriod);
-            rsGrade->setValue(QStringLiteral("COUNTY_ID"), GParam.CountyID);
-            rsGrade->setValue(QStringLiteral("SCHOOL_DISTRICT_ID"), GParam.DistrictID);
-            rsGrade->setValue(QStringLiteral("SCHOOL_ID"), GParam.SchoolId);
+            setLeaKey(*rsGrade, GParam);
             rsGrade->setValue(QStringLiteral("GRADE"), "F");
             rsGrade->setValue(QStringLiteral("FULL_PERIOD"), 0);
         } else {
