@@ -15,7 +15,7 @@
 #include "entry/PriorYearCorrection.h"
 #include "entry/SharedConnection.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/TransactionGuard.h"
+#include "platform/errors/TransactionTrap.h"
 #include "platform/errors/Trap.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Shell.h"
@@ -26,7 +26,6 @@
 #include <QCoreApplication>
 #include <QUrl>
 
-#include <optional>
 
 namespace entry {
 
@@ -165,36 +164,35 @@ void EntryForm::cmdDelete_Click()
         return;
 
     BusyScreen busy(*this);
-    // What the delete changes, to put back when it fails.
+    // What the delete changes, to put back when it fails and before each attempt.
     const std::unique_ptr<platform::db::Recordset> before = rsEntry->clone();
     const int position = rsEntry->absolutePosition();
     const core::clsGlobalParam contextBefore = GParam;
-    std::optional<platform::db::TransactionGuard> transaction;
-    const auto failed = [&] {
-        transaction.reset();
+    const auto asBefore = [&] {
         rsEntry = before->clone();
         GParam = contextBefore;
         if (position >= 1)
             rsEntry->setAbsolutePosition(position);
-        prompter().message(appTitle(), QStringLiteral("The data could not be deleted."), PromptIcon::Warning);
     };
 
-    if (!platform::errors::trap(module, procedure, [&] { transaction.emplace(sharedConnection()); }))
-        return failed();
-    if (!platform::errors::trap(module, procedure, [&] {
-            rsEntry = before->clone(); // a retried step starts from the rows as they were
-            if (position >= 1)
-                rsEntry->setAbsolutePosition(position);
-            rsEntry->deleteRecord();
-            core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &sharedConnection());
-            rsEntry = readRows();
-        }))
-        return failed();
-    if (!afterRowDeleted(procedure))
-        return failed();
-    if (!platform::errors::trap(module, procedure, [&] { transaction->commit(); }))
-        return failed();
-    transaction.reset();
+    // The row, the status row and the notes: one transaction, run again from
+    // its start on Retry where the database ended it.
+    const bool deleted = platform::errors::trapTransaction(module, procedure, sharedConnection(), [&] {
+        asBefore();
+        if (!platform::errors::trap(module, procedure, [&] {
+                asBefore(); // a retried step starts from the rows as they were
+                rsEntry->deleteRecord();
+                core::clsDataAccess().SubmitRecordset(*rsEntry, core::gConnectionString, &sharedConnection());
+                rsEntry = readRows();
+            }))
+            return false;
+        return afterRowDeleted(procedure);
+    });
+    if (!deleted) {
+        asBefore();
+        prompter().message(appTitle(), QStringLiteral("The data could not be deleted."), PromptIcon::Warning);
+        return;
+    }
     // A correction saved earlier has no row left to stand for once the
     // screen is empty: its status row stays reset.
     if (!rsEntry || rsEntry->recordCount() < 1)

@@ -46,6 +46,8 @@ public:
     // Types a figure of its own into the screen (a new line on the class size screen).
     virtual void type(int figure) = 0;
     virtual void save() = 0;
+    // Deletes the row (the line) on screen.
+    virtual void remove() = 0;
     virtual bool showsTyped(int figure) const = 0;
     virtual bool dirty() const = 0;
     virtual bool close() = 0;
@@ -62,6 +64,7 @@ public:
         tests::typeInto(*m_screen, QStringLiteral("RegularADA_GradesTKTO3"), QString::number(figure));
     }
     void save() override { m_screen->cmdRecalculate->click(); }
+    void remove() override { m_screen->cmdDelete->click(); }
     bool showsTyped(int figure) const override
     {
         return tests::shownValue(*m_screen, QStringLiteral("RegularADA_GradesTKTO3")) == figure;
@@ -92,6 +95,7 @@ public:
         typeInBox(m_screen->txt_NO_CLASSES_SIZE, QStringLiteral("2"));
     }
     void save() override { m_screen->cmdSave->click(); }
+    void remove() override { m_screen->cmdDelete->click(); }
     bool showsTyped(int figure) const override
     {
         return m_screen->Text2->text() == u"New" && m_screen->txtAVG_CLASS_ENROLL_SIZE->value() == figure
@@ -284,6 +288,40 @@ TEST_P(SaveOnFailingDiskTest, IgnoreStoresNothingKeepsTheTypingAndCloseAsks)
             }))
             ++n;
         EXPECT_GT(n, 1) << fault.name << ": the save wrote";
+    }
+}
+
+// A delete whose transaction the database ends at any of its writes: Retry,
+// with the fault gone, runs it again from its start, and the row is gone;
+// nothing of it is stored while the box shows.
+TEST_P(SaveOnFailingDiskTest, RetryDeletesWholeOnceTheFaultIsGone)
+{
+    const DiskFault& fault = Faults[0];
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(testing::Message() << "write " << n);
+        execute(QStringLiteral("DELETE FROM ") + formCode());
+        AnsweringPrompter prompts; // Yes to the delete question
+        auto screen = open();
+        screen->type(50);
+        screen->save();
+        ASSERT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ") + formCode()).toLong(), 1);
+        const QStringList before = stored();
+        prompts.texts.clear();
+        AnsweringErrorHandler handler(ErrorAction::Retry, [this] { return stored(); });
+        arm(fault, n);
+        screen->remove();
+        const bool failed = !handler.reports.empty() || FailingWrites::instance().failures() > 0;
+        FailingWrites::instance().heal();
+        for (const QStringList& whenAsked : handler.storedWhenAsked)
+            EXPECT_EQ(whenAsked, before) << "nothing of the delete is stored when the box shows";
+        EXPECT_LE(handler.reports.size(), 1u);
+        EXPECT_FALSE(prompts.texts.contains(QStringLiteral("The data could not be deleted.")))
+            << prompts.texts.join(u'/').toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ") + formCode()).toLong(), 0);
+        prompts.answer = Answer::No;
+        screen->close();
+        if (!failed)
+            break;
     }
 }
 
