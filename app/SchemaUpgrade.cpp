@@ -27,7 +27,7 @@ using platform::db::quoteIdentifier;
 
 namespace {
 
-constexpr int SqliteFull = 13; // SQLite's result code of a full disk
+constexpr int SqliteFull = 13; // SQLite's result code of a full disk (DbError::isDiskFull)
 
 // The first "<file>.before-<version>[.n]" that does not exist yet.
 QString freeCopyPath(const QString& databaseFile, int fromVersion)
@@ -302,11 +302,6 @@ qint64 spaceNeeded(Connection& connection)
     return qint64(std::ceil(databaseBytes(connection, QStringLiteral("main")) + changes));
 }
 
-bool isFull(const DbError& error)
-{
-    return error.code() >= 0 && (error.code() & 0xFF) == SqliteFull;
-}
-
 // The user_version of the database file, or -1 when it cannot be read.
 int versionOf(const QString& databaseFile)
 {
@@ -328,7 +323,7 @@ SchemaUpgradeError::SchemaUpgradeError(const DbError& cause, qint64 spaceNeeded,
 {
 }
 
-bool SchemaUpgradeError::outOfSpace() const { return isFull(*this); }
+bool SchemaUpgradeError::outOfSpace() const { return isDiskFull(); }
 
 QString upgradeSchema(const QString& databaseFile, int fromVersion)
 {
@@ -374,7 +369,7 @@ QString upgradeSchema(const QString& databaseFile, int fromVersion)
         // Rolled back by now: the database is as it was, unless its commit
         // reached the disk after all, which its version tells.
         qint64 need = 0;
-        if (isFull(error)) {
+        if (error.isDiskFull()) {
             try {
                 need = spaceNeeded(connection);
             } catch (const DbError&) {

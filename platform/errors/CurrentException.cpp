@@ -2,6 +2,8 @@
 
 #include "platform/db/DbError.h"
 #include "platform/errors/AppError.h"
+#include "platform/errors/ErrorHandler.h"
+#include "platform/errors/ProgramAbort.h"
 #include "platform/errors/Trap.h"
 
 #include <exception>
@@ -26,6 +28,15 @@ ErrorReport describeCurrentException()
     return report;
 }
 
+ErrorReport describeCurrentException(const QString& module, const QString& procedure, std::source_location where)
+{
+    ErrorReport report = describeCurrentException();
+    report.module = module;
+    report.procedure = procedure;
+    report.line = static_cast<int>(where.line());
+    return report;
+}
+
 bool currentExceptionEndedTransaction()
 {
     try {
@@ -35,6 +46,19 @@ bool currentExceptionEndedTransaction()
     } catch (...) {
         return false;
     }
+}
+
+bool retryAfter(const ErrorReport& failure)
+{
+    switch (errorHandler().handle(failure)) {
+    case ErrorAction::Retry:
+        return true;
+    case ErrorAction::Ignore:
+        return false;
+    case ErrorAction::Abort:
+        break;
+    }
+    abortProgram();
 }
 
 } // namespace platform::errors

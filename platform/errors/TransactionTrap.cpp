@@ -3,7 +3,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/errors/CurrentException.h"
-#include "platform/errors/ErrorHandler.h"
 #include "platform/errors/ProgramAbort.h"
 #include "platform/errors/TransactionEnded.h"
 
@@ -84,24 +83,15 @@ bool trapTransaction(const QString& module, const QString& procedure, db::Connec
                     throw;
                 failure = ended.report;
             } catch (...) {
-                failure = describeCurrentException();
-                failure->module = module;
-                failure->procedure = procedure;
-                failure->line = static_cast<int>(where.line());
+                failure = describeCurrentException(module, procedure, where);
                 if (running.enclosed() && (currentExceptionEndedTransaction() || endedByDatabase(connection)))
                     throw TransactionEnded{*failure};
             }
         }
         // The transaction is rolled back and this unit no longer runs: the
         // handler is asked outside any transaction, as trap() asks it.
-        switch (errorHandler().handle(*failure)) {
-        case ErrorAction::Retry:
-            continue;
-        case ErrorAction::Ignore:
+        if (!retryAfter(*failure))
             return false;
-        case ErrorAction::Abort:
-            abortProgram();
-        }
     }
 }
 

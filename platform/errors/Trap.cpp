@@ -1,7 +1,6 @@
 #include "platform/errors/Trap.h"
 
 #include "platform/errors/CurrentException.h"
-#include "platform/errors/ErrorHandler.h"
 #include "platform/errors/ProgramAbort.h"
 #include "platform/errors/TransactionEnded.h"
 #include "platform/errors/TransactionTrap.h"
@@ -25,26 +24,15 @@ bool trap(const QString& module, const QString& procedure, const std::function<v
         } catch (const TransactionEnded&) {
             throw;
         } catch (...) {
-            failure = describeCurrentException();
+            failure = describeCurrentException(module, procedure, where);
             endedTransaction = currentExceptionEndedTransaction();
         }
-        // The handler is asked outside the catch block: it may run a modal
-        // event loop, which should not happen while an exception is active.
-        failure->module = module;
-        failure->procedure = procedure;
-        failure->line = static_cast<int>(where.line());
         // Inside a unit whose transaction the database ended, running the
         // step again cannot work: the unit answers for the whole.
         if (failureEndsRunningUnit(endedTransaction))
             throw TransactionEnded{*failure};
-        switch (errorHandler().handle(*failure)) {
-        case ErrorAction::Retry:
-            continue;
-        case ErrorAction::Ignore:
+        if (!retryAfter(*failure))
             return false;
-        case ErrorAction::Abort:
-            abortProgram();
-        }
     }
 }
 
