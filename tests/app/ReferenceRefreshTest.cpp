@@ -843,8 +843,10 @@ TEST_F(ReferenceRefreshOfALargeFile, ASectionRefusedMidwayLeavesTheDirectoryAndI
 
 // A disk that fails while the file goes in: the database ends the file's
 // transaction, the run ends there, and the database is exactly as before,
-// the sections written before the failure and those after it alike; the
-// report names the cause. Once the disk is sound the same file goes in whole.
+// the sections written before the failure and those after it alike. The
+// report has a line for each section up to the failing one, each naming the
+// cause, and none for a later section, which is never written. Once the disk
+// is sound the same file goes in whole.
 TEST_F(ReferenceRefreshOfALargeFile, AFailingDiskEndsTheRunAndLeavesTheDatabaseAsBefore)
 {
     using testsupport::FailingWrites;
@@ -853,42 +855,67 @@ TEST_F(ReferenceRefreshOfALargeFile, AFailingDiskEndsTheRunAndLeavesTheDatabaseA
     connection.open(installation.databasePath(), platform::db::OpenMode::ExistingFile, 0);
     execute("PRAGMA cache_size = 64"); // the rows reach the WAL before the commit, as a large file's do
     const QStringList reason{"PY_CORRECTION_REASON,", "PY_CORRECTION_REASON,9,New reason", ""};
-    const QStringList contacts{"PY_CORRECTION_REASON,", "PY_CORRECTION_REASON,10,After the directory", ""};
-    const QString path = writeFile(reason + largeSection() + contacts + QStringList{"End,"});
-    const QStringList before = dump("KIV_LEAS") + dump("PY_CORRECTION_REASON");
+    const QStringList later{"PY_CORRECTION_REASON,", "PY_CORRECTION_REASON,10,After the directory", ""};
+    const struct {
+        const char* name;
+        QStringList sections;
+        QStringList failingInTheDirectory; // the report's tables when the directory's rows meet the fault
+        QStringList failingAtTheEnd;       // ... when the last section or the file's commit meets it
+        QStringList wholeSaid;             // the report once the disk is sound
+    } layouts[] = {
+        {"the failing section after another one", reason + largeSection() + later,
+            {"PY_CORRECTION_REASON", "KIV_LEAS"}, {"PY_CORRECTION_REASON", "KIV_LEAS", "PY_CORRECTION_REASON"},
+            {"PY_CORRECTION_REASON Imported Successfully", "KIV_LEAS Imported Successfully",
+                "PY_CORRECTION_REASON Imported Successfully"}},
+        {"the failing section the file's first", largeSection() + later, {"KIV_LEAS"},
+            {"KIV_LEAS", "PY_CORRECTION_REASON"},
+            {"KIV_LEAS Imported Successfully", "PY_CORRECTION_REASON Imported Successfully"}},
+    };
     const struct {
         const char* name;
         int at;
         FailingWrites::Fault fault;
         FailingWrites::Times times;
         const char* cause;
-    } cases[] = {
-        {"an I/O error early", 20, FailingWrites::Fault::IoError, FailingWrites::Times::Once, "a write to the disk failed"},
-        {"an I/O error late", 400, FailingWrites::Fault::IoError, FailingWrites::Times::Once, "a write to the disk failed"},
-        {"a full disk", 100, FailingWrites::Fault::DiskFull, FailingWrites::Times::FromThere, "the disk is full"},
+        bool atTheEnd;
+    } faults[] = {
+        {"an I/O error early", 20, FailingWrites::Fault::IoError, FailingWrites::Times::Once, "a write to the disk failed", false},
+        {"an I/O error late", 400, FailingWrites::Fault::IoError, FailingWrites::Times::Once, "a write to the disk failed", true},
+        {"a full disk", 100, FailingWrites::Fault::DiskFull, FailingWrites::Times::FromThere, "the disk is full", false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        disk.failWrite(c.at, c.fault, c.times);
-        const auto result = import(path);
-        EXPECT_GE(disk.failures(), 1);
-        disk.heal();
-        EXPECT_TRUE(result.anySectionFailed);
-        EXPECT_EQ(result.rowsWritten, 0);
-        ASSERT_FALSE(result.sectionLines.isEmpty());
-        for (const QString& line : result.sectionLines) {
-            EXPECT_TRUE(line.contains(" could not be written, the database failed: " + QString(c.cause)))
-                << line.toStdString();
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        execute("DELETE FROM PY_CORRECTION_REASON WHERE PY_REASON_CODE IN (9, 10)");
+        execute("UPDATE KIV_LEAS SET SCHOOL_DISTRICT_NAME = 'Alder Creek' WHERE COUNTY_ID = 51 "
+                "AND SCHOOL_DISTRICT_ID = 61010 AND SCHOOL_ID = 0");
+        execute("DELETE FROM KIV_LEAS WHERE SCHOOL_ID >= 8000000");
+        const QString path = writeFile(layout.sections + QStringList{"End,"});
+        const QStringList before = dump("KIV_LEAS") + dump("PY_CORRECTION_REASON");
+        for (const auto& c : faults) {
+            SCOPED_TRACE(c.name);
+            disk.failWrite(c.at, c.fault, c.times);
+            const auto result = import(path);
+            EXPECT_GE(disk.failures(), 1);
+            disk.heal();
+            EXPECT_TRUE(result.anySectionFailed);
+            EXPECT_EQ(result.rowsWritten, 0);
+            QStringList said;
+            for (const QString& table : c.atTheEnd ? layout.failingAtTheEnd : layout.failingInTheDirectory) {
+                said << "Table " + table + " could not be written, the database failed: " + QString(c.cause) + " ("
+                        + QString(c.fault == FailingWrites::Fault::DiskFull ? "database or disk is full" : "disk I/O error")
+                        + "). Import Failed";
+            }
+            EXPECT_EQ(result.sectionLines, said);
+            EXPECT_EQ(dump("KIV_LEAS") + dump("PY_CORRECTION_REASON"), before);
+            EXPECT_EQ(indexState(), indexed);
+            EXPECT_EQ(QFileInfo(installation.databasePath() + "-wal").size(), 0);
         }
-        EXPECT_EQ(dump("KIV_LEAS") + dump("PY_CORRECTION_REASON"), before);
-        EXPECT_EQ(indexState(), indexed);
-        EXPECT_EQ(QFileInfo(installation.databasePath() + "-wal").size(), 0);
+        const auto again = import(path);
+        EXPECT_EQ(again.sectionLines, layout.wholeSaid);
+        EXPECT_EQ(districtName(51, 61010), "Renamed Alder Creek");
+        EXPECT_EQ(scalar("SELECT PY_REASON_DESC FROM PY_CORRECTION_REASON WHERE PY_REASON_CODE = 10"),
+            platform::Value("After the directory"));
     }
-    const auto again = import(path);
-    EXPECT_EQ(again.sectionLines, QStringList({"PY_CORRECTION_REASON Imported Successfully",
-                                      "KIV_LEAS Imported Successfully", "PY_CORRECTION_REASON Imported Successfully"}));
-    EXPECT_EQ(districtName(51, 61010), "Renamed Alder Creek");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PY_CORRECTION_REASON WHERE PY_REASON_CODE IN (9, 10)").toLong(), 2);
 }
 
 // A run killed halfway through its rows: the next opening of the database

@@ -134,11 +134,18 @@ TEST_F(TransactionLoss, AFailedSyncAtTheCommitEndsTheUnit)
             outer.commit();
             ADD_FAILURE() << "the commit passed";
         } catch (const DbError& error) {
-            EXPECT_FALSE(error.isConstraint());
+            EXPECT_EQ(disk.failures(), 1);
+            EXPECT_TRUE(error.endedTransaction()) << error.what();
+            EXPECT_TRUE(error.isDatabaseFailure()) << error.what();
+            EXPECT_FALSE(error.isRefusal());
         }
         disk.heal();
+        EXPECT_TRUE(connection().transactionLost());
     }
+    EXPECT_FALSE(connection().transactionLost()); // the guard's end ended the unit
     EXPECT_EQ(connection().scalar(QStringLiteral("SELECT count(*) FROM Row WHERE Id = 10")).toLong(), 0);
+    // The frames the failed commit wrote into the WAL give their room back.
+    EXPECT_EQ(walBytes(), 0);
     expectTheNextUnitStored();
 }
 
