@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -23,6 +25,14 @@ class ExportLastStepsTest : public tests::ExportFixture {
 protected:
     QString exportFolder() const { return installation.basePath() + QStringLiteral("/Export"); }
     int pendingRecords() { return scalar(QStringLiteral("SELECT COUNT(*) FROM EXPORT_PENDING")).toLong(); }
+    // The attendance of district 61010, ready to be exported, and the district selected.
+    void selectTheDistrictsAttendance()
+    {
+        addStatus({21, 61010});
+        execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                               "RegularADA_Total, CERT_KEY) VALUES (2017, 2, 51, 61010, 0, 5, 77)"));
+        host.leas = {leaRow(61010)};
+    }
     // The start of the program: what it finishes of earlier runs.
     void start() { exchange::mainWindowScreens().finishInterruptedRuns(); }
 };
@@ -36,11 +46,9 @@ TEST_F(ExportLastStepsTest, AStepAfterTheRecordThatFailsIsToldAsWrittenAndFinish
 {
     FailingWrites& disk = FailingWrites::instance();
     testsupport::HealFileCallsOnExit healFileCalls;
-    addStatus({21, 61010});
-    execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                           "RegularADA_Total, CERT_KEY) VALUES (2017, 2, 51, 61010, 0, 5, 77)"));
-    host.leas = {leaRow(61010)};
+    selectTheDistrictsAttendance();
     const std::string exportFiles = QFileInfo(exportFolder()).canonicalFilePath().toStdString();
+    const QString ioError = QString::fromLocal8Bit(std::strerror(EIO));
     struct Case {
         const char* name;
         ExportStep armedAfter;
@@ -51,12 +59,12 @@ TEST_F(ExportLastStepsTest, AStepAfterTheRecordThatFailsIsToldAsWrittenAndFinish
     const std::vector<Case> cases = {
         {"the rename", ExportStep::Recorded,
             [&] { FailingFileCalls::fail(FailingFileCalls::Call::Rename, 1, exportFiles); },
-            QStringLiteral("it could not be given its name (Input/output error); until then it is ") + exportFolder()
+            QStringLiteral("it could not be given its name (%1); until then it is ").arg(ioError) + exportFolder()
                 + QStringLiteral("/.export-work/."),
             false},
         {"the Export folder's sync", ExportStep::Recorded,
             [&] { FailingFileCalls::fail(FailingFileCalls::Call::Sync, 1, exportFiles); },
-            QStringLiteral("the folder %1 could not be written to the disk (Input/output error)").arg(exportFolder()), true},
+            QStringLiteral("the folder %1 could not be written to the disk (%2)").arg(exportFolder(), ioError), true},
         {"the removal of the record", ExportStep::Named, [&] { disk.failWrite(1, FailingWrites::Fault::IoError); },
             QStringLiteral("its record in the working database could not be removed: a write to the disk failed ("), true},
     };
@@ -124,14 +132,12 @@ TEST_F(ExportLastStepsTest, AStepAfterTheRecordThatFailsIsToldAsWrittenAndFinish
 
 // A record whose sealed file is there while another file holds its final
 // name: that file is never replaced and the record is never dropped; the
-// user is told, and once the name is free the next start finishes the export.
+// user is told at the start and at the next export, and once the name is free
+// the next start finishes the export.
 // A record whose files are both gone is told once and removed.
 TEST_F(ExportLastStepsTest, ARecordThatCannotBeFinishedIsToldAndNeverDroppedSilently)
 {
-    addStatus({21, 61010});
-    execute(QStringLiteral("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                           "RegularADA_Total, CERT_KEY) VALUES (2017, 2, 51, 61010, 0, 5, 77)"));
-    host.leas = {leaRow(61010)};
+    selectTheDistrictsAttendance();
     host.killAfter = ExportStep::Recorded;
     ASSERT_TRUE(killedInChild([this] { runExport(argumentsFor(QStringLiteral("(21)"))); }));
     host.killAfter.reset();
@@ -153,11 +159,22 @@ TEST_F(ExportLastStepsTest, ARecordThatCannotBeFinishedIsToldAndNeverDroppedSile
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("another file"));
     kept.close();
+    const QString nameHeld = QStringLiteral("The certified data file %1 was written, but a file of that name is already "
+                                            "in the Export folder; until that name is free the written file is %2. The "
+                                            "program finishes it at its next start or export.").arg(finalPath, sealedPath);
     ASSERT_EQ(prompter.prompts().size(), 1u);
-    EXPECT_EQ(prompter.prompts().back().text,
-              QStringLiteral("The certified data file %1 was written, but a file of that name is already in the Export "
-                             "folder; until that name is free the written file is %2. The program finishes it at its "
-                             "next start or export.").arg(finalPath, sealedPath));
+    EXPECT_EQ(prompter.prompts().back().text, nameHeld);
+
+    // The next export tells it too before its own run (here stopped after its copy).
+    host.failAfter = ExportStep::Copied;
+    prompter.expect(PromptKind::Message).expect(PromptKind::Message);
+    EXPECT_EQ(runExport(argumentsFor(QStringLiteral("(21)"))), ExportOutcome::Failed);
+    host.failAfter.reset();
+    ASSERT_EQ(prompter.prompts().size(), 3u);
+    EXPECT_EQ(prompter.prompts()[1].text, nameHeld);
+    EXPECT_EQ(prompter.prompts()[2].text, QStringLiteral("The certified data file was not written: stopped by the test"));
+    EXPECT_EQ(pendingRecords(), 1);
+    EXPECT_EQ(exportWorkFiles(), QStringList{sealedName});
 
     ASSERT_TRUE(QFile::remove(finalPath));
     start();
@@ -170,7 +187,7 @@ TEST_F(ExportLastStepsTest, ARecordThatCannotBeFinishedIsToldAndNeverDroppedSile
     execute(QStringLiteral("INSERT INTO EXPORT_PENDING (SEALED_FILE, FINAL_FILE) VALUES (?, ?)"), {sealedName, finalName});
     prompter.expect(PromptKind::Message);
     start();
-    ASSERT_EQ(prompter.prompts().size(), 2u);
+    ASSERT_EQ(prompter.prompts().size(), 4u);
     EXPECT_EQ(prompter.prompts().back().text,
               QStringLiteral("The certified data file %1 of an earlier export is not in the Export folder and its "
                              "sealed file %2 is gone: export the data again.").arg(finalPath, sealedPath));
