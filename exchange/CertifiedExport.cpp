@@ -403,7 +403,7 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
     // The file gets its name, the Export folder goes to the disk and the
     // record goes; a failure of these steps leaves the record for the next
     // start or export, and the run is told as written.
-    QString unfinished;
+    std::optional<QString> unfinished;
     try {
         m_host.stepDone(ExportStep::Recorded);
         namePendingExport(workFolder, exportFolder, sealedName, run.strExportFileName);
@@ -414,8 +414,8 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
     }
     temporaries.removeAll();
     app::modMain::ShowWaitMsg(QString());
-    if (!unfinished.isEmpty())
-        prompter().message(QStringLiteral("Export Certified"), unfinishedExportText(finalPath, unfinished),
+    if (unfinished)
+        prompter().message(QStringLiteral("Export Certified"), unfinishedExportText(finalPath, *unfinished),
                            PromptIcon::Warning);
 
     run.log->prependFileLine(g.ExportPath() + run.strExportFileName);
