@@ -25,9 +25,6 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <future>
 #include <optional>
 #include <stdexcept>
@@ -105,17 +102,6 @@ bool firstCorrected(platform::db::Recordset& rows)
         return false;
     rows.moveFirst();
     return rows.value(QStringLiteral("PY_FORMS_CORRECTED")).toString().toUpper() == QLatin1String("YES");
-}
-
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        throw std::runtime_error(QStringLiteral("cannot open %1").arg(folder).toStdString());
-    const int rc = ::fsync(fd);
-    ::close(fd);
-    if (rc != 0)
-        throw std::runtime_error(QStringLiteral("cannot write %1 to the disk").arg(folder).toStdString());
 }
 
 // What failed, in the user's words: a full disk or a failed write named as such.
@@ -269,8 +255,9 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
     // name) or removed (its plaintext working copies) before this run starts;
     // this run's working copies go to the same private folder.
     QString workFolder;
+    QStringList unfinishedBefore;
     try {
-        finishInterruptedExports(work, exportFolder);
+        unfinishedBefore = finishInterruptedExports(work, exportFolder).unfinished;
         workFolder = exportWorkFolder(exportFolder);
     } catch (const std::exception& error) {
         app::modMain::ShowWaitMsg(QString());
@@ -279,6 +266,11 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
                            PromptIcon::Critical);
         m_host.setScreenEnabled(true);
         return ExportOutcome::Failed;
+    }
+    if (!unfinishedBefore.isEmpty()) {
+        app::modMain::ShowWaitMsg(QString());
+        tellUnfinishedExports(unfinishedBefore);
+        app::modMain::ShowWaitMsg(QStringLiteral("Exporting Certified Data..."));
     }
 
     // The file's key is derived (deliberately slow) while the copy is made and cut down.
@@ -321,6 +313,7 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
     if (copyFailed)
         return ExportOutcome::CopyFailed;
 
+    QString sealedName; // the sealed file's name in the working folder, once it is recorded
     try {
         run.cnExport.open(run.copyPath);
         // The copy is cut down table by table; its keys between tables do not hold meanwhile.
@@ -384,27 +377,19 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
         m_host.stepDone(ExportStep::Compacted);
 
         // The working database's rows and the record of the sealed file
-        // commit together before the rename; the record is finished at the
-        // next start or export when the run ends before the file has its name.
-        const QString sealedName = QFileInfo(sealedPath).fileName();
-        syncFolder(workFolder); // the sealed file's name is on the disk before the record names it
+        // commit together before the rename; from then on the export has
+        // happened, and what a later step leaves undone is finished at the
+        // next start or export.
+        sealedName = QFileInfo(sealedPath).fileName();
         {
             platform::db::TransactionGuard guard(work);
             writeWorkingDatabaseRows(work, run);
             if (QFile::exists(finalPath))
                 throw std::runtime_error(QStringLiteral("%1 already exists").arg(finalPath).toStdString());
-            recordPendingExport(work, sealedName, run.strExportFileName);
+            recordPendingExport(work, workFolder, sealedName, run.strExportFileName);
             guard.commit();
         }
         temporaries.forget(sealedPath);
-        m_host.stepDone(ExportStep::Recorded);
-        if (::rename(QFile::encodeName(sealedPath).constData(), QFile::encodeName(finalPath).constData()) != 0) {
-            throw std::runtime_error(QStringLiteral("cannot name the file %1; it gets its name at the next start of the "
-                                                    "program or of an export").arg(finalPath).toStdString());
-        }
-        syncFolder(exportFolder);
-        m_host.stepDone(ExportStep::Named);
-        clearPendingExport(work, sealedName);
     } catch (const std::exception& error) {
         run.cnExport.close();
         temporaries.removeAll();
@@ -414,8 +399,24 @@ ExportOutcome CertifiedExport::ExportCertified(const ExportArguments& arguments)
                            PromptIcon::Critical);
         return ExportOutcome::Failed;
     }
+
+    // The file gets its name, the Export folder goes to the disk and the
+    // record goes; a failure of these steps leaves the record for the next
+    // start or export, and the run is told as written.
+    std::optional<QString> unfinished;
+    try {
+        m_host.stepDone(ExportStep::Recorded);
+        namePendingExport(workFolder, exportFolder, sealedName, run.strExportFileName);
+        m_host.stepDone(ExportStep::Named);
+        clearPendingExport(work, sealedName);
+    } catch (const std::exception& error) {
+        unfinished = failureText(error);
+    }
     temporaries.removeAll();
     app::modMain::ShowWaitMsg(QString());
+    if (unfinished)
+        prompter().message(QStringLiteral("Export Certified"), unfinishedExportText(finalPath, *unfinished),
+                           PromptIcon::Warning);
 
     run.log->prependFileLine(g.ExportPath() + run.strExportFileName);
     run.log->prependDateLine(run.start);

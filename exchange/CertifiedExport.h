@@ -80,7 +80,7 @@ enum class ExportOutcome {
     Refused,          // corrected programs outside a correction mode
     CopyFailed,       // the database could not be copied
     NothingExported,  // no program and LEA passed (after the automatic repeat)
-    Written,          // the certified data file is complete
+    Written,          // the certified data file is complete (its name may be given at the next start or export, as told)
     Failed,           // a step failed: no file, the working database unchanged
 };
 
@@ -94,10 +94,13 @@ enum class ExportOutcome {
 // EXPORT_FILE_INFO are committed with a record of the sealed file before the
 // rename; a run killed after that commit gets its file named at the next
 // start or export, one killed before it leaves nothing but working copies,
-// which the next start or export removes. When any step fails, every
-// temporary file is removed, nothing is left under the final name, the
-// working database is unchanged and the failure is shown (never the log of a
-// successful run).
+// which the next start or export removes. When a step before that commit
+// fails, every temporary file is removed, nothing is left under the final
+// name, the working database is unchanged and the failure is shown (never the
+// log of a successful run). After it the export has happened: a step that
+// fails then (the rename, the Export folder's sync, the removal of the record)
+// is told with the file's name as written and finished at the next start or
+// export, and the run ends as a written one.
 class CertifiedExport {
 public:
     // GParam: the export screen's working context. intAttempt: the screen's

@@ -46,7 +46,7 @@ void finishInterruptedRuns()
     if (!core::gAdoUtils)
         return;
     const QString folder = core::programFolder();
-    finishInterruptedExports(core::gAdoUtils->Conn(), folder + QStringLiteral("/Export"));
+    tellUnfinishedExports(finishInterruptedExports(core::gAdoUtils->Conn(), folder + QStringLiteral("/Export")).unfinished);
     removeStaleWork(importWorkFolder(folder + QStringLiteral("/Import")));
 }
 

@@ -21,12 +21,12 @@ QString privateWorkFolder(const QString& parent, const QString& name)
     return path;
 }
 
-void removeStaleWork(const QString& folder, const QString& keep)
+void removeStaleWork(const QString& folder, const QStringList& keep)
 {
     QDir dir(folder);
     const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
-        if (!keep.isEmpty() && entry.fileName() == keep)
+        if (keep.contains(entry.fileName()))
             continue;
         if (entry.isDir() && !entry.isSymLink())
             QDir(entry.absoluteFilePath()).removeRecursively();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace exchange {
 
@@ -13,7 +14,7 @@ QString privateWorkFolder(const QString& parent, const QString& name);
 
 // Removes every entry of the folder that `keep` does not name: what a run
 // killed before its end left behind. The folder itself stays.
-void removeStaleWork(const QString& folder, const QString& keep = QString());
+void removeStaleWork(const QString& folder, const QStringList& keep = {});
 
 // The export's working folder in the Export folder of the installation (the
 // sealed file is renamed from there to its final name on the same disk).

@@ -23,7 +23,8 @@ struct ExchangeScreens {
     std::unique_ptr<QDialog> (*textImport)() = nullptr;
     std::unique_ptr<QDialog> (*upload)() = nullptr;
     // At start, once the database is open: finishes what an export or import
-    // that was killed left (a recorded file gets its name, working copies go).
+    // that was killed left (a recorded file gets its name, working copies go)
+    // and tells the user of a recorded export it could not finish.
     void (*finishInterruptedRuns)() = nullptr;
 };
 

@@ -31,6 +31,8 @@ exchange::TextRows TestExportHost::GetSelectedProgramALL(const QString& strFormN
 
 void TestExportHost::stepDone(exchange::ExportStep step)
 {
+    if (atStep)
+        atStep(step);
     if (killAfter && *killAfter == step)
         ::raise(SIGKILL);
     if (failAfter && *failAfter == step)

@@ -39,6 +39,8 @@ public:
     std::optional<exchange::TextRows> programs; // otherwise read from the forms catalogue
     bool correctionChecked = false;
     std::optional<exchange::ExportStep> failAfter;
+    // Called after each step, before failAfter and killAfter are looked at.
+    std::function<void(exchange::ExportStep)> atStep;
     // The process ends at once (SIGKILL) after this step: for runs in a child process.
     std::optional<exchange::ExportStep> killAfter;
     QStringList calls;
