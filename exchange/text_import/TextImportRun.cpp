@@ -145,10 +145,12 @@ void readProgramRows(TextDataFileBlocks& file, TextDataFileBlocks::Place from, q
 // waits for the end of the checks before its question: the writing takes no
 // further rows then, and once the file passed, the rows from that one on are
 // read again from the file and written, asking. A file the checks refuse
-// undoes every row written. Where the rows cannot be written this way (a
-// failure, a row whose key needs the whole section), the file's rows are
-// read whole after the checks and written as checkThenWrite writes them:
-// the run asks, stores, logs and refuses what checkThenWrite does.
+// undoes every row written. Where the rows cannot be written this way (a row
+// the database refuses, a row whose key needs the whole section), the
+// file's rows are read whole after the checks and written as checkThenWrite
+// writes them: the run asks, stores, logs and refuses what checkThenWrite
+// does. Anything else that stops the writing (a failure of the database, a
+// fault of the program) ends the run with it once the checks are done.
 void checkWhileWriting(platform::db::Connection& connection, const QDateTime& start, TextDataFileBlocks& file,
     StagedTextCheck& check, SharedConnectionGuard& guard, std::atomic<bool>& cancel,
     const std::atomic<qint64>& checkedLines, const std::atomic<qint64>& totalLines, RunResult& result)
@@ -172,15 +174,17 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
     }
     const TextDataFileBlocks::Place firstRow = file.place();
 
-    // Whatever keeps the rows from being written this way (a failure, a row
-    // whose key needs the whole section) leaves the writing to the end of
-    // the checks, where ImportRows meets it as checkThenWrite would.
+    // What stopped the writing beside the checks, other than a refusal of the
+    // database (a failure of the database, which may have ended the import's
+    // transaction, or a fault of the program): the run ends with it once the
+    // checks are done; the file is not written again another way.
+    std::exception_ptr writingFailure;
     std::unique_ptr<TextImportWriting> writing;
     try {
         writing = std::make_unique<TextImportWriting>(check.file().main, check.file().formName, connection, start,
                                                       programLines);
     } catch (const std::exception&) {
-        writing.reset();
+        writingFailure = std::current_exception();
     }
 
     std::mutex queueGuard;
@@ -275,9 +279,6 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
     // place in the file and its rows written before.
     std::optional<TextDataFileBlocks::Place> waitingFrom;
     size_t waitingRow = 0;
-    // The database failed under the writing: the run ends with it once the
-    // checks are done; the file is not written again another way.
-    std::exception_ptr databaseFailure;
     try {
         std::unique_ptr<CheckedBlock> current;
         for (;;) {
@@ -302,11 +303,11 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
                         going = writing->writeRows(current->block, WriteBlock, false);
                     } catch (const app::RunStopped&) {
                         throw;
-                    } catch (const TextImportDatabaseFailure&) {
-                        databaseFailure = std::current_exception();
-                        writable = false;
+                    } catch (const TextImportRefusal&) {
+                        writable = false; // written after the checks, whole, which names the refusal as one thread does
                     } catch (const std::exception&) {
-                        writable = false; // written after the checks, whole
+                        writingFailure = std::current_exception();
+                        writable = false;
                     }
                 }
                 guard.letWaitingGo();
@@ -360,10 +361,10 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
         return;
     }
     result.file = &check.file();
-    if (databaseFailure) {
+    if (writingFailure) {
         writing.reset(); // what was written is undone
         try {
-            std::rethrow_exception(databaseFailure);
+            std::rethrow_exception(writingFailure);
         } catch (const std::exception& e) {
             writingStopped(result, e);
         }

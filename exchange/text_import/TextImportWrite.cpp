@@ -60,26 +60,39 @@ const QString RowsGoneThrough = QStringLiteral("Rows gone through");
         QStringLiteral("the database could not write the file: %1").arg(failure.cause()).toStdString());
 }
 
-// Rethrows a failure of the database itself as such; anything else (a
-// refusal) is left to the caller.
-void unlessRefused(const std::exception& e)
+// A database error that is not a refusal of the statement's values (a
+// constraint, a value too big or of the wrong type: DbError::isRefusal) fails
+// the file as a failure of the database, naming its cause, whether or not it
+// ended the transaction; a refusal is left to the caller.
+void unlessRefused(const platform::db::DbError& error)
 {
-    const auto* error = dynamic_cast<const platform::db::DbError*>(&e);
-    if (error && error->endsItsUnit())
-        databaseFailed(*error);
+    if (!error.isRefusal())
+        databaseFailed(error);
+}
+
+// A step of the writing, where a database error that no statement of it named
+// (a look-up, a read of the rows written, the import's own transaction) is a
+// failure of the database: it fails the file naming its cause, never as a
+// refusal.
+template <class Step>
+decltype(auto) failingAsTheDatabase(Step step)
+{
+    try {
+        return step();
+    } catch (const platform::db::DbError& failure) {
+        databaseFailed(failure);
+    }
 }
 
 // A row the database refuses fails the whole file: what was written of it is
 // undone with the import's transaction, and the failure names the line and
 // the database's reason (without the statement, which tells the user nothing).
-[[noreturn]] void rowRefused(const TextSection& section, size_t r, const std::exception& e)
+// Any other database error fails it as a failure of the database.
+[[noreturn]] void rowRefused(const TextSection& section, size_t r, const platform::db::DbError& error)
 {
-    unlessRefused(e);
-    const auto* refusal = dynamic_cast<const platform::db::DbError*>(&e);
-    throw std::runtime_error(QStringLiteral("the database refused the row of Line %1: %2")
-                                 .arg(section.lines[r])
-                                 .arg(refusal ? refusal->message() : QString::fromUtf8(e.what()))
-                                 .toStdString());
+    unlessRefused(error);
+    throw TextImportRefusal(
+        QStringLiteral("the database refused the row of Line %1: %2").arg(section.lines[r]).arg(error.message()).toStdString());
 }
 
 enum class KeyKind { Number, Text };
@@ -1314,7 +1327,7 @@ void takeOverDistrictStatusRow(Connection& connection, const QString& table, qin
 // the status rows whose edit checks they make stale). A statement the
 // database refuses fails the whole file as a refused row does, naming the
 // LEA the status row is kept under and the database's reason (without the
-// statement).
+// statement); any other database error as a failure of the database.
 template <class Write>
 void writeStatusRows(const WrittenGroup& g, bool schoolKeyed, Write write)
 {
@@ -1322,7 +1335,7 @@ void writeStatusRows(const WrittenGroup& g, bool schoolKeyed, Write write)
         write();
     } catch (const platform::db::DbError& refused) {
         unlessRefused(refused);
-        throw std::runtime_error(QStringLiteral("the database refused the status row of LEA %1-%2-%3: %4")
+        throw TextImportRefusal(QStringLiteral("the database refused the status row of LEA %1-%2-%3: %4")
                                      .arg(g.county)
                                      .arg(g.district)
                                      .arg(schoolKeyed ? g.school : 0)
@@ -1521,6 +1534,11 @@ struct TextImportWriting::State {
     size_t done = 0; // the rows written or skipped
     const QString title;
 
+    // TextImportWriting's writeRows and finish, their database errors not yet
+    // told from failures of the database.
+    bool writeRows(TextRowBlock& block, size_t count, bool mayAsk);
+    TextImportOutcome finish(const CheckedTextFile& file);
+
     // Row r written, replacing its stored namesake when the user agrees (or
     // skipped); false, with nothing done, for a row whose key is stored when
     // no question may be asked yet.
@@ -1580,7 +1598,7 @@ struct TextImportWriting::State {
         }
         try {
             writer.write(main, r, block.certificates[r], overwrite, block.likeKeys[r]);
-        } catch (const std::exception& e) {
+        } catch (const platform::db::DbError& e) {
             rowRefused(main, r, e);
         }
         written(block, r, overwrite, sameGroup, filters, groupText);
@@ -1607,10 +1625,12 @@ struct TextImportWriting::State {
             try {
                 writer.insertTogether(main, queued);
                 together = true;
-            } catch (const std::exception& e) {
+            } catch (const platform::db::DbError& e) {
                 // A row refused: the statement changed nothing, and the rows
-                // are inserted one by one, to name it. A failure of the
-                // database fails the file.
+                // are inserted one by one, to name it. Any other database
+                // error fails the file. (Its logic_error is a fault of the
+                // program: the checks make every row of the table's columns,
+                // those its statement names, and the rows come RowsTogether.)
                 unlessRefused(e);
             }
         }
@@ -1620,7 +1640,7 @@ struct TextImportWriting::State {
             if (!together) {
                 try {
                     writer.write(main, r, certificate, false, block.likeKeys[r]);
-                } catch (const std::exception& e) {
+                } catch (const platform::db::DbError& e) {
                     rowRefused(main, r, e);
                 }
             }
@@ -1675,7 +1695,7 @@ struct TextImportWriting::State {
 
 TextImportWriting::TextImportWriting(const TextSection& shape, const QString& formName, Connection& connection,
     const QDateTime& now, size_t rowCount)
-    : m_state(std::make_unique<State>(shape, formName, connection, now, rowCount))
+    : m_state(failingAsTheDatabase([&] { return std::make_unique<State>(shape, formName, connection, now, rowCount); }))
 {
 }
 
@@ -1704,17 +1724,21 @@ void TextImportWriting::prepareAll(TextRowBlock& block) const
 
 bool TextImportWriting::writeRows(TextRowBlock& block, size_t count, bool mayAsk)
 {
-    State& s = *m_state;
+    return failingAsTheDatabase([&] { return m_state->writeRows(block, count, mayAsk); });
+}
+
+bool TextImportWriting::State::writeRows(TextRowBlock& block, size_t count, bool mayAsk)
+{
     const size_t rows = block.rows->rows.size();
     const size_t end = rows - block.next > count ? block.next + count : rows;
     while (block.next < end) {
-        app::runStepInWaitWindow(RowsGoneThrough, qint64(s.done), qint64(s.rowCount));
-        if (!s.writeRow(block, block.next, mayAsk))
+        app::runStepInWaitWindow(RowsGoneThrough, qint64(done), qint64(rowCount));
+        if (!writeRow(block, block.next, mayAsk))
             return false; // the rows waiting were written first
         ++block.next;
-        ++s.done;
+        ++done;
     }
-    s.writeQueued(block); // the block's rows before block.next are written when this returns
+    writeQueued(block); // the block's rows before block.next are written when this returns
     return true;
 }
 
@@ -1725,7 +1749,12 @@ size_t TextImportWriting::rowsDone() const
 
 TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
 {
-    State& s = *m_state;
+    return failingAsTheDatabase([&] { return m_state->finish(file); });
+}
+
+TextImportOutcome TextImportWriting::State::finish(const CheckedTextFile& file)
+{
+    State& s = *this;
     Connection& connection = s.connection;
     const QString& table = s.main.storageTable;
     const qint32 formNo = s.form.number;
@@ -1766,7 +1795,7 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
                 const bool stored = sectionWriter.exists(section, r, likes[r]);
                 try {
                     sectionWriter.write(section, r, sectionCertificates[r], stored, likes[r]);
-                } catch (const std::exception& e) {
+                } catch (const platform::db::DbError& e) {
                     rowRefused(section, r, e);
                 }
                 ++(stored ? outcome.mintOverwritten : outcome.mintCopied);
@@ -1784,11 +1813,7 @@ TextImportOutcome TextImportWriting::finish(const CheckedTextFile& file)
         }
     }
 
-    try {
-        s.import.commit();
-    } catch (const platform::db::DbError& failure) {
-        databaseFailed(failure);
-    }
+    s.import.commit();
     outcome.mstrImportSummary = QStringLiteral("Import Group: ") + s.form.displayName + QStringLiteral("\r\n")
         + QStringLiteral("\tNumber of Records Skipped     = %1\r\n").arg(outcome.mintSkipped)
         + QStringLiteral("\tNumber of Records Copied      = %1\r\n").arg(outcome.mintCopied)

@@ -22,10 +22,20 @@ namespace exchange {
 struct CheckedTextFile;
 struct TextSection;
 
-// The database itself failed while the file was written (a write of the
-// disk, a full disk, a transaction it ended): nothing of the file is stored,
-// and no other way of writing it is tried. The text names the cause.
+// The database failed while the file was written (a write or a read of the
+// disk, a full disk, a transaction it ended, any error of a statement that
+// is not a refusal of its values): nothing of the file is stored, and no
+// other way of writing it is tried. The text names the cause.
 class TextImportDatabaseFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The database refused a row or a status row of the file (a constraint, a
+// value too big or of the wrong type, DbError::isRefusal): nothing of the
+// file is stored. The text names the line or the LEA and the database's
+// reason; the same rows written another way meet the same refusal.
+class TextImportRefusal : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -45,9 +55,9 @@ struct TextImportOutcome {
 // recomputed, and the edit-check results of dependent forms are cleared. The
 // infant funding sections that follow their program replace their stored
 // rows without a question. The file comes in whole or not at all: a row the
-// database refuses throws, naming its line and the database's reason, and
-// nothing of the file stays (no row, no status row, no reset); so does a
-// failure of the database itself, as TextImportDatabaseFailure.
+// database refuses throws TextImportRefusal, naming its line and the
+// database's reason, and nothing of the file stays (no row, no status row,
+// no reset); so does any other database error, as TextImportDatabaseFailure.
 TextImportOutcome ImportRows(const CheckedTextFile& file, platform::db::Connection& connection,
     const QDateTime& now = QDateTime::currentDateTime());
 

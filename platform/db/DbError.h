@@ -50,8 +50,12 @@ public:
     // The disk (or its quota) had no room for what was written.
     bool isDiskFull() const;
     // What failed, in the user's words, with SQLite's message: "the disk is
-    // full (database or disk is full)", "a write to the disk failed (disk I/O
-    // error)", or the message alone.
+    // full (database or disk is full)"; for an I/O error what its code says
+    // failed: "a write to the disk failed (disk I/O error)" for a write, sync
+    // or truncation only, "a read from the disk failed (...)" for a read, the
+    // lock, file state, shared memory ... for the others, and for a missing
+    // temporary folder where the database looked and the settings that choose
+    // it; any other error: the message alone.
     QString cause() const;
 
 private:

@@ -16,7 +16,10 @@
 
 #include <QPushButton>
 
+#include <sqlite3.h>
+
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -28,6 +31,30 @@ using tests::TextImportFixture;
 // Every connection of these tests writes through the failing file layer,
 // which must be in place before the first one opens.
 testsupport::FailingWrites& failingDisk = testsupport::FailingWrites::instance();
+
+// The calls of the SQL function plainError(x): an error of the statement
+// that is not a refusal of its values (SQLITE_ERROR, as a trigger's failing
+// function gives) for the value 7, Null otherwise.
+int plainErrorCalls = 0;
+
+void plainError(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    ++plainErrorCalls;
+    if (sqlite3_value_int(arguments[0]) == 7)
+        sqlite3_result_error(context, "a plain error of the test", -1);
+    else
+        sqlite3_result_null(context);
+}
+
+int addPlainError(sqlite3* db, char**, const sqlite3_api_routines*)
+{
+    // Innocuous: the connections trust no function of their schema's triggers otherwise.
+    return sqlite3_create_function(db, "plainError", 1, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr, plainError, nullptr, nullptr);
+}
+
+// Every connection opened from here on has the function (the import's opens
+// before a test starts); after the file layer, which sets SQLite up first.
+const int plainErrorAdded = sqlite3_auto_extension(reinterpret_cast<void (*)()>(addPlainError));
 
 class TextImportWrite : public TextImportFixture {
 protected:
@@ -377,6 +404,132 @@ TEST_F(TextImportWrite, AWriteFailingBesideTheChecksEndsTheRun)
     EXPECT_TRUE(unchanged);
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->contains(summary(0, int(lines.size()), 0))) << again->toStdString();
+}
+
+// A database error that is not a refusal (here a trigger's function failing)
+// ends the import as a failure of the database naming it, on one thread or
+// beside the checks: never called a refusal, and never met again by rows
+// written one by one or by the file written again another way. Nothing of
+// the file stays.
+TEST_F(TextImportWrite, ADatabaseErrorThatIsNoRefusalEndsTheImportWithoutARetry)
+{
+    ASSERT_EQ(plainErrorAdded, SQLITE_OK);
+    QStringList longRun; // new rows of one district, inserted together in runs of 32 after the first
+    for (int average = 10; average <= 99; ++average)
+        longRun << cspLine("O", "1", QString::number(average), average == 45 ? "7" : QString::number(average % 5 + 1), "0.5");
+    const struct {
+        const char* name;
+        QStringList lines;
+        const char* trigger;
+        int calls; // of the function, up to the error
+    } cases[] = {
+        {"rows inserted together", cspFile(longRun),
+            "BEFORE INSERT ON BRL_SD_CSP_NEW BEGIN SELECT plainError(NEW.NO_CLASSES_SIZE); END", 1 + 32 + 3},
+        {"a row written alone", cspFile({cspLine("K", "1", "22", "7", "0.5"), cspLine("O", "1", "21", "3", "0.5")}),
+            "BEFORE INSERT ON BRL_SD_CSP_NEW BEGIN SELECT plainError(NEW.NO_CLASSES_SIZE); END", 1},
+        {"a status row", cspFile({cspLine("K", "1", "22", "3", "0.5")}),
+            "BEFORE INSERT ON LEA_FORMS_STATUS BEGIN SELECT plainError(7); END", 1},
+    };
+    const int threads = exchange::setTextImportThreads(1);
+    const QStringList rows = dump("BRL_SD_CSP_NEW");
+    const QStringList status = dump("LEA_FORMS_STATUS");
+    for (const auto& c : cases) {
+        for (const int threadCount : {1, 4}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(threadCount) + " threads");
+            exchange::setTextImportThreads(threadCount);
+            execute(QStringLiteral("CREATE TRIGGER plain ") + QLatin1String(c.trigger));
+            plainErrorCalls = 0;
+            const auto log = import(c.lines);
+            execute("DROP TRIGGER plain");
+            ASSERT_TRUE(log);
+            EXPECT_TRUE(log->contains("\r\nThe import failed: the database could not write the file: a plain error of the test\r\n"))
+                << log->toStdString();
+            EXPECT_FALSE(log->contains("refused")) << log->toStdString();
+            EXPECT_TRUE(log->endsWith("\r\nImport Operation Stopped: nothing was written.")) << log->toStdString();
+            EXPECT_EQ(plainErrorCalls, c.calls);
+            EXPECT_EQ(dump("BRL_SD_CSP_NEW"), rows);
+            EXPECT_EQ(dump("LEA_FORMS_STATUS"), status);
+        }
+    }
+    exchange::setTextImportThreads(threads);
+}
+
+// A read of the disk that fails once while the rows go in beside the checks,
+// whichever statement meets it (a look-up of the writing, a row's insert, a
+// check, the import's start): the run ends there with the cause named, and
+// nothing of the file stays; the file is not written again another way. The
+// page cache is kept small so that the statements read the file.
+TEST_F(TextImportWrite, AReadFailingBesideTheChecksEndsTheRunNamingIt)
+{
+    const int threads = exchange::setTextImportThreads(4);
+    logOnAs("Dana Whitfield"); // the file brings in three districts: each district's rows are looked up apart
+    QStringList lines;
+    for (int r = 0; r < 600; ++r) {
+        lines << cspLine("F", QString::number(r % 2), QString::number(r + 1), "4", QString::number(r % 7) + ".5", "0", "2",
+                         QStringList{"61010", "61020", "61040"}[r / 200]);
+    }
+    const QStringList file = cspFile(lines);
+    // The database before each import: a stored row of the first district.
+    const auto storedBefore = [&] {
+        execute("DELETE FROM BRL_SD_CSP_NEW");
+        execute("DELETE FROM LEA_FORMS_STATUS");
+        storeCsp("K", 20, 0.5);
+        return dump("BRL_SD_CSP_NEW") + dump("LEA_FORMS_STATUS");
+    };
+    const QStringList before = storedBefore();
+    const auto unchanged = [&] { return dump("BRL_SD_CSP_NEW") + dump("LEA_FORMS_STATUS") == before; };
+    execute("PRAGMA soft_heap_limit = 300000");
+    // The reads of the whole run, once.
+    failingDisk.failRead(std::numeric_limits<int>::max());
+    const auto whole = import(file);
+    const int reads = failingDisk.reads();
+    failingDisk.heal();
+    ASSERT_TRUE(whole);
+    ASSERT_TRUE(whole->contains(summary(0, int(lines.size()), 0))) << whole->toStdString();
+    ASSERT_GT(reads, 20);
+
+    // Should the checks meet the failure, the run shows its refusal.
+    class Recording final : public platform::ui::Prompter {
+    public:
+        platform::ui::PromptResult show(const platform::ui::Prompt& prompt) override
+        {
+            shown << prompt.text;
+            return {Answer::Ok, {}};
+        }
+        QStringList shown;
+    } recording;
+    platform::ui::setPrompter(&recording);
+    int logs = 0;
+    for (int n = 1; n <= reads; ++n) {
+        SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads));
+        storedBefore();
+        recording.shown.clear();
+        failingDisk.failRead(n);
+        const auto log = import(file);
+        const int failures = failingDisk.failures();
+        failingDisk.heal();
+        if (failures == 0) { // a run of fewer reads (the cache kept other pages)
+            ASSERT_TRUE(log);
+            EXPECT_TRUE(log->contains(summary(0, int(lines.size()), 0))) << log->toStdString();
+            continue;
+        }
+        EXPECT_EQ(failures, 1);
+        EXPECT_TRUE(unchanged());
+        if (log) {
+            ++logs;
+            EXPECT_TRUE(log->contains("\r\nThe import failed: the database could not write the file: a read from the disk failed "
+                                      "(disk I/O error)\r\n"))
+                << log->toStdString();
+            EXPECT_TRUE(log->endsWith("\r\nImport Operation Stopped: nothing was written.")) << log->toStdString();
+        } else {
+            ASSERT_EQ(recording.shown.size(), 1);
+            EXPECT_TRUE(recording.shown.first().contains("disk I/O error")) << recording.shown.first().toStdString();
+        }
+    }
+    platform::ui::setPrompter(&prompter);
+    EXPECT_GT(logs, 0);
+    execute("PRAGMA soft_heap_limit = 0");
+    exchange::setTextImportThreads(threads);
 }
 
 // Neighbouring lines that share some values and differ in others (a grade

@@ -48,6 +48,8 @@ int layerClose(sqlite3_file* file)
 }
 int layerRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
 {
+    if (FailingWrites::instance().readFails())
+        return SQLITE_IOERR_READ;
     return realOf(file)->pMethods->xRead(realOf(file), buffer, amount, offset);
 }
 int layerWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
@@ -141,6 +143,11 @@ int layerOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
     LayerFile* own = reinterpret_cast<LayerFile*>(file);
     own->real = reinterpret_cast<sqlite3_file*>(own + 1);
     own->real->pMethods = nullptr;
+    own->base.pMethods = nullptr;
+    // The unix layer names a file opened without a name in a temporary
+    // folder: where it finds none it can write, the open fails so.
+    if (!name && FailingWrites::instance().temporaryFileFails())
+        return SQLITE_IOERR_GETTEMPPATH;
     own->roomCounts = FailingWrites::instance().roomCounts(name);
     const int rc = g_real->xOpen(g_real, name, own->real, flags, outFlags);
     // The file is the layer's only once the real one opened: SQLite calls no
@@ -258,6 +265,18 @@ void FailingWrites::failSync(int n, Fault fault, Times times)
     m_sync = {n, times};
 }
 
+void FailingWrites::failRead(int n, Times times)
+{
+    heal();
+    m_read = {n, times};
+}
+
+void FailingWrites::noTemporaryFolder()
+{
+    heal();
+    m_noTemporaryFolder = true;
+}
+
 void FailingWrites::limitRoom(const std::string& folder, long long bytes)
 {
     heal();
@@ -289,31 +308,32 @@ void FailingWrites::heal()
     m_room = 0;
     m_roomUsed = 0;
     m_roomPeak = 0;
+    m_read = {};
     m_write = {};
     m_sync = {};
+    m_noTemporaryFolder = false;
+    m_reads = 0;
     m_writes = 0;
     m_syncs = 0;
     m_failures = 0;
 }
 
-bool FailingWrites::fails(Arm& arm, int count)
+bool FailingWrites::fails(const Arm& arm, std::atomic<int>& count)
 {
-    if (arm.at == 0)
-        return false;
-    return arm.times == Times::Once ? count == arm.at : count >= arm.at;
-}
-
-bool FailingWrites::writeFails()
-{
-    const bool failing = fails(m_write, ++m_writes);
+    const int n = ++count;
+    const bool failing = arm.at != 0 && (arm.times == Times::Once ? n == arm.at : n >= arm.at);
     if (failing)
         ++m_failures;
     return failing;
 }
 
-bool FailingWrites::syncFails()
+bool FailingWrites::readFails() { return fails(m_read, m_reads); }
+bool FailingWrites::writeFails() { return fails(m_write, m_writes); }
+bool FailingWrites::syncFails() { return fails(m_sync, m_syncs); }
+
+bool FailingWrites::temporaryFileFails()
 {
-    const bool failing = fails(m_sync, ++m_syncs);
+    const bool failing = m_noTemporaryFolder;
     if (failing)
         ++m_failures;
     return failing;

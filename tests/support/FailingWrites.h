@@ -8,9 +8,10 @@ namespace testsupport {
 // A file layer over SQLite's default one, put in its place for the whole test
 // process by instance(): every connection opened after that call (database,
 // WAL, journals, temporary files) writes through it. It passes everything on
-// unchanged, counting the writes and the syncs, until a test arms a fault:
-// then the chosen write or sync fails as a failing disk would, with an I/O
-// error or a full disk, once or from there on until heal().
+// unchanged, counting the reads, the writes and the syncs, until a test arms
+// a fault: then the chosen write or sync fails as a failing disk would, with
+// an I/O error or a full disk, or the chosen read with an I/O error, once or
+// from there on until heal().
 //
 //     testsupport::FailingWrites& disk = testsupport::FailingWrites::instance();
 //     disk.failWrite(5, testsupport::FailingWrites::Fault::IoError);
@@ -18,7 +19,8 @@ namespace testsupport {
 //     disk.heal();
 //
 // A disk of little room is limitRoom: the files under a folder share the
-// room given, and a write that would need more fails as a full disk.
+// room given, and a write that would need more fails as a full disk. A
+// system without a temporary folder SQLite can write is noTemporaryFolder.
 //
 // Open the connections under test after instance() was first called; one
 // opened before writes past the layer. Arm faults from one thread.
@@ -39,6 +41,14 @@ public:
     void failWrite(int n, Fault fault = Fault::IoError, Times times = Times::Once);
     // The n-th sync (1-based, counted from this call) fails.
     void failSync(int n, Fault fault = Fault::IoError, Times times = Times::Once);
+    // The n-th read (1-based, counted from this call) fails as a read of a
+    // failing disk (SQLITE_IOERR_READ).
+    void failRead(int n, Times times = Times::Once);
+    // From now on a temporary file SQLite opens without a name (a statement's
+    // journal or a temporary table moved out of memory, a sort's spill) cannot
+    // be made: its open fails as the unix layer's open fails where it finds no
+    // temporary folder it can write (SQLITE_IOERR_GETTEMPPATH).
+    void noTemporaryFolder();
     // From now on the files that SQLite opens under `folder` (databases,
     // their logs and journals, copies made with SQLite) share `bytes` of room,
     // as files on a disk with that much free space: a write that would make
@@ -51,15 +61,19 @@ public:
     // Nothing fails from now on (no room limit either); the counts start again.
     void heal();
 
-    // Writes and syncs since the last failWrite, failSync or heal.
+    // Reads, writes and syncs since the last arming or heal.
+    int reads() const { return m_reads; }
     int writes() const { return m_writes; }
     int syncs() const { return m_syncs; }
-    // Calls that were made to fail since the last failWrite, failSync or heal.
+    // Calls that were made to fail since the last arming or heal.
     int failures() const { return m_failures; }
 
-    // Whether this write or sync fails; counts it (for the layer's own use).
+    // Whether this read, write, sync or temporary file's open fails; counts
+    // it (for the layer's own use).
+    bool readFails();
     bool writeFails();
     bool syncFails();
+    bool temporaryFileFails();
     Fault fault() const { return m_fault; }
     // Whether a file of this name is under the limited folder; whether its
     // growth by `bytes` finds room, taking it then; its shrinking by `bytes`.
@@ -74,11 +88,15 @@ private:
         int at = 0; // 0: nothing armed
         Times times = Times::Once;
     };
-    static bool fails(Arm& arm, int count);
+    // Counts the call; whether the arm makes it fail (counted as a failure then).
+    bool fails(const Arm& arm, std::atomic<int>& count);
 
+    Arm m_read;
     Arm m_write;
     Arm m_sync;
+    std::atomic<bool> m_noTemporaryFolder = false;
     Fault m_fault = Fault::IoError;
+    std::atomic<int> m_reads = 0;
     std::atomic<int> m_writes = 0;
     std::atomic<int> m_syncs = 0;
     std::atomic<int> m_failures = 0;
