@@ -249,15 +249,26 @@ AsciiExportResult ExportAsciiFile(platform::db::Connection& connection, const As
         return result;
     }
 
+    // Every write counts: a write that fails loses its bytes even where later
+    // ones and the last flush succeed. The run ends at the first failure,
+    // the file left as far as it was written.
     QFile file(request.path);
+    const auto cannotWrite = [&file, &request] {
+        return std::runtime_error(
+            QStringLiteral("The file cannot be written: %1 (%2)").arg(request.path, file.errorString()).toStdString());
+    };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error((QStringLiteral("The file cannot be written: ") + request.path).toStdString());
+        throw cannotWrite();
     for (const QString& line : std::as_const(lines)) {
-        file.write(platform::toWindows1252(line));
-        file.write(LineEnd);
+        const QByteArray bytes = platform::toWindows1252(line) + LineEnd;
+        if (file.write(bytes) != bytes.size())
+            throw cannotWrite();
     }
     if (!file.flush())
-        throw std::runtime_error((QStringLiteral("The file cannot be written: ") + request.path).toStdString());
+        throw cannotWrite();
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw cannotWrite();
     return result;
 }
 
