@@ -1,11 +1,12 @@
 #include "platform/files/CheckedSave.h"
 
+#include "platform/files/WriteAll.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,11 +15,6 @@ namespace platform::files {
 namespace {
 
 Q_LOGGING_CATEGORY(lcSave, "ventrasol.files")
-
-QString causeOf(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Syncs a folder's entries (a rename in it) to the disk; 0 or the error.
 int syncFolder(const QString& folder)
@@ -61,18 +57,8 @@ bool CheckedSave::write(QByteArrayView bytes)
 {
     if (m_failed || m_fd < 0)
         return false;
-    const char* data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(m_fd, data, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(QStringLiteral("cannot write %1").arg(m_path), errno);
-        }
-        data += written;
-        left -= written;
-    }
+    if (const int error = writeAll(m_fd, bytes))
+        return fail(QStringLiteral("cannot write %1").arg(m_path), error);
     return true;
 }
 

@@ -2,10 +2,12 @@
 #include "core/StatusWindow.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/FailingFileCalls.h"
+#include "tests/support/NoRoomForFiles.h"
 
 #include <QFile>
 
 #include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -76,10 +78,9 @@ TEST_F(TextExportCommand, ARunWritesTheFileAndShowsItsLogACancelWritesNothing)
 }
 
 // A write that fails midway ends the run with the file and the cause named,
-// as a failed last write does: no log says it completed. (Qt drops the bytes
-// of the write that met the fault and writes the later ones, so the last
-// flush succeeds and the file lacks a row.) Once the fault is gone the same
-// export is written whole.
+// as a failed last write does: no log says it completed (a file written
+// through QFile's buffer lost the bytes of that write, and its last flush
+// succeeded). Once the fault is gone the same export is written whole.
 TEST_F(TextExportCommand, AWriteThatFailsMidwayEndsTheRunNamingTheFileAndTheCause)
 {
     execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
@@ -90,6 +91,8 @@ TEST_F(TextExportCommand, AWriteThatFailsMidwayEndsTheRunNamingTheFileAndTheCaus
     frmMain& window = ready("(24)");
     core::setStatusWindowHandler([this](const QString& text) { shownLogs << text; });
     const QString path = installation.basePath() + QStringLiteral("/Export/class sizes.txt");
+    // The second write fails, or the file has room for 20,000 bytes: the
+    // second write is cut short and the next one fails.
     const struct {
         const char* name;
         int error;
@@ -98,17 +101,24 @@ TEST_F(TextExportCommand, AWriteThatFailsMidwayEndsTheRunNamingTheFileAndTheCaus
     } faults[] = {
         {"an I/O error once", EIO, FailingFileCalls::Times::Once, "Input/output error"},
         {"a disk full from there on", ENOSPC, FailingFileCalls::Times::FromThere, "No space left on device"},
+        {"room for 20,000 bytes", 0, FailingFileCalls::Times::Once, "File too large"},
     };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.name);
         shownLogs.clear();
         const size_t reported = errors.reports().size();
-        testsupport::HealFileCallsOnExit healed;
-        FailingFileCalls::fail(FailingFileCalls::Call::Write, 2, QFile::encodeName(path).toStdString(), f.error, f.times);
         prompter.expect(PromptKind::SaveFile, Answer::Ok, path);
         errors.expect(platform::errors::ErrorAction::Ignore);
-        window.mnuNew_ExportASCII_Click();
-        EXPECT_GE(FailingFileCalls::failures(), 1);
+        {
+            testsupport::HealFileCallsOnExit healed;
+            std::unique_ptr<testsupport::NoRoomForFiles> full;
+            if (f.error != 0)
+                FailingFileCalls::fail(FailingFileCalls::Call::Write, 2, QFile::encodeName(path).toStdString(), f.error, f.times);
+            else
+                full = std::make_unique<testsupport::NoRoomForFiles>(20000);
+            window.mnuNew_ExportASCII_Click();
+            EXPECT_EQ(FailingFileCalls::failures(), f.error != 0 ? 1 : 0);
+        }
         ASSERT_EQ(errors.reports().size(), reported + 1);
         EXPECT_EQ(errors.reports().back().description,
             QStringLiteral("The file cannot be written: %1 (%2)").arg(path, QLatin1String(f.cause)));
