@@ -192,9 +192,9 @@ std::optional<QByteArray> iniText(const QString& path, const Entries& entries, Q
 
 // QSettings keeps every file it has read in a cache of the process, and reads
 // it again only when its size or modification time (in milliseconds) has
-// changed: a new file of the old size written within the same millisecond
-// gets a later time, or readers in this process would go on answering the
-// old entries.
+// changed. File times go by the clock's tick, so a new file of the old size
+// written soon after the old one may carry its time: it gets a later one, or
+// readers in this process would go on answering the old entries.
 void distinguishFrom(const QString& scratch, const QString& replaced)
 {
     const QByteArray scratchName = QFile::encodeName(scratch);
@@ -229,7 +229,8 @@ bool writeStored(SettingsState& s, const SettingName& name, const std::optional<
         return false;
     }
     const auto failed = [&](const QString& cause) {
-        qCWarning(lcSettings).noquote() << "Cannot write the setting" << name.text() << "to" << path << "-" << cause;
+        qCWarning(lcSettings).noquote()
+            << QStringLiteral("Cannot write the setting %1 to %2: %3").arg(name.text(), path, cause);
         return false;
     };
     QLockFile lock(path + QStringLiteral(".lock"));
