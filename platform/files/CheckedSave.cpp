@@ -44,7 +44,6 @@ bool CheckedSave::open()
     cancel();
     m_failed = false;
     m_error.clear();
-    m_folderSyncFailure.clear();
     QByteArray name = QFile::encodeName(m_path + QStringLiteral(".XXXXXX"));
     m_fd = ::mkostemp(name.data(), O_CLOEXEC); // mode 0600
     if (m_fd < 0)
@@ -75,11 +74,10 @@ bool CheckedSave::commit()
     if (::rename(QFile::encodeName(m_scratchPath).constData(), QFile::encodeName(m_path).constData()) != 0)
         return fail(QStringLiteral("cannot replace %1").arg(m_path), errno);
     m_scratchPath.clear();
-    if (const int error = syncFolder(QFileInfo(m_path).absolutePath())) {
-        m_folderSyncFailure = QStringLiteral("%1 has its new content, but its folder could not be synced to the disk: %2")
-                                  .arg(m_path, causeOf(error));
-        qCWarning(lcSave).noquote() << m_folderSyncFailure;
-    }
+    if (const int error = syncFolder(QFileInfo(m_path).absolutePath()))
+        qCWarning(lcSave).noquote()
+            << QStringLiteral("%1 has its new content, but its folder could not be synced to the disk: %2")
+                   .arg(m_path, causeOf(error));
     return true;
 }
 

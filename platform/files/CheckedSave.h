@@ -31,8 +31,8 @@ public:
     bool write(QByteArrayView bytes);
     // Makes the scratch copy the file. True once the file has the new content:
     // a failure of the folder's sync after the rename (the file is replaced
-    // but its new entry may not yet be on the disk) is logged and kept in
-    // folderSyncFailure(), as there is no old content to go back to.
+    // but its new entry may not yet be on the disk) is logged as a warning,
+    // as there is no old content left to go back to.
     bool commit();
     // Removes the scratch copy; the file stays as it was.
     void cancel();
@@ -41,7 +41,6 @@ public:
     const QString& scratchPath() const { return m_scratchPath; }
     // What failed, naming the file and the cause; empty while nothing failed.
     const QString& errorString() const { return m_error; }
-    const QString& folderSyncFailure() const { return m_folderSyncFailure; }
 
 private:
     bool fail(const QString& what, int error);
@@ -52,7 +51,6 @@ private:
     int m_fd = -1;
     bool m_failed = false;
     QString m_error;
-    QString m_folderSyncFailure;
 };
 
 } // namespace platform::files
