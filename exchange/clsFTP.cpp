@@ -1,7 +1,8 @@
 #include "exchange/clsFTP.h"
 
+#include "platform/files/CheckedSave.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -99,17 +100,18 @@ bool clsFTP::SendFile(const QString& SourceFileName, QString& DestinationFileNam
 
 bool clsFTP::GetFile(const QString& SourceFileName, const QString& DestinationFileName)
 {
-    QSaveFile local(DestinationFileName);
-    if (!local.open(QIODevice::WriteOnly)) {
+    // The local file is replaced only by a download written whole and synced.
+    platform::files::CheckedSave local(DestinationFileName);
+    if (!local.open()) {
         mstrLastError = local.errorString();
         return false;
     }
     const auto writer = [&](const char* data, std::int64_t size) {
-        return local.write(data, size) == size;
+        return local.write(QByteArrayView(data, qsizetype(size)));
     };
     if (!m_session.download(SourceFileName, writer)) {
-        mstrLastError = m_session.errorText();
-        local.cancelWriting();
+        mstrLastError = local.errorString().isEmpty() ? m_session.errorText() : local.errorString();
+        local.cancel();
         return false;
     }
     if (!local.commit()) {

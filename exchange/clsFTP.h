@@ -53,7 +53,9 @@ public:
     // later success.
     QString LastError() const { return mstrLastError; }
     // Downloads the remote file into the local path, replacing a file there
-    // only once the whole download has arrived.
+    // only once the whole download has arrived and is on the disk (mode
+    // 0600); when a write or sync fails, the local file stays as it was and
+    // LastError names it and the cause.
     bool GetFile(const QString& SourceFileName, const QString& DestinationFileName);
 
 signals:

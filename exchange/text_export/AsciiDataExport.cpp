@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/WriteAll.h"
 #include "platform/value/Windows1252.h"
 
 #include <QFile>
@@ -20,6 +21,8 @@ using platform::Value;
 using platform::db::quoteIdentifier;
 
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+// The file is written in blocks of about this many bytes.
+constexpr qsizetype BlockBytes = 16 * 1024;
 
 // True when the text data file's code page holds every character of the text.
 bool fitsWindows1252(const QString& text)
@@ -249,15 +252,33 @@ AsciiExportResult ExportAsciiFile(platform::db::Connection& connection, const As
         return result;
     }
 
+    // Every write counts: the run ends at the first that fails, naming its
+    // cause, and the file is left as far as it was written. The writes are
+    // the program's own, in blocks: QFile drops the bytes of a buffered write
+    // that failed while later ones and its last flush succeed, and loses the
+    // cause of a write that failed after a short one (a disk filling up).
     QFile file(request.path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error((QStringLiteral("The file cannot be written: ") + request.path).toStdString());
+    const auto cannotWrite = [&request](const QString& cause) {
+        return std::runtime_error(
+            QStringLiteral("The file cannot be written: %1 (%2)").arg(request.path, cause).toStdString());
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw cannotWrite(file.errorString());
+    QByteArray block;
+    const auto writeBlock = [&] {
+        if (const int error = platform::files::writeAll(file.handle(), block))
+            throw cannotWrite(platform::files::causeOf(error));
+        block.clear();
+    };
     for (const QString& line : std::as_const(lines)) {
-        file.write(platform::toWindows1252(line));
-        file.write(LineEnd);
+        block += platform::toWindows1252(line) + LineEnd;
+        if (block.size() >= BlockBytes)
+            writeBlock();
     }
-    if (!file.flush())
-        throw std::runtime_error((QStringLiteral("The file cannot be written: ") + request.path).toStdString());
+    writeBlock();
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw cannotWrite(file.errorString());
     return result;
 }
 

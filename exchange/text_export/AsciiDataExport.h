@@ -35,8 +35,9 @@ struct AsciiExportResult {
     QStringList unwritableRows;
 };
 
-// Writes the file. Throws when the program's table is unknown or a query
-// fails; the file is then left as far as it was written.
+// Writes the file. Throws when the program's table is unknown, a query
+// fails or a write to the file fails ("The file cannot be written: <path>
+// (<cause>)"); the file is then left as far as it was written.
 AsciiExportResult ExportAsciiFile(platform::db::Connection& connection, const AsciiExportRequest& request);
 
 // The year-wide programs (one row set per county office, any county).

@@ -1,5 +1,6 @@
 #include "platform/settings/Settings.h"
 
+#include "platform/files/CheckedSave.h"
 #include "platform/settings/InstallationFolder.h"
 #include "platform/settings/SecretSealer.h"
 #include "platform/settings/SettingDescriptions.h"
@@ -7,10 +8,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSettings>
+#include <QTemporaryFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <memory>
@@ -140,7 +147,80 @@ bool makePrivateFolder(const QString& folder)
         && QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// The entries of a settings file as QSettings reads them, by "section/key".
+using Entries = QMap<QString, QVariant>;
+
+Entries entriesOf(const QSettings& file)
+{
+    Entries entries;
+    for (const QString& key : file.allKeys())
+        entries.insert(key, file.value(key));
+    return entries;
+}
+
+// The INI text QSettings writes for the entries. QSettings writes only files,
+// and its sync() passes over a failed write or sync of the file (its
+// QSaveFile's commit does not see them): the text goes to a scratch file that
+// is read back here and checked by the caller once it is in its own save.
+std::optional<QByteArray> iniText(const QString& path, const Entries& entries, QString& error)
+{
+    QTemporaryFile scratch(path + QStringLiteral(".text-XXXXXX"));
+    if (!scratch.open()) {
+        error = QStringLiteral("cannot create a file beside %1: %2").arg(path, scratch.errorString());
+        return std::nullopt;
+    }
+    {
+        QSettings file(scratch.fileName(), QSettings::IniFormat);
+        for (auto entry = entries.constBegin(); entry != entries.constEnd(); ++entry)
+            file.setValue(entry.key(), entry.value());
+        file.sync();
+        if (file.status() != QSettings::NoError) {
+            error = QStringLiteral("cannot write %1").arg(path);
+            return std::nullopt;
+        }
+    }
+    QFile written(scratch.fileName()); // QSettings put a new file in the scratch file's place
+    QByteArray text;
+    if (written.open(QIODevice::ReadOnly))
+        text = written.readAll();
+    if (!written.isOpen() || written.error() != QFileDevice::NoError) {
+        error = QStringLiteral("cannot read back %1: %2").arg(written.fileName(), written.errorString());
+        return std::nullopt;
+    }
+    return text;
+}
+
+// QSettings keeps every file it has read in a cache of the process, and reads
+// it again only when its size or modification time (in milliseconds) has
+// changed. File times go by the clock's tick, so a new file of the old size
+// written soon after the old one may carry its time: it gets a later one, or
+// readers in this process would go on answering the old entries.
+void distinguishFrom(const QString& scratch, const QString& replaced)
+{
+    const QByteArray scratchName = QFile::encodeName(scratch);
+    const auto milliseconds = [](const timespec& t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
+    struct stat old {};
+    if (::stat(QFile::encodeName(replaced).constData(), &old) != 0)
+        return;
+    // Coarse file systems round the time: a second step then.
+    for (const qint64 step : {qint64(1), qint64(2000)}) {
+        struct stat fresh {};
+        if (::stat(scratchName.constData(), &fresh) != 0 || fresh.st_size != old.st_size
+            || milliseconds(fresh.st_mtim) != milliseconds(old.st_mtim))
+            return;
+        const qint64 later = milliseconds(old.st_mtim) + step;
+        const timespec times[2] = {{0, UTIME_OMIT}, {time_t(later / 1000), long(later % 1000) * 1000000}};
+        ::utimensat(AT_FDCWD, scratchName.constData(), times, 0);
+    }
+}
+
 // Writes (or, without a value, removes) one entry of the application's file.
+// The whole file is written anew through one checked save: its text, from
+// QSettings, must read back as the entries intended before it replaces the
+// file, so a write that fails leaves the file as it was. QSettings' own cache
+// of the file is never handed the change, so readers in this process go on
+// answering what the file holds. The file's lock (QLockFile, as QSettings
+// takes it) is held meanwhile, so that other processes' QSettings wait.
 bool writeStored(SettingsState& s, const SettingName& name, const std::optional<QString>& text)
 {
     const QString path = iniFilePath(s, name.application);
@@ -148,26 +228,43 @@ bool writeStored(SettingsState& s, const SettingName& name, const std::optional<
         qCWarning(lcSettings) << "Cannot create the settings folder for" << name.text();
         return false;
     }
-    QSettings file(path, QSettings::IniFormat);
-    const QVariant held = file.value(groupKey(name));
-    if (text)
-        file.setValue(groupKey(name), *text);
-    else
-        file.remove(groupKey(name));
-    file.sync();
-    if (file.status() != QSettings::NoError) {
-        // QSettings keeps a change it could not write in its cache of the
-        // file, answers it to every later reader in this process and writes
-        // it out with the next change that succeeds: the entry is put back
-        // as the file holds it.
-        if (held.isValid())
-            file.setValue(groupKey(name), held);
-        else
-            file.remove(groupKey(name));
-        qCWarning(lcSettings) << "Cannot write the setting" << name.text() << "to" << path;
+    const auto failed = [&](const QString& cause) {
+        qCWarning(lcSettings).noquote()
+            << QStringLiteral("Cannot write the setting %1 to %2: %3").arg(name.text(), path, cause);
         return false;
+    };
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.lock())
+        return failed(QStringLiteral("its lock file cannot be made"));
+
+    Entries entries;
+    {
+        const QSettings file(path, QSettings::IniFormat);
+        if (file.status() != QSettings::NoError)
+            return failed(QStringLiteral("the file cannot be read"));
+        entries = entriesOf(file);
     }
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (text)
+        entries.insert(groupKey(name), *text);
+    else
+        entries.remove(groupKey(name));
+
+    QString cause;
+    const std::optional<QByteArray> ini = iniText(path, entries, cause);
+    if (!ini)
+        return failed(cause);
+    files::CheckedSave save(path);
+    if (!save.open() || !save.write(*ini))
+        return failed(save.errorString());
+    {
+        // Read afresh: the scratch file's name is new to QSettings' cache.
+        const QSettings written(save.scratchPath(), QSettings::IniFormat);
+        if (written.status() != QSettings::NoError || entriesOf(written) != entries)
+            return failed(QStringLiteral("its new text did not read back as written"));
+    }
+    distinguishFrom(save.scratchPath(), path);
+    if (!save.commit())
+        return failed(save.errorString());
     return true;
 }
 

@@ -1,11 +1,16 @@
 #include "exchange/clsFTP.h"
+#include "tests/support/FailingFileCalls.h"
 #include "tests/support/FtpTestServer.h"
+#include "tests/support/NoRoomForFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -119,6 +124,47 @@ TEST_F(FtpClientTest, DownloadIsByteIdenticalAndReplacesAnExistingLocalFile)
     EXPECT_FALSE(client.GetFile(QStringLiteral("absent.bin"), target));
     EXPECT_TRUE(client.LastError().contains(QStringLiteral("550"))) << client.LastError().toStdString();
     EXPECT_EQ(readAll(target), bytes);
+}
+
+// A download the disk cannot take whole, or cannot sync, is refused with the
+// cause, and the local file stays as it was (also where the failing write is
+// the last one, made when the file is closed).
+TEST_F(FtpClientTest, ADownloadThatCannotBeWrittenWholeLeavesTheLocalFile)
+{
+    using testsupport::FailingFileCalls;
+    enum class Fault { RoomFor1000Bytes, SyncFails };
+    writeFile(server.home() + "/leafiles/served.bin", patternBytes(3000));
+    const QString target = local.filePath(QStringLiteral("fetched.bin"));
+    const struct {
+        const char* name;
+        Fault fault;
+        const char* cause;
+    } cases[] = {
+        {"room for 1,000 bytes", Fault::RoomFor1000Bytes, "File too large"},
+        {"the sync fails", Fault::SyncFails, "Input/output error"},
+    };
+    ASSERT_TRUE(client.Connect());
+    ASSERT_TRUE(client.SetDirectory(QStringLiteral("leafiles")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(target, "old content");
+        {
+            testsupport::HealFileCallsOnExit healed;
+            std::unique_ptr<testsupport::NoRoomForFiles> full;
+            if (c.fault == Fault::RoomFor1000Bytes)
+                full = std::make_unique<testsupport::NoRoomForFiles>(1000);
+            else
+                FailingFileCalls::fail(FailingFileCalls::Call::Sync, 1, QFile::encodeName(local.path()).toStdString() + "/",
+                    EIO, FailingFileCalls::Times::FromThere);
+            EXPECT_FALSE(client.GetFile(QStringLiteral("served.bin"), target));
+        }
+        EXPECT_TRUE(client.LastError().contains(target)) << client.LastError().toStdString();
+        EXPECT_TRUE(client.LastError().contains(QLatin1String(c.cause))) << client.LastError().toStdString();
+        EXPECT_EQ(readAll(target), "old content");
+        EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"fetched.bin"});
+    }
+    ASSERT_TRUE(client.GetFile(QStringLiteral("served.bin"), target)) << client.LastError().toStdString();
+    EXPECT_EQ(readAll(target), patternBytes(3000));
 }
 
 TEST_F(FtpClientTest, FailuresCarryTheServersReplyAndNeverThePassword)

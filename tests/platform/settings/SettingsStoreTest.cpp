@@ -1,7 +1,14 @@
 #include "SettingsFixture.h"
+#include "tests/support/FailingFileCalls.h"
 #include "tests/support/NoRoomForFiles.h"
 
 #include <QFileInfo>
+#include <QLockFile>
+#include <QThread>
+
+#include <cerrno>
+#include <memory>
+#include <thread>
 
 using namespace platform;
 using settings_test::CapturedMessages;
@@ -102,15 +109,31 @@ TEST_F(SettingsStore, NamesThatLeaveTheirFileOrGroupAreRefused)
     EXPECT_TRUE(QDir(configFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
-// A change the disk has no room for is reported and not taken as stored: the
-// store answers what the file holds, in this run and the next, also after a
-// later change to another key was written.
-TEST_F(SettingsStore, AChangeThatCannotBeWrittenLeavesTheStoredValueAnswered)
+// A change whose file cannot be written whole and synced is reported and not
+// taken as stored: the file stays byte for byte as it was, and the store
+// answers what it holds, in this run and the next, also after a later change
+// to another key was written. Each write of the change fails in turn, once.
+TEST_F(SettingsStore, AChangeThatCannotBeWrittenLeavesTheFileAndTheStoredValue)
 {
-    struct Case {
+    enum class Fault { NoRoom, RoomFor200Bytes, SyncFails, WriteFailsOnce };
+    struct Change {
         const char* name;
         QString key;
-        std::optional<QString> change; // none: the value is deleted
+        std::optional<QString> value; // none: the value is deleted
+    };
+    const Change changes[] = {
+        {"a plain value", "FTPPort", QString("2121")},
+        {"a password", "FTPPassword", QString("new secret")},
+        {"a deletion", "FTPServer", std::nullopt},
+    };
+    const struct {
+        const char* name;
+        Fault fault;
+    } faults[] = {
+        {"no room", Fault::NoRoom},
+        {"room for 200 bytes", Fault::RoomFor200Bytes},
+        {"every sync fails", Fault::SyncFails},
+        {"one write fails", Fault::WriteFailsOnce},
     };
     // What a file of these bytes holds for the key, read as the next start reads it.
     int copies = 0;
@@ -119,32 +142,73 @@ TEST_F(SettingsStore, AChangeThatCannotBeWrittenLeavesTheStoredValueAnswered)
         writeFile(copy, bytes);
         return QSettings(copy, QSettings::IniFormat).value(QStringLiteral("Setting/") + key, "absent").toString();
     };
-    const Case cases[] = {
-        {"a plain value", "FTPPort", QString("2121")},
-        {"a password", "FTPPassword", QString("new secret")},
-        {"a deletion", "FTPServer", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", c.key, "old"));
-        const QByteArray fileBefore = fileBytes(iniPath("OZR-KIV"));
-        CapturedMessages log;
-        {
-            testsupport::NoRoomForFiles full;
-            EXPECT_FALSE(c.change ? saveSetting("OZR-KIV", "Setting", c.key, *c.change)
-                                  : deleteSetting("OZR-KIV", "Setting", c.key));
-            EXPECT_EQ(getSetting("OZR-KIV", "Setting", c.key, "absent"), "old");
-        }
-        EXPECT_TRUE(log.anyContains("Cannot write the setting")) << log.all().join('\n').toStdString();
-        EXPECT_EQ(fileBytes(iniPath("OZR-KIV")), fileBefore);
-        EXPECT_EQ(getSetting("OZR-KIV", "Setting", c.key, "absent"), "old");
+    const std::string folder = QFile::encodeName(applicationFolder("OZR-KIV")).toStdString() + "/";
+    for (int n = 0; n < 24; ++n)
+        ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", QStringLiteral("Note%1").arg(n), QStringLiteral("a note of some forty characters, no. %1").arg(n)));
+    for (const auto& f : faults) {
+        for (const Change& c : changes) {
+            // The n-th write fails where the fault is one write; the last n is the first
+            // the change does not reach, and the change then goes through.
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(std::string(f.name) + ", " + c.name + ", write " + std::to_string(n));
+                ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", c.key, "old"));
+                ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", "Other", "before"));
+                const QByteArray fileBefore = fileBytes(iniPath("OZR-KIV"));
+                ASSERT_GT(fileBefore.size(), 1000);
+                CapturedMessages log;
+                bool stored = false;
+                {
+                    testsupport::HealFileCallsOnExit healed;
+                    std::unique_ptr<testsupport::NoRoomForFiles> full;
+                    if (f.fault == Fault::NoRoom || f.fault == Fault::RoomFor200Bytes)
+                        full = std::make_unique<testsupport::NoRoomForFiles>(f.fault == Fault::NoRoom ? 0 : 200);
+                    if (f.fault == Fault::SyncFails)
+                        testsupport::FailingFileCalls::fail(testsupport::FailingFileCalls::Call::Sync, 1, folder, EIO,
+                            testsupport::FailingFileCalls::Times::FromThere);
+                    if (f.fault == Fault::WriteFailsOnce)
+                        testsupport::FailingFileCalls::fail(testsupport::FailingFileCalls::Call::Write, n, folder);
+                    stored = c.value ? saveSetting("OZR-KIV", "Setting", c.key, *c.value)
+                                     : deleteSetting("OZR-KIV", "Setting", c.key);
+                    if (f.fault == Fault::WriteFailsOnce && testsupport::FailingFileCalls::failures() == 0) {
+                        EXPECT_TRUE(stored);
+                        EXPECT_GT(n, 1);
+                        break;
+                    }
+                    EXPECT_FALSE(stored);
+                    EXPECT_EQ(getSetting("OZR-KIV", "Setting", c.key, "absent"), "old");
+                }
+                EXPECT_TRUE(log.anyContains("Cannot write the setting")) << log.all().join('\n').toStdString();
+                EXPECT_EQ(fileBytes(iniPath("OZR-KIV")), fileBefore);
+                EXPECT_EQ(getSetting("OZR-KIV", "Setting", c.key, "absent"), "old");
+                EXPECT_EQ(QDir(applicationFolder("OZR-KIV")).entryList({"OZR-KIV.ini*"}, QDir::Files | QDir::Hidden),
+                    QStringList{"OZR-KIV.ini"}); // no scratch file left
 
-        ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", "Other", c.name));
-        EXPECT_EQ(storedIn(fileBytes(iniPath("OZR-KIV")), c.key), storedIn(fileBefore, c.key));
-        reloadSettingsEnvironment();
-        EXPECT_EQ(getSetting("OZR-KIV", "Setting", c.key, "absent"), "old");
-        EXPECT_EQ(getSetting("OZR-KIV", "Setting", "Other"), c.name);
+                ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", "Other", c.name));
+                EXPECT_EQ(storedIn(fileBytes(iniPath("OZR-KIV")), c.key), storedIn(fileBefore, c.key));
+                reloadSettingsEnvironment();
+                EXPECT_EQ(getSetting("OZR-KIV", "Setting", c.key, "absent"), "old");
+                EXPECT_EQ(getSetting("OZR-KIV", "Setting", "Other"), c.name);
+                if (f.fault != Fault::WriteFailsOnce)
+                    break;
+            }
+        }
     }
+}
+
+// A change waits while another writer holds the file's lock, as QSettings
+// writers in other processes do.
+TEST_F(SettingsStore, AChangeWaitsForTheFilesLock)
+{
+    ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", "FTPPort", "21"));
+    const QByteArray before = fileBytes(iniPath("OZR-KIV"));
+    QLockFile otherWriter(iniPath("OZR-KIV") + ".lock");
+    ASSERT_TRUE(otherWriter.tryLock(0));
+    std::thread change([] { EXPECT_TRUE(saveSetting("OZR-KIV", "Setting", "FTPPort", "2121")); });
+    QThread::msleep(300);
+    EXPECT_EQ(fileBytes(iniPath("OZR-KIV")), before);
+    otherWriter.unlock();
+    change.join();
+    EXPECT_EQ(storedText("OZR-KIV", "FTPPort"), "2121");
 }
 
 // Without a usable XDG_CONFIG_HOME the store lives in ~/.config.
