@@ -5,10 +5,12 @@
 #include "core/WholeNumberColumns.h"
 #include "exchange/text_import/FieldText.h"
 #include "exchange/text_import/TextDataFormat.h"
+#include "exchange/text_import/TextImportDatabaseFailure.h"
 #include "exchange/text_import/TextImportMarks.h"
 #include "exchange/text_import/TextImportScope.h"
 #include "exchange/text_import/WorkerChunks.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/FieldType.h"
 #include "platform/value/QuotedValue.h"
 
@@ -43,6 +45,22 @@ struct Refusal {
 [[noreturn]] void refuse(qint32 line, const QString& problem)
 {
     throw Refusal{line, problem};
+}
+
+// What the checks caught, where the database failed under them (a DbError
+// that ends its unit: the disk, the file, memory or a lock failed, or the
+// database ended the transaction; DbError::endsItsUnit): no refusal of the
+// file, but the failure of the database, thrown as TextImportDatabaseFailure
+// naming its cause. Anything else returns, to be told as the checks tell it.
+void unlessTheDatabaseFailed(const std::exception_ptr& caught)
+{
+    try {
+        std::rethrow_exception(caught);
+    } catch (const platform::db::DbError& error) {
+        if (error.endsItsUnit())
+            databaseFailed(error);
+    } catch (...) {
+    }
 }
 
 // One condition of a lookup: SQL text with at most one bound value.
@@ -473,6 +491,9 @@ public:
         };
         // A rule whose failure is kept, and the rules after it, have nothing
         // more to tell: the refusal is that failure or one of a rule before.
+        // The database failing under a rule is kept the same way: checkEnd
+        // throws it where the check of the whole file meets it, and the
+        // stage ends with it as the database's failure (Parts::run).
         for (size_t rule = 0; rule < RowRules && !m_ruleFailure[rule]; ++rule) {
             try {
                 rules[rule]();
@@ -1192,7 +1213,8 @@ private:
     // Asks the scope whether the program's screen opens at each LEA that
     // rows from..to open it at and that is not asked yet: here, before the
     // rows are checked on the worker threads, which read nothing of it. A
-    // failing read refuses the file at the first row naming that LEA.
+    // question that fails refuses the file at the first row naming that LEA;
+    // the database failing under it ends the checks as the database's failure.
     void askOpenings(const TextSection& s, size_t from, size_t to, int countyColumn, int districtColumn, int schoolColumn)
     {
         std::vector<std::pair<TextImportScope::Lea, size_t>> unasked;
@@ -1213,6 +1235,7 @@ private:
             try {
                 m_scope->askOpening(m_connection, lea);
             } catch (const std::exception& e) {
+                unlessTheDatabaseFailed(std::current_exception());
                 refuse(s.lines[r], QStringLiteral("whether %1 opens at LEA %2 could not be read (%3)")
                                        .arg(m_file.formName, leaCodeText(Value(qint32(lea.county)), Value(qint32(lea.district)), Value(qint32(lea.school))),
                                            QString::fromUtf8(e.what())));
@@ -1528,6 +1551,9 @@ struct StagedTextCheck::Parts {
     {
     }
 
+    // A stage of the checks: false once the file was refused. The database
+    // failing under it is thrown as TextImportDatabaseFailure, never told as
+    // a refusal of the file.
     template <class Stage>
     bool run(Stage stage)
     {
@@ -1539,6 +1565,9 @@ struct StagedTextCheck::Parts {
             refused = true;
             result.failureLine = refusal.line;
             result.problem = refusal.problem;
+        } catch (...) {
+            unlessTheDatabaseFailed(std::current_exception());
+            throw;
         }
         return !refused;
     }

@@ -68,7 +68,10 @@ QString refusalMessage(const TextCheckResult& result);
 
 // The check pass over the lines of a text data file: the head line, every
 // data line against the LEA directory and the program's value rules, and
-// the further sections the program carries. Reads the database only.
+// the further sections the program carries. Reads the database only; the
+// database failing under the checks (a failure of the disk, the file, memory
+// or a lock, or a transaction it ended: DbError::endsItsUnit) is no refusal
+// of the file: it is thrown as TextImportDatabaseFailure, naming its cause.
 TextCheckResult CheckImportFile(const QStringList& lines, const core::clsGlobalParam& context,
     platform::db::Connection& connection);
 
@@ -80,7 +83,8 @@ TextCheckResult CheckImportFile(const QStringList& lines, const core::clsGlobalP
 // each later rule is kept, and the end tells the refusal a check of the
 // whole file tells (the same line, problem and order of rules). Each step
 // returns false once the file was refused; takeResult then gives what
-// CheckImportFile gives. The look-ups and catalogue reads run under
+// CheckImportFile gives, and a step throws the failure of the database
+// that CheckImportFile throws. The look-ups and catalogue reads run under
 // connectionGuard when there is one; step is called where the check shows
 // its progress (and may throw to stop it).
 class StagedTextCheck {

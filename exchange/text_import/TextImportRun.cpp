@@ -61,7 +61,8 @@ struct RunResult {
     const CheckedTextFile* file = nullptr; // the file that passed
     TextImportOutcome outcome;
     QString stop;                    // why the writing stopped (nothing written then)
-    bool failed = false;             // the writing failed, rather than the user stopping it
+    bool failed = false;             // the writing failed, rather than the user stopping it, or the
+                                     // database failed under the checks (no file then)
     bool stopped = false;            // the user stopped the run before the file passed
 };
 
@@ -80,17 +81,32 @@ void writingStopped(RunResult& result, const std::exception& e)
     result.failed = dynamic_cast<const app::RunStopped*>(&e) == nullptr;
 }
 
+// The checks ended by a throw rather than by their verdict: the user stopped
+// the run; the database failed under them (TextImportDatabaseFailure), which
+// ends the run as the database failing under the writing ends it (nothing
+// written, the cause in the log, no refusal of the file); anything else
+// refuses the file naming it.
+void checksThrew(RunResult& result, const std::exception_ptr& thrown)
+{
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const app::RunStopped&) {
+        result.stopped = true;
+    } catch (const TextImportDatabaseFailure& e) {
+        writingStopped(result, e);
+    } catch (const std::exception& e) {
+        result.checked.problem = stopText(e);
+    }
+}
+
 // Check first, then write: the run on one thread, the file held whole.
 void checkThenWrite(platform::db::Connection& connection, const QDateTime& start, StagedTextCheck& check,
     const QStringList& lines, RunResult& result)
 {
     try {
         check.checkLines(lines);
-    } catch (const app::RunStopped&) {
-        result.stopped = true;
-        return;
-    } catch (const std::exception& e) {
-        result.checked.problem = stopText(e);
+    } catch (...) {
+        checksThrew(result, std::current_exception());
         return;
     }
     result.checked = check.takeResult();
@@ -165,11 +181,8 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
             result.checked = check.takeResult();
             return;
         }
-    } catch (const app::RunStopped&) {
-        result.stopped = true;
-        return;
-    } catch (const std::exception& e) {
-        result.checked.problem = stopText(e);
+    } catch (...) {
+        checksThrew(result, std::current_exception());
         return;
     }
     const TextDataFileBlocks::Place firstRow = file.place();
@@ -345,14 +358,8 @@ void checkWhileWriting(platform::db::Connection& connection, const QDateTime& st
     }
     checker.join();
     if (checkFailure) {
-        writing.reset();
-        try {
-            std::rethrow_exception(checkFailure);
-        } catch (const app::RunStopped&) {
-            result.stopped = true;
-        } catch (const std::exception& e) {
-            result.checked.problem = stopText(e);
-        }
+        writing.reset(); // what was written is undone
+        checksThrew(result, checkFailure);
         return;
     }
     if (!passed) {
@@ -454,7 +461,7 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
         inform(app::RunStoppedMessage);
         return std::nullopt;
     }
-    if (!result.file) {
+    if (!result.file && !result.failed) {
         core::Utilities::ScreenMouseEnabled(true);
         inform(refusalMessage(result.checked));
         return std::nullopt;
@@ -464,15 +471,17 @@ std::optional<QString> runTextImport(const QString& path, const QDateTime& start
     if (!completed)
         notes += (result.failed ? QStringLiteral("The import failed: %1\r\n") : QStringLiteral("The import stopped: %1\r\n"))
                      .arg(result.stop);
-    for (const QString& skipped : result.file->skippedSections)
-        notes += QStringLiteral("Section skipped, it failed its checks: %1\r\n").arg(skipped);
-    const QString unreadNote = result.file->skippedSections.isEmpty()
-        ? QStringLiteral("Section after the last section its program takes, not read: %1\r\n")
-        : QStringLiteral("Section after the skipped section, not read: %1\r\n");
-    for (const QString& unread : result.file->unreadSections)
-        notes += unreadNote.arg(unread);
-    if (result.file->mblnBgCoeAdaSection)
-        notes += QStringLiteral("Section not imported: AttCsBgCoeAda\r\n");
+    if (result.file) { // the file passed its checks: what they left out of it
+        for (const QString& skipped : result.file->skippedSections)
+            notes += QStringLiteral("Section skipped, it failed its checks: %1\r\n").arg(skipped);
+        const QString unreadNote = result.file->skippedSections.isEmpty()
+            ? QStringLiteral("Section after the last section its program takes, not read: %1\r\n")
+            : QStringLiteral("Section after the skipped section, not read: %1\r\n");
+        for (const QString& unread : result.file->unreadSections)
+            notes += unreadNote.arg(unread);
+        if (result.file->mblnBgCoeAdaSection)
+            notes += QStringLiteral("Section not imported: AttCsBgCoeAda\r\n");
+    }
     core::Utilities::ScreenMouseEnabled(true);
     return importLog(start, path, result.outcome.mstrImportSummary, notes, completed);
 }

@@ -11,6 +11,7 @@
 #include "entry/HeldRowKeys.h"
 #include "entry/StatusRowLines.h"
 #include "exchange/text_import/TextImportCheck.h"
+#include "exchange/text_import/TextImportDatabaseFailure.h"
 #include "exchange/text_import/WorkerChunks.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
@@ -50,15 +51,6 @@ namespace {
 // The wait window's words for the rows of a section taken so far: each one
 // written or skipped at the user's answer.
 const QString RowsGoneThrough = QStringLiteral("Rows gone through");
-
-// A failure of the database itself (a write that failed, a full disk, a
-// transaction it ended) fails the whole file, whatever row or statement met
-// it, and names the cause: nothing of the file is stored.
-[[noreturn]] void databaseFailed(const platform::db::DbError& failure)
-{
-    throw TextImportDatabaseFailure(
-        QStringLiteral("the database could not write the file: %1").arg(failure.cause()).toStdString());
-}
 
 // A database error that is not a refusal of the statement's values (a
 // constraint, a value too big or of the wrong type: DbError::isRefusal) fails

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/text_import/TextImportDatabaseFailure.h"
 #include "platform/value/Value.h"
 
 #include <QDateTime>
@@ -21,15 +22,6 @@ namespace exchange {
 
 struct CheckedTextFile;
 struct TextSection;
-
-// The database failed while the file was written (a write or a read of the
-// disk, a full disk, a transaction it ended, any error of a statement that
-// is not a refusal of its values): nothing of the file is stored, and no
-// other way of writing it is tried. The text names the cause.
-class TextImportDatabaseFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The database refused a row or a status row of the file (a constraint, a
 // value too big or of the wrong type, DbError::isRefusal): nothing of the

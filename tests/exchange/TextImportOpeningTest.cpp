@@ -264,9 +264,10 @@ TEST_F(TextImportOpening, ARowComesInOnlyWhereTheDirectoryValuesOpenItsScreen)
     }
 }
 
-// A read of whether the screen opens that fails refuses the file, naming the
-// program, the LEA and the failure, and writes nothing: no dialog is shown
-// from the check's threads, and no row is taken or refused unasked.
+// A read of whether the screen opens that fails, not for a failure of the
+// database itself (here a column the directory lacks), refuses the file,
+// naming the program, the LEA and the failure, and writes nothing: no dialog
+// is shown from the check's threads, and no row is taken or refused unasked.
 TEST_F(TextImportOpening, AFailedReadOfTheOpeningRefusesTheFileNamingIt)
 {
     addContact(91, "Alder Creek Clerk", 3, 51, 61010);

@@ -12,6 +12,7 @@
 #include "exchange/text_import/WorkerChunks.h"
 #include "exchange/text_import/frmImportAscii.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/AnsweringPrompter.h"
 #include "tests/support/FailingWrites.h"
 
 #include <QPushButton>
@@ -454,14 +455,16 @@ TEST_F(TextImportWrite, ADatabaseErrorThatIsNoRefusalEndsTheImportWithoutARetry)
     exchange::setTextImportThreads(threads);
 }
 
-// A read of the disk that fails once while the rows go in beside the checks,
-// whichever statement meets it (a look-up of the writing, a row's insert, a
-// check, the import's start): the run ends there with the cause named, and
-// nothing of the file stays; the file is not written again another way. The
-// page cache is kept small so that the statements read the file.
-TEST_F(TextImportWrite, AReadFailingBesideTheChecksEndsTheRunNamingIt)
+// A read of the disk that fails once, whichever statement meets it (the
+// head line's look-ups, a check's look-up or a line's opening question, a
+// look-up of the writing, a row's insert, the import's start), on one thread
+// and beside the checks: the run ends there as the database's failure under
+// the writing ends it, the cause named in the log and no refusal of the file
+// shown, and nothing of the file stays; the file is not written again another
+// way. The page cache is kept small so that the statements read the file.
+TEST_F(TextImportWrite, AReadFailingInTheChecksOrTheWritingEndsTheRunNamingIt)
 {
-    const int threads = exchange::setTextImportThreads(4);
+    const int threads = exchange::setTextImportThreads(1);
     logOnAs("Dana Whitfield"); // the file brings in three districts: each district's rows are looked up apart
     QStringList lines;
     for (int r = 0; r < 600; ++r) {
@@ -479,55 +482,49 @@ TEST_F(TextImportWrite, AReadFailingBesideTheChecksEndsTheRunNamingIt)
     const QStringList before = storedBefore();
     const auto unchanged = [&] { return dump("BRL_SD_CSP_NEW") + dump("LEA_FORMS_STATUS") == before; };
     execute("PRAGMA soft_heap_limit = 300000");
-    // The reads of the whole run, once.
-    failingDisk.failRead(std::numeric_limits<int>::max());
-    const auto whole = import(file);
-    const int reads = failingDisk.reads();
-    failingDisk.heal();
-    ASSERT_TRUE(whole);
-    ASSERT_TRUE(whole->contains(summary(0, int(lines.size()), 0))) << whole->toStdString();
-    ASSERT_GT(reads, 20);
 
-    // Should the checks meet the failure, the run shows its refusal.
-    class Recording final : public platform::ui::Prompter {
-    public:
-        platform::ui::PromptResult show(const platform::ui::Prompt& prompt) override
-        {
-            shown << prompt.text;
-            return {Answer::Ok, {}};
-        }
-        QStringList shown;
-    } recording;
-    platform::ui::setPrompter(&recording);
-    int logs = 0;
-    for (int n = 1; n <= reads; ++n) {
-        SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads));
+    testsupport::AnsweringPrompter boxes; // what the run shows: nothing, for a run that ends in its log
+    for (const int threadCount : {1, 4}) {
+        SCOPED_TRACE(std::to_string(threadCount) + " threads");
+        exchange::setTextImportThreads(threadCount);
+        // The reads of the whole run, once.
         storedBefore();
-        recording.shown.clear();
-        failingDisk.failRead(n);
-        const auto log = import(file);
-        const int failures = failingDisk.failures();
+        failingDisk.failRead(std::numeric_limits<int>::max());
+        const auto whole = import(file);
+        const int reads = failingDisk.reads();
         failingDisk.heal();
-        if (failures == 0) { // a run of fewer reads (the cache kept other pages)
-            ASSERT_TRUE(log);
-            EXPECT_TRUE(log->contains(summary(0, int(lines.size()), 0))) << log->toStdString();
-            continue;
-        }
-        EXPECT_EQ(failures, 1);
-        EXPECT_TRUE(unchanged());
-        if (log) {
-            ++logs;
+        ASSERT_TRUE(whole);
+        ASSERT_TRUE(whole->contains(summary(0, int(lines.size()), 0))) << whole->toStdString();
+        ASSERT_GT(reads, 20);
+
+        int failed = 0;
+        for (int n = 1; n <= reads; ++n) {
+            SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads));
+            storedBefore();
+            boxes.texts.clear();
+            failingDisk.failRead(n);
+            const auto log = import(file);
+            const int failures = failingDisk.failures();
+            failingDisk.heal();
+            if (!log) {
+                ADD_FAILURE() << "a box in place of the log: " << boxes.texts.join("\n---\n").toStdString();
+                continue;
+            }
+            EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n---\n").toStdString();
+            if (failures == 0) { // a run of fewer reads (the cache kept other pages)
+                EXPECT_TRUE(log->contains(summary(0, int(lines.size()), 0))) << log->toStdString();
+                continue;
+            }
+            ++failed;
+            EXPECT_EQ(failures, 1);
+            EXPECT_TRUE(unchanged());
             EXPECT_TRUE(log->contains("\r\nThe import failed: the database could not write the file: a read from the disk failed "
                                       "(disk I/O error)\r\n"))
                 << log->toStdString();
             EXPECT_TRUE(log->endsWith("\r\nImport Operation Stopped: nothing was written.")) << log->toStdString();
-        } else {
-            ASSERT_EQ(recording.shown.size(), 1);
-            EXPECT_TRUE(recording.shown.first().contains("disk I/O error")) << recording.shown.first().toStdString();
         }
+        EXPECT_GT(failed, 20);
     }
-    platform::ui::setPrompter(&prompter);
-    EXPECT_GT(logs, 0);
     execute("PRAGMA soft_heap_limit = 0");
     exchange::setTextImportThreads(threads);
 }
