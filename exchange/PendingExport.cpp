@@ -4,6 +4,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/SyncFolder.h"
+#include "platform/files/WriteAll.h"
 #include "platform/ui/Prompter.h"
 
 #include <QDir>
@@ -11,12 +13,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace exchange {
 
@@ -29,26 +27,13 @@ bool isPlainName(const QString& name)
         && name != QLatin1String("..");
 }
 
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Writes the folder's entries (a new or renamed file's name) to the disk.
 // Throws std::runtime_error saying which folder could not be written.
 void syncFolder(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) {
+    if (const int error = platform::files::syncFolder(folder)) {
         throw std::runtime_error(
-            QStringLiteral("the folder %1 could not be opened (%2)").arg(folder, systemError(errno)).toStdString());
-    }
-    const int rc = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (rc != 0) {
-        throw std::runtime_error(
-            QStringLiteral("the folder %1 could not be written to the disk (%2)").arg(folder, systemError(error)).toStdString());
+            QStringLiteral("the folder %1 could not be written to the disk (%2)").arg(folder, platform::files::causeOf(error)).toStdString());
     }
 }
 
@@ -82,7 +67,7 @@ void namePendingExport(const QString& workFolder, const QString& exportFolder, c
         }
         if (::rename(QFile::encodeName(sealed).constData(), QFile::encodeName(final).constData()) != 0) {
             throw UnfinishedExport(QStringLiteral("it could not be given its name (%1); until then it is %2")
-                                       .arg(systemError(errno), sealed));
+                                       .arg(platform::files::causeOf(errno), sealed));
         }
     }
     try {

@@ -1,5 +1,6 @@
 #include "platform/files/CheckedSave.h"
 
+#include "platform/files/SyncFolder.h"
 #include "platform/files/WriteAll.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QLoggingCategory>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,17 +17,6 @@ namespace platform::files {
 namespace {
 
 Q_LOGGING_CATEGORY(lcSave, "ventrasol.files")
-
-// Syncs a folder's entries (a rename in it) to the disk; 0 or the error.
-int syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int error = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return error;
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/settings/SecretSealer.h"
 
+#include "platform/files/WriteAll.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -60,21 +62,6 @@ public:
 private:
     QByteArray& m_bytes;
 };
-
-bool writeAll(int fd, const unsigned char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
 
 bool readExactly(int fd, unsigned char* data, size_t size)
 {
@@ -238,7 +225,8 @@ bool SecretSealer::createKeyFile()
 
     std::array<unsigned char, 32> key{};
     randombytes_buf(key.data(), key.size());
-    const bool written = writeAll(file.get(), key.data(), key.size()) && ::fsync(file.get()) == 0;
+    const bool written = files::writeAll(file.get(), QByteArrayView(key.data(), qsizetype(key.size()))) == 0
+        && ::fsync(file.get()) == 0;
     const bool closed = file.close();
     const bool linked = written && closed && ::link(temporaryPath.constData(), QFile::encodeName(m_keyFilePath).constData()) == 0;
     ::unlink(temporaryPath.constData());
