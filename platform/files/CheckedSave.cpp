@@ -33,7 +33,6 @@ CheckedSave::~CheckedSave()
 bool CheckedSave::open()
 {
     cancel();
-    m_failed = false;
     m_error.clear();
     QByteArray name = QFile::encodeName(m_path + QStringLiteral(".XXXXXX"));
     m_fd = ::mkostemp(name.data(), O_CLOEXEC); // mode 0600
@@ -45,7 +44,7 @@ bool CheckedSave::open()
 
 bool CheckedSave::write(QByteArrayView bytes)
 {
-    if (m_failed || m_fd < 0)
+    if (m_fd < 0) // not open, or a write failed
         return false;
     if (const int error = writeAll(m_fd, bytes))
         return fail(QStringLiteral("cannot write %1").arg(m_path), error);
@@ -54,7 +53,7 @@ bool CheckedSave::write(QByteArrayView bytes)
 
 bool CheckedSave::commit()
 {
-    if (m_failed || m_fd < 0)
+    if (m_fd < 0)
         return false;
     if (::fdatasync(m_fd) != 0)
         return fail(QStringLiteral("cannot write %1 to the disk").arg(m_path), errno);
@@ -74,7 +73,10 @@ bool CheckedSave::commit()
 
 void CheckedSave::cancel()
 {
-    closeScratch();
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
     if (!m_scratchPath.isEmpty()) {
         ::unlink(QFile::encodeName(m_scratchPath).constData());
         m_scratchPath.clear();
@@ -83,18 +85,9 @@ void CheckedSave::cancel()
 
 bool CheckedSave::fail(const QString& what, int error)
 {
-    m_failed = true;
     m_error = what + QStringLiteral(": ") + causeOf(error);
     cancel();
     return false;
-}
-
-void CheckedSave::closeScratch()
-{
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
 }
 
 } // namespace platform::files

@@ -44,12 +44,10 @@ public:
 
 private:
     bool fail(const QString& what, int error);
-    void closeScratch();
 
     QString m_path;
     QString m_scratchPath;
     int m_fd = -1;
-    bool m_failed = false;
     QString m_error;
 };
 
