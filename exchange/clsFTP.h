@@ -54,8 +54,9 @@ public:
     QString LastError() const { return mstrLastError; }
     // Downloads the remote file into the local path, replacing a file there
     // only once the whole download has arrived and is on the disk (mode
-    // 0600); when a write or sync fails, the local file stays as it was and
-    // LastError names it and the cause.
+    // 0600); when a write or the file's sync fails, the local file stays as it
+    // was and LastError names it and the cause (a failed sync of the folder
+    // after the replacement is logged as a warning: the file is already new).
     bool GetFile(const QString& SourceFileName, const QString& DestinationFileName);
 
 signals:

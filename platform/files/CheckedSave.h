@@ -5,50 +5,81 @@
 
 namespace platform::files {
 
-// A file replaced whole, so that a failing disk never leaves it half written
-// under its name. The new content goes to a scratch copy beside the file
-// (created with mode 0600, the user's own); every write is checked, and
-// commit() syncs the copy to the disk (fdatasync), renames it over the file
-// and syncs the folder. Until commit() answers true the file keeps its old
-// content; a save that is not committed removes its scratch copy.
+// A file replaced whole, so that a failing disk or a killed program never
+// leaves it half written under its name. The new content goes to a scratch
+// copy beside the file, under a hidden name (".<name>.XXXXXX.saving"); every write is
+// checked, and commit() syncs the copy to the disk (fdatasync), renames it
+// over the file and syncs the folder. Until commit() answers true the file
+// keeps its old content; a save that is not committed removes its scratch
+// copy, and a copy a killed program left is removed by the next save of the
+// same file.
 //
-//     CheckedSave save(path);
+//     CheckedSave save(path, CheckedSave::Kind::UsersFile);
 //     if (!save.open() || !save.write(bytes) || !save.commit())
 //         report(save.errorString()); // the file is as it was
+//
+// Once the rename is done the file has its new content: a failure of the
+// folder's sync after it is logged as a warning, not reported as a failure,
+// as there is no old content left to go back to.
 //
 // QSaveFile does not serve here: its commit() passes over a failed write of
 // its buffer (the flush inside its close) and a failed sync.
 class CheckedSave {
 public:
-    explicit CheckedSave(const QString& path);
+    enum class Kind {
+        // A file of the program's own (settings, a key, a download): the new
+        // file is the user's alone (mode 0600).
+        ProgramsFile,
+        // A file the user chose (an export, a PDF, a saved log), which the
+        // save must not make another file: it keeps the earlier file's mode
+        // (a new one gets the mode the user's umask gives); a symbolic link
+        // keeps pointing at its target, which is the file written; a file
+        // that cannot be written (write protected) is refused as it was. Where
+        // no new file can stand in for the old one (the folder takes no new
+        // file, the file has more than one hard link, or another owner) it is
+        // written in place, every write still checked: then a failure leaves
+        // the file as far as it was written.
+        UsersFile
+    };
+
+    explicit CheckedSave(const QString& path, Kind kind = Kind::ProgramsFile);
     ~CheckedSave();
     CheckedSave(const CheckedSave&) = delete;
     CheckedSave& operator=(const CheckedSave&) = delete;
 
-    // Creates the scratch copy in the file's folder.
+    // Creates the scratch copy in the file's folder (or opens the file, in place).
     bool open();
     // Writes every byte or fails; after a failure every later call fails.
     bool write(QByteArrayView bytes);
-    // Makes the scratch copy the file. True once the file has the new content:
-    // a failure of the folder's sync after the rename (the file is replaced
-    // but its new entry may not yet be on the disk) is logged as a warning,
-    // as there is no old content left to go back to.
+    // Makes the scratch copy the file; true once the file has the new content.
     bool commit();
-    // Removes the scratch copy; the file stays as it was.
+    // Removes the scratch copy; the file stays as it was (unless written in place).
     void cancel();
 
-    // The scratch copy, while open: to read back what was written before commit().
+    // The scratch copy, while open: to read back what was written before
+    // commit(). Empty when the file is written in place.
     const QString& scratchPath() const { return m_scratchPath; }
+    bool writesInPlace() const { return m_inPlace; }
     // What failed, naming the file and the cause; empty while nothing failed.
     const QString& errorString() const { return m_error; }
+    // The cause alone, as the system words it ("No space left on device").
+    const QString& cause() const { return m_cause; }
 
 private:
+    bool openInPlace();
     bool fail(const QString& what, int error);
 
     QString m_path;
+    Kind m_kind;
+    QString m_target; // the file written: the path, or the file a symbolic link there points at
     QString m_scratchPath;
     int m_fd = -1;
+    bool m_inPlace = false;
     QString m_error;
+    QString m_cause;
 };
+
+// The message a user is told for a file the program could not write.
+QString cannotWriteMessage(const QString& path, const QString& cause);
 
 } // namespace platform::files

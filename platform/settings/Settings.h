@@ -29,9 +29,10 @@ QString getSetting(const QString& application, const QString& section, const QSt
 // Stores the value; false when it could not be stored (a protected value that
 // cannot be sealed is not stored at all, never in clear). The file is written
 // anew whole, checked and synced to the disk before it replaces the old one:
-// when a write or sync fails the file stays byte for byte as it was, and the
-// value is not taken as stored: getSetting goes on answering what the file
-// holds. While the file changes its lock file (<file>.lock, as QSettings
+// when a write or its sync fails the file stays byte for byte as it was, and
+// the value is not taken as stored: getSetting goes on answering what the file
+// holds. (A failed sync of the folder after the replacement is only logged as
+// a warning: the file already holds the new value.) While the file changes its lock file (<file>.lock, as QSettings
 // takes it) is held.
 bool saveSetting(const QString& application, const QString& section, const QString& key,
                  const QString& value);

@@ -21,6 +21,7 @@ struct Armed {
     std::string pathStart;
     int at = 0;
     int error = EIO;
+    bool endProcess = false;
     int calls = 0;
     int failures = 0;
 };
@@ -65,6 +66,8 @@ bool callFails(FailingFileCalls::Call call, const std::string& path, const std::
     const bool failing = a.times == FailingFileCalls::Times::Once ? a.calls == a.at : a.calls >= a.at;
     if (!failing)
         return false;
+    if (a.endProcess)
+        ::_exit(FailingFileCalls::EndedExitCode);
     ++a.failures;
     errno = a.error;
     return true;
@@ -75,13 +78,18 @@ bool syncFails(int fd)
     return armed().on.load(std::memory_order_relaxed) && callFails(FailingFileCalls::Call::Sync, pathOf(fd));
 }
 
-} // namespace
+bool regularFileFails(FailingFileCalls::Call call, int fd)
+{
+    return armed().on.load(std::memory_order_relaxed) && isRegularFile(fd) && callFails(call, pathOf(fd));
+}
 
-void FailingFileCalls::fail(Call call, int n, const std::string& pathStart, int error, Times times)
+void arm(FailingFileCalls::Call call, int n, const std::string& pathStart, int error, FailingFileCalls::Times times,
+         bool endProcess)
 {
     Armed& a = armed();
     std::lock_guard lock(a.mutex);
     a.call = call;
+    a.endProcess = endProcess;
     a.times = times;
     a.pathStart = pathStart;
     a.at = n;
@@ -89,6 +97,18 @@ void FailingFileCalls::fail(Call call, int n, const std::string& pathStart, int 
     a.calls = 0;
     a.failures = 0;
     a.on = true;
+}
+
+} // namespace
+
+void FailingFileCalls::fail(Call call, int n, const std::string& pathStart, int error, Times times)
+{
+    arm(call, n, pathStart, error, times, false);
+}
+
+void FailingFileCalls::endProcessAt(Call call, int n, const std::string& pathStart)
+{
+    arm(call, n, pathStart, EIO, Times::Once, true);
 }
 
 void FailingFileCalls::heal()
@@ -122,10 +142,38 @@ extern "C" {
 ssize_t write(int fd, const void* buffer, size_t count)
 {
     static auto* real = testsupport::realFunction<ssize_t(int, const void*, size_t)>("write");
-    if (testsupport::armed().on.load(std::memory_order_relaxed) && testsupport::isRegularFile(fd)
-        && testsupport::callFails(testsupport::FailingFileCalls::Call::Write, testsupport::pathOf(fd)))
+    if (testsupport::regularFileFails(testsupport::FailingFileCalls::Call::Write, fd))
         return -1;
     return real(fd, buffer, count);
+}
+
+ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset)
+{
+    static auto* real = testsupport::realFunction<ssize_t(int, const void*, size_t, off_t)>("pwrite");
+    if (testsupport::regularFileFails(testsupport::FailingFileCalls::Call::PositionedWrite, fd))
+        return -1;
+    return real(fd, buffer, count, offset);
+}
+
+ssize_t pwrite64(int fd, const void* buffer, size_t count, off64_t offset)
+{
+    static auto* real = testsupport::realFunction<ssize_t(int, const void*, size_t, off64_t)>("pwrite64");
+    if (testsupport::regularFileFails(testsupport::FailingFileCalls::Call::PositionedWrite, fd))
+        return -1;
+    return real(fd, buffer, count, offset);
+}
+
+int close(int fd)
+{
+    static auto* real = testsupport::realFunction<int(int)>("close");
+    // The file is closed either way; a failing close answers the error after.
+    const bool fails = testsupport::regularFileFails(testsupport::FailingFileCalls::Call::Close, fd);
+    const int error = errno;
+    const int closed = real(fd);
+    if (!fails)
+        return closed;
+    errno = error;
+    return -1;
 }
 
 int fsync(int fd)

@@ -2,6 +2,7 @@
 
 #include "platform/settings/InstallationFolder.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/CapturedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -39,33 +40,7 @@ private:
     std::optional<QByteArray> m_saved;
 };
 
-// Collects every message logged while it lives, to check what was reported
-// and that no secret was written to the log.
-class CapturedMessages {
-public:
-    CapturedMessages() { m_previous = qInstallMessageHandler(&CapturedMessages::collect); messages().clear(); }
-    ~CapturedMessages() { qInstallMessageHandler(m_previous); }
-    CapturedMessages(const CapturedMessages&) = delete;
-    CapturedMessages& operator=(const CapturedMessages&) = delete;
-
-    const QStringList& all() const { return messages(); }
-    bool anyContains(const QString& text) const
-    {
-        for (const QString& message : messages())
-            if (message.contains(text))
-                return true;
-        return false;
-    }
-
-private:
-    static QStringList& messages()
-    {
-        static QStringList list;
-        return list;
-    }
-    static void collect(QtMsgType, const QMessageLogContext&, const QString& message) { messages().append(message); }
-    QtMessageHandler m_previous = nullptr;
-};
+using testsupport::CapturedMessages;
 
 // A private configuration folder ($XDG_CONFIG_HOME) and installation folder
 // for each test; the settings store is made to read them afresh.

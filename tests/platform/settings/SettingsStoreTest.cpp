@@ -180,7 +180,7 @@ TEST_F(SettingsStore, AChangeThatCannotBeWrittenLeavesTheFileAndTheStoredValue)
                 EXPECT_TRUE(log.anyContains("Cannot write the setting")) << log.all().join('\n').toStdString();
                 EXPECT_EQ(fileBytes(iniPath("OZR-KIV")), fileBefore);
                 EXPECT_EQ(getSetting("OZR-KIV", "Setting", c.key, "absent"), "old");
-                EXPECT_EQ(QDir(applicationFolder("OZR-KIV")).entryList({"OZR-KIV.ini*"}, QDir::Files | QDir::Hidden),
+                EXPECT_EQ(QDir(applicationFolder("OZR-KIV")).entryList({"*OZR-KIV.ini*"}, QDir::Files | QDir::Hidden),
                     QStringList{"OZR-KIV.ini"}); // no scratch file left
 
                 ASSERT_TRUE(saveSetting("OZR-KIV", "Setting", "Other", c.name));
