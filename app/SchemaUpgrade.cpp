@@ -7,14 +7,16 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/files/SyncFolder.h"
+#include "platform/files/WriteAll.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 
 #include <unistd.h>
 
@@ -39,16 +41,36 @@ QString freeCopyPath(const QString& databaseFile, int fromVersion)
     return path;
 }
 
-// The copy is the user's way back: on the disk before the database changes.
-void writeOut(const QString& path)
+[[noreturn]] void cannotWriteOut(const QString& path, int error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DbError(QStringLiteral("cannot write out %1").arg(path), DbError::Misuse);
-    if (::fsync(file.handle()) != 0) {
-        const int error = errno;
-        throw DbError(QStringLiteral("cannot write out %1: %2").arg(path, QString::fromLocal8Bit(::strerror(error))),
-            error == ENOSPC || error == EDQUOT ? SqliteFull : DbError::Misuse);
+    throw DbError(QStringLiteral("cannot write out %1: %2").arg(path, platform::files::causeOf(error)),
+        error == ENOSPC || error == EDQUOT ? SqliteFull : DbError::Misuse);
+}
+
+// The copy is the user's way back: on the disk before the database changes,
+// and under its name only once it is whole. It is made under a hidden scratch
+// name beside it (where a killed start left one, it is made anew), synced,
+// renamed to its name, and the folder synced.
+void makeCopy(const QString& databaseFile, const QString& copy)
+{
+    const QFileInfo info(copy);
+    const QString scratch = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".copying");
+    QFile::remove(scratch);
+    platform::db::backupDatabase(databaseFile, scratch);
+    auto removeScratch = qScopeGuard([&scratch] { QFile::remove(scratch); });
+    {
+        QFile file(scratch);
+        if (!file.open(QIODevice::ReadOnly))
+            throw DbError(QStringLiteral("cannot write out %1: %2").arg(copy, file.errorString()), DbError::Misuse);
+        if (::fsync(file.handle()) != 0)
+            cannotWriteOut(copy, errno);
+    }
+    if (::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(copy).constData()) != 0)
+        cannotWriteOut(copy, errno);
+    removeScratch.dismiss();
+    if (const int error = platform::files::syncFolder(info.absolutePath())) {
+        QFile::remove(copy);
+        cannotWriteOut(copy, error);
     }
 }
 
@@ -358,9 +380,8 @@ QString upgradeSchema(const QString& databaseFile, int fromVersion)
         connection.execute(QStringLiteral("ATTACH DATABASE ? AS fresh"), {Value(freshFile)});
 
         copy = freeCopyPath(databaseFile, fromVersion);
-        platform::db::backupDatabase(databaseFile, copy);
+        makeCopy(databaseFile, copy);
         copyMade = true;
-        writeOut(copy);
 
         platform::db::TransactionGuard guard(connection);
         applySchema(connection);

@@ -28,7 +28,9 @@ private:
 // Brings the database file of an earlier schema version (its user_version)
 // up to the schema this program was built with (schemaScript). First a copy
 // of the file as it is, "<file>.before-<version>" beside it (".1", ".2" ...
-// added when that name is taken), then in one transaction: the tables the
+// added when that name is taken), on the disk and under that name only once
+// it is whole (it is made under a hidden scratch name and renamed), then in
+// one transaction: the tables the
 // database lacks are created with the rows the schema ships in them; a table
 // that lacks columns is laid out anew as the schema has it, its rows kept
 // column by column (reference-table files fill columns by position); missing

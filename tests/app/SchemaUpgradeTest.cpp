@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/TransactionGuard.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/FailingFileCalls.h"
 #include "tests/support/FailingWrites.h"
 
 #include <QDir>
@@ -447,6 +448,39 @@ TEST_F(SchemaUpgrade, TheSpaceARefusalNamesIsEnoughForTheUpgrade)
     EXPECT_EQ(copiesPresent(), QStringList{"DIDEZI.db.before-18"});
     EXPECT_EQ(versionOf(installation.databasePath()), app::schemaVersion());
     EXPECT_LE(megabytes * 1000LL * 1000LL, used * 3 / 2 + 1000 * 1000) << "used " << used;
+}
+
+// A start killed while it copies the database leaves no file under the
+// copy's name, which the user is given as the way back; the next start makes
+// one whole copy under the first name and leaves nothing else beside it.
+TEST_F(SchemaUpgrade, AStartKilledWhileCopyingLeavesNoCutCopyAndTheNextMakesOneWholeCopy)
+{
+    using testsupport::FailingFileCalls;
+    installVersion18(20000);
+    const Contents before = contentsOf(installation.databasePath());
+    const QStringList entriesBefore = QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            // Some hundred pages into the copy (the database has thousands).
+            FailingFileCalls::endProcessAt(FailingFileCalls::Call::PositionedWrite, 100, dataFolder().toStdString());
+            prompter.expect(PromptKind::Message);
+            start();
+            ::_exit(0);
+        },
+        ::testing::ExitedWithCode(FailingFileCalls::EndedExitCode), "");
+    EXPECT_EQ(copiesPresent(), QStringList());
+    EXPECT_EQ(versionOf(installation.databasePath()), 18);
+
+    prompter.expect(PromptKind::Message);
+    ASSERT_EQ(start(), StartOutcome::Running) << prompter.prompts().back().text.toStdString();
+    app::modMain::ExitProgram();
+    EXPECT_EQ(copiesPresent(), QStringList{"DIDEZI.db.before-18"});
+    EXPECT_EQ(versionOf(copyPath(QString(), 18)), 18);
+    EXPECT_EQ(contentsOf(copyPath(QString(), 18)), before);
+    QStringList entriesAfter = QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    entriesAfter.removeAll(QStringLiteral("DIDEZI.db.before-18"));
+    EXPECT_EQ(entriesAfter, entriesBefore);
 }
 
 } // namespace
