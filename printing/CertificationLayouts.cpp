@@ -513,10 +513,10 @@ ReportLayout buildMulvLeaNotes(ExceptionQuestions questions)
     };
 }
 
-void certPageError(const char* module, Report&, const ReportJobError&, bool& showError)
+void certPageError(const char* module, Report&, const ReportJobError& error, bool& showError)
 {
     platform::errors::trap(QLatin1String(module), QStringLiteral("DataReport_Error"),
-        [&showError] { app::reportMissingPrinter(showError); });
+        [&] { app::reportMissingPrinter(error, showError); });
 }
 
 } // namespace

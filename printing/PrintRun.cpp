@@ -8,6 +8,7 @@
 #include "core/Utilities.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/AppError.h"
+#include "platform/report/PdfFileError.h"
 #include "platform/report/PrinterService.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Prompter.h"
@@ -32,6 +33,17 @@ qint16 positionOf(const platform::db::Recordset* list)
     return list ? qint16(list->absolutePosition()) : qint16(-1);
 }
 
+// The log of a run whose PDF was not written: in place of its closing "Print
+// Operation Completed." (after it, where the log has none), the file and the cause.
+QString withPdfNotWritten(const QString& log, const platform::report::PdfFileError& failure)
+{
+    static const QString completed = QStringLiteral("Print Operation Completed.");
+    const QString notWritten = QStringLiteral("The PDF file was not written: %1 (%2)").arg(failure.path(), failure.cause());
+    if (log.endsWith(completed))
+        return log.chopped(completed.size()) + notWritten;
+    return log + notWritten;
+}
+
 } // namespace
 
 PrintRun::PrintRun(app::frmMain& window, const QString& name)
@@ -44,7 +56,11 @@ PrintRun::PrintRun(app::frmMain& window, const QString& name)
 PrintRun::~PrintRun()
 {
     try {
-        finishPdfDocument();
+        if (const std::optional<platform::report::PdfFileError> failure = finishPdfDocument()) {
+            endWait();
+            platform::ui::prompter().message(
+                QString::fromUtf8(core::kAppTitle), failure->description(), platform::ui::PromptIcon::Critical);
+        }
         if (m_begun)
             app::modMain::ShowWaitMsg(QString());
         m_window.EnableMouse(true);
@@ -73,17 +89,20 @@ bool PrintRun::printerInstalled()
     return true;
 }
 
-void PrintRun::finishPdfDocument()
+std::optional<platform::report::PdfFileError> PrintRun::finishPdfDocument()
 {
     if (!std::exchange(m_pdfDocument, false))
-        return;
+        return std::nullopt;
     try {
         platform::report::printerService().finishPdfDocument();
+    } catch (const platform::report::PdfFileError& failure) {
+        return failure;
     } catch (const platform::errors::AppError& error) {
         endWait();
         platform::ui::prompter().message(
             QString::fromUtf8(core::kAppTitle), error.description(), platform::ui::PromptIcon::Critical);
     }
+    return std::nullopt;
 }
 
 bool PrintRun::selectionAndPrinter(bool checkLeas, bool checkPrograms)
@@ -154,9 +173,10 @@ void PrintRun::preview(platform::report::Report& report)
 void PrintRun::showLog(const QString& text)
 {
     endWait();
-    // The pages are in their file before the log says the run is done.
-    finishPdfDocument();
-    core::Utilities::TransferStatus(text);
+    // The pages are in their file before the log says the run is done; a
+    // file not written is told in the log, in place of its end.
+    const std::optional<platform::report::PdfFileError> failure = finishPdfDocument();
+    core::Utilities::TransferStatus(failure ? withPdfNotWritten(text, *failure) : text);
 }
 
 PrintRun::PrintJob PrintRun::setPrintJob(PrintJob job)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/report/PdfFileError.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace app {
 class frmMain;
@@ -28,7 +31,11 @@ namespace printing {
 //   print(report)       - one report printed without a dialog;
 //   preview(report)     - one report shown modally in landscape on the
 //                         program's printer, its orientation put back after;
-//   showLog(text)       - the run log in the status window.
+//   showLog(text)       - the run log in the status window. Where the run's
+//                         PDF file could not be written, the log's closing
+//                         "Print Operation Completed." gives way to the file
+//                         and the cause; a run that ends without its log
+//                         tells them in a message.
 // Every way out of the run, an error or an Ignore of the central error
 // handler included, ends in the destructor: the wait window hidden, the main
 // window enabled and focused, and the lists and the highlighted LEA put back
@@ -78,7 +85,9 @@ public:
 private:
     void putListsBack();
 
-    void finishPdfDocument();
+    // Writes the run's PDF file, if it has one: its failure to write the file,
+    // for the caller to tell; any other failure is told here.
+    std::optional<platform::report::PdfFileError> finishPdfDocument();
 
     app::frmMain& m_window;
     QString m_name;

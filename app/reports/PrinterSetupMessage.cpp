@@ -1,7 +1,9 @@
 #include "app/reports/PrinterSetupMessage.h"
 
 #include "app/StartupChecks.h"
+#include "platform/report/PrinterError.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportJobError.h"
 #include "platform/ui/Prompter.h"
 
 #include <QStringList>
@@ -18,9 +20,9 @@ QString printerSetupMessage()
         .join(QStringLiteral("\r\n"));
 }
 
-bool reportMissingPrinter(bool& showError)
+bool reportMissingPrinter(const platform::report::ReportJobError& error, bool& showError)
 {
-    if (platform::report::Report::anyPrinterInstalled())
+    if (error.number != platform::report::PrinterErrorNumber || platform::report::Report::anyPrinterInstalled())
         return false;
     platform::ui::prompter().message(QString::fromUtf8(kAppTitle), printerSetupMessage(),
                                      platform::ui::PromptIcon::Information);

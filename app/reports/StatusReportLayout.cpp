@@ -19,10 +19,10 @@ void onInitialize(Report& report)
     report.setOrientation(2);
 }
 
-void onError(Report& report, const ReportJobError&, bool& showError)
+void onError(Report& report, const ReportJobError& error, bool& showError)
 {
     platform::errors::trap(report.name(), QStringLiteral("DataReport_Error"),
-        [&showError] { reportMissingPrinter(showError); });
+        [&] { reportMissingPrinter(error, showError); });
 }
 
 } // namespace

@@ -110,10 +110,10 @@ ReportLayout buildLayout()
     };
 }
 
-void onError(Report&, const ReportJobError&, bool& showError)
+void onError(Report&, const ReportJobError& error, bool& showError)
 {
     platform::errors::trap(QStringLiteral("rptErrorLog"), QStringLiteral("DataReport_Error"),
-                           [&showError] { reportMissingPrinter(showError); });
+                           [&] { reportMissingPrinter(error, showError); });
 }
 
 } // namespace

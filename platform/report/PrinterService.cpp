@@ -1,11 +1,14 @@
 #include "platform/report/PrinterService.h"
 
 #include "platform/errors/AppError.h"
+#include "platform/files/CheckedSave.h"
 #include "platform/report/PdfDocument.h"
+#include "platform/report/PdfFileError.h"
+#include "platform/report/PrinterError.h"
 #include "platform/report/ReportPainter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,8 +22,6 @@ namespace platform::report {
 
 namespace {
 
-constexpr int PrinterErrorNumber = 482;
-
 QPageSize pageSizeOf(const PageModel& model)
 {
     // The paper in points, portrait side first; QPageSize finds the standard size it is.
@@ -33,6 +34,43 @@ QPageLayout pageLayoutOf(const PageModel& model)
 {
     return QPageLayout(pageSizeOf(model), model.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0));
+}
+
+// The pages painted on Qt's PDF writer, each on its model's paper: the bytes
+// of the document, to be saved as the program's own are. `path` names the
+// file in a failure.
+QByteArray paintedByQt(const std::vector<const PageModel*>& parts, const QString& path, const QString& title,
+                       const QString& creator)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setCreator(creator);
+    writer.setResolution(1440);
+    if (!writer.setPageLayout(pageLayoutOf(*parts.front())))
+        throw PdfFileError(path, QStringLiteral("the page size cannot be set"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw PdfFileError(path, QStringLiteral("the PDF cannot be started"));
+    bool first = true;
+    for (const PageModel* part : parts) {
+        for (const Page& page : part->pages) {
+            if (!first) {
+                writer.setPageLayout(pageLayoutOf(*part));
+                if (!writer.newPage())
+                    throw PdfFileError(path, QStringLiteral("no new page could be started"));
+            }
+            first = false;
+            painter.save();
+            painter.scale(writer.logicalDpiX() / 1440.0, writer.logicalDpiY() / 1440.0);
+            paintPage(painter, page);
+            painter.restore();
+        }
+    }
+    if (!painter.end())
+        throw PdfFileError(path, QStringLiteral("the PDF cannot be finished"));
+    return buffer.data();
 }
 
 } // namespace
@@ -147,59 +185,16 @@ void writePdf(const PageModel& model, const QString& path, const QString& title)
 
 void writePdf(const std::vector<const PageModel*>& parts, const QString& path, const QString& title)
 {
-    const QString creator = QStringLiteral("Gatherix");
     if (parts.empty())
-        throw errors::AppError(PrinterErrorNumber, QStringLiteral("Printer error: there are no pages to write"));
-    if (const std::optional<QByteArray> document =
-            pdfDocument(parts, title, creator, QDateTime::currentDateTime())) {
-        // A file that could not be written whole is removed, not left half written.
-        QFile file(path);
-        const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                             && file.write(*document) == document->size() && file.flush();
-        if (!written) {
-            if (file.isOpen())
-                file.remove();
-            throw errors::AppError(PrinterErrorNumber,
-                                   QStringLiteral("Printer error: the file \"%1\" cannot be written").arg(path));
-        }
-        return;
-    }
+        throw PdfFileError(path, QStringLiteral("there are no pages to write"));
+    const QString creator = QStringLiteral("Gatherix");
+    const std::optional<QByteArray> document = pdfDocument(parts, title, creator, QDateTime::currentDateTime());
     // Pages this program's own PDF writing cannot show go through Qt's.
-    QPdfWriter writer(path);
-    writer.setTitle(title);
-    writer.setCreator(creator);
-    writer.setResolution(1440);
-    if (!writer.setPageLayout(pageLayoutOf(*parts.front())))
-        throw errors::AppError(PrinterErrorNumber, QStringLiteral("Printer error: the page size cannot be set"));
-    try {
-        if (parts.size() == 1) {
-            paintPages(*parts.front(), writer);
-            return;
-        }
-        // Several models: each on its own paper, on one painter.
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw errors::AppError(PrinterErrorNumber, QStringLiteral("Printer error: the file cannot be opened"));
-        bool first = true;
-        for (const PageModel* part : parts) {
-            for (const Page& page : part->pages) {
-                if (!first) {
-                    writer.setPageLayout(pageLayoutOf(*part));
-                    if (!writer.newPage())
-                        throw errors::AppError(PrinterErrorNumber, QStringLiteral("Printer error: no new page"));
-                }
-                first = false;
-                painter.save();
-                painter.scale(writer.logicalDpiX() / 1440.0, writer.logicalDpiY() / 1440.0);
-                paintPage(painter, page);
-                painter.restore();
-            }
-        }
-        painter.end();
-    } catch (const errors::AppError&) {
-        throw errors::AppError(PrinterErrorNumber,
-                               QStringLiteral("Printer error: the file \"%1\" cannot be written").arg(path));
-    }
+    const QByteArray bytes = document ? *document : paintedByQt(parts, path, title, creator);
+    // Through the checked save: a failure leaves the earlier file under its name.
+    files::CheckedSave save(path, files::CheckedSave::Kind::UsersFile);
+    if (!save.open() || !save.write(bytes) || !save.commit())
+        throw PdfFileError(path, save.cause());
 }
 
 PrinterService& printerService()

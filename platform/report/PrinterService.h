@@ -50,7 +50,7 @@ public:
     // The pages kept so far.
     int pdfDocumentPageCount() const;
     // Writes the kept pages (nothing when no job printed a page) and ends the
-    // document. Throws errors::AppError 482 when the file cannot be written.
+    // document. Throws PdfFileError when the file cannot be written.
     void finishPdfDocument();
 
     // Lets the user choose the printer and its settings (QPrintDialog on the
@@ -58,8 +58,9 @@ public:
     bool showSetupDialog(QWidget* parent = nullptr);
 
     // Prints every page, in the model's orientation, as the document `name`.
-    // Throws errors::AppError 482 when no printer is installed (and no output
-    // file is set) or the printer or file cannot be opened.
+    // Throws errors::AppError 482 (PrinterErrorNumber) when no printer is
+    // installed (and no output file is set) or the printer cannot be opened,
+    // and PdfFileError when the output file cannot be written.
     void print(const PageModel& model, const QString& name);
 
 private:
@@ -77,8 +78,10 @@ private:
 // The program's one printer object.
 PrinterService& printerService();
 
-// Writes every page to a PDF file (outside the program's printer). Throws
-// errors::AppError 482 when the file cannot be written.
+// Writes every page to a PDF file (outside the program's printer), replaced
+// whole through the checked save (files::CheckedSave, a file the user chose).
+// Throws PdfFileError, naming the file and the cause, when it cannot be
+// written; the earlier file of that name is then as it was.
 void writePdf(const PageModel& model, const QString& path, const QString& title);
 // The pages of several models, one after the other, into one PDF file.
 void writePdf(const std::vector<const PageModel*>& parts, const QString& path, const QString& title);

@@ -2,6 +2,7 @@
 
 #include "platform/errors/AppError.h"
 #include "platform/report/FontMapping.h"
+#include "platform/report/PrinterError.h"
 #include "platform/report/TextMeasure.h"
 
 #include <QPagedPaintDevice>
@@ -10,8 +11,6 @@
 namespace platform::report {
 
 namespace {
-
-constexpr int PrinterErrorNumber = 482;
 
 // The font last set on the painter: most items of a page share a few fonts.
 struct FontInUse {
@@ -72,7 +71,9 @@ void paintPages(const PageModel& model, QPagedPaintDevice& device)
         paintPage(painter, model.pages[size_t(i)]);
         painter.restore();
     }
-    painter.end();
+    // A device that cannot finish the pages (a print job failing at its end) failed the job.
+    if (!painter.end())
+        throw errors::AppError(PrinterErrorNumber, QStringLiteral("Printer error: the pages could not be finished"));
 }
 
 } // namespace platform::report

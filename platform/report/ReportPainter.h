@@ -14,7 +14,7 @@ void paintPage(QPainter& painter, const Page& page);
 // Paints every page of the model on a paged device (a printer, a PDF writer,
 // the preview) that is set up for the model's paper and orientation with no
 // margins of its own. Throws errors::AppError 482 ("Printer error") when the
-// device cannot be opened.
+// device cannot be opened, cannot start a page or cannot finish the pages.
 void paintPages(const PageModel& model, QPagedPaintDevice& device);
 
 } // namespace platform::report

@@ -20,7 +20,7 @@ ReportEvents formReportEvents(const QString& module)
             [module](Report&, const ReportJobError& error, bool& showError) {
                 namespace errors = platform::errors;
                 errors::trap(module, QStringLiteral("DataReport_Error"), [&] {
-                    if (app::reportMissingPrinter(showError))
+                    if (app::reportMissingPrinter(error, showError))
                         return;
                     errors::ErrorReport report;
                     report.number = error.number;

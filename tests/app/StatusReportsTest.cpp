@@ -414,7 +414,14 @@ TEST_F(StatusReports, WithoutAPrinterEachReportShowsThePrinterSetupMessageOnce)
     printerService().overrideInstalledPrinterCount(0);
     for (const auto& create : {app::createRptStatus, app::createRptStatusSelpa, app::createRptStatusRevLt}) {
         const auto report = create();
-        auto rows = statusRows({}, {{"An LEA", Value::null()}});
+        // A row for every box, so that the report is laid out and only the printing fails.
+        QStringList counts;
+        for (const ReportControl& box : report->section(QStringLiteral("Section1")).controls()) {
+            const QString& column = box.layout().dataField;
+            if (box.layout().kind == ControlKind::Field && !column.isEmpty() && !column.startsWith(QLatin1String("school_")))
+                counts << column;
+        }
+        auto rows = statusRows(counts, {{"An LEA", Value::null()}});
         report->setDataSource(*rows);
         platform::ui::ScriptedPrompter prompts;
         prompts.expect(PromptKind::Message);

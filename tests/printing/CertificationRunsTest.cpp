@@ -1,12 +1,16 @@
 #include "printing/CertificationRuns.h"
 
+#include "platform/files/CheckedSave.h"
+#include "printing/CertificationLayouts.h"
 #include "printing/summary/SummaryReports.h"
 #include "tests/printing/CertificationRunFixture.h"
+#include "tests/support/FailingFileCalls.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 
 namespace printing_test {
@@ -25,6 +29,12 @@ void expectLog(const QString& log, const QString& before, const QString& after)
     const QRegularExpression pattern(
         QLatin1Char('^') + QRegularExpression::escape(before) + Stamp + QRegularExpression::escape(after) + QLatin1Char('$'));
     EXPECT_TRUE(pattern.match(log).hasMatch()) << log.toStdString();
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 class CertificationRuns : public CertificationRunFixture {
@@ -295,6 +305,79 @@ TEST_F(CertificationRuns, WithoutAPrinterEachRunWritesItsPagesIntoThePdfTheUserN
     window.menus.mnuNew_Certification->trigger();
     EXPECT_FALSE(QFile::exists(cancelled));
     EXPECT_EQ(pdfs.size(), 1);
+    expectRunEnded();
+}
+
+TEST_F(CertificationRuns, WithoutAPrinterAPdfThatCannotBeWrittenIsToldOnceInPlaceOfTheRunsCompletion)
+{
+    using testsupport::FailingFileCalls;
+    app::frmMain& window = countyOffice();
+    exported("ATT_SD", 61040, 0, 255, "Quarry Hill Unified School District");
+    status(21, 61040, 0, 0);
+    certificationText("ATT_SD", 1, "District Form", "To be certified by the district.");
+    certificationText("ATT_SD", 2, "County Office Form", "To be certified by the county office.");
+    tick({21}, {{61040, 0}});
+    printing::PrintRun::setPrintJob({});
+    platform::report::printerService().overrideInstalledPrinterCount(0);
+    testsupport::HealFileCallsOnExit heal;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("run.pdf"));
+    const QByteArray yesterdays = "%PDF-1.4 yesterday's run\n%%EOF\n";
+    const struct {
+        QAction* item;
+        const char* run;
+    } runs[] = {
+        {window.menus.mnuNew_Certification, "Certification"},
+        {window.menus.mnunew_BlankCert, "Blank Certification"},
+        {window.menus.mnu_Coe_Certification, "COE Certification"},
+    };
+    for (const auto& c : runs) {
+        SCOPED_TRACE(c.run);
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(earlier.write(yesterdays), yesterdays.size());
+        earlier.close();
+        logs.clear();
+        const std::size_t before = prompter.prompts().size();
+        prompter.expect(PromptKind::SaveFile, Answer::Ok, path);
+        FailingFileCalls::fail(FailingFileCalls::Call::Write, 1, folder.path().toStdString(), ENOSPC);
+
+        c.item->trigger();
+
+        EXPECT_EQ(FailingFileCalls::failures(), 1);
+        FailingFileCalls::heal();
+        // The file asked for, and nothing told in a box besides the log.
+        EXPECT_EQ(prompter.prompts().size(), before + 1);
+        ASSERT_EQ(logs.size(), 1);
+        EXPECT_FALSE(logs[0].contains(QLatin1String("Print Operation Completed."))) << logs[0].toStdString();
+        EXPECT_TRUE(logs[0].endsWith("The PDF file was not written: " + path + " (No space left on device)"))
+            << logs[0].toStdString();
+        EXPECT_EQ(logs[0].count(path), 1);
+        EXPECT_EQ(bytesOf(path), yesterdays);
+        EXPECT_FALSE(platform::report::printerService().pdfDocumentStarted());
+        expectRunEnded();
+    }
+}
+
+TEST_F(CertificationRuns, WithoutAPrinterARunEndingWithoutItsLogTellsAnUnwrittenPdfInAMessage)
+{
+    countyOffice();
+    printing::PrintRun::setPrintJob({});
+    platform::report::printerService().overrideInstalledPrinterCount(0);
+    const QString path = dir.filePath(QStringLiteral("no/such/folder/run.pdf"));
+    const std::size_t before = prompter.prompts().size();
+    prompter.expect(PromptKind::SaveFile, Answer::Ok, path);
+    prompter.expect(PromptKind::Message);
+    {
+        printing::PrintRun run(main(), QStringLiteral("Certification"));
+        ASSERT_TRUE(run.printerInstalled());
+        const auto page = printing::createRptCertPage();
+        EXPECT_TRUE(run.print(*page));
+    }
+    ASSERT_EQ(prompter.prompts().size(), before + 2);
+    EXPECT_EQ(prompter.prompts().back().text.toStdString(),
+        platform::files::cannotWriteMessage(path, QStringLiteral("No such file or directory")).toStdString());
+    EXPECT_TRUE(logs.isEmpty());
     expectRunEnded();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/reports/PrinterSetupMessage.h"
 #include "platform/db/Recordset.h"
+#include "platform/report/PdfFileError.h"
 #include "platform/report/PrinterService.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ScriptedErrorHandler.h"
@@ -238,7 +239,7 @@ TEST_F(rptATT_SDTest, WithAPrinterAPrintingProblemGoesToTheCentralErrorHandler)
     ASSERT_EQ(handler.reports().size(), 1u);
     EXPECT_EQ(handler.reports()[0].module, u"rptATT_SD");
     EXPECT_EQ(handler.reports()[0].procedure, u"DataReport_Error");
-    EXPECT_EQ(handler.reports()[0].number, 482);
+    EXPECT_EQ(handler.reports()[0].number, PdfFileError::Number);
     ASSERT_EQ(prompter.prompts().size(), 1u);
     EXPECT_EQ(prompter.prompts()[0].text, handler.reports()[0].description);
 }

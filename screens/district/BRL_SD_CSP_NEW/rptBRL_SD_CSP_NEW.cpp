@@ -213,8 +213,8 @@ const ReportLayout& rptBRL_SD_CSP_NEWLayout()
 std::unique_ptr<Report> createRptBRL_SD_CSP_NEW()
 {
     return std::make_unique<Report>(rptBRL_SD_CSP_NEWLayout(),
-        ReportEvents{.error = [](Report&, const ReportJobError&, bool& showError) {
-            app::reportMissingPrinter(showError);
+        ReportEvents{.error = [](Report&, const ReportJobError& error, bool& showError) {
+            app::reportMissingPrinter(error, showError);
         }});
 }
 

@@ -117,8 +117,8 @@ std::unique_ptr<Report> createRptSpEdTaxAlloc()
     // Its own printer-error handler: the no-printer message, else the
     // report's own.
     return std::make_unique<Report>(rptSpEdTaxAllocLayout(),
-        ReportEvents{.error = [](Report&, const ReportJobError&, bool& showError) {
-            app::reportMissingPrinter(showError);
+        ReportEvents{.error = [](Report&, const ReportJobError& error, bool& showError) {
+            app::reportMissingPrinter(error, showError);
         }});
 }
 
