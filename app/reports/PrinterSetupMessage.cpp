@@ -1,7 +1,7 @@
 #include "app/reports/PrinterSetupMessage.h"
 
 #include "app/StartupChecks.h"
-#include "platform/report/PrinterError.h"
+#include "platform/report/PdfFileError.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportJobError.h"
 #include "platform/ui/Prompter.h"
@@ -22,7 +22,7 @@ QString printerSetupMessage()
 
 bool reportMissingPrinter(const platform::report::ReportJobError& error, bool& showError)
 {
-    if (error.number != platform::report::PrinterErrorNumber || platform::report::Report::anyPrinterInstalled())
+    if (error.number == platform::report::PdfFileError::Number || platform::report::Report::anyPrinterInstalled())
         return false;
     platform::ui::prompter().message(QString::fromUtf8(kAppTitle), printerSetupMessage(),
                                      platform::ui::PromptIcon::Information);
