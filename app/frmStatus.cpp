@@ -6,13 +6,13 @@
 #include "core/Globals.h"
 #include "core/StatusWindow.h"
 #include "platform/errors/Trap.h"
+#include "platform/files/CheckedSave.h"
 #include "platform/report/PrinterService.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Windows1252.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,7 +41,7 @@ void place(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(platform::ui::twipsToPixels(QRect(left, top, width, height)));
 }
 
-// Runs one step of writing the file until it succeeds or the user gives up.
+// Runs the writing of the file until it succeeds or the user gives up.
 bool retried(const std::function<bool()>& step)
 {
     while (!step()) {
@@ -177,21 +177,11 @@ void frmStatus::cmdSave_Click()
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const QByteArray bytes = platform::toWindows1252(text + QStringLiteral("\r\n"));
 
-    QFile file(path);
-    if (!retried([&file] { return file.open(QIODevice::WriteOnly | QIODevice::Truncate); }))
-        return;
-    if (!retried([&file, &bytes] {
-            file.seek(0);
-            return file.write(bytes) == bytes.size();
-        })) {
-        file.close();
-        return;
-    }
-    retried([&file] {
-        if (!file.flush())
-            return false;
-        file.close();
-        return file.error() == QFileDevice::NoError;
+    // The file is replaced whole or not at all; each try starts the save
+    // again, and giving up leaves the earlier file as it was.
+    retried([&path, &bytes] {
+        platform::files::CheckedSave save(path, platform::files::CheckedSave::Kind::UsersFile);
+        return save.open() && save.write(bytes) && save.commit();
     });
 }
 

@@ -5,10 +5,9 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
-#include "platform/files/WriteAll.h"
+#include "platform/files/CheckedSave.h"
 #include "platform/value/Windows1252.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <stdexcept>
@@ -252,22 +251,22 @@ AsciiExportResult ExportAsciiFile(platform::db::Connection& connection, const As
         return result;
     }
 
-    // Every write counts: the run ends at the first that fails, naming its
-    // cause, and the file is left as far as it was written. The writes are
-    // the program's own, in blocks: QFile drops the bytes of a buffered write
-    // that failed while later ones and its last flush succeed, and loses the
-    // cause of a write that failed after a short one (a disk filling up).
-    QFile file(request.path);
-    const auto cannotWrite = [&request](const QString& cause) {
-        return std::runtime_error(
-            QStringLiteral("The file cannot be written: %1 (%2)").arg(request.path, cause).toStdString());
+    // The file is replaced whole or not at all: the lines go to a scratch
+    // copy beside it, which takes the file's name only once every block is
+    // written and synced. The run ends at the first failure, naming its cause;
+    // the earlier file (or none) is then left under the name. Where no new
+    // file can stand in for the earlier one (a folder that takes no new file)
+    // the file is written in place, as far as the writes went.
+    platform::files::CheckedSave save(request.path, platform::files::CheckedSave::Kind::UsersFile);
+    const auto cannotWrite = [&] {
+        return std::runtime_error(platform::files::cannotWriteMessage(request.path, save.cause()).toStdString());
     };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw cannotWrite(file.errorString());
+    if (!save.open())
+        throw cannotWrite();
     QByteArray block;
     const auto writeBlock = [&] {
-        if (const int error = platform::files::writeAll(file.handle(), block))
-            throw cannotWrite(platform::files::causeOf(error));
+        if (!save.write(block))
+            throw cannotWrite();
         block.clear();
     };
     for (const QString& line : std::as_const(lines)) {
@@ -276,9 +275,8 @@ AsciiExportResult ExportAsciiFile(platform::db::Connection& connection, const As
             writeBlock();
     }
     writeBlock();
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw cannotWrite(file.errorString());
+    if (!save.commit())
+        throw cannotWrite();
     return result;
 }
 

@@ -5,8 +5,10 @@
 #include "platform/report/PrinterService.h"
 #include "platform/ui/Twips.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/FailingFileCalls.h"
 #include "tests/support/PdfText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,6 +17,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using app::frmStatus;
@@ -22,6 +27,7 @@ using platform::report::printerService;
 using platform::ui::Answer;
 using platform::ui::PromptIcon;
 using platform::ui::PromptKind;
+using testsupport::FailingFileCalls;
 
 class StatusWindow : public tests::ProgramFixture {
 protected:
@@ -50,6 +56,31 @@ protected:
         window.cmdSave_Click();
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex(' ')) : QString();
+    }
+
+    static void put(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+    }
+
+    // A log of numbered lines of at least that many bytes, and the bytes its Save stores.
+    static std::pair<QString, QByteArray> logOf(qsizetype bytes)
+    {
+        QStringList lines;
+        QByteArray stored;
+        while (stored.size() < bytes) {
+            lines << QStringLiteral("\tLEA: 61010 -- Number of Records Exported = %1").arg(lines.size());
+            stored += lines.back().toLatin1() + "\r\n";
+        }
+        return {lines.join(QLatin1Char('\n')), stored};
     }
 
     QTemporaryDir folder;
@@ -170,6 +201,69 @@ TEST_F(StatusWindow, AFileThatCannotBeWrittenIsRetriedUntilTheUserGivesUp)
     EXPECT_EQ(prompter.prompts()[1].text, "Unable to write to file. It may be in use or write protected. Try again");
     EXPECT_EQ(prompter.prompts()[1].icon, PromptIcon::Question);
     EXPECT_FALSE(QFile::exists(target));
+}
+
+// A save whose write or whose sync to the disk fails asks whether to try
+// again. Cancel leaves the earlier file as it was, with nothing beside it,
+// and nothing more is shown; OK saves again from the start and stores the
+// whole log. Logs over and under QFile's 16 KiB buffer.
+TEST_F(StatusWindow, AFailedSaveKeepsTheEarlierFileUntilATryAgainStoresTheWholeLog)
+{
+    frmStatus window;
+    const QString path = folder.filePath(QStringLiteral("status.txt"));
+    const QByteArray earlier = QByteArray("Export Date & Time: Nov-01-2017 09:00:00\r\n").repeated(300);
+    using Call = FailingFileCalls::Call;
+    const struct {
+        const char* name;
+        qsizetype logBytes;
+        Call call;
+        int error;
+    } faults[] = {
+        {"a 40 KB log, its write failing", 40000, Call::Write, EIO},
+        {"a 40 KB log on a full disk", 40000, Call::Write, ENOSPC},
+        {"a 40 KB log, its sync failing", 40000, Call::Sync, EIO},
+        {"a 10 KB log, its write failing", 10000, Call::Write, EIO},
+        {"a 10 KB log, its sync failing", 10000, Call::Sync, EIO},
+    };
+    for (const auto& f : faults) {
+        const auto [log, stored] = logOf(f.logBytes);
+        window.txtStatus->setPlainText(log);
+        for (const Answer answer : {Answer::Cancel, Answer::Ok}) {
+            SCOPED_TRACE(std::string(f.name) + (answer == Answer::Ok ? ", then OK" : ", then Cancel"));
+            put(path, earlier);
+            const size_t shown = prompter.prompts().size();
+            prompter.expect(PromptKind::SaveFile, Answer::Ok, path).expect(PromptKind::OkCancel, answer);
+            {
+                testsupport::HealFileCallsOnExit healed;
+                // The first such call fails; the try again finds the disk mended.
+                FailingFileCalls::fail(f.call, 1, QFile::encodeName(folder.path() + QLatin1Char('/')).toStdString(), f.error);
+                window.cmdSave_Click();
+                EXPECT_EQ(FailingFileCalls::failures(), 1);
+            }
+            ASSERT_EQ(prompter.prompts().size(), shown + 2);
+            EXPECT_EQ(prompter.prompts().back().text,
+                "Unable to write to file. It may be in use or write protected. Try again");
+            EXPECT_TRUE(bytesOf(path) == (answer == Answer::Ok ? stored : earlier)) << bytesOf(path).size() << " bytes";
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"status.txt"});
+        }
+    }
+}
+
+// A folder that takes no new file, holding a file the user may write: the
+// log is saved there at once, with no question.
+TEST_F(StatusWindow, AWritableFileInAFolderThatTakesNoNewFileIsSaved)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may create files in any folder";
+    frmStatus window;
+    const QString path = folder.filePath(QStringLiteral("status.txt"));
+    put(path, "Yesterday's log\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
+    window.txtStatus->setPlainText(QStringLiteral("Export Operation Completed."));
+    const QString stored = save(window, path);
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    EXPECT_EQ(stored, QString::fromLatin1(QByteArray("Export Operation Completed.\r\n").toHex(' ')));
+    EXPECT_EQ(prompter.prompts().size(), 1u);
 }
 
 TEST_F(StatusWindow, PrintingNeedsAPrinterAndPrintsEveryLineInOrder)
