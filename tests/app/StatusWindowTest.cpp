@@ -6,6 +6,7 @@
 #include "platform/ui/Twips.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/FailingFileCalls.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/PdfText.h"
 
 #include <QDir>
@@ -22,6 +23,8 @@
 
 namespace {
 
+using testsupport::bytesOf;
+using testsupport::putFile;
 using app::frmStatus;
 using platform::report::printerService;
 using platform::ui::Answer;
@@ -56,19 +59,6 @@ protected:
         window.cmdSave_Click();
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex(' ')) : QString();
-    }
-
-    static void put(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    static QByteArray bytesOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
     }
 
     // A log of numbered lines of at least that many bytes, and the bytes its Save stores.
@@ -230,7 +220,7 @@ TEST_F(StatusWindow, AFailedSaveKeepsTheEarlierFileUntilATryAgainStoresTheWholeL
         window.txtStatus->setPlainText(log);
         for (const Answer answer : {Answer::Cancel, Answer::Ok}) {
             SCOPED_TRACE(std::string(f.name) + (answer == Answer::Ok ? ", then OK" : ", then Cancel"));
-            put(path, earlier);
+            putFile(path, earlier);
             const size_t shown = prompter.prompts().size();
             prompter.expect(PromptKind::SaveFile, Answer::Ok, path).expect(PromptKind::OkCancel, answer);
             {
@@ -257,7 +247,7 @@ TEST_F(StatusWindow, AWritableFileInAFolderThatTakesNoNewFileIsSaved)
         GTEST_SKIP() << "root may create files in any folder";
     frmStatus window;
     const QString path = folder.filePath(QStringLiteral("status.txt"));
-    put(path, "Yesterday's log\r\n");
+    putFile(path, "Yesterday's log\r\n");
     ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
     window.txtStatus->setPlainText(QStringLiteral("Export Operation Completed."));
     const QString stored = save(window, path);

@@ -4,6 +4,7 @@
 #include "platform/ui/QtPrompter.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/FailingFileCalls.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/NoRoomForFiles.h"
 
 #include <QDir>
@@ -17,6 +18,9 @@
 
 namespace {
 
+using testsupport::bytesOf;
+using testsupport::putFile;
+using testsupport::entriesOf;
 using app::frmMain;
 using platform::ui::Answer;
 using platform::ui::PromptKind;
@@ -51,25 +55,6 @@ protected:
     {
         prompter.expect(PromptKind::SaveFile, Answer::Ok, path);
         window.mnuNew_ExportASCII_Click();
-    }
-
-    static void put(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    static QByteArray bytesOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-    }
-
-    // Every entry of the folder, hidden ones too.
-    static QStringList entriesOf(const QString& folder)
-    {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     // The files that the text import's file dialog lists in the folder with
@@ -188,11 +173,11 @@ TEST_F(TextExportCommand, AFailingWriteEndsTheRunNamingTheCauseAndKeepsTheEarlie
         {"a failing sync", Call::Sync, EIO, Times::Once, "Input/output error"},
         {"a failing close", Call::Close, ENOSPC, Times::Once, "No space left on device"},
     };
-    put(path, earlier);
+    putFile(path, earlier);
     const QStringList entries = entriesOf(folder); // the file, and the certified export's work folder
     for (const auto& f : faults) {
         SCOPED_TRACE(f.name);
-        put(path, earlier);
+        putFile(path, earlier);
         shownLogs.clear();
         const size_t reported = errors.reports().size();
         errors.expect(platform::errors::ErrorAction::Ignore);
@@ -264,7 +249,7 @@ TEST_F(TextExportCommand, ARunEndedMidwayLeavesTheEarlierFileAndTheNextRunWrites
     };
     for (const auto& e : ends) {
         SCOPED_TRACE(e.name);
-        put(path, earlier);
+        putFile(path, earlier);
         EXPECT_EXIT(
             {
                 FailingFileCalls::endProcessAt(e.call, e.at, QFile::encodeName(folder + QLatin1Char('/')).toStdString());

@@ -5,6 +5,7 @@
 #include "printing/summary/SummaryReports.h"
 #include "tests/printing/CertificationRunFixture.h"
 #include "tests/support/FailingFileCalls.h"
+#include "tests/support/FileContents.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@ namespace printing_test {
 
 namespace {
 
+using testsupport::bytesOf;
 using platform::errors::ErrorAction;
 using platform::ui::Answer;
 using platform::ui::PromptKind;
@@ -29,12 +31,6 @@ void expectLog(const QString& log, const QString& before, const QString& after)
     const QRegularExpression pattern(
         QLatin1Char('^') + QRegularExpression::escape(before) + Stamp + QRegularExpression::escape(after) + QLatin1Char('$'));
     EXPECT_TRUE(pattern.match(log).hasMatch()) << log.toStdString();
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 class CertificationRuns : public CertificationRunFixture {

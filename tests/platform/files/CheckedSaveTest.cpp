@@ -2,6 +2,7 @@
 
 #include "tests/support/CapturedMessages.h"
 #include "tests/support/FailingFileCalls.h"
+#include "tests/support/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -16,33 +17,17 @@
 
 namespace {
 
+using testsupport::bytesOf;
+using testsupport::putFile;
+using testsupport::entriesOf;
 using platform::files::CheckedSave;
 using testsupport::FailingFileCalls;
 using Kind = CheckedSave::Kind;
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 mode_t modeOf(const QString& path)
 {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
-// Every entry of the folder, hidden ones too.
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Saves the bytes as one save of that kind does; the save's error when it fails.
@@ -90,7 +75,7 @@ TEST_F(CheckedSaveTest, AFailureAnywhereLeavesTheEarlierFileAndNoScratchCopy)
     for (const Kind kind : {Kind::UsersFile, Kind::ProgramsFile}) {
         for (const auto& fault : faults) {
             SCOPED_TRACE(fault.name);
-            put(file(), "yesterday's file\n");
+            putFile(file(), "yesterday's file\n");
             FailingFileCalls::fail(fault.call, fault.at, dir.path().toStdString(), fault.error);
             const QString error = save(file(), bigText('n'), kind);
             FailingFileCalls::heal();
@@ -104,7 +89,7 @@ TEST_F(CheckedSaveTest, AFailureAnywhereLeavesTheEarlierFileAndNoScratchCopy)
 
 TEST_F(CheckedSaveTest, AFailedFolderSyncAfterTheRenameIsAWarningAndTheFileIsNew)
 {
-    put(file(), "old\n");
+    putFile(file(), "old\n");
     testsupport::CapturedMessages log;
     FailingFileCalls::fail(FailingFileCalls::Call::Sync, 2, dir.path().toStdString()); // the copy's, then the folder's
     EXPECT_EQ(save(file(), "new\n"), QString());
@@ -116,7 +101,7 @@ TEST_F(CheckedSaveTest, AFailedFolderSyncAfterTheRenameIsAWarningAndTheFileIsNew
 TEST_F(CheckedSaveTest, AKillMidwayLeavesTheEarlierFileAndTheNextSaveClearsItsCopy)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
-    put(file(), "yesterday's file\n");
+    putFile(file(), "yesterday's file\n");
     for (const int at : {1, 3}) {
         EXPECT_EXIT(
             {
@@ -136,7 +121,7 @@ TEST_F(CheckedSaveTest, AKillMidwayLeavesTheEarlierFileAndTheNextSaveClearsItsCo
         EXPECT_TRUE(entries[0].startsWith(QLatin1String(".report.txt."))) << entries[0].toStdString();
         EXPECT_TRUE(entries[0].endsWith(QLatin1String(".saving"))) << entries[0].toStdString();
     }
-    put(dir.filePath(QStringLiteral(".report.txt.bak")), "not a scratch copy");
+    putFile(dir.filePath(QStringLiteral(".report.txt.bak")), "not a scratch copy");
     EXPECT_EQ(save(file(), "today's file\n"), QString());
     EXPECT_EQ(bytesOf(file()), "today's file\n");
     EXPECT_EQ(entriesOf(dir.path()), (QStringList{".report.txt.bak", "report.txt"}));
@@ -158,7 +143,7 @@ TEST_F(CheckedSaveTest, AUsersFileKeepsWhatItIs)
     // A symbolic link stays one, and its target takes the content.
     const QString target = dir.filePath(QStringLiteral("target.txt"));
     const QString link = dir.filePath(QStringLiteral("link.txt"));
-    put(target, "old\n");
+    putFile(target, "old\n");
     ASSERT_TRUE(QFile::link(target, link));
     EXPECT_EQ(save(link, "through the link\n"), QString());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
@@ -179,8 +164,8 @@ TEST_F(CheckedSaveTest, AFolderThatTakesNoNewFileStillSavesAWritableFileInPlace)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/status.txt");
     const QString protectedPath = folder + QStringLiteral("/protected.txt");
-    put(path, "old\n");
-    put(protectedPath, "kept\n");
+    putFile(path, "old\n");
+    putFile(protectedPath, "kept\n");
     ASSERT_EQ(::chmod(QFile::encodeName(protectedPath).constData(), 0444), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
 

@@ -3,6 +3,7 @@
 #include "platform/report/PdfFileError.h"
 #include "platform/report/PrinterService.h"
 #include "tests/support/FailingFileCalls.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/PdfText.h"
 
 #include <QDir>
@@ -17,20 +18,9 @@ namespace platform::report::test {
 
 namespace {
 
+using testsupport::bytesOf;
+using testsupport::putFile;
 using testsupport::FailingFileCalls;
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // A page of text, which the program's own writer writes; with a translucent
 // fill, which only Qt's writer can show.
@@ -106,7 +96,7 @@ TEST_F(PdfFileTest, AFailedWriteOrCloseIsToldWithItsCauseAndKeepsTheEarlierPdf)
         SCOPED_TRACE(c.name);
         const PageModel model = onePage(c.translucent);
         ASSERT_EQ(pdfDocument(model, QString(), QString(), QDateTime()).has_value(), !c.translucent);
-        put(pdf(), yesterdays);
+        putFile(pdf(), yesterdays);
         FailingFileCalls::fail(c.call, 1, dir.path().toStdString(), c.error);
         const std::optional<Told> failure = failureOf(model, pdf());
         EXPECT_EQ(FailingFileCalls::failures(), 1);
