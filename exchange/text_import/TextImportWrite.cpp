@@ -317,6 +317,16 @@ private:
     std::vector<quint64> m_words; // made at the first key added
 };
 
+// For tests only (failRowsTogetherAt): the inserts of rows together left
+// until the one that fails as a fault of the program; 0 when none does.
+std::atomic<int> rowsTogetherFailingIn{0};
+
+// Whether this insert of rows together is the one failRowsTogetherAt set to fail.
+bool rowsTogetherFailNow()
+{
+    return rowsTogetherFailingIn.load() > 0 && rowsTogetherFailingIn.fetch_sub(1) == 1; // one writing thread
+}
+
 // Writes the rows of one table, each replacing its stored namesake; the
 // statements of a section are prepared once and run for every row, the
 // values bound straight from the checked rows.
@@ -427,7 +437,7 @@ public:
         }
         platform::db::Statement& insert = *m_together;
         insert.reset();
-        if (rows.size() != RowsTogether || insert.parameterCount() != int(width * RowsTogether))
+        if (rowsTogetherFailNow() || rows.size() != RowsTogether || insert.parameterCount() != int(width * RowsTogether))
             throw std::logic_error("the rows do not fit the statement");
         const bool known = m_togetherKnown;
         m_togetherKnown = false; // until every parameter is bound
@@ -1352,6 +1362,11 @@ bool wholeNumberGroup(const FilterShape& shape, const TextSection& section, size
 size_t setHeldGroupRowsInMemory(size_t rows)
 {
     return heldRowsInMemory.exchange(rows);
+}
+
+int failRowsTogetherAt(int n)
+{
+    return rowsTogetherFailingIn.exchange(std::max(n, 0));
 }
 
 bool isSchoolKeyedForm(Connection& connection, qint32 formNo)

@@ -106,6 +106,12 @@ private:
 // returns the number set before.
 std::size_t setHeldGroupRowsInMemory(std::size_t rows);
 
+// For tests only: the n-th insert of rows together from this call on (1 the
+// next, 0 none) throws the std::logic_error of rows that do not fit its
+// statement, a fault of the program that no file brings about. Returns the
+// number left before.
+int failRowsTogetherAt(int n);
+
 // Inserts or updates the status row of an imported screen: certificate
 // number, record count, no edit-check results, the date of the change. Forms
 // keyed by school are matched and created with their school, all others with

@@ -81,22 +81,24 @@ protected:
     static constexpr int ScreenWaitMilliseconds = 30000;
 
     // Opens the entry screen of `formCode` from the list and runs `work` in
-    // its window once that window is shown, is the active window and `ready`
-    // holds (`ready` tells when the opening is over, e.g. its notices shown:
-    // the work then runs outside the opening's own event processing). The
-    // work closes the screen; whatever it leaves open (a failed step) is
-    // closed afterwards, so that a failure never leaves the test waiting on a
-    // window. A screen not ready within ScreenWaitMilliseconds gets no work:
-    // the test fails naming the screen and what it lacked, and the modal
-    // windows left are closed so that the opening returns.
+    // its window once that window is shown, is the active window and its
+    // opening is over: every prompt scripted before the call (the opening's
+    // notices) has been shown. The notices come with the activation, after
+    // events that the screen lets run, so a shown and active window is not
+    // yet an opened one; the work runs outside the opening's own event
+    // processing. The work closes the screen; whatever it leaves open (a
+    // failed step) is closed afterwards, so that a failure never leaves the
+    // test waiting on a window. A screen not ready within
+    // ScreenWaitMilliseconds gets no work: the test fails naming the screen
+    // and what it lacked, and the modal windows left are closed so that the
+    // opening returns.
     template <typename Screen>
-    void inScreen(const QString& formCode, const std::function<void(Screen&)>& work,
-        const std::function<bool()>& ready = [] { return true; })
+    void inScreen(const QString& formCode, const std::function<void(Screen&)>& work)
     {
         const std::string name = std::string(Screen::staticMetaObject.className()) + " ("
             + formCode.toStdString() + ")";
         whenScreenReady(
-            name, formCode, [] { return static_cast<QWidget*>(visibleWindow<Screen>()); }, ready,
+            name, formCode, [] { return static_cast<QWidget*>(visibleWindow<Screen>()); },
             [&work](QWidget& screen) { work(static_cast<Screen&>(screen)); });
         EXPECT_EQ(visibleWindow<Screen>(), nullptr) << name << " is still shown after its work";
     }
@@ -122,9 +124,10 @@ protected:
 private:
     // The wait of inScreen for any window type: polls every 10 ms, with the
     // opening's event loop running, until `find` gives a shown window that is
-    // active and `ready` holds, then runs `work` in it.
+    // active and every prompt scripted so far has been shown, then runs
+    // `work` in it.
     void whenScreenReady(const std::string& name, const QString& formCode, const std::function<QWidget*()>& find,
-        const std::function<bool()>& ready, const std::function<void(QWidget&)>& work)
+        const std::function<void(QWidget&)>& work)
     {
         enum class State { Waiting, Worked, GaveUp } state = State::Waiting;
         const char* missing = "not shown";
@@ -139,7 +142,7 @@ private:
             QWidget* screen = find();
             missing = !screen                ? "not shown"
                 : !screen->isActiveWindow() ? "shown but not the active window"
-                : !ready()                  ? "shown and active but not ready (its opening was not over)"
+                : !prompter.scriptDone()    ? "shown and active but its opening notices were not all shown"
                                             : nullptr;
             if (missing) {
                 if (deadline.hasExpired()) {

@@ -455,6 +455,43 @@ TEST_F(TextImportWrite, ADatabaseErrorThatIsNoRefusalEndsTheImportWithoutARetry)
     exchange::setTextImportThreads(threads);
 }
 
+// A fault of the program that stops the writing (rows inserted together that
+// do not fit their statement) is no refusal of the database: beside the
+// checks as on one thread, the run ends naming it, and the file is not
+// written again another way, which would take it whole after all. Nothing of
+// the file stays.
+TEST_F(TextImportWrite, AFaultOfTheProgramInTheWritingEndsTheRunWithoutWritingTheFileAgain)
+{
+    ASSERT_EQ(plainErrorAdded, SQLITE_OK);
+    QStringList lines; // new rows of one district: the first written alone, the next 32 together
+    for (int average = 10; average < 50; ++average)
+        lines << cspLine("O", "1", QString::number(average), QString::number(average % 5 + 1), "0.5");
+    const QStringList file = cspFile(lines);
+    // Counts the rows inserted; the function fails none (no row of 7 classes).
+    execute("CREATE TRIGGER counted BEFORE INSERT ON BRL_SD_CSP_NEW BEGIN SELECT plainError(NEW.NO_CLASSES_SIZE); END");
+    const int threads = exchange::setTextImportThreads(1);
+    const QStringList rows = dump("BRL_SD_CSP_NEW");
+    const QStringList status = dump("LEA_FORMS_STATUS");
+    for (const int threadCount : {1, 4}) {
+        SCOPED_TRACE(std::to_string(threadCount) + " threads");
+        exchange::setTextImportThreads(threadCount);
+        plainErrorCalls = 0;
+        exchange::failRowsTogetherAt(1); // once: rows written again would go in
+        const auto log = import(file);
+        const int left = exchange::failRowsTogetherAt(0);
+        EXPECT_EQ(left, 0) << "no rows were inserted together";
+        ASSERT_TRUE(log);
+        EXPECT_TRUE(log->contains("\r\nThe import failed: the rows do not fit the statement\r\n")) << log->toStdString();
+        EXPECT_FALSE(log->contains("refused")) << log->toStdString();
+        EXPECT_TRUE(log->endsWith("\r\nImport Operation Stopped: nothing was written.")) << log->toStdString();
+        EXPECT_EQ(plainErrorCalls, 1) << "the row before the rows inserted together, once";
+        EXPECT_EQ(dump("BRL_SD_CSP_NEW"), rows);
+        EXPECT_EQ(dump("LEA_FORMS_STATUS"), status);
+    }
+    execute("DROP TRIGGER counted");
+    exchange::setTextImportThreads(threads);
+}
+
 // A read of the disk that fails once, whichever statement meets it (the
 // head line's look-ups, a check's look-up or a line's opening question, a
 // look-up of the writing, a row's insert, the import's start), on one thread

@@ -189,7 +189,7 @@ TEST_F(CharterAdjustmentsFromMainWindow, PriyaRamanTellsWhereQuarryHillDiscovery
     app::frmMain& window = logOnAs(QStringLiteral("Priya Raman"));
     window.mnuPeriod_P1_Click();
     activate(DiscoveryCharter);
-    prompter.expect(PromptKind::Message).expect(PromptKind::Message);
+    prompter.expect(PromptKind::Message).expect(PromptKind::Message); // the notice, then the prompt for the first location
     inScreen<frmCharterPhysicalLocation>("CHARTERPHYSICALLOCATION", [&](frmCharterPhysicalLocation& screen) {
         EXPECT_EQ(screen.GParam.SchoolId, 5130031);
         tests::answerNewRecordDialog(QStringLiteral("Marrowmere"), DiscoveryCharter);
@@ -204,7 +204,7 @@ TEST_F(CharterAdjustmentsFromMainWindow, PriyaRamanTellsWhereQuarryHillDiscovery
         EXPECT_TRUE(text.contains(DiscoveryCharter)) << text.toStdString();
         EXPECT_TRUE(text.contains(u"Page 1 of 1")) << text.toStdString();
         screen.cmdClose->click();
-    }, [this] { return prompter.prompts().size() >= 2; }); // the notice, then the prompt for the first location
+    });
     const QStringList shown = tests::messagesOf(prompter);
     EXPECT_EQ(shown.mid(0, 2),
         (QStringList{frmCharterPhysicalLocation::OpeningNotice, QStringLiteral("Click Add New to add a new record")}));

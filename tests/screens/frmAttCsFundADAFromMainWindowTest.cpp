@@ -213,7 +213,7 @@ TEST_F(frmAttCsFundADAFromMainWindow, RafaelEntersChecksPrintsAndClosesTheFunded
         EXPECT_TRUE(screen.isDirty());
         prompter.expect(PromptKind::YesNo, Answer::Yes);
         screen.cmdClose->click();
-    }, [this] { return promptsSaying(frmAttCsFundADA::TrackOrderNotice) > 0; });
+    });
     EXPECT_DOUBLE_EQ(
         scalar(QStringLiteral("SELECT CountyCommunitySchools_Total FROM AttCsFundADA") + Where).toDouble(), 3.75);
     EXPECT_EQ(status("NUM_RECORD"), 4) << "the school row, its track and two allocation rows";

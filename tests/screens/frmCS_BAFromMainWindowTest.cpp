@@ -23,12 +23,11 @@ const QString RevalidateNotice = QStringLiteral(
 
 class frmCS_BAFromMainWindow : public tests::MainWindowFixture {
 protected:
-    // Opens the screen from the list and runs `work` in it once it is shown
-    // and has told what its activation tells (`prompts` messages so far).
-    void inScreen(std::size_t prompts, const std::function<void(frmCS_BA&)>& work)
+    // Opens the screen from the list and runs `work` in it once it has told
+    // what its activation tells.
+    void inScreen(const std::function<void(frmCS_BA&)>& work)
     {
-        MainWindowFixture::inScreen<frmCS_BA>(
-            QStringLiteral("CS_BA"), work, [this, prompts] { return prompter.prompts().size() >= prompts; });
+        MainWindowFixture::inScreen<frmCS_BA>(QStringLiteral("CS_BA"), work);
     }
 };
 
@@ -40,7 +39,7 @@ TEST_F(frmCS_BAFromMainWindow, OpensForTheCharterSchoolAndKeepsItsDistrictsOfRes
     activateLea(QStringLiteral("Quarry Hill Unified School District"));
     prompter.expect(PromptKind::Message);
     prompter.expect(PromptKind::Message);
-    inScreen(2, [&](frmCS_BA& screen) {
+    inScreen([&](frmCS_BA& screen) {
         EXPECT_TRUE(screen.windowTitle().endsWith(QStringLiteral(" \\ Quarry Hill Discovery Charter")))
             << screen.windowTitle().toStdString();
         EXPECT_EQ(screen.GParam.SchoolId, 5130031);
@@ -62,7 +61,7 @@ TEST_F(frmCS_BAFromMainWindow, OpensForTheCharterSchoolAndKeepsItsDistrictsOfRes
 
     // Once per opening: the notice comes again, and the record is shown.
     prompter.expect(PromptKind::Message);
-    inScreen(3, [&](frmCS_BA& screen) {
+    inScreen([&](frmCS_BA& screen) {
         EXPECT_EQ(screen.Text2->text(), u"1 of 1");
         EXPECT_EQ(tests::shownValue(screen, QStringLiteral("ADATotal_GradesTKTO3")), 8.0);
         screen.cmdClose->click();

@@ -25,23 +25,7 @@ protected:
     // Opens the charter status screen from the list and runs `work` in it.
     void inCharterStatus(const std::function<void(frmCharterStatus&)>& work)
     {
-        bool worked = false;
-        // The opener lets window events run before it shows the screen: wait for it.
-        int attempts = 0;
-        std::function<void()> attempt = [&] {
-            auto* screen = visibleWindow<frmCharterStatus>();
-            if (!screen && ++attempts < 100) {
-                QTimer::singleShot(10, attempt);
-                return;
-            }
-            ASSERT_NE(screen, nullptr);
-            work(*screen);
-            worked = true;
-        };
-        QTimer::singleShot(0, attempt);
-        openScreen(QStringLiteral("CHARTERSTATUS"));
-        EXPECT_TRUE(worked);
-        EXPECT_EQ(visibleWindow<frmCharterStatus>(), nullptr);
+        inScreen<frmCharterStatus>(QStringLiteral("CHARTERSTATUS"), work);
     }
 
     bool gateOpen(const char* code) { return main().IsCharterStatusFilled(QString::fromLatin1(code)); }
@@ -82,7 +66,6 @@ TEST_F(frmCharterStatusFromMainWindow, TheCharterAttendanceScreensOpenOnlyWhileT
 
     prompter.expect(PromptKind::Message); // the opening notice, now that the row exists
     inCharterStatus([&](frmCharterStatus& screen) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&screen));
         EXPECT_EQ(lastPrompt(), frmCharterStatus::OpeningNotice);
         prompter.expect(PromptKind::YesNo, Answer::Yes);
         screen.cmdDelete->click();
