@@ -59,7 +59,6 @@ public:
     // The scratch copy, while open: to read back what was written before
     // commit(). Empty when the file is written in place.
     const QString& scratchPath() const { return m_scratchPath; }
-    bool writesInPlace() const { return m_inPlace; }
     // What failed, naming the file and the cause; empty while nothing failed.
     const QString& errorString() const { return m_error; }
     // The cause alone, as the system words it ("No space left on device").

@@ -19,6 +19,7 @@ namespace printing_test {
 namespace {
 
 using testsupport::bytesOf;
+using testsupport::putFile;
 using platform::errors::ErrorAction;
 using platform::ui::Answer;
 using platform::ui::PromptKind;
@@ -41,6 +42,22 @@ protected:
         app::frmMain& window = logOnAs("Dana Whitfield");
         window.mnuLEA_SD_Click();
         activateLea("Quarry Hill Unified School District");
+        return window;
+    }
+
+    // The county office with Quarry Hill's attendance exported and ticked,
+    // both certification texts, and no printer installed: every run prints
+    // on the program's own PDF printer, not through the fixture's job.
+    app::frmMain& certifiedDistrictWithoutAPrinter()
+    {
+        app::frmMain& window = countyOffice();
+        exported("ATT_SD", 61040, 0, 255, "Quarry Hill Unified School District");
+        status(21, 61040, 0, 0);
+        certificationText("ATT_SD", 1, "District Form", "To be certified by the district.");
+        certificationText("ATT_SD", 2, "County Office Form", "To be certified by the county office.");
+        tick({21}, {{61040, 0}});
+        printing::PrintRun::setPrintJob({});
+        platform::report::printerService().overrideInstalledPrinterCount(0);
         return window;
     }
 
@@ -253,15 +270,7 @@ TEST_F(CertificationRuns, BlankCertificationPerProgramAndLeaAndWithoutAnLea)
 
 TEST_F(CertificationRuns, WithoutAPrinterEachRunWritesItsPagesIntoThePdfTheUserNames)
 {
-    app::frmMain& window = countyOffice();
-    exported("ATT_SD", 61040, 0, 255, "Quarry Hill Unified School District");
-    status(21, 61040, 0, 0);
-    certificationText("ATT_SD", 1, "District Form", "To be certified by the district.");
-    certificationText("ATT_SD", 2, "County Office Form", "To be certified by the county office.");
-    tick({21}, {{61040, 0}});
-    // Printed on the program's own PDF printer, not written by the fixture.
-    printing::PrintRun::setPrintJob({});
-    platform::report::printerService().overrideInstalledPrinterCount(0);
+    app::frmMain& window = certifiedDistrictWithoutAPrinter();
     const struct {
         QAction* item;
         const char* run;
@@ -307,14 +316,7 @@ TEST_F(CertificationRuns, WithoutAPrinterEachRunWritesItsPagesIntoThePdfTheUserN
 TEST_F(CertificationRuns, WithoutAPrinterAPdfThatCannotBeWrittenIsToldOnceInPlaceOfTheRunsCompletion)
 {
     using testsupport::FailingFileCalls;
-    app::frmMain& window = countyOffice();
-    exported("ATT_SD", 61040, 0, 255, "Quarry Hill Unified School District");
-    status(21, 61040, 0, 0);
-    certificationText("ATT_SD", 1, "District Form", "To be certified by the district.");
-    certificationText("ATT_SD", 2, "County Office Form", "To be certified by the county office.");
-    tick({21}, {{61040, 0}});
-    printing::PrintRun::setPrintJob({});
-    platform::report::printerService().overrideInstalledPrinterCount(0);
+    app::frmMain& window = certifiedDistrictWithoutAPrinter();
     testsupport::HealFileCallsOnExit heal;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("run.pdf"));
@@ -329,10 +331,7 @@ TEST_F(CertificationRuns, WithoutAPrinterAPdfThatCannotBeWrittenIsToldOnceInPlac
     };
     for (const auto& c : runs) {
         SCOPED_TRACE(c.run);
-        QFile earlier(path);
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(earlier.write(yesterdays), yesterdays.size());
-        earlier.close();
+        putFile(path, yesterdays);
         logs.clear();
         const std::size_t before = prompter.prompts().size();
         prompter.expect(PromptKind::SaveFile, Answer::Ok, path);
