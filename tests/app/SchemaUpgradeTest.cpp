@@ -483,4 +483,53 @@ TEST_F(SchemaUpgrade, AStartKilledWhileCopyingLeavesNoCutCopyAndTheNextMakesOneW
     EXPECT_EQ(entriesAfter, entriesBefore);
 }
 
+// The copy is on the disk before its name is: a failing sync of the scratch
+// copy, or of the folder once the copy has its name, refuses the upgrade
+// with the copy's name and the cause, and leaves no file under that name,
+// no scratch copy beside it and the database as it was.
+struct UnsyncedCopy {
+    const char* name;
+    bool ofTheFolder; // else of the scratch copy
+    int at;           // the sync under that path that fails, counted from the start
+};
+
+void PrintTo(const UnsyncedCopy& fault, std::ostream* os) { *os << fault.name; }
+
+class UnsyncedCopyRefusal : public SchemaUpgrade, public ::testing::WithParamInterface<UnsyncedCopy> {};
+
+TEST_P(UnsyncedCopyRefusal, RefusesTheUpgradeAndLeavesNoCopy)
+{
+    using testsupport::FailingFileCalls;
+    installVersion18(20000);
+    const Contents before = contentsOf(installation.databasePath());
+    const QStringList entriesBefore = QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QString pathStart = GetParam().ofTheFolder ? dataFolder() : dataFolder() + "/.DIDEZI.db.before-18.copying";
+
+    prompter.expect(PromptKind::Message);
+    {
+        testsupport::HealFileCallsOnExit healed;
+        FailingFileCalls::fail(FailingFileCalls::Call::Sync, GetParam().at, pathStart.toStdString());
+        EXPECT_EQ(start(), StartOutcome::Refused);
+        EXPECT_EQ(FailingFileCalls::failures(), 1);
+    }
+    ASSERT_EQ(prompter.prompts().size(), 1u);
+    EXPECT_EQ(prompter.prompts()[0].text, "DIDEZI Database at\r\n" + installation.databasePath()
+            + "\r\ncould not be brought up to date from version 18; it is as it was.\r\nCannot continue.");
+    EXPECT_EQ(prompter.prompts()[0].details, "cannot write out " + copyPath(QString(), 18) + ": Input/output error");
+
+    // Neither the copy nor its scratch copy is left.
+    EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), entriesBefore);
+    EXPECT_EQ(versionOf(installation.databasePath()), 18);
+    EXPECT_EQ(contentsOf(installation.databasePath()), before);
+    EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+}
+
+// The backup writes the scratch copy unsynced, and the start syncs nothing
+// under the database's folder before the copy: the folder's sync is the
+// second there, after the scratch copy's one.
+INSTANTIATE_TEST_SUITE_P(Syncs, UnsyncedCopyRefusal,
+    ::testing::Values(UnsyncedCopy{"TheScratchCopysSync", false, 1},
+        UnsyncedCopy{"TheFoldersSyncAfterTheRename", true, 2}),
+    [](const ::testing::TestParamInfo<UnsyncedCopy>& info) { return std::string(info.param.name); });
+
 } // namespace
