@@ -1,5 +1,6 @@
 #include "platform/files/CheckedSave.h"
 
+#include "platform/files/SharedFolders.h"
 #include "platform/files/SyncFolder.h"
 #include "platform/files/WriteAll.h"
 
@@ -10,8 +11,11 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,20 +29,6 @@ Q_LOGGING_CATEGORY(lcSave, "ventrasol.files")
 constexpr QLatin1String ScratchEnd(".saving");
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
-
-// The file a path names in the end: a symbolic link is followed to its target
-// (which need not exist yet), as writing through the link would.
-QString followLinks(const QString& path)
-{
-    QString target = QFileInfo(path).absoluteFilePath();
-    for (int hops = 0; hops < 40; ++hops) {
-        const QFileInfo info(target);
-        if (!info.isSymLink())
-            return target;
-        target = info.symLinkTarget();
-    }
-    return target; // a loop of links: the open names it
-}
 
 // The process's umask, read without changing it (umask() would, for every thread).
 mode_t currentUmask()
@@ -59,13 +49,13 @@ mode_t currentUmask()
 
 // Removes the scratch copies an earlier save of the file left when the
 // program was killed: ".<name>.", six letters or digits and ".saving", the
-// user's own.
+// user's own regular files. The name is matched as it is: no wildcard filter,
+// which would read brackets, "?" and "*" in it.
 void removeLeftovers(const QString& folder, const QString& name)
 {
     const QRegularExpression scratch(
         QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}\\.saving$").arg(QRegularExpression::escape(name)));
-    const QStringList entries = QDir(folder).entryList(
-        {QLatin1Char('.') + name + QStringLiteral(".??????") + ScratchEnd}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries) {
         if (!scratch.match(entry).hasMatch())
             continue;
@@ -75,6 +65,29 @@ void removeLeftovers(const QString& folder, const QString& name)
             ::unlink(path.constData());
     }
 }
+
+// Writes every byte to a pipe or a file; a pipe whose reader went away fails
+// the write (EPIPE) instead of ending the program (SIGPIPE, which the thread
+// holds back while it writes and then takes, so that it is never delivered).
+int writeWithoutPipeSignal(int fd, QByteArrayView bytes)
+{
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+    const int error = writeAll(fd, bytes);
+    if (error == EPIPE && !sigismember(&before, SIGPIPE)) {
+        const timespec noWait {};
+        while (sigtimedwait(&pipeSignal, nullptr, &noWait) == SIGPIPE) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return error;
+}
+
+// The cause told for a pipe that no program reads ("No such device or address").
+constexpr QLatin1String NoReader("No program is reading this pipe");
 
 } // namespace
 
@@ -100,8 +113,18 @@ bool CheckedSave::open()
     m_error.clear();
     m_cause.clear();
     m_inPlace = false;
+    m_inPlaceFile = false;
+    m_pending.clear();
     const bool usersFile = m_kind == Kind::UsersFile;
-    m_target = usersFile ? followLinks(m_path) : m_path;
+    const QString cannotWrite = QStringLiteral("cannot write %1").arg(m_path);
+    if (usersFile) {
+        const FollowedPath followed = followLinks(m_path);
+        if (followed.error)
+            return fail(cannotWrite, followed.error);
+        m_target = followed.path;
+    } else {
+        m_target = m_path;
+    }
     const QFileInfo target(m_target);
     const QString folder = target.absolutePath();
     removeLeftovers(folder, target.fileName());
@@ -110,14 +133,20 @@ bool CheckedSave::open()
     const bool exists = ::stat(encoded(m_target).constData(), &earlier) == 0;
     if (usersFile && exists) {
         if (S_ISDIR(earlier.st_mode))
-            return fail(QStringLiteral("cannot write %1").arg(m_path), EISDIR);
+            return fail(cannotWrite, EISDIR);
+        // Another user's file or pipe in a shared folder is refused (EACCES).
+        struct stat folderStatus {};
+        if (::stat(encoded(folder).constData(), &folderStatus) != 0)
+            return fail(cannotWrite, errno);
+        if (!mayWriteExisting(folderStatus, earlier))
+            return fail(cannotWrite, EACCES);
         // A write-protected file stays refused, as writing it would be.
         if (::access(encoded(m_target).constData(), W_OK) != 0)
-            return fail(QStringLiteral("cannot write %1").arg(m_path), errno);
+            return fail(cannotWrite, errno);
         // A device, a pipe, a file of several names or of another owner: a
         // new file cannot stand in for it.
         if (!S_ISREG(earlier.st_mode) || earlier.st_nlink > 1 || earlier.st_uid != ::geteuid())
-            return openInPlace();
+            return openInPlace(earlier);
     }
 
     QByteArray name = encoded(folder + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX") + ScratchEnd);
@@ -126,14 +155,14 @@ bool CheckedSave::open()
         const int error = errno;
         // A folder that takes no new file, where the file itself may be written.
         if (usersFile && exists && (error == EACCES || error == EPERM))
-            return openInPlace();
+            return openInPlace(earlier);
         return fail(QStringLiteral("cannot create a file beside %1").arg(m_path), error);
     }
     m_scratchPath = QFile::decodeName(name);
     if (usersFile) {
         const mode_t mode = exists ? earlier.st_mode & 07777 : 0666 & ~currentUmask();
         if (::fchmod(m_fd, mode) != 0)
-            return fail(QStringLiteral("cannot write %1").arg(m_path), errno);
+            return fail(cannotWrite, errno);
         // The earlier file's group, where the user may give it (else the user's own).
         if (exists && earlier.st_gid != ::getegid() && ::fchown(m_fd, uid_t(-1), earlier.st_gid) != 0)
             qCInfo(lcSave).noquote() << QStringLiteral("%1 is saved with the user's own group").arg(m_path);
@@ -141,12 +170,30 @@ bool CheckedSave::open()
     return true;
 }
 
-bool CheckedSave::openInPlace()
+bool CheckedSave::openInPlace(const struct stat& earlier)
 {
-    m_fd = ::open(encoded(m_target).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    const QString cannotWrite = QStringLiteral("cannot write %1").arg(m_path);
+    // A pipe is opened without waiting for a reader: none answers ENXIO at
+    // once. A file is not cut here: commit() reserves its new length first.
+    const bool pipe = S_ISFIFO(earlier.st_mode);
+    m_fd = ::open(encoded(m_target).constData(), O_WRONLY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0));
     if (m_fd < 0)
-        return fail(QStringLiteral("cannot write %1").arg(m_path), errno);
+        return pipe && errno == ENXIO ? failBecause(cannotWrite, NoReader) : fail(cannotWrite, errno);
+    struct stat opened {};
+    if (::fstat(m_fd, &opened) != 0)
+        return fail(cannotWrite, errno);
+    // The file checked is the file opened, not one put under its name since.
+    if (opened.st_dev != earlier.st_dev || opened.st_ino != earlier.st_ino)
+        return fail(cannotWrite, EACCES);
+    // The writes to a pipe wait for its reader, as before.
+    if (pipe) {
+        const int flags = ::fcntl(m_fd, F_GETFL);
+        if (flags < 0 || ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+            return fail(cannotWrite, errno);
+    }
     m_inPlace = true;
+    m_inPlaceFile = S_ISREG(earlier.st_mode);
+    m_earlierSize = earlier.st_size;
     return true;
 }
 
@@ -154,14 +201,47 @@ bool CheckedSave::write(QByteArrayView bytes)
 {
     if (m_fd < 0) // not open, or a write failed
         return false;
+    // Written in place, the content goes out at commit(), once its room is reserved.
+    if (m_inPlace) {
+        m_pending += bytes;
+        return true;
+    }
     if (const int error = writeAll(m_fd, bytes))
         return fail(QStringLiteral("cannot write %1").arg(m_path), error);
+    return true;
+}
+
+bool CheckedSave::writeInPlace()
+{
+    const QString cannotWrite = QStringLiteral("cannot write %1").arg(m_path);
+    const off_t length = off_t(m_pending.size());
+    // The room for the new content is taken before the first byte of the
+    // earlier file is written over, so that a full disk leaves it whole. A
+    // reservation that fails can leave the file longer: it is cut back. A
+    // file system that reserves nothing (EOPNOTSUPP) is written as it is.
+    if (m_inPlaceFile && length > 0 && ::fallocate(m_fd, 0, 0, length) != 0) {
+        const int error = errno;
+        if (error != EOPNOTSUPP && error != ENOSYS) {
+            if (::ftruncate(m_fd, m_earlierSize) != 0)
+                qCWarning(lcSave).noquote()
+                    << QStringLiteral("%1 could not be cut back to its earlier length: %2").arg(m_path, causeOf(errno));
+            return fail(cannotWrite, error);
+        }
+    }
+    if (const int error = writeWithoutPipeSignal(m_fd, m_pending))
+        return fail(cannotWrite, error);
+    m_pending.clear();
+    // No tail of a longer earlier file is left.
+    if (m_inPlaceFile && ::ftruncate(m_fd, length) != 0)
+        return fail(cannotWrite, errno);
     return true;
 }
 
 bool CheckedSave::commit()
 {
     if (m_fd < 0)
+        return false;
+    if (m_inPlace && !writeInPlace())
         return false;
     // A device or a pipe written in place has nothing to sync (EINVAL).
     if (::fdatasync(m_fd) != 0 && !(m_inPlace && errno == EINVAL))
@@ -184,6 +264,7 @@ bool CheckedSave::commit()
 
 void CheckedSave::cancel()
 {
+    m_pending.clear();
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -196,7 +277,12 @@ void CheckedSave::cancel()
 
 bool CheckedSave::fail(const QString& what, int error)
 {
-    m_cause = causeOf(error);
+    return failBecause(what, causeOf(error));
+}
+
+bool CheckedSave::failBecause(const QString& what, const QString& cause)
+{
+    m_cause = cause;
     m_error = what + QStringLiteral(": ") + m_cause;
     cancel();
     return false;

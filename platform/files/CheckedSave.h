@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+#include <sys/stat.h>
 
 namespace platform::files {
 
@@ -34,11 +37,19 @@ public:
         // save must not make another file: it keeps the earlier file's mode
         // (a new one gets the mode the user's umask gives); a symbolic link
         // keeps pointing at its target, which is the file written; a file
-        // that cannot be written (write protected) is refused as it was. Where
+        // that cannot be written (write protected) is refused as it was. In a
+        // shared folder (SharedFolders.h) a link or an existing file or pipe
+        // of another user is refused (EACCES), nothing written or made. Where
         // no new file can stand in for the old one (the folder takes no new
         // file, the file has more than one hard link, or another owner) it is
-        // written in place, every write still checked: then a failure leaves
-        // the file as far as it was written.
+        // written in place at commit(), every write still checked, after its
+        // new length is reserved on the disk (fallocate): a full disk then
+        // leaves the earlier file as it was. A failing write or a kill while
+        // writing in place can still leave it mixed, the new start and the
+        // old end; a file system that reserves nothing, or a copy-on-write
+        // one (btrfs), gets no such guarantee. A pipe at the name is written
+        // once some program reads it: with no reader the save is refused at
+        // once, and a reader that goes away fails it (EPIPE).
         UsersFile
     };
 
@@ -65,8 +76,10 @@ public:
     const QString& cause() const { return m_cause; }
 
 private:
-    bool openInPlace();
+    bool openInPlace(const struct stat& earlier);
+    bool writeInPlace();
     bool fail(const QString& what, int error);
+    bool failBecause(const QString& what, const QString& cause);
 
     QString m_path;
     Kind m_kind;
@@ -74,6 +87,9 @@ private:
     QString m_scratchPath;
     int m_fd = -1;
     bool m_inPlace = false;
+    bool m_inPlaceFile = false; // written in place, and a regular file
+    qint64 m_earlierSize = 0; // its length before the save
+    QByteArray m_pending; // written in place: the content, until commit()
     QString m_error;
     QString m_cause;
 };

@@ -1,6 +1,7 @@
 #include "tests/support/FailingFileCalls.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,6 +162,22 @@ ssize_t pwrite64(int fd, const void* buffer, size_t count, off64_t offset)
     if (testsupport::regularFileFails(testsupport::FailingFileCalls::Call::PositionedWrite, fd))
         return -1;
     return real(fd, buffer, count, offset);
+}
+
+int fallocate(int fd, int mode, off_t offset, off_t length)
+{
+    static auto* real = testsupport::realFunction<int(int, int, off_t, off_t)>("fallocate");
+    if (testsupport::regularFileFails(testsupport::FailingFileCalls::Call::Reserve, fd))
+        return -1;
+    return real(fd, mode, offset, length);
+}
+
+int fallocate64(int fd, int mode, off64_t offset, off64_t length)
+{
+    static auto* real = testsupport::realFunction<int(int, int, off64_t, off64_t)>("fallocate64");
+    if (testsupport::regularFileFails(testsupport::FailingFileCalls::Call::Reserve, fd))
+        return -1;
+    return real(fd, mode, offset, length);
 }
 
 int close(int fd)

@@ -6,7 +6,7 @@ namespace testsupport {
 
 // The file calls of the whole test process, as a failing disk answers them.
 // A test executable that uses this class takes the process's write(),
-// pwrite(), fsync(), fdatasync(), rename() and close() in its place (they are
+// pwrite(), fallocate(), fsync(), fdatasync(), rename() and close() in its place (they are
 // defined here and found before the C library's by every library of the
 // process: Qt's file classes, QSaveFile, SQLite's writes and syncs). Each passes the call on unchanged until
 // a test arms a fault for the files under a folder (or of one name): then the
@@ -30,7 +30,8 @@ public:
         Sync,   // fsync() or fdatasync() of a file or a folder
         Rename, // rename(), counted by the path of either name
         Close,  // close() of a regular file
-        PositionedWrite // pwrite() or pwrite64() of a regular file (SQLite's writes)
+        PositionedWrite, // pwrite() or pwrite64() of a regular file (SQLite's writes)
+        Reserve // fallocate() or fallocate64() of a regular file
     };
     enum class Times {
         Once,     // only the n-th call fails

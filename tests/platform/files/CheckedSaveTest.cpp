@@ -3,6 +3,7 @@
 #include "tests/support/CapturedMessages.h"
 #include "tests/support/FailingFileCalls.h"
 #include "tests/support/FileContents.h"
+#include "tests/support/NoRoomForFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,11 +28,23 @@ using platform::files::CheckedSave;
 using testsupport::FailingFileCalls;
 using Kind = CheckedSave::Kind;
 
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+
 mode_t modeOf(const QString& path)
 {
     struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+    return ::stat(encoded(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
+
+uid_t ownerOf(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(encoded(path).constData(), &status) == 0 ? status.st_uid : uid_t(-1);
+}
+
+// Users other than the one running, for the cases that need their files (run as root).
+constexpr uid_t AnotherUser = 2002;
+constexpr uid_t FolderOwner = 2001;
 
 // Saves the bytes as one save of that kind does; the save's error when it fails.
 QString save(const QString& path, const QByteArray& bytes, Kind kind = Kind::UsersFile)
@@ -178,6 +194,193 @@ TEST_F(CheckedSaveTest, AFolderThatTakesNoNewFileStillSavesAWritableFileInPlace)
     // A new file has nowhere to go.
     EXPECT_NE(save(folder + QStringLiteral("/new.txt"), "new\n"), QString());
     ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+// A folder everyone may write, with the sticky bit (as /tmp), of a third user.
+QString sharedFolder(const QString& path, mode_t mode = 01777)
+{
+    if (!QDir().mkpath(path) || ::chown(encoded(path).constData(), FolderOwner, FolderOwner) != 0
+        || ::chmod(encoded(path).constData(), mode) != 0)
+        ADD_FAILURE() << "cannot make " << path.toStdString();
+    return path;
+}
+
+TEST_F(CheckedSaveTest, InASharedFolderALinkOrFileAnotherUserPlantedIsRefusedAsTheKernelWouldRefuseIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of other users are made as root";
+    enum class Planted { LinkToTheUsersFile, DanglingLink, File };
+    const struct {
+        const char* name;
+        Planted planted;
+        uid_t owner;
+        mode_t folderMode;
+        bool written;
+    } cases[] = {
+        {"another user's link", Planted::LinkToTheUsersFile, AnotherUser, 01777, false},
+        {"another user's dangling link", Planted::DanglingLink, AnotherUser, 01777, false},
+        {"another user's file", Planted::File, AnotherUser, 01777, false},
+        {"the user's own link", Planted::LinkToTheUsersFile, 0, 01777, true},
+        {"the user's own dangling link", Planted::DanglingLink, 0, 01777, true},
+        {"the folder owner's link", Planted::LinkToTheUsersFile, FolderOwner, 01777, true},
+        {"the folder owner's dangling link", Planted::DanglingLink, FolderOwner, 01777, true},
+        {"another user's link where only a group may write", Planted::LinkToTheUsersFile, AnotherUser, 01770, true},
+        {"another user's dangling link where only a group may write", Planted::DanglingLink, AnotherUser, 01770,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        const QString home = root.filePath(QStringLiteral("home"));
+        ASSERT_TRUE(QDir().mkpath(home));
+        const QString secret = home + QStringLiteral("/secret.txt");
+        putFile(secret, "the user's own\n");
+        ::chmod(encoded(secret).constData(), 0600);
+        const QString shared = sharedFolder(root.filePath(QStringLiteral("shared")), c.folderMode);
+        const QString chosen = shared + QStringLiteral("/status.txt");
+        const QString target = c.planted == Planted::DanglingLink ? home + QStringLiteral("/made.txt") : secret;
+        if (c.planted == Planted::File) {
+            putFile(chosen, "planted\n");
+            ::chmod(encoded(chosen).constData(), 0666);
+        } else {
+            ASSERT_TRUE(QFile::link(target, chosen));
+        }
+        ASSERT_EQ(::lchown(encoded(chosen).constData(), c.owner, c.owner), 0);
+
+        const QString error = save(chosen, "the log\n");
+        if (c.written) {
+            EXPECT_EQ(error, QString());
+            EXPECT_EQ(bytesOf(target), "the log\n");
+            continue;
+        }
+        EXPECT_EQ(error, QStringLiteral("cannot write %1: Permission denied").arg(chosen));
+        EXPECT_EQ(bytesOf(secret), "the user's own\n");
+        EXPECT_EQ(entriesOf(home), QStringList{"secret.txt"});
+        EXPECT_EQ(entriesOf(shared), QStringList{"status.txt"});
+        if (c.planted == Planted::File) {
+            EXPECT_EQ(bytesOf(chosen), "planted\n");
+        }
+    }
+}
+
+TEST_F(CheckedSaveTest, ARelativeLinkIsFollowedFromTheFolderItReallyIsIn)
+{
+    // q/d is a link to r/sub, so q/d/lnk -> ../x.txt names q/r/x.txt.
+    const QString q = dir.filePath(QStringLiteral("q"));
+    ASSERT_TRUE(QDir().mkpath(q + QStringLiteral("/r/sub")));
+    ASSERT_EQ(::symlink("r/sub", encoded(q + QStringLiteral("/d")).constData()), 0);
+    ASSERT_EQ(::symlink("../x.txt", encoded(q + QStringLiteral("/r/sub/lnk")).constData()), 0);
+    putFile(q + QStringLiteral("/r/x.txt"), "old\n");
+
+    EXPECT_EQ(save(q + QStringLiteral("/d/lnk"), "new\n"), QString());
+    EXPECT_EQ(bytesOf(q + QStringLiteral("/r/x.txt")), "new\n");
+    EXPECT_EQ(entriesOf(q), (QStringList{"d", "r"}));
+    EXPECT_EQ(entriesOf(q + QStringLiteral("/r")), (QStringList{"sub", "x.txt"}));
+}
+
+TEST_F(CheckedSaveTest, APipeIsWrittenOnlyWhileSomeProgramReadsIt)
+{
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(encoded(pipe).constData(), 0666), 0);
+    const QByteArray text = bigText('p');
+
+    // No reader: refused at once, not waited for.
+    auto noReader = std::async(std::launch::async, [&] { return save(pipe, text); });
+    if (noReader.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // A reader lets the waiting save go on to its end.
+        const int reader = ::open(encoded(pipe).constData(), O_RDONLY);
+        char buffer[65536];
+        while (::read(reader, buffer, sizeof buffer) > 0) {
+        }
+        ::close(reader);
+        noReader.wait();
+        FAIL() << "the save waits for a reader";
+    }
+    EXPECT_EQ(noReader.get(), QStringLiteral("cannot write %1: No program is reading this pipe").arg(pipe));
+
+    // A reader takes the whole of it, far more than the pipe holds.
+    int reader = ::open(encoded(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ::fcntl(reader, F_SETFL, 0);
+    CheckedSave read(pipe, Kind::UsersFile);
+    ASSERT_TRUE(read.open()) << read.errorString().toStdString();
+    auto received = std::async(std::launch::async, [reader] { // reads until the save closes the pipe
+        QByteArray all;
+        char buffer[65536];
+        for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+            all.append(buffer, n);
+        return all;
+    });
+    EXPECT_TRUE(read.write(text) && read.commit()) << read.errorString().toStdString();
+    EXPECT_EQ(received.get(), text);
+    ::close(reader);
+
+    // A reader that goes away fails the save, and the program goes on.
+    reader = ::open(encoded(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    CheckedSave gone(pipe, Kind::UsersFile);
+    ASSERT_TRUE(gone.open()) << gone.errorString().toStdString();
+    ::close(reader);
+    EXPECT_TRUE(gone.write(text));
+    EXPECT_FALSE(gone.commit());
+    EXPECT_EQ(gone.cause(), QStringLiteral("Broken pipe"));
+
+    EXPECT_EQ(save(QStringLiteral("/dev/null"), text), QString());
+}
+
+TEST_F(CheckedSaveTest, AFileWrittenInPlaceIsKeptWholeWhenItsNewLengthHasNoRoom)
+{
+    // A second name makes any user's save write the file in place.
+    const QString second = dir.filePath(QStringLiteral("second-name.txt"));
+    const QByteArray earlier = QByteArray(10000, 'e');
+    putFile(file(), earlier);
+    ASSERT_EQ(::link(encoded(file()).constData(), encoded(second).constData()), 0);
+    {
+        const testsupport::NoRoomForFiles room(20000);
+        const QString error = save(file(), bigText('n'));
+        EXPECT_EQ(error, QStringLiteral("cannot write %1: File too large").arg(file()));
+    }
+    EXPECT_EQ(bytesOf(file()), earlier);
+    EXPECT_EQ(bytesOf(second), earlier);
+
+    // Shorter new content leaves nothing of the earlier file behind it.
+    EXPECT_EQ(save(file(), "short\n"), QString());
+    EXPECT_EQ(bytesOf(second), "short\n");
+
+    // A file system that reserves nothing is written as it is.
+    FailingFileCalls::fail(FailingFileCalls::Call::Reserve, 1, dir.path().toStdString(), EOPNOTSUPP);
+    EXPECT_EQ(save(file(), "no reservation\n"), QString());
+    EXPECT_EQ(FailingFileCalls::failures(), 1);
+    EXPECT_EQ(bytesOf(second), "no reservation\n");
+}
+
+TEST_F(CheckedSaveTest, AnotherOwnersFileInTheUsersOwnFolderIsWrittenInPlaceAndStaysTheirs)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of other users are made as root";
+    putFile(file(), "theirs\n");
+    ASSERT_EQ(::chown(encoded(file()).constData(), AnotherUser, AnotherUser), 0);
+    ASSERT_EQ(::chmod(encoded(file()).constData(), 0644), 0);
+    EXPECT_EQ(save(file(), "written by root\n"), QString());
+    EXPECT_EQ(bytesOf(file()), "written by root\n");
+    EXPECT_EQ(ownerOf(file()), AnotherUser);
+    EXPECT_EQ(modeOf(file()), mode_t(0644));
+}
+
+TEST_F(CheckedSaveTest, TheNextSaveRemovesALeftoverCopyWhateverTheNameHolds)
+{
+    for (const char* name : {"plain.txt", "a[1].txt", "report [2017].txt", "b].txt", "c?.txt", "d*.txt"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        putFile(path, "old\n");
+        putFile(folder.filePath(QStringLiteral(".%1.Ab12Cd.saving").arg(QString::fromUtf8(name))), "left by a kill");
+        // A name a wildcard reading of this one would also match, which is not its copy.
+        const QString other = QStringLiteral(".a1.txt.Ab12Cd.saving");
+        putFile(folder.filePath(other), "another file's copy");
+        EXPECT_EQ(save(path, "new\n"), QString());
+        EXPECT_EQ(entriesOf(folder.path()), (QStringList{other, QString::fromUtf8(name)}));
+    }
 }
 
 } // namespace
