@@ -256,7 +256,8 @@ AsciiExportResult ExportAsciiFile(platform::db::Connection& connection, const As
     // written and synced. The run ends at the first failure, naming its cause;
     // the earlier file (or none) is then left under the name. Where no new
     // file can stand in for the earlier one (a folder that takes no new file)
-    // the file is written in place, as far as the writes went.
+    // the file is written in place once its new length is reserved, so that
+    // a full disk still leaves the earlier file.
     platform::files::CheckedSave save(request.path, platform::files::CheckedSave::Kind::UsersFile);
     const auto cannotWrite = [&] {
         return std::runtime_error(platform::files::cannotWriteMessage(request.path, save.cause()).toStdString());

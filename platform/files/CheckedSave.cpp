@@ -114,7 +114,6 @@ bool CheckedSave::open()
     m_cause.clear();
     m_inPlace = false;
     m_inPlaceFile = false;
-    m_pending.clear();
     const bool usersFile = m_kind == Kind::UsersFile;
     const QString cannotWrite = QStringLiteral("cannot write %1").arg(m_path);
     if (usersFile) {

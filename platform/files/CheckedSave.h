@@ -60,11 +60,12 @@ public:
 
     // Creates the scratch copy in the file's folder (or opens the file, in place).
     bool open();
-    // Writes every byte or fails; after a failure every later call fails.
+    // Writes every byte or fails; after a failure every later call fails. A
+    // file written in place keeps the bytes until commit() writes them.
     bool write(QByteArrayView bytes);
     // Makes the scratch copy the file; true once the file has the new content.
     bool commit();
-    // Removes the scratch copy; the file stays as it was (unless written in place).
+    // Removes the scratch copy (or what a file written in place kept); the file stays as it was.
     void cancel();
 
     // The scratch copy, while open: to read back what was written before
