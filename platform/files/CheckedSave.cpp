@@ -115,11 +115,10 @@ bool CheckedSave::open()
     m_inPlace = false;
     m_inPlaceFile = false;
     const bool usersFile = m_kind == Kind::UsersFile;
-    const QString cannotWrite = QStringLiteral("cannot write %1").arg(m_path);
     if (usersFile) {
         const FollowedPath followed = followLinks(m_path);
         if (followed.error)
-            return fail(cannotWrite, followed.error);
+            return fail(writing(), followed.error);
         m_target = followed.path;
     } else {
         m_target = m_path;
@@ -132,16 +131,16 @@ bool CheckedSave::open()
     const bool exists = ::stat(encoded(m_target).constData(), &earlier) == 0;
     if (usersFile && exists) {
         if (S_ISDIR(earlier.st_mode))
-            return fail(cannotWrite, EISDIR);
+            return fail(writing(), EISDIR);
         // Another user's file or pipe in a shared folder is refused (EACCES).
         struct stat folderStatus {};
         if (::stat(encoded(folder).constData(), &folderStatus) != 0)
-            return fail(cannotWrite, errno);
+            return fail(writing(), errno);
         if (!mayWriteExisting(folderStatus, earlier))
-            return fail(cannotWrite, EACCES);
+            return fail(writing(), EACCES);
         // A write-protected file stays refused, as writing it would be.
         if (::access(encoded(m_target).constData(), W_OK) != 0)
-            return fail(cannotWrite, errno);
+            return fail(writing(), errno);
         // A device, a pipe, a file of several names or of another owner: a
         // new file cannot stand in for it.
         if (!S_ISREG(earlier.st_mode) || earlier.st_nlink > 1 || earlier.st_uid != ::geteuid())
@@ -161,7 +160,7 @@ bool CheckedSave::open()
     if (usersFile) {
         const mode_t mode = exists ? earlier.st_mode & 07777 : 0666 & ~currentUmask();
         if (::fchmod(m_fd, mode) != 0)
-            return fail(cannotWrite, errno);
+            return fail(writing(), errno);
         // The earlier file's group, where the user may give it (else the user's own).
         if (exists && earlier.st_gid != ::getegid() && ::fchown(m_fd, uid_t(-1), earlier.st_gid) != 0)
             qCInfo(lcSave).noquote() << QStringLiteral("%1 is saved with the user's own group").arg(m_path);
@@ -171,24 +170,23 @@ bool CheckedSave::open()
 
 bool CheckedSave::openInPlace(const struct stat& earlier)
 {
-    const QString cannotWrite = QStringLiteral("cannot write %1").arg(m_path);
     // A pipe is opened without waiting for a reader: none answers ENXIO at
     // once. A file is not cut here: commit() reserves its new length first.
     const bool pipe = S_ISFIFO(earlier.st_mode);
     m_fd = ::open(encoded(m_target).constData(), O_WRONLY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0));
     if (m_fd < 0)
-        return pipe && errno == ENXIO ? failBecause(cannotWrite, NoReader) : fail(cannotWrite, errno);
+        return pipe && errno == ENXIO ? failBecause(writing(), NoReader) : fail(writing(), errno);
     struct stat opened {};
     if (::fstat(m_fd, &opened) != 0)
-        return fail(cannotWrite, errno);
+        return fail(writing(), errno);
     // The file checked is the file opened, not one put under its name since.
     if (opened.st_dev != earlier.st_dev || opened.st_ino != earlier.st_ino)
-        return fail(cannotWrite, EACCES);
+        return fail(writing(), EACCES);
     // The writes to a pipe wait for its reader, as before.
     if (pipe) {
         const int flags = ::fcntl(m_fd, F_GETFL);
         if (flags < 0 || ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-            return fail(cannotWrite, errno);
+            return fail(writing(), errno);
     }
     m_inPlace = true;
     m_inPlaceFile = S_ISREG(earlier.st_mode);
@@ -206,13 +204,12 @@ bool CheckedSave::write(QByteArrayView bytes)
         return true;
     }
     if (const int error = writeAll(m_fd, bytes))
-        return fail(QStringLiteral("cannot write %1").arg(m_path), error);
+        return fail(writing(), error);
     return true;
 }
 
 bool CheckedSave::writeInPlace()
 {
-    const QString cannotWrite = QStringLiteral("cannot write %1").arg(m_path);
     const off_t length = off_t(m_pending.size());
     // The room for the new content is taken before the first byte of the
     // earlier file is written over, so that a full disk leaves it whole. A
@@ -224,15 +221,15 @@ bool CheckedSave::writeInPlace()
             if (::ftruncate(m_fd, m_earlierSize) != 0)
                 qCWarning(lcSave).noquote()
                     << QStringLiteral("%1 could not be cut back to its earlier length: %2").arg(m_path, causeOf(errno));
-            return fail(cannotWrite, error);
+            return fail(writing(), error);
         }
     }
     if (const int error = writeWithoutPipeSignal(m_fd, m_pending))
-        return fail(cannotWrite, error);
+        return fail(writing(), error);
     m_pending.clear();
     // No tail of a longer earlier file is left.
     if (m_inPlaceFile && ::ftruncate(m_fd, length) != 0)
-        return fail(cannotWrite, errno);
+        return fail(writing(), errno);
     return true;
 }
 
@@ -248,7 +245,7 @@ bool CheckedSave::commit()
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0)
-        return fail(QStringLiteral("cannot write %1").arg(m_path), errno);
+        return fail(writing(), errno);
     if (m_inPlace)
         return true;
     if (::rename(encoded(m_scratchPath).constData(), encoded(m_target).constData()) != 0)
@@ -272,6 +269,11 @@ void CheckedSave::cancel()
         ::unlink(encoded(m_scratchPath).constData());
         m_scratchPath.clear();
     }
+}
+
+QString CheckedSave::writing() const
+{
+    return QStringLiteral("cannot write %1").arg(m_path);
 }
 
 bool CheckedSave::fail(const QString& what, int error)

@@ -79,6 +79,7 @@ public:
 private:
     bool openInPlace(const struct stat& earlier);
     bool writeInPlace();
+    QString writing() const; // "cannot write <path>", what most failures say
     bool fail(const QString& what, int error);
     bool failBecause(const QString& what, const QString& cause);
 
