@@ -21,8 +21,8 @@ struct SqlQuery {
 };
 
 // Whose certification answers an exception report covers: the logged-on
-// contact's own LEA (not the LEA the main window highlights, which a batch
-// print leaves on the last LEA printed), the main window's year and period,
+// contact's own LEA (not the LEA the main window highlights, which may be
+// any LEA of the list), the main window's year and period,
 // and the logged-on group with its SELPA facts.
 struct ExceptionScope {
     qint32 countyId = 0;

@@ -64,6 +64,8 @@ PrintRun::~PrintRun()
         if (m_begun)
             app::modMain::ShowWaitMsg(QString());
         m_window.EnableMouse(true);
+        if (m_context)
+            m_context->putBack();
         putListsBack();
         m_window.activateWindow();
     } catch (...) {
@@ -126,6 +128,9 @@ bool PrintRun::readTickedLeas()
 
 void PrintRun::savePositions()
 {
+    if (m_positionsSaved)
+        return;
+    m_context.emplace(m_window);
     core::gSavedFormPosition = positionOf(m_window.rsForm());
     core::gSavedLEAPosition = positionOf(m_window.rsDist());
     m_positionsSaved = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/PdfFileError.h"
+#include "printing/KeptContext.h"
 
 #include <QDateTime>
 #include <QString>
@@ -26,7 +27,11 @@ namespace printing {
 //                         ends. A user who names none ends the run, the
 //                         focus back to the window;
 //   savePositions()     - the list positions in gSavedLEAPosition and
-//                         gSavedFormPosition and the highlighted LEA;
+//                         gSavedFormPosition, the highlighted LEA and the
+//                         working context (KeptContext), once per run: a
+//                         Retry of the central error handler that runs the
+//                         run again from its first step keeps what the
+//                         first call found;
 //   begin(text)         - the main window disabled and the wait window shown;
 //   print(report)       - one report printed without a dialog;
 //   preview(report)     - one report shown modally in landscape on the
@@ -38,8 +43,9 @@ namespace printing {
 //                         tells them in a message.
 // Every way out of the run, an error or an Ignore of the central error
 // handler included, ends in the destructor: the wait window hidden, the main
-// window enabled and focused, and the lists and the highlighted LEA put back
-// where savePositions found them.
+// window enabled and focused, the working context put back as savePositions
+// found it, and then the lists and the highlighted LEA, so that the LEA list's
+// row change and the programs list work on the user's own context.
 class PrintRun {
 public:
     // The name says what the run prints ("Reports", "Certification"): the
@@ -94,6 +100,7 @@ private:
     QDateTime m_started;
     bool m_pdfDocument = false;
     bool m_positionsSaved = false;
+    std::optional<KeptContext> m_context;
     bool m_begun = false;
 };
 

@@ -100,7 +100,7 @@ TEST_F(CertificationExceptions, EachMemberSelectsTheNotesOfTheLoggedOnUsersScope
         SCOPED_TRACE(std::string(c.contact) + " " + std::to_string(int(c.member)));
         logOnInP2(QString::fromLatin1(c.contact));
         EXPECT_EQ(selected(c.member), c.notes);
-        // A batch print leaves the window's and the global LEA on the last LEA printed: the scope stays.
+        // With the window's and the global LEA on an LEA of another county, the scope stays the logon's.
         for (core::clsGlobalParam* context : {&main().GParam, &core::gGlobalParam}) {
             context->CountyID = 52;
             context->DistrictID = 62030;

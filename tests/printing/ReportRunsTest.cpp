@@ -44,17 +44,6 @@ protected:
                                                             : "Quarry Hill Unified School District");
         return window;
     }
-
-    void attendanceRow(qint32 district, int records)
-    {
-        execute("INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
-                "RegularADA_GradesTKTO3) VALUES (2017, ?, 51, ?, 0, 12.5)",
-            {core::gGlobalParam.ReportPeriod, district});
-        execute("INSERT OR REPLACE INTO LEA_FORMS_STATUS (FORM_NO, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PERIOD_ID, "
-                "FISCAL_YEAR, NUM_RECORD) VALUES (21, 51, ?, 0, ?, 2017, ?)",
-            {district, core::gGlobalParam.ReportPeriod, records});
-    }
-
 };
 
 TEST_F(ReportRuns, ProgramsAreTheOuterLoopAndEachLeaLogsItsOutcome)
