@@ -47,12 +47,7 @@ TEST_F(ExchangeCommands, TheTextImportRefusesAnotherCountyAndPutsTheHighlightBac
     frmMain& window = logOnAs("Dana Whitfield");
     window.mnuLEA_SD_Click();
     int opened = 0;
-    window.exchangeCommands().textImportScreen = [&opened] {
-        ++opened;
-        auto screen = std::make_unique<QDialog>();
-        QTimer::singleShot(0, screen.get(), &QDialog::accept);
-        return screen;
-    };
+    window.exchangeCommands().textImportScreen = screenThatClosesAtOnce(opened);
     const qint32 ownCounty = core::gGlobalParam.CountyID;
     core::gGlobalParam.CountyID = ownCounty + 1;
     prompter.expect(PromptKind::Message);
@@ -105,12 +100,7 @@ TEST_F(ExchangeCommands, TheUploadLeavesBothListsAsTheyWere)
     click(window.dgLEA, 1, -1);
     const bool formsEnabled = window.dgForms->isEnabled();
     int opened = 0;
-    window.exchangeCommands().uploadScreen = [&opened] {
-        ++opened;
-        auto screen = std::make_unique<QDialog>();
-        QTimer::singleShot(0, screen.get(), &QDialog::accept);
-        return screen;
-    };
+    window.exchangeCommands().uploadScreen = screenThatClosesAtOnce(opened);
     window.mnuUploadCertifiedData_Click();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(window.dgLEA->currentVisibleRow(), 1);

@@ -2,6 +2,7 @@
 
 #include "app/frmLogon.h"
 #include "app/frmMain.h"
+#include "app/mainwindow/ExchangeCommands.h"
 #include "core/Globals.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/RecordsetGrid.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace tests {
@@ -116,6 +118,18 @@ protected:
             else
                 window->close();
         }
+    }
+
+    // A stand-in for an exchange screen of the main window: each screen it
+    // makes is counted in `opened` and closes as soon as it is shown.
+    static app::ExchangeCommands::ScreenFactory screenThatClosesAtOnce(int& opened)
+    {
+        return [&opened] {
+            ++opened;
+            auto screen = std::make_unique<QDialog>();
+            QTimer::singleShot(0, screen.get(), &QDialog::accept);
+            return screen;
+        };
     }
 
     // The text of the last prompt shown; empty when there was none.

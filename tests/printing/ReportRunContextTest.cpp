@@ -297,12 +297,7 @@ TEST_F(ReportRunContext, ASelpaExportsAndImportsAsAtLogonAfterPrintingAnLeaOfAno
     EXPECT_EQ(notesOf, QStringList{QStringLiteral("51|61040|5199001")});
 
     int opened = 0;
-    window.exchangeCommands().textImportScreen = [&opened] {
-        ++opened;
-        auto screen = std::make_unique<QDialog>();
-        QTimer::singleShot(0, screen.get(), &QDialog::accept);
-        return screen;
-    };
+    window.exchangeCommands().textImportScreen = screenThatClosesAtOnce(opened);
     window.mnuNew_ImportASCII_Click();
     EXPECT_EQ(opened, 1);
 }
