@@ -12,9 +12,17 @@ namespace platform::files {
 
 namespace {
 
-bool isShared(const struct stat& folder)
+// A sticky folder that everyone may write: the rule for links (fs.protected_symlinks).
+bool isSharedForLinks(const struct stat& folder)
 {
-    return S_ISDIR(folder.st_mode) && (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return S_ISDIR(folder.st_mode) && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+}
+
+// A sticky folder that a group or everyone may write: the rule for existing
+// files and pipes (fs.protected_regular = 2, fs.protected_fifos = 2).
+bool isSharedForFiles(const struct stat& folder)
+{
+    return S_ISDIR(folder.st_mode) && (folder.st_mode & S_ISVTX) && (folder.st_mode & (S_IWGRP | S_IWOTH));
 }
 
 QString joined(const QString& folder, const QString& name)
@@ -61,7 +69,7 @@ FollowedPath followLinks(const QString& path)
         struct stat folderStatus {};
         if (::stat(QFile::encodeName(folder).constData(), &folderStatus) != 0)
             return {entry, errno};
-        if (isShared(folderStatus) && status.st_uid != ::geteuid() && status.st_uid != folderStatus.st_uid)
+        if (isSharedForLinks(folderStatus) && status.st_uid != ::geteuid() && status.st_uid != folderStatus.st_uid)
             return {entry, EACCES};
         char target[PATH_MAX];
         const ssize_t length = ::readlink(encodedEntry.constData(), target, sizeof target);
@@ -79,7 +87,7 @@ FollowedPath followLinks(const QString& path)
 
 bool mayWriteExisting(const struct stat& folder, const struct stat& file)
 {
-    if (!isShared(folder) || !(S_ISREG(file.st_mode) || S_ISFIFO(file.st_mode)))
+    if (!isSharedForFiles(folder) || !(S_ISREG(file.st_mode) || S_ISFIFO(file.st_mode)))
         return true;
     return file.st_uid == ::geteuid() || file.st_uid == folder.st_uid;
 }

@@ -224,6 +224,9 @@ TEST_F(CheckedSaveTest, InASharedFolderALinkOrFileAnotherUserPlantedIsRefusedAsT
         {"the user's own dangling link", Planted::DanglingLink, 0, 01777, true},
         {"the folder owner's link", Planted::LinkToTheUsersFile, FolderOwner, 01777, true},
         {"the folder owner's dangling link", Planted::DanglingLink, FolderOwner, 01777, true},
+        // Where only a group may write, another user's file is refused, links are followed.
+        {"another user's file where only a group may write", Planted::File, AnotherUser, 01770, false},
+        {"the folder owner's file where only a group may write", Planted::File, FolderOwner, 01770, true},
         {"another user's link where only a group may write", Planted::LinkToTheUsersFile, AnotherUser, 01770, true},
         {"another user's dangling link where only a group may write", Planted::DanglingLink, AnotherUser, 01770,
          true},
@@ -238,7 +241,9 @@ TEST_F(CheckedSaveTest, InASharedFolderALinkOrFileAnotherUserPlantedIsRefusedAsT
         ::chmod(encoded(secret).constData(), 0600);
         const QString shared = sharedFolder(root.filePath(QStringLiteral("shared")), c.folderMode);
         const QString chosen = shared + QStringLiteral("/status.txt");
-        const QString target = c.planted == Planted::DanglingLink ? home + QStringLiteral("/made.txt") : secret;
+        const QString target = c.planted == Planted::File ? chosen
+            : c.planted == Planted::DanglingLink       ? home + QStringLiteral("/made.txt")
+                                                        : secret;
         if (c.planted == Planted::File) {
             putFile(chosen, "planted\n");
             ::chmod(encoded(chosen).constData(), 0666);
