@@ -24,7 +24,17 @@ struct FollowedPath {
 // Follows each symbolic link on the path as the kernel does: a relative target
 // from the real folder of the link, a link in a shared folder only where it is
 // the user's own or the folder owner's. The last name need not exist (a file
-// still to be made, or one a dangling link names).
+// still to be made, or one a dangling link names). A path is refused as an
+// open that may create a file refuses it: ENOTDIR where a name before the
+// last is not a folder (a file followed by "/..", say), EISDIR where the last
+// name is followed by "/", in the path or in a link's target, and is not a
+// folder.
+//
+// A link in the middle of the path is held to the same rule as the last one:
+// in a shared folder it is followed only where it is the user's own or the
+// folder owner's. The kernel judges only the last link, so this is stricter
+// than the kernel, on purpose: a folder link another user planted must not
+// send the save into another folder.
 FollowedPath followLinks(const QString& path);
 
 // Whether an existing file or pipe in a folder may be written where an open

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <fcntl.h>
 #include <future>
@@ -281,6 +282,79 @@ TEST_F(CheckedSaveTest, ARelativeLinkIsFollowedFromTheFolderItReallyIsIn)
     EXPECT_EQ(bytesOf(q + QStringLiteral("/r/x.txt")), "new\n");
     EXPECT_EQ(entriesOf(q), (QStringList{"d", "r"}));
     EXPECT_EQ(entriesOf(q + QStringLiteral("/r")), (QStringList{"sub", "x.txt"}));
+}
+
+// A folder with a file, links to it and to nothing, and links whose targets
+// end in "/" or "/.".
+void makePathsFixture(const QString& folder)
+{
+    putFile(folder + QStringLiteral("/f.txt"), "the user's file\n");
+    const struct {
+        const char* target;
+        const char* name;
+    } links[] = {
+        {"f.txt", "lf"},
+        {"gone.txt", "dl"},
+        {"f.txt/", "to-file-slash"},
+        {"new2.txt/", "to-new-slash"},
+        {"f.txt/.", "to-file-dot"},
+    };
+    for (const auto& link : links)
+        ASSERT_EQ(::symlink(link.target, encoded(folder + QLatin1Char('/') + QLatin1String(link.name)).constData()), 0);
+}
+
+// Every entry of the folder with its content or its link's target, a line each.
+std::string snapshotOf(const QString& folder)
+{
+    QStringList entries;
+    for (const QString& name : entriesOf(folder)) {
+        const QString path = folder + QLatin1Char('/') + name;
+        char target[4096];
+        const ssize_t length = ::readlink(encoded(path).constData(), target, sizeof target);
+        entries << (length >= 0 ? name + QStringLiteral(" -> ") + QFile::decodeName(QByteArray(target, length))
+                                : name + QStringLiteral(": ") + QString::fromUtf8(bytesOf(path)));
+    }
+    return entries.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CheckedSaveTest, APathThroughAFileOrEndingInASlashIsRefusedAsTheKernelRefusesIt)
+{
+    const struct {
+        const char* path;
+        int error; // what open(O_WRONLY | O_CREAT) answers
+    } cases[] = {
+        {"f.txt/../x.txt", ENOTDIR},
+        {"f.txt/.", ENOTDIR},
+        {"lf/../x.txt", ENOTDIR},
+        {"f.txt/", EISDIR},
+        {"lf/", EISDIR},
+        {"new.txt/", EISDIR},
+        {"dl/", EISDIR},
+        {"to-file-slash", EISDIR},
+        {"to-new-slash", EISDIR},
+        {"to-file-dot", ENOTDIR},
+        {"f.txt/..", ENOTDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        // The kernel's answer, on a copy of its own.
+        QTemporaryDir copy;
+        makePathsFixture(copy.path());
+        const int opened = ::open(encoded(copy.filePath(QString::fromUtf8(c.path))).constData(),
+            O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        const int kernelError = opened < 0 ? errno : 0;
+        if (opened >= 0)
+            ::close(opened);
+        EXPECT_EQ(kernelError, c.error) << std::strerror(kernelError);
+
+        QTemporaryDir folder;
+        makePathsFixture(folder.path());
+        const std::string before = snapshotOf(folder.path());
+        const QString path = folder.filePath(QString::fromUtf8(c.path));
+        EXPECT_EQ(save(path, "the log\n").toStdString(),
+            QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(kernelError))).toStdString());
+        EXPECT_EQ(snapshotOf(folder.path()), before);
+    }
 }
 
 TEST_F(CheckedSaveTest, APipeIsWrittenOnlyWhileSomeProgramReadsIt)
