@@ -50,11 +50,12 @@ mode_t currentUmask()
 // Removes the scratch copies an earlier save of the file left when the
 // program was killed: ".<name>.", six letters or digits and ".saving", the
 // user's own regular files. The name is matched as it is: no wildcard filter,
-// which would read brackets, "?" and "*" in it.
+// which would read brackets, "?" and "*" in it; and whole, to its last
+// character (a "$" would also match before a final newline).
 void removeLeftovers(const QString& folder, const QString& name)
 {
-    const QRegularExpression scratch(
-        QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}\\.saving$").arg(QRegularExpression::escape(name)));
+    const QRegularExpression scratch(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\.") + QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z0-9]{6}\\.saving")));
     const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries) {
         if (!scratch.match(entry).hasMatch())

@@ -457,8 +457,12 @@ TEST_F(CheckedSaveTest, TheNextSaveRemovesALeftoverCopyWhateverTheNameHolds)
         // A name a wildcard reading of this one would also match, which is not its copy.
         const QString other = QStringLiteral(".a1.txt.Ab12Cd.saving");
         putFile(folder.filePath(other), "another file's copy");
+        // The user's own file, named as a copy followed by a newline, which no save made.
+        const QString newline = QStringLiteral(".%1.AbCdEf.saving\n").arg(QString::fromUtf8(name));
+        putFile(folder.filePath(newline), "the user's own");
         EXPECT_EQ(save(path, "new\n"), QString());
-        EXPECT_EQ(entriesOf(folder.path()), (QStringList{other, QString::fromUtf8(name)}));
+        EXPECT_EQ(entriesOf(folder.path()).join('|').toStdString(),
+            (QStringList{other, newline, QString::fromUtf8(name)}).join('|').toStdString());
     }
 }
 
