@@ -10,6 +10,9 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -27,8 +30,37 @@ Q_LOGGING_CATEGORY(lcSave, "ventrasol.files")
 
 // The end of a scratch copy's name, after its six random letters.
 constexpr QLatin1String ScratchEnd(".saving");
+// What a scratch copy's name adds to its stem: "." before, ".XXXXXX.saving" after.
+constexpr qsizetype ScratchNameAdds = 1 + 7 + ScratchEnd.size();
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+
+// The longest name, in bytes, that a file may have in the folder: what its
+// file system reports, but no more than 255 (FAT reports 1530, and takes 255
+// characters), and 255 where it reports nothing.
+qsizetype nameLimitOf(const QString& folder)
+{
+    const long limit = ::pathconf(encoded(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? qsizetype(std::min(limit, 255L)) : 255;
+}
+
+// The stem of the scratch copy's name: the file's name, or, where the copy's
+// name would pass the folder's limit, the name cut between whole characters
+// (a cut inside a UTF-8 sequence would read back as another name) with "~"
+// and the CRC-32 of the whole name in 8 hex digits after it, so that two long
+// names that begin alike never take each other's copies.
+QByteArray scratchStem(const QByteArray& name, qsizetype nameLimit)
+{
+    if (name.size() + ScratchNameAdds <= nameLimit)
+        return name;
+    const uLong digest = ::crc32(::crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(name.constData()),
+        uInt(name.size()));
+    const QByteArray mark = '~' + QByteArray::number(qulonglong(digest), 16).rightJustified(8, '0');
+    qsizetype cut = std::max<qsizetype>(0, nameLimit - ScratchNameAdds - mark.size());
+    while (cut > 0 && (uchar(name[cut]) & 0xC0) == 0x80) // a byte inside a character
+        --cut;
+    return name.left(cut) + mark;
+}
 
 // The process's umask, read without changing it (umask() would, for every thread).
 mode_t currentUmask()
@@ -48,14 +80,14 @@ mode_t currentUmask()
 }
 
 // Removes the scratch copies an earlier save of the file left when the
-// program was killed: ".<name>.", six letters or digits and ".saving", the
+// program was killed: ".<stem>.", six letters or digits and ".saving", the
 // user's own regular files. The name is matched as it is: no wildcard filter,
 // which would read brackets, "?" and "*" in it; and whole, to its last
 // character (a "$" would also match before a final newline).
-void removeLeftovers(const QString& folder, const QString& name)
+void removeLeftovers(const QString& folder, const QString& stem)
 {
     const QRegularExpression scratch(QRegularExpression::anchoredPattern(
-        QStringLiteral("\\.") + QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z0-9]{6}\\.saving")));
+        QStringLiteral("\\.") + QRegularExpression::escape(stem) + QStringLiteral("\\.[A-Za-z0-9]{6}\\.saving")));
     const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries) {
         if (!scratch.match(entry).hasMatch())
@@ -126,7 +158,8 @@ bool CheckedSave::open()
     }
     const QFileInfo target(m_target);
     const QString folder = target.absolutePath();
-    removeLeftovers(folder, target.fileName());
+    const QByteArray stem = scratchStem(encoded(target.fileName()), nameLimitOf(folder));
+    removeLeftovers(folder, QFile::decodeName(stem));
 
     struct stat earlier {};
     const bool exists = ::stat(encoded(m_target).constData(), &earlier) == 0;
@@ -148,7 +181,7 @@ bool CheckedSave::open()
             return openInPlace(earlier);
     }
 
-    QByteArray name = encoded(folder + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX") + ScratchEnd);
+    QByteArray name = encoded(folder) + "/." + stem + ".XXXXXX" + ScratchEnd.data();
     m_fd = ::mkostemps(name.data(), int(ScratchEnd.size()), O_CLOEXEC); // mode 0600
     if (m_fd < 0) {
         const int error = errno;

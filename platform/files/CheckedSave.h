@@ -10,7 +10,9 @@ namespace platform::files {
 
 // A file replaced whole, so that a failing disk or a killed program never
 // leaves it half written under its name. The new content goes to a scratch
-// copy beside the file, under a hidden name (".<name>.XXXXXX.saving"); every write is
+// copy beside the file, under a hidden name (".<name>.XXXXXX.saving"; where
+// that would pass the folder's limit on a name, the name is cut between whole
+// characters and marked with "~" and 8 hex digits of its CRC-32); every write is
 // checked, and commit() syncs the copy to the disk (fdatasync), renames it
 // over the file and syncs the folder. Until commit() answers true the file
 // keeps its old content; a save that is not committed removes its scratch

@@ -446,23 +446,75 @@ TEST_F(CheckedSaveTest, AnotherOwnersFileInTheUsersOwnFolderIsWrittenInPlaceAndS
     EXPECT_EQ(modeOf(file()), mode_t(0644));
 }
 
+// Saves the file as a save killed at its first write does: its scratch copy is left.
+void killSaveAtItsFirstWrite(const QString& path)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            FailingFileCalls::endProcessAt(FailingFileCalls::Call::Write, 1, QFileInfo(path).path().toStdString());
+            CheckedSave save(path, Kind::UsersFile);
+            save.open();
+            save.write(bigText('k'));
+            save.commit();
+            ::_exit(0);
+        },
+        ::testing::ExitedWithCode(FailingFileCalls::EndedExitCode), "");
+}
+
 TEST_F(CheckedSaveTest, TheNextSaveRemovesALeftoverCopyWhateverTheNameHolds)
 {
-    for (const char* name : {"plain.txt", "a[1].txt", "report [2017].txt", "b].txt", "c?.txt", "d*.txt"}) {
-        SCOPED_TRACE(name);
+    const QString euro(QChar(0x20AC)); // 3 bytes in UTF-8
+    const QString names[] = {
+        QStringLiteral("plain.txt"),
+        QStringLiteral("a[1].txt"),
+        QStringLiteral("report [2017].txt"),
+        QStringLiteral("b].txt"),
+        QStringLiteral("c?.txt"),
+        QStringLiteral("d*.txt"),
+        // Names the file system takes whose copy's name would be too long.
+        QString(255, QLatin1Char('a')),
+        euro.repeated(85), // 255 bytes
+        QLatin1Char('x') + euro.repeated(84), // 253 bytes: the cut falls inside a character
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
         QTemporaryDir folder;
-        const QString path = folder.filePath(QString::fromUtf8(name));
-        putFile(path, "old\n");
-        putFile(folder.filePath(QStringLiteral(".%1.Ab12Cd.saving").arg(QString::fromUtf8(name))), "left by a kill");
-        // A name a wildcard reading of this one would also match, which is not its copy.
-        const QString other = QStringLiteral(".a1.txt.Ab12Cd.saving");
-        putFile(folder.filePath(other), "another file's copy");
-        // The user's own file, named as a copy followed by a newline, which no save made.
-        const QString newline = QStringLiteral(".%1.AbCdEf.saving\n").arg(QString::fromUtf8(name));
-        putFile(folder.filePath(newline), "the user's own");
-        EXPECT_EQ(save(path, "new\n"), QString());
-        EXPECT_EQ(entriesOf(folder.path()).join('|').toStdString(),
-            (QStringList{other, newline, QString::fromUtf8(name)}).join('|').toStdString());
+        const QString path = folder.filePath(name);
+        // Saved new, and over the earlier file.
+        ASSERT_EQ(save(path, "first\n").toStdString(), "");
+        ASSERT_EQ(save(path, "old\n").toStdString(), "");
+        killSaveAtItsFirstWrite(path);
+        QStringList left = entriesOf(folder.path());
+        left.removeOne(name);
+        ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+        const QString copy = left.first();
+
+        // What only looks like a copy of this file stays. A name a wildcard
+        // reading of this one would also match, which is not its copy:
+        QStringList kept = {QStringLiteral(".a1.txt.Ab12Cd.saving")};
+        putFile(folder.filePath(kept.last()), "another file's copy");
+        // the copy of another name, the same but for its last character (the
+        // same first 240 bytes, for the long ones):
+        const QString sibling = name.chopped(1) + (name.endsWith(QLatin1Char('x')) ? u'y' : u'x');
+        killSaveAtItsFirstWrite(folder.filePath(sibling));
+        kept = entriesOf(folder.path());
+        kept.removeOne(name);
+        kept.removeOne(copy);
+        ASSERT_EQ(kept.size(), 2) << kept.join(' ').toStdString();
+        // and the user's own file named as the copy followed by a newline, where the name leaves room.
+        if (QFile::encodeName(copy).size() < 255) {
+            kept << copy + QLatin1Char('\n');
+            putFile(folder.filePath(kept.last()), "the user's own");
+        }
+
+        EXPECT_EQ(save(path, "new\n").toStdString(), "");
+        EXPECT_EQ(bytesOf(path), "new\n");
+        QStringList entries = entriesOf(folder.path());
+        entries.sort();
+        kept << name;
+        kept.sort();
+        EXPECT_EQ(entries.join('|').toStdString(), kept.join('|').toStdString());
     }
 }
 
