@@ -19,6 +19,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +118,20 @@ int writeWithoutPipeSignal(int fd, QByteArrayView bytes)
     }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     return error;
+}
+
+// Reserves the room for a file's first `length` bytes on the disk. Its length
+// is kept, so that until the first byte is written over it is the earlier
+// file; where the file system takes only the reservation that sets the length
+// (NFS 4.2), that one. 0 once reserved, else the cause: EOPNOTSUPP where the
+// file system reserves nothing.
+int reserveRoom(int fd, off_t length)
+{
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) == 0)
+        return 0;
+    if (errno != EOPNOTSUPP)
+        return errno;
+    return ::fallocate(fd, 0, 0, length) == 0 ? 0 : errno;
 }
 
 // The cause told for a pipe that no program reads ("No such device or address").
@@ -245,26 +260,47 @@ bool CheckedSave::write(QByteArrayView bytes)
 bool CheckedSave::writeInPlace()
 {
     const off_t length = off_t(m_pending.size());
-    // The room for the new content is taken before the first byte of the
-    // earlier file is written over, so that a full disk leaves it whole. A
-    // reservation that fails can leave the file longer: it is cut back. A
-    // file system that reserves nothing (EOPNOTSUPP) is written as it is.
-    if (m_inPlaceFile && length > 0 && ::fallocate(m_fd, 0, 0, length) != 0) {
-        const int error = errno;
-        if (error != EOPNOTSUPP && error != ENOSYS) {
-            if (::ftruncate(m_fd, m_earlierSize) != 0)
-                qCWarning(lcSave).noquote()
-                    << QStringLiteral("%1 could not be cut back to its earlier length: %2").arg(m_path, causeOf(errno));
+    bool reserved = false;
+    if (m_inPlaceFile && length > 0) {
+        // A length past the process's file size limit (ulimit -f) could not
+        // be written whole: refused before a byte is written over. The
+        // reservation below, which keeps the length, is not held to it.
+        rlimit limit {};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+            && rlim_t(length) > limit.rlim_cur)
+            return fail(writing(), EFBIG);
+        // The room for the new content is taken before the first byte of the
+        // earlier file is written over, so that a full disk leaves it whole.
+        // A file system that reserves nothing (EOPNOTSUPP) is written as it is.
+        const int error = reserveRoom(m_fd, length);
+        if (error == 0) {
+            reserved = true;
+        } else if (error != EOPNOTSUPP && error != ENOSYS) {
+            giveBackRoom();
             return fail(writing(), error);
         }
     }
-    if (const int error = writeWithoutPipeSignal(m_fd, m_pending))
+    if (const int error = writeWithoutPipeSignal(m_fd, m_pending)) {
+        if (reserved)
+            giveBackRoom();
         return fail(writing(), error);
+    }
     m_pending.clear();
-    // No tail of a longer earlier file is left.
+    // No tail of a longer earlier file is left, nor room past the new end.
     if (m_inPlaceFile && ::ftruncate(m_fd, length) != 0)
         return fail(writing(), errno);
     return true;
+}
+
+void CheckedSave::giveBackRoom()
+{
+    // The file holds its earlier bytes and what was written over them; past
+    // that is room reserved, or the zeros of a reservation that set the length.
+    const off_t written = ::lseek(m_fd, 0, SEEK_CUR);
+    const off_t end = std::max(off_t(m_earlierSize), written > 0 ? written : off_t(0));
+    if (::ftruncate(m_fd, end) != 0)
+        qCWarning(lcSave).noquote()
+            << QStringLiteral("%1 could not give back the room reserved for it: %2").arg(m_path, causeOf(errno));
 }
 
 bool CheckedSave::commit()

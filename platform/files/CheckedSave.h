@@ -44,12 +44,17 @@ public:
         // of another user is refused (EACCES), nothing written or made. Where
         // no new file can stand in for the old one (the folder takes no new
         // file, the file has more than one hard link, or another owner) it is
-        // written in place at commit(), every write still checked, after its
-        // new length is reserved on the disk (fallocate): a full disk then
-        // leaves the earlier file as it was. A failing write or a kill while
-        // writing in place can still leave it mixed, the new start and the
-        // old end; a file system that reserves nothing, or a copy-on-write
-        // one (btrfs), gets no such guarantee. A pipe at the name is written
+        // written in place at commit(), every write still checked, after room
+        // for its new length is reserved on the disk (fallocate, the file's
+        // length kept): a full disk, or a kill before the first write, then
+        // leaves the earlier file as it was, and a failure gives back the room
+        // reserved. A new length past the process's file size limit
+        // (RLIMIT_FSIZE) is refused before anything is written (EFBIG). A
+        // failing write or a kill while writing in place can still leave it
+        // mixed, the new start and the old end; a file system that reserves
+        // nothing, or a copy-on-write one (btrfs), gets no such guarantee,
+        // and one that reserves only by setting the length (NFS) is longer,
+        // its end zeros, until the writing is done. A pipe at the name is written
         // once some program reads it: with no reader the save is refused at
         // once, and a reader that goes away fails it (EPIPE).
         UsersFile
@@ -81,6 +86,7 @@ public:
 private:
     bool openInPlace(const struct stat& earlier);
     bool writeInPlace();
+    void giveBackRoom(); // written in place: cuts what the disk holds past the file's content
     QString writing() const; // "cannot write <path>", what most failures say
     bool fail(const QString& what, int error);
     bool failBecause(const QString& what, const QString& cause);

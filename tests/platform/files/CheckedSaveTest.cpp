@@ -13,10 +13,13 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <chrono>
 #include <fcntl.h>
 #include <future>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -407,30 +410,117 @@ TEST_F(CheckedSaveTest, APipeIsWrittenOnlyWhileSomeProgramReadsIt)
     EXPECT_EQ(save(QStringLiteral("/dev/null"), text), QString());
 }
 
-TEST_F(CheckedSaveTest, AFileWrittenInPlaceIsKeptWholeWhenItsNewLengthHasNoRoom)
+// The bytes the disk holds for the file, reserved room included.
+qint64 roomOf(const QString& path)
 {
-    // A second name makes any user's save write the file in place.
-    const QString second = dir.filePath(QStringLiteral("second-name.txt"));
-    const QByteArray earlier = QByteArray(10000, 'e');
-    putFile(file(), earlier);
-    ASSERT_EQ(::link(encoded(file()).constData(), encoded(second).constData()), 0);
+    struct stat status {};
+    return ::stat(encoded(path).constData(), &status) == 0 ? qint64(status.st_blocks) * 512 : -1;
+}
+
+// A file with a second name, which any user's save writes in place.
+class CheckedSaveInPlaceTest : public CheckedSaveTest {
+protected:
+    void SetUp() override
     {
-        const testsupport::NoRoomForFiles room(20000);
+        putFile(file(), earlier);
+        ASSERT_EQ(::link(encoded(file()).constData(), encoded(second()).constData()), 0);
+    }
+    QString second() const { return dir.filePath(QStringLiteral("second-name.txt")); }
+    const QByteArray earlier = QByteArray(10000, 'e');
+};
+
+TEST_F(CheckedSaveInPlaceTest, AFailingSaveKeepsTheFileWholeAndGivesBackTheRoomItReserved)
+{
+    using Call = FailingFileCalls::Call;
+    const struct {
+        const char* name;
+        Call call;
+        int error;
+        const char* cause;
+    } faults[] = {
+        {"no room on the disk for the new length", Call::Reserve, ENOSPC, "No space left on device"},
+        {"a failing first write", Call::Write, EIO, "Input/output error"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        FailingFileCalls::fail(fault.call, 1, dir.path().toStdString(), fault.error);
         const QString error = save(file(), bigText('n'));
-        EXPECT_EQ(error, QStringLiteral("cannot write %1: File too large").arg(file()));
+        FailingFileCalls::heal();
+        EXPECT_EQ(error.toStdString(), QStringLiteral("cannot write %1: %2").arg(file(), fault.cause).toStdString());
+        EXPECT_EQ(bytesOf(file()), earlier);
+        EXPECT_EQ(bytesOf(second()), earlier);
+        EXPECT_LT(roomOf(file()), 100000);
+    }
+    // Past the process's file size limit the save is refused before it writes.
+    {
+        const testsupport::NoRoomForFiles limit(20000);
+        const QString error = save(file(), bigText('n'));
+        EXPECT_EQ(error.toStdString(), QStringLiteral("cannot write %1: File too large").arg(file()).toStdString());
     }
     EXPECT_EQ(bytesOf(file()), earlier);
-    EXPECT_EQ(bytesOf(second), earlier);
+    EXPECT_EQ(bytesOf(second()), earlier);
 
     // Shorter new content leaves nothing of the earlier file behind it.
     EXPECT_EQ(save(file(), "short\n"), QString());
-    EXPECT_EQ(bytesOf(second), "short\n");
+    EXPECT_EQ(bytesOf(second()), "short\n");
+}
 
-    // A file system that reserves nothing is written as it is.
-    FailingFileCalls::fail(FailingFileCalls::Call::Reserve, 1, dir.path().toStdString(), EOPNOTSUPP);
-    EXPECT_EQ(save(file(), "no reservation\n"), QString());
-    EXPECT_EQ(FailingFileCalls::failures(), 1);
-    EXPECT_EQ(bytesOf(second), "no reservation\n");
+TEST_F(CheckedSaveInPlaceTest, ASaveEndedBeforeItsFirstWriteLeavesTheEarlierFileByteForByte)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const struct {
+        const char* name;
+        bool kill; // else the process may write no file past 20000 bytes, its signal for that at the default
+        int exitCode;
+        const char* told;
+    } cases[] = {
+        {"a kill at the first write", true, FailingFileCalls::EndedExitCode, ""},
+        {"a file size limit below the new length", false, 0, "cannot write .*: File too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                if (c.kill) {
+                    FailingFileCalls::endProcessAt(FailingFileCalls::Call::Write, 1, dir.path().toStdString());
+                } else {
+                    std::signal(SIGXFSZ, SIG_DFL);
+                    rlimit limit {};
+                    ::getrlimit(RLIMIT_FSIZE, &limit);
+                    limit.rlim_cur = 20000;
+                    ::setrlimit(RLIMIT_FSIZE, &limit);
+                }
+                const QString error = save(file(), bigText('n'));
+                std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+                ::_exit(0);
+            },
+            ::testing::ExitedWithCode(c.exitCode), c.told);
+        EXPECT_EQ(bytesOf(file()), earlier);
+        EXPECT_EQ(bytesOf(second()), earlier);
+    }
+}
+
+TEST_F(CheckedSaveInPlaceTest, AFileSystemThatReservesOtherwiseStillHasTheFileWrittenWhole)
+{
+    using Times = FailingFileCalls::Times;
+    const struct {
+        const char* name;
+        Times times; // of the reservations that answer EOPNOTSUPP
+        int failures;
+    } cases[] = {
+        {"one that takes only the reservation that sets the length (NFS)", Times::Once, 1},
+        {"one that reserves nothing", Times::FromThere, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingFileCalls::fail(FailingFileCalls::Call::Reserve, 1, dir.path().toStdString(), EOPNOTSUPP, c.times);
+        const QByteArray text = bigText(c.times == Times::Once ? 'o' : 'f');
+        EXPECT_EQ(save(file(), text).toStdString(), "");
+        EXPECT_EQ(FailingFileCalls::calls(), 2); // the reservation that keeps the length, then the one that sets it
+        EXPECT_EQ(FailingFileCalls::failures(), c.failures);
+        FailingFileCalls::heal();
+        EXPECT_TRUE(bytesOf(second()) == text);
+    }
 }
 
 TEST_F(CheckedSaveTest, AnotherOwnersFileInTheUsersOwnFolderIsWrittenInPlaceAndStaysTheirs)
