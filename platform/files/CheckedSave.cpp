@@ -134,6 +134,17 @@ int reserveRoom(int fd, off_t length)
     return ::fallocate(fd, 0, 0, length) == 0 ? 0 : errno;
 }
 
+// Why the descriptor may not be written for the file checked: EACCES where it
+// is open on another file than that one (one put under its name since), the
+// cause where it cannot be told; 0 where it is that file.
+int differenceFrom(int fd, const struct stat& checked)
+{
+    struct stat reached {};
+    if (::fstat(fd, &reached) != 0)
+        return errno;
+    return reached.st_dev == checked.st_dev && reached.st_ino == checked.st_ino ? 0 : EACCES;
+}
+
 // The cause told for a pipe that no program reads ("No such device or address").
 constexpr QLatin1String NoReader("No program is reading this pipe");
 
@@ -219,18 +230,37 @@ bool CheckedSave::open()
 
 bool CheckedSave::openInPlace(const struct stat& earlier)
 {
-    // A pipe is opened without waiting for a reader: none answers ENXIO at
-    // once. A file is not cut here: commit() reserves its new length first.
+    const QByteArray target = encoded(m_target);
     const bool pipe = S_ISFIFO(earlier.st_mode);
-    m_fd = ::open(encoded(m_target).constData(), O_WRONLY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0));
-    if (m_fd < 0)
-        return pipe && errno == ENXIO ? failBecause(writing(), NoReader) : fail(writing(), errno);
-    struct stat opened {};
-    if (::fstat(m_fd, &opened) != 0)
-        return fail(writing(), errno);
-    // The file checked is the file opened, not one put under its name since.
-    if (opened.st_dev != earlier.st_dev || opened.st_ino != earlier.st_ino)
-        return fail(writing(), EACCES);
+    if (S_ISCHR(earlier.st_mode) || S_ISBLK(earlier.st_mode)) {
+        // A device (a terminal, a printer port) is opened by its name.
+        m_fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+        if (m_fd < 0)
+            return fail(writing(), errno);
+        if (const int error = differenceFrom(m_fd, earlier))
+            return fail(writing(), error);
+    } else {
+        // A file or a pipe is first reached without being opened (O_PATH:
+        // nothing waits, no reader, no lease), and checked there; then the
+        // very file checked is opened for writing through that descriptor, so
+        // that no file or pipe put under the name since is ever opened. A
+        // pipe is opened without waiting for a reader: none answers ENXIO at
+        // once. A file under a lease is waited for until the lease is given
+        // up. A file is not cut here: commit() reserves its new length first.
+        const int reached = ::open(target.constData(), O_PATH | O_CLOEXEC);
+        if (reached < 0)
+            return fail(writing(), errno);
+        if (const int error = differenceFrom(reached, earlier)) {
+            ::close(reached);
+            return fail(writing(), error);
+        }
+        const QByteArray reopened = "/proc/self/fd/" + QByteArray::number(reached);
+        m_fd = ::open(reopened.constData(), O_WRONLY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0));
+        const int error = errno;
+        ::close(reached);
+        if (m_fd < 0)
+            return pipe && error == ENXIO ? failBecause(writing(), NoReader) : fail(writing(), error);
+    }
     // The writes to a pipe wait for its reader, as before.
     if (pipe) {
         const int flags = ::fcntl(m_fd, F_GETFL);

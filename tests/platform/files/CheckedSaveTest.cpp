@@ -1,6 +1,7 @@
 #include "platform/files/CheckedSave.h"
 
 #include "tests/support/CapturedMessages.h"
+#include "tests/support/ChangeBeforeOpen.h"
 #include "tests/support/FailingFileCalls.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/NoRoomForFiles.h"
@@ -21,6 +22,7 @@
 #include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -520,6 +522,113 @@ TEST_F(CheckedSaveInPlaceTest, AFileSystemThatReservesOtherwiseStillHasTheFileWr
         EXPECT_EQ(FailingFileCalls::failures(), c.failures);
         FailingFileCalls::heal();
         EXPECT_TRUE(bytesOf(second()) == text);
+    }
+}
+
+// Another process takes a read lease on the file and gives it up a moment
+// after it is told that someone opens the file for writing (SIGIO), or after
+// ten seconds; it ends with 0 when it was told. Answers once the lease is held.
+pid_t holdReadLease(const QString& path)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        sigset_t told;
+        sigemptyset(&told);
+        sigaddset(&told, SIGIO);
+        sigprocmask(SIG_BLOCK, &told, nullptr);
+        const int fd = ::open(encoded(path).constData(), O_RDONLY);
+        const bool held = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
+        const char answer = held ? 'y' : 'n';
+        ::write(ready[1], &answer, 1);
+        if (!held)
+            ::_exit(2);
+        const timespec patience {10, 0};
+        const bool wasTold = sigtimedwait(&told, nullptr, &patience) == SIGIO;
+        const timespec moment {0, 300 * 1000 * 1000};
+        ::nanosleep(&moment, nullptr);
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+        ::_exit(wasTold ? 0 : 1);
+    }
+    char answer = 'n';
+    ::close(ready[1]);
+    const bool held = holder > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+    ::close(ready[0]);
+    EXPECT_TRUE(held) << "no read lease could be taken";
+    return holder;
+}
+
+TEST_F(CheckedSaveInPlaceTest, AFileOrPipePutUnderTheNameSinceItsCheckIsRefusedAndALeaseIsWaitedFor)
+{
+    enum class Before { AnotherFile, PipeWithNoReader, PipeWithAReader, ALeaseOnTheFile };
+    const struct {
+        const char* name;
+        Before before; // what another program does just before the save opens the file
+    } cases[] = {
+        {"another regular file put under the name", Before::AnotherFile},
+        {"a pipe with no reader put under the name", Before::PipeWithNoReader},
+        {"a pipe with a reader put under the name", Before::PipeWithAReader},
+        {"a read lease on the user's own file", Before::ALeaseOnTheFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("report.txt"));
+        const QString second = folder.filePath(QStringLiteral("second-name.txt"));
+        putFile(path, earlier);
+        ASSERT_EQ(::link(encoded(path).constData(), encoded(second).constData()), 0);
+        int reader = -1;
+        pid_t holder = -1;
+        testsupport::ChangeBeforeOpen change(encoded(path).toStdString(), [&] {
+            if (c.before == Before::ALeaseOnTheFile) {
+                holder = holdReadLease(path);
+                return;
+            }
+            ::unlink(encoded(path).constData());
+            if (c.before == Before::AnotherFile) {
+                putFile(path, "put there\n");
+                return;
+            }
+            ::mkfifo(encoded(path).constData(), 0666);
+            if (c.before == Before::PipeWithAReader)
+                reader = ::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK);
+        });
+
+        const QByteArray text = bigText('n');
+        auto saved = std::async(std::launch::async, [&] { return save(path, text); });
+        if (saved.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // A reader lets a save that waits on the pipe go on to its end.
+            const int unblock = ::open(encoded(path).constData(), O_RDONLY);
+            char buffer[65536];
+            while (::read(unblock, buffer, sizeof buffer) > 0) {
+            }
+            ::close(unblock);
+            saved.wait();
+            ADD_FAILURE() << "the save waits on the pipe put under the name";
+            continue;
+        }
+        const QString error = saved.get();
+        EXPECT_TRUE(change.happened());
+        if (c.before == Before::ALeaseOnTheFile) {
+            EXPECT_EQ(error.toStdString(), "");
+            EXPECT_TRUE(bytesOf(second) == text);
+            int status = 0;
+            ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the lease was not broken";
+            continue;
+        }
+        EXPECT_EQ(error.toStdString(), QStringLiteral("cannot write %1: Permission denied").arg(path).toStdString());
+        EXPECT_EQ(bytesOf(second), earlier);
+        if (c.before == Before::AnotherFile) {
+            EXPECT_EQ(bytesOf(path), "put there\n");
+        }
+        if (reader >= 0) {
+            char byte = 0;
+            EXPECT_LE(::read(reader, &byte, 1), 0) << "the pipe was written";
+            ::close(reader);
+        }
     }
 }
 
