@@ -54,7 +54,17 @@ Function* realFunction(const char* name)
     return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
 }
 
-bool takesMode(int flags) { return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE; }
+using Open = int(const char*, int, ...);
+
+// Makes the change, where the path is the armed one, then opens it; the mode
+// is read from the arguments only where the flags pass one.
+int openAfterChange(Open* real, const char* path, int flags, va_list arguments)
+{
+    const bool takesMode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
+    const mode_t mode = takesMode ? mode_t(va_arg(arguments, int)) : 0;
+    changeBeforeOpenOf(path);
+    return real(path, flags, mode);
+}
 
 } // namespace
 
@@ -90,30 +100,22 @@ extern "C" {
 
 int open(const char* path, int flags, ...)
 {
-    static auto* real = testsupport::realFunction<int(const char*, int, ...)>("open");
-    mode_t mode = 0;
-    if (testsupport::takesMode(flags)) {
-        va_list arguments;
-        va_start(arguments, flags);
-        mode = mode_t(va_arg(arguments, int));
-        va_end(arguments);
-    }
-    testsupport::changeBeforeOpenOf(path);
-    return real(path, flags, mode);
+    static auto* real = testsupport::realFunction<testsupport::Open>("open");
+    va_list arguments;
+    va_start(arguments, flags);
+    const int fd = testsupport::openAfterChange(real, path, flags, arguments);
+    va_end(arguments);
+    return fd;
 }
 
 int open64(const char* path, int flags, ...)
 {
-    static auto* real = testsupport::realFunction<int(const char*, int, ...)>("open64");
-    mode_t mode = 0;
-    if (testsupport::takesMode(flags)) {
-        va_list arguments;
-        va_start(arguments, flags);
-        mode = mode_t(va_arg(arguments, int));
-        va_end(arguments);
-    }
-    testsupport::changeBeforeOpenOf(path);
-    return real(path, flags, mode);
+    static auto* real = testsupport::realFunction<testsupport::Open>("open64");
+    va_list arguments;
+    va_start(arguments, flags);
+    const int fd = testsupport::openAfterChange(real, path, flags, arguments);
+    va_end(arguments);
+    return fd;
 }
 
 } // extern "C"

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <future>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -362,6 +363,22 @@ TEST_F(CheckedSaveTest, APathThroughAFileOrEndingInASlashIsRefusedAsTheKernelRef
     }
 }
 
+// The save's error, within the time given; nothing where the save still
+// waits then (on a pipe, for a reader), and a reader lets it go on to its end.
+std::optional<QString> saveWithin(std::chrono::seconds limit, const QString& path, const QByteArray& bytes)
+{
+    auto saved = std::async(std::launch::async, [&] { return save(path, bytes); });
+    if (saved.wait_for(limit) == std::future_status::ready)
+        return saved.get();
+    const int reader = ::open(encoded(path).constData(), O_RDONLY);
+    char buffer[65536];
+    while (::read(reader, buffer, sizeof buffer) > 0) {
+    }
+    ::close(reader);
+    saved.wait();
+    return std::nullopt;
+}
+
 TEST_F(CheckedSaveTest, APipeIsWrittenOnlyWhileSomeProgramReadsIt)
 {
     const QString pipe = dir.filePath(QStringLiteral("pipe"));
@@ -369,18 +386,9 @@ TEST_F(CheckedSaveTest, APipeIsWrittenOnlyWhileSomeProgramReadsIt)
     const QByteArray text = bigText('p');
 
     // No reader: refused at once, not waited for.
-    auto noReader = std::async(std::launch::async, [&] { return save(pipe, text); });
-    if (noReader.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-        // A reader lets the waiting save go on to its end.
-        const int reader = ::open(encoded(pipe).constData(), O_RDONLY);
-        char buffer[65536];
-        while (::read(reader, buffer, sizeof buffer) > 0) {
-        }
-        ::close(reader);
-        noReader.wait();
-        FAIL() << "the save waits for a reader";
-    }
-    EXPECT_EQ(noReader.get(), QStringLiteral("cannot write %1: No program is reading this pipe").arg(pipe));
+    const std::optional<QString> noReader = saveWithin(std::chrono::seconds(5), pipe, text);
+    ASSERT_TRUE(noReader) << "the save waits for a reader";
+    EXPECT_EQ(*noReader, QStringLiteral("cannot write %1: No program is reading this pipe").arg(pipe));
 
     // A reader takes the whole of it, far more than the pipe holds.
     int reader = ::open(encoded(pipe).constData(), O_RDONLY | O_NONBLOCK);
@@ -597,19 +605,12 @@ TEST_F(CheckedSaveInPlaceTest, AFileOrPipePutUnderTheNameSinceItsCheckIsRefusedA
         });
 
         const QByteArray text = bigText('n');
-        auto saved = std::async(std::launch::async, [&] { return save(path, text); });
-        if (saved.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-            // A reader lets a save that waits on the pipe go on to its end.
-            const int unblock = ::open(encoded(path).constData(), O_RDONLY);
-            char buffer[65536];
-            while (::read(unblock, buffer, sizeof buffer) > 0) {
-            }
-            ::close(unblock);
-            saved.wait();
+        const std::optional<QString> saved = saveWithin(std::chrono::seconds(10), path, text);
+        if (!saved) {
             ADD_FAILURE() << "the save waits on the pipe put under the name";
             continue;
         }
-        const QString error = saved.get();
+        const QString error = *saved;
         EXPECT_TRUE(change.happened());
         if (c.before == Before::ALeaseOnTheFile) {
             EXPECT_EQ(error.toStdString(), "");
