@@ -56,9 +56,10 @@ public:
         // and one that reserves only by setting the length (NFS) is longer,
         // its end zeros, until the writing is done. A file or pipe put under
         // the name since it was checked is refused (EACCES), never opened; a
-        // file under a lease is written once the lease is given up. A pipe at the name is written
-        // once some program reads it: with no reader the save is refused at
-        // once, and a reader that goes away fails it (EPIPE).
+        // file under a lease is written once the lease is given up. A pipe at
+        // the name is written once some program reads it: with no reader the
+        // save is refused at once, and a reader that goes away fails it
+        // (EPIPE).
         UsersFile
     };
 
