@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
 #include <optional>
 
 #include <sys/stat.h>
@@ -118,6 +119,8 @@ bool checkInstallationAccess(const QString& programFolder, platform::ui::Prompte
 }
 
 void keepNewFilesPrivate() { ::umask(S_IRWXG | S_IRWXO); }
+
+void letWritesPastTheSizeLimitFail() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool checkDatabaseContents(const QString& databaseFile, platform::ui::Prompter& prompter)
 {

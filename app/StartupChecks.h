@@ -36,6 +36,11 @@ bool checkInstallationAccess(const QString& programFolder, platform::ui::Prompte
 // installation's are: files 0600, folders 0700.
 void keepNewFilesPrivate();
 
+// From now on a write past the process's file size limit (ulimit -f) fails
+// (EFBIG) and is told as any failing write, instead of ending the program
+// (SIGXFSZ is ignored).
+void letWritesPastTheSizeLimitFail();
+
 // The database file must be a sound database of this program: it opens, its
 // pages pass SQLite's quick check, and it has every table and view of the
 // schema (schemaTables). A damaged file, or a file that is no database, is

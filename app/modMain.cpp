@@ -106,6 +106,7 @@ StartOutcome Main(const StartOptions& options)
     if (!checkExchangeFolders(folder, prompter) || !checkInstallationAccess(folder, prompter))
         return refuse();
     keepNewFilesPrivate();
+    letWritesPastTheSizeLimitFail();
     platform::ui::useClosedLookEverywhere();
     platform::setInstallationFolder(folder);
 

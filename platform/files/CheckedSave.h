@@ -10,7 +10,9 @@ namespace platform::files {
 
 // A file replaced whole, so that a failing disk or a killed program never
 // leaves it half written under its name. The new content goes to a scratch
-// copy beside the file, under a hidden name (".<name>.XXXXXX.saving"); every write is
+// copy beside the file, under a hidden name (".<name>.XXXXXX.saving"; where
+// that would pass the folder's limit on a name, the name is cut between whole
+// characters and marked with "~" and 8 hex digits of its CRC-32); every write is
 // checked, and commit() syncs the copy to the disk (fdatasync), renames it
 // over the file and syncs the folder. Until commit() answers true the file
 // keeps its old content; a save that is not committed removes its scratch
@@ -42,14 +44,22 @@ public:
         // of another user is refused (EACCES), nothing written or made. Where
         // no new file can stand in for the old one (the folder takes no new
         // file, the file has more than one hard link, or another owner) it is
-        // written in place at commit(), every write still checked, after its
-        // new length is reserved on the disk (fallocate): a full disk then
-        // leaves the earlier file as it was. A failing write or a kill while
-        // writing in place can still leave it mixed, the new start and the
-        // old end; a file system that reserves nothing, or a copy-on-write
-        // one (btrfs), gets no such guarantee. A pipe at the name is written
-        // once some program reads it: with no reader the save is refused at
-        // once, and a reader that goes away fails it (EPIPE).
+        // written in place at commit(), every write still checked, after room
+        // for its new length is reserved on the disk (fallocate, the file's
+        // length kept): a full disk, or a kill before the first write, then
+        // leaves the earlier file as it was, and a failure gives back the room
+        // reserved. A new length past the process's file size limit
+        // (RLIMIT_FSIZE) is refused before anything is written (EFBIG). A
+        // failing write or a kill while writing in place can still leave it
+        // mixed, the new start and the old end; a file system that reserves
+        // nothing, or a copy-on-write one (btrfs), gets no such guarantee,
+        // and one that reserves only by setting the length (NFS) is longer,
+        // its end zeros, until the writing is done. A file or pipe put under
+        // the name since it was checked is refused (EACCES), never opened; a
+        // file under a lease is written once the lease is given up. A pipe at
+        // the name is written once some program reads it: with no reader the
+        // save is refused at once, and a reader that goes away fails it
+        // (EPIPE).
         UsersFile
     };
 
@@ -79,6 +89,7 @@ public:
 private:
     bool openInPlace(const struct stat& earlier);
     bool writeInPlace();
+    void giveBackRoom(); // written in place: cuts what the disk holds past the file's content
     QString writing() const; // "cannot write <path>", what most failures say
     bool fail(const QString& what, int error);
     bool failBecause(const QString& what, const QString& cause);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <unistd.h>
@@ -12,14 +13,38 @@ namespace platform::files {
 
 namespace {
 
-bool isShared(const struct stat& folder)
+// A sticky folder that everyone may write: the rule for links (fs.protected_symlinks).
+bool isSharedForLinks(const struct stat& folder)
 {
-    return S_ISDIR(folder.st_mode) && (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return S_ISDIR(folder.st_mode) && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+}
+
+// A sticky folder that a group or everyone may write: the rule for existing
+// files and pipes (fs.protected_regular = 2, fs.protected_fifos = 2).
+bool isSharedForFiles(const struct stat& folder)
+{
+    return S_ISDIR(folder.st_mode) && (folder.st_mode & S_ISVTX) && (folder.st_mode & (S_IWGRP | S_IWOTH));
 }
 
 QString joined(const QString& folder, const QString& name)
 {
     return folder == QLatin1String("/") ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+// The names of a path or of a link's target, in order. A final "/" is kept
+// as an empty name after the last: that name must be a folder.
+QStringList namesOf(const QString& text)
+{
+    QStringList names = text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (!names.isEmpty() && text.endsWith(QLatin1Char('/')))
+        names.append(QString());
+    return names;
+}
+
+// Whether a name is still to come (the empty name of a final "/" is none).
+bool namesFollow(const QStringList& pending)
+{
+    return std::any_of(pending.cbegin(), pending.cend(), [](const QString& name) { return !name.isEmpty(); });
 }
 
 QString parentOf(const QString& folder)
@@ -33,35 +58,47 @@ QString parentOf(const QString& folder)
 FollowedPath followLinks(const QString& path)
 {
     const QString absolute = path.startsWith(QLatin1Char('/')) ? path : joined(QDir::currentPath(), path);
-    QStringList pending = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QStringList pending = namesOf(absolute);
     QString folder = QStringLiteral("/"); // the real folder reached so far
     int links = 0;
     while (!pending.isEmpty()) {
         const QString name = pending.takeFirst();
-        if (name == QLatin1String("."))
+        if (name.isEmpty() || name == QLatin1String("."))
             continue;
         if (name == QLatin1String("..")) {
             folder = parentOf(folder);
             continue;
         }
+        const bool last = !namesFollow(pending);
+        const bool slashAfter = last && !pending.isEmpty(); // only the empty names of a final "/" are left
         const QString entry = joined(folder, name);
         const QByteArray encodedEntry = QFile::encodeName(entry);
         struct stat status {};
-        // A name that is not there: the open of the file names what is missing.
-        if (::lstat(encodedEntry.constData(), &status) != 0)
+        if (::lstat(encodedEntry.constData(), &status) != 0) {
+            // A file to be made cannot be named with a "/" after it.
+            if (errno == ENOENT && slashAfter)
+                return {entry, EISDIR};
+            // Else the open of the file names what is missing.
+            pending.removeAll(QString());
             return {pending.isEmpty() ? entry : joined(entry, pending.join(QLatin1Char('/')))};
+        }
         if (!S_ISLNK(status.st_mode)) {
-            if (pending.isEmpty())
-                return {entry};
-            folder = entry;
-            continue;
+            if (!last) {
+                if (!S_ISDIR(status.st_mode))
+                    return {entry, ENOTDIR};
+                folder = entry;
+                continue;
+            }
+            if (slashAfter && !S_ISDIR(status.st_mode))
+                return {entry, EISDIR};
+            return {entry};
         }
         if (++links > 40)
             return {entry, ELOOP};
         struct stat folderStatus {};
         if (::stat(QFile::encodeName(folder).constData(), &folderStatus) != 0)
             return {entry, errno};
-        if (isShared(folderStatus) && status.st_uid != ::geteuid() && status.st_uid != folderStatus.st_uid)
+        if (isSharedForLinks(folderStatus) && status.st_uid != ::geteuid() && status.st_uid != folderStatus.st_uid)
             return {entry, EACCES};
         char target[PATH_MAX];
         const ssize_t length = ::readlink(encodedEntry.constData(), target, sizeof target);
@@ -72,14 +109,14 @@ FollowedPath followLinks(const QString& path)
         const QString text = QFile::decodeName(QByteArray(target, length));
         if (text.startsWith(QLatin1Char('/')))
             folder = QStringLiteral("/");
-        pending = text.split(QLatin1Char('/'), Qt::SkipEmptyParts) + pending;
+        pending = namesOf(text) + pending;
     }
     return {folder};
 }
 
 bool mayWriteExisting(const struct stat& folder, const struct stat& file)
 {
-    if (!isShared(folder) || !(S_ISREG(file.st_mode) || S_ISFIFO(file.st_mode)))
+    if (!isSharedForFiles(folder) || !(S_ISREG(file.st_mode) || S_ISFIFO(file.st_mode)))
         return true;
     return file.st_uid == ::geteuid() || file.st_uid == folder.st_uid;
 }

@@ -15,8 +15,12 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 
+#include <cerrno>
+#include <csignal>
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -192,6 +196,27 @@ TEST_F(Main, TightensTheInstallationToItsUserAndRefusesOneAnotherUserCanChange)
         GTEST_SKIP() << "the test cannot give a file to another user";
     expectRefusal("The installation folder\r\n" + folder + "\r\ncan be changed by another user:\r\n" + defaults
         + "\r\nCannot continue.");
+}
+
+TEST_F(Main, AWritePastTheFileSizeLimitFailsOnceStartedInsteadOfEndingTheProgram)
+{
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_DFL);
+    ASSERT_EQ(start(), StartOutcome::Running);
+    const QString file = installation.basePath() + "/Export/past-the-limit.txt";
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            rlimit limit {};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 4;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const bool written = fd >= 0 && ::write(fd, "1234", 4) == 4;
+            const bool refused = ::write(fd, "5678", 4) < 0 && errno == EFBIG;
+            ::_exit(written && refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::signal(SIGXFSZ, signalBefore);
 }
 
 TEST_F(Main, StartsFromAnInstallationWhosePathHoldsASemicolon)

@@ -48,10 +48,12 @@ std::string pathOf(int fd)
     return length > 0 ? std::string(target, size_t(length)) : std::string();
 }
 
+// A regular file opened for reading or writing; a descriptor opened with
+// O_PATH only names the file, and its close is not the file's.
 bool isRegularFile(int fd)
 {
     struct stat status {};
-    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && !(::fcntl(fd, F_GETFL) & O_PATH);
 }
 
 // Whether this call fails; counts it when it is of the armed kind and on the armed files.

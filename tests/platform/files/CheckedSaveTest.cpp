@@ -1,6 +1,7 @@
 #include "platform/files/CheckedSave.h"
 
 #include "tests/support/CapturedMessages.h"
+#include "tests/support/ChangeBeforeOpen.h"
 #include "tests/support/FailingFileCalls.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/NoRoomForFiles.h"
@@ -13,10 +14,16 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <chrono>
 #include <fcntl.h>
 #include <future>
+#include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -224,6 +231,9 @@ TEST_F(CheckedSaveTest, InASharedFolderALinkOrFileAnotherUserPlantedIsRefusedAsT
         {"the user's own dangling link", Planted::DanglingLink, 0, 01777, true},
         {"the folder owner's link", Planted::LinkToTheUsersFile, FolderOwner, 01777, true},
         {"the folder owner's dangling link", Planted::DanglingLink, FolderOwner, 01777, true},
+        // Where only a group may write, another user's file is refused, links are followed.
+        {"another user's file where only a group may write", Planted::File, AnotherUser, 01770, false},
+        {"the folder owner's file where only a group may write", Planted::File, FolderOwner, 01770, true},
         {"another user's link where only a group may write", Planted::LinkToTheUsersFile, AnotherUser, 01770, true},
         {"another user's dangling link where only a group may write", Planted::DanglingLink, AnotherUser, 01770,
          true},
@@ -238,7 +248,9 @@ TEST_F(CheckedSaveTest, InASharedFolderALinkOrFileAnotherUserPlantedIsRefusedAsT
         ::chmod(encoded(secret).constData(), 0600);
         const QString shared = sharedFolder(root.filePath(QStringLiteral("shared")), c.folderMode);
         const QString chosen = shared + QStringLiteral("/status.txt");
-        const QString target = c.planted == Planted::DanglingLink ? home + QStringLiteral("/made.txt") : secret;
+        const QString target = c.planted == Planted::File ? chosen
+            : c.planted == Planted::DanglingLink       ? home + QStringLiteral("/made.txt")
+                                                        : secret;
         if (c.planted == Planted::File) {
             putFile(chosen, "planted\n");
             ::chmod(encoded(chosen).constData(), 0666);
@@ -278,6 +290,95 @@ TEST_F(CheckedSaveTest, ARelativeLinkIsFollowedFromTheFolderItReallyIsIn)
     EXPECT_EQ(entriesOf(q + QStringLiteral("/r")), (QStringList{"sub", "x.txt"}));
 }
 
+// A folder with a file, links to it and to nothing, and links whose targets
+// end in "/" or "/.".
+void makePathsFixture(const QString& folder)
+{
+    putFile(folder + QStringLiteral("/f.txt"), "the user's file\n");
+    const struct {
+        const char* target;
+        const char* name;
+    } links[] = {
+        {"f.txt", "lf"},
+        {"gone.txt", "dl"},
+        {"f.txt/", "to-file-slash"},
+        {"new2.txt/", "to-new-slash"},
+        {"f.txt/.", "to-file-dot"},
+    };
+    for (const auto& link : links)
+        ASSERT_EQ(::symlink(link.target, encoded(folder + QLatin1Char('/') + QLatin1String(link.name)).constData()), 0);
+}
+
+// Every entry of the folder with its content or its link's target, a line each.
+std::string snapshotOf(const QString& folder)
+{
+    QStringList entries;
+    for (const QString& name : entriesOf(folder)) {
+        const QString path = folder + QLatin1Char('/') + name;
+        char target[4096];
+        const ssize_t length = ::readlink(encoded(path).constData(), target, sizeof target);
+        entries << (length >= 0 ? name + QStringLiteral(" -> ") + QFile::decodeName(QByteArray(target, length))
+                                : name + QStringLiteral(": ") + QString::fromUtf8(bytesOf(path)));
+    }
+    return entries.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CheckedSaveTest, APathThroughAFileOrEndingInASlashIsRefusedAsTheKernelRefusesIt)
+{
+    const struct {
+        const char* path;
+        int error; // what open(O_WRONLY | O_CREAT) answers
+    } cases[] = {
+        {"f.txt/../x.txt", ENOTDIR},
+        {"f.txt/.", ENOTDIR},
+        {"lf/../x.txt", ENOTDIR},
+        {"f.txt/", EISDIR},
+        {"lf/", EISDIR},
+        {"new.txt/", EISDIR},
+        {"dl/", EISDIR},
+        {"to-file-slash", EISDIR},
+        {"to-new-slash", EISDIR},
+        {"to-file-dot", ENOTDIR},
+        {"f.txt/..", ENOTDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        // The kernel's answer, on a copy of its own.
+        QTemporaryDir copy;
+        makePathsFixture(copy.path());
+        const int opened = ::open(encoded(copy.filePath(QString::fromUtf8(c.path))).constData(),
+            O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        const int kernelError = opened < 0 ? errno : 0;
+        if (opened >= 0)
+            ::close(opened);
+        EXPECT_EQ(kernelError, c.error) << std::strerror(kernelError);
+
+        QTemporaryDir folder;
+        makePathsFixture(folder.path());
+        const std::string before = snapshotOf(folder.path());
+        const QString path = folder.filePath(QString::fromUtf8(c.path));
+        EXPECT_EQ(save(path, "the log\n").toStdString(),
+            QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(kernelError))).toStdString());
+        EXPECT_EQ(snapshotOf(folder.path()), before);
+    }
+}
+
+// The save's error, within the time given; nothing where the save still
+// waits then (on a pipe, for a reader), and a reader lets it go on to its end.
+std::optional<QString> saveWithin(std::chrono::seconds limit, const QString& path, const QByteArray& bytes)
+{
+    auto saved = std::async(std::launch::async, [&] { return save(path, bytes); });
+    if (saved.wait_for(limit) == std::future_status::ready)
+        return saved.get();
+    const int reader = ::open(encoded(path).constData(), O_RDONLY);
+    char buffer[65536];
+    while (::read(reader, buffer, sizeof buffer) > 0) {
+    }
+    ::close(reader);
+    saved.wait();
+    return std::nullopt;
+}
+
 TEST_F(CheckedSaveTest, APipeIsWrittenOnlyWhileSomeProgramReadsIt)
 {
     const QString pipe = dir.filePath(QStringLiteral("pipe"));
@@ -285,18 +386,9 @@ TEST_F(CheckedSaveTest, APipeIsWrittenOnlyWhileSomeProgramReadsIt)
     const QByteArray text = bigText('p');
 
     // No reader: refused at once, not waited for.
-    auto noReader = std::async(std::launch::async, [&] { return save(pipe, text); });
-    if (noReader.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-        // A reader lets the waiting save go on to its end.
-        const int reader = ::open(encoded(pipe).constData(), O_RDONLY);
-        char buffer[65536];
-        while (::read(reader, buffer, sizeof buffer) > 0) {
-        }
-        ::close(reader);
-        noReader.wait();
-        FAIL() << "the save waits for a reader";
-    }
-    EXPECT_EQ(noReader.get(), QStringLiteral("cannot write %1: No program is reading this pipe").arg(pipe));
+    const std::optional<QString> noReader = saveWithin(std::chrono::seconds(5), pipe, text);
+    ASSERT_TRUE(noReader) << "the save waits for a reader";
+    EXPECT_EQ(*noReader, QStringLiteral("cannot write %1: No program is reading this pipe").arg(pipe));
 
     // A reader takes the whole of it, far more than the pipe holds.
     int reader = ::open(encoded(pipe).constData(), O_RDONLY | O_NONBLOCK);
@@ -328,30 +420,217 @@ TEST_F(CheckedSaveTest, APipeIsWrittenOnlyWhileSomeProgramReadsIt)
     EXPECT_EQ(save(QStringLiteral("/dev/null"), text), QString());
 }
 
-TEST_F(CheckedSaveTest, AFileWrittenInPlaceIsKeptWholeWhenItsNewLengthHasNoRoom)
+// The bytes the disk holds for the file, reserved room included.
+qint64 roomOf(const QString& path)
 {
-    // A second name makes any user's save write the file in place.
-    const QString second = dir.filePath(QStringLiteral("second-name.txt"));
-    const QByteArray earlier = QByteArray(10000, 'e');
-    putFile(file(), earlier);
-    ASSERT_EQ(::link(encoded(file()).constData(), encoded(second).constData()), 0);
+    struct stat status {};
+    return ::stat(encoded(path).constData(), &status) == 0 ? qint64(status.st_blocks) * 512 : -1;
+}
+
+// A file with a second name, which any user's save writes in place.
+class CheckedSaveInPlaceTest : public CheckedSaveTest {
+protected:
+    void SetUp() override
     {
-        const testsupport::NoRoomForFiles room(20000);
+        putFile(file(), earlier);
+        ASSERT_EQ(::link(encoded(file()).constData(), encoded(second()).constData()), 0);
+    }
+    QString second() const { return dir.filePath(QStringLiteral("second-name.txt")); }
+    const QByteArray earlier = QByteArray(10000, 'e');
+};
+
+TEST_F(CheckedSaveInPlaceTest, AFailingSaveKeepsTheFileWholeAndGivesBackTheRoomItReserved)
+{
+    using Call = FailingFileCalls::Call;
+    const struct {
+        const char* name;
+        Call call;
+        int error;
+        const char* cause;
+    } faults[] = {
+        {"no room on the disk for the new length", Call::Reserve, ENOSPC, "No space left on device"},
+        {"a failing first write", Call::Write, EIO, "Input/output error"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        FailingFileCalls::fail(fault.call, 1, dir.path().toStdString(), fault.error);
         const QString error = save(file(), bigText('n'));
-        EXPECT_EQ(error, QStringLiteral("cannot write %1: File too large").arg(file()));
+        FailingFileCalls::heal();
+        EXPECT_EQ(error.toStdString(), QStringLiteral("cannot write %1: %2").arg(file(), fault.cause).toStdString());
+        EXPECT_EQ(bytesOf(file()), earlier);
+        EXPECT_EQ(bytesOf(second()), earlier);
+        EXPECT_LT(roomOf(file()), 100000);
+    }
+    // Past the process's file size limit the save is refused before it writes.
+    {
+        const testsupport::NoRoomForFiles limit(20000);
+        const QString error = save(file(), bigText('n'));
+        EXPECT_EQ(error.toStdString(), QStringLiteral("cannot write %1: File too large").arg(file()).toStdString());
     }
     EXPECT_EQ(bytesOf(file()), earlier);
-    EXPECT_EQ(bytesOf(second), earlier);
+    EXPECT_EQ(bytesOf(second()), earlier);
 
     // Shorter new content leaves nothing of the earlier file behind it.
     EXPECT_EQ(save(file(), "short\n"), QString());
-    EXPECT_EQ(bytesOf(second), "short\n");
+    EXPECT_EQ(bytesOf(second()), "short\n");
+}
 
-    // A file system that reserves nothing is written as it is.
-    FailingFileCalls::fail(FailingFileCalls::Call::Reserve, 1, dir.path().toStdString(), EOPNOTSUPP);
-    EXPECT_EQ(save(file(), "no reservation\n"), QString());
-    EXPECT_EQ(FailingFileCalls::failures(), 1);
-    EXPECT_EQ(bytesOf(second), "no reservation\n");
+TEST_F(CheckedSaveInPlaceTest, ASaveEndedBeforeItsFirstWriteLeavesTheEarlierFileByteForByte)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const struct {
+        const char* name;
+        bool kill; // else the process may write no file past 20000 bytes, its signal for that at the default
+        int exitCode;
+        const char* told;
+    } cases[] = {
+        {"a kill at the first write", true, FailingFileCalls::EndedExitCode, ""},
+        {"a file size limit below the new length", false, 0, "cannot write .*: File too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                if (c.kill) {
+                    FailingFileCalls::endProcessAt(FailingFileCalls::Call::Write, 1, dir.path().toStdString());
+                } else {
+                    std::signal(SIGXFSZ, SIG_DFL);
+                    rlimit limit {};
+                    ::getrlimit(RLIMIT_FSIZE, &limit);
+                    limit.rlim_cur = 20000;
+                    ::setrlimit(RLIMIT_FSIZE, &limit);
+                }
+                const QString error = save(file(), bigText('n'));
+                std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+                ::_exit(0);
+            },
+            ::testing::ExitedWithCode(c.exitCode), c.told);
+        EXPECT_EQ(bytesOf(file()), earlier);
+        EXPECT_EQ(bytesOf(second()), earlier);
+    }
+}
+
+TEST_F(CheckedSaveInPlaceTest, AFileSystemThatReservesOtherwiseStillHasTheFileWrittenWhole)
+{
+    using Times = FailingFileCalls::Times;
+    const struct {
+        const char* name;
+        Times times; // of the reservations that answer EOPNOTSUPP
+        int failures;
+    } cases[] = {
+        {"one that takes only the reservation that sets the length (NFS)", Times::Once, 1},
+        {"one that reserves nothing", Times::FromThere, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingFileCalls::fail(FailingFileCalls::Call::Reserve, 1, dir.path().toStdString(), EOPNOTSUPP, c.times);
+        const QByteArray text = bigText(c.times == Times::Once ? 'o' : 'f');
+        EXPECT_EQ(save(file(), text).toStdString(), "");
+        EXPECT_EQ(FailingFileCalls::calls(), 2); // the reservation that keeps the length, then the one that sets it
+        EXPECT_EQ(FailingFileCalls::failures(), c.failures);
+        FailingFileCalls::heal();
+        EXPECT_TRUE(bytesOf(second()) == text);
+    }
+}
+
+// Another process takes a read lease on the file and gives it up a moment
+// after it is told that someone opens the file for writing (SIGIO), or after
+// ten seconds; it ends with 0 when it was told. Answers once the lease is held.
+pid_t holdReadLease(const QString& path)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        sigset_t told;
+        sigemptyset(&told);
+        sigaddset(&told, SIGIO);
+        sigprocmask(SIG_BLOCK, &told, nullptr);
+        const int fd = ::open(encoded(path).constData(), O_RDONLY);
+        const bool held = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
+        const char answer = held ? 'y' : 'n';
+        ::write(ready[1], &answer, 1);
+        if (!held)
+            ::_exit(2);
+        const timespec patience {10, 0};
+        const bool wasTold = sigtimedwait(&told, nullptr, &patience) == SIGIO;
+        const timespec moment {0, 300 * 1000 * 1000};
+        ::nanosleep(&moment, nullptr);
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+        ::_exit(wasTold ? 0 : 1);
+    }
+    char answer = 'n';
+    ::close(ready[1]);
+    const bool held = holder > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+    ::close(ready[0]);
+    EXPECT_TRUE(held) << "no read lease could be taken";
+    return holder;
+}
+
+TEST_F(CheckedSaveInPlaceTest, AFileOrPipePutUnderTheNameSinceItsCheckIsRefusedAndALeaseIsWaitedFor)
+{
+    enum class Before { AnotherFile, PipeWithNoReader, PipeWithAReader, ALeaseOnTheFile };
+    const struct {
+        const char* name;
+        Before before; // what another program does just before the save opens the file
+    } cases[] = {
+        {"another regular file put under the name", Before::AnotherFile},
+        {"a pipe with no reader put under the name", Before::PipeWithNoReader},
+        {"a pipe with a reader put under the name", Before::PipeWithAReader},
+        {"a read lease on the user's own file", Before::ALeaseOnTheFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("report.txt"));
+        const QString second = folder.filePath(QStringLiteral("second-name.txt"));
+        putFile(path, earlier);
+        ASSERT_EQ(::link(encoded(path).constData(), encoded(second).constData()), 0);
+        int reader = -1;
+        pid_t holder = -1;
+        testsupport::ChangeBeforeOpen change(encoded(path).toStdString(), [&] {
+            if (c.before == Before::ALeaseOnTheFile) {
+                holder = holdReadLease(path);
+                return;
+            }
+            ::unlink(encoded(path).constData());
+            if (c.before == Before::AnotherFile) {
+                putFile(path, "put there\n");
+                return;
+            }
+            ::mkfifo(encoded(path).constData(), 0666);
+            if (c.before == Before::PipeWithAReader)
+                reader = ::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK);
+        });
+
+        const QByteArray text = bigText('n');
+        const std::optional<QString> saved = saveWithin(std::chrono::seconds(10), path, text);
+        if (!saved) {
+            ADD_FAILURE() << "the save waits on the pipe put under the name";
+            continue;
+        }
+        const QString error = *saved;
+        EXPECT_TRUE(change.happened());
+        if (c.before == Before::ALeaseOnTheFile) {
+            EXPECT_EQ(error.toStdString(), "");
+            EXPECT_TRUE(bytesOf(second) == text);
+            int status = 0;
+            ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the lease was not broken";
+            continue;
+        }
+        EXPECT_EQ(error.toStdString(), QStringLiteral("cannot write %1: Permission denied").arg(path).toStdString());
+        EXPECT_EQ(bytesOf(second), earlier);
+        if (c.before == Before::AnotherFile) {
+            EXPECT_EQ(bytesOf(path), "put there\n");
+        }
+        if (reader >= 0) {
+            char byte = 0;
+            EXPECT_LE(::read(reader, &byte, 1), 0) << "the pipe was written";
+            ::close(reader);
+        }
+    }
 }
 
 TEST_F(CheckedSaveTest, AnotherOwnersFileInTheUsersOwnFolderIsWrittenInPlaceAndStaysTheirs)
@@ -367,19 +646,75 @@ TEST_F(CheckedSaveTest, AnotherOwnersFileInTheUsersOwnFolderIsWrittenInPlaceAndS
     EXPECT_EQ(modeOf(file()), mode_t(0644));
 }
 
+// Saves the file as a save killed at its first write does: its scratch copy is left.
+void killSaveAtItsFirstWrite(const QString& path)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            FailingFileCalls::endProcessAt(FailingFileCalls::Call::Write, 1, QFileInfo(path).path().toStdString());
+            CheckedSave save(path, Kind::UsersFile);
+            save.open();
+            save.write(bigText('k'));
+            save.commit();
+            ::_exit(0);
+        },
+        ::testing::ExitedWithCode(FailingFileCalls::EndedExitCode), "");
+}
+
 TEST_F(CheckedSaveTest, TheNextSaveRemovesALeftoverCopyWhateverTheNameHolds)
 {
-    for (const char* name : {"plain.txt", "a[1].txt", "report [2017].txt", "b].txt", "c?.txt", "d*.txt"}) {
-        SCOPED_TRACE(name);
+    const QString euro(QChar(0x20AC)); // 3 bytes in UTF-8
+    const QString names[] = {
+        QStringLiteral("plain.txt"),
+        QStringLiteral("a[1].txt"),
+        QStringLiteral("report [2017].txt"),
+        QStringLiteral("b].txt"),
+        QStringLiteral("c?.txt"),
+        QStringLiteral("d*.txt"),
+        // Names the file system takes whose copy's name would be too long.
+        QString(255, QLatin1Char('a')),
+        euro.repeated(85), // 255 bytes
+        QLatin1Char('x') + euro.repeated(84), // 253 bytes: the cut falls inside a character
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
         QTemporaryDir folder;
-        const QString path = folder.filePath(QString::fromUtf8(name));
-        putFile(path, "old\n");
-        putFile(folder.filePath(QStringLiteral(".%1.Ab12Cd.saving").arg(QString::fromUtf8(name))), "left by a kill");
-        // A name a wildcard reading of this one would also match, which is not its copy.
-        const QString other = QStringLiteral(".a1.txt.Ab12Cd.saving");
-        putFile(folder.filePath(other), "another file's copy");
-        EXPECT_EQ(save(path, "new\n"), QString());
-        EXPECT_EQ(entriesOf(folder.path()), (QStringList{other, QString::fromUtf8(name)}));
+        const QString path = folder.filePath(name);
+        // Saved new, and over the earlier file.
+        ASSERT_EQ(save(path, "first\n").toStdString(), "");
+        ASSERT_EQ(save(path, "old\n").toStdString(), "");
+        killSaveAtItsFirstWrite(path);
+        QStringList left = entriesOf(folder.path());
+        left.removeOne(name);
+        ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+        const QString copy = left.first();
+
+        // What only looks like a copy of this file stays. A name a wildcard
+        // reading of this one would also match, which is not its copy:
+        QStringList kept = {QStringLiteral(".a1.txt.Ab12Cd.saving")};
+        putFile(folder.filePath(kept.last()), "another file's copy");
+        // the copy of another name, the same but for its last character (the
+        // same first 240 bytes, for the long ones):
+        const QString sibling = name.chopped(1) + (name.endsWith(QLatin1Char('x')) ? u'y' : u'x');
+        killSaveAtItsFirstWrite(folder.filePath(sibling));
+        kept = entriesOf(folder.path());
+        kept.removeOne(name);
+        kept.removeOne(copy);
+        ASSERT_EQ(kept.size(), 2) << kept.join(' ').toStdString();
+        // and the user's own file named as the copy followed by a newline, where the name leaves room.
+        if (QFile::encodeName(copy).size() < 255) {
+            kept << copy + QLatin1Char('\n');
+            putFile(folder.filePath(kept.last()), "the user's own");
+        }
+
+        EXPECT_EQ(save(path, "new\n").toStdString(), "");
+        EXPECT_EQ(bytesOf(path), "new\n");
+        QStringList entries = entriesOf(folder.path());
+        entries.sort();
+        kept << name;
+        kept.sort();
+        EXPECT_EQ(entries.join('|').toStdString(), kept.join('|').toStdString());
     }
 }
 
